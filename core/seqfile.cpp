@@ -20,6 +20,14 @@ void SeqWriter::Int(long v) { out_ += std::to_string(v) + "\r\n"; }
 void SeqWriter::Real(double v) { out_ += NumberText(v) + "\r\n"; }
 void SeqWriter::Empty() { out_ += "\r\n"; }
 
+std::string OneLineText(std::string_view s) {
+  std::string out(s);
+  for (char &c : out)
+    if (c == '\r' || c == '\n')
+      c = ' ';
+  return out;
+}
+
 std::vector<std::string> SplitLines(std::string_view content) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -24,6 +24,10 @@ private:
   std::string out_;
 };
 
+/// A text made fit for one line of a file: CR and LF become blanks, so a
+/// line break pasted into a box never shifts the values after it.
+std::string OneLineText(std::string_view s);
+
 /// Lines of a file's content; a final line ending gives no extra line.
 /// CR LF and a lone LF both end a line.
 std::vector<std::string> SplitLines(std::string_view content);
