@@ -1,0 +1,62 @@
+#include "app/form_splash.h"
+
+#include "core/performance_state.h"
+#include "core/program_folder.h"
+#include "takeoff/form1t.h"
+
+namespace zarn {
+
+namespace {
+platform::FormSlot<FormSplash> &Slot() {
+  static platform::FormSlot<FormSplash> slot;
+  return slot;
+}
+} // namespace
+
+FormSplash &SplashWindow() { return Slot()(); }
+bool SplashWindowExists() { return Slot().Exists(); }
+
+FormSplash::FormSplash() {
+  SetBorderless();
+  Background = std::make_unique<platform::Picture>(*this);
+  Label2 = std::make_unique<platform::Label>(*this, "");
+  LabelTailNumber = std::make_unique<platform::Label>(*this, "");
+  LabelTailNumber->SetForeColor(0x000000FF);
+  LabelTailNumber->SetTransparent();
+  LabelTailNumber->SetFont({"MS Sans Serif", 9.75, true});
+  Label2->SetTransparent();
+  Picture1 = std::make_unique<platform::Picture>(*this);
+  Picture1->SetVisible(false);
+  Timer1 = std::make_unique<platform::Timer>(*this);
+  Timer1->OnTick = [this] { Timer1Tick(); };
+}
+
+void FormSplash::Load() {
+  const PerformanceState &s = State();
+  SetSize(7200, 7200);
+  Label2->SetCaption("Ver.  " + s.VersionText);
+  Label2->Move(300, 750, 3000, 350);
+  LabelTailNumber->SetCaption(s.TailNumber);
+  LabelTailNumber->Move(300, Label2->Top() + 300, 3000, 350);
+  Picture1->Move(0, 0, 7200, 7200);
+  // A missing picture leaves a plain background.
+  Background->Move(0, 0, 7200, 7200);
+  Background->Load(ProgFile("KelvaneSplash.jpg"));
+  Timer1->SetInterval(200);
+  Timer1->SetEnabled(true);
+}
+
+void FormSplash::Timer1Tick() {
+  Timer1->SetInterval(State().ShowLicence ? 100 : 133);
+  tick_flag = !tick_flag;
+  if (tick_flag)
+    return; // first tick
+  // The landing and weight-and-balance windows are not built yet; every
+  // mode opens the takeoff window until they are.
+  TakeoffWindow().Show();
+  Timer1->SetEnabled(false);
+  Unload();
+  tick_flag = !tick_flag;
+}
+
+} // namespace zarn

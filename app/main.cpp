@@ -1,0 +1,23 @@
+// The program: Qt, fonts, the program folder, then Main.
+#include <QApplication>
+#include <QDir>
+
+#include "app/program.h"
+#include "core/program_folder.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  zarn::platform::InstallFontSubstitutions();
+  zarn::platform::CurrentDialogs() = {&zarn::platform::QtMessageBoxes(),
+                                      &zarn::platform::QtFileDialogs()};
+  const std::string folder = zarn::DefaultProgramFolder();
+  // Shipped defaults: beside the program when installed, else the build's copy.
+  QString defaults = QCoreApplication::applicationDirPath() + "/data";
+  if (!QDir(defaults).exists())
+    defaults = QCoreApplication::applicationDirPath() + "/../data";
+  zarn::SeedProgramFolder(folder, defaults.toStdString());
+  zarn::Main(folder);
+  return app.exec();
+}

@@ -1,0 +1,59 @@
+#include "app/program.h"
+
+#include "app/form_splash.h"
+#include "core/performance_state.h"
+#include "output/form_licence.h"
+#include "platform/form.h"
+#include "takeoff/form1t.h"
+
+#ifndef ZARN_TAIL_NUMBER
+#define ZARN_TAIL_NUMBER "ZR-001"
+#endif
+#ifndef ZARN_OWNER_NOTICE
+#define ZARN_OWNER_NOTICE "© 2026 Kelvane"
+#endif
+
+namespace zarn {
+
+std::string MakeTitleText(const std::string &aircraft_model, const std::string &notice) {
+  return std::string("     ") + "Zarn     -" + aircraft_model + "-       " + notice;
+}
+
+void Main(const std::string &prog_path) {
+  PerformanceState &s = State();
+  s.ProgPath = prog_path;
+  s.FormTop = 0;
+  s.FormLeft = 0;
+  s.VersionText = "1.0.8";
+  s.TailNumber = ZARN_TAIL_NUMBER;
+  s.OwnerNotice = ZARN_OWNER_NOTICE;
+  s.AircraftModel = " Zarn ";
+  s.TitleText[1] = MakeTitleText(s.AircraftModel, s.OwnerNotice);
+  TakeoffWindow().SetCaption("Takeoff" + s.TitleText[1]); // first use: created and loaded
+  TakeoffWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  s.StartupFlag = true;
+  s.TakeoffInputCount = 13;
+  s.LandingInputCount = 9;
+  s.MaxSeats = 24;
+  s.MaxBaggAreas = 10;
+  s.NightView = false;
+  s.WBTransferWeightLb = 0;
+  s.MaxRampWeightLb = 35800;
+  s.MaxTakeoffWeightLb = 35650;
+  s.MinTakeoffWeightLb = 21000;
+  s.MaxLandingWeightLb = 30000;
+  s.MinLandingWeightLb = 20000;
+  s.MaxZeroFuelWeightLb = 24000;
+  LoadSettings();
+  if (s.ShowLicence)
+    LicenceWindow().Show();
+  else
+    SplashWindow().Show();
+}
+
+void EndProgram() {
+  SaveSettings();
+  platform::EndNow();
+}
+
+} // namespace zarn

@@ -1,0 +1,28 @@
+#pragma once
+// Start-up, ending and the settings file of the program.
+
+#include <array>
+#include <string>
+
+namespace zarn {
+
+/// Sets every program-wide value, creates the takeoff window, loads the
+/// settings and shows the agreement or the splash. `prog_path` is the
+/// program folder.
+void Main(const std::string &prog_path);
+
+/// Writes the settings file, then ends the program at once.
+void EndProgram();
+
+/// The settings file from and into the windows and the shared values.
+void LoadSettings();
+/// False (after an OK message naming the file) when the file could not be written.
+bool SaveSettings();
+
+/// The landing window's box texts 1..9 as last saved or loaded.
+std::array<std::string, 10> LandingBoxTexts();
+
+/// The "     Zarn     - Zarn -       notice" suffix of the window captions.
+std::string MakeTitleText(const std::string &aircraft_model, const std::string &notice);
+
+} // namespace zarn

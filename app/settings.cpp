@@ -1,0 +1,188 @@
+// The settings file between the windows and the disk. Setting a control runs
+// its step, as the user's action would; the landing part of the file is kept
+// as read until the landing window exists.
+#include "app/program.h"
+#include "core/performance_state.h"
+#include "core/program_folder.h"
+#include "core/seqfile.h"
+#include "core/settings_file.h"
+#include "platform/dialogs.h"
+#include "takeoff/form1t.h"
+
+namespace zarn {
+
+namespace {
+
+const char *const kSettingsFile = "Orn63p.ini";
+
+SettingsValues &Kept() {
+  static SettingsValues kept;
+  return kept;
+}
+
+void SelectPair(platform::OptionButton &first, platform::OptionButton &second, int value) {
+  if (value == 0)
+    first.SetValue(true);
+  else if (value == 1)
+    second.SetValue(true);
+}
+
+int PairValue(const platform::OptionButton &first, const platform::OptionButton &second,
+              int current) {
+  if (first.Value())
+    return 0;
+  if (second.Value())
+    return 1;
+  return current;
+}
+
+void ApplyTakeoff(const SettingsRead &r, bool all) {
+  PerformanceState &s = State();
+  const SettingsValues &v = r.values;
+  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  Form1T &t = TakeoffWindow();
+  for (int i = 1; i <= s.TakeoffInputCount; ++i)
+    if (has(10 + i))
+      t.Text1(i).SetText(v.TakeoffBox[static_cast<size_t>(i)]);
+  if (has(24)) {
+    s.ObsSIDMode = v.ObsSIDMode;
+    t.ShowClimbRequirement(s.ObsSIDMode);
+  }
+  if (has(25)) {
+    s.UseProposedWeight = v.UseProposedWeight;
+    t.CheckWeight(1).SetValue(v.UseProposedWeight == 1);
+  }
+  if (has(27) && v.TakeoffFlapsDeg) {
+    if (*v.TakeoffFlapsDeg == 0)
+      t.OptionFlaps1->SetValue(true);
+    else if (*v.TakeoffFlapsDeg == 12)
+      t.OptionFlaps2->SetValue(true);
+    else if (*v.TakeoffFlapsDeg == 20)
+      t.OptionFlaps3->SetValue(true);
+  }
+  struct Pair {
+    int line;
+    int value;
+    int &copy;
+    platform::OptionButton &first, &second;
+  } pairs[] = {
+      {28, v.TakeoffEAIOn, s.TakeoffEAIOn, *t.OptionEAI1, *t.OptionEAI2},
+      {29, v.TakeoffSDIOn, s.TakeoffSDIOn, *t.OptionSDI1, *t.OptionSDI2},
+      {30, v.TakeoffTROperative, s.TakeoffTROperative, *t.OptionTR1, *t.OptionTR2},
+      {31, v.TakeoffASKOperative, s.TakeoffASKOperative, *t.OptionASK1, *t.OptionASK2},
+      {32, v.TakeoffABOperative, s.TakeoffABOperative, *t.OptionAB1, *t.OptionAB2},
+  };
+  for (Pair &p : pairs) {
+    if (!has(p.line))
+      continue;
+    p.copy = p.value;
+    SelectPair(p.first, p.second, p.value);
+  }
+  if (has(35)) {
+    s.TakeoffRunwayCondition = v.TakeoffRunwayCondition;
+    t.Combo1->SetListIndex(v.TakeoffRunwayCondition);
+  }
+}
+
+// What the landing window's list and option steps do when the load sets
+// them: the calculation flags follow the landing choices.
+void ApplyLanding(const SettingsRead &r, bool all) {
+  PerformanceState &s = State();
+  const SettingsValues &v = r.values;
+  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  if (has(42)) {
+    s.LandingRunwayCondition = v.LandingRunwayCondition;
+    if (v.LandingRunwayCondition >= 0 && v.LandingRunwayCondition <= 4)
+      s.RunwayCondition = v.LandingRunwayCondition;
+  }
+  struct Flag {
+    int line, value;
+    int &copy, &flag;
+  } flags[] = {{44, v.LandingEAIOn, s.LandingEAIOn, s.EAIOn},
+               {46, v.LandingSDIOn, s.LandingSDIOn, s.SDIOn},
+               {48, v.LandingASKOperative, s.LandingASKOperative, s.ASKOperative}};
+  for (Flag &f : flags) {
+    if (!has(f.line))
+      continue;
+    f.copy = f.value;
+    if (f.value == 0 || f.value == 1)
+      f.flag = f.value;
+  }
+}
+
+} // namespace
+
+void LoadSettings() {
+  PerformanceState &s = State();
+  const auto content = ReadWholeFile(ProgFile(kSettingsFile));
+  // No file (a first run): the windows' design state, written at the next save.
+  const SettingsRead r = content ? ReadSettings(*content) : SettingsRead{};
+  const bool all = !content;
+  const SettingsValues &v = r.values;
+  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  if (has(1))
+    s.StartupFlag = v.StartupFlag;
+  if (has(2))
+    s.ShowLicence = v.ShowLicence;
+  if (has(3))
+    s.PageNo = v.PageNo;
+  if (has(4))
+    s.CalcMode = v.CalcMode;
+  ApplyTakeoff(r, all);
+  ApplyLanding(r, all);
+  if (has(59))
+    TakeoffWindow().TextInfo(1).SetText(v.TakeoffInfo);
+  if (has(61))
+    s.LastArptID = v.LastArptID;
+  Kept() = v;
+  s.PageCounter = 0;
+}
+
+bool SaveSettings() {
+  PerformanceState &s = State();
+  Form1T &t = TakeoffWindow();
+  s.PageNo = 1;
+  SettingsValues v = Kept();
+  v.StartupFlag = s.StartupFlag;
+  v.ShowLicence = s.ShowLicence;
+  v.PageNo = s.PageNo;
+  v.CalcMode = s.CalcMode;
+  v.NightView = s.NightView;
+  for (int i = 1; i <= s.TakeoffInputCount; ++i)
+    v.TakeoffBox[static_cast<size_t>(i)] = t.Text1(i).Text();
+  v.ObsSIDMode = s.ObsSIDMode;
+  s.UseProposedWeight = t.CheckWeight(1).Value() ? 1 : 0;
+  v.UseProposedWeight = s.UseProposedWeight;
+  v.TakeoffFlapsDeg = t.OptionFlaps1->Value()   ? std::optional<int>(0)
+                      : t.OptionFlaps2->Value() ? std::optional<int>(12)
+                      : t.OptionFlaps3->Value() ? std::optional<int>(20)
+                                                : std::nullopt;
+  s.TakeoffEAIOn = PairValue(*t.OptionEAI1, *t.OptionEAI2, s.TakeoffEAIOn);
+  s.TakeoffSDIOn = PairValue(*t.OptionSDI1, *t.OptionSDI2, s.TakeoffSDIOn);
+  s.TakeoffTROperative = PairValue(*t.OptionTR1, *t.OptionTR2, s.TakeoffTROperative);
+  s.TakeoffASKOperative = PairValue(*t.OptionASK1, *t.OptionASK2, s.TakeoffASKOperative);
+  s.TakeoffABOperative = PairValue(*t.OptionAB1, *t.OptionAB2, s.TakeoffABOperative);
+  v.TakeoffEAIOn = s.TakeoffEAIOn;
+  v.TakeoffSDIOn = s.TakeoffSDIOn;
+  v.TakeoffTROperative = s.TakeoffTROperative;
+  v.TakeoffASKOperative = s.TakeoffASKOperative;
+  v.TakeoffABOperative = s.TakeoffABOperative;
+  v.TakeoffRunwayCondition = s.TakeoffRunwayCondition;
+  v.LandingRunwayCondition = s.LandingRunwayCondition;
+  v.LandingEAIOn = s.LandingEAIOn;
+  v.LandingSDIOn = s.LandingSDIOn;
+  v.LandingASKOperative = s.LandingASKOperative;
+  v.TakeoffInfo = t.TextInfo(1).Text();
+  v.LastArptID = s.LastArptID;
+  Kept() = v;
+  const std::string path = ProgFile(kSettingsFile);
+  if (WriteFileAtomic(path, SerializeSettings(v)))
+    return true;
+  platform::CurrentDialogs().messages->Show("Could not write the settings file\r\n" + path, "Zarn",
+                                            platform::Buttons::Ok);
+  return false;
+}
+
+std::array<std::string, 10> LandingBoxTexts() { return Kept().LandingBox; }
+
+} // namespace zarn

@@ -1,0 +1,78 @@
+#include "output/form_licence.h"
+
+#include "app/form_splash.h"
+#include "core/performance_state.h"
+#include "output/licence_text.h"
+
+namespace zarn {
+
+namespace {
+platform::FormSlot<FormLicence> &Slot() {
+  static platform::FormSlot<FormLicence> slot;
+  return slot;
+}
+} // namespace
+
+FormLicence &LicenceWindow() { return Slot()(); }
+bool LicenceWindowVisible() { return Slot().Visible(); }
+
+FormLicence::FormLicence() {
+  using platform::Label;
+  SetBorderless();
+  const platform::Font sans{"MS Sans Serif", 9.75, false};
+  Label5 = std::make_unique<Label>(*this, "");
+  Label5->Move(100, 100, 1000, 300);
+  Label5->SetTransparent();
+  Label4 = std::make_unique<Label>(*this, "Kelvane");
+  Label4->Move(660, 90, 4470, 330);
+  Label4->SetForeColor(0x00800000); // dark blue
+  Label4->SetAlignmentCenter();
+  Label4->SetFont({"MS Sans Serif", 12, true});
+  Label1 = std::make_unique<Label>(*this, "Please read the following License agreement carefully");
+  Label1->Move(360, 450, 5010, 645);
+  Label1->SetAlignmentCenter();
+  Label1->SetWordWrap(true);
+  Label1->SetFont({"MS Sans Serif", 12, true});
+  Text1 = std::make_unique<platform::MultiLineBox>(*this, "");
+  Text1->Move(135, 1170, 5505, 3105);
+  Text1->SetFont({"Courier New", 9.75, false});
+  Text1->SetBackColor(0x00E0E0E0);
+  Text1->SetWordWrap(true);
+  Label2 = std::make_unique<Label>(*this, LicenceWarningText());
+  Label2->Move(195, 4380, 5145, 1005);
+  Label2->SetWordWrap(true);
+  Label2->SetFont(sans);
+  Label3 = std::make_unique<Label>(*this, "By clicking on the \"Yes, I Agree\" button you agree to be "
+                                          "bound by all of the terms listed in the above agreement.");
+  Label3->Move(780, 5460, 4020, 555);
+  Label3->SetWordWrap(true);
+  Label3->SetFont(sans);
+  Command1 = std::make_unique<platform::CommandButton>(*this, "Yes, I Agree");
+  Command1->Move(705, 6120, 1900, 375);
+  Command1->OnClick = [this] { Command1Click(); };
+  Command2 = std::make_unique<platform::CommandButton>(*this, "No, I Do Not Agree");
+  Command2->Move(3045, 6120, 1900, 375);
+  Command2->OnClick = [this] { Command2Click(); };
+  Check1 = std::make_unique<platform::CheckBox>(*this, "Do not show this form again");
+  Check1->Move(1718, 6630, 2355, 495);
+  Check1->OnClick = [this] { Check1Click(); };
+  SetSize(5790, 7425);
+}
+
+void FormLicence::Load() {
+  Text1->SetText(LicenceAgreementText());
+  Label5->SetCaption("Ver: " + State().VersionText);
+  CenterOnScreen();
+}
+
+void FormLicence::Check1Click() { State().ShowLicence = !Check1->Value(); }
+
+void FormLicence::Command1Click() {
+  SplashWindow().Show();
+  Unload();
+}
+
+// Declining ends the program at once, without writing the settings file.
+void FormLicence::Command2Click() { platform::EndNow(); }
+
+} // namespace zarn

@@ -1,0 +1,153 @@
+#pragma once
+// A window of the calculator: created on first use with its load step,
+// shown and hidden, unloaded (its closing step runs, then it is destroyed
+// and the next use creates it again). Geometry in twips.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+class QMainWindow;
+class QMenu;
+class QAction;
+
+namespace zarn::platform {
+
+class FormWindow;
+class Form;
+
+class MenuItem {
+public:
+  void SetEnabled(bool on);
+  bool Enabled() const;
+  void SetVisible(bool on);
+  void SetChecked(bool on);
+  void Trigger(); ///< as the user's click
+  std::function<void()> OnClick;
+
+private:
+  friend class Menu;
+  friend class Form;
+  QAction *a_ = nullptr;
+};
+
+class Menu {
+public:
+  /// Caption with "&" for the access key, "&&" for a literal "&".
+  MenuItem &AddItem(const std::string &caption);
+  void AddSeparator();
+  void SetVisible(bool on);
+  void SetEnabled(bool on);
+
+private:
+  friend class Form;
+  QMenu *m_ = nullptr;
+  std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
+class Form : public Container {
+public:
+  Form();
+  ~Form() override;
+  Form(const Form &) = delete;
+  Form &operator=(const Form &) = delete;
+
+  QWidget *Widget() const override; ///< the client area, the controls' parent
+
+  void SetCaption(const std::string &s);
+  std::string Caption() const;
+  int Top() const;
+  int Left() const;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetTop(int twips);
+  void SetLeft(int twips);
+  void Move(int left, int top);
+  /// Outer size in twips; the client area is never smaller than its controls.
+  void SetSize(int width, int height);
+  void SetMinimumSize(int width, int height);
+  void SetBackColor(unsigned long bgr);
+  void SetBorderless(); ///< no border, no task-bar entry
+  void SetNoCloseBox();
+  void CenterOnScreen();
+
+  void Show();
+  void Hide();
+  bool Visible() const;
+  bool Minimized() const;
+  void SetWindowStateNormal();
+  /// A disabled window takes no input but keeps its look.
+  void SetEnabled(bool on);
+  bool Enabled() const { return enabled_; }
+
+  Menu &AddMenu(const std::string &caption);
+  /// A menu-bar entry that acts on its own click.
+  MenuItem &AddMenuBarItem(const std::string &caption);
+
+  /// Unload: the closing step, then the window is destroyed (after the
+  /// current event), and its next use creates it again.
+  void Unload();
+  bool Unloaded() const { return unloaded_; }
+
+  /// Set by the slot that owns the window.
+  std::function<void()> OnUnloaded;
+
+protected:
+  virtual void Resize() {}
+  /// The closing step; runs on the close box and on Unload.
+  virtual void Closing() {}
+
+private:
+  friend class FormWindow;
+  void CloseBox();
+  void AdjustClient();
+  FormWindow *win_;
+  QWidget *client_;
+  std::vector<std::unique_ptr<Menu>> menus_;
+  std::vector<std::unique_ptr<MenuItem>> bar_items_;
+  int width_ = 0, height_ = 0;
+  bool enabled_ = true;
+  bool unloaded_ = false;
+  bool borderless_ = false;
+};
+
+/// Destroys unloaded windows once no step of theirs is running.
+void DeferDestroy(std::unique_ptr<Form> form);
+/// Destroys what DeferDestroy holds now (tests; the event loop does it too).
+void DestroyDeferred();
+
+/// The one instance of a window class, created on first use. Asking whether
+/// it is visible never creates it.
+void RegisterSlot(std::function<void()> reset);
+/// Destroys every window (tests start each case from a fresh program).
+void DestroyAllForms();
+
+template <typename T> class FormSlot {
+public:
+  FormSlot() { RegisterSlot([this] { p_.reset(); }); }
+  T &operator()() {
+    if (!p_) {
+      p_ = std::make_unique<T>();
+      p_->OnUnloaded = [this] { DeferDestroy(std::move(p_)); };
+      p_->Load();
+    }
+    return *p_;
+  }
+  bool Exists() const { return p_ != nullptr; }
+  bool Visible() const { return p_ && p_->Visible(); }
+  void Reset() { p_.reset(); }
+
+private:
+  std::unique_ptr<T> p_;
+};
+
+/// Ends the program at once: no closing step runs after it.
+void EndNow();
+/// Tests replace the ending with their own.
+void SetEndHandler(std::function<void()> handler);
+bool Ending();
+
+} // namespace zarn::platform

@@ -1,0 +1,96 @@
+#pragma once
+// The takeoff window.
+
+#include <memory>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace zarn {
+
+class Form1T : public platform::Form {
+public:
+  using TextBox = platform::TextBox;
+  using Label = platform::Label;
+  using OptionButton = platform::OptionButton;
+  using Frame = platform::Frame;
+
+  Form1T();
+  /// The load step: position, list, output boxes, colours, boxes "0", labels.
+  void Load();
+
+  // Public operations.
+  void UpdateCombo1();
+  void UpdateComboASK1() {}
+  void UpdateComboAttn1() {}
+  void DoSchemeFont() {}
+  void EmptyTakeoffMethod() {}
+  void SetLabelIdent();
+  void ToggleCheckedT();
+
+  // Steps, public so that other windows and tests act as the user would.
+  void CommandGo1Click();
+  void CommandClear1Click();
+  void CommandCopyLClick();
+  void CommandObsClick() { SetClimbRequirement(2); }
+  void CommandSidClick() { SetClimbRequirement(1); }
+  void CommandNoneClick() { SetClimbRequirement(0); }
+  void MnuFileOpenClick();
+  void MnuFileSaveClick();
+  void MnuFileExitClick();
+
+  /// Labels 9 and 10 and the frame height for a climb-requirement mode;
+  /// other modes relabel nothing.
+  void ShowClimbRequirement(int mode);
+
+  // Controls.
+  platform::ControlArray<TextBox, 13> Text1;
+  platform::ControlArray<Label, 13> Label1;
+  platform::ControlArray<TextBox, 1> TextInfo;
+  platform::ControlArray<platform::CheckBox, 1> CheckWeight;
+  platform::ControlArray<OptionButton, 2> OptionCntam1;
+  std::unique_ptr<Frame> Frame0, FrameAirportInfo, Frame0WX, FrameACconfig, FrameSID,
+      FrameRWYcondition, Frame1Flaps, Frame1EAI, FrameSDI, FrameTR, FrameASK, Frame1;
+  std::unique_ptr<Label> LabelIdent1, LabelWarning, LabelSpGrav1, LabelInches1;
+  std::unique_ptr<platform::CommandButton> CommandCopyL, CommandClear1, CommandGo1, CommandObs,
+      CommandSid, CommandNone;
+  std::unique_ptr<OptionButton> OptionFlaps1, OptionFlaps2, OptionFlaps3, OptionEAI1, OptionEAI2,
+      OptionSDI1, OptionSDI2, OptionTR1, OptionTR2, OptionASK1, OptionASK2, OptionAB1, OptionAB2;
+  std::unique_ptr<platform::ComboBox> Combo1;
+  std::unique_ptr<TextBox> TextDepth1, TextSpGrav1;
+  std::unique_ptr<platform::MultiLineBox> TextOutputA, TextOutputB;
+
+  // Menus.
+  platform::MenuItem *MnuFileOpen = nullptr, *MnuFileSave = nullptr, *MnuFileSaveOutput = nullptr,
+                     *mnuFileDatabase = nullptr, *mnuFileUpdate = nullptr, *MnuFilePrint = nullptr,
+                     *MnuFileExit = nullptr, *mnuTakeoff = nullptr, *mnuLanding = nullptr,
+                     *mnuWB = nullptr, *mnuAirportsData = nullptr, *mnuAirportsUpdate = nullptr,
+                     *MnuUseStdFpath = nullptr, *mnuHelpMainHelp = nullptr,
+                     *mnuHelpLicense = nullptr, *mnuHelpAbout = nullptr;
+  platform::Menu *mnuOptions = nullptr;
+
+protected:
+  void Resize() override;
+  void Closing() override;
+
+private:
+  void BuildFrames();
+  void BuildInputs();
+  void BuildConfiguration();
+  void BuildRunwayCondition();
+  void BuildOutputs();
+  void BuildMenus();
+  void WireKeys();
+  void SetClimbRequirement(int mode);
+  void BoxKeyDown(int box, int key);
+  OptionButton &Option(Frame &frame, std::unique_ptr<OptionButton> &slot, const std::string &caption,
+                       int index);
+};
+
+/// The takeoff window, created on first use.
+Form1T &TakeoffWindow();
+/// Whether the takeoff window exists and is shown; never creates it.
+bool TakeoffWindowVisible();
+
+} // namespace zarn

@@ -1,0 +1,102 @@
+#include "app/form_splash.h"
+#include "output/form_licence.h"
+#include "window_fixture.h"
+
+namespace zarn {
+
+using StartupTest = WindowTest;
+
+TEST_F(StartupTest, SplashTicksTwiceThenOpensTheTakeoffWindow) {
+  StartWithSettings({{2, "#FALSE#"}});
+  const PerformanceState &s = State();
+  EXPECT_EQ(s.MaxTakeoffWeightLb, 35650);
+  EXPECT_EQ(s.MaxRampWeightLb, 35800);
+  ASSERT_TRUE(SplashWindowExists());
+  FormSplash &splash = SplashWindow();
+  EXPECT_TRUE(splash.Visible());
+  EXPECT_EQ(splash.Label2->Caption(), "Ver.  1.0.8");
+  EXPECT_EQ(splash.LabelTailNumber->Caption(), s.TailNumber);
+  EXPECT_EQ(splash.LabelTailNumber->Top(), 1050);
+  EXPECT_EQ(splash.Timer1->Interval(), 200);
+  EXPECT_FALSE(TakeoffWindowVisible());
+
+  splash.Timer1Tick();
+  EXPECT_EQ(splash.Timer1->Interval(), 133);
+  EXPECT_FALSE(TakeoffWindowVisible());
+  splash.Timer1Tick();
+  EXPECT_TRUE(TakeoffWindowVisible());
+  Settle();
+  EXPECT_FALSE(SplashWindowExists());
+}
+
+TEST_F(StartupTest, CaptionAndIdentification) {
+  StartWithSettings({{2, "#FALSE#"}});
+  const std::string notice = State().OwnerNotice;
+  EXPECT_EQ(TakeoffWindow().Caption(),
+            "Takeoff     Zarn     - Zarn -       " + notice);
+  EXPECT_EQ(TakeoffWindow().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
+  EXPECT_EQ(notice.rfind("\xC2\xA9", 0), 0u); // starts with the copyright sign
+}
+
+TEST_F(StartupTest, AgreementFirstWhenAskedFor) {
+  StartWithSettings({{2, "#TRUE#"}});
+  EXPECT_TRUE(LicenceWindowVisible());
+  EXPECT_FALSE(SplashWindowExists());
+  FormLicence &l = LicenceWindow();
+  EXPECT_EQ(l.Label5->Caption(), "Ver: 1.0.8");
+  // Ticking and unticking leaves the agreement on.
+  l.Check1->SetValue(true);
+  EXPECT_FALSE(State().ShowLicence);
+  l.Check1->SetValue(false);
+  EXPECT_TRUE(State().ShowLicence);
+  l.Command1Click();
+  EXPECT_TRUE(SplashWindow().Visible());
+  SplashWindow().Timer1Tick();
+  EXPECT_EQ(SplashWindow().Timer1->Interval(), 100);
+}
+
+TEST_F(StartupTest, DecliningEndsWithoutWritingTheSettings) {
+  StartWithSettings({{2, "#TRUE#"}});
+  const auto before = ReadWholeFile(Path("Orn63p.ini"));
+  LicenceWindow().Check1->SetValue(true);
+  LicenceWindow().Command2Click();
+  EXPECT_EQ(ended_, 1);
+  EXPECT_EQ(ReadWholeFile(Path("Orn63p.ini")), before);
+}
+
+TEST_F(StartupTest, ExitWritesTheSettingsFirst) {
+  StartWithSettings({{2, "#FALSE#"}});
+  TakeoffWindow().Text1(1).SetText("1234");
+  TakeoffWindow().MnuFileExitClick();
+  EXPECT_EQ(ended_, 1);
+  EXPECT_EQ(SettingsLines().at(10), "\"1234\"");
+}
+
+TEST_F(StartupTest, ClosingTheTakeoffWindowEndsTheProgram) {
+  StartWithSettings({{2, "#FALSE#"}});
+  TakeoffWindow().Show();
+  TakeoffWindow().Unload();
+  EXPECT_EQ(ended_, 1);
+}
+
+TEST_F(StartupTest, FirstRunWithoutSettingsStartsFromTheDesignState) {
+  std::filesystem::remove(Path("Orn63p.ini"));
+  Main(dir_.string());
+  EXPECT_TRUE(State().ShowLicence);
+  EXPECT_TRUE(LicenceWindowVisible());
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
+  EXPECT_TRUE(TakeoffWindow().OptionFlaps1->Value());
+  EXPECT_TRUE(TakeoffWindow().CheckWeight(1).Value());
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_EQ(SettingsLines().size(), 61u);
+}
+
+TEST_F(StartupTest, UnwritableSettingsSayWhichFile) {
+  StartWithSettings({{2, "#FALSE#"}});
+  State().ProgPath = Path("no/such/folder");
+  EXPECT_FALSE(SaveSettings());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_NE(messages_.shown[0].text.find("Orn63p.ini"), std::string::npos);
+}
+
+} // namespace zarn
