@@ -245,6 +245,9 @@ CommandButton::CommandButton(Container &parent, const std::string &caption) : ca
   Attach(b, parent);
   QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });
 }
+void CommandButton::SetDisplayText(const std::string &text) {
+  static_cast<QPushButton *>(w_)->setText(Q(text));
+}
 void CommandButton::Click() {
   if (OnClick)
     OnClick();

@@ -122,6 +122,8 @@ public:
   CommandButton(Container &parent, const std::string &caption);
   std::function<void()> OnClick;
   void Click(); ///< as the user's click
+  /// What the button shows, where its caption needs line breaks to fit.
+  void SetDisplayText(const std::string &text);
   const std::string &Caption() const { return caption_; }
 
 private:

@@ -69,6 +69,7 @@ void Form1T::BuildFrames() {
   // Above the borderless frame that covers the window.
   CommandCopyL = std::make_unique<platform::CommandButton>(*this, "Copy Data From Landing");
   CommandCopyL->Move(8820, 540, 915, 975);
+  CommandCopyL->SetDisplayText("Copy\nData From\nLanding");
   CommandCopyL->OnClick = [this] { CommandCopyLClick(); };
 }
 
@@ -134,8 +135,8 @@ void Form1T::BuildInputs() {
 Form1T::OptionButton &Form1T::Option(Frame &frame, std::unique_ptr<OptionButton> &slot,
                                      const std::string &caption, int index) {
   slot = std::make_unique<OptionButton>(frame, caption);
-  const int width = caption.size() > 8 ? 1500 : 1100;
-  slot->Move(120 + index * 1550, 240, width, 300);
+  const bool wide = caption.size() > 8; // "Inoperative", "Operative"
+  slot->Move(120 + index * (wide ? 1800 : 1300), 240, wide ? 1700 : 1200, 300);
   slot->SetFont(kBold);
   return *slot;
 }
