@@ -83,10 +83,10 @@ struct PerformanceState {
   double HeadwindKt = 0;
   double RunwayLengthFt = 0;
   double RunwaySlopePct = 0;
-  int FlapIndex = 0;       // 0, 1, 2 = flaps 0, 12, 20
-  int RunwayCondition = 0; // 0 dry, 1 wet, 2 slush group, 3 compacted snow, 4 wet ice
+  int FlapIndex = 0;        // 0, 1, 2 = flaps 0, 12, 20
+  int RunwayCondition = 0;  // 0 dry, 1 wet, 2 slush group, 3 compacted snow, 4 wet ice
   int EAIOn = 0, SDIOn = 0, TROperative = 0, ASKOperative = 0, ABOperative = 0;
-  int OffChart = 0; // -1 when a limit weight fell below the charts
+  int OffChart = 0;         // -1 when a limit weight fell below the charts
 
   // --- takeoff limits and results -------------------------------------------
   Indexed<double, 4> TOWLimitLb; // 1 field length, 2 climb, 3 brake energy, 4 SID/obstacle

@@ -5,6 +5,7 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "tests/takeoff/takeoff_go_inputs.h"
 
 namespace zarn {
 namespace {
@@ -18,15 +19,9 @@ void FakeDriver() { g_driver(); }
 class TakeoffGoTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ResetState();
-    State().TailNumber = "ZR-001";
-    State().OwnerNotice = "\xC2\xA9 2026 Kelvane";
+    ResetForGo();
     g_driver = [] {};
-    in = TakeoffGoInput{};
-    const char *valid[] = {"",    "0", "360", "8000", "0", "29.92", "15",
-                           "360", "0", "0",   "0",    "0", "0",     "30000"};
-    for (int i = 0; i < 14; ++i)
-      in.box[i] = valid[i];
+    in = ValidTakeoffInput();
   }
   TakeoffGoOutput Go() { return TakeoffGo(in, FakeDriver); }
 
