@@ -38,13 +38,17 @@ void Control::Attach(QWidget *w, Container &parent) {
 }
 
 void Control::Move(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
   w_->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
-int Control::Left() const { return Twips(w_->x()); }
-int Control::Top() const { return Twips(w_->y()); }
-int Control::Width() const { return Twips(w_->width()); }
-int Control::Height() const { return Twips(w_->height()); }
-void Control::SetHeight(int twips) { w_->resize(w_->width(), Px(twips)); }
+int Control::Left() const { return left_; }
+int Control::Top() const { return top_; }
+int Control::Width() const { return width_; }
+int Control::Height() const { return height_; }
+void Control::SetHeight(int twips) { Move(left_, top_, width_, twips); }
 void Control::SetVisible(bool v) {
   visible_ = v;
   w_->setVisible(v);

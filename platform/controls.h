@@ -63,6 +63,7 @@ protected:
   void Attach(QWidget *w, Container &parent);
   void ApplyColors();
   QWidget *w_ = nullptr;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0; // twips, as set
   bool visible_ = true;
   bool has_back_ = false;
   unsigned long back_ = 0, fore_ = 0;

@@ -18,6 +18,8 @@
 
 namespace zarn {
 
+using platform::TextBox;
+
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
