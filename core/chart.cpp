@@ -19,7 +19,14 @@ double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
   return p.c0 + p.c1 * T + p.c2 * std::pow(T, 2) + p.c3 * std::pow(T, 3) + p.c4 * std::pow(T, 4);
 }
 
+namespace {
+unsigned long long chart_evaluations = 0;
+} // namespace
+
+unsigned long long ChartEvaluationCount() { return chart_evaluations; }
+
 void EvaluateChart(const ChartTable &chart, double band) {
+  ++chart_evaluations;
   PerformanceState &s = State();
   s.ChartResult = 0;
   for (const Band &b : chart.bands) {

@@ -57,6 +57,10 @@ double EvaluateCurve(const Curve &curve, double T, SumOrder order = SumOrder::Hi
 /// writes no slot and leaves ChartResult 0.
 void EvaluateChart(const ChartTable &chart, double band);
 
+/// Number of EvaluateChart calls so far in this run (a plain counter, for
+/// timing figures).
+unsigned long long ChartEvaluationCount();
+
 /// Two-band entry: lo = Int(PressAltFt/1000)·1000, the chart at lo and at
 /// lo + 1000, linear in PressAltFt. Returns the result, also left in ChartResult.
 double EntryTwoBands(void (*chart)(double band));

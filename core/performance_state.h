@@ -3,6 +3,7 @@
 // and writes these values directly, as the calculator has always done.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace zarn {
@@ -83,10 +84,10 @@ struct PerformanceState {
   double HeadwindKt = 0;
   double RunwayLengthFt = 0;
   double RunwaySlopePct = 0;
-  int FlapIndex = 0;        // 0, 1, 2 = flaps 0, 12, 20
-  int RunwayCondition = 0;  // 0 dry, 1 wet, 2 slush group, 3 compacted snow, 4 wet ice
+  int FlapIndex = 0;       // 0, 1, 2 = flaps 0, 12, 20
+  int RunwayCondition = 0; // 0 dry, 1 wet, 2 slush group, 3 compacted snow, 4 wet ice
   int EAIOn = 0, SDIOn = 0, TROperative = 0, ASKOperative = 0, ABOperative = 0;
-  int OffChart = 0;         // -1 when a limit weight fell below the charts
+  int OffChart = 0; // -1 when a limit weight fell below the charts
 
   // --- takeoff limits and results -------------------------------------------
   Indexed<double, 4> TOWLimitLb; // 1 field length, 2 climb, 3 brake energy, 4 SID/obstacle
@@ -104,6 +105,9 @@ struct PerformanceState {
   int FlightPathSegment = 0;
   double ObstaclePathDistanceFt = 0, ObstaclePathHeightFt = 0;
   double SearchWeightLb = 0, SearchNextWeightLb = 0;
+  double Segment2EndDistanceFt = 0, Segment3EndDistanceFt = 0;
+  double GradientDistanceBreakFt = 0;
+  std::int16_t ExcessRunwayFt = 0; // whole feet, 16-bit as the flight path keeps it
 
   // --- landing results --------------------------------------------------------
   double LDWLimitClimbLb = 0, LDWLimitDistanceLb = 0, LDWLimitFieldLengthLb = 0;

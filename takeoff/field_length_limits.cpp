@@ -1,0 +1,147 @@
+#include "takeoff/field_length_limits.h"
+
+#include <cmath>
+
+#include "core/performance_state.h"
+#include "takeoff/takeoff_routers.h"
+
+namespace zarn {
+
+namespace {
+
+/// Far more trials than a stage can need (50 at most); a stage that reaches
+/// it ends off the chart.
+constexpr int kMaxTrials = 1000;
+
+/// The distance fits the runway. Written "fits" so that a distance that is
+/// not a number never fits.
+bool Fits() {
+  const PerformanceState &s = State();
+  return s.TOFLFt <= s.RunwayLengthFt;
+}
+
+void FieldLengthOffChart() {
+  PerformanceState &s = State();
+  s.TOWLimitLb[1] = 0;
+  s.OffChart = -1;
+}
+
+/// Next trial weight by subtraction from the last one that was too long.
+void StepDown(double step) {
+  PerformanceState &s = State();
+  s.SearchWeightLb = s.GrossWeightLb;
+  s.SearchNextWeightLb = s.SearchWeightLb - step;
+  s.GrossWeightLb = s.SearchNextWeightLb;
+}
+
+/// Stop at the minimum weight: the next trial's whole-pound part at or below
+/// the minimum's (dry and wet), or below it (contaminated).
+bool AtMinimum(bool or_equal) {
+  const PerformanceState &s = State();
+  const double next = std::floor(s.SearchNextWeightLb);
+  const double min = std::floor(s.MinTakeoffWeightLb);
+  return or_equal ? next <= min : next < min;
+}
+
+/// One stage: evaluate trial weights until one fits. `long_ft` follows the
+/// last too-long distance and `short_ft` the latest one when given. Returns
+/// false when the search ended off the chart.
+bool Stage(double step, bool or_equal, double *long_ft, double *short_ft) {
+  PerformanceState &s = State();
+  for (int trial = 0;; ++trial) {
+    if (trial == kMaxTrials) {
+      FieldLengthOffChart();
+      return false;
+    }
+    RouteTOFL();
+    if (short_ft)
+      *short_ft = s.TOFLFt;
+    const bool fits = Fits();
+    if (!fits) {
+      StepDown(step);
+      if (long_ft)
+        *long_ft = s.TOFLFt;
+    }
+    if (!fits && AtMinimum(or_equal)) {
+      FieldLengthOffChart();
+      return false;
+    }
+    if (fits)
+      return true;
+  }
+}
+
+void FindWtLimDryWet(double first_divisor, double second_divisor) {
+  PerformanceState &s = State();
+  s.GrossWeightLb = s.MaxTakeoffWeightLb;
+  RouteTOFL();
+  s.TOFLFt = std::floor(s.TOFLFt + 0.5);
+  const bool fits_at_max = Fits();
+  double step = (s.GrossWeightLb - s.MinTakeoffWeightLb) / first_divisor;
+  s.SearchWeightLb = s.GrossWeightLb;
+  s.SearchNextWeightLb = s.SearchWeightLb - step;
+  s.GrossWeightLb = s.SearchNextWeightLb;
+  // A fit at the maximum (rounded) skips the coarse stage.
+  if (!fits_at_max && !Stage(step, true, nullptr, nullptr))
+    return;
+  step /= second_divisor;
+  s.GrossWeightLb = s.SearchWeightLb;
+  RouteTOFL();
+  double long_ft = s.TOFLFt;
+  double short_ft = s.TOFLFt;
+  s.SearchNextWeightLb = s.GrossWeightLb - step;
+  s.GrossWeightLb = s.SearchNextWeightLb;
+  if (!Stage(step, true, &long_ft, &short_ft))
+    return;
+  // The weight at which the straight line through (SearchWeightLb, long) and
+  // (SearchNextWeightLb, short) reaches the runway length. When the long
+  // distance fits already there is no bracket: the upper weight is the limit.
+  double limit = s.SearchWeightLb;
+  if (!(long_ft <= s.RunwayLengthFt)) {
+    limit = s.SearchWeightLb - (s.SearchWeightLb - s.SearchNextWeightLb) *
+                                   (long_ft - s.RunwayLengthFt) / (long_ft - short_ft);
+    if (!std::isfinite(limit))
+      limit = s.SearchNextWeightLb; // the weight that fitted
+  }
+  if (limit > s.MaxTakeoffWeightLb)
+    limit = s.MaxTakeoffWeightLb;
+  s.TOWLimitLb[1] = limit;
+  s.GrossWeightLb = limit;
+}
+
+} // namespace
+
+void FindWtLimTOFLDry() { FindWtLimDryWet(50, 20); }
+
+void FindWtLimTOFLWet() { FindWtLimDryWet(20, 10); }
+
+void FindWtLimTOFLContam() {
+  PerformanceState &s = State();
+  // The distance compared is TOFLFt as the router leaves it: the contaminated
+  // distance with its factors, never shorter than the dry distance.
+  s.GrossWeightLb = s.MaxTakeoffWeightLb;
+  RouteTOFL();
+  if (Fits()) {
+    s.TOWLimitLb[1] = s.GrossWeightLb;
+    return;
+  }
+  double step = (s.GrossWeightLb - s.MinTakeoffWeightLb) / 50;
+  s.SearchWeightLb = s.GrossWeightLb;
+  s.SearchNextWeightLb = s.SearchWeightLb - step;
+  s.GrossWeightLb = s.SearchNextWeightLb;
+  const double divisors[3] = {1, 50, 16};
+  for (int stage = 0; stage < 3; ++stage) {
+    if (stage > 0) {
+      // No distance is evaluated at SearchWeightLb: the first trial is one step below.
+      step /= divisors[stage];
+      s.GrossWeightLb = s.SearchWeightLb;
+      s.SearchNextWeightLb = s.GrossWeightLb - step;
+      s.GrossWeightLb = s.SearchNextWeightLb;
+    }
+    if (!Stage(step, false, nullptr, nullptr))
+      return;
+  }
+  s.TOWLimitLb[1] = s.GrossWeightLb;
+}
+
+} // namespace zarn

@@ -1,0 +1,19 @@
+#pragma once
+// Dry-runway takeoff charts, flaps 0.
+
+namespace zarn {
+
+/// Brake-energy-limited takeoff weight, flaps 0 → TOWLimitLb(3).
+void BrakeEnergyWtF00();
+/// Climb-limited takeoff weight, flaps 0 → TOWLimitLb(2).
+void ClimbWtF00();
+/// V2, flaps 0, dry and wet runways → V2Kt.
+void CalcV2F00();
+/// VR, flaps 0, dry runway → VRKt.
+void CalcVRF00();
+/// V1, flaps 0, dry runway, slope-corrected → V1Kt.
+void CalcV1F00();
+/// Takeoff distance, flaps 0, dry runway, with wind, slope and anti-ice → TOFLDryFt.
+void CalcTOFLF00();
+
+} // namespace zarn

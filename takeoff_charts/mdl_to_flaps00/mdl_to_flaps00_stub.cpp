@@ -1,0 +1,45 @@
+// Placeholders until the dry-runway takeoff charts, flaps 0 are built: every procedure gives no
+// result (0), as a chart band not held would.
+#include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
+
+#include "core/performance_state.h"
+
+namespace zarn {
+
+void BrakeEnergyWtF00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.TOWLimitLb[3] = 0;
+}
+
+void ClimbWtF00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.TOWLimitLb[2] = 0;
+}
+
+void CalcV2F00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.V2Kt = 0;
+}
+
+void CalcVRF00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.VRKt = 0;
+}
+
+void CalcV1F00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.V1Kt = 0;
+}
+
+void CalcTOFLF00() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.TOFLDryFt = 0;
+}
+
+} // namespace zarn

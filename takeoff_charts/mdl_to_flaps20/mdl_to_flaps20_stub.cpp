@@ -1,0 +1,39 @@
+// Placeholders until the dry-runway takeoff charts, flaps 20 are built: every procedure gives no
+// result (0), as a chart band not held would.
+#include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+
+#include "core/performance_state.h"
+
+namespace zarn {
+
+void ClimbWtF20() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.TOWLimitLb[2] = 0;
+}
+
+void CalcV2F20() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.V2Kt = 0;
+}
+
+void CalcVRF20() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.VRKt = 0;
+}
+
+void CalcV1F20() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.V1Kt = 0;
+}
+
+void CalcTOFLF20() {
+  PerformanceState &s = State();
+  s.ChartResult = 0;
+  s.TOFLDryFt = 0;
+}
+
+} // namespace zarn
