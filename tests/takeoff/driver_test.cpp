@@ -1,5 +1,7 @@
 // The takeoff driver on chart doubles: limits, governing weight, distance,
 // speeds, rounding and the level-off values.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
@@ -74,6 +76,13 @@ TEST_F(Driver, ClimbOrBrakeEnergyBelowTheChartsEndsTheRun) {
     EXPECT_EQ(CallCount("CalcTOFLF00"), 0);
     EXPECT_EQ(CallCount("BrakeEnergyWtF00"), climb ? 0 : 1);
   }
+}
+
+TEST_F(Driver, ClimbLimitNotANumberIsOffTheChart) {
+  Doubles().climb_wt = std::numeric_limits<double>::quiet_NaN();
+  TakeoffCalc();
+  EXPECT_EQ(State().OffChart, -1);
+  EXPECT_EQ(State().TOWLimitLb[2], 0);
 }
 
 TEST_F(Driver, FieldLengthOffChartGoesOn) {
