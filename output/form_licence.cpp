@@ -42,8 +42,9 @@ FormLicence::FormLicence() {
   Label2->Move(195, 4380, 5145, 1005);
   Label2->SetWordWrap(true);
   Label2->SetFont(sans);
-  Label3 = std::make_unique<Label>(*this, "By clicking on the \"Yes, I Agree\" button you agree to be "
-                                          "bound by all of the terms listed in the above agreement.");
+  Label3 =
+      std::make_unique<Label>(*this, "By clicking on the \"Yes, I Agree\" button you agree to be "
+                                     "bound by all of the terms listed in the above agreement.");
   Label3->Move(780, 5460, 4020, 555);
   Label3->SetWordWrap(true);
   Label3->SetFont(sans);

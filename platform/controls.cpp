@@ -134,11 +134,18 @@ protected:
     }
     int down = 0;
     switch (e->key()) {
-    case Qt::Key_Up: down = 38; break;
-    case Qt::Key_Down: down = 40; break;
+    case Qt::Key_Up:
+      down = 38;
+      break;
+    case Qt::Key_Down:
+      down = 40;
+      break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: down = 13; break;
-    default: break;
+    case Qt::Key_Enter:
+      down = 13;
+      break;
+    default:
+      break;
     }
     if (down && owner_.OnKeyDown && owner_.OnKeyDown(down))
       return;
@@ -225,8 +232,7 @@ private:
   MultiLineBox &owner_;
 };
 
-MultiLineBox::MultiLineBox(Container &parent, const std::string &text)
-    : b_(new OutputBox(*this)) {
+MultiLineBox::MultiLineBox(Container &parent, const std::string &text) : b_(new OutputBox(*this)) {
   Attach(b_, parent);
   SetText(text);
 }
@@ -304,8 +310,7 @@ void OptionButton::Select(bool from_user) {
 
 // --- CheckBox ------------------------------------------------------------------
 
-CheckBox::CheckBox(Container &parent, const std::string &caption)
-    : c_(new QCheckBox(Q(caption))) {
+CheckBox::CheckBox(Container &parent, const std::string &caption) : c_(new QCheckBox(Q(caption))) {
   Attach(c_, parent);
   QObject::connect(c_, &QCheckBox::clicked, c_, [this](bool on) {
     value_ = on;

@@ -14,15 +14,25 @@ public:
   Answer Show(const std::string &text, const std::string &title, Buttons buttons) override {
     QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text));
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Buttons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+    case Buttons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    case QMessageBox::Cancel:
+      return Answer::Cancel;
+    default:
+      return Answer::Ok;
     }
   }
 };
@@ -44,7 +54,8 @@ public:
       name = QFileDialog::getSaveFileName(nullptr, Q(r.title), Q(r.initial_dir), QtFilter(r.filter),
                                           nullptr, QFileDialog::DontConfirmOverwrite);
     else
-      name = QFileDialog::getOpenFileName(nullptr, Q(r.title), Q(r.initial_dir), QtFilter(r.filter));
+      name =
+          QFileDialog::getOpenFileName(nullptr, Q(r.title), Q(r.initial_dir), QtFilter(r.filter));
     return name.toStdString();
   }
 };

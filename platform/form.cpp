@@ -143,9 +143,7 @@ void Form::SetSize(int width, int height) {
   AdjustClient();
 }
 
-void Form::SetMinimumSize(int width, int height) {
-  win_->setMinimumSize(Px(width), Px(height));
-}
+void Form::SetMinimumSize(int width, int height) { win_->setMinimumSize(Px(width), Px(height)); }
 
 void Form::AdjustClient() {
   // The design sizes are outer sizes; the controls must still all be seen.

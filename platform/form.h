@@ -127,7 +127,9 @@ void DestroyAllForms();
 
 template <typename T> class FormSlot {
 public:
-  FormSlot() { RegisterSlot([this] { p_.reset(); }); }
+  FormSlot() {
+    RegisterSlot([this] { p_.reset(); });
+  }
   T &operator()() {
     if (!p_) {
       p_ = std::make_unique<T>();

@@ -13,7 +13,6 @@ constexpr unsigned long kFrame0Back = 0x00CCCFD0;
 constexpr unsigned long kConfigCaption = 0x00C00000;
 const Font kBold{"MS Sans Serif", 9.75, true};
 
-
 platform::FormSlot<Form1T> &Slot() {
   static platform::FormSlot<Form1T> slot;
   return slot;
@@ -146,9 +145,9 @@ void Form1T::BuildConfiguration() {
     std::unique_ptr<Frame> &f;
     const char *caption;
     int top;
-  } frames[] = {{Frame1Flaps, "Flaps", 245},   {Frame1EAI, "Anti-Ice", 840},
+  } frames[] = {{Frame1Flaps, "Flaps", 245},        {Frame1EAI, "Anti-Ice", 840},
                 {FrameSDI, "Surface De-Ice", 1440}, {FrameTR, "Thrust Reversers", 2040},
-                {FrameASK, "Anti-Skid", 2640}, {Frame1, "A/B", 3240}};
+                {FrameASK, "Anti-Skid", 2640},      {Frame1, "A/B", 3240}};
   for (auto &f : frames) {
     f.f = std::make_unique<Frame>(*FrameACconfig, f.caption);
     f.f->Move(120, f.top, 3975, 600);
@@ -265,9 +264,9 @@ void Form1T::BuildMenus() {
   mnuHelpAbout = &help.AddItem("&About This Software");
 
   // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m : {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint,
-                                mnuLanding, mnuWB, mnuAirportsData, mnuAirportsUpdate,
-                                mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+  for (platform::MenuItem *m :
+       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuLanding, mnuWB,
+        mnuAirportsData, mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
     m->SetEnabled(false);
 }
 
@@ -297,8 +296,7 @@ void Form1T::WireKeys() {
 }
 
 void Form1T::BoxKeyDown(int box, int key) {
-  const int target =
-      TakeoffBoxAfterKey(box, key, !Text1(11).Visible(), !Text1(12).Visible());
+  const int target = TakeoffBoxAfterKey(box, key, !Text1(11).Visible(), !Text1(12).Visible());
   if (target == kGoButton)
     CommandGo1->SetFocus();
   else if (target != box)

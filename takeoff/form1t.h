@@ -84,8 +84,8 @@ private:
   void WireKeys();
   void SetClimbRequirement(int mode);
   void BoxKeyDown(int box, int key);
-  OptionButton &Option(Frame &frame, std::unique_ptr<OptionButton> &slot, const std::string &caption,
-                       int index);
+  OptionButton &Option(Frame &frame, std::unique_ptr<OptionButton> &slot,
+                       const std::string &caption, int index);
 };
 
 /// The takeoff window, created on first use.

@@ -28,8 +28,8 @@ void Form1T::CommandGo1Click() {
   LabelWarning->SetForeColor(out.warning_green ? 0x00008000 : 0x000000FF);
   if (out.arithmetic_fault)
     platform::CurrentDialogs().messages->Show(
-        "The calculation could not be completed: a chart gave no number for these inputs.",
-        "Zarn", platform::Buttons::Ok);
+        "The calculation could not be completed: a chart gave no number for these inputs.", "Zarn",
+        platform::Buttons::Ok);
   Text1(1).SetFocus();
 }
 

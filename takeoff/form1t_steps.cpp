@@ -11,9 +11,8 @@
 namespace zarn {
 
 namespace {
-const char *const kRunwayConditions[5] = {"Dry Runway", "Wet Runway",
-                                          "Slush,Standing Water,Loose Snow", "Compacted Snow",
-                                          "Wet Ice"};
+const char *const kRunwayConditions[5] = {
+    "Dry Runway", "Wet Runway", "Slush,Standing Water,Loose Snow", "Compacted Snow", "Wet Ice"};
 constexpr unsigned long kRed = 0x000000FF;
 } // namespace
 

@@ -3,9 +3,7 @@
 namespace zarn {
 
 int TakeoffBoxAfterKey(int box, int key, bool box11_hidden, bool box12_hidden) {
-  const auto hidden = [&](int b) {
-    return (b == 11 && box11_hidden) || (b == 12 && box12_hidden);
-  };
+  const auto hidden = [&](int b) { return (b == 11 && box11_hidden) || (b == 12 && box12_hidden); };
   int target = box;
   if (key == kKeyUp) {
     if (box == 1)

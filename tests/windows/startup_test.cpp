@@ -32,8 +32,7 @@ TEST_F(StartupTest, SplashTicksTwiceThenOpensTheTakeoffWindow) {
 TEST_F(StartupTest, CaptionAndIdentification) {
   StartWithSettings({{2, "#FALSE#"}});
   const std::string notice = State().OwnerNotice;
-  EXPECT_EQ(TakeoffWindow().Caption(),
-            "Takeoff     Zarn     - Zarn -       " + notice);
+  EXPECT_EQ(TakeoffWindow().Caption(), "Takeoff     Zarn     - Zarn -       " + notice);
   EXPECT_EQ(TakeoffWindow().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
   EXPECT_EQ(notice.rfind("\xC2\xA9", 0), 0u); // starts with the copyright sign
 }

@@ -204,15 +204,16 @@ TEST_F(TakeoffWindowTest, FailedSaveIsReported) {
 }
 
 TEST_F(TakeoffWindowTest, GoListsEveryFaultInRed) {
-  const char *valid[14] = {"", "0", "360", "6000", "0", "29.92", "15", "360", "5",
-                           "0", "0", "0", "0", "30000"};
+  const char *valid[14] = {"",    "0", "360", "6000", "0", "29.92", "15",
+                           "360", "5", "0",   "0",    "0", "0",     "30000"};
   for (int i = 1; i <= 13; ++i)
     t().Text1(i).SetText(valid[i]);
   t().Text1(1).SetText("-10");
   t().Text1(3).SetText("1500");
   t().Text1(5).SetText("30125");
   t().CommandGo1Click();
-  EXPECT_EQ(t().TextOutputA->Text(), "Please check the following:\r\nField Elevation\r\nRunway Length\r\n");
+  EXPECT_EQ(t().TextOutputA->Text(),
+            "Please check the following:\r\nField Elevation\r\nRunway Length\r\n");
   EXPECT_EQ(t().TextOutputA->ForeColor(), 0x000000FFu);
   EXPECT_EQ(t().TextOutputB->Text(), "");
   EXPECT_EQ(t().LabelWarning->Caption(), "");

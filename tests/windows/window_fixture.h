@@ -24,8 +24,8 @@ class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ResetState();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zarn_window_test_" + std::to_string(::getpid()));
+    dir_ =
+        std::filesystem::temp_directory_path() / ("zarn_window_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     SeedProgramFolder(dir_.string(), ZARN_DATA_DIR);
     State().ProgPath = dir_.string();
