@@ -2,6 +2,7 @@
 
 #include "core/performance_state.h"
 #include "core/program_folder.h"
+#include "landing/form1l.h"
 #include "takeoff/form1t.h"
 
 namespace zarn {
@@ -51,9 +52,12 @@ void FormSplash::Timer1Tick() {
   tick_flag = !tick_flag;
   if (tick_flag)
     return; // first tick
-  // The landing and weight-and-balance windows are not built yet; every
-  // mode opens the takeoff window until they are.
-  TakeoffWindow().Show();
+  // The weight-and-balance window is not built yet: its mode opens the
+  // takeoff window until it is.
+  if (State().CalcMode == "Landing")
+    LandingWindow().Show();
+  else
+    TakeoffWindow().Show();
   Timer1->SetEnabled(false);
   Unload();
   tick_flag = !tick_flag;

@@ -2,6 +2,7 @@
 
 #include "app/form_splash.h"
 #include "core/performance_state.h"
+#include "landing/form1l.h"
 #include "output/form_licence.h"
 #include "platform/form.h"
 #include "takeoff/form1t.h"
@@ -31,6 +32,8 @@ void Main(const std::string &prog_path) {
   s.TitleText[1] = MakeTitleText(s.AircraftModel, s.OwnerNotice);
   TakeoffWindow().SetCaption("Takeoff" + s.TitleText[1]); // first use: created and loaded
   TakeoffWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  LandingWindow().SetCaption("Landing" + s.TitleText[1]);
+  LandingWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
   s.StartupFlag = true;
   s.TakeoffInputCount = 13;
   s.LandingInputCount = 9;

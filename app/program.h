@@ -19,9 +19,6 @@ void LoadSettings();
 /// False (after an OK message naming the file) when the file could not be written.
 bool SaveSettings();
 
-/// The landing window's box texts 1..9 as last saved or loaded.
-std::array<std::string, 10> LandingBoxTexts();
-
 /// The "     Zarn     - Zarn -       notice" suffix of the window captions.
 std::string MakeTitleText(const std::string &aircraft_model, const std::string &notice);
 

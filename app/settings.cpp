@@ -1,11 +1,12 @@
 // The settings file between the windows and the disk. Setting a control runs
-// its step, as the user's action would; the landing part of the file is kept
-// as read until the landing window exists.
+// its step, as the user's action would; values of windows not built yet are
+// kept as read.
 #include "app/program.h"
 #include "core/performance_state.h"
 #include "core/program_folder.h"
 #include "core/seqfile.h"
 #include "core/settings_file.h"
+#include "landing/form1l.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
 
@@ -84,30 +85,31 @@ void ApplyTakeoff(const SettingsRead &r, bool all) {
   }
 }
 
-// What the landing window's list and option steps do when the load sets
-// them: the calculation flags follow the landing choices.
 void ApplyLanding(const SettingsRead &r, bool all) {
   PerformanceState &s = State();
   const SettingsValues &v = r.values;
   const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  Form1L &l = LandingWindow();
   if (has(42)) {
     s.LandingRunwayCondition = v.LandingRunwayCondition;
-    if (v.LandingRunwayCondition >= 0 && v.LandingRunwayCondition <= 4)
-      s.RunwayCondition = v.LandingRunwayCondition;
+    l.Combo1->SetListIndex(v.LandingRunwayCondition); // its step sets RunwayCondition
   }
-  struct Flag {
+  struct Pair {
     int line, value;
-    int &copy, &flag;
-  } flags[] = {{44, v.LandingEAIOn, s.LandingEAIOn, s.EAIOn},
-               {46, v.LandingSDIOn, s.LandingSDIOn, s.SDIOn},
-               {48, v.LandingASKOperative, s.LandingASKOperative, s.ASKOperative}};
-  for (Flag &f : flags) {
-    if (!has(f.line))
+    int &copy;
+    platform::OptionButton &first, &second;
+  } pairs[] = {{44, v.LandingEAIOn, s.LandingEAIOn, *l.OptionEAI1, *l.OptionEAI2},
+               {46, v.LandingSDIOn, s.LandingSDIOn, *l.OptionSDI1, *l.OptionSDI2},
+               {48, v.LandingASKOperative, s.LandingASKOperative, *l.OptionASK1, *l.OptionASK2}};
+  for (Pair &p : pairs) {
+    if (!has(p.line))
       continue;
-    f.copy = f.value;
-    if (f.value == 0 || f.value == 1)
-      f.flag = f.value;
+    p.copy = p.value;
+    SelectPair(p.first, p.second, p.value);
   }
+  for (int i = 1; i <= s.LandingInputCount; ++i)
+    if (has(49 + i))
+      l.Text1(i).SetText(v.LandingBox[static_cast<size_t>(i)]);
 }
 
 } // namespace
@@ -132,6 +134,8 @@ void LoadSettings() {
   ApplyLanding(r, all);
   if (has(59))
     TakeoffWindow().TextInfo(1).SetText(v.TakeoffInfo);
+  if (has(60))
+    LandingWindow().TextInfo(1).SetText(v.LandingInfo);
   if (has(61))
     s.LastArptID = v.LastArptID;
   Kept() = v;
@@ -173,6 +177,10 @@ bool SaveSettings() {
   v.LandingSDIOn = s.LandingSDIOn;
   v.LandingASKOperative = s.LandingASKOperative;
   v.TakeoffInfo = t.TextInfo(1).Text();
+  Form1L &l = LandingWindow();
+  for (int i = 1; i <= s.LandingInputCount; ++i)
+    v.LandingBox[static_cast<size_t>(i)] = l.Text1(i).Text();
+  v.LandingInfo = l.TextInfo(1).Text();
   v.LastArptID = s.LastArptID;
   Kept() = v;
   const std::string path = ProgFile(kSettingsFile);
@@ -182,7 +190,5 @@ bool SaveSettings() {
                                             platform::Buttons::Ok);
   return false;
 }
-
-std::array<std::string, 10> LandingBoxTexts() { return Kept().LandingBox; }
 
 } // namespace zarn

@@ -211,6 +211,7 @@ void TextBox::SelectAll() {
   QTimer::singleShot(0, e_, [e = e_] { e->selectAll(); });
 }
 void TextBox::SetAlignmentCenter() { e_->setAlignment(Qt::AlignCenter); }
+void TextBox::SetAlignmentRight() { e_->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
 
 // --- MultiLineBox --------------------------------------------------------------
 

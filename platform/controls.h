@@ -98,6 +98,7 @@ public:
   std::function<int(int char_code)> OnKeyPress;
   std::function<void()> OnGotFocus;
   void SetAlignmentCenter();
+  void SetAlignmentRight();
 
 private:
   friend class FilteredLineEdit;

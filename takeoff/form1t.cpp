@@ -247,6 +247,7 @@ void Form1T::BuildMenus() {
 
   mnuTakeoff = &AddMenuBarItem("&Takeoff"); // this window: nothing
   mnuLanding = &AddMenuBarItem("&Landing");
+  mnuLanding->OnClick = [this] { MnuLandingClick(); };
   mnuWB = &AddMenuBarItem("&Weight && Bal.");
 
   platform::Menu &airports = AddMenu("Airports");
@@ -265,8 +266,8 @@ void Form1T::BuildMenus() {
 
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuLanding, mnuWB,
-        mnuAirportsData, mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuWB, mnuAirportsData,
+        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
     m->SetEnabled(false);
 }
 

@@ -39,6 +39,7 @@ public:
   void MnuFileOpenClick();
   void MnuFileSaveClick();
   void MnuFileExitClick();
+  void MnuLandingClick();
 
   /// Labels 9 and 10 and the frame height for a climb-requirement mode;
   /// other modes relabel nothing.

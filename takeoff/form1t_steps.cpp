@@ -5,6 +5,7 @@
 #include "core/airport_file.h"
 #include "core/performance_state.h"
 #include "core/seqfile.h"
+#include "landing/form1l.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
 
@@ -63,9 +64,9 @@ void Form1T::Resize() {
 }
 
 void Form1T::Closing() {
-  // The landing, weight-and-balance and about windows are not built yet, so
-  // none of them can be open: closing this window ends the program.
-  EndProgram();
+  // The weight-and-balance and about windows are not built yet.
+  if (!LandingWindowVisible())
+    EndProgram();
 }
 
 void Form1T::CommandClear1Click() {
@@ -84,9 +85,9 @@ void Form1T::CommandClear1Click() {
 }
 
 void Form1T::CommandCopyLClick() {
-  const auto boxes = LandingBoxTexts();
+  Form1L &l = LandingWindow();
   for (int i = 1; i <= 8; ++i)
-    Text1(i).SetText(boxes[static_cast<size_t>(i)]);
+    Text1(i).SetText(l.Text1(i).Text());
 }
 
 void Form1T::ShowClimbRequirement(int mode) {
@@ -141,5 +142,18 @@ void Form1T::MnuFileOpenClick() {
 }
 
 void Form1T::MnuFileExitClick() { EndProgram(); }
+
+void Form1T::MnuLandingClick() {
+  PerformanceState &s = State();
+  s.FormTop = Top();
+  s.FormLeft = Left();
+  SaveSettings();
+  Form1L &l = LandingWindow();
+  l.Move(s.FormLeft, s.FormTop); // the window being shown takes this one's place
+  l.Show();
+  Hide();
+  LoadSettings();
+  s.CalcMode = "Landing";
+}
 
 } // namespace zarn

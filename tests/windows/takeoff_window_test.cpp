@@ -1,5 +1,6 @@
 #include <QClipboard>
 
+#include "landing/form1l.h"
 #include "window_fixture.h"
 
 namespace zarn {
@@ -129,7 +130,7 @@ TEST_F(TakeoffWindowTest, SettingsRoundTripThroughTheWindow) {
   t().TextInfo(1).SetText("Airport Name, Location");
   t().CommandSidClick();
   t().CheckWeight(1).SetValue(false);
-  State().LandingRunwayCondition = 3;
+  LandingWindow().Combo1->SetListIndex(3);
   State().PageNo = 7;
   ASSERT_TRUE(SaveSettings());
   const auto lines = SettingsLines();
@@ -224,7 +225,7 @@ TEST_F(TakeoffWindowTest, GoListsEveryFaultInRed) {
 }
 
 TEST_F(TakeoffWindowTest, WindowsNotBuiltYetAreDisabledInTheMenus) {
-  EXPECT_FALSE(t().mnuLanding->Enabled());
+  EXPECT_TRUE(t().mnuLanding->Enabled());
   EXPECT_FALSE(t().mnuWB->Enabled());
   EXPECT_FALSE(t().mnuHelpAbout->Enabled());
   EXPECT_TRUE(t().MnuFileOpen->Enabled());

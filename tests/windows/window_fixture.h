@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "app/form_splash.h"
 #include "app/program.h"
 #include "core/performance_state.h"
 #include "core/program_folder.h"
@@ -64,6 +65,11 @@ protected:
   static void Type(platform::TextBox &box, const std::string &chars) {
     for (char ch : chars)
       Key(box, 0, QString(QChar(ch)));
+  }
+  /// The splash's two ticks, as its timer gives them.
+  static void SplashWindowTicks() {
+    SplashWindow().Timer1Tick();
+    SplashWindow().Timer1Tick();
   }
   static void Settle() {
     for (int i = 0; i < 5; ++i)

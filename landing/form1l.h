@@ -1,0 +1,66 @@
+#pragma once
+// The landing window.
+
+#include <memory>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace zarn {
+
+class Form1L : public platform::Form {
+public:
+  using TextBox = platform::TextBox;
+  using Label = platform::Label;
+  using OptionButton = platform::OptionButton;
+  using Frame = platform::Frame;
+
+  Form1L();
+  /// The load step: position, list, output boxes, caption, alignment.
+  void Load();
+  void UpdateCombo1();
+
+  void CommandGo1Click();
+  void CommandClear1Click();
+  void CommandCopyTClick();
+  void MnuFileOpenClick();
+  void MnuTakeoffClick();
+
+  platform::ControlArray<TextBox, 9> Text1;
+  platform::ControlArray<Label, 9> Label1;
+  platform::ControlArray<TextBox, 1> TextInfo;
+  std::unique_ptr<Frame> Frame0, FrameAirportInfo, Frame0WX, FrameRWYcondition, FrameACconfig,
+      Frame1EAI, FrameSDI, FrameASK;
+  std::unique_ptr<platform::ComboBox> Combo1;
+  std::unique_ptr<OptionButton> OptionEAI1, OptionEAI2, OptionSDI1, OptionSDI2, OptionASK1,
+      OptionASK2;
+  std::unique_ptr<platform::MultiLineBox> TextOutputA, TextOutputB;
+  std::unique_ptr<Label> LabelWarning, LabelIdent1, LabelInches1;
+  std::unique_ptr<TextBox> TextDepth1;
+  std::unique_ptr<platform::CommandButton> CommandGo1, CommandClear1, CommandCopyT;
+
+  platform::MenuItem *MnuFileOpen = nullptr, *MnuFileSaveOutput = nullptr,
+                     *mnuFileDatabase = nullptr, *mnuFileUpdate = nullptr, *MnuFilePrint = nullptr,
+                     *MnuFileExit = nullptr, *mnuTakeoff = nullptr, *mnuLanding = nullptr,
+                     *mnuWB = nullptr, *mnuAirportsData = nullptr, *mnuAirportsUpdate = nullptr,
+                     *mnuHelpMainHelp = nullptr, *mnuHelpLicense = nullptr, *mnuHelpAbout = nullptr;
+
+protected:
+  void Resize() override;
+  void Closing() override;
+
+private:
+  void BuildInputs();
+  void BuildConfiguration();
+  void BuildOutputs();
+  void BuildMenus();
+  OptionButton &Option(Frame &frame, std::unique_ptr<OptionButton> &slot, const char *caption,
+                       int index, int &flag, int &copy, int value);
+};
+
+/// The landing window, created on first use.
+Form1L &LandingWindow();
+/// Whether the landing window exists and is shown; never creates it.
+bool LandingWindowVisible();
+
+} // namespace zarn

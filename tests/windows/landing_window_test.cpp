@@ -1,0 +1,138 @@
+#include "landing/form1l.h"
+#include "window_fixture.h"
+
+namespace zarn {
+
+class LandingWindowTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    StartWithSettings({{2, "#FALSE#"}, {4, "\"Landing\""}});
+    l().Show();
+    Settle();
+  }
+  Form1L &l() { return LandingWindow(); }
+};
+
+TEST_F(LandingWindowTest, StartsInTheLandingModeWithItsCaption) {
+  platform::DestroyAllForms();
+  StartWithSettings({{2, "#FALSE#"}, {4, "\"Landing\""}});
+  EXPECT_EQ(l().Caption(), "Landing     Zarn     - Zarn -       " + State().OwnerNotice);
+  EXPECT_EQ(l().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
+  SplashWindowTicks();
+  EXPECT_TRUE(LandingWindowVisible());
+  EXPECT_FALSE(TakeoffWindowVisible());
+}
+
+TEST_F(LandingWindowTest, KeysAndFilter) {
+  struct Case {
+    int from, key, to;
+  } moves[] = {
+      {1, Qt::Key_Up, 9}, {9, Qt::Key_Down, 1}, {8, Qt::Key_Return, 9}, {4, Qt::Key_Down, 5}};
+  for (const auto &m : moves) {
+    SCOPED_TRACE(m.from);
+    l().Text1(m.from).SetFocus();
+    Settle();
+    Key(l().Text1(m.from), m.key);
+    EXPECT_TRUE(l().Text1(m.to).HasFocus());
+  }
+  l().Text1(9).SetFocus();
+  Key(l().Text1(9), Qt::Key_Return);
+  EXPECT_TRUE(l().CommandGo1->HasFocus());
+
+  struct Typed {
+    int box;
+    const char *typed, *kept;
+  } cases[] = {
+      {3, "12a-3.5", "1235"}, {4, "12a-3.5", "12-3.5"}, {8, "1.5", "15"}, {7, "1.5", "1.5"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.box);
+    l().Text1(c.box).SetText("");
+    Type(l().Text1(c.box), c.typed);
+    EXPECT_EQ(l().Text1(c.box).Text(), c.kept);
+  }
+}
+
+TEST_F(LandingWindowTest, OptionsAndListSetTheSwitchesAtOnce) {
+  l().Combo1->SetListIndex(4);
+  EXPECT_EQ(State().RunwayCondition, 4);
+  EXPECT_EQ(State().LandingRunwayCondition, 4);
+  State().TakeoffEAIOn = 0;
+  l().OptionEAI2->SetValue(true);
+  EXPECT_EQ(State().EAIOn, 1);
+  l().OptionEAI1->SetValue(true);
+  EXPECT_EQ(State().EAIOn, 0);
+  EXPECT_EQ(State().LandingEAIOn, 0);
+  EXPECT_EQ(State().TakeoffEAIOn, 0);
+}
+
+TEST_F(LandingWindowTest, ClearAndCopyFromTakeoff) {
+  l().OptionEAI2->SetValue(true);
+  l().OptionSDI2->SetValue(true);
+  l().Combo1->SetListIndex(1);
+  l().Text1(9).SetText("28000");
+  for (int i = 1; i <= 8; ++i)
+    TakeoffWindow().Text1(i).SetText(i == 3 ? "" : "x" + std::to_string(i));
+  l().CommandCopyTClick();
+  EXPECT_EQ(l().Text1(3).Text(), "");
+  EXPECT_EQ(l().Text1(8).Text(), "x8");
+  EXPECT_EQ(l().Text1(9).Text(), "28000");
+
+  l().CommandClear1Click();
+  EXPECT_EQ(l().Text1(9).Text(), "0");
+  EXPECT_EQ(l().TextInfo(1).Text(), "");
+  EXPECT_EQ(State().EAIOn, 0);
+  EXPECT_TRUE(l().OptionSDI2->Value());
+  EXPECT_EQ(State().LandingRunwayCondition, 1);
+  EXPECT_EQ(l().TextOutputA->Text(), "LANDING - 1, For  " + State().TailNumber + "\r\n\r\n");
+}
+
+TEST_F(LandingWindowTest, OpensTheRunwayAndWeatherOfAnAirportFile) {
+  WriteFileAtomic(Path("a.a3c"),
+                  "\"EXMP - Example\"\r\n\"1000\"\r\n\"90\"\r\n\"8000\"\r\n\"0.5\"\r\n"
+                  "\"29.92\"\r\n\"15\"\r\n\"270\"\r\n\"12\"\r\n\"0\"\r\n\"0\"\r\n"
+                  "\"0\"\r\n\"0\"\r\n\"31000\"\r\n");
+  l().Text1(9).SetText("27000");
+  files_.answers = {Path("a.a3c")};
+  l().MnuFileOpenClick();
+  EXPECT_EQ(l().TextInfo(1).Text(), "EXMP - Example");
+  EXPECT_EQ(l().Text1(4).Text(), "0.5");
+  EXPECT_EQ(l().Text1(6).Text(), "15");
+  EXPECT_EQ(l().Text1(8).Text(), "12");
+  EXPECT_EQ(l().Text1(9).Text(), "27000");
+
+  WriteFileAtomic(Path("short.a3c"), "\"x\"\r\n\"1\"\r\n");
+  files_.answers = {Path("short.a3c")};
+  l().MnuFileOpenClick();
+  EXPECT_EQ(l().TextInfo(1).Text(), "EXMP - Example");
+  EXPECT_EQ(ended_, 0);
+}
+
+TEST_F(LandingWindowTest, SwitchingWindowsKeepsBothInputs) {
+  l().Text1(3).SetText("6500");
+  l().mnuTakeoff->Trigger();
+  EXPECT_TRUE(TakeoffWindowVisible());
+  EXPECT_FALSE(LandingWindowVisible());
+  EXPECT_EQ(State().CalcMode, "Takeoff");
+  EXPECT_EQ(SettingsLines().at(51), "\"6500\"");
+  TakeoffWindow().Text1(3).SetText("7100");
+  TakeoffWindow().mnuLanding->Trigger();
+  EXPECT_TRUE(LandingWindowVisible());
+  EXPECT_EQ(State().CalcMode, "Landing");
+  EXPECT_EQ(l().Text1(3).Text(), "6500");
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7100");
+  EXPECT_EQ(SettingsLines().at(12), "\"7100\"");
+}
+
+TEST_F(LandingWindowTest, ClosingEndsOnlyWithoutTheTakeoffWindow) {
+  TakeoffWindow().Show();
+  l().Unload();
+  EXPECT_EQ(ended_, 0);
+  Settle();
+  LandingWindow().Show();
+  TakeoffWindow().Hide();
+  LandingWindow().Unload();
+  EXPECT_EQ(ended_, 1);
+}
+
+} // namespace zarn
