@@ -31,6 +31,6 @@ std::span<const NamedCurve> FinalSegmentN1Curves();
 std::span<const NamedCurve> MinControlSpeedCurves();
 std::span<const NamedCurve> SecondSegmentGradientCurves();
 std::span<const NamedCurve> FinalSegmentGradientCurves();
-std::span<const NamedCurve> ClimbDataCurves();
+std::span<const NamedCurve> RetractSpeedCurves();
 
 } // namespace zarn

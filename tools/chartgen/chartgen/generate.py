@@ -69,3 +69,14 @@ def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw
     for p in failed:
         print("  pin missed after re-weighting: %s" % p.name)
     return f.result, f
+
+
+def given(cat):
+    """Tables given in full: every piece from the catalogue's piece statements."""
+    out = {}
+    for cid, sh in catalogue.shapes(cat).items():
+        pcs = {s["index"]: s["coefs"] for s in cat["statements"] if s["kind"] == "piece" and s["curve"] == cid}
+        if sorted(pcs) != list(range(len(sh["degrees"]))):
+            raise ValueError("curve %s is not given in full" % cid)
+        out[cid] = [pcs[i] for i in range(len(sh["degrees"]))]
+    return out

@@ -118,7 +118,7 @@ def ranges_ascending(cells, var):
         m = re.fullmatch(r"%s<([-0-9.]+)" % var, c) or re.fullmatch(r"[-0-9.]+≤%s<([-0-9.]+)" % var, c)
         if m:
             bps.append(num(m.group(1)))
-        elif not re.fullmatch(r"[-0-9.]+≤%s" % var, c):
+        elif not (re.fullmatch(r"[-0-9.]+≤%s" % var, c) or re.fullmatch(r"%s≥[-0-9.]+" % var, c)):
             raise ValueError("range %r" % c)
     return bps
 
