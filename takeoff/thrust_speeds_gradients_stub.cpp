@@ -14,6 +14,5 @@ void CalcVmca() { State().ChartResult = 0; }
 void CalcSecondSegGradF00(double, double) { State().ChartResult = 0; }
 void CalcSecondSegGradF12(double, double) { State().ChartResult = 0; }
 void CalcSecondSegGradF20(double, double) { State().ChartResult = 0; }
-void CalcFinalSegGrad() { State().ChartResult = 0; }
 
 } // namespace zarn

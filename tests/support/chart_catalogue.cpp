@@ -37,14 +37,24 @@ double Coef(const Piece &p, int k) {
   return c[k];
 }
 
-size_t PieceIndex(const Curve &c, double x) {
+size_t PieceIndex(const NamedCurve &nc, double x) {
+  const Curve &c = *nc.curve;
+  if (nc.on_breakpoint_below) {
+    size_t k = c.bp.size();
+    while (k > 0 && !(x > c.bp[k - 1]))
+      --k;
+    return k;
+  }
   size_t k = 0;
   while (k < c.bp.size() && !(x < c.bp[k]))
     ++k;
   return k;
 }
 
-double Eval(const NamedCurve &nc, double x) { return EvaluateCurve(*nc.curve, x, nc.order); }
+double Eval(const NamedCurve &nc, double x) {
+  return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order)
+                                : EvaluateCurve(*nc.curve, x, nc.order);
+}
 
 double PieceAt(const NamedCurve &nc, size_t i, double x) {
   const Piece &p = nc.curve->pieces[i];
@@ -85,6 +95,8 @@ std::string CheckShape(const json &s, const NamedCurve &nc) {
   const bool high_first = s["order"] == "HighFirst";
   if ((nc.order == SumOrder::HighFirst) != high_first)
     return "sum order";
+  if (nc.on_breakpoint_below != (s.value("select", "") == "below"))
+    return "breakpoint side";
   return "";
 }
 
@@ -117,7 +129,7 @@ std::string CheckMonotone(const json &s, const NamedCurve &nc) {
   const auto xs = Samples(c, Num(s["lo"]), Num(s["hi"]));
   for (size_t i = 1; i < xs.size(); ++i) {
     const double a = xs[i - 1], b = xs[i];
-    const bool across = PieceIndex(c, a) != PieceIndex(c, b);
+    const bool across = PieceIndex(nc, a) != PieceIndex(nc, b);
     const double d = sign * (Eval(nc, b) - Eval(nc, a));
     if (d < -(across ? step_tol : 0.0) - kSlack)
       return "turns between " + Fmt(a) + " and " + Fmt(b);

@@ -50,13 +50,17 @@ def write(cat, pieces, command):
             out.append("    {%s, kPc_%s}, // %s" % (bp, s, cid))
         out.append("};")
         out.append("static_assert(zarn::CurvesWellFormed(%s));" % g["name"])
+        orders = {shapes[c]["order"] for c in g["curves"]}
+        if len(orders) == 1:
+            out.append("constexpr zarn::SumOrder %sOrder = zarn::SumOrder::%s;" % (g["name"], orders.pop()))
         out.append("")
     idx = "k%sCurveIndex" % "".join(w.capitalize() for w in cat["chart"].split("_"))
     out.append("// Every curve by its catalogue name, for the chart proofs.")
     out.append("constexpr zarn::NamedCurve %s[] = {" % idx)
     for g in cat["groups"]:
         for i, cid in enumerate(g["curves"]):
-            out.append('    {"%s", &%s[%d], zarn::SumOrder::%s},' % (cid, g["name"], i, order_of[cid]))
+            below = ", true" if shapes[cid].get("select") == "below" else ""
+            out.append('    {"%s", &%s[%d], zarn::SumOrder::%s%s},' % (cid, g["name"], i, order_of[cid], below))
     out.append("};")
     out.append("")
     out.append("} // namespace")

@@ -63,7 +63,12 @@ def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw
     pins = pins_of(cat, ids) + [p for p in extra_pins if all(t[0] in ids for t in p.terms)]
     tols = continuity_tols(cat)
     tols.update(cont_tol or {})
-    b = {c.id: (base(c.id) if callable(base) else base[c.id]) for c in curves}
+    b = {}
+    for c in curves:
+        if len(c.fixed) == len(c.degrees):
+            b[c.id] = lambda x: 0.0  # given in full
+        else:
+            b[c.id] = base(c.id) if callable(base) else base[c.id]
     f = Fitter(curves, b, pins, tols, **kw)
     failed = f.run()
     for p in failed:

@@ -25,9 +25,11 @@ class Table:
         groups = {}
         for m in re.finditer(r"constexpr zarn::Curve (\w+)\[\] = \{(.*?)\n\};", text, re.S):
             groups[m.group(1)] = re.findall(r"\{(kBp_\w+|\{\}), kPc_(\w+)\}", m.group(2))
-        self.curves, self.order = {}, {}
-        for m in re.finditer(r'\{"([^"]+)", &(\w+)\[(\d+)\], zarn::SumOrder::(\w+)\}', text):
+        self.curves, self.order, self.below = {}, {}, set()
+        for m in re.finditer(r'\{"([^"]+)", &(\w+)\[(\d+)\], zarn::SumOrder::(\w+)(, true)?\}', text):
             cid, g, i, order = m.group(1), m.group(2), int(m.group(3)), m.group(4)
+            if m.group(5):
+                self.below.add(cid)
             bpname, pname = groups[g][i]
             bp = bps[bpname[4:]] if bpname.startswith("kBp_") else []
             self.curves[cid] = (bp, pcs[pname])
@@ -35,6 +37,8 @@ class Table:
 
     def piece(self, cid, x):
         bp, pieces = self.curves[cid]
+        if cid in self.below:  # descending greater-than tests: a breakpoint takes the piece below
+            return pieces[sum(1 for b in bp if x > b)]
         k = 0
         while k < len(bp) and not (x < bp[k]):
             k += 1
@@ -101,6 +105,8 @@ def check(s, tab, mod):
             return False, "degrees %s" % degs
         if tab.order[s["curve"]] != s["order"]:
             return False, "sum order %s" % tab.order[s["curve"]]
+        if (s["curve"] in tab.below) != (s.get("select") == "below"):
+            return False, "breakpoint side"
         return True, ""
     if k == "piece":
         got = tab.curves[s["curve"]][1][s["index"]]

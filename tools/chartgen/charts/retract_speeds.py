@@ -32,13 +32,13 @@ def build(doc):
             for sdi, v in ((0, r[1 + k]), (1, r[4 + k])):
                 _entry(b, "rs.entry.%s.w%s.sdi%d" % (cid, w, sdi), "%s at %s lb, surface de-ice %s" %
                        (name, w, "on" if sdi else "off"), w, sdi, out, num(v))
-    m = find(r"Vfr at 23004 lb is ([0-9.]+) \(just below, ([0-9.]+)\); Vfr at 27775 lb is ([0-9.]+) \(just below, ([0-9.]+),.*?Venr at 22826.17 lb is ([0-9.]+) \(just below, ([0-9.]+)\)", text)
+    m = find(r"Vfr at 23004 lb is (\d+(?:\.\d+)?) \(just below, (\d+(?:\.\d+)?)\); Vfr at 27775 lb is (\d+(?:\.\d+)?) \(just below, (\d+(?:\.\d+)?),.*?Venr at 22826.17 lb is (\d+(?:\.\d+)?) \(just below, (\d+(?:\.\d+)?)\)", text)
     for (w, v, out, name) in (("23004", m.group(1), "VfrKt", "Vfr"), ("23003.999", m.group(2), "VfrKt", "Vfr"),
                               ("27775", m.group(3), "VfrKt", "Vfr"), ("27774.999", m.group(4), "VfrKt", "Vfr"),
                               ("22826.17", m.group(5), "VenrKt", "Venr"), ("22826.169", m.group(6), "VenrKt", "Venr")):
         _entry(b, "rs.edge.%s.w%s" % (out, w), "%s at %s lb (a weight on a bound takes the line above)" %
                (name, w), w, 0, out, v)
-    m = find(r"a weight of 0 gives Vfr ([0-9.]+), Vsr ([0-9.]+), Venr ([0-9.]+)", text)
+    m = find(r"a weight of 0 gives Vfr (\d+(?:\.\d+)?), Vsr (\d+(?:\.\d+)?), Venr (\d+(?:\.\d+)?)", text)
     for (name, _, out), v in zip(SPEEDS, m.groups()):
         _entry(b, "rs.edge.%s.w0" % out, "%s at 0 lb extends the first line" % name, "0", 0, out, v)
     return b.cat

@@ -42,7 +42,7 @@ def build(doc):
 
 
 def _example_pieces(b, text):
-    m = find(r"Example of the form, the 0-ft row of the anti-ice-off set: (.*?)\. The constant piece of the 4000-ft row of the same set is ([0-9.]+)\.", text)
+    m = find(r"Example of the form, the 0-ft row of the anti-ice-off set: (.*?)\. The constant piece of the 4000-ft row of the same set is (\d+(?:\.\d+)?)\.", text)
     for i, chunk in enumerate(m.group(1).split(";")):
         expr = chunk.split(" below")[0].split(" from")[0].strip()
         coefs, _ = poly(expr, "T")
@@ -81,25 +81,29 @@ def _entry(b, s, t, h, v, source, tol="0.0005"):
 
 
 def _edges(b, text):
-    m = find(r"anti-ice off, 15 °C: ([0-9.]+) at 5000 ft, ([0-9.]+) at 5001 ft", text)
+    m = find(r"anti-ice off, 15 °C: (\d+(?:\.\d+)?) at 5000 ft, (\d+(?:\.\d+)?) at 5001 ft", text)
     _entry(b, "off", "15", 5001, m.group(2), "anti-ice off, 15 °C, just above 5000 ft: the high-altitude limit")
-    m = find(r"from 6000 ft up \(anti-ice off, 15 °C: ([0-9.]+)\)", text)
+    m = find(r"from 6000 ft up \(anti-ice off, 15 °C: (\d+(?:\.\d+)?)\)", text)
     for h in (9000, 14000):
         _entry(b, "off", "15", h, m.group(1), "anti-ice off, 15 °C, %d ft: the same as at 6000 ft" % h)
-    m = find(r"at (-[0-9.]+) °C the 6000-ft row gives ([0-9.]+) and the high-altitude limit ([0-9.]+), and the result is (\d+)", text)
+    m = find(r"at (-\d+(?:\.\d+)?) °C the 6000-ft row gives (\d+(?:\.\d+)?) and the high-altitude limit (\d+(?:\.\d+)?), and the result is (\d+)", text)
     t = m.group(1)
     b.add("value", "tn1.value.off.row6000.cap", "anti-ice off, 6000-ft row at %s °C" % t,
           curve="off.row6000", x=t, value=m.group(2), tol="0.0005")
     b.add("value", "tn1.value.off.high_limit.cap", "anti-ice off, high-altitude limit at %s °C" % t,
           curve="off.high_limit", x=t, value=m.group(3), tol="0.0005")
     _entry(b, "off", t, 6000, m.group(4), "anti-ice off, %s °C, 6000 ft: capped at 103" % t, tol="0")
-    m = find(r"only between (-[0-9.]+) and (-[0-9.]+) °C", text)
+    m = find(r"only between (-\d+(?:\.\d+)?) and (-\d+(?:\.\d+)?) °C", text)
     b.add("property", "tn1.cap_window", "a value above 103 occurs only with anti-ice off, from just below "
           "6000 ft upward, between %s and %s °C (checked over −60..60 °C, 0 ft and up)" % m.groups(),
           property="cap_window", set="off", lo=m.group(1), hi=m.group(2), cap="103")
 
 
 def _physical(b):
+    given = {x["curve"] for x in b.cat["statements"] if x["kind"] == "piece"}
+    made = ["%s.%s" % (s, c) for s in SETS for c in ["row%d" % r for r in ROWS] + ["low_limit", "high_limit"]]
+    b.add("continuity", "tn1.phys.continuity", "every curve made here: neighbouring pieces meet within 0.001 "
+          "at every breakpoint", curves=[c for c in made if c not in given], tol="0.001", origin="physical")
     for s in SETS:
         for r in ROWS:
             cid = "%s.row%d" % (s, r)
