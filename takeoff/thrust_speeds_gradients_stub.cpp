@@ -6,17 +6,13 @@
 
 namespace zarn {
 
-void CalcTakeoffN1() { State().ChartResult = 0; }
 void RouteFinalSegN1() { State().ChartResult = 0; }
 void CalcFinalSegN1EAIOff() { State().ChartResult = 0; }
 void CalcFinalSegN1EAIOn() { State().ChartResult = 0; }
-void CalcRetractSpeeds() { State().ChartResult = 0; }
 void CalcVmcg() { State().ChartResult = 0; }
 void CalcVmca() { State().ChartResult = 0; }
 void CalcSecondSegGradF00(double, double) { State().ChartResult = 0; }
 void CalcSecondSegGradF12(double, double) { State().ChartResult = 0; }
 void CalcSecondSegGradF20(double, double) { State().ChartResult = 0; }
-void CalcFinalSegGrad() { State().ChartResult = 0; }
-void InterpAltitude2000Ft(double) { State().ChartResult = 0; }
 
 } // namespace zarn

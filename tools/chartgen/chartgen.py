@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Chart table generator.
+
+  chartgen.py catalogue CHART SHEET   write catalogue/CHART.json from the chart data sheet
+  chartgen.py generate CHART          fit the curves and write the table file
+  chartgen.py verify CHART... [-v]    check every catalogue statement on the table
+
+Run from the repository root or anywhere; paths are taken relative to the
+repository. Never run by the build or CI."""
+import importlib
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from chartgen import catalogue, emit, verify  # noqa: E402
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    cmd = argv[0]
+    if cmd == "catalogue":
+        mod = importlib.import_module("charts." + argv[1])
+        doc = open(argv[2], encoding="utf-8").read()
+        cat = mod.build(doc)
+        catalogue.save(cat)
+        print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
+        return 0
+    if cmd == "generate":
+        chart = argv[1]
+        cat = catalogue.load(chart)
+        mod = importlib.import_module("charts." + chart)
+        pieces = mod.generate(cat)
+        path = emit.write(cat, pieces, "python3 tools/chartgen/chartgen.py generate %s" % chart)
+        print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        return 0
+    if cmd == "verify":
+        verbose = "-v" in argv
+        bad = 0
+        for chart in [a for a in argv[1:] if a != "-v"]:
+            held, total = verify.run(chart, verbose)
+            bad += total - held
+        return 1 if bad else 0
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

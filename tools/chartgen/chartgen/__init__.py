@@ -1,0 +1,1 @@
+"""Offline chart-table generator: catalogue -> constrained fit -> C++ table."""

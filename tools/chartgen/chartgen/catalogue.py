@@ -1,0 +1,64 @@
+"""Catalogue files: one JSON document per chart (see README.md)."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REPO = os.path.dirname(os.path.dirname(HERE))
+KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
+         "range", "entry", "property"}
+
+
+def path(chart):
+    return os.path.join(HERE, "catalogue", chart + ".json")
+
+
+def load(chart):
+    with open(path(chart), encoding="utf-8") as f:
+        cat = json.load(f)
+    check(cat)
+    return cat
+
+
+def save(cat):
+    check(cat)
+    with open(path(cat["chart"]), "w", encoding="utf-8") as f:
+        json.dump(cat, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def check(cat):
+    ids = set()
+    for s in cat["statements"]:
+        if s["kind"] not in KINDS:
+            raise ValueError("unknown kind %s" % s["kind"])
+        if s["id"] in ids:
+            raise ValueError("duplicate id %s" % s["id"])
+        if "source" not in s:
+            raise ValueError("no source in %s" % s["id"])
+        ids.add(s["id"])
+    names = {s["curve"] for s in cat["statements"] if s["kind"] == "shape"}
+    for g in cat["groups"]:
+        for c in g["curves"]:
+            if c not in names:
+                raise ValueError("group %s names unknown curve %s" % (g["name"], c))
+
+
+def shapes(cat):
+    return {s["curve"]: s for s in cat["statements"] if s["kind"] == "shape"}
+
+
+class Builder:
+    """Collects statements while a chart module reads its data sheet."""
+
+    def __init__(self, chart, description, output, variable="T"):
+        self.cat = {"chart": chart, "description": description, "output": output,
+                    "variable": variable, "groups": [], "statements": []}
+
+    def add(self, kind, sid, source, **kw):
+        s = {"id": sid, "kind": kind, "source": source}
+        s.update(kw)
+        self.cat["statements"].append(s)
+        return s
+
+    def group(self, name, curves, comment=""):
+        self.cat["groups"].append({"name": name, "curves": list(curves), "comment": comment})

@@ -1,0 +1,202 @@
+"""Independent check of a chart's catalogue against its emitted table.
+
+Reads only the catalogue and the *_table.inc as the compiler will see it
+(the literals), evaluates in exact rational arithmetic, and prints
+held / total per chart. Shares no code with the fitter."""
+import importlib
+import os
+import re
+from fractions import Fraction as F
+
+from . import catalogue
+
+
+class Table:
+    """Curves parsed from the literals of a *_table.inc."""
+
+    def __init__(self, path):
+        text = open(path, encoding="utf-8").read()
+        bps = {m.group(1): [F(x.strip()) for x in m.group(2).split(",")]
+               for m in re.finditer(r"constexpr double kBp_(\w+)\[\] = \{([^}]*)\};", text)}
+        pcs = {}
+        for m in re.finditer(r"constexpr zarn::Piece kPc_(\w+)\[\] = \{(.*?)\n\};", text, re.S):
+            pcs[m.group(1)] = [[F(v.strip()) for v in p.split(",")]
+                               for p in re.findall(r"\{([^{}]*)\}", m.group(2))]
+        groups = {}
+        for m in re.finditer(r"constexpr zarn::Curve (\w+)\[\] = \{(.*?)\n\};", text, re.S):
+            groups[m.group(1)] = re.findall(r"\{(kBp_\w+|\{\}), kPc_(\w+)\}", m.group(2))
+        self.curves, self.order, self.below = {}, {}, set()
+        for m in re.finditer(r'\{"([^"]+)", &(\w+)\[(\d+)\], zarn::SumOrder::(\w+)(, true)?\}', text):
+            cid, g, i, order = m.group(1), m.group(2), int(m.group(3)), m.group(4)
+            if m.group(5):
+                self.below.add(cid)
+            bpname, pname = groups[g][i]
+            bp = bps[bpname[4:]] if bpname.startswith("kBp_") else []
+            self.curves[cid] = (bp, pcs[pname])
+            self.order[cid] = order
+
+    def piece(self, cid, x):
+        bp, pieces = self.curves[cid]
+        if cid in self.below:  # descending greater-than tests: a breakpoint takes the piece below
+            return pieces[sum(1 for b in bp if x > b)]
+        k = 0
+        while k < len(bp) and not (x < bp[k]):
+            k += 1
+        return pieces[k]
+
+    def __call__(self, cid, x):
+        x = F(x)
+        return peval(self.piece(cid, x), x)
+
+
+def peval(c, x):
+    return sum(ck * x ** k for k, ck in enumerate(c))
+
+
+def pderiv(c):
+    return [k * c[k] for k in range(1, len(c))] or [F(0)]
+
+
+def degree(c):
+    d = 0
+    for k, v in enumerate(c):
+        if v != 0:
+            d = k
+    return d
+
+
+def extremes(c, a, b):
+    """(min, max) of polynomial c on [a, b]: ends and critical points (exact
+    up to degree 2; a fine sample for higher degrees)."""
+    pts = [a, b]
+    d = degree(c)
+    if d == 2:
+        xv = -c[1] / (2 * c[2])
+        if a < xv < b:
+            pts.append(xv)
+    elif d > 2:
+        pts += [a + (b - a) * F(k, 400) for k in range(1, 400)]
+    vals = [peval(c, x) for x in pts]
+    return min(vals), max(vals)
+
+
+def subintervals(tab, cids, lo, hi):
+    cuts = {lo, hi}
+    for cid in cids:
+        cuts |= {b for b in tab.curves[cid][0] if lo < b < hi}
+    cuts = sorted(cuts)
+    return list(zip(cuts[:-1], cuts[1:]))
+
+
+def num(s):
+    return F(str(s))
+
+
+def check(s, tab, mod):
+    k = s["kind"]
+    tol = num(s.get("tol", "0"))
+    if k == "shape":
+        bp, pieces = tab.curves[s["curve"]]
+        want = [num(b) for b in s["bp"]]
+        if bp != want:
+            return False, "breakpoints %s" % [float(b) for b in bp]
+        degs = [degree(p) for p in pieces]
+        if degs != s["degrees"]:
+            return False, "degrees %s" % degs
+        if tab.order[s["curve"]] != s["order"]:
+            return False, "sum order %s" % tab.order[s["curve"]]
+        if (s["curve"] in tab.below) != (s.get("select") == "below"):
+            return False, "breakpoint side"
+        return True, ""
+    if k == "piece":
+        got = tab.curves[s["curve"]][1][s["index"]]
+        want = [num(s["coefs"].get("c%d" % j, "0")) for j in range(5)]
+        return got == want, "got %s" % [float(v) for v in got]
+    if k == "value":
+        v = tab(s["curve"], num(s["x"]))
+        return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
+    if k == "combo":
+        v = sum(num(t["weight"]) * tab(t["curve"], num(t["x"])) for t in s["terms"])
+        return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
+    if k == "meet":
+        x = num(s["x"])
+        d = tab(s["a"], x) - tab(s["b"], x)
+        return abs(d) <= tol, "difference %.5f" % float(d)
+    if k == "continuity":
+        worst = F(0)
+        for cid in s["curves"]:
+            bp, pieces = tab.curves[cid]
+            for i, b in enumerate(bp):
+                worst = max(worst, abs(peval(pieces[i], b) - peval(pieces[i + 1], b)))
+        return worst <= tol, "largest step %.6f" % float(worst)
+    if k == "monotone":
+        return monotone(s, tab)
+    if k == "order":
+        lo, hi = num(s["lo"]), num(s["hi"])
+        margin = num(s.get("margin", "0"))
+        worst = None
+        for a, b in subintervals(tab, [s["upper"], s["lower"]], lo, hi):
+            m = (a + b) / 2
+            pu, pl = tab.piece(s["upper"], m), tab.piece(s["lower"], m)
+            diff = [x - y for x, y in zip(pu, pl)]
+            mn, _ = extremes(diff, a, b)
+            worst = mn if worst is None else min(worst, mn)
+        return worst >= margin, "least difference %.5f" % float(worst)
+    if k == "range":
+        lo, hi = num(s["lo"]), num(s["hi"])
+        mn, mx = None, None
+        for a, b in subintervals(tab, [s["curve"]], lo, hi):
+            e = extremes(tab.piece(s["curve"], (a + b) / 2), a, b)
+            mn = e[0] if mn is None else min(mn, e[0])
+            mx = e[1] if mx is None else max(mx, e[1])
+        ok = ("min" not in s or mn >= num(s["min"])) and ("max" not in s or mx <= num(s["max"]))
+        return ok, "range %.5f .. %.5f" % (float(mn), float(mx))
+    if k == "entry":
+        out = mod.models(tab)[s["procedure"]]({n: num(v) for n, v in s["inputs"].items()})
+        v = out[s["output"]]
+        return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
+    if k == "property":
+        return mod.properties(tab)[s["property"]](s)
+    raise ValueError(k)
+
+
+def monotone(s, tab):
+    cid = s["curve"]
+    lo, hi = num(s["lo"]), num(s["hi"])
+    sign = 1 if s["direction"] == "rising" else -1
+    step_tol = num(s.get("step_tol", "0"))
+    bp, pieces = tab.curves[cid]
+    for a, b in subintervals(tab, [cid], lo, hi):
+        c = tab.piece(cid, (a + b) / 2)
+        mn, _ = extremes([sign * v for v in pderiv(c)], a, b)
+        if mn < 0:
+            return False, "slope against the direction between %.2f and %.2f" % (float(a), float(b))
+    for i, b in enumerate(bp):
+        if lo < b < hi:
+            step = sign * (peval(pieces[i + 1], b) - peval(pieces[i], b))
+            if step < -step_tol:
+                return False, "step %.5f at %.2f" % (float(step), float(b))
+    return True, ""
+
+
+def run(chart, verbose=False):
+    cat = catalogue.load(chart)
+    mod = importlib.import_module("charts." + chart)
+    tab = Table(os.path.join(catalogue.REPO, cat["output"]))
+    held, total, known = 0, 0, []
+    for s in cat["statements"]:
+        total += 1
+        ok, detail = check(s, tab, mod)
+        if s.get("conflict"):
+            known.append((s, ok))
+            if ok:
+                held += 1
+            continue
+        if ok:
+            held += 1
+        if not ok or verbose:
+            print("  %s %s: %s (%s)" % ("held" if ok else "FAILS", s["id"], s["source"], detail))
+    for s, ok in known:
+        print("  known conflict %s (%s): %s" % (s["id"], "holds" if ok else "does not hold", s["conflict"]))
+    print("%s: %d/%d statements hold" % (chart, held, total))
+    return held, total
