@@ -16,4 +16,12 @@ void CalcV1F00();
 /// Takeoff distance, flaps 0, dry runway, with wind, slope and anti-ice → TOFLDryFt.
 void CalcTOFLF00();
 
+// Charts: fill the weight rows of one pressure-altitude band at OATDegC and
+// interpolate at GrossWeightLb; a band not held gives 0.
+void ChartTOFLF00Lo(double band); ///< takeoff distance, bands 0..6000 ft
+void ChartTOFLF00Hi(double band); ///< takeoff distance, bands 6000..14000 ft
+void ChartV1F00(double band);
+void ChartVRF00(double band);
+void ChartV2F00(double band);
+
 } // namespace zarn
