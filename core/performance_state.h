@@ -40,6 +40,7 @@ struct PerformanceState {
   Indexed<long, 1> SchemeBackColor;
   Indexed<long, 1> SchemeForeColor;
   int FormSizeMode = 0, FormSizeApply = 0, ExcessRunwayCredit = 0;
+  Indexed<double, 16> PressAltTable; // pressure altitudes of an earlier layout
 
   // --- weight limits (lb), set once by Main ---------------------------------
   double MaxRampWeightLb = 35800;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -28,6 +29,15 @@ public:
   void EmptyTakeoffMethod() {}
   void SetLabelIdent();
   void ToggleCheckedT();
+  void MakeFormsLarge();
+  void MakeFormsMedium();
+  void MakeFormsSmall();
+  void AdjustFontsOriginalRegular();
+  void AdjustTOfonts(const std::string &MyFontName, double MyFontSize, bool MyFontBold);
+  void ShowTakeoffPage();
+  void ShowTakeoffPageColors();
+  void ShowLandingFromTakeoff();
+  void PressureAltCalc(int Index);
 
   // Steps, public so that other windows and tests act as the user would.
   void CommandGo1Click();
@@ -84,6 +94,7 @@ private:
   void BuildMenus();
   void WireKeys();
   void SetClimbRequirement(int mode);
+  std::vector<OptionButton *> Options();
   void BoxKeyDown(int box, int key);
   OptionButton &Option(Frame &frame, std::unique_ptr<OptionButton> &slot,
                        const std::string &caption, int index);

@@ -233,3 +233,21 @@ TEST_F(TakeoffWindowTest, WindowsNotBuiltYetAreDisabledInTheMenus) {
 }
 
 } // namespace zarn
+
+namespace zarn {
+
+TEST_F(TakeoffWindowTest, EarlierLayoutOperationsChangeNoCalculation) {
+  t().MakeFormsMedium();
+  EXPECT_EQ(State().FormMinWidth, 9650);
+  EXPECT_EQ(t().Width(), 9885); // presets are never applied
+  t().Text1(1).SetText("1000");
+  t().Text1(7).SetText("30.12");
+  t().PressureAltCalc(2);
+  EXPECT_EQ(State().PressAltTable[2], 800);
+  t().ShowLandingFromTakeoff();
+  EXPECT_EQ(State().CalcMode, "Landing");
+  EXPECT_TRUE(LandingWindowVisible());
+  EXPECT_EQ(ended_, 0);
+}
+
+} // namespace zarn
