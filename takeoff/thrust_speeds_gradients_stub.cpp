@@ -11,8 +11,5 @@ void CalcFinalSegN1EAIOff() { State().ChartResult = 0; }
 void CalcFinalSegN1EAIOn() { State().ChartResult = 0; }
 void CalcVmcg() { State().ChartResult = 0; }
 void CalcVmca() { State().ChartResult = 0; }
-void CalcSecondSegGradF00(double, double) { State().ChartResult = 0; }
-void CalcSecondSegGradF12(double, double) { State().ChartResult = 0; }
-void CalcSecondSegGradF20(double, double) { State().ChartResult = 0; }
 
 } // namespace zarn
