@@ -6,9 +6,6 @@
 
 namespace zarn {
 
-void RouteFinalSegN1() { State().ChartResult = 0; }
-void CalcFinalSegN1EAIOff() { State().ChartResult = 0; }
-void CalcFinalSegN1EAIOn() { State().ChartResult = 0; }
 void CalcVmcg() { State().ChartResult = 0; }
 void CalcVmca() { State().ChartResult = 0; }
 
