@@ -29,7 +29,7 @@ inline void FillSlots(std::span<const Curve> curves, int first, double x, SumOrd
 std::span<const NamedCurve> TakeoffN1Curves();
 std::span<const NamedCurve> FinalSegmentN1Curves();
 std::span<const NamedCurve> MinControlSpeedCurves();
-std::span<const NamedCurve> SecondSegmentGradientCurves();
+std::span<const NamedCurve> SecondSegmentGradientCurves(int flaps); ///< 0, 12 or 20
 std::span<const NamedCurve> FinalSegmentGradientCurves();
 std::span<const NamedCurve> RetractSpeedCurves();
 

@@ -138,49 +138,25 @@ def generate(cat):
     fixed = {s["curve"] for s in cat["statements"] if s["kind"] == "piece"}
     out, _ = gen.fit(cat, _first_stage_base(cat), only=set(REF) | fixed)
     ev = lambda cid, x: _ev(out, cat, cid, x)
-    model = models(ev)["CalcFinalSegGrad"]
-    pins = []
     entries = [s for s in cat["statements"] if s["kind"] == "entry"]
-    g_ref = {}
-    for s in entries:
-        inp = {k: F(v) for k, v in s["inputs"].items()}
-        R = _reference(ev, inp["OATDegC"], inp["PressAltFt"])
-        if inp["HeadwindKt"] != 0 or inp["EAIOn"] != 0:
-            continue
-        terms = gr.row_pair_terms(GRAD, WEIGHTS, inp["GrossWeightLb"], R)
-        if s["inputs"]["OATDegC"] == "15" and s["inputs"]["PressAltFt"] == "0":
-            # the same gradient also carries the wind and anti-ice values
-            related = [x for x in entries if x["inputs"]["OATDegC"] == "15" and x["inputs"]["PressAltFt"] == "0"
-                       and x["inputs"]["GrossWeightLb"] == s["inputs"]["GrossWeightLb"]]
-            funcs = []
-            for x in related:
-                xi = {k: F(v) for k, v in x["inputs"].items()}
-                funcs.append(((lambda xi: lambda G: _after_grad(ev, G, xi))(xi), x["value"], x["tol"]))
-            c, half = gr.interval(funcs, float(s["value"]) - 5e-5, float(s["value"]) + 5e-5)
-            if len(terms) == 1:
-                g_ref[terms[0][0]] = c
-            pins.append(gr.pin(terms, c, half * 0.9, s["id"]))
-        else:
-            pins.append(gr.pin(terms, s["value"], float(s["tol"]), s["id"]))
+    pins, on_row = gr.second_stage_pins(
+        entries, lambda i: _reference(ev, i["OATDegC"], i["PressAltFt"]), lambda G, i: _after_grad(ev, G, i),
+        GRAD, WEIGHTS, lambda i: i["HeadwindKt"] == 0 and i["EAIOn"] == 0)
+    r15 = float(_reference(ev, F(15), F(0)))
+    g_ref = {cid: [g for r, g in pts if abs(r - r15) < 1e-12][0] for cid, pts in on_row.items()}
     r_ref = float(_reference(ev, F(15), F(0)))
     # slopes spread in proportion to the gradient at the reference value, so
     # that neighbouring rows part evenly and never cross above R = −20
     g0 = g_ref["grad.w35650"]
     slope = lambda cid, w: 0.2931 + 0.025 * (g_ref[cid] - g0)
     base = gr.second_stage_base(GRAD, WEIGHTS, r_ref, g_ref, slope)
-    second, _ = gen.fit(cat, base, pins, only=set(GRAD))
+    second, _ = gen.fit(cat, base, gr.settle_point_pins(pins), only=set(GRAD))
     out.update(second)
     return out
 
 
 def _ev(pieces, cat, cid, x):
-    from chartgen.fit import eval_coefs
-    sh = [s for s in cat["statements"] if s["kind"] == "shape" and s["curve"] == cid][0]
-    x = F(x)
-    k = 0
-    while k < len(sh["bp"]) and not (x < F(sh["bp"][k])):
-        k += 1
-    return eval_coefs(pieces[cid][k], x)
+    return gr.evaluate(pieces, cat, cid, x)
 
 
 def _reference(ev, T, H):

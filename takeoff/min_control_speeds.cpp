@@ -1,0 +1,44 @@
+// Vmcg and Vmca: the break temperature at the pressure altitude picks the
+// low- or high-temperature set; its eight rows (0 … 14000 ft) are
+// interpolated at the pressure altitude; Vmca adds 3 kt for flaps 0.
+#include "takeoff/chart_curves.h"
+#include "takeoff/thrust_speeds_gradients.h"
+
+#include "takeoff/min_control_speeds_table.inc"
+
+namespace zarn {
+
+namespace {
+constexpr double kFlaps0VmcaKt = 3;
+
+double MinControlSpeed(std::span<const Curve> brk, std::span<const Curve> low,
+                       std::span<const Curve> high) {
+  PerformanceState &s = State();
+  const double H = s.PressAltFt; // copies taken at entry
+  const double T = s.OATDegC;
+  const double tb = EvaluateCurve(brk[0], H, kVmcgBreakOrder);
+  if (T < tb)
+    FillSlots(low, 1, T, kVmcgLowOrder);
+  else
+    FillSlots(high, 1, T, kVmcgLowOrder);
+  InterpAltitude2000Ft(H);
+  return s.ChartResult;
+}
+} // namespace
+
+static_assert(kVmcgBreakOrder == kVmcaBreakOrder && kVmcgLowOrder == kVmcgHighOrder &&
+              kVmcgLowOrder == kVmcaLowOrder && kVmcgLowOrder == kVmcaHighOrder);
+
+std::span<const NamedCurve> MinControlSpeedCurves() { return kMinControlSpeedsCurveIndex; }
+
+void CalcVmcg() { State().VmcgKt = MinControlSpeed(kVmcgBreak, kVmcgLow, kVmcgHigh); }
+
+void CalcVmca() {
+  PerformanceState &s = State();
+  MinControlSpeed(kVmcaBreak, kVmcaLow, kVmcaHigh);
+  if (s.FlapIndex == 0)
+    s.ChartResult = s.ChartResult + kFlaps0VmcaKt;
+  s.VmcaKt = s.ChartResult;
+}
+
+} // namespace zarn

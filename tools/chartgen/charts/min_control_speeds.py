@@ -1,0 +1,172 @@
+"""Minimum control speeds on the ground (Vmcg) and in the air (Vmca): a
+break temperature in the pressure altitude picks the low- or high-temperature
+set of eight rows (0 … 14000 ft, 2000 ft apart) in the temperature."""
+import re
+from fractions import Fraction as F
+
+from chartgen import generate as gen
+from chartgen.catalogue import Builder
+from chartgen.fit import Pin, pchip
+from chartgen.sheet import MINUS, num, nums, poly, piece_coefs, section, tables
+from charts import gradients as gr
+from charts.common import degrees
+
+ALTS = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000]
+PROCS = {"vmcg": "CalcVmcg", "vmca": "CalcVmca"}
+
+
+def cid(p, st, h):
+    return "%s.%s.h%d" % (p, st, h)
+
+
+def build(doc):
+    text = section(doc, "Minimum control speeds")
+    t = text.replace(MINUS, "-")
+    b = Builder("min_control_speeds", "Vmcg and Vmca (kt): break-temperature lines in the pressure altitude "
+                "and the low- and high-temperature sets of rows 0..14000 ft in OAT.",
+                "takeoff/min_control_speeds_table.inc")
+    tabs = tables(text)
+    rows = [r for c, h, r in tabs if h[0].startswith("band test")][0]
+    for k, p in ((1, "vmcg"), (2, "vmca")):
+        gr.given_curve(b, p + ".tb", [[r[0], r[k]] for r in rows], "H", "%s break temperature" % PROCS[p])
+    for p in PROCS:
+        for st in ("low", "high"):
+            rws = [r for c, h, r in tabs if c.startswith("`%s`, %s-temperature set" % (PROCS[p], st))][0]
+            for r in rws:
+                h = int(r[0].split()[0])
+                b.add("shape", "vmc.shape.%s" % cid(p, st, h), "%s, %s-temperature set, %s: breakpoints %s; "
+                      "degrees %s" % (PROCS[p], st, r[0], r[1], r[2]), curve=cid(p, st, h), bp=nums(r[1]),
+                      degrees=degrees(r[2]), order="LowFirst")
+            b.group("k%s%s" % (PROCS[p][4:].capitalize(), st.capitalize()), [cid(p, st, h) for h in ALTS],
+                    "%s, %s-temperature set, rows 0 … 14000 ft" % (PROCS[p], st))
+        b.group("k%sBreak" % PROCS[p][4:].capitalize(), [p + ".tb"], "%s break temperature" % PROCS[p])
+    m = re.search(r"high-temperature set is ([^ ]+ - [^ ]+) below 30.1354 and (.*?) from 30.1354 up to 40.143; "
+                  r"the 0-ft row of the `CalcVmcg` high-temperature set is (.*?) below 25.3", t)
+    for c, i, e in ((cid("vmca", "high", 0), 0, m.group(1)), (cid("vmca", "high", 0), 1, m.group(2)),
+                    (cid("vmcg", "high", 0), 0, m.group(3))):
+        b.add("piece", "vmc.piece.%s.%d" % (c, i), "%s, piece %d: %s" % (c, i + 1, e), curve=c, index=i,
+              coefs=piece_coefs(poly(e, "T")[0]))
+    rows = [r for c, h, r in tabs if h[0] == "row" and "low set, -20" in h[1].replace(MINUS, "-")][0]
+    cols = [("vmcg", "low", "-20"), ("vmcg", "high", "15"), ("vmcg", "high", "30"), ("vmca", "low", "-20"),
+            ("vmca", "high", "15"), ("vmca", "high", "30")]
+    for r in rows:
+        h = int(r[0].split()[0])
+        for (p, st, T), v in zip(cols, r[1:]):
+            b.add("value", "vmc.value.%s.t%s" % (cid(p, st, h), T), "%s, %s-temperature set, %d-ft row at %s °C"
+                  % (PROCS[p], st, h, T), curve=cid(p, st, h), x=T, value=num(v), tol="0.005")
+    rows = [r for c, h, r in tabs if h[0] == "T, H"][0]
+    for r in rows:
+        T, H = [num(x.replace("°C", "").replace("ft", "")) for x in r[0].split(",")]
+        for p, v in (("vmcg", r[2]), ("vmca", r[3])):
+            _entry(b, p, T, H, "1", num(v), "%s at %s °C, %s ft (%s set)" % (PROCS[p], T, H, r[1].split()[0]))
+    m = re.search(r"At 15 °C and 0 ft with flaps 0, `VmcaKt` = (\d+\.\d+)", t)
+    _entry(b, "vmca", "15", "0", "0", m.group(1), "Vmca at 15 °C, 0 ft with flaps 0 (3 kt more)")
+    m = re.search(r"`CalcVmca` at (\d+\.\d+) °C and 0 ft gives (\d+\.\d+) from the high set", t)
+    _entry(b, "vmca", m.group(1), "0", "1", m.group(2), "Vmca at %s °C, 0 ft: the high set at the break "
+           "temperature" % m.group(1))
+    b.add("value", "vmc.value.vmca.low.h0.break", "Vmca low-temperature 0-ft row at %s °C" % m.group(1),
+          curve=cid("vmca", "low", 0), x=m.group(1), value=m.group(2), tol="0.0005")
+    for p in PROCS:
+        b.add("continuity", "vmc.continuity.%s" % p, "%s: adjacent pieces of a row meet within 0.05 kt" %
+              PROCS[p], curves=[cid(p, st, h) for st in ("low", "high") for h in ALTS], tol="0.05")
+        for h in ALTS:
+            b.add("property", "vmc.meet.%s.h%d" % (p, h), "%s: the %d-ft rows of both sets agree at the break "
+                  "temperature within 0.1 kt" % (PROCS[p], h), property="sets_meet", procedure=p,
+                  altitude=str(h), tol="0.1")
+    return b.cat
+
+
+def _entry(b, p, T, H, flaps, v, source):
+    inputs = {"OATDegC": T, "PressAltFt": H}
+    if p == "vmca":
+        inputs["FlapIndex"] = flaps
+    b.add("entry", "vmc.entry.%s.t%s.h%s.f%s" % (p, T, H, flaps), source, procedure=PROCS[p], inputs=inputs,
+          output="VmcgKt" if p == "vmcg" else "VmcaKt", value=v, tol="0.0005")
+
+
+def terms(ev, p, T, H):
+    st = "low" if T < ev(p + ".tb", H) else "high"
+    k = 7
+    for j in range(1, 7):
+        if H < 2000 * j:
+            k = j
+            break
+    f = (F(2000 * k) - H) / 2000
+    out = [(cid(p, st, ALTS[k]), T, 1 - f), (cid(p, st, ALTS[k - 1]), T, f)]
+    return [x for x in out if x[2] != 0]
+
+
+def generate(cat):
+    fixed_only = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s["curve"].endswith(".tb")}
+    given = gen.given({**cat, "statements": [s for s in cat["statements"] if s["kind"] != "shape" or
+                                             s["curve"] in fixed_only]})
+    ev = lambda c, x: gr.evaluate(given, cat, c, x)
+    pins = []
+    for s in cat["statements"]:
+        if s["kind"] == "entry":
+            p = "vmcg" if s["procedure"] == "CalcVmcg" else "vmca"
+            inp = {k: F(v) for k, v in s["inputs"].items()}
+            add = 3 if p == "vmca" and inp["FlapIndex"] == 0 else 0
+            pins.append(Pin(terms(ev, p, inp["OATDegC"], inp["PressAltFt"]), float(F(s["value"]) - add),
+                            float(s["tol"]), s["id"]))
+    vals = {}
+    for s in cat["statements"]:
+        if s["kind"] == "value" and not s["curve"].endswith(".tb"):
+            vals.setdefault(s["curve"], []).append((float(s["x"]), float(s["value"])))
+
+    def base(c):
+        pts = sorted(dict(vals.get(c, [])).items())
+        if len(pts) == 1:
+            return pchip(pts, 0.0, 0.0)
+        chord = (pts[-1][1] - pts[0][1]) / (pts[-1][0] - pts[0][0])
+        return pchip(pts, 0.0 if ".low." in c else chord, chord)
+
+    # where a high-temperature row is given at its break temperature, the low row meets it there
+    for st in cat["statements"]:
+        if st["kind"] == "piece" and ".high." in st["curve"]:
+            p, _, h = st["curve"].split(".")
+            tb = ev(p + ".tb", int(h[1:]))
+            sh = [x for x in cat["statements"] if x["kind"] == "shape" and x["curve"] == st["curve"]][0]
+            if sum(1 for b in sh["bp"] if tb >= F(b)) == st["index"]:
+                from chartgen.fit import eval_coefs
+                pins.append(Pin([(cid(p, "low", int(h[1:])), tb, 1)], float(eval_coefs(st["coefs"], tb)), 0.02,
+                                "meet given %s" % st["curve"]))
+    # low-temperature rows first; the high rows then meet them at the break temperature
+    lows = {c for c in catalogue_curves(cat) if ".low." in c}
+    out, f1 = gen.fit(cat, base, pins, only=lows, cont_tol={c: 0.005 for c in lows})
+    out.update(given)
+    ev2 = lambda c, x: gr.evaluate(out, cat, c, x)
+    for p in ("vmcg", "vmca"):
+        for h in ALTS:
+            tb = ev(p + ".tb", h)
+            v = float(ev2(cid(p, "low", h), tb))
+            vals.setdefault(cid(p, "high", h), []).append((float(tb), v))
+            pins.append(Pin([(cid(p, "high", h), tb, 1)], v, 0.04, "meet %s %d" % (p, h)))
+    highs = {c for c in catalogue_curves(cat) if ".high." in c}
+    res, _ = gen.fit(cat, base, pins, only=highs, cont_tol={c: 0.005 for c in highs})
+    out.update(res)
+    return out
+
+
+def catalogue_curves(cat):
+    return [s["curve"] for s in cat["statements"] if s["kind"] == "shape"]
+
+
+def models(ev):
+    def calc(p):
+        def run(inp):
+            v = sum(w * ev(c, x) for c, x, w in terms(ev, p, inp["OATDegC"], inp["PressAltFt"]))
+            if p == "vmca" and inp["FlapIndex"] == 0:
+                v += 3
+            return {"VmcgKt" if p == "vmcg" else "VmcaKt": v}
+        return run
+    return {"CalcVmcg": calc("vmcg"), "CalcVmca": calc("vmca")}
+
+
+def properties(ev):
+    def sets_meet(s):
+        p, h = s["procedure"], F(s["altitude"])
+        tb = ev(p + ".tb", h)
+        d = ev(cid(p, "low", int(h)), tb) - ev(cid(p, "high", int(h)), tb)
+        return abs(d) <= F(s["tol"]), "differ by %.4f at %.3f °C" % (float(d), float(tb))
+    return {"sets_meet": sets_meet}
