@@ -6,6 +6,5 @@ namespace zarn {
 
 void ChartV1F00(double) { State().ChartResult = 0; }
 void ChartVRF00(double) { State().ChartResult = 0; }
-void ChartV2F00(double) { State().ChartResult = 0; }
 
 } // namespace zarn
