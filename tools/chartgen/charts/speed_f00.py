@@ -297,7 +297,10 @@ def design_row(anchors, templates, grid=GRID, forced=None):
                 pinned.setdefault(a + 5, v)
             continue
         c = decode(x, v, tol, templates, pinned)
-        if c is None:
+        if c is None:  # not in the vocabulary: the nearest whole-knot plateau
+            a = floor5(x)
+            pinned.setdefault(a, F(round(v)))
+            pinned.setdefault(a + 5, F(round(v)))
             continue
         if c[0] == "ramp":
             pinned[c[1]], pinned[c[2]] = c[3], c[4]
@@ -493,3 +496,42 @@ def check_end_piece(tab, s):
         return bool(ok), "first piece %s below %s" % ([float(c) for c in pcs[0]], bp[:1])
     ok = bp and bp[-1] == x and pcs[-1] == want
     return bool(ok), "last piece %s from %s" % ([float(c) for c in pcs[-1]], bp[-1:])
+
+
+# --- statements shared by the speed charts ----------------------------------
+
+def add_row_values(b, pre, band, t, values, tol):
+    for s, v in enumerate(values):
+        value_stmt(b, "%s.t%s.b%d.s%d" % (pre, t, band, s), "band %d at %s degC, row %d" % (band, t, s), band, s,
+                   F(t), v, tol)
+
+
+def add_isa(b, pre, rows, tol):
+    for r in rows:
+        band = int(r[0])
+        for s, v in zip((0, 4, 8, 12, 16), r[2:]):
+            value_stmt(b, "%s.isa.b%d.s%d" % (pre, band, s), "band %d at ISA (%s degC), row %d" % (band, r[1], s),
+                       band, s, isa(band), v, tol)
+
+
+def add_given(b, pre, band, s, entry):
+    bps, pcs, order = parse_entry(entry)
+    c = cid(band, s)
+    b.add("shape", "%s.shape.%s" % (pre, c), "band %d row %d: complete piece list" % (band, s), curve=c, bp=bps,
+          degrees=[degree(to_list(p)) for p in pcs], order=order, given=True)
+    for i, p in enumerate(pcs):
+        b.add("piece", "%s.piece.%s.%d" % (pre, c, i), "band %d row %d, piece %d" % (band, s, i), curve=c, index=i,
+              coefs=p)
+
+
+def add_chart_wide(b, pre, step, lo, hi, order_hi=None):
+    curves = [cid(bd, s) for bd in BANDS for s in SLOTS]
+    b.add("continuity", "%s.continuity" % pre, "every row: pieces meet within %s kt" % step, curves=curves, tol=step)
+    for bd in BANDS:
+        for s in SLOTS:
+            b.add("range", "%s.range.b%d.s%d" % (pre, bd, s), "band %d row %d within %s to %s kt, -50 to 50 degC" %
+                  (bd, s, lo, hi), curve=cid(bd, s), lo="-50", hi="50", min=lo, max=hi)
+            if order_hi is not None and s < 16:
+                b.add("order", "%s.order.b%d.s%d" % (pre, bd, s), "band %d: row %d not above row %d, -50 to %s degC"
+                      % (bd, s + 1, s, order_hi), upper=cid(bd, s), lower=cid(bd, s + 1), lo="-50", hi=order_hi,
+                      margin="0")

@@ -18,19 +18,12 @@ def build(doc):
                        "takeoff_charts/mdl_to_flaps00/v2_table.inc")
     tol = "0.0005"
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d ]+)\. Band 14000 at 15 °C: ([\d ]+)\.", t)
-    for band, row in ((0, m.group(1)), (14000, m.group(2))):
-        for s, v in enumerate(row.split()):
-            sp.value_stmt(b, "v2.t15.b%d.s%d" % (band, s), "band %d at 15 degC, row %d" % (band, s), band, s,
-                          15, v, tol)
-    _, rows = table_after(t, "Every band at its ISA temperature", "band")
-    for r in rows:
-        band = int(r[0])
-        for s, v in zip((0, 4, 8, 12, 16), r[2:]):
-            sp.value_stmt(b, "v2.isa.b%d.s%d" % (band, s), "band %d at ISA (%s degC), row %d" % (band, r[1], s),
-                          band, s, sp.isa(band), v, tol)
+    sp.add_row_values(b, "v2", 0, 15, m.group(1).split(), tol)
+    sp.add_row_values(b, "v2", 14000, 15, m.group(2).split(), tol)
+    sp.add_isa(b, "v2", table_after(t, "Every band at its ISA temperature", "band")[1], tol)
     m = re.search(r"Band 0, slot 0 \(35650 lb\): (.*?)\. Band 7000, slot 16 \(21000 lb\), [^:]*: (.*?)\.\n", t)
-    for band, s, entry in ((0, 0, m.group(1)), (7000, 16, m.group(2))):
-        _given(b, band, s, entry)
+    sp.add_given(b, "v2", 0, 0, m.group(1))
+    sp.add_given(b, "v2", 7000, 16, m.group(2))
     m = re.search(r"Band 0: slot 0 is (\S+) at -50 °C and (\S+) at 50 °C; slot 16 is (\S+) at -50 and (\S+) at 50 "
                   r"\((\S+) at 55\)\. Band 14000: slot 0 is (\S+) at both; slot 16 is (\S+) at -50 and (\S+) at 50, "
                   r"and (\S+) at -60", t)
@@ -68,27 +61,10 @@ def build(doc):
         b.add("property", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
               (band, sl, r[3], r[2]), property="end_piece", curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
-    curves = [sp.cid(bd, s) for bd in sp.BANDS for s in sp.SLOTS]
-    b.add("continuity", "v2.continuity", "every row: pieces meet within 0.00015 kt", curves=curves, tol="0.00015")
-    for bd in sp.BANDS:
-        for s in sp.SLOTS:
-            b.add("range", "v2.range.b%d.s%d" % (bd, s), "band %d row %d within 126.5 to 169 kt, -50 to 50 degC" %
-                  (bd, s), curve=sp.cid(bd, s), lo="-50", hi="50", min="126.5", max="169")
-            if s < 16:
-                b.add("order", "v2.order.b%d.s%d" % (bd, s), "band %d: row %d not above row %d, -50 to 45 degC" %
-                      (bd, s + 1, s), upper=sp.cid(bd, s), lower=sp.cid(bd, s + 1), lo="-50", hi="45", margin="0")
+    sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
     table = sp.design(b.cat, templates, forced_from(b.cat))
     sp.shapes_into(b, table)
     return b.cat
-
-
-def _given(b, band, s, entry):
-    bps, pcs, order = sp.parse_entry(entry)
-    c = sp.cid(band, s)
-    b.add("shape", "v2.shape.%s" % c, "band %d row %d: complete piece list" % (band, s), curve=c, bp=bps,
-          degrees=[sp.degree(sp.to_list(p)) for p in pcs], order=order, given=True)
-    for i, p in enumerate(pcs):
-        b.add("piece", "v2.piece.%s.%d" % (c, i), "band %d row %d, piece %d" % (band, s, i), curve=c, index=i, coefs=p)
 
 
 def templates(band, slot, x):
