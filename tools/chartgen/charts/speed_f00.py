@@ -1,0 +1,537 @@
+"""Shared construction of the flaps-0 speed charts (V1, VR, V2): 15 altitude
+bands × 17 weight rows, each row a curve of the temperature made of
+whole-knot plateaus, ramps between whole knots on the 5 °C grid and a few
+template pieces (cubic steps, quadratic dips), read from the telling values.
+
+A row is designed as knot values on the grid plus fixed elements: every
+telling value that is not a whole knot is decoded into the one vocabulary
+element that passes through it; the knots in between are filled as plateaus
+joined by ramps of 1 kt per 5 °C."""
+import re
+from fractions import Fraction as F
+
+from chartgen.catalogue import Builder
+from chartgen.sheet import MINUS, num, poly
+from chartgen.verify import degree, peval
+
+BANDS = list(range(0, 15000, 1000))
+SLOTS = list(range(17))
+GRID = list(range(-50, 50, 5))  # -50 .. 45
+
+
+def cid(band, slot):
+    return "b%05d.s%02d" % (band, slot)
+
+
+def group_name(prefix, band):
+    return "k%sBand%05d" % (prefix, band)
+
+
+def isa(band):
+    return F(15) - F("0.00198") * band
+
+
+def dec(x):
+    """Exact decimal literal of a Fraction with a finite expansion."""
+    x = F(x)
+    if x.denominator == 1:
+        return str(x.numerator)
+    for d in range(1, 16):
+        y = x * 10 ** d
+        if y.denominator == 1:
+            s = "%d" % abs(y.numerator)
+            s = s.rjust(d + 1, "0")
+            s = s[:-d] + "." + s[-d:]
+            s = s.rstrip("0").rstrip(".")
+            return ("-" if x < 0 else "") + s
+    raise ValueError("no finite decimal for %s" % x)
+
+
+def rnd(x, d):
+    """Round half away from zero to d decimals, as a Fraction."""
+    x = F(x)
+    q = F(1, 10 ** d)
+    n = abs(x) / q
+    r = int(n + F(1, 2))
+    return (r if x >= 0 else -r) * q
+
+
+def cubic_step(m, v, sign, d=375, e=60):
+    """v + sign·((T − m)³/d − (T − m)/e) expanded, with the stored precision:
+    c3 to 9 decimals, c2 exact, c1 to 5 decimals, c0 exact."""
+    m, v = F(m), F(v)
+    c3 = F(1, d)
+    c2 = -3 * m / d
+    c1 = 3 * m * m / d - F(1, e)
+    c0 = -m ** 3 / d + m / e
+    return [v + sign * c0, sign * rnd(c1, 5), sign * c2, sign * rnd(c3, 9)]
+
+
+def quad_dip(lo, hi, w, depth):
+    """Same value w at lo and hi, w − depth at the middle (depth < 0: a bump)."""
+    lo, hi, w, depth = F(lo), F(hi), F(w), F(depth)
+    a = depth / ((hi - lo) / 2) ** 2
+    # w − depth + a·(T − m)²
+    m = (lo + hi) / 2
+    return [w - depth + a * m * m, -2 * a * m, a]
+
+
+class Row:
+    """Design of one curve: knot values on a breakpoint grid, fixed template
+    pieces over [lo, hi), the first and last piece slopes."""
+
+    def __init__(self, grid):
+        self.grid = list(grid)
+        self.knots = {}  # grid point -> value (Fraction)
+        self.fixed = {}  # lo -> (hi, coefs)
+        self.first_slope = F(0)
+        self.last_slope = F(0)
+        self.given = None  # (bp, pieces) when the whole curve is given
+        self.last_piece = None  # (start, coefs): the unbounded last piece from a breakpoint
+        self.pinned = set()  # knots set by telling values
+
+    def covered(self, x):
+        for lo, (hi, _) in self.fixed.items():
+            if lo <= x < hi:
+                return True
+        return False
+
+    def pieces(self):
+        """(breakpoints, coefficient lists) with equal neighbours merged."""
+        if self.given:
+            return self.given
+        g = self.grid
+        segs = []  # (lo, hi, coefs)
+        i = 0
+        while i < len(g) - 1:
+            a = g[i]
+            if a in self.fixed:
+                hi, c = self.fixed[a]
+                segs.append((a, hi, list(c)))
+                i = g.index(hi)
+                continue
+            b = g[i + 1]
+            ka, kb = self.knots[a], self.knots[b]
+            s = (kb - ka) / (b - a)
+            segs.append((a, b, [ka - s * a, s]))
+            i += 1
+        first = [self.knots[g[0]] - self.first_slope * g[0], self.first_slope]
+        last_k = self.knots[g[-1]]
+        last = [last_k - self.last_slope * g[-1], self.last_slope]
+        allp = [first] + [s[2] for s in segs] + [last]
+        bps = [g[0]] + [s[1] for s in segs]
+        if self.last_piece:
+            start, lc = self.last_piece
+            keep = [i for i, b in enumerate(bps) if b < start]
+            bps = [bps[i] for i in keep] + [start]
+            allp = [allp[0]] + [allp[i + 1] for i in keep] + [list(lc)]
+        out_bp, out_pc = [], [allp[0]]
+        for b, p in zip(bps, allp[1:]):
+            if _same(p, out_pc[-1]):
+                continue
+            out_bp.append(b)
+            out_pc.append(p)
+        return out_bp, out_pc
+
+
+def _same(p, q):
+    n = max(len(p), len(q))
+    p = list(p) + [F(0)] * (n - len(p))
+    q = list(q) + [F(0)] * (n - len(q))
+    return p == q
+
+
+def fill_knots(row, base):
+    """Knots not yet set: follow `base` (rounded to whole knots) but move at
+    most 1 kt per grid step from the set knots on either side."""
+    g = row.grid
+    for x in g:
+        if x not in row.knots and not _inside_fixed(row, x):
+            row.knots[x] = F(round(base(x)))
+    # fixed elements set their end knots
+    for lo, (hi, c) in row.fixed.items():
+        row.knots[lo] = peval(c, lo) if lo not in row.knots else row.knots[lo]
+        row.knots[hi] = row.knots.get(hi, F(round(peval(c, hi))))
+
+
+def _inside_fixed(row, x):
+    for lo, (hi, _) in row.fixed.items():
+        if lo < x < hi:
+            return True
+    return False
+
+
+def smooth_knots(row, pinned):
+    """Limit the change between neighbouring free knots to 1 kt per 5 °C,
+    keeping the pinned knots."""
+    g = row.grid
+    for _ in range(3):
+        for i in range(1, len(g)):
+            a, b = g[i - 1], g[i]
+            if b in pinned or _inside_fixed(row, b) or a not in row.knots or b not in row.knots:
+                continue
+            lim = F(b - a, 5)
+            d = row.knots[b] - row.knots[a]
+            if abs(d) > lim and lim >= 1:
+                row.knots[b] = row.knots[a] + (lim if d > 0 else -lim)
+
+
+# --- reading the data sheet ---------------------------------------------
+
+def ascii(text):
+    t = text.replace(MINUS, "-").replace("^2", "²").replace("^3", "³").replace("^4", "⁴")
+    t = t.replace("*", "·").replace("<=", "≤").replace(">=", "≥")
+    return t
+
+
+def parse_entry(text):
+    """"T < 25: 150; 25 ≤ T < 30: 145 + 0.2·T; …" -> (bp strings, coef dicts, order)."""
+    t = ascii(text)
+    bps, pcs, order = [], [], "HighFirst"
+    for part in [p.strip() for p in t.split(";") if p.strip()]:
+        cond, expr = part.split(":", 1)
+        cond = cond.replace(" ", "")
+        m = re.fullmatch(r"(?:[-0-9.]+≤)?T<([-0-9.]+)", cond)
+        if m:
+            bps.append(num(m.group(1)))
+        elif not re.fullmatch(r"T≥[-0-9.]+", cond):
+            raise ValueError("range %r" % cond)
+        expr = re.sub(r"\(.*?\)", "", expr).strip().rstrip(".")
+        coefs, o = poly(expr, "T")
+        pcs.append({"c%d" % k: v for k, v in sorted(coefs.items())})
+    return bps, pcs, order
+
+
+def to_list(coefs):
+    return [F(coefs.get("c%d" % k, "0")) for k in range(5)]
+
+
+def to_dict(c):
+    return {"c%d" % k: dec(v) for k, v in enumerate(c) if v != 0} or {"c0": "0"}
+
+
+def value_stmt(b, sid, source, band, slot, x, v, tol):
+    return b.add("value", sid, source, curve=cid(band, slot), x=dec(F(x)), value=num(v), tol=tol)
+
+
+def new_builder(chart, prefix, description, output):
+    b = Builder(chart, description, output)
+    for band in BANDS:
+        b.group(group_name(prefix, band), [cid(band, s) for s in SLOTS],
+                "band %d ft, weight rows 35650 .. 21000 lb" % band)
+    return b
+
+
+def values_by_curve(cat):
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] == "value" and not s.get("conflict"):
+            out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"])))
+    return out
+
+
+def given_curves(cat):
+    pcs = {}
+    bps = {}
+    for s in cat["statements"]:
+        if s["kind"] == "piece":
+            pcs.setdefault(s["curve"], {})[s["index"]] = to_list(s["coefs"])
+        if s["kind"] == "shape" and s.get("given"):
+            bps[s["curve"]] = [F(x) for x in s["bp"]]
+    return {c: (bps[c], [pcs[c][i] for i in sorted(pcs[c])]) for c in bps}
+
+
+# --- design ---------------------------------------------------------------
+
+def floor5(x):
+    return int((F(x) // 5) * 5)
+
+
+def decode(x, v, tol, templates, pinned):
+    """Vocabulary elements through (x, v): ramps between whole knots on the
+    grid first (fewest knots of change), then the chart's templates."""
+    a = floor5(x)
+    b = a + 5
+    cands = []
+    for d in (1, -1, 2, -2, 3, -3):
+        for ka in range(int(v) - 4, int(v) + 5):
+            val = ka + F(d) * (x - a) / 5
+            if abs(val - v) <= tol:
+                cands.append(("ramp", a, b, F(ka), F(ka + d)))
+    for lo, hi, c in templates(x):
+        if lo <= x < hi and abs(peval(c, x) - v) <= tol:
+            cands.append(("tpl", lo, hi, c))
+    def fits(c):
+        if c[0] == "ramp":
+            return all(pinned.get(p, q) == q for p, q in ((c[1], c[3]), (c[2], c[4])))
+        return True
+    good = [c for c in cands if fits(c)] or cands
+    return good[0] if good else None
+
+
+def design_row(anchors, templates, grid=GRID, forced=None):
+    row = Row(grid)
+    pinned = {}
+    ends = {}
+    forced = forced or {}
+    for lo, hi, c in forced.get("fixed", []):
+        row.fixed[lo] = (hi, c)
+        pinned[lo] = rnd(peval(c, lo), 0)
+        pinned[hi] = rnd(peval(c, hi), 0)
+    for x, v in forced.get("pins", {}).items():
+        pinned[x] = v
+    lo_g, hi_g = grid[0], grid[-1]
+    for x, v, tol in sorted(anchors):
+        if x > hi_g or x < lo_g:
+            ends[x] = v
+            continue
+        if x == lo_g and v.denominator == 1:
+            pinned[x] = v
+            continue
+        if v.denominator == 1 and (x in grid or not row.covered(x)):
+            if x in grid:
+                pinned[x] = v
+            else:
+                a = floor5(x)
+                pinned.setdefault(a, v)
+                pinned.setdefault(a + 5, v)
+            continue
+        c = decode(x, v, tol, templates, pinned)
+        if c is None:  # not in the vocabulary: the nearest whole-knot plateau
+            a = floor5(x)
+            pinned.setdefault(a, F(round(v)))
+            pinned.setdefault(a + 5, F(round(v)))
+            continue
+        if c[0] == "ramp":
+            pinned[c[1]], pinned[c[2]] = c[3], c[4]
+        else:
+            row.fixed[c[1]] = (c[2], c[3])
+            pinned[c[1]] = rnd(peval(c[3], c[1]), 0)
+            pinned[c[2]] = rnd(peval(c[3], c[2]), 0)
+    # hot end: value at 50 (and 60) sets the last slope
+    if 50 in ends:
+        if 60 in ends:
+            row.last_slope = (ends[60] - ends[50]) / 10
+        k45 = ends[50] - 5 * row.last_slope
+        if row.last_slope == 0 and hi_g in pinned and pinned[hi_g] != ends[50]:
+            row.last_slope = (ends[50] - pinned[hi_g]) / 5
+        else:
+            pinned.setdefault(hi_g, k45)
+            if pinned[hi_g] != k45:
+                row.last_slope = (ends[50] - pinned[hi_g]) / 5
+    elif 60 in ends:
+        row.last_slope = (ends[60] - pinned.get(hi_g, ends[60])) / 15
+    if -60 in ends and lo_g in pinned:
+        row.first_slope = (pinned[lo_g] - ends[-60]) / 10
+    if "first_slope" in forced:
+        row.first_slope = forced["first_slope"]
+    if "last_slope" in forced:
+        row.last_slope = forced["last_slope"]
+    if "last_piece" in forced:
+        st, lc = forced["last_piece"]
+        row.last_piece = (st, lc)
+        pinned.setdefault(st, rnd(peval(lc, st), 0))
+        if st - 5 in grid:
+            pinned.setdefault(st - 5, pinned[st])
+        for x in grid:
+            if x > st:
+                pinned[x] = pinned[st]
+    row.knots.update(pinned)
+    fill_between(row, pinned)
+    row.pinned = set(pinned)
+    return row
+
+
+def fill_between(row, pinned):
+    """Free knots: whole knots moving at most 1 kt per grid step from the
+    pinned knots (a plateau, then a ramp just before the next pin)."""
+    g = row.grid
+    keys = sorted(pinned)
+    if not keys:
+        for x in g:
+            row.knots[x] = F(0)
+        return
+    for x in g:
+        if x in pinned or _inside_fixed(row, x):
+            continue
+        left = [k for k in keys if k < x]
+        right = [k for k in keys if k > x]
+        if not left:
+            row.knots[x] = pinned[right[0]] if not _ramp_room(right[0], x) else pinned[right[0]]
+            continue
+        if not right:
+            row.knots[x] = pinned[left[-1]]
+            continue
+        a, b = left[-1], right[0]
+        va, vb = pinned[a], pinned[b]
+        steps_left = (b - x) // 5  # grid steps from x to b
+        diff = vb - va
+        # hold va as long as the remaining steps can still reach vb
+        if abs(diff) <= steps_left:
+            row.knots[x] = va
+        else:
+            row.knots[x] = vb - (steps_left if diff > 0 else -steps_left)
+    # make sure fixed ends are knots
+    for lo, (hi, c) in row.fixed.items():
+        row.knots.setdefault(lo, rnd(peval(c, lo), 0))
+        row.knots.setdefault(hi, rnd(peval(c, hi), 0))
+
+
+def _ramp_room(a, x):
+    return False
+
+
+def interp_row(rl, rh, sl, sh, s, grid=GRID):
+    """A row between two designed rows, knot by knot in the slot number."""
+    row = Row(grid)
+    t = F(s - sl, sh - sl)
+    kl, kh = rl.pieces(), rh.pieces()
+    for x in grid:
+        vl, vh = curve_value(kl, x), curve_value(kh, x)
+        row.knots[x] = F(round(vl + (vh - vl) * t))
+    row.last_slope = rnd(rl.last_slope + (rh.last_slope - rl.last_slope) * t, 1) if rl.last_slope == rh.last_slope else rl.last_slope
+    return row
+
+
+def curve_value(bp_pc, x):
+    bps, pcs = bp_pc
+    k = 0
+    while k < len(bps) and not (x < bps[k]):
+        k += 1
+    return peval(pcs[k], x)
+
+
+def design(cat, templates, forced=lambda band, slot: {}):
+    """{curve: (bp, pieces)} for every band and slot."""
+    vals = values_by_curve(cat)
+    given = given_curves(cat)
+    out = {}
+    for band in BANDS:
+        rows = {}
+        for s in SLOTS:
+            c = cid(band, s)
+            if c in given:
+                r = Row(GRID)
+                r.given = given[c]
+                rows[s] = r
+            elif c in vals or forced(band, s):
+                rows[s] = design_row(vals.get(c, []), lambda x, band=band, s=s: templates(band, s, x),
+                                     forced=forced(band, s))
+        have = sorted(rows)
+        for s in SLOTS:
+            if s in rows:
+                continue
+            lo = max([k for k in have if k < s], default=None)
+            hi = min([k for k in have if k > s], default=None)
+            if lo is None:
+                lo = hi
+            if hi is None:
+                hi = lo
+            rows[s] = interp_row(rows[lo], rows[hi], lo, hi if hi != lo else lo + 1, s)
+        keep_order(rows)
+        for s in SLOTS:
+            out[cid(band, s)] = rows[s].pieces()
+    return out
+
+
+def keep_order(rows, lo=-50, hi=45):
+    """A lighter row that rises above the next heavier one on [lo, hi] has
+    its free knots around the place lowered by 1 kt, until none does."""
+    for _ in range(12):
+        changed = False
+        for s in SLOTS[1:]:
+            light, heavy = rows[s], rows[s - 1]
+            if light.given:
+                continue
+            pl, ph = light.pieces(), heavy.pieces()
+            g = light.grid
+            for a, b in zip(g, g[1:]):
+                if a < lo or b > hi + 5:
+                    continue
+                xs = [a + F(k, 4) * (b - a) for k in range(5)]
+                if any(curve_value(pl, x) > curve_value(ph, x) for x in xs if x <= hi):
+                    for k in (a, b):
+                        if k not in light.pinned and not _inside_fixed(light, k) and k in light.knots:
+                            light.knots[k] -= 1
+                            changed = True
+                    pl = light.pieces()
+        if not changed:
+            return
+
+
+def shapes_into(b, table):
+    have = {s["curve"] for s in b.cat["statements"] if s["kind"] == "shape"}
+    for c, (bps, pcs) in table.items():
+        if c in have:
+            continue
+        b.add("shape", "%s.shape.%s" % (b.cat["chart"], c), "row %s: breakpoints and degrees of our table" % c,
+              curve=c, bp=[dec(x) for x in bps], degrees=[degree(p) for p in pcs], order="HighFirst",
+              origin="physical")
+
+
+def pieces_out(table):
+    return {c: [to_dict(p) for p in pcs] for c, (bps, pcs) in table.items()}
+
+
+# --- property checks (verifier side) ----------------------------------------
+
+def check_cubic_step(tab, s, sign):
+    """One piece from lo to hi, the cubic step of the stored precision."""
+    bp, pcs = tab.curves[s["curve"]]
+    lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["v"])
+    if lo not in bp or hi not in bp or bp.index(hi) != bp.index(lo) + 1:
+        return False, "no piece from %s to %s" % (lo, hi)
+    got = pcs[bp.index(lo) + 1]
+    want = cubic_step((lo + hi) / 2, v, sign) + [F(0)]
+    return got == want, "piece %s" % [float(x) for x in got]
+
+
+def check_end_piece(tab, s):
+    bp, pcs = tab.curves[s["curve"]]
+    want = to_list(s["coefs"])
+    m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
+    x = F(m.group(2))
+    if m.group(1) == "<":
+        ok = bp and bp[0] == x and pcs[0] == want
+        return bool(ok), "first piece %s below %s" % ([float(c) for c in pcs[0]], bp[:1])
+    ok = bp and bp[-1] == x and pcs[-1] == want
+    return bool(ok), "last piece %s from %s" % ([float(c) for c in pcs[-1]], bp[-1:])
+
+
+# --- statements shared by the speed charts ----------------------------------
+
+def add_row_values(b, pre, band, t, values, tol):
+    for s, v in enumerate(values):
+        value_stmt(b, "%s.t%s.b%d.s%d" % (pre, t, band, s), "band %d at %s degC, row %d" % (band, t, s), band, s,
+                   F(t), v, tol)
+
+
+def add_isa(b, pre, rows, tol):
+    for r in rows:
+        band = int(r[0])
+        for s, v in zip((0, 4, 8, 12, 16), r[2:]):
+            value_stmt(b, "%s.isa.b%d.s%d" % (pre, band, s), "band %d at ISA (%s degC), row %d" % (band, r[1], s),
+                       band, s, isa(band), v, tol)
+
+
+def add_given(b, pre, band, s, entry):
+    bps, pcs, order = parse_entry(entry)
+    c = cid(band, s)
+    b.add("shape", "%s.shape.%s" % (pre, c), "band %d row %d: complete piece list" % (band, s), curve=c, bp=bps,
+          degrees=[degree(to_list(p)) for p in pcs], order=order, given=True)
+    for i, p in enumerate(pcs):
+        b.add("piece", "%s.piece.%s.%d" % (pre, c, i), "band %d row %d, piece %d" % (band, s, i), curve=c, index=i,
+              coefs=p)
+
+
+def add_chart_wide(b, pre, step, lo, hi, order_hi=None):
+    curves = [cid(bd, s) for bd in BANDS for s in SLOTS]
+    b.add("continuity", "%s.continuity" % pre, "every row: pieces meet within %s kt" % step, curves=curves, tol=step)
+    for bd in BANDS:
+        for s in SLOTS:
+            b.add("range", "%s.range.b%d.s%d" % (pre, bd, s), "band %d row %d within %s to %s kt, -50 to 50 degC" %
+                  (bd, s, lo, hi), curve=cid(bd, s), lo="-50", hi="50", min=lo, max=hi)
+            if order_hi is not None and s < 16:
+                b.add("order", "%s.order.b%d.s%d" % (pre, bd, s), "band %d: row %d not above row %d, -50 to %s degC"
+                      % (bd, s + 1, s, order_hi), upper=cid(bd, s), lower=cid(bd, s + 1), lo="-50", hi=order_hi,
+                      margin="0")

@@ -1,0 +1,119 @@
+"""V2, flaps 0: 15 altitude bands × 17 weight rows of the temperature."""
+import re
+from fractions import Fraction as F
+
+from chartgen.sheet import num, poly, table_after
+from charts import speed_f00 as sp
+
+PREFIX = "V2F00"
+
+
+def _text(doc):
+    return sp.ascii(doc)
+
+
+def build(doc):
+    t = _text(doc)
+    b = sp.new_builder("v2_f00", PREFIX, "V2 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
+                       "takeoff_charts/mdl_to_flaps00/v2_table.inc")
+    tol = "0.0005"
+    m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d ]+)\. Band 14000 at 15 °C: ([\d ]+)\.", t)
+    sp.add_row_values(b, "v2", 0, 15, m.group(1).split(), tol)
+    sp.add_row_values(b, "v2", 14000, 15, m.group(2).split(), tol)
+    sp.add_isa(b, "v2", table_after(t, "Every band at its ISA temperature", "band")[1], tol)
+    m = re.search(r"Band 0, slot 0 \(35650 lb\): (.*?)\. Band 7000, slot 16 \(21000 lb\), [^:]*: (.*?)\.\n", t)
+    sp.add_given(b, "v2", 0, 0, m.group(1))
+    sp.add_given(b, "v2", 7000, 16, m.group(2))
+    m = re.search(r"Band 0: slot 0 is (\S+) at -50 °C and (\S+) at 50 °C; slot 16 is (\S+) at -50 and (\S+) at 50 "
+                  r"\((\S+) at 55\)\. Band 14000: slot 0 is (\S+) at both; slot 16 is (\S+) at -50 and (\S+) at 50, "
+                  r"and (\S+) at -60", t)
+    g = m.groups()
+    for band, s, x, v in ((0, 0, -50, g[0]), (0, 0, 50, g[1]), (0, 16, -50, g[2]), (0, 16, 50, g[3]),
+                          (0, 16, 55, g[4]), (14000, 0, -50, g[5]), (14000, 0, 50, g[5]), (14000, 16, -50, g[6]),
+                          (14000, 16, 50, g[7]), (14000, 16, -60, g[8])):
+        sp.value_stmt(b, "v2.end.b%d.s%d.t%d" % (band, s, x), "band %d row %d at %d degC" % (band, s, x),
+                      band, s, x, v, tol)
+    # cubic steps: 15 degC wide, v + 1 at lo to v - 1 at lo + 15
+    _, rows = table_after(t, "Where they lie", "band")
+    for r in rows:
+        band = int(r[0])
+        lo = int(num(r[1].split(" to ")[0]))
+        for sl, a, z in re.findall(r"(\d+) \((\d+) to (\d+)\)", r[2]):
+            for x, v in ((lo, a), (lo + 15, z)):
+                sp.value_stmt(b, "v2.cubic.b%d.s%s.lo%d.t%d" % (band, sl, lo, x), "cubic of band %d row %s from %d degC" %
+                              (band, sl, lo), band, int(sl), x, v, "0.00015")
+            b.add("property", "v2.cubic.kind.b%d.s%s.t%d" % (band, sl, lo), "band %d row %s is one cubic step "
+                  "from %d to %d degC" % (band, sl, lo, lo + 15), property="cubic_step", curve=sp.cid(band, int(sl)),
+                  lo=str(lo), hi=str(lo + 15), v=str((int(a) + int(z)) // 2))
+    _, rows = table_after(t, "All eleven", "band")
+    for r in rows:
+        band, sl = int(r[0]), int(r[1])
+        lo, hi = [int(num(x)) for x in r[2].split(",")]
+        for x, v, tl in ((lo, r[3], "0.00015"), (hi, r[3], "0.00015"), (F(lo + hi, 2), r[5], tol)):
+            sp.value_stmt(b, "v2.quad.b%d.s%d.t%s" % (band, sl, sp.dec(x)), "quadratic of band %d row %d, %d to %d "
+                          "degC" % (band, sl, lo, hi), band, sl, x, v, tl)
+    _, rows = table_after(t, "Unbounded end pieces", "band")
+    for r in rows:
+        band, sl = int(r[0]), int(r[1])
+        for v, x in re.findall(r"(\S+) at (-?\d+)", r[4]):
+            sp.value_stmt(b, "v2.endpiece.b%d.s%d.t%s" % (band, sl, x), "end piece of band %d row %d: %s" %
+                          (band, sl, r[3]), band, sl, x, v, tol)
+        b.add("property", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
+              (band, sl, r[3], r[2]), property="end_piece", curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
+              coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
+    sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
+    table = sp.design(b.cat, templates, forced_from(b.cat))
+    sp.shapes_into(b, table)
+    return b.cat
+
+
+def templates(band, slot, x):
+    return []
+
+
+def forced_from(cat):
+    f = {}
+    for s in cat["statements"]:
+        if s["kind"] != "property":
+            continue
+        band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
+        d = f.setdefault((band, slot), {})
+        if s["property"] == "cubic_step":
+            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
+            d.setdefault("fixed", []).append((lo, hi, sp.cubic_step(F(lo + hi, 2), v, -1)))
+        elif s["property"] == "end_piece":
+            c = sp.to_list(s["coefs"])
+            m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
+            if m.group(1) == "<":
+                d["first_slope"] = c[1]
+            else:
+                d["last_piece"] = (int(m.group(2)), c)
+    for s in cat["statements"]:
+        if s["id"].startswith("v2.quad.") and s["kind"] == "value":
+            band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
+            pass
+    quads = {}
+    for s in cat["statements"]:
+        if s["id"].startswith("v2.quad."):
+            quads.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"])))
+    for c, pts in quads.items():
+        pts.sort()
+        (lo, w), (mid, vm), (hi, _) = pts
+        band, slot = int(c[1:6]), int(c[8:])
+        f.setdefault((band, slot), {}).setdefault("fixed", []).append(
+            (int(lo), int(hi), sp.quad_dip(lo, hi, w, w - vm)))
+    return lambda band, slot: f.get((band, slot), {})
+
+
+def generate(cat):
+    table = sp.design(cat, templates, forced_from(cat))
+    return sp.pieces_out(table)
+
+
+def models(ev):
+    return {}
+
+
+def properties(ev):
+    return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, -1),
+            "end_piece": lambda s: sp.check_end_piece(ev, s)}
