@@ -1,9 +1,21 @@
 #include "weight_balance/wb_calc.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/performance_state.h"
 
 namespace zarn {
+
+int SeatsInUse() {
+  const PerformanceState &s = State();
+  return std::clamp(s.NumSeats, 0, std::min(s.MaxSeats, 24));
+}
+
+int BaggAreasInUse() {
+  const PerformanceState &s = State();
+  return std::clamp(s.NumBaggAreas, 0, std::min(s.MaxBaggAreas, 10));
+}
 
 double ArmToPctMAC(double arm_in) { return (arm_in - kMACLeadingEdgeIn) * 100 / kMACLengthIn; }
 
@@ -46,11 +58,11 @@ bool CalcWeightBalance() {
   // Zero fuel: the operating weight and every station in use.
   double w = s.BOWLb;
   double m = s.BOWArmIn * s.BOWLb;
-  for (int i = 1; i <= s.NumSeats; ++i) {
+  for (int i = 1; i <= SeatsInUse(); ++i) {
     w = w + s.SeatLoadLb[i];
     m = m + s.SeatArmIn[i] * s.SeatLoadLb[i];
   }
-  for (int i = 1; i <= s.NumBaggAreas; ++i) {
+  for (int i = 1; i <= BaggAreasInUse(); ++i) {
     w = w + s.BaggLoadLb[i];
     m = m + s.BaggArmIn[i] * s.BaggLoadLb[i];
   }

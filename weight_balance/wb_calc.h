@@ -9,6 +9,11 @@ namespace zarn {
 inline constexpr double kMACLeadingEdgeIn = 397.638;
 inline constexpr double kMACLengthIn = 96.34;
 
+/// NumSeats and NumBaggAreas bounded to 0..MaxSeats (24) and 0..MaxBaggAreas
+/// (10): the stations that loops over the loading visit.
+int SeatsInUse();
+int BaggAreasInUse();
+
 /// Arm (in) → %MAC: (arm − 397.638) × 100 / 96.34.
 double ArmToPctMAC(double arm_in);
 

@@ -66,6 +66,18 @@ TEST_F(WBCalc, StationsBeyondTheCountsDoNotCount) {
   EXPECT_NEAR(s.ZFWCGPctMAC, 21.39, 0.005);
 }
 
+TEST_F(WBCalc, CountsOutsideTheCapacitiesVisitOnlyStationsThatExist) {
+  PerformanceState &s = State();
+  s.NumSeats = 99;
+  s.NumBaggAreas = 11;
+  EXPECT_EQ(SeatsInUse(), 24);
+  EXPECT_EQ(BaggAreasInUse(), 10);
+  CalcWeightBalance(); // the loads of seats 3..24 and areas 1..10 are 0
+  EXPECT_DOUBLE_EQ(s.ZFWLb, 20340);
+  s.NumSeats = -3;
+  EXPECT_EQ(SeatsInUse(), 0);
+}
+
 TEST_F(WBCalc, NoFuelBurnedLandsAsItTookOff) {
   PerformanceState &s = State();
   s.FuelBurnedLb = 0;
