@@ -117,6 +117,21 @@ struct PerformanceState {
   double LandingClimbGradientPct = 0, ApproachClimbGradientPct = 0;
   double ApproachClimbSpeedKt = 0;
 
+  // --- weight-and-balance stations and loading -------------------------------
+  double BOWLb = 0, BOWArmIn = 0; // basic operating weight and its arm (in)
+  int NumSeats = 1;               // seat stations in use, 1..MaxSeats
+  int NumBaggAreas = 1;           // baggage areas in use, 1..MaxBaggAreas
+  Indexed<double, 25> SeatArmIn;  // [1]..[24]
+  Indexed<double, 25> SeatLoadLb; // [1]..[24]
+  Indexed<double, 10> BaggArmIn;  // [1]..[10]
+  Indexed<double, 10> BaggLoadLb; // [1]..[10]
+  double SeatsTotalLb = 0, BaggTotalLb = 0;
+  Indexed<double, 1> InitialFuelLb;     // [1] initial (ramp) fuel
+  Indexed<double, 2> TaxiBurnFuelLb;    // [1] taxi fuel, [2] fuel burned as typed
+  double FuelBurnedLb = 0;              // fuel burned used for the landing condition
+  Indexed<double, 25> SeatLoadBackupLb; // loads kept while the stations are edited
+  Indexed<double, 10> BaggLoadBackupLb;
+
   // --- weight-and-balance results -----------------------------------------------
   double RampWeightLb = 0, RampCGPctMAC = 0, RampFwdLimitPctMAC = 0, RampAftLimitPctMAC = 0;
   double ZFWLb = 0, ZFWCGPctMAC = 0, ZFWFwdLimitPctMAC = 0, ZFWAftLimitPctMAC = 0;

@@ -1,0 +1,254 @@
+#include "weight_balance/wb_config.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/performance_state.h"
+#include "core/seqfile.h"
+#include "weight_balance/wb_go.h"
+
+namespace zarn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A program folder of its own for each test.
+class WBConfigFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ResetState();
+    dir_ = fs::temp_directory_path() /
+           ("zarn_wbconfig_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    folder_ = dir_.string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char *name) const { return (dir_ / name).string(); }
+  std::string Read(const char *name) const { return ReadWholeFile(Path(name)).value_or("none"); }
+
+  fs::path dir_;
+  std::string folder_;
+};
+
+/// A configuration with texts that a careless format would lose.
+WBConfig Awkward() {
+  WBConfig c = ShippedWBConfig();
+  c.SeatName[3] = "Club, forward";
+  c.SeatName[4] = "The \"VIP\" seat";
+  c.SeatName[5] = "\"Quoted\"";
+  c.SeatLoad[6] = "";
+  c.Fuel[3] = "";
+  c.BaggArm[2] = "480.25";
+  c.NumSeats = 5;
+  c.NumBaggAreas = 2;
+  return c;
+}
+
+} // namespace
+
+TEST_F(WBConfigFiles, RoundTripKeepsEveryStationAndText) {
+  const WBConfig c = Awkward();
+  const std::string text = SerializeWBConfig(c);
+  EXPECT_EQ(SplitLines(text).size(), 109u);
+  EXPECT_EQ(SplitLines(text)[26], "\"Pilot\"");       // line 27: first seat name
+  EXPECT_EQ(SplitLines(text)[50], "210");             // line 51: first seat arm, a number
+  EXPECT_EQ(SplitLines(text)[31], "\"Club Seat 4\""); // a station not in use is stored too
+  EXPECT_EQ(SplitLines(text)[7], "\"\"");             // an empty load: two quotes
+  EXPECT_EQ(SplitLines(text)[107], "5");
+  EXPECT_EQ(SplitLines(text)[108], "2");
+  const auto back = ParseWBConfig(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(*back, c);
+
+  ASSERT_TRUE(WriteWBConfig(folder_, c));
+  EXPECT_EQ(ReadWBConfig(folder_), c);
+  EXPECT_EQ(Read(kWBConfigFile), text);
+}
+
+TEST_F(WBConfigFiles, QuotedAndPlainArmLinesGiveTheSameArms) {
+  WBConfig c = Awkward();
+  c.arms_as_numbers = false;
+  const std::string quoted = SerializeWBConfig(c);
+  EXPECT_EQ(SplitLines(quoted)[50], "\"210\"");
+  c.arms_as_numbers = true;
+  const std::string plain = SerializeWBConfig(c);
+  ApplyWBConfigToState(*ParseWBConfig(quoted));
+  const auto quoted_arms = State().SeatArmIn.v;
+  const auto quoted_bagg = State().BaggArmIn.v;
+  ResetState();
+  ApplyWBConfigToState(*ParseWBConfig(plain));
+  EXPECT_EQ(State().SeatArmIn.v, quoted_arms);
+  EXPECT_EQ(State().BaggArmIn.v, quoted_bagg);
+  EXPECT_EQ(State().BaggArmIn[2], 480.25);
+  EXPECT_EQ(State().NumSeats, 5);
+  EXPECT_EQ(State().NumBaggAreas, 2);
+}
+
+TEST_F(WBConfigFiles, MissingOrShortFileGivesTheShippedConfiguration) {
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig()); // no file
+  std::string text = SerializeWBConfig(Awkward());
+  text.resize(text.rfind("5\r\n")); // 107 lines
+  ASSERT_TRUE(WriteFileAtomic(Path(kWBConfigFile), text));
+  EXPECT_FALSE(ParseWBConfig(text).has_value());
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  ASSERT_TRUE(WriteFileAtomic(Path(kWBConfigFile), ""));
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+}
+
+TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
+  const struct {
+    const char *name, *seats_line, *bagg_line;
+    int seats, bagg; // -1: the count in force stays
+  } cases[] = {
+      {"in range", "12", "4", 12, 4},
+      {"none in use", "0", "0", 1, 1},
+      {"above the capacities", "99", "11", 24, 10},
+      {"negative", "-3", "-1", 1, 1},
+      {"not numbers", "x", "1;2", -1, -1},
+      {"empty", "", "\"\"", 1, 1},
+      {"quoted", "\"7\"", "\"2\"", 7, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto lines = SplitLines(SerializeWBConfig(ShippedWBConfig()));
+    lines[51] = "not an arm"; // seat 2's arm
+    lines[107] = c.seats_line;
+    lines[108] = c.bagg_line;
+    std::string text;
+    for (const auto &l : lines)
+      text += l + "\r\n";
+    const auto cfg = ParseWBConfig(text);
+    ASSERT_TRUE(cfg.has_value());
+    ResetState();
+    State().NumSeats = 6;
+    State().NumBaggAreas = 3;
+    State().SeatArmIn[2] = 123;
+    ApplyWBConfigToState(*cfg);
+    EXPECT_EQ(State().NumSeats, c.seats < 0 ? 6 : c.seats);
+    EXPECT_EQ(State().NumBaggAreas, c.bagg < 0 ? 3 : c.bagg);
+    EXPECT_EQ(State().SeatArmIn[2], 123); // kept
+    EXPECT_EQ(State().SeatArmIn[3], 330);
+  }
+}
+
+TEST_F(WBConfigFiles, StationBoxesThenWindowWriter) {
+  WBConfig c = ShippedWBConfig();
+  c.SeatArm[1] = "";
+  c.SeatArm[2] = "1.2.3";
+  const struct {
+    const char *seat_count, *bagg_count;
+    int seats, bagg;
+  } counts[] = {{"30", "10", 24, 10},
+                {"0", "", 1, 1},
+                {"", "0.4", 1, 1},
+                {"12.5", "2.5", 12, 2},
+                {"13.5", "3.5", 14, 4}};
+  for (const auto &k : counts) {
+    SCOPED_TRACE(k.seat_count);
+    WBConfig boxes = c;
+    TakeStationBoxes(boxes, k.seat_count, k.bagg_count);
+    EXPECT_EQ(State().NumSeats, k.seats);
+    EXPECT_EQ(State().NumBaggAreas, k.bagg);
+    EXPECT_EQ(boxes.NumSeats, k.seats);
+  }
+  TakeStationBoxes(c, "10", "3");
+  EXPECT_EQ(c.SeatArm[1], "0");
+  EXPECT_EQ(State().SeatArmIn[1], 0);
+  EXPECT_EQ(State().SeatArmIn[2], 1.2);
+  EXPECT_EQ(SplitLines(SerializeWBConfig(c))[51], "\"1.2.3\"");
+  // The window's writer then stores the number the station window took.
+  TakeArmsAndCountsFromState(c);
+  const auto lines = SplitLines(SerializeWBConfig(c));
+  EXPECT_EQ(lines[50], "0");
+  EXPECT_EQ(lines[51], "1.2");
+  EXPECT_EQ(lines[52], "330");
+}
+
+TEST_F(WBConfigFiles, BackupAndRestore) {
+  // No backup yet: restoring fails and leaves the configuration as it was.
+  ASSERT_TRUE(WriteWBConfig(folder_, ShippedWBConfig()));
+  const std::string shipped = Read(kWBConfigFile);
+  EXPECT_FALSE(RestoreWBConfig(folder_));
+  EXPECT_EQ(Read(kWBConfigFile), shipped);
+
+  ASSERT_TRUE(BackupWBConfig(folder_));
+  EXPECT_EQ(Read(kWBConfigBackupFile), shipped);
+  ASSERT_TRUE(WriteWBConfig(folder_, Awkward()));
+  ASSERT_TRUE(RestoreWBConfig(folder_));
+  EXPECT_EQ(Read(kWBConfigFile), shipped);
+
+  // A new backup replaces the old one byte for byte.
+  ASSERT_TRUE(WriteFileAtomic(Path(kWBConfigFile), "anything\r\n"));
+  ASSERT_TRUE(BackupWBConfig(folder_));
+  EXPECT_EQ(Read(kWBConfigBackupFile), "anything\r\n");
+
+  // With no configuration to copy the old backup stands.
+  fs::remove(Path(kWBConfigFile));
+  EXPECT_FALSE(BackupWBConfig(folder_));
+  EXPECT_EQ(Read(kWBConfigBackupFile), "anything\r\n");
+  // Nothing but the two files is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_FALSE(WriteWBConfig((dir_ / "missing").string(), ShippedWBConfig()));
+}
+
+TEST(WBConfigTexts, PromptsOfTheBackupButtons) {
+  const std::string b(14, ' ');
+  EXPECT_EQ(std::string(kWBBackupQuestion),
+            "CAUTION!\r\nTHIS ACTION WILL OVERWRITE ANY PREVIOUS BACKUP FILE!" +
+                std::string("\r\n\r\n\r\n") + std::string(7, ' ') + "WOULD YOU LIKE TO CONTINUE?");
+  EXPECT_EQ(std::string(kWBRestoreQuestion),
+            "YOU ARE ABOUT TO REPLACE THE CURRENT VALUES IN THIS FORM\r\nWITH THE ONES FROM A "
+            "BACKUP FILE!\r\n\r\n\r\n\r\n" +
+                b + "WOULD YOU LIKE TO CONTINUE?");
+  EXPECT_EQ(std::string(kWBRestartQuestion),
+            "YOU MUST RESTART THE PROGRAM IN ORDER\r\nTO USE RESTORED DATA FROM BACKUP!"
+            "\r\n\r\n\r\n\r\n" +
+                b + "EXIT PROGRAM NOW?");
+}
+
+// The program folder is seeded with this file; it must be the built-in
+// configuration, and a first "Go" with it must go through within every limit.
+TEST(WBShipped, DataFileAndFirstGo) {
+  const auto file = ReadWholeFile(std::string(ZARN_SOURCE_DIR) + "/data/WBconfig.txt");
+  ASSERT_TRUE(file.has_value());
+  const WBConfig c = ShippedWBConfig();
+  EXPECT_EQ(*file, SerializeWBConfig(c));
+
+  ResetState();
+  ApplyWBConfigToState(c);
+  WBGoInput in;
+  in.boxes.TextBOW = c.BOW;
+  in.boxes.TextBOWarm = c.BOWArm;
+  for (int i = 1; i <= 24; ++i)
+    in.boxes.TextSeat1[i] = c.SeatLoad[i];
+  for (int i = 1; i <= 10; ++i)
+    in.boxes.TextBagg1[i] = c.BaggLoad[i];
+  in.boxes.TextFuel1 = c.Fuel[1];
+  in.boxes.TextFuel2 = c.Fuel[2];
+  in.boxes.TextFuel3 = c.Fuel[3];
+  const WBGoOutput out = WBGo(in);
+  ASSERT_TRUE(out.completed);
+  EXPECT_TRUE(out.messages.empty());
+  EXPECT_FALSE(out.warning_visible);
+  EXPECT_EQ(out.TextZFW, "21180");
+  EXPECT_EQ(out.TextTOW, "25980");
+
+  // The same cabin nose-heavy: four heavy front seats, a full nose
+  // compartment and little fuel put every CG forward of its limit.
+  for (int i = 1; i <= 4; ++i)
+    in.boxes.TextSeat1[i] = "250";
+  in.boxes.TextBagg1[1] = "225";
+  in.boxes.TextFuel1 = "1000";
+  in.boxes.TextFuel3 = "600";
+  const WBGoOutput heavy = WBGo(in);
+  ASSERT_TRUE(heavy.completed);
+  EXPECT_TRUE(heavy.warning_visible);
+  EXPECT_TRUE(heavy.red.LabelLegend1 && heavy.red.LabelLegend2 && heavy.red.LabelLegend3);
+  ASSERT_EQ(heavy.messages.size(), 1u);
+  EXPECT_EQ(heavy.messages[0], kWBRampCG);
+}
+
+} // namespace zarn
