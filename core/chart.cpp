@@ -50,9 +50,13 @@ double EntryTwoBands(void (*chart)(double band)) {
   const double lo = std::floor(s.PressAltFt / 1000) * 1000;
   chart(lo);
   const double r_lo = s.ChartResult; // the block is refilled by the second call
-  chart(lo + 1000);
+  const double hi = lo + 1000;
+  chart(hi);
   const double r_hi = s.ChartResult;
-  s.ChartResult = r_lo + (r_hi - r_lo) * (s.PressAltFt - lo) / 1000;
+  // f = ((H − upper) + 1000) / 1000, then lower + f·(upper − lower), in this
+  // order: the last bit of the speeds and distances depends on it.
+  const double f = ((s.PressAltFt - hi) + 1000) / 1000;
+  s.ChartResult = r_lo + f * (r_hi - r_lo);
   return s.ChartResult;
 }
 

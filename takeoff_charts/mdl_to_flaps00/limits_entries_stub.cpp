@@ -18,28 +18,4 @@ void ClimbWtF00() {
   s.TOWLimitLb[2] = 0;
 }
 
-void CalcV2F00() {
-  PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.V2Kt = 0;
-}
-
-void CalcVRF00() {
-  PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.VRKt = 0;
-}
-
-void CalcV1F00() {
-  PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.V1Kt = 0;
-}
-
-void CalcTOFLF00() {
-  PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.TOFLDryFt = 0;
-}
-
 } // namespace zarn
