@@ -61,6 +61,10 @@ inline void CorrectForSlope(double s, const SlopeRates &r) {
 /// arithmetic check after each store.
 void FillAltitudeRows(std::span<const Curve> rows, SumOrder order);
 
+/// Caps ChartResult at MaxTakeoffWeightLb (strictly greater only) and stores
+/// it in TOWLimitLb(element).
+void CapAndStoreLimit(int element);
+
 /// Every row curve of the brake-energy and climb limit tables, by name.
 std::span<const NamedCurve> BrakeEnergyRowCurves();
 std::span<const NamedCurve> ClimbWeightCurves();

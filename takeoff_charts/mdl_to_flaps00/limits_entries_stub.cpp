@@ -6,12 +6,6 @@
 
 namespace zarn {
 
-void BrakeEnergyWtF00() {
-  PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.TOWLimitLb[3] = 0;
-}
-
 void ClimbWtF00() {
   PerformanceState &s = State();
   s.ChartResult = 0;
