@@ -190,6 +190,8 @@ def entry_pins(cat, ev, prefix_of, after):
             groups.setdefault(key, []).append(s)
     pins = []
     for (H, T, prefix), entries in groups.items():
+        if all(F(s["value"]) == MAX_TOW for s in entries):
+            continue  # any interpolated weight above the cap gives the cap
         terms = interp_terms(prefix, H)
         given = [s for s in cat["statements"] if s["kind"] in ("value", "combo") and _same_terms(s, terms, T)]
         if given:
