@@ -1,5 +1,7 @@
 // Climb-limited takeoff weight, flaps 0: every statement of its catalogue
 // against the shipped table and procedure, the choice of curve set and the cap.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -85,6 +87,28 @@ TEST(ClimbWeightLimit, TouchesOnlyItsSlotsAndItsLimit) {
   EXPECT_EQ(s.TOWLimitLb[3], 11);
   EXPECT_EQ(s.TOWLimitLb[4], 11);
   EXPECT_DOUBLE_EQ(s.TOWLimitLb[2], s.ChartSlot[15] + 1.5 * (s.ChartSlot[15] - s.ChartSlot[14]));
+}
+
+} // namespace
+} // namespace zarn
+
+namespace zarn {
+namespace {
+
+TEST(Flaps0LimitTables, EveryRowFiniteAndWellOrderedFromMinus60To60) {
+  for (auto curves : {ClimbWeightCurves(), BrakeEnergyRowCurves()}) {
+    for (const NamedCurve &nc : curves) {
+      SCOPED_TRACE(nc.id);
+      for (size_t i = 1; i < nc.curve->bp.size(); ++i)
+        EXPECT_LT(nc.curve->bp[i - 1], nc.curve->bp[i]);
+      for (double t = -60; t <= 60; t += 0.25) {
+        const double v = EvaluateCurve(*nc.curve, t, nc.order);
+        ASSERT_TRUE(std::isfinite(v)) << t;
+        ASSERT_GT(v, 10000) << t;
+        ASSERT_LT(v, 70000) << t;
+      }
+    }
+  }
 }
 
 } // namespace
