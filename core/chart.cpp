@@ -45,15 +45,39 @@ void EvaluateChart(const ChartTable &chart, double band) {
   }
 }
 
-double EntryTwoBands(void (*chart)(double band)) {
+namespace {
+enum class EntryOrder { FromLower, FromUpper };
+
+double TwoBands(void (*chart)(double band), EntryOrder order) {
   PerformanceState &s = State();
   const double lo = std::floor(s.PressAltFt / 1000) * 1000;
   chart(lo);
   const double r_lo = s.ChartResult; // the block is refilled by the second call
-  chart(lo + 1000);
+  const double hi = lo + 1000;
+  chart(hi);
   const double r_hi = s.ChartResult;
-  s.ChartResult = r_lo + (r_hi - r_lo) * (s.PressAltFt - lo) / 1000;
+  if (order == EntryOrder::FromLower) {
+    s.ChartResult = r_lo + (r_hi - r_lo) * (s.PressAltFt - lo) / 1000;
+  } else {
+    // f = ((H − upper) + 1000) / 1000, then lower + f·(upper − lower), in this
+    // order: the last bit of the speeds and distances depends on it.
+    const double f = ((s.PressAltFt - hi) + 1000) / 1000;
+    s.ChartResult = r_lo + f * (r_hi - r_lo);
+  }
   return s.ChartResult;
+}
+} // namespace
+
+double EntryTwoBands(void (*chart)(double band)) {
+  return TwoBands(chart, EntryOrder::FromLower);
+}
+
+double EntryTwoBandsFromUpper(void (*chart)(double band)) {
+  return TwoBands(chart, EntryOrder::FromUpper);
+}
+
+double EntryTwoBandsLoHiFromUpper(void (*chart_lo)(double band), void (*chart_hi)(double band)) {
+  return EntryTwoBandsFromUpper(State().PressAltFt < 6000 ? chart_lo : chart_hi);
 }
 
 double EntryTwoBandsLoHi(void (*chart_lo)(double band), void (*chart_hi)(double band)) {

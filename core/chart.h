@@ -65,6 +65,12 @@ unsigned long long ChartEvaluationCount();
 /// lo + 1000, linear in PressAltFt. Returns the result, also left in ChartResult.
 double EntryTwoBands(void (*chart)(double band));
 
+/// The same two bands with the fraction taken from the upper band,
+/// f = ((PressAltFt − upper) + 1000) / 1000, and lower + f·(upper − lower):
+/// the order in which the dry flaps-0 entries are written.
+double EntryTwoBandsFromUpper(void (*chart)(double band));
+double EntryTwoBandsLoHiFromUpper(void (*chart_lo)(double band), void (*chart_hi)(double band));
+
 /// Same, with the lower chart below 6000 ft and the upper chart from 6000 ft.
 double EntryTwoBandsLoHi(void (*chart_lo)(double band), void (*chart_hi)(double band));
 

@@ -16,6 +16,11 @@ void CalcV1F00();
 /// Takeoff distance, flaps 0, dry runway, with wind, slope and anti-ice → TOFLDryFt.
 void CalcTOFLF00();
 
+/// Runway-slope correction of V1Kt (and ChartResult), flaps 0, dry runway.
+void CorrV1SlopeF00();
+/// Wind, slope and engine anti-ice corrections of TOFLDryFt (and ChartResult).
+void CorrTOFLF00();
+
 // Charts: fill the weight rows of one pressure-altitude band at OATDegC and
 // interpolate at GrossWeightLb; a band not held gives 0.
 void ChartTOFLF00Lo(double band); ///< takeoff distance, bands 0..6000 ft

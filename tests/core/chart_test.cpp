@@ -1,5 +1,7 @@
 #include "core/chart.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -120,6 +122,41 @@ TEST_F(ChartTest, EntryInterpolatesBandsAndFadesAboveTheTop) {
   EXPECT_DOUBLE_EQ(EntryTwoBands(TestChartProc), 1000);
   s.PressAltFt = 10500; // the 11000-ft band is not held and gives 0
   EXPECT_DOUBLE_EQ(EntryTwoBands(TestChartProc), 500);
+}
+
+// Field-length-like chart: 6841 ft at band 5000, 7330 ft at band 6000 (low
+// chart), 7330 and 7793 ft at 6000 and 7000 (high chart); records the bands.
+std::vector<double> bands_asked;
+void LowChart(double band) {
+  bands_asked.push_back(band);
+  State().ChartResult = band == 5000 ? 6841 : band == 6000 ? 7330 : 0;
+}
+void HighChart(double band) {
+  bands_asked.push_back(-band);
+  State().ChartResult = band == 6000 ? 7330 : band == 7000 ? 7793 : 0;
+}
+
+TEST_F(ChartTest, EntryKeepsItsOrderOfOperationsAndChoosesTheChartOnce) {
+  const struct {
+    double alt;
+    std::vector<double> bands;
+    double want;
+  } cases[] = {
+      // f = ((H − U) + 1000) / 1000, then CL + f·(CU − CL)
+      {5999, {5000, 6000}, 6841 + (((5999.0 - 6000) + 1000) / 1000) * (7330.0 - 6841)},
+      {6000, {-6000, -7000}, 7330},
+      {6500, {-6000, -7000}, 7330 + (((6500.0 - 7000) + 1000) / 1000) * (7793.0 - 7330)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.alt);
+    bands_asked.clear();
+    s.PressAltFt = c.alt;
+    EXPECT_EQ(EntryTwoBandsLoHiFromUpper(LowChart, HighChart), c.want);
+    EXPECT_EQ(s.ChartResult, c.want);
+    EXPECT_EQ(bands_asked, c.bands);
+  }
+  s.PressAltFt = 5999;
+  EXPECT_NEAR(EntryTwoBandsLoHiFromUpper(LowChart, HighChart), 7329.511, 1e-9);
 }
 
 TEST_F(ChartTest, SumOrderChangesOnlyTheLastBits) {

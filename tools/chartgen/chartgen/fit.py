@@ -66,8 +66,13 @@ def fmt(v, dp):
 
 
 class Fitter:
-    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4):
+    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4, free_bps=(), kinks=()):
         self.curves = {c.id: c for c in curves}
+        # (curve id, breakpoint) pairs where the pieces need not meet: a stated
+        # step there is a pin of its own
+        self.free_bps = {(cid, float(b)) for cid, b in free_bps}
+        # (curve id, breakpoint) pairs where the pieces meet but need not share a slope
+        self.kinks = {(cid, float(b)) for cid, b in kinks}
         self.base = base  # curve id -> f(x)
         self.pins = pins
         self.cont_tol = cont_tol or {}  # curve id -> tolerance (default 1e-4)
@@ -125,11 +130,13 @@ class Fitter:
                     rows.append(({e[0] + 2: 1.0}, target, 0.05 / abs(target)))
             tol = self.cont_tol.get(cid, 1e-4)
             for j, b in enumerate(c.bp):
+                if (cid, b) in self.free_bps:
+                    continue
                 left, right = j, j + 1
                 fl, kl = self._piece_form(idx, cid, left, b, False)
                 fr, kr = self._piece_form(idx, cid, right, b, False)
                 rows.append((_sub(fl, fr), kr - kl, 1.0 / tol))
-                if c.degrees[left] > 0 and c.degrees[right] > 0:
+                if c.degrees[left] > 0 and c.degrees[right] > 0 and (cid, b) not in self.kinks:
                     dl, kdl = self._piece_form(idx, cid, left, b, True)
                     dr, kdr = self._piece_form(idx, cid, right, b, True)
                     rows.append((_sub(dl, dr), kdr - kdl, self.slope_w))
