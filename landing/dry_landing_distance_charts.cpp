@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/chart.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/landing_distance.h"
 #include "landing/landing_tables.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr ChartTable kLandDistLo{kLoBands, InterpWeightLandDist, SumOrder::HighFirst};
 constexpr ChartTable kLandDistHi{kHiBands, InterpWeightLandDist, SumOrder::HighFirst};
 } // namespace
+
+const ChartTable &LandDistLoTable() { return kLandDistLo; }
+const ChartTable &LandDistHiTable() { return kLandDistHi; }
 
 void ChartLandDistLo(double band) { EvaluateChart(kLandDistLo, band); }
 

@@ -197,7 +197,10 @@ class Row:
     """A piecewise row in knot form: knot values at the breakpoints, a
     curvature for each quadratic piece, a slope for each linear end piece."""
 
-    def __init__(self, bps, degrees):
+    def __init__(self, bps, degrees, split=False):
+        """split: every join may step (a knot value for the piece below of its
+        own, kept near the one above)."""
+        self.split = split
         self.bps = [float(b) for b in bps]
         self.deg = [int(d) for d in degrees]
         assert len(self.deg) == len(self.bps) + 1
@@ -205,6 +208,8 @@ class Row:
         self.var = {}
         for i in range(n):
             self.var[('K', i)] = len(self.var)
+            if split:
+                self.var[('KL', i)] = len(self.var)
         for j, d in enumerate(self.deg):
             if 0 < j < n and d == 2:
                 self.var[('q', j)] = len(self.var)
@@ -219,12 +224,16 @@ class Row:
             k += 1
         return k
 
+    def below(self, i):
+        """Variable of knot i as the piece below it reaches it."""
+        return ('KL', i) if self.split else ('K', i)
+
     def coeffs_at(self, x):
         """Value at x as a linear form over the variables."""
         row = [0.0] * len(self.var)
         j, n = self.piece_of(x), len(self.bps)
         if j == 0:
-            row[self.var[('K', 0)]] = 1
+            row[self.var[self.below(0)]] = 1
             if self.deg[0] == 1:
                 row[self.var[('s', 0)]] = x - self.bps[0]
         elif j == n:
@@ -235,14 +244,15 @@ class Row:
             a, b = self.bps[j - 1], self.bps[j]
             t = (x - a) / (b - a)
             row[self.var[('K', j - 1)]] = 1 - t
-            row[self.var[('K', j)]] = t
+            row[self.var[self.below(j)]] = t
             if self.deg[j] == 2:
                 row[self.var[('q', j)]] = (x - a) * (x - b)
         return row
 
-    def fit(self, hard, soft, base, soft_weight):
+    def fit(self, hard, soft, base, soft_weight, bulge):
         """Least squares: hard points exactly, soft points with a heavy
-        weight, everything else near the base function (smooth)."""
+        weight, everything else near the base function; each quadratic piece
+        bends by about `bulge` (alternating in sign) where nothing holds it."""
         nv = len(self.var)
         H = [[0.0] * nv for _ in range(nv)]
         g = [0.0] * nv
@@ -263,7 +273,10 @@ class Row:
             e[idx] = 1
             if kind == 'q':
                 span = self.bps[j] - self.bps[j - 1]
-                add([v * span * span for v in e], 0.0, 1.0)
+                add([v * span * span for v in e], bulge if j % 2 else -bulge, 1.0)
+            elif kind == 'KL':
+                e[self.var[('K', j)]] = -1
+                add(e, 0.0, 1e4)
             elif kind == 's':
                 x0 = self.bps[0] - 5 if j == 0 else self.bps[-1] + 5
                 h = 1e-3
@@ -294,7 +307,7 @@ class Row:
             if n == 0:
                 raise ValueError('single-piece rows are given in full')
             if j == 0:
-                k0, b0 = x[self.var[('K', 0)]], self.bps[0]
+                k0, b0 = x[self.var[self.below(0)]], self.bps[0]
                 s = x[self.var[('s', 0)]] if d == 1 else 0.0
                 c = [k0 - s * b0, s, 0.0]
             elif j == n:
@@ -303,7 +316,7 @@ class Row:
                 c = [k0 - s * b0, s, 0.0]
             else:
                 a, b = self.bps[j - 1], self.bps[j]
-                ka, kb = x[self.var[('K', j - 1)]], x[self.var[('K', j)]]
+                ka, kb = x[self.var[('K', j - 1)]], x[self.var[self.below(j)]]
                 q = x[self.var[('q', j)]] if d == 2 else 0.0
                 s = (kb - ka) / (b - a)
                 c = [ka - s * a + q * a * b, s - q * (a + b), q]
