@@ -57,6 +57,7 @@ struct PerformanceState {
   Indexed<double, 1> RunwayLength;
   Indexed<double, 1> RunwaySlope;
   double AltimeterSetting = 0;
+  double AltimeterSettingCopy = 0;
   Indexed<double, 1> Temperature;
   Indexed<double, 1> WindDirection;
   Indexed<double, 1> WindSpeed;

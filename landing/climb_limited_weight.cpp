@@ -1,0 +1,49 @@
+// Climb-limited landing weight: fifteen altitude rows in OATDegC, one set
+// for engine anti-ice off and one for anti-ice on.
+#include "landing/climb_limited_weight.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/chart.h"
+#include "core/performance_state.h"
+#include "landing/contaminated_landing.h"
+#include "landing/landing_chart_tables.h"
+#include "landing/landing_tables.h"
+
+namespace zarn {
+
+namespace {
+#include "landing/climb_limited_weight_table.inc"
+} // namespace
+
+std::span<const Curve> ClimbWeightRows(bool anti_ice_on) {
+  if (anti_ice_on)
+    return kClimbOnRows;
+  return kClimbOffRows;
+}
+
+void LandClimbWt() {
+  PerformanceState &s = State();
+  if (s.RunwayCondition > 1) {
+    LandClimbWtCntam();
+    return;
+  }
+  const bool anti_ice_set = s.EAIOn != 0;
+  const Curve *rows = anti_ice_set ? kClimbOnRows : kClimbOffRows;
+  for (int k = 1; k <= 15; ++k) {
+    const double v = EvaluateCurve(rows[k - 1], s.OATDegC, SumOrder::HighFirst);
+    s.ChartSlot[static_cast<size_t>(k)] = v;
+    if (!std::isfinite(v))
+      throw ChartArithmeticFault{(k - 1) * 1000.0, k};
+  }
+  InterpAltitude();
+  if (anti_ice_set && s.SDIOn == 1)
+    s.ChartResult = s.ChartResult - (s.PressAltFt <= 10000 ? 2000 : 1500);
+  // The cap is the maximum takeoff weight, after the decrement.
+  if (s.ChartResult > s.MaxTakeoffWeightLb)
+    s.ChartResult = s.MaxTakeoffWeightLb;
+  s.LDWLimitClimbLb = s.ChartResult;
+}
+
+} // namespace zarn

@@ -1,0 +1,23 @@
+#pragma once
+// The landing chart tables themselves, for the checks of their shape.
+
+#include <span>
+
+#include "core/chart.h"
+
+namespace zarn {
+
+const ChartTable &LandDistLoTable();
+const ChartTable &LandDistHiTable();
+
+/// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
+std::span<const Curve> ClimbWeightRows(bool anti_ice_on);
+
+struct GradientTables {
+  std::span<const Curve> cold, warm; ///< rows 0, 2000 … 14000 ft
+  std::span<const Curve> weight;     ///< rows 35450 … 20000 lb
+};
+GradientTables LandingClimbGradientTables();
+GradientTables ApproachClimbGradientTables();
+
+} // namespace zarn

@@ -1,0 +1,116 @@
+// Landing distance by runway condition, the dry distance entry, its
+// corrections and the weight interpolation of the dry distance charts.
+#include "landing/landing_distance.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/chart.h"
+#include "core/performance_state.h"
+#include "landing/contaminated_landing.h"
+#include "landing/landing_tables.h"
+
+namespace zarn {
+
+namespace {
+#include "landing/landing_corrections_table.inc"
+
+double At(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
+
+/// Weight of slot 1..15 of the dry landing distance charts.
+constexpr double kLandDistRowsLb[16] = {0,     35450, 35000, 34000, 33000, 32000, 31000, 30000,
+                                        29000, 28000, 27000, 26000, 25000, 24000, 22000, 20000};
+} // namespace
+
+void RouteLandDist() {
+  PerformanceState &s = State();
+  CalcLandDist();
+  s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
+  s.DryLandingDistanceFt = s.LandingDistanceFt;
+  s.DryLandingFieldLengthFt = s.LandingFieldLengthFt;
+  if (s.RunwayCondition == 1) {
+    s.LandingDistanceFt = 1.15 * s.LandingDistanceFt;
+    s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
+  } else if (s.RunwayCondition >= 2) {
+    RouteLandDistCntam();
+    s.LandingDistanceFt = s.ContamLandingDistanceFt;
+    s.LandingFieldLengthFt = s.ContamLandingDistanceFt / 0.6;
+  }
+  if (s.RunwayCondition >= 1) {
+    // Never less than the wet runway needs.
+    if (1.15 * s.DryLandingDistanceFt > s.LandingDistanceFt)
+      s.LandingDistanceFt = 1.15 * s.DryLandingDistanceFt;
+    if (1.15 * s.DryLandingFieldLengthFt > s.LandingFieldLengthFt)
+      s.LandingFieldLengthFt = 1.15 * s.DryLandingFieldLengthFt;
+  }
+}
+
+void CalcLandDist() {
+  PerformanceState &s = State();
+  void (*chart)(double) = s.PressAltFt < 7000 ? ChartLandDistLo : ChartLandDistHi;
+  const double A = std::floor(s.PressAltFt / 1000) * 1000;
+  chart(A);
+  const double c1 = s.ChartResult;
+  chart(A + 1000);
+  const double c2 = s.ChartResult;
+  s.ChartResult = c1 + (s.PressAltFt - A) / 1000 * (c2 - c1);
+  s.LandingDistanceFt = s.ChartResult;
+  CorrLandDist();
+}
+
+void CorrLandDist() {
+  PerformanceState &s = State();
+  const double D = s.LandingDistanceFt;
+  s.ChartResult = D;
+  // Slope: the first percent from the first curve at the chart distance,
+  // every further percent from the second curve at the distance after it.
+  const double S = s.RunwaySlopePct;
+  if (S < 0 && S >= -1) {
+    s.ChartResult = D + At(kD1, D) * S;
+  } else if (S < -1) {
+    const double Y = D + At(kD1, D) * -1;
+    s.ChartResult = Y + At(kD2, Y) * (S + 1);
+  } else if (S > 0 && S <= 1) {
+    s.ChartResult = D + At(kU1, D) * S;
+  } else if (S > 1) {
+    const double Y = D + At(kU1, D) * 1;
+    s.ChartResult = Y + At(kU2, Y) * (S - 1);
+  }
+  // Wind, by the full component, at the slope-corrected distance.
+  const double W = s.HeadwindKt, X = s.ChartResult;
+  if (W > 0)
+    s.ChartResult = X + At(kHW, X) * W;
+  else if (W < 0)
+    s.ChartResult = X + At(kTW, X) * W;
+  if (s.ASKOperative == 0)
+    s.ChartResult = At(kASK, s.ChartResult);
+  if (s.EAIOn == 1 || s.SDIOn == 1)
+    s.ChartResult = 1.2 * s.ChartResult;
+  s.LandingDistanceFt = s.ChartResult;
+}
+
+void InterpWeightLandDist() {
+  PerformanceState &s = State();
+  const double W = s.GrossWeightLb;
+  const auto &S = s.ChartSlot;
+  if (W > 35000) {
+    s.ChartResult = S[2] + (S[1] - S[2]) * (W - 35000) / 450;
+    if (W > 35450)
+      s.ChartResult = s.ChartResult - (W - 35450) / 200;
+    return;
+  }
+  // 1000-lb rows from 35000 down to 24000 lb: slot k at b + 1000, k + 1 at b.
+  for (int k = 2; k <= 12; ++k) {
+    const double b = kLandDistRowsLb[k + 1];
+    if (W > b) {
+      s.ChartResult = S[k + 1] + (S[k] - S[k + 1]) * (W - b) / 1000;
+      return;
+    }
+  }
+  if (W > 22000)
+    s.ChartResult = S[14] + (S[13] - S[14]) * (W - 22000) / 2000;
+  else
+    s.ChartResult = S[15] + (S[14] - S[15]) * (W - 20000) / 2000;
+}
+
+} // namespace zarn

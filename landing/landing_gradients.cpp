@@ -1,0 +1,132 @@
+// Landing and approach climb gradients: a switch temperature picks the
+// cold-side or warm-side set of eight altitude rows in OATDegC, interpolated
+// at PressAltFt into a reference gradient R; fifteen weight rows in R,
+// interpolated at GrossWeightLb; then wind, anti-ice and surface de-ice.
+#include "landing/landing_gradients.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/chart.h"
+#include "core/performance_state.h"
+#include "landing/landing_chart_tables.h"
+#include "landing/landing_tables.h"
+
+namespace zarn {
+
+namespace {
+
+namespace landing_climb {
+#include "landing/landing_climb_gradient_table.inc"
+} // namespace landing_climb
+
+namespace approach_climb {
+#include "landing/approach_climb_gradient_table.inc"
+} // namespace approach_climb
+
+constexpr double kGradientRowsLb[16] = {0,     35450, 35000, 34000, 32000, 30000, 29000, 28000,
+                                        27000, 26000, 25000, 24000, 23000, 22000, 21000, 20000};
+
+double At(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
+
+/// Altitude rows 0, 2000 … 14000 ft in slots 1..8, linear at PressAltFt; the
+/// pair by PressAltFt < 2000, 4000 … 12000; the end lines extend.
+void InterpAltitude2000FtRows() {
+  PerformanceState &s = State();
+  const double H = s.PressAltFt;
+  int k = 8; // slot of the upper row
+  for (int j = 2; j <= 7; ++j) {
+    if (H < 2000.0 * (j - 1)) {
+      k = j;
+      break;
+    }
+  }
+  const double U = s.ChartSlot[static_cast<size_t>(k)];
+  const double L = s.ChartSlot[static_cast<size_t>(k - 1)];
+  const double A = 2000.0 * (k - 1);
+  s.ChartResult = U - (U - L) * (A - H) / 2000;
+}
+
+/// Slots 1..n from the rows at x; a value that is not a number is the
+/// arithmetic fault the chart check reports.
+void FillSlots(std::span<const Curve> rows, double x) {
+  PerformanceState &s = State();
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const double v = At(rows[k], x);
+    s.ChartSlot[k + 1] = v;
+    if (!std::isfinite(v))
+      throw ChartArithmeticFault{s.PressAltFt, static_cast<int>(k + 1)};
+  }
+}
+
+struct GradientChart {
+  std::span<const Curve> cold, warm, weight;
+  const Curve &switch_temp, &headwind_rate, &tailwind_rate, &anti_ice;
+  double anti_ice_temp; ///< Ta at PressAltFt
+  double sdi_decrement; ///< percentage points
+};
+
+/// The two-stage chart and its corrections; leaves G in ChartResult.
+double Gradient(const GradientChart &c) {
+  PerformanceState &s = State();
+  const double Ts = At(c.switch_temp, s.PressAltFt);
+  FillSlots(s.OATDegC < Ts ? c.cold : c.warm, s.OATDegC);
+  InterpAltitude2000FtRows();
+  FillSlots(c.weight, s.ChartResult);
+  InterpWeightLandGrad();
+  double G = s.ChartResult;
+  // The rates are taken at the gradient before the wind correction.
+  if (s.HeadwindKt > 0)
+    G = G + s.HeadwindKt * At(c.headwind_rate, G);
+  else if (s.HeadwindKt < 0)
+    G = G + s.HeadwindKt * At(c.tailwind_rate, G);
+  if (s.EAIOn == 1 && s.OATDegC > c.anti_ice_temp)
+    G = At(c.anti_ice, G);
+  if (s.SDIOn == 1)
+    G = G - c.sdi_decrement;
+  s.ChartResult = G;
+  return G;
+}
+
+} // namespace
+
+void CalcLandClimbGrad() {
+  using namespace landing_climb;
+  const double Ta = At(kAntiIceTemp, State().PressAltFt);
+  State().LandingClimbGradientPct = Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp,
+                                              kHeadwindRate, kTailwindRate, kAntiIce, Ta, 2.5});
+}
+
+void CalcApprClimbGrad() {
+  using namespace approach_climb;
+  // Tested from the top down: a threshold altitude takes the piece below it.
+  const double Ta = EvaluateDescending(kAntiIceTemp, State().PressAltFt);
+  State().ApproachClimbGradientPct = Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp,
+                                               kHeadwindRate, kTailwindRate, kAntiIce, Ta, 1.0});
+}
+
+GradientTables LandingClimbGradientTables() {
+  return {landing_climb::kColdRows, landing_climb::kWarmRows, landing_climb::kWeightRows};
+}
+
+GradientTables ApproachClimbGradientTables() {
+  return {approach_climb::kColdRows, approach_climb::kWarmRows, approach_climb::kWeightRows};
+}
+
+void InterpWeightLandGrad() {
+  PerformanceState &s = State();
+  const double W = s.GrossWeightLb;
+  int k = 14; // heavier row of the pair
+  for (int j = 1; j <= 13; ++j) {
+    if (W > kGradientRowsLb[j + 1]) {
+      k = j;
+      break;
+    }
+  }
+  const double H = s.ChartSlot[static_cast<size_t>(k)];
+  const double L = s.ChartSlot[static_cast<size_t>(k + 1)];
+  const double Wh = kGradientRowsLb[k], Wl = kGradientRowsLb[k + 1];
+  s.ChartResult = H - (H - L) * (Wh - W) / (Wh - Wl);
+}
+
+} // namespace zarn
