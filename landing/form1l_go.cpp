@@ -26,8 +26,8 @@ void Form1L::CommandGo1Click() {
     LabelWarning->SetFont({"MS Sans Serif", out.warning_font_pt, out.warning_bold == 1});
   if (out.arithmetic_fault)
     platform::CurrentDialogs().messages->Show(
-        "The calculation could not be completed: a chart gave no number for these inputs.",
-        "Zarn", platform::Buttons::Ok);
+        "The calculation could not be completed: a chart gave no number for these inputs.", "Zarn",
+        platform::Buttons::Ok);
   Text1(1).SetFocus();
 }
 

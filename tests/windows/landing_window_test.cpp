@@ -136,3 +136,41 @@ TEST_F(LandingWindowTest, ClosingEndsOnlyWithoutTheTakeoffWindow) {
 }
 
 } // namespace zarn
+
+namespace zarn {
+
+// Whole landings through the window; the texts follow from the curves given
+// in full and the charts' telling values.
+TEST_F(LandingWindowTest, GoOnDryAndWetRunways) {
+  const char *boxes[10] = {"", "0", "90", "8000", "0", "29.92", "15", "0", "0", "35450"};
+  for (int i = 1; i <= 9; ++i)
+    l().Text1(i).SetText(boxes[i]);
+  l().OptionASK2->SetValue(true);
+  l().Combo1->SetListIndex(0);
+  l().CommandGo1Click();
+  const std::string header = "(" + State().TailNumber + ") " + State().OwnerNotice + "\r\n\r\n";
+  EXPECT_EQ(l().TextOutputA->Text(), header + State().LandingOutputA);
+  EXPECT_NE(l().TextOutputA->Text().find("Landing Distance ......  3754 (ft)\r\n"
+                                         "Land. Field Length ....  6257 (ft)\r\n"),
+            std::string::npos);
+  EXPECT_NE(l().TextOutputB->Text().find("Landing Speed Vref.... 148 (Kts)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(l().LabelWarning->Caption(), "Weight > 30000 lb!");
+  EXPECT_EQ(l().LabelWarning->ForeColor(), 0x000000FFu);
+  EXPECT_TRUE(l().Text1(1).HasFocus());
+
+  l().Combo1->SetListIndex(1);
+  l().CommandGo1Click();
+  EXPECT_NE(l().TextOutputA->Text().find("Landing Distance ......  4317 (ft)\r\n"
+                                         "Land. Field Length ....  7195 (ft)\r\n"),
+            std::string::npos);
+  EXPECT_NE(l().TextOutputB->Text().find("Dry Runway Landing\r\n"), std::string::npos);
+
+  l().Text1(3).SetText("1500");
+  l().CommandGo1Click();
+  EXPECT_EQ(l().TextOutputA->ForeColor(), 0x000000FFu);
+  EXPECT_NE(l().TextOutputA->Text().find("Please check the following:\r\n"), std::string::npos);
+  EXPECT_EQ(l().LabelWarning->Caption(), "");
+}
+
+} // namespace zarn
