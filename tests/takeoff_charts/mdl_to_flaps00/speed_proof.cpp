@@ -1,8 +1,13 @@
 #include "tests/takeoff_charts/mdl_to_flaps00/speed_proof.h"
 
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/performance_state.h"
 
@@ -59,6 +64,50 @@ std::string CheckEndPiece(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// The piece below the first breakpoint is linear with the given slope.
+std::string CheckFirstSlope(const json &s, const ChartProof &proof) {
+  const Piece &p = CurveByName(proof, s["curve"]).curve->pieces.front();
+  if (p.c1 != Num(s["slope"]) || p.c2 != 0 || p.c3 != 0 || p.c4 != 0)
+    return "first piece slope " + std::to_string(p.c1);
+  return "";
+}
+
+// VR against V1 at one band, every 0.25 degC from lo to hi (and on every
+// breakpoint of both rows): not below in any row, or (somewhere) below in
+// at least one row at every temperature above lo.
+std::string CheckVrRelation(const json &s, const ChartProof &v1, const ChartProof &vr) {
+  const int band = std::stoi(s["band"].get<std::string>());
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const bool somewhere = s["somewhere"];
+  char name[32];
+  std::vector<std::pair<const NamedCurve *, const NamedCurve *>> rows;
+  std::vector<double> ts;
+  for (int k = 0; lo + 0.25 * k <= hi; ++k)
+    ts.push_back(lo + 0.25 * k);
+  for (int slot = 0; slot < 17; ++slot) {
+    std::snprintf(name, sizeof name, "b%05d.s%02d", band, slot);
+    rows.emplace_back(&CurveByName(v1, name), &CurveByName(vr, name));
+    if (!somewhere)
+      for (const NamedCurve *nc : {rows.back().first, rows.back().second})
+        for (double b : nc->curve->bp)
+          if (b >= lo && b <= hi)
+            ts.push_back(b);
+  }
+  for (double t : ts) {
+    if (somewhere && t == lo)
+      continue;
+    int low = -1;
+    for (size_t i = 0; i < rows.size() && low < 0; ++i)
+      if (EvaluateCurve(*rows[i].second->curve, t) < EvaluateCurve(*rows[i].first->curve, t))
+        low = static_cast<int>(i);
+    if (somewhere && low < 0)
+      return "VR not below V1 in any row at " + std::to_string(t);
+    if (!somewhere && low >= 0)
+      return "VR below V1 in row " + std::to_string(low) + " at " + std::to_string(t);
+  }
+  return "";
+}
+
 } // namespace
 
 ChartProof SpeedProof(std::span<const NamedCurve> curves) {
@@ -66,7 +115,16 @@ ChartProof SpeedProof(std::span<const NamedCurve> curves) {
   const ChartProof plain{curves, {}, {}};
   proof.properties["cubic_step"] = [plain](const json &s) { return CheckCubicStep(s, plain, -1); };
   proof.properties["end_piece"] = [plain](const json &s) { return CheckEndPiece(s, plain); };
+  proof.properties["first_slope"] = [plain](const json &s) { return CheckFirstSlope(s, plain); };
   return proof;
+}
+
+void AddVrRelation(ChartProof &v1, std::span<const NamedCurve> vr_curves) {
+  const ChartProof plain{v1.curves, {}, {}};
+  const ChartProof vr{vr_curves, {}, {}};
+  v1.properties["not_above_vr"] = [plain, vr](const json &s) {
+    return CheckVrRelation(s, plain, vr);
+  };
 }
 
 double RunChart(void (*chart)(double), double band, double t, double w) {
@@ -75,6 +133,18 @@ double RunChart(void (*chart)(double), double band, double t, double w) {
   s.GrossWeightLb = w;
   chart(band);
   return s.ChartResult;
+}
+
+void ExpectBandsNotHeld(void (*chart)(double)) {
+  for (double band : {500.0, 15000.0, -1000.0}) {
+    SCOPED_TRACE(band);
+    ResetState();
+    State().ChartSlot.fill(-7);
+    State().ChartResult = 99;
+    EXPECT_EQ(RunChart(chart, band, 15, 30000), 0);
+    for (double v : State().ChartSlot)
+      EXPECT_EQ(v, -7);
+  }
 }
 
 } // namespace zarn::test

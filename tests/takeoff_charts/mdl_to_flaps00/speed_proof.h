@@ -10,7 +10,14 @@ namespace zarn::test {
 /// The proof of a speed chart: its curves and the piece-shape properties.
 ChartProof SpeedProof(std::span<const NamedCurve> curves);
 
+/// Adds to the V1 proof the check of VR against V1 over the VR table's curves.
+void AddVrRelation(ChartProof &v1, std::span<const NamedCurve> vr_curves);
+
 /// Runs a chart at band, OATDegC = t and GrossWeightLb = w; returns ChartResult.
 double RunChart(void (*chart)(double), double band, double t, double w);
+
+/// A band that is not held (500, 15000, -1000 ft): ChartResult 0, the slots
+/// unchanged.
+void ExpectBandsNotHeld(void (*chart)(double));
 
 } // namespace zarn::test

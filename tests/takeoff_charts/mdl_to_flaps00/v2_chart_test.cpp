@@ -15,17 +15,7 @@ TEST(ChartV2F00, EveryCatalogueStatementHolds) {
   test::ProveCatalogue("v2_f00", test::SpeedProof(V2F00Curves()));
 }
 
-TEST(ChartV2F00, BandNotHeldLeavesSlotsAndGivesZero) {
-  for (double band : {500.0, 15000.0, -1000.0}) {
-    SCOPED_TRACE(band);
-    ResetState();
-    State().ChartSlot.fill(-7);
-    State().ChartResult = 99;
-    EXPECT_EQ(RunChart(ChartV2F00, band, 15, 30000), 0);
-    for (double v : State().ChartSlot)
-      EXPECT_EQ(v, -7);
-  }
-}
+TEST(ChartV2F00, BandNotHeldLeavesSlotsAndGivesZero) { test::ExpectBandsNotHeld(ChartV2F00); }
 
 TEST(ChartV2F00, WeightsBetweenAndBeyondTheRows) {
   struct {

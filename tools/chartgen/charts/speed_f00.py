@@ -331,15 +331,31 @@ def design_row(anchors, templates, grid=GRID, forced=None):
         st, lc = forced["last_piece"]
         row.last_piece = (st, lc)
         pinned.setdefault(st, rnd(peval(lc, st), 0))
-        if st - 5 in grid:
+        if forced.get("lead_in"):
+            _lead_in(row, pinned, st, peval(lc, st))
+        elif st - 5 in grid:
             pinned.setdefault(st - 5, pinned[st])
         for x in grid:
             if x > st:
                 pinned[x] = pinned[st]
+        if forced.get("lead_in") and st not in grid:
+            a = floor5(st)
+            if a + 5 in grid:
+                pinned[a + 5] = pinned[a] + (peval(lc, st) - pinned[a]) * 5 / (st - a)
+            else:
+                row.last_slope = (peval(lc, st) - pinned[a]) / (st - a)
     row.knots.update(pinned)
     fill_between(row, pinned)
     row.pinned = set(pinned)
     return row
+
+
+def _lead_in(row, pinned, st, v):
+    """The piece before a last piece from st rises 1 kt into it, so that st
+    stays a breakpoint."""
+    a = st - 5 if st in row.grid else floor5(st)
+    if a in row.grid:
+        pinned.setdefault(a, rnd(v, 0) - 1)
 
 
 def fill_between(row, pinned):
@@ -401,8 +417,9 @@ def curve_value(bp_pc, x):
     return peval(pcs[k], x)
 
 
-def design(cat, templates, forced=lambda band, slot: {}):
-    """{curve: (bp, pieces)} for every band and slot."""
+def design(cat, templates, forced=lambda band, slot: {}, order=True):
+    """{curve: (bp, pieces)} for every band and slot; order: lower the free
+    knots of lighter rows that rise above the next heavier one."""
     vals = values_by_curve(cat)
     given = given_curves(cat)
     out = {}
@@ -414,7 +431,7 @@ def design(cat, templates, forced=lambda band, slot: {}):
                 r = Row(GRID)
                 r.given = given[c]
                 rows[s] = r
-            elif c in vals or forced(band, s):
+            elif c in vals or set(forced(band, s)) - {"first_slope"}:
                 rows[s] = design_row(vals.get(c, []), lambda x, band=band, s=s: templates(band, s, x),
                                      forced=forced(band, s))
         have = sorted(rows)
@@ -428,7 +445,9 @@ def design(cat, templates, forced=lambda band, slot: {}):
             if hi is None:
                 hi = lo
             rows[s] = interp_row(rows[lo], rows[hi], lo, hi if hi != lo else lo + 1, s)
-        keep_order(rows)
+            rows[s].first_slope = forced(band, s).get("first_slope", rows[s].first_slope)
+        if order:
+            keep_order(rows)
         for s in SLOTS:
             out[cid(band, s)] = rows[s].pieces()
     return out
@@ -535,3 +554,83 @@ def add_chart_wide(b, pre, step, lo, hi, order_hi=None):
                 b.add("order", "%s.order.b%d.s%d" % (pre, bd, s), "band %d: row %d not above row %d, -50 to %s degC"
                       % (bd, s + 1, s, order_hi), upper=cid(bd, s), lower=cid(bd, s + 1), lo="-50", hi=order_hi,
                       margin="0")
+
+
+def forced_from_properties(cat, sign, lead_in=False):
+    """Design constraints from the piece properties of a catalogue: cubic
+    steps (rising for sign 1, falling for -1), end pieces and first slopes;
+    lead_in: every last piece is entered by a 1-kt rise (its breakpoint kept)."""
+    f = {}
+    for s in cat["statements"]:
+        if s["kind"] != "property" or "curve" not in s:
+            continue
+        band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
+        d = f.setdefault((band, slot), {})
+        if s["property"] == "cubic_step":
+            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
+            d.setdefault("fixed", []).append((lo, hi, cubic_step(F(lo + hi, 2), v, sign)))
+        elif s["property"] == "end_piece":
+            c = to_list(s["coefs"])
+            m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
+            if m.group(1) == "<":
+                d["first_slope"] = c[1]
+            else:
+                d["last_piece"] = (int(m.group(2)), c)
+                d["lead_in"] = lead_in
+        elif s["property"] == "first_slope" and F(s["slope"]) != 0:
+            d.setdefault("first_slope", F(s["slope"]))
+    return lambda band, slot: f.get((band, slot), {})
+
+
+def check_first_slope(tab, s):
+    """The piece below the first breakpoint is linear with this slope."""
+    _, pcs = tab.curves[s["curve"]]
+    p = list(pcs[0]) + [F(0)] * 5
+    ok = p[1] == F(s["slope"]) and not any(p[2:])
+    return ok, "first piece %s" % [float(x) for x in pcs[0]]
+
+
+# --- VR against V1 -------------------------------------------------------------
+
+VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
+
+
+def add_vr_relation(b, pre, upto):
+    """Per band: VR at least V1 in every row from -50 degC up to its
+    temperature, and below it in at least one row from there to 50 degC."""
+    for band, x in sorted(upto.items()):
+        b.add("property", "%s.vr.b%d" % (pre, band), "band %d: VR not below V1 in any row, -50 to %s degC" %
+              (band, x), property="not_above_vr", band=str(band), lo="-50", hi=x, somewhere=False)
+        if F(x) < 50:
+            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, above %s to 50 degC"
+                  % (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", somewhere=True)
+
+
+def _samples(lo, hi, step=F(1, 4)):
+    x = lo
+    while x <= hi:
+        yield x
+        x += step
+
+
+def check_vr_relation(tab, s):
+    """Sampled every 0.25 degC (and every breakpoint when `somewhere` is
+    false) on both tables."""
+    import os
+    from chartgen import catalogue
+    from chartgen.verify import Table
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    band, lo, hi = int(s["band"]), F(s["lo"]), F(s["hi"])
+    xs = set(_samples(lo, hi))
+    if not s["somewhere"]:
+        for c in SLOTS:
+            xs.update(x for x in tab.curves[cid(band, c)][0] + vr.curves[cid(band, c)][0] if lo <= x <= hi)
+    for x in sorted(xs):
+        if s["somewhere"] and x == lo:
+            continue
+        low = [c for c in SLOTS if vr(cid(band, c), x) < tab(cid(band, c), x)]
+        if s["somewhere"] and not low:
+            return False, "VR not below V1 in any row at %s" % float(x)
+        if not s["somewhere"] and low:
+            return False, "VR below V1 in row %d at %s" % (low[0], float(x))
+    return True, "sampled"
