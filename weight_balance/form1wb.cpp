@@ -38,6 +38,7 @@ Form1WB::Form1WB() {
   VScroll1->OnChange = [this] { VScroll1Change(); };
   BuildStations();
   BuildFuelAndWeights();
+  BuildTrimAndButtons();
   BuildChart();
   BuildMenus();
   Image3 = std::make_unique<platform::Picture>(*Frame1);
@@ -119,7 +120,9 @@ void Form1WB::BuildFuelAndWeights() {
     (*box)->SetAlignmentRight();
     (*box)->SetReadOnly(true);
   }
+}
 
+void Form1WB::BuildTrimAndButtons() {
   // The trim frame lies outside Frame1: it stays in place when Frame1 scrolls.
   FrameTrim = std::make_unique<Frame>(*this, "Trim Setting:");
   FrameTrim->Move(3840, 7925, 2480, 1250);

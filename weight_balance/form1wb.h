@@ -112,7 +112,8 @@ private:
   void ApplyScheme(bool night);
   void ShowWeightLines(const CGWeightLines &w);
   void SwitchWithHandOver(bool to_takeoff);
-  void PutLoadsBack();
+  void FocusAfterGo(WBFocus where, int index);
+  void BuildTrimAndButtons();
   friend class FormWBconfig;
 };
 

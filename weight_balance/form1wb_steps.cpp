@@ -166,13 +166,17 @@ void Form1WB::CommandGo1Click() {
   LabelWarning->SetVisible(out.warning_visible);
   for (const std::string &m : out.messages)
     Say(m);
+  FocusAfterGo(out.focus, out.focus_index);
+}
+
+void Form1WB::FocusAfterGo(WBFocus where, int index) {
   TextBox *focus = nullptr;
-  switch (out.focus) {
+  switch (where) {
   case WBFocus::Seat:
-    focus = BoxOf({WBBox::Seat, out.focus_index});
+    focus = BoxOf({WBBox::Seat, index});
     break;
   case WBFocus::Bagg:
-    focus = BoxOf({WBBox::Bagg, out.focus_index});
+    focus = BoxOf({WBBox::Bagg, index});
     break;
   case WBFocus::Fuel1:
     focus = TextFuel1.get();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "landing/form1l.h"
+#include "platform/units.h"
 #include "weight_balance/form1wb.h"
 #include "weight_balance/form_wbconfig.h"
 #include "window_fixture.h"
@@ -82,6 +83,38 @@ TEST_F(WBWindowTest, StationCountsStackTheFramesAndShowTheScrollBar) {
 
   Relayout(10, 6); // 16 stations: gap 70
   EXPECT_EQ(wb().FrameBags1->Top(), 333 * 10 + 300 + 70);
+}
+
+TEST_F(WBWindowTest, HiddenOptionsChangeSizeOnlyFromTheOtherSizeAndSwitchColours) {
+  // The first "SMALL" after start-up (code 0) only saves the configuration.
+  wb().TextFuel1->SetText("1234");
+  wb().mnuOptionsFormSmall->Trigger();
+  EXPECT_EQ(State().FormSizeMode, 0);
+  EXPECT_EQ(wb().Width(), 10000);
+  EXPECT_EQ(ReadWBConfig(dir_.string()).Fuel[1], "1234");
+
+  wb().mnuOptionsFormSizeLarge->Trigger();
+  EXPECT_EQ(State().FormSizeMode, 2);
+  EXPECT_EQ(wb().Width(), 10000);
+  wb().mnuOptionsFormSmall->Trigger();
+  EXPECT_EQ(State().FormSizeMode, 0);
+  EXPECT_EQ(State().FormMinWidth, 8600);
+  EXPECT_EQ(State().FormMinHeight, 7900);
+  EXPECT_EQ(wb().Width(), 8600);
+  EXPECT_EQ(wb().FrameCGenv1->Left(), 3000);
+  EXPECT_EQ(wb().FrameLoad1->Top(), 1425);
+  EXPECT_EQ(wb().Label1->Caption(), "Takeoff Wgt.      (lb)");
+
+  using platform::Bgr;
+  wb().mnuOptionsNiteView->Trigger();
+  EXPECT_TRUE(State().NightView);
+  EXPECT_EQ(wb().TextSeat1(1).BackColor(), Bgr(50, 50, 50));
+  EXPECT_EQ(wb().LineMaxTOW->Color(), Bgr(255, 255, 128));
+  EXPECT_EQ(wb().EnvLine(1).Color(), Bgr(255, 255, 255));
+  wb().mnuOptionsDayView->Trigger();
+  EXPECT_FALSE(State().NightView);
+  EXPECT_EQ(wb().TextSeat1(1).BackColor(), Bgr(255, 255, 255));
+  EXPECT_EQ(wb().LineMaxTOW->Color(), Bgr(255, 0, 0));
 }
 
 TEST_F(WBWindowTest, HandOverRoundsHalvesUpAndWritesBothWeightBoxes) {
