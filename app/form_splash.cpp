@@ -4,6 +4,7 @@
 #include "core/program_folder.h"
 #include "landing/form1l.h"
 #include "takeoff/form1t.h"
+#include "weight_balance/form1wb.h"
 
 namespace zarn {
 
@@ -52,12 +53,13 @@ void FormSplash::Timer1Tick() {
   tick_flag = !tick_flag;
   if (tick_flag)
     return; // first tick
-  // The weight-and-balance window is not built yet: its mode opens the
-  // takeoff window until it is.
-  if (State().CalcMode == "Landing")
+  const std::string &mode = State().CalcMode;
+  if (mode == "Takeoff")
+    TakeoffWindow().Show();
+  else if (mode == "Landing")
     LandingWindow().Show();
   else
-    TakeoffWindow().Show();
+    WBWindow().Show();
   Timer1->SetEnabled(false);
   Unload();
   tick_flag = !tick_flag;

@@ -192,6 +192,7 @@ void Form1L::BuildMenus() {
   mnuTakeoff->OnClick = [this] { MnuTakeoffClick(); };
   mnuLanding = &AddMenuBarItem("&Landing"); // this window: nothing
   mnuWB = &AddMenuBarItem("&Weight && Bal.");
+  mnuWB->OnClick = [this] { MnuWBClick(); };
   platform::Menu &airports = AddMenu("Airports");
   mnuAirportsData = &airports.AddItem("Database");
   mnuAirportsUpdate = &airports.AddItem("Updates");
@@ -201,7 +202,7 @@ void Form1L::BuildMenus() {
   mnuHelpAbout = &help.AddItem("&About This Software");
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuWB, mnuAirportsData,
+       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
         mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
     m->SetEnabled(false);
 }

@@ -25,6 +25,7 @@ public:
   void CommandCopyTClick();
   void MnuFileOpenClick();
   void MnuTakeoffClick();
+  void MnuWBClick();
 
   platform::ControlArray<TextBox, 9> Text1;
   platform::ControlArray<Label, 9> Label1;

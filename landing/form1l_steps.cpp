@@ -8,6 +8,7 @@
 #include "landing/form1l.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
+#include "weight_balance/form1wb.h"
 
 namespace zarn {
 
@@ -40,8 +41,8 @@ void Form1L::Resize() {
 }
 
 void Form1L::Closing() {
-  if (!TakeoffWindowVisible())
-    EndProgram(); // the weight-and-balance window is not built yet
+  if (!TakeoffWindowVisible() && !WBWindowVisible())
+    EndProgram();
 }
 
 void Form1L::CommandClear1Click() {
@@ -94,5 +95,7 @@ void Form1L::MnuTakeoffClick() {
   LoadSettings();
   s.CalcMode = "Takeoff";
 }
+
+void Form1L::MnuWBClick() { SwitchToWBWindow(*this); }
 
 } // namespace zarn

@@ -56,9 +56,12 @@ void Control::SetVisible(bool v) {
 bool Control::Visible() const { return visible_; }
 void Control::SetEnabled(bool v) { w_->setEnabled(v); }
 bool Control::Enabled() const { return w_->isEnabled(); }
+void Control::Raise() { w_->raise(); }
 void Control::SetFocus() { w_->setFocus(Qt::OtherFocusReason); }
 bool Control::HasFocus() const { return QApplication::focusWidget() == w_; }
 void Control::SetFont(const Font &f) { w_->setFont(QtFont(f)); }
+void Control::SetToolTip(const std::string &s) { w_->setToolTip(Q(s)); }
+std::string Control::ToolTip() const { return w_->toolTip().toStdString(); }
 void Control::SetBackColor(unsigned long bgr) {
   has_back_ = true;
   back_ = bgr;
@@ -205,6 +208,7 @@ TextBox::TextBox(Container &parent, const std::string &text) : e_(new FilteredLi
 }
 void TextBox::SetText(const std::string &s) { e_->setText(Q(s)); }
 std::string TextBox::Text() const { return e_->text().toStdString(); }
+void TextBox::SetReadOnly(bool on) { e_->setReadOnly(on); }
 void TextBox::SelectAll() {
   e_->selectAll();
   // A mouse click that gave the focus would undo the selection at once.

@@ -52,11 +52,15 @@ public:
   void SetEnabled(bool v);
   bool Enabled() const;
   void SetFocus();
+  void Raise(); ///< above its siblings
   bool HasFocus() const;
   void SetFont(const Font &f);
   void SetBackColor(unsigned long bgr);
   void SetForeColor(unsigned long bgr);
   unsigned long ForeColor() const { return fore_; }
+  unsigned long BackColor() const { return back_; }
+  void SetToolTip(const std::string &s);
+  std::string ToolTip() const;
   QWidget *Widget() const { return w_; }
 
 protected:
@@ -93,6 +97,7 @@ public:
   void SetText(const std::string &s);
   std::string Text() const;
   void SelectAll();
+  void SetReadOnly(bool on);
   /// Key codes: 38 up, 40 down, 13 Enter. Return true to consume the key.
   std::function<bool(int key_code)> OnKeyDown;
   std::function<int(int char_code)> OnKeyPress;

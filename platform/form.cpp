@@ -147,7 +147,7 @@ void Form::SetMinimumSize(int width, int height) { win_->setMinimumSize(Px(width
 
 void Form::AdjustClient() {
   // The design sizes are outer sizes; the controls must still all be seen.
-  const QRect extent = client_->childrenRect();
+  const QRect extent = scrolled_client_ ? QRect() : client_->childrenRect();
   const int menu_h = win_->menuWidget() ? win_->menuBar()->sizeHint().height() : 0;
   const int frame_w = borderless_ ? 0 : 8, frame_h = borderless_ ? 0 : 30;
   const int w = std::max(Px(width_) - frame_w, extent.right() + 1);
@@ -198,6 +198,7 @@ void Form::Show() {
 void Form::Hide() { win_->hide(); }
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }
 bool Form::Minimized() const { return win_->isMinimized(); }
+bool Form::Maximized() const { return win_->isMaximized(); }
 void Form::SetWindowStateNormal() { win_->setWindowState(Qt::WindowNoState); }
 
 void Form::SetEnabled(bool on) {

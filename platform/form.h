@@ -69,6 +69,9 @@ public:
   /// Outer size in twips; the client area is never smaller than its controls.
   void SetSize(int width, int height);
   void SetMinimumSize(int width, int height);
+  /// The client area keeps the window's size whatever its controls need
+  /// (a window that scrolls its content).
+  void SetScrolledClient() { scrolled_client_ = true; }
   void SetBackColor(unsigned long bgr);
   void SetBorderless(); ///< no border, no task-bar entry
   void SetNoCloseBox();
@@ -78,6 +81,7 @@ public:
   void Hide();
   bool Visible() const;
   bool Minimized() const;
+  bool Maximized() const;
   void SetWindowStateNormal();
   /// A disabled window takes no input but keeps its look.
   void SetEnabled(bool on);
@@ -112,6 +116,7 @@ private:
   bool enabled_ = true;
   bool unloaded_ = false;
   bool borderless_ = false;
+  bool scrolled_client_ = false;
 };
 
 /// Destroys unloaded windows once no step of theirs is running.

@@ -249,6 +249,7 @@ void Form1T::BuildMenus() {
   mnuLanding = &AddMenuBarItem("&Landing");
   mnuLanding->OnClick = [this] { MnuLandingClick(); };
   mnuWB = &AddMenuBarItem("&Weight && Bal.");
+  mnuWB->OnClick = [this] { MnuWBClick(); };
 
   platform::Menu &airports = AddMenu("Airports");
   mnuAirportsData = &airports.AddItem("Database");
@@ -266,7 +267,7 @@ void Form1T::BuildMenus() {
 
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuWB, mnuAirportsData,
+       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
         mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
     m->SetEnabled(false);
 }

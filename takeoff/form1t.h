@@ -50,6 +50,7 @@ public:
   void MnuFileSaveClick();
   void MnuFileExitClick();
   void MnuLandingClick();
+  void MnuWBClick();
 
   /// Labels 9 and 10 and the frame height for a climb-requirement mode;
   /// other modes relabel nothing.

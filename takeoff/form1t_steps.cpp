@@ -8,6 +8,7 @@
 #include "landing/form1l.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
+#include "weight_balance/form1wb.h"
 
 namespace zarn {
 
@@ -64,8 +65,8 @@ void Form1T::Resize() {
 }
 
 void Form1T::Closing() {
-  // The weight-and-balance and about windows are not built yet.
-  if (!LandingWindowVisible())
+  // The about window is not built yet.
+  if (!LandingWindowVisible() && !WBWindowVisible())
     EndProgram();
 }
 
@@ -155,5 +156,7 @@ void Form1T::MnuLandingClick() {
   LoadSettings();
   s.CalcMode = "Landing";
 }
+
+void Form1T::MnuWBClick() { SwitchToWBWindow(*this); }
 
 } // namespace zarn
