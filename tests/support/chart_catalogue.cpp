@@ -88,7 +88,7 @@ std::string CheckShape(const json &s, const NamedCurve &nc) {
   for (size_t i = 0; i < bp.size(); ++i)
     if (c.bp[i] != Num(bp[i]))
       return "breakpoint " + Fmt(c.bp[i]);
-  const auto &deg = s["degrees"];
+  const json deg = s.value("degrees", json::array()); // optional: some charts state counts only
   for (size_t i = 0; i < deg.size(); ++i)
     if (Degree(c.pieces[i]) != deg[i].get<int>())
       return "piece " + std::to_string(i) + " of degree " + std::to_string(Degree(c.pieces[i]));

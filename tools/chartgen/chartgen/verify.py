@@ -101,7 +101,7 @@ def check(s, tab, mod):
         if bp != want:
             return False, "breakpoints %s" % [float(b) for b in bp]
         degs = [degree(p) for p in pieces]
-        if degs != s["degrees"]:
+        if "degrees" in s and degs != s["degrees"]:
             return False, "degrees %s" % degs
         if tab.order[s["curve"]] != s["order"]:
             return False, "sum order %s" % tab.order[s["curve"]]
@@ -183,6 +183,12 @@ def run(chart, verbose=False):
     cat = catalogue.load(chart)
     mod = importlib.import_module("charts." + chart)
     tab = Table(os.path.join(catalogue.REPO, cat["output"]))
+    for other in cat.get("shared", []):  # curves a chart reads from another chart's table
+        more = Table(os.path.join(catalogue.REPO, catalogue.load(other)["output"]))
+        for cid, curve in more.curves.items():
+            tab.curves.setdefault(cid, curve)
+            tab.order.setdefault(cid, more.order[cid])
+        tab.below |= more.below
     held, total, known = 0, 0, []
     for s in cat["statements"]:
         total += 1

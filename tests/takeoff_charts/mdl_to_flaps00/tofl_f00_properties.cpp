@@ -1,0 +1,471 @@
+#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_properties.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/performance_state.h"
+#include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
+#include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
+
+namespace zarn::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr double kEps = 1e-9;
+
+std::string Id(int band, int slot) {
+  return "b" + std::to_string(band) + ".s" + std::to_string(slot);
+}
+
+std::vector<std::string> CurvesOf(const json &bands) {
+  std::vector<std::string> out;
+  for (const auto &b : bands)
+    for (int k = 0; k < 17; ++k)
+      out.push_back(Id(b.get<int>(), k));
+  return out;
+}
+
+double PieceValue(const Piece &p, double x) {
+  const Curve one{{}, std::span<const Piece>(&p, 1)};
+  return EvaluateCurve(one, x);
+}
+
+int Degree(const Piece &p) { return p.c2 != 0 ? 2 : (p.c1 != 0 ? 1 : 0); }
+
+size_t BpIndex(const Curve &c, double x) {
+  for (size_t i = 0; i < c.bp.size(); ++i)
+    if (c.bp[i] == x)
+      return i;
+  return c.bp.size();
+}
+
+// Sample points of [lo, hi]: every 0.01, the breakpoints of both curves and
+// the vertices of their quadratic pieces.
+std::vector<double> Points(const Curve &a, const Curve &b, double lo, double hi) {
+  std::vector<double> xs;
+  for (int i = 0; lo + i * 0.01 <= hi + 1e-12; ++i)
+    xs.push_back(lo + i * 0.01);
+  for (const Curve *c : {&a, &b}) {
+    for (double x : c->bp)
+      if (x > lo && x < hi)
+        xs.push_back(x);
+    for (const Piece &p : c->pieces)
+      if (p.c2 != 0) {
+        const double v = -p.c1 / (2 * p.c2);
+        if (v > lo && v < hi)
+          xs.push_back(v);
+      }
+  }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+class Checks {
+public:
+  explicit Checks(const ChartProof &p) : proof_(p) {}
+
+  const Curve &C(const std::string &id) const { return *CurveByName(proof_, id).curve; }
+  double V(const std::string &id, double x) const { return EvaluateCurve(C(id), x); }
+
+  // Least of upper − lower over [lo, hi].
+  double LeastDiff(const std::string &up, const std::string &low, double lo, double hi) const {
+    double worst = 1e300;
+    for (double x : Points(C(up), C(low), lo, hi))
+      worst = std::min(worst, V(up, x) - V(low, x));
+    return worst;
+  }
+
+  std::string ValueBelow(const json &s) const {
+    const Curve &c = C(s["curve"]);
+    const double x = Num(s["x"]);
+    const double v = PieceValue(c.pieces[BpIndex(c, x)], x);
+    return std::fabs(v - Num(s["value"])) <= Num(s["tol"]) + kEps ? "" : "got " + std::to_string(v);
+  }
+
+  std::string DegreeCounts(const json &s) const {
+    int n[3] = {0, 0, 0};
+    size_t bps = 0;
+    for (const auto &id : CurvesOf(s["bands"])) {
+      bps += C(id).bp.size();
+      for (const Piece &p : C(id).pieces)
+        ++n[Degree(p)];
+    }
+    const bool ok = n[0] == s["constant"] && n[1] == s["linear"] && n[2] == s["quadratic"] &&
+                    (!s.contains("breakpoints") || bps == s["breakpoints"].get<size_t>());
+    return ok ? ""
+              : "counts " + std::to_string(n[0]) + "/" + std::to_string(n[1]) + "/" +
+                    std::to_string(n[2]) + ", breakpoints " + std::to_string(bps);
+  }
+
+  std::string EndsLinear(const json &s) const {
+    for (const auto &id : CurvesOf(s["bands"])) {
+      const Curve &c = C(id);
+      if (Degree(c.pieces.front()) != 1 || Degree(c.pieces.back()) != 1)
+        return id;
+      for (const Piece &p : c.pieces)
+        if (p.c3 != 0 || p.c4 != 0)
+          return id;
+    }
+    return "";
+  }
+
+  std::string BandRange(const json &s) const {
+    double lo = 1e300, hi = -1e300;
+    for (int k = 0; k < 17; ++k) {
+      const std::string id = Id(s["band"], k);
+      for (double x : Points(C(id), C(id), -50, 50)) {
+        lo = std::min(lo, V(id, x));
+        hi = std::max(hi, V(id, x));
+      }
+    }
+    const bool ok = std::fabs(lo - Num(s["min"])) < 1e-6 && std::fabs(hi - Num(s["max"])) < 1e-6;
+    return ok ? "" : "range " + std::to_string(lo) + " .. " + std::to_string(hi);
+  }
+
+  std::string PieceDegree(const json &s) const {
+    const Curve &c = C(s["curve"]);
+    return Degree(c.pieces[BpIndex(c, Num(s["x"])) + 1]) == s["degree"] ? "" : "degree";
+  }
+
+  std::string LastSlope(const json &s) const {
+    return C(s["curve"]).pieces.back().c1 == Num(s["c1"]) ? "" : "slope differs";
+  }
+
+  static bool HasDecimals(double v, int dp) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", dp, v);
+    return std::strtod(buf, nullptr) == v;
+  }
+
+  std::string Precision(const json &s) const {
+    std::set<std::string> exc;
+    for (const auto &e : s["exceptions"])
+      exc.insert(e.get<std::string>());
+    for (const auto &id : CurvesOf(s["bands"])) {
+      const Curve &c = C(id);
+      for (size_t i = 0; i < c.pieces.size(); ++i) {
+        const Piece &p = c.pieces[i];
+        const bool five = exc.count(id) && i + 1 == c.pieces.size();
+        if (!HasDecimals(p.c0, 1) || !HasDecimals(p.c1, five ? 5 : 2) || !HasDecimals(p.c2, 2) ||
+            (five && HasDecimals(p.c1, 4)))
+          return id + " piece " + std::to_string(i);
+      }
+    }
+    return "";
+  }
+
+  std::string EndSlopes(const json &s) const {
+    double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
+    for (const auto &id : CurvesOf(s["bands"])) {
+      f0 = std::min(f0, C(id).pieces.front().c1);
+      f1 = std::max(f1, C(id).pieces.front().c1);
+      l0 = std::min(l0, C(id).pieces.back().c1);
+      l1 = std::max(l1, C(id).pieces.back().c1);
+    }
+    const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
+                    l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
+    return ok ? ""
+              : "slopes " + std::to_string(f0) + ".." + std::to_string(f1) + ", " +
+                    std::to_string(l0) + ".." + std::to_string(l1);
+  }
+
+  std::string NegativeC0(const json &s) const {
+    std::map<std::pair<std::string, size_t>, double> want, got;
+    for (const auto &p : s["pieces"])
+      want[{p[0].get<std::string>(), p[1].get<size_t>()}] = Num(p[2]);
+    for (const auto &id : CurvesOf(s["bands"]))
+      for (size_t i = 0; i < C(id).pieces.size(); ++i)
+        if (C(id).pieces[i].c0 < 0)
+          got[{id, i}] = C(id).pieces[i].c0;
+    return got == want ? "" : std::to_string(got.size()) + " negative c0";
+  }
+
+  static bool Same(const Piece &a, const Piece &b) {
+    return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
+  }
+
+  std::string SamePolynomial(const json &s) const {
+    std::set<std::pair<std::string, double>> want, got;
+    for (const auto &a : s["at"])
+      want.insert({a[0].get<std::string>(), Num(a[1])});
+    for (const auto &id : CurvesOf(s["bands"]))
+      for (size_t i = 0; i < C(id).bp.size(); ++i)
+        if (Same(C(id).pieces[i], C(id).pieces[i + 1]))
+          got.insert({id, C(id).bp[i]});
+    return got == want ? "" : std::to_string(got.size()) + " shared polynomials";
+  }
+
+  std::string ConstantPieces(const json &s) const {
+    std::set<std::tuple<std::string, double, double>> want, got;
+    for (const auto &a : s["at"])
+      want.insert({a[0].get<std::string>(), Num(a[1]), Num(a[2])});
+    for (const auto &id : CurvesOf(s["bands"]))
+      for (size_t i = 1; i < C(id).pieces.size(); ++i)
+        if (Degree(C(id).pieces[i]) == 0)
+          got.insert({id, C(id).bp[i - 1], C(id).pieces[i].c0});
+    return got == want ? "" : std::to_string(got.size()) + " constant pieces";
+  }
+
+  std::string Steps(const json &s) const;
+  std::string WeightOrder(const json &s) const;
+  std::string Crossing(const json &s) const;
+  std::string Inversion(const json &s) const;
+  std::string AltitudeOrder(const json &s) const;
+  std::string LargestFall(const json &s) const;
+
+private:
+  const ChartProof &proof_;
+};
+
+std::string Checks::Steps(const json &s) const {
+  std::map<std::string, int> counts;
+  int tiny = 0, listed_found = 0;
+  std::set<std::pair<std::string, double>> listed;
+  const json listed_at = s.value("listed", json::array());
+  for (const auto &l : listed_at)
+    listed.insert({l[0].get<std::string>(), Num(l[1])});
+  std::map<std::pair<std::string, double>, std::string> at;
+  const json at_sizes = s.value("at", json::object());
+  for (const auto &[size, where] : at_sizes.items())
+    for (const auto &w : where)
+      at[{w[0].get<std::string>(), Num(w[1])}] = size;
+  const double lo = s.contains("window") ? Num(s["window"][0]) : -1e9;
+  const double hi = s.contains("window") ? Num(s["window"][1]) : 1e9;
+  std::map<std::string, std::set<int>> bands_with;
+  std::string other;
+  for (const auto &id : CurvesOf(s["bands"])) {
+    const Curve &c = C(id);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double b = c.bp[i];
+      const double d = std::fabs(PieceValue(c.pieces[i + 1], b) - PieceValue(c.pieces[i], b));
+      if (d < 1e-7)
+        continue;
+      char key[16];
+      std::snprintf(key, sizeof key, "%.1f", d);
+      const bool on_tenth = std::fabs(d - std::strtod(key, nullptr)) < 1e-6;
+      if (d < 0.04) {
+        ++tiny;
+      } else if (listed.count({id, b})) {
+        ++listed_found;
+      } else if (at.count({id, b}) && on_tenth && at.at({id, b}) == key) {
+        ++counts[key];
+      } else if (on_tenth && s["counts"].contains(key) &&
+                 !s.value("at", json::object()).contains(key) && b >= lo && b <= hi) {
+        ++counts[key];
+        bands_with[key].insert(std::atoi(id.c_str() + 1));
+      } else if (other.empty()) {
+        other = id + " at " + std::to_string(b) + " by " + std::to_string(d);
+      }
+    }
+  }
+  std::map<std::string, int> want;
+  for (const auto &[k, v] : s["counts"].items())
+    want[k] = v.get<int>();
+  bool ok = counts == want && tiny == s["tiny"].get<int>() && other.empty() &&
+            listed_found == static_cast<int>(listed.size());
+  if (s.value("every_band", false))
+    ok = ok && bands_with["0.2"].size() == s["bands"].size();
+  std::ostringstream o;
+  o << "tiny " << tiny << ", listed " << listed_found;
+  for (const auto &[k, v] : counts)
+    o << ", " << k << ": " << v;
+  if (!other.empty())
+    o << ", other " << other;
+  return ok ? "" : o.str();
+}
+
+std::string Checks::WeightOrder(const json &s) const {
+  const int band = s["band"];
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double tol = s.contains("tol") ? Num(s["tol"]) : 0;
+  std::map<int, double> exc;
+  for (const auto &e : s["exceptions"])
+    exc[e[0].get<int>()] = Num(e[2]);
+  for (int k = 0; k < 16; ++k) {
+    const std::string h = Id(band, k), l = Id(band, k + 1);
+    if (exc.count(k)) {
+      const double t = exc[k];
+      if (LeastDiff(h, l, lo, t - tol) < -kEps || LeastDiff(l, h, t + tol, hi) <= 0)
+        return "slots " + std::to_string(k) + "/" + std::to_string(k + 1) + " do not cross there";
+    } else if (LeastDiff(h, l, lo, hi) < -kEps) {
+      return "slot " + std::to_string(k + 1) + " above slot " + std::to_string(k);
+    }
+  }
+  return "";
+}
+
+double Frac(const std::string &t) {
+  const auto slash = t.find('/');
+  if (slash == std::string::npos)
+    return std::strtod(t.c_str(), nullptr);
+  return std::strtod(t.substr(0, slash).c_str(), nullptr) /
+         std::strtod(t.substr(slash + 1).c_str(), nullptr);
+}
+
+std::string Checks::Crossing(const json &s) const {
+  const double t = Frac(s["t"]);
+  const std::string h = s["heavy"], l = s["light"];
+  const bool ok = std::fabs(V(l, t) - V(h, t)) < 1e-6 && LeastDiff(h, l, -50, t - 1e-6) >= -1e-6 &&
+                  LeastDiff(l, h, t + 0.001, std::max(60.0, t + 10)) > 0;
+  return ok ? "" : "difference " + std::to_string(V(l, t) - V(h, t)) + " at the crossing";
+}
+
+std::string Checks::Inversion(const json &s) const {
+  const std::string up = s["upper"], low = s["lower"];
+  const double a = Num(s["lo"]), b = Num(s["hi"]), tol = Num(s["tol"]);
+  bool ok = LeastDiff(up, low, -50, a - tol) >= -kEps && LeastDiff(up, low, b + tol, 50) >= -kEps &&
+            LeastDiff(low, up, a + tol, b - tol) > 0;
+  double worst = -LeastDiff(up, low, a, b);
+  const double at = Num(s["at"]);
+  const double here = V(low, at) - V(up, at);
+  ok = ok && std::fabs(worst - Num(s["diff"])) <= tol + 1e-6 &&
+       std::fabs(here - worst) <= tol + 1e-6;
+  return ok ? ""
+            : "largest " + std::to_string(worst) + ", " + std::to_string(here) +
+                  " at the stated temperature";
+}
+
+std::string Checks::AltitudeOrder(const json &s) const {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double tol = s.contains("tol") ? Num(s["tol"]) : 0.005;
+  std::map<int, std::pair<double, double>> exc;
+  for (const auto &e : s["exceptions"])
+    exc[e[0].get<int>()] = {Num(e[1]), Num(e[2])};
+  for (int k = 0; k < 17; ++k) {
+    const std::string low = Id(s["lower_band"], k), up = Id(s["upper_band"], k);
+    if (!exc.count(k)) {
+      if (LeastDiff(up, low, lo, hi) < -kEps)
+        return "slot " + std::to_string(k) + " out of order";
+      continue;
+    }
+    const auto [a, b] = exc[k];
+    if (LeastDiff(up, low, lo, a - tol) < -kEps ||
+        (b < hi && LeastDiff(up, low, b + tol, hi) < -kEps))
+      return "slot " + std::to_string(k) + " out of order outside its exception";
+    if (b >= hi && LeastDiff(low, up, a + tol, hi) <= 0)
+      return "slot " + std::to_string(k) + ": the higher band is not shorter";
+  }
+  return "";
+}
+
+std::string Checks::LargestFall(const json &s) const {
+  struct Run {
+    std::string id;
+    double t0, v0, t1, v1;
+  } best{"", 0, 0, 0, 0};
+  for (int k = 0; k < 17; ++k) {
+    const std::string id = Id(s["band"], k);
+    const Curve &c = C(id);
+    std::vector<std::pair<double, double>> pts; // both sides of every breakpoint
+    for (double x : Points(c, c, -50, 50)) {
+      const size_t i = BpIndex(c, x);
+      if (i < c.bp.size())
+        pts.push_back({x, PieceValue(c.pieces[i], x)});
+      pts.push_back({x, V(id, x)});
+    }
+    size_t start = 0;
+    for (size_t i = 1; i <= pts.size(); ++i) {
+      if (i < pts.size() && pts[i].second <= pts[i - 1].second)
+        continue;
+      const double fall = pts[start].second - pts[i - 1].second;
+      if (fall > best.v0 - best.v1)
+        best = {id, pts[start].first, pts[start].second, pts[i - 1].first, pts[i - 1].second};
+      start = i;
+    }
+  }
+  const double tol = Num(s["tol"]) + 0.005; // sampled every 0.01
+  const bool ok = best.id == Id(s["band"], s["slot"]) && std::fabs(best.t0 - Num(s["t0"])) <= tol &&
+                  std::fabs(best.v0 - Num(s["v0"])) <= tol &&
+                  std::fabs(best.t1 - Num(s["t1"])) <= tol &&
+                  std::fabs(best.v1 - Num(s["v1"])) <= tol;
+  return ok ? ""
+            : best.id + " falls from " + std::to_string(best.t0) + " to " + std::to_string(best.t1);
+}
+
+void SetInputs(const json &in) {
+  ResetState();
+  PerformanceState &st = State();
+  st.OATDegC = Num(in["OATDegC"]);
+  st.GrossWeightLb = Num(in["GrossWeightLb"]);
+  if (in.contains("PressAltFt"))
+    st.PressAltFt = Num(in["PressAltFt"]);
+}
+
+std::string SharedBand() {
+  for (double T = -70; T <= 70; T += 0.25) {
+    for (double W : {20000.0, 21000.0, 27500.0, 35650.0, 36000.0}) {
+      State().OATDegC = T;
+      State().GrossWeightLb = W;
+      ChartTOFLF00Lo(6000);
+      const auto lo_slots = State().ChartSlot;
+      const double lo = State().ChartResult;
+      ChartTOFLF00Hi(6000);
+      if (State().ChartSlot != lo_slots || State().ChartResult != lo)
+        return "charts differ at " + std::to_string(T) + " °C";
+    }
+  }
+  return "";
+}
+
+} // namespace
+
+ChartProof ToflF00Proof() {
+  static std::vector<NamedCurve> curves;
+  if (curves.empty()) {
+    for (const auto &c : ToflF00LoCurves())
+      curves.push_back(c);
+    for (const auto &c : ToflF00HiCurves())
+      curves.push_back(c);
+  }
+  ChartProof p{curves, {}, {}};
+  auto chart = [](void (*f)(double)) {
+    return [f](const json &in, const std::string &) {
+      SetInputs(in);
+      f(Num(in["band"]));
+      return State().ChartResult;
+    };
+  };
+  p.entries["ChartTOFLF00Lo"] = chart(ChartTOFLF00Lo);
+  p.entries["ChartTOFLF00Hi"] = chart(ChartTOFLF00Hi);
+  p.entries["EntryTwoBandsLoHi"] = [](const json &in, const std::string &) {
+    SetInputs(in);
+    return EntryTwoBandsLoHi(ChartTOFLF00Lo, ChartTOFLF00Hi);
+  };
+  static std::map<std::string, std::string (Checks::*)(const json &) const> kChecks = {
+      {"value_below", &Checks::ValueBelow},
+      {"degree_counts", &Checks::DegreeCounts},
+      {"ends_linear", &Checks::EndsLinear},
+      {"band_range", &Checks::BandRange},
+      {"piece_degree", &Checks::PieceDegree},
+      {"steps", &Checks::Steps},
+      {"last_slope", &Checks::LastSlope},
+      {"precision", &Checks::Precision},
+      {"end_slopes", &Checks::EndSlopes},
+      {"negative_c0", &Checks::NegativeC0},
+      {"same_polynomial", &Checks::SamePolynomial},
+      {"constant_pieces", &Checks::ConstantPieces},
+      {"weight_order", &Checks::WeightOrder},
+      {"crossing", &Checks::Crossing},
+      {"inversion", &Checks::Inversion},
+      {"altitude_order", &Checks::AltitudeOrder},
+      {"largest_fall", &Checks::LargestFall},
+  };
+  for (const auto &[name, fn] : kChecks) {
+    p.properties[name] = [fn, curves_span = p.curves](const json &s) {
+      const ChartProof view{curves_span, {}, {}};
+      return (Checks(view).*fn)(s);
+    };
+  }
+  p.properties["shared_band"] = [](const json &) { return SharedBand(); };
+  return p;
+}
+
+} // namespace zarn::test

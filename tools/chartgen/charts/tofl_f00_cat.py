@@ -1,0 +1,289 @@
+"""Flaps-0 field length: the two catalogues (low chart 0..6000 ft with the
+shared band 6000, high chart 7000..14000 ft plus its chart-wide statements,
+which read band 6000 from the low chart's table)."""
+import re
+
+from chartgen.catalogue import Builder
+from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
+
+THIRDS_LO = {1000: ([4, 7, 9, 12, 13, 14, 15, 16], 45), 6000: ([8, 10, 16], 35)}
+THIRDS_HI = {11000: ([10, 11, 12, 13, 14, 15, 16], 25)}
+ENTRY = {"OATDegC": "15", "GrossWeightLb": "30000"}
+
+
+def _shapes(b, bps, bands):
+    for band in bands:
+        curves = [cid(band, s) for s in SLOTS]
+        for c in curves:
+            b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (
+                c.split(".")[0][1:], c.split(".")[1][1:], bps[c]), curve=c,
+                bp=[str(x) for x in bps[c]], order="HighFirst")
+        b.group("kToflB%d" % band, curves, "band %d ft, weight rows 35650 .. 21000 lb" % band)
+
+
+def _value(b, band, slot, t, v, what, tol="0.005", side=None):
+    sid = "tofl.value.b%d.s%d.t%s%s" % (band, slot, t, ".below" if side else "")
+    if any(s["id"] == sid for s in b.cat["statements"]):
+        return
+    if side:
+        b.add("property", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
+              property="value_below", curve=cid(band, slot), x=t, value=v, tol=tol)
+    else:
+        b.add("value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what),
+              curve=cid(band, slot), x=t, value=v, tol=tol)
+
+
+def _tol(v):
+    return "0.005" if "." in v and len(v.split(".")[1]) == 2 else "0.0005" if "." in v else "0"
+
+
+def _pieces(b, curve, rows, what):
+    for i, (c0, c1, c2) in enumerate(rows):
+        coefs = {"c0": c0}
+        if c1 != "0":
+            coefs["c1"] = c1
+        if c2 != "0":
+            coefs["c2"] = c2
+        b.add("piece", "tofl.piece.%s.%d" % (curve, i), "%s, piece %d" % (what, i), curve=curve,
+              index=i, coefs=coefs)
+
+
+def _entry(b, proc, inputs, value, what, tol="0.0005"):
+    key = ".".join("%s" % inputs[k] for k in sorted(inputs))
+    b.add("entry", "tofl.entry.%s.%s" % (proc, key), what, procedure=proc, inputs=inputs,
+          output="ChartResult", value=value, tol=tol)
+
+
+def build_lo(doc):
+    sh = parse(doc)
+    t = sh["lo_text"]
+    b = Builder("tofl_f00_lo", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 0 .. 6000 ft "
+                "(band 6000 also serves the high chart), weight rows 35650 .. 21000 lb.",
+                "takeoff_charts/mdl_to_flaps00/tofl_low_table.inc")
+    _shapes(b, sh["lo_bp"], LO_BANDS)
+    for band, (nc, nl, nq) in sh["lo_counts"].items():
+        b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
+            band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
+    b.add("property", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
+          property="ends_linear", bands=LO_BANDS)
+    _pieces(b, "b0.s0", sh["lo_full"], "band 0, slot 0 in full")
+    _pieces(b, "b6000.s0", sh["hi_full"], "band 6000, slot 0 in full")
+    for band, slot, T, v in sh["row15"]:
+        _value(b, band, slot, T, v, "telling value", _tol(v))
+    for band, slot, T, v in sh["isa"]:
+        if band in LO_BANDS:
+            _value(b, band, slot, T, v, "at ISA", _tol(v))
+    for band, slot, T, v in sh["lo_ends"]:
+        _value(b, band, slot, T, v, "end piece", _tol(v))
+    m = re.search(r"band 6000 at 60 °C gives (\d+) in slot 0 and ([\d.]+) in slot 16, at -60 °C (\d+) and (\d+)", sh["hi_text"])
+    for slot, T, v in ((0, "60", m.group(1)), (16, "60", m.group(2)), (0, "-60", m.group(3)), (16, "-60", m.group(4))):
+        _value(b, 6000, slot, T, v, "end piece", _tol(v))
+    for band, (lo, hi, _) in sh["lo_ranges"].items():
+        _value(b, band, 16, "-50", lo, "least of the band", "0")
+        _value(b, band, 0, "50", hi, "greatest of the band", "0")
+        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
+            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+    _lo_steps(b, sh)
+    _lo_special(b, sh, t)
+    _lo_orders(b, sh, t)
+    m = re.search(r"The field length at 5999 ft is (\d+) \+ 0.999", doc.replace("\u2212", "-"))
+    _value(b, 5000, 7, "15", m.group(1), "the two-band entry's value at 5000 ft", "0")
+    for p, v in (("0", "5168"), ("5999", "7329.511"), ("6000", "7330")):
+        _entry(b, "EntryTwoBandsLoHi", dict(ENTRY, PressAltFt=p), v, "two-band field length at %s ft, 15 °C, "
+               "30000 lb: %s" % (p, v))
+    for w, v in (("36050", "7603"), ("20000", "3598"), ("30000", "5168")):
+        _entry(b, "ChartTOFLF00Lo", {"band": "0", "OATDegC": "15", "GrossWeightLb": w}, v,
+               "band 0 at 15 °C and %s lb: %s ft" % (w, v))
+    return b.cat
+
+
+def _lo_steps(b, sh):
+    for band, slot, T, below, above in sh["lo_steps"]:
+        _value(b, band, slot, T, above, "from the breakpoint up", _tol(above))
+        _value(b, band, slot, T, below, "piece below", _tol(below), side=True)
+        if T == "30":
+            b.add("property", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 °C "
+                  "is a straight line" % (band, slot), property="piece_degree", curve=cid(band, slot), x="30", degree=1)
+    b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
+          "80 of 0.2 ft and 3 of 0.4 ft between -50 and 20 °C in every band, 11 below 0.04 ft where the "
+          "five-decimal slopes begin, every other breakpoint continuous", property="steps", bands=LO_BANDS,
+          counts={"0.2": 80, "0.4": 3}, window=["-50", "20"], listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
+          tiny=11, every_band=True)
+    _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
+    _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
+    _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
+    _value(b, 6000, 8, "35", "9021.03345", "five-decimal slope", "0.000001")
+    _value(b, 6000, 8, "35", "9021", "piece below", "0.000001", side=True)
+    _value(b, 6000, 0, "-30", "7367.2", "from the breakpoint up", "0")
+    _value(b, 6000, 0, "-30", "7367", "piece below", "0", side=True)
+    _value(b, 6000, 0, "-20", "7610", "from the breakpoint up", "0")
+    _value(b, 6000, 0, "-20", "7610.2", "piece below", "0", side=True)
+
+
+def _lo_special(b, sh, t):
+    slopes = ["153.33333", "115.33333", "86.33333", "65.66667", "58.33333", "53.33333", "37.33333", "32.33333",
+              "147.66667", "110.66667", "59.33333"]
+    k = 0
+    for band, (slots, bp) in THIRDS_LO.items():
+        for s in slots:
+            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, slopes[k]), property="last_slope", curve=cid(band, s), c1=slopes[k])
+            k += 1
+    b.add("property", "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
+          "five-decimal end slopes", property="precision", bands=LO_BANDS,
+          exceptions=[cid(bd, s) for bd, (ss, _) in THIRDS_LO.items() for s in ss])
+    b.add("property", "tofl.end_slopes.lo", "first-piece slopes 10.75 .. 28.75, last-piece slopes 15.4 .. 189.4 "
+          "ft/°C (both ends reached)", property="end_slopes", bands=LO_BANDS, first=["10.75", "28.75"],
+          last=["15.4", "189.4"])
+    b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
+          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS,
+          pieces=[["b6000.s0", 1, "-188"], ["b6000.s1", 1, "-192"], ["b6000.s2", 1, "-175"], ["b6000.s12", 1, "-174"]])
+    b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
+          "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
+          property="same_polynomial", bands=LO_BANDS,
+          at=[["b0.s15", "10"], ["b1000.s1", "35"], ["b4000.s14", "-20"], ["b4000.s15", "-40"], ["b5000.s6", "-20"]])
+    b.add("property", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
+          "6000 slot 15 3776 from -45 to -40 °C; no other", property="constant_pieces", bands=LO_BANDS,
+          at=[["b3000.s16", "30", "3994"], ["b6000.s15", "-45", "3776"]])
+
+
+def _lo_orders(b, sh, t):
+    for band in LO_BANDS:
+        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
+              % band, property="weight_order", band=band, lo="-50", hi="50", exceptions=[])
+    for band, heavy, light, T in ((0, 0, 1, "617/12"), (5000, 1, 2, "51.25"), (4000, 1, 2, "3110/59"),
+                                  (2000, 3, 4, "1740/23")):
+        b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
+            band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
+    _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
+    _value(b, 0, 0, "54", "11881.6", "crossed end pieces", "0.0005")
+    inv = []
+    for x in sh["lo_inv"]:
+        s = x["slot"]
+        inv.append([s, x["lo"], x["hi"]])
+        _value(b, 5000, s, "-36", x["v5000"], "altitude inversion", _tol(x["v5000"]))
+        _value(b, 6000, s, "-36", x["v6000"], "altitude inversion", _tol(x["v6000"]))
+        b.add("property", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
+              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), property="inversion",
+              lower=cid(5000, s), upper=cid(6000, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
+    for lower in LO_BANDS[:-1]:
+        exc = [[s, a, z] for s, a, z in inv] if lower == 5000 else []
+        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, " except the listed inversions" if exc else ""), property="altitude_order",
+            lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50", exceptions=exc)
+    for x in sh["lo_falls"]:
+        b.add("property", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) to "
+              "%s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]), property="largest_fall",
+              band=x["band"], slot=x["slot"], t0=x["t0"], v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
+
+
+def build_hi(doc):
+    sh = parse(doc)
+    t = sh["hi_text"]
+    b = Builder("tofl_f00_hi", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 7000 .. 14000 ft "
+                "(band 6000 is the low chart's), weight rows 35650 .. 21000 lb.",
+                "takeoff_charts/mdl_to_flaps00/tofl_high_table.inc")
+    b.cat["shared"] = ["tofl_f00_lo"]
+    bands = HI_BANDS[1:]
+    _shapes(b, sh["hi_bp"], bands)
+    for band, (nc, nl, nq) in sh["hi_counts"].items():
+        if band != 6000:
+            b.add("property", "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
+                  property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
+    b.add("property", "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
+          "quadratic, 1 constant", property="degree_counts", bands=HI_BANDS, constant=1, linear=483, quadratic=865,
+          breakpoints=1196)
+    b.add("property", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
+          property="ends_linear", bands=bands)
+    for band, slot, T, v in sh["isa"]:
+        if band in bands:
+            _value(b, band, slot, T, v, "at ISA", _tol(v))
+    m = re.search(r"Band 14000, slot 0: (\d+) and (\d+); slot 16: (\d+) and (\d+)", t)
+    for slot, T, v in ((0, "-50", m.group(1)), (0, "50", m.group(2)), (16, "-50", m.group(3)), (16, "50", m.group(4))):
+        _value(b, 14000, slot, T, v, "end piece", "0")
+    m = re.search(r"band 14000 at 60 °C gives (\d+) and (\d+), at -60 °C ([\d.]+) and (\d+)", t)
+    for slot, T, v in ((0, "60", m.group(1)), (16, "60", m.group(2)), (0, "-60", m.group(3)), (16, "-60", m.group(4))):
+        _value(b, 14000, slot, T, v, "end piece", "0")
+    m = re.search(r"last piece, 85.2·T \+ 14185 from -20 °C.*?slots 2 \((124)·T \+ (15932)\) and 4 \((134)·T \+ (14047)\)", t)
+    for slot, c1, c0 in ((3, "85.2", "14185"), (2, m.group(1), m.group(2)), (4, m.group(3), m.group(4))):
+        n = len(sh["hi_bp"][cid(14000, slot)])
+        b.add("piece", "tofl.piece.b14000.s%d.last" % slot, "band 14000, slot %d: last piece %s·T + %s" % (
+            slot, c1, c0), curve=cid(14000, slot), index=n, coefs={"c0": c0, "c1": c1})
+    for slot, v in ((3, "15463"), (4, "16057"), (5, "15483")):
+        _value(b, 14000, slot, "15", v, "heavier row shorter", "0")
+    for band, (lo, hi, slot) in sh["hi_ranges"].items():
+        if band == 6000:
+            continue
+        _value(b, band, 16, "-50", lo, "least of the band", "0")
+        _value(b, band, slot, "50", hi, "greatest of the band", "0")
+        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
+            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+    _hi_special(b, sh, t)
+    _hi_orders(b, sh, t)
+    # at 15 °C and 30000 lb the entry gives 13730 ft at 14000 ft and 13268 ft at 13500 ft
+    _value(b, 14000, 7, "15", "13730", "the two-band entry's value at 14000 ft", "0")
+    _value(b, 13000, 7, "15", "12806", "the two-band entry's mean of 13000 and 14000 ft, 13268", "0")
+    for p, v in (("13500", "13268"), ("14000", "13730")):
+        _entry(b, "EntryTwoBandsLoHi", dict(ENTRY, PressAltFt=p), v, "two-band field length at %s ft, 15 °C, "
+               "30000 lb: %s" % (p, v))
+    for band, w, v in (("6000", "36000", "11065.25"), ("6000", "20000", "4170"), ("6000", "35650", "10815"),
+                       ("6000", "21000", "4237"), ("14000", "33500", "15760")):
+        _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": "15", "GrossWeightLb": w}, v,
+               "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
+    b.add("property", "tofl.shared6000", "band 6000 of both charts: the same curves, the same slot values and result "
+          "at every temperature and weight", property="shared_band")
+    return b.cat
+
+
+def _hi_special(b, sh, t):
+    slopes = ["183.33333", "154.66667", "136.33333", "118.66667", "106.33333", "95.33333", "85.66667"]
+    for band, (slots, bp) in THIRDS_HI.items():
+        for s, c1 in zip(slots, slopes):
+            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1,
+                interpretation="the seven slopes fall with the weight, heaviest first")
+    exc = [cid(bd, s) for bd, (ss, _) in THIRDS_HI.items() for s in ss] + [cid(6000, s) for s in (8, 10, 16)]
+    b.add("property", "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
+          "five-decimal end slopes", property="precision", bands=HI_BANDS, exceptions=exc)
+    b.add("property", "tofl.end_slopes.hi", "first-piece slopes 11 .. 42.75, last-piece slopes 59.33333 .. 234 "
+          "ft/°C (both ends reached)", property="end_slopes", bands=HI_BANDS, first=["11", "42.75"],
+          last=["59.33333", "234"])
+    b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
+          property="constant_pieces", bands=HI_BANDS, at=[["b6000.s15", "-45", "3776"]])
+    b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
+          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS,
+          at=[["b7000.s6", "-30"], ["b8000.s13", "-40"]])
+    for c, idx, coefs, what in (("b7000.s6", (2, 3), {"c0": "6356", "c1": "18.8"}, "18.8·T + 6356"),
+                                ("b8000.s13", (1, 2), {"c0": "4659", "c1": "12.7", "c2": "-0.02"},
+                                 "-0.02·T² + 12.7·T + 4659")):
+        for i in idx:
+            b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
+    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: 1097 continuous, 82 of 0.2 ft, six "
+          "of 0.3 ft, one of 0.4 ft, ten of 0.033..0.034 ft", property="steps", bands=HI_BANDS,
+          counts={"0.2": 82, "0.3": 6, "0.4": 1}, tiny=10,
+          at={"0.3": [["b11000.s13", "-10"], ["b11000.s13", "0"], ["b12000.s3", "-40"], ["b12000.s3", "-30"],
+                      ["b13000.s16", "-10"], ["b13000.s16", "0"]], "0.4": [["b10000.s2", "-40"]]})
+    _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
+    _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
+
+
+def _hi_orders(b, sh, t):
+    for band in HI_BANDS:
+        exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
+        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
+              % (band, ", except beyond the last breakpoints as listed" if exc else ""), property="weight_order",
+              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05")
+        for x in sh["hi_cross"]:
+            if x["band"] == band:
+                _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
+                _value(b, band, x["light"], "50", x["vl"], "crossed end pieces", "0")
+    for lower in HI_BANDS[:-1]:
+        exc = [[s, T, "50"] for lb, s, T, _, _ in sh["hi_alt_cross"] if lb == lower]
+        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""),
+            property="altitude_order", lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50",
+            exceptions=exc, tol="0.05")
+        for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
+            if lb == lower:
+                _value(b, lower, s, "50", v1, "altitude crossing", "0")
+                _value(b, lower + 1000, s, "50", v2, "altitude crossing", "0")

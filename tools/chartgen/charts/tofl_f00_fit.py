@@ -1,0 +1,186 @@
+"""Flaps-0 field length: degrees to the band counts, point pins by lattice
+search, steps to the stated statistics, and the order checks."""
+from fractions import Fraction as F
+
+from charts.tofl_f00_pins import band_of, props
+from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
+
+
+def units(r):
+    """Interior pieces grouped by shared polynomial: [(first piece, pieces)]."""
+    out, j = [], 1
+    while j < r.n():
+        i0, i1 = r.span(j)
+        out.append((j, list(range(j, j + (i1 - i0)))))
+        j += i1 - i0
+    return out
+
+
+def assign_degrees(rows, cats):
+    counts = {s["bands"][0]: s for s in props(cats, "degree_counts") if len(s["bands"]) == 1}
+    for band, s in counts.items():
+        want_q = s["quadratic"]
+        have_q, free = 0, []
+        for k in range(17):
+            r = rows[cid(band, k)]
+            if r.given is not None:
+                have_q += sum(1 for c in r.pieces() if c[2] != 0)
+                continue
+            for j, grp in units(r):
+                deg = r.forced_degree.get(j)
+                if deg is None and j in r.pins:
+                    deg = 2
+                if deg == 2:
+                    have_q += len(grp)
+                elif deg is None:
+                    free.append((abs(r.c2star[j]), r.cid, j, len(grp)))
+                else:
+                    r.C2[j] = 0
+                if deg is not None:
+                    r.forced_degree[j] = deg
+        free.sort(reverse=True)
+        need = want_q - have_q
+        for mag, c, j, w in free:
+            r = rows[c]
+            if need >= w:
+                r.forced_degree[j] = 2
+                need -= w
+            else:
+                r.forced_degree[j] = 1
+        if need:
+            print("  band %d: %d quadratic pieces short" % (band, need))
+        for k in range(17):
+            r = rows[cid(band, k)]
+            if r.given is None:
+                for j, grp in units(r):
+                    if r.forced_degree[j] == 2 and r.C2[j] == 0:
+                        r.C2[j] = 1 if r.c2star[j] >= 0 else -1
+                    if r.forced_degree[j] != 2 and j not in r.fixed_pieces:
+                        r.C2[j] = 0
+
+
+def _ok(r, j, pins):
+    c0, c1, c2 = r.coefs(j)
+    return all(abs(c0 + c1 * t + c2 * t * t - v) <= tol for t, v, tol in pins)
+
+
+def pin_row(r):
+    for j, grp in units(r):
+        if j not in r.pins:
+            continue
+        if not _solve(r, j, r.pins[j], 8, 60) and not _solve(r, j, r.pins[j], 40, 200):
+            print("  %s: pins of piece %d not met" % (r.cid, j))
+
+
+def _solve(r, j, pins, K, J):
+    i0, i1 = r.span(j)
+    a, b = r.bp[i0], r.bp[i1]
+    w = b - a
+    R0, L0, k0 = r.L[i0] + r.D[i0], r.L[i1], r.C2[j]
+    quad = r.forced_degree.get(j) == 2
+    Rs = [R0] if i0 in r.frozen else sorted(range(R0 - K, R0 + K + 1), key=lambda x: abs(x - R0))
+    ks = sorted([k for k in range(k0 - J, k0 + J + 1) if k != 0], key=lambda x: abs(x - k0)) if quad else [0]
+    t1, v1, _ = pins[0]
+    u = F(t1 - a) / w
+    q = (t1 - a) * (t1 - b)
+    best = None
+    for R in Rs:
+        for k in ks:
+            if i1 in r.frozen:
+                Ls = [L0]
+            else:
+                Lx = (v1 * 10 - R * (1 - u) - F(k, 10) * q) / u
+                Ls = [int(Lx) - 1, int(Lx), int(Lx) + 1]
+            for L in Ls:
+                cost = abs(R - R0) + abs(L - L0) + abs(k - k0) / 4
+                if best is not None and cost >= best[0]:
+                    continue
+                r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+                if _ok(r, j, pins):
+                    best = (cost, R, L, k)
+    if best is None:
+        r.L[i0], r.L[i1], r.C2[j] = R0 - r.D[i0], L0, k0
+        return False
+    _, R, L, k = best
+    r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+    r.frozen |= {i0, i1}
+    return True
+
+
+def _steps(r):
+    return [(i, r.D[i]) for i in range(r.n()) if r.D[i] != 0]
+
+
+def place_steps(rows, cats):
+    for s in props(cats, "steps"):
+        bands = s["bands"]
+        for size, where in s.get("at", {}).items():
+            for c, t in where:
+                r = rows[c]
+                i = r.bp.index(int(t))
+                if r.D[i] == 0:
+                    r.D[i] = int(F(size) * 10)
+                    r.frozen.add(i)
+        lo, hi = (int(x) for x in s.get("window", ["-50", "20"]))
+        for size, want in s["counts"].items():
+            if size in s.get("at", {}):
+                continue
+            units10 = int(F(size) * 10)
+            have = sum(1 for b in bands for k in range(17) for i, d in _steps(rows[cid(b, k)]) if abs(d) == units10)
+            need = want - have
+            cands = {}
+            for b in bands:
+                if b == 6000 and (bands[0] == 6000 or size == "0.4"):
+                    continue  # band 6000 is placed once, with the low chart
+                for k in range(17):
+                    r = rows[cid(b, k)]
+                    if r.given is not None:
+                        continue
+                    for i in range(r.n() - 1):
+                        if lo <= r.bp[i] <= hi and i not in r.frozen and r.D[i] == 0 and i not in r.merged \
+                                and (i + 1) not in r.const and (i + 1) not in r.pins and (i + 1) not in r.fixed_pieces \
+                                and r.D[i - 1 if i else 0] == 0 and r.D[i + 1] == 0:
+                            cands.setdefault(b, []).append((r, i))
+            sign, order = 1, sorted(cands)
+            while need > 0 and any(cands.values()):
+                for b in order:
+                    if need <= 0 or not cands[b]:
+                        continue
+                    r, i = cands[b].pop(len(cands[b]) // 2)
+                    if r.D[i] or r.D[max(i - 1, 0)] or r.D[i + 1]:
+                        continue
+                    r.D[i] = sign * units10
+                    r.frozen.add(i)
+                    sign, need = -sign, need - 1
+            if need:
+                print("  steps of %s: %d short" % (size, need))
+
+
+def tidy(rows):
+    """Merged pieces need an even chord over their 20 degrees; neighbouring
+    pieces that came out as one polynomial by chance are told apart."""
+    for r in rows.values():
+        if r.given is not None:
+            continue
+        for j, grp in units(r):
+            i0, i1 = r.span(j)
+            if i1 - i0 == 2 and (r.L[i1] - r.L[i0] - r.D[i0]) % 2:
+                if i1 not in r.frozen:
+                    r.L[i1] += 1
+                else:
+                    r.L[i0] += 1
+        for _ in range(3):
+            pcs = r.pieces()
+            for i in range(r.n()):
+                if pcs[i] == pcs[i + 1] and i not in r.merged and not (r.merge_last and i == r.n() - 1):
+                    k = i if i not in r.frozen else None
+                    if k is None:
+                        j = i + 1 if i + 1 < r.n() - 1 else i
+                        if r.forced_degree.get(j + 1) == 2 and (j + 1) not in r.pins:
+                            r.C2[j + 1] += 1 if r.C2[j + 1] > 0 else -1
+                    else:
+                        r.L[k] += 1
+
+
+def repair(rows, cats):
+    tidy(rows)

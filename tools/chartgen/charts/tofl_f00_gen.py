@@ -1,0 +1,105 @@
+"""Flaps-0 field length: generation of both charts at once (the shared band
+6000 and the orders across 6000/7000 ft need both).
+
+Order of work: given rows; base surface; knots, end slopes and last lines
+from the base and the anchors; degrees per band to the stated counts; point
+pins by small lattice searches; listed and statistical steps; repairs."""
+from fractions import Fraction as F
+
+from chartgen import catalogue
+from chartgen.fit import pchip
+from charts import tofl_f00_base as base
+from charts import tofl_f00_fit as fit
+from charts import tofl_f00_pins as pins
+from charts.tofl_f00_rows import Row
+from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
+
+_CACHE = {}
+
+
+def _cats():
+    return catalogue.load("tofl_f00_lo"), catalogue.load("tofl_f00_hi")
+
+
+def statements(cats, kind=None, prop=None):
+    for cat in cats:
+        for s in cat["statements"]:
+            if s.get("conflict"):
+                continue
+            if kind and s["kind"] != kind:
+                continue
+            if prop and s.get("property") != prop:
+                continue
+            yield s
+
+
+def anchors(cats):
+    """{cid: [(T, value, tol, side)]} with side 'above' (the curve value) or 'below'."""
+    out = {}
+    for s in statements(cats, "value"):
+        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "above"))
+    for s in statements(cats, "property", "value_below"):
+        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "below"))
+    return out
+
+
+def _refs(rows, anc):
+    def pts(c, extra=()):
+        return sorted({(float(t), float(v)) for t, v, _, side in anc.get(c, []) if side == "above"} | set(extra))
+
+    r0 = {0: rows["b0.s0"].fvalue, 6000: _smooth6000(rows["b6000.s0"])}
+    p = pts("b14000.s0", [(-30.0, 23217 - 80 * 131.0)])
+    r0[14000] = pchip([x for x in p if x[0] <= -30], None, 131.0)
+    r16 = {}
+    for band, last_slope in ((0, 15.4), (6000, 59.33333), (14000, 120.0)):
+        p = pts(cid(band, 16))
+        r16[band] = pchip([x for x in p if -55 <= x[0] <= 50], None, last_slope)
+    return r0, r16
+
+
+def _smooth6000(row):
+    # the cold bump of the given row is not carried into the other bands
+    def f(T):
+        if T < -30:
+            return 6952 + (7367.2 - 6952) * (T + 50) / 20 if T >= -50 else 6952 + 20 * (T + 50)
+        return row.fvalue(T)
+    return f
+
+
+def make_rows(cats):
+    rows = {}
+    for s in statements(cats, "shape"):
+        rows[s["curve"]] = Row(s["curve"], [int(b) for b in s["bp"]])
+    given = {}
+    for s in statements(cats, "piece"):
+        given.setdefault(s["curve"], {})[s["index"]] = s["coefs"]
+    for c, pcs in given.items():
+        r = rows[c]
+        if len(pcs) == r.n() + 1:
+            r.load_given([(pcs[i]["c0"], pcs[i].get("c1", "0"), pcs[i].get("c2", "0")) for i in range(r.n() + 1)])
+    return rows, given
+
+
+def generate(which):
+    if not _CACHE:
+        cats = _cats()
+        rows, given = make_rows(cats)
+        anc = anchors(cats)
+        r0, r16 = _refs(rows, anc)
+        fa = {c: [(float(t), float(v)) for t, v, _, side in a if side == "above" and -60 <= t <= 60]
+              for c, a in anc.items()}
+        surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()})
+        for c, r in rows.items():
+            r.rows = rows
+            if r.given is None:
+                pins.shape_row(r, base.grid_fn(surf[c]), anc.get(c, []), given.get(c, {}), cats)
+        fit.assign_degrees(rows, cats)
+        for c, r in rows.items():
+            if r.given is None:
+                fit.pin_row(r)
+        fit.place_steps(rows, cats)
+        fit.repair(rows, cats)
+        _CACHE["rows"] = rows
+    rows = _CACHE["rows"]
+    bands = LO_BANDS if which == "lo" else HI_BANDS[1:]
+    return {c: r.literals() for c, r in rows.items() if int(c.split(".")[0][1:]) in bands}

@@ -1,0 +1,319 @@
+"""Flaps-0 field length: the chart-specific checks of both catalogues, in
+exact rationals on the emitted tables, and the chart and two-band models."""
+from fractions import Fraction as F
+
+from chartgen.verify import degree, extremes, peval, subintervals
+from charts.tofl_f00_sheet import cid
+
+WEIGHTS = [35650, 35450, 35000] + list(range(34000, 21999, -1000)) + [21000]
+
+
+def _curves(tab, bands):
+    return [cid(b, s) for b in bands for s in range(17)]
+
+
+def _diff(tab, upper, lower, lo, hi):
+    """Least of upper - lower over [lo, hi], exact."""
+    worst = None
+    for a, b in subintervals(tab, [upper, lower], F(lo), F(hi)):
+        m = (a + b) / 2
+        d = [x - y for x, y in zip(tab.piece(upper, m), tab.piece(lower, m))]
+        mn, _ = extremes(d, a, b)
+        worst = mn if worst is None else min(worst, mn)
+    return worst
+
+
+def _steps(tab, c):
+    bp, pcs = tab.curves[c]
+    return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
+
+
+def value_below(tab, s):
+    bp, pcs = tab.curves[s["curve"]]
+    x = F(s["x"])
+    i = bp.index(x)
+    v = peval(pcs[i], x)
+    return abs(v - F(s["value"])) <= F(s["tol"]), "%.6f" % float(v)
+
+
+def degree_counts(tab, s):
+    n = [0, 0, 0]
+    nbp = 0
+    for c in _curves(tab, s["bands"]):
+        bp, pcs = tab.curves[c]
+        nbp += len(bp)
+        for p in pcs:
+            n[min(degree(p), 2)] += 1
+    ok = n == [s["constant"], s["linear"], s["quadratic"]] and nbp == s.get("breakpoints", nbp)
+    return ok, "constant %d, linear %d, quadratic %d, breakpoints %d" % (n[0], n[1], n[2], nbp)
+
+
+def ends_linear(tab, s):
+    for c in _curves(tab, s["bands"]):
+        pcs = tab.curves[c][1]
+        if degree(pcs[0]) != 1 or degree(pcs[-1]) != 1 or any(degree(p) > 2 for p in pcs):
+            return False, c
+    return True, ""
+
+
+def band_range(tab, s):
+    lo, hi = None, None
+    for c in _curves(tab, [s["band"]]):
+        for a, b in subintervals(tab, [c], F(-50), F(50)):
+            mn, mx = extremes(tab.piece(c, (a + b) / 2), a, b)
+            lo = mn if lo is None else min(lo, mn)
+            hi = mx if hi is None else max(hi, mx)
+    return lo == F(s["min"]) and hi == F(s["max"]), "%.4f .. %.4f" % (float(lo), float(hi))
+
+
+def piece_degree(tab, s):
+    bp, pcs = tab.curves[s["curve"]]
+    d = degree(pcs[bp.index(F(s["x"])) + 1])
+    return d == s["degree"], "degree %d" % d
+
+
+def steps(tab, s):
+    counts, tiny, big, other = {}, 0, [], []
+    lo, hi = (F(x) for x in s.get("window", ["-1000", "1000"]))
+    listed = {(c, F(t)) for c, t in s.get("listed", [])}
+    at = {(c, F(t)): size for size, where in s.get("at", {}).items() for c, t in where}
+    bands_with = {size: set() for size in s["counts"]}
+    for c in _curves(tab, s["bands"]):
+        for b, d in _steps(tab, c):
+            if d == 0:
+                continue
+            size = abs(d)
+            key = str(float(size)) if (size * 10).denominator == 1 else None
+            if size < F("0.04"):
+                tiny += 1
+            elif (c, b) in listed:
+                big.append((c, b))
+            elif (c, b) in at:
+                if F(at[(c, b)]) != size:
+                    other.append((c, float(b), float(d)))
+                counts[at[(c, b)]] = counts.get(at[(c, b)], 0) + 1
+            elif key in s["counts"] and lo <= b <= hi and key not in s.get("at", {}):
+                counts[key] = counts.get(key, 0) + 1
+                bands_with[key].add(c.split(".")[0])
+            else:
+                other.append((c, float(b), float(d)))
+    want = {k: v for k, v in s["counts"].items()}
+    ok = counts == want and tiny == s["tiny"] and not other and len(big) == len(listed)
+    if s.get("every_band"):
+        ok = ok and all(len({c.split(".")[0] for c in _curves(tab, s["bands"])} - v) == 0
+                        for k, v in bands_with.items() if k == "0.2")
+    return ok, "counts %s, tiny %d, listed %d, others %s" % (counts, tiny, len(big), other[:4])
+
+
+def last_slope(tab, s):
+    c1 = tab.curves[s["curve"]][1][-1][1]
+    return c1 == F(s["c1"]), str(float(c1))
+
+
+def _decimals(x):
+    for dp in range(12):
+        if (x * 10 ** dp).denominator == 1:
+            return dp
+    return 99
+
+
+def precision(tab, s):
+    exc = set(s["exceptions"])
+    bad = []
+    for c in _curves(tab, s["bands"]):
+        pcs = tab.curves[c][1]
+        for i, p in enumerate(pcs):
+            lim1 = 5 if (c in exc and i == len(pcs) - 1) else 2
+            if _decimals(p[0]) > 1 or _decimals(p[1]) > lim1 or _decimals(p[2]) > 2:
+                bad.append((c, i))
+            if c in exc and i == len(pcs) - 1 and _decimals(p[1]) != 5:
+                bad.append((c, i))
+    return not bad, str(bad[:5])
+
+
+def end_slopes(tab, s):
+    first = [tab.curves[c][1][0][1] for c in _curves(tab, s["bands"])]
+    last = [tab.curves[c][1][-1][1] for c in _curves(tab, s["bands"])]
+    ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
+        (min(last), max(last)) == tuple(F(x) for x in s["last"])
+    return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
+
+
+def negative_c0(tab, s):
+    want = {(c, i): F(v) for c, i, v in s["pieces"]}
+    got = {(c, i): p[0] for c in _curves(tab, s["bands"]) for i, p in enumerate(tab.curves[c][1]) if p[0] < 0}
+    return got == want, str({k: float(v) for k, v in got.items()})
+
+
+def same_polynomial(tab, s):
+    want = {(c, F(t)) for c, t in s["at"]}
+    got = set()
+    for c in _curves(tab, s["bands"]):
+        bp, pcs = tab.curves[c]
+        for i, b in enumerate(bp):
+            if pcs[i] == pcs[i + 1]:
+                got.add((c, b))
+    return got == want, str(sorted((c, float(b)) for c, b in got ^ want))
+
+
+def constant_pieces(tab, s):
+    want = {(c, F(t), F(v)) for c, t, v in s["at"]}
+    got = set()
+    for c in _curves(tab, s["bands"]):
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if degree(p) == 0:
+                got.add((c, bp[i - 1] if i else None, p[0]))
+    return got == want, str(got ^ want)
+
+
+def _last_bp(tab, c):
+    return tab.curves[c][0][-1]
+
+
+def weight_order(tab, s):
+    band = s["band"]
+    exc = {(h, l): F(t) for h, l, t in s["exceptions"]}
+    tol = F(s.get("tol", "0"))
+    for k in range(16):
+        h, l = cid(band, k), cid(band, k + 1)
+        if (k, k + 1) in exc:
+            t = exc[(k, k + 1)]
+            if _diff(tab, h, l, s["lo"], t - tol) < 0 or _diff(tab, l, h, t + tol, s["hi"]) <= 0:
+                return False, "slot %d/%d does not cross at %s" % (k, k + 1, float(t))
+        elif _diff(tab, h, l, s["lo"], s["hi"]) < 0:
+            return False, "slot %d below slot %d" % (k, k + 1)
+    return True, ""
+
+
+def crossing(tab, s):
+    T = F(s["t"])
+    h, l = s["heavy"], s["light"]
+    d = tab(l, T) - tab(h, T)
+    ok = d == 0 and _diff(tab, h, l, -50, T) >= 0 and _diff(tab, l, h, T + F(1, 1000), max(F(60), T + 10)) > 0
+    return ok, "difference %s at %s" % (float(d), float(T))
+
+
+def inversion(tab, s):
+    up, lo_ = s["upper"], s["lower"]
+    tol = F(s["tol"])
+    a, b = F(s["lo"]), F(s["hi"])
+    ok = _diff(tab, up, lo_, -50, a - tol) >= 0 and _diff(tab, up, lo_, b + tol, 50) >= 0 \
+        and _diff(tab, lo_, up, a + tol, b - tol) > 0
+    worst = -_diff(tab, up, lo_, a, b)
+    at = F(s["at"])
+    here = tab(lo_, at) - tab(up, at)
+    ok = ok and abs(worst - F(s["diff"])) <= tol and abs(here - worst) <= tol
+    return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
+
+
+def altitude_order(tab, s):
+    exc = {e[0]: (F(e[1]), F(e[2])) for e in s["exceptions"]}
+    tol = F(s.get("tol", "0.005"))
+    for k in range(17):
+        lo_, up = cid(s["lower_band"], k), cid(s["upper_band"], k)
+        if k in exc:
+            a, b = exc[k]
+            segs = [(F(s["lo"]), a - tol), (b + tol, F(s["hi"]))] if b < 50 else [(F(s["lo"]), a - tol)]
+            if any(_diff(tab, up, lo_, x, y) < 0 for x, y in segs if x < y):
+                return False, "slot %d out of order outside its exception" % k
+            if b >= 50 and _diff(tab, lo_, up, a + tol, F(s["hi"])) <= 0:
+                return False, "slot %d: the higher band is not shorter from %s" % (k, float(a))
+        elif _diff(tab, up, lo_, s["lo"], s["hi"]) < 0:
+            return False, "slot %d: band %d below band %d" % (k, s["upper_band"], s["lower_band"])
+    return True, ""
+
+
+def _falls(tab, c, lo=F(-50), hi=F(50)):
+    """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi]."""
+    pts = []
+    for a, b in subintervals(tab, [c], lo, hi):
+        p = tab.piece(c, (a + b) / 2)
+        xs = [a]
+        if degree(p) == 2:
+            xv = -p[1] / (2 * p[2])
+            if a < xv < b:
+                xs.append(xv)
+        for x in xs:
+            pts.append((x, peval(p, x)))
+        pts.append((b, peval(p, b)))
+    runs, cur = [], None
+    for (x0, v0), (x1, v1) in zip(pts, pts[1:]):
+        if v1 < v0 or (v1 == v0 and cur):
+            cur = (cur[0], cur[1], x1, v1) if cur else (x0, v0, x1, v1)
+        else:
+            if cur:
+                runs.append(cur)
+            cur = None
+    if cur:
+        runs.append(cur)
+    return runs
+
+
+def largest_fall(tab, s):
+    best = None
+    for c in _curves(tab, [s["band"]]):
+        for run in _falls(tab, c):
+            if best is None or run[1] - run[3] > best[1][1] - best[1][3]:
+                best = (c, run)
+    c, (t0, v0, t1, v1) = best
+    tol = F(s["tol"])
+    ok = c == cid(s["band"], s["slot"]) and all(abs(x - F(y)) <= tol for x, y in
+                                                  ((t0, s["t0"]), (v0, s["v0"]), (t1, s["t1"]), (v1, s["v1"])))
+    return ok, "%s from %.3f (%.3f) to %.3f (%.3f)" % (c, float(t0), float(v0), float(t1), float(v1))
+
+
+def shared_band(tab, s):
+    return all(cid(6000, k) in tab.curves for k in range(17)), ""
+
+
+def properties(tab):
+    names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
+             "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
+             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band"]
+    g = globals()
+    return {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
+
+
+def _interp_weight(slots, W):
+    if W > 35450:
+        k, D = 0, 200
+    elif W > 35000:
+        k, D = 1, 450
+    else:
+        k = 2
+        while k < 15 and not W > WEIGHTS[k + 1]:
+            k += 1
+        D = 1000
+    f = (WEIGHTS[k] - W) / F(D)
+    return slots[k] - f * (slots[k] - slots[k + 1])
+
+
+def _chart(tab, band, T, W):
+    if not any(c == cid(band, 0) for c in tab.curves):
+        return F(0)
+    return _interp_weight([tab(cid(band, k), T) for k in range(17)], W)
+
+
+def models(tab):
+    def chart(lo_only, hi_only):
+        def run(inp):
+            band = int(inp["band"])
+            if (lo_only and band > 6000) or (hi_only and band < 6000):
+                return {"ChartResult": F(0)}
+            return {"ChartResult": _chart(tab, band, inp["OATDegC"], inp["GrossWeightLb"])}
+        return run
+
+    def entry(inp):
+        H, T, W = inp["PressAltFt"], inp["OATDegC"], inp["GrossWeightLb"]
+        L = (H // 1000) * 1000
+        lo_chart = H < 6000
+
+        def C(b):
+            if (lo_chart and b > 6000) or (not lo_chart and b < 6000) or b > 14000:
+                return F(0)
+            return _chart(tab, b, T, W)
+        cl, cu = C(L), C(L + 1000)
+        f = ((H - (L + 1000)) + 1000) / 1000
+        return {"ChartResult": cl + f * (cu - cl)}
+    return {"ChartTOFLF00Lo": chart(True, False), "ChartTOFLF00Hi": chart(False, True), "EntryTwoBandsLoHi": entry}
