@@ -1,5 +1,5 @@
-// Placeholders until the wet-runway takeoff charts, flaps 20 are built: every procedure gives no
-// result (0), as a chart band not held would.
+// Placeholders until the wet-runway takeoff charts, flaps 20 are built: the speeds give no result (0),
+// as a chart band not held would, and the distance gives the off-chart mark.
 #include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
 
 #include "core/performance_state.h"
@@ -18,10 +18,12 @@ void CalcV1WetF20() {
   s.V1Kt = 0;
 }
 
+// The distance reads as the off-chart mark, so a wet takeoff ends "Off the
+// Takeoff Chart!" instead of showing the dry figures.
 void CalcTOFLWetF20() {
   PerformanceState &s = State();
-  s.ChartResult = 0;
-  s.TOFLWetFt = 0;
+  s.ChartResult = 999999;
+  s.TOFLWetFt = 999999;
 }
 
 } // namespace zarn

@@ -251,3 +251,32 @@ TEST_F(TakeoffWindowTest, EarlierLayoutOperationsChangeNoCalculation) {
 }
 
 } // namespace zarn
+
+namespace zarn {
+
+// A runway condition whose charts are not built yet gives no figures at all,
+// never the dry ones.
+TEST_F(TakeoffWindowTest, ConditionsWithoutChartsGiveNoData) {
+  const char *valid[14] = {"", "0", "360", "8000", "0", "29.92", "15", "360", "5",
+                           "0", "0", "0", "0", "30000"};
+  for (int i = 1; i <= 13; ++i)
+    t().Text1(i).SetText(valid[i]);
+  t().CheckWeight(1).SetValue(false);
+  t().Combo1->SetListIndex(0);
+  t().CommandGo1Click();
+  EXPECT_NE(t().TextOutputA->Text().find("Takeoff Distance"), std::string::npos);
+  EXPECT_EQ(t().LabelWarning->ForeColor(), 0x00008000u);
+  for (int condition : {1, 2, 3, 4}) {
+    SCOPED_TRACE(condition);
+    t().Combo1->SetListIndex(condition);
+    t().CommandGo1Click();
+    EXPECT_EQ(t().LabelWarning->Caption(), "Off the Takeoff Chart!");
+    EXPECT_NE(t().TextOutputA->Text().find("No Data!"), std::string::npos);
+  }
+  t().Combo1->SetListIndex(0);
+  t().OptionFlaps2->SetValue(true);
+  t().CommandGo1Click();
+  EXPECT_EQ(t().LabelWarning->Caption(), "Off the Takeoff Chart!");
+}
+
+} // namespace zarn
