@@ -264,8 +264,10 @@ TEST_F(TakeoffWindowTest, ConditionsWithoutChartsGiveNoData) {
   t().CheckWeight(1).SetValue(false);
   t().Combo1->SetListIndex(0);
   t().CommandGo1Click();
-  EXPECT_NE(t().TextOutputA->Text().find("Takeoff Distance"), std::string::npos);
-  EXPECT_EQ(t().LabelWarning->ForeColor(), 0x00008000u);
+  // Anti-skid and reversers inoperative: the runway limits the weight, and the
+  // distance shown is then the runway length.
+  EXPECT_EQ(t().LabelWarning->Caption(), "Field Length Limited!");
+  EXPECT_NE(t().TextOutputA->Text().find("Takeoff Distance .......  8000 (ft)"), std::string::npos);
   for (int condition : {1, 2, 3, 4}) {
     SCOPED_TRACE(condition);
     t().Combo1->SetListIndex(condition);
