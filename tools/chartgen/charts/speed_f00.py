@@ -327,12 +327,13 @@ def design_row(anchors, templates, grid=GRID, forced=None):
         row.first_slope = forced["first_slope"]
     if "last_slope" in forced:
         row.last_slope = forced["last_slope"]
+    soft = set()
     if "last_piece" in forced:
         st, lc = forced["last_piece"]
         row.last_piece = (st, lc)
         pinned.setdefault(st, rnd(peval(lc, st), 0))
         if forced.get("lead_in"):
-            _lead_in(row, pinned, st, peval(lc, st))
+            soft = _lead_in(row, pinned, st, peval(lc, st))
         elif st - 5 in grid:
             pinned.setdefault(st - 5, pinned[st])
         for x in grid:
@@ -346,7 +347,7 @@ def design_row(anchors, templates, grid=GRID, forced=None):
                 row.last_slope = (peval(lc, st) - pinned[a]) / (st - a)
     row.knots.update(pinned)
     fill_between(row, pinned)
-    row.pinned = set(pinned)
+    row.pinned = set(pinned) - soft
     return row
 
 
@@ -354,8 +355,10 @@ def _lead_in(row, pinned, st, v):
     """The piece before a last piece from st rises 1 kt into it, so that st
     stays a breakpoint."""
     a = st - 5 if st in row.grid else floor5(st)
-    if a in row.grid:
-        pinned.setdefault(a, rnd(v, 0) - 1)
+    if a in row.grid and a not in pinned:
+        pinned[a] = rnd(v, 0) - 1
+        return {a}  # a knot of our own choice, free to move
+    return set()
 
 
 def fill_between(row, pinned):
@@ -417,9 +420,12 @@ def curve_value(bp_pc, x):
     return peval(pcs[k], x)
 
 
-def design(cat, templates, forced=lambda band, slot: {}, order=True):
+def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, hot_only=False):
     """{curve: (bp, pieces)} for every band and slot; order: lower the free
-    knots of lighter rows that rise above the next heavier one."""
+    knots of lighter rows that rise above the next heavier one; cap(band,
+    slot) -> (curve, hi): keep each row at or below that curve up to hi;
+    hot_only: a row known only beyond the grid is interpolated from its
+    neighbours, its last piece rising or falling to the known value."""
     vals = values_by_curve(cat)
     given = given_curves(cat)
     out = {}
@@ -431,6 +437,8 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True):
                 r = Row(GRID)
                 r.given = given[c]
                 rows[s] = r
+            elif c in vals and all(x > GRID[-1] for x, _, _ in vals[c]) and not forced(band, s) and hot_only:
+                continue  # interpolated below, its hot end set afterwards
             elif c in vals or set(forced(band, s)) - {"first_slope"}:
                 rows[s] = design_row(vals.get(c, []), lambda x, band=band, s=s: templates(band, s, x),
                                      forced=forced(band, s))
@@ -446,8 +454,16 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True):
                 hi = lo
             rows[s] = interp_row(rows[lo], rows[hi], lo, hi if hi != lo else lo + 1, s)
             rows[s].first_slope = forced(band, s).get("first_slope", rows[s].first_slope)
+            hot = [(x, v) for x, v, _ in vals.get(cid(band, s), [])]
+            if hot:
+                x, v = max(hot)
+                k = rows[s].knots[GRID[-1]]
+                rows[s].last_slope = (v - k) / (x - GRID[-1])
         if order:
             keep_order(rows)
+        if cap:
+            for s in SLOTS:
+                keep_below(rows[s], *cap(band, s))
         for s in SLOTS:
             out[cid(band, s)] = rows[s].pieces()
     return out
@@ -474,6 +490,29 @@ def keep_order(rows, lo=-50, hi=45):
                             light.knots[k] -= 1
                             changed = True
                     pl = light.pieces()
+        if not changed:
+            return
+
+
+def keep_below(row, upper, hi, lo=-50):
+    """Lower the free knots of a row by 1 kt around every place on [lo, hi]
+    where it rises above `upper`, until it stays below."""
+    if row.given:
+        return
+    g = row.grid
+    for _ in range(20):
+        pl = row.pieces()
+        changed = False
+        for a, b in zip(g, g[1:] + [g[-1] + 5]):
+            if a > hi or b < lo:
+                continue
+            xs = [x for x in (a + F(k, 8) * (b - a) for k in range(9)) if lo <= x < hi and x not in row.pinned]
+            if not any(curve_value(pl, x) > curve_value(upper, x) for x in xs):
+                continue
+            for k in (a, b):
+                if k in row.knots and k not in row.pinned and not _inside_fixed(row, k):
+                    row.knots[k] -= 1
+                    changed = True
         if not changed:
             return
 
@@ -595,42 +634,61 @@ def check_first_slope(tab, s):
 VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
 
 
+def vr_cap(cat):
+    """cap for design(): each row at or below the shipped VR row up to the
+    temperature of its band's VR relation statement."""
+    import os
+    from chartgen import catalogue
+    from chartgen.verify import Table
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    upto = {s["curve"]: F(s["hi"]) for s in cat["statements"]
+            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
+    return lambda band, slot: (vr.curves[cid(band, slot)], upto.get(cid(band, slot), F(-51)))
+
+
 def add_vr_relation(b, pre, upto):
-    """Per band: VR at least V1 in every row from -50 degC up to its
-    temperature, and below it in at least one row from there to 50 degC."""
+    """Per band: VR at least V1 in every row from -50 degC up to (not
+    including) its temperature, and below V1 in at least one row at every
+    temperature above it up to 50 degC (on the temperature itself either may
+    hold); 50 or more: never below up to 50 degC."""
     for band, x in sorted(upto.items()):
-        b.add("property", "%s.vr.b%d" % (pre, band), "band %d: VR not below V1 in any row, -50 to %s degC" %
-              (band, x), property="not_above_vr", band=str(band), lo="-50", hi=x, somewhere=False)
-        if F(x) < 50:
-            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, above %s to 50 degC"
-                  % (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", somewhere=True)
+        closed = F(x) >= 50
+        for slot in SLOTS:
+            b.add("property", "%s.vr.b%d.s%d" % (pre, band, slot), "band %d row %d: VR not below V1, -50 to %s degC"
+                  % (band, slot, x), property="not_above_vr", curve=cid(band, slot), lo="-50", hi=x, closed=closed,
+                  somewhere=False)
+        if not closed:
+            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, %s to 50 degC" %
+                  (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
 
 
-def _samples(lo, hi, step=F(1, 4)):
+def _samples(lo, hi, closed, step=F(1, 4)):
     x = lo
-    while x <= hi:
+    while x < hi or (closed and x == hi):
         yield x
         x += step
 
 
 def check_vr_relation(tab, s):
-    """Sampled every 0.25 degC (and every breakpoint when `somewhere` is
-    false) on both tables."""
+    """Sampled every 0.25 degC (and on every breakpoint of both rows for one
+    row) on both tables."""
     import os
     from chartgen import catalogue
     from chartgen.verify import Table
     vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
-    band, lo, hi = int(s["band"]), F(s["lo"]), F(s["hi"])
-    xs = set(_samples(lo, hi))
+    lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
     if not s["somewhere"]:
-        for c in SLOTS:
-            xs.update(x for x in tab.curves[cid(band, c)][0] + vr.curves[cid(band, c)][0] if lo <= x <= hi)
-    for x in sorted(xs):
-        if s["somewhere"] and x == lo:
+        c = s["curve"]
+        xs = set(_samples(lo, hi, closed))
+        xs.update(x for x in tab.curves[c][0] + vr.curves[c][0] if lo <= x < hi or (closed and x == hi))
+        for x in sorted(xs):
+            if vr(c, x) < tab(c, x):
+                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(tab(c, x)), float(x))
+        return True, "sampled"
+    band = int(s["band"])
+    for x in _samples(lo, hi, closed):
+        if x == lo:
             continue
-        low = [c for c in SLOTS if vr(cid(band, c), x) < tab(cid(band, c), x)]
-        if s["somewhere"] and not low:
+        if not any(vr(cid(band, k), x) < tab(cid(band, k), x) for k in SLOTS):
             return False, "VR not below V1 in any row at %s" % float(x)
-        if not s["somewhere"] and low:
-            return False, "VR below V1 in row %d at %s" % (low[0], float(x))
     return True, "sampled"
