@@ -264,12 +264,12 @@ def decode(x, v, tol, templates, pinned):
     def fits(c):
         if c[0] == "ramp":
             return all(pinned.get(p, q) == q for p, q in ((c[1], c[3]), (c[2], c[4])))
-        return True
+        return all(pinned.get(p, rnd(peval(c[3], p), 0)) == rnd(peval(c[3], p), 0) for p in (c[1], c[2]))
     good = [c for c in cands if fits(c)] or cands
     return good[0] if good else None
 
 
-def design_row(anchors, templates, grid=GRID, forced=None):
+def design_row(anchors, templates, grid=GRID, forced=None, prepin=False):
     row = Row(grid)
     pinned = {}
     ends = {}
@@ -281,6 +281,10 @@ def design_row(anchors, templates, grid=GRID, forced=None):
     for x, v in forced.get("pins", {}).items():
         pinned[x] = v
     lo_g, hi_g = grid[0], grid[-1]
+    if prepin:  # whole knots on the grid first, so that decoding respects them
+        for x, v, tol in anchors:
+            if x in grid and v.denominator == 1:
+                pinned[x] = v
     for x, v, tol in sorted(anchors):
         if x > hi_g or x < lo_g:
             ends[x] = v
@@ -333,7 +337,7 @@ def design_row(anchors, templates, grid=GRID, forced=None):
         row.last_piece = (st, lc)
         pinned.setdefault(st, rnd(peval(lc, st), 0))
         if forced.get("lead_in"):
-            soft = _lead_in(row, pinned, st, peval(lc, st))
+            soft = _lead_in(row, pinned, st, peval(lc, st), lc[1])
         elif st - 5 in grid:
             pinned.setdefault(st - 5, pinned[st])
         for x in grid:
@@ -351,12 +355,16 @@ def design_row(anchors, templates, grid=GRID, forced=None):
     return row
 
 
-def _lead_in(row, pinned, st, v):
-    """The piece before a last piece from st rises 1 kt into it, so that st
-    stays a breakpoint."""
+def _lead_in(row, pinned, st, v, slope):
+    """The piece before a last piece from st rises 1 kt into it (falls, when
+    the row comes from above), so that st stays a breakpoint."""
     a = st - 5 if st in row.grid else floor5(st)
     if a in row.grid and a not in pinned:
-        pinned[a] = rnd(v, 0) - 1
+        left = [x for x in pinned if x < a]
+        falls = bool(left) and pinned[max(left)] > v
+        pinned[a] = rnd(v, 0) + (1 if falls else -1)
+        if (v - pinned[a]) / (st - a) == slope:  # would merge with the last piece
+            pinned[a] += 1 if falls else -1
         return {a}  # a knot of our own choice, free to move
     return set()
 
@@ -420,7 +428,8 @@ def curve_value(bp_pc, x):
     return peval(pcs[k], x)
 
 
-def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, hot_only=False):
+def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, hot_only=False,
+           prepin=False):
     """{curve: (bp, pieces)} for every band and slot; order: lower the free
     knots of lighter rows that rise above the next heavier one; cap(band,
     slot) -> (curve, hi): keep each row at or below that curve up to hi;
@@ -441,7 +450,7 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, h
                 continue  # interpolated below, its hot end set afterwards
             elif c in vals or set(forced(band, s)) - {"first_slope"}:
                 rows[s] = design_row(vals.get(c, []), lambda x, band=band, s=s: templates(band, s, x),
-                                     forced=forced(band, s))
+                                     forced=forced(band, s), prepin=prepin)
         have = sorted(rows)
         for s in SLOTS:
             if s in rows:
@@ -627,68 +636,3 @@ def check_first_slope(tab, s):
     p = list(pcs[0]) + [F(0)] * 5
     ok = p[1] == F(s["slope"]) and not any(p[2:])
     return ok, "first piece %s" % [float(x) for x in pcs[0]]
-
-
-# --- VR against V1 -------------------------------------------------------------
-
-VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
-
-
-def vr_cap(cat):
-    """cap for design(): each row at or below the shipped VR row up to the
-    temperature of its band's VR relation statement."""
-    import os
-    from chartgen import catalogue
-    from chartgen.verify import Table
-    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
-    upto = {s["curve"]: F(s["hi"]) for s in cat["statements"]
-            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
-    return lambda band, slot: (vr.curves[cid(band, slot)], upto.get(cid(band, slot), F(-51)))
-
-
-def add_vr_relation(b, pre, upto):
-    """Per band: VR at least V1 in every row from -50 degC up to (not
-    including) its temperature, and below V1 in at least one row at every
-    temperature above it up to 50 degC (on the temperature itself either may
-    hold); 50 or more: never below up to 50 degC."""
-    for band, x in sorted(upto.items()):
-        closed = F(x) >= 50
-        for slot in SLOTS:
-            b.add("property", "%s.vr.b%d.s%d" % (pre, band, slot), "band %d row %d: VR not below V1, -50 to %s degC"
-                  % (band, slot, x), property="not_above_vr", curve=cid(band, slot), lo="-50", hi=x, closed=closed,
-                  somewhere=False)
-        if not closed:
-            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, %s to 50 degC" %
-                  (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
-
-
-def _samples(lo, hi, closed, step=F(1, 4)):
-    x = lo
-    while x < hi or (closed and x == hi):
-        yield x
-        x += step
-
-
-def check_vr_relation(tab, s):
-    """Sampled every 0.25 degC (and on every breakpoint of both rows for one
-    row) on both tables."""
-    import os
-    from chartgen import catalogue
-    from chartgen.verify import Table
-    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
-    lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
-    if not s["somewhere"]:
-        c = s["curve"]
-        xs = set(_samples(lo, hi, closed))
-        xs.update(x for x in tab.curves[c][0] + vr.curves[c][0] if lo <= x < hi or (closed and x == hi))
-        for x in sorted(xs):
-            if vr(c, x) < tab(c, x):
-                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(tab(c, x)), float(x))
-        return True, "sampled"
-    band = int(s["band"])
-    for x in _samples(lo, hi, closed):
-        if x == lo:
-            continue
-        if not any(vr(cid(band, k), x) < tab(cid(band, k), x) for k in SLOTS):
-            return False, "VR not below V1 in any row at %s" % float(x)
-    return True, "sampled"

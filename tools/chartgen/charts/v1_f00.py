@@ -4,13 +4,13 @@ from fractions import Fraction as F
 
 from chartgen.sheet import num, table_after
 from charts import speed_f00 as sp
+from charts import speed_vr
 
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b9000.s12", "v1.isa.b11000.s16", "v1.isa.b13000.s16",
-                "v1.bandrange.b1000.s16", "v1.continuity", "v1.vr.b6000.s1", "v1.vr.b11000.s11",
-                "v1.vrlow.b5000", "v1.vrlow.b8000", "v1.vrlow.b13000"}
+NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
+                "v1.vrlow.b8000", "v1.vrlow.b13000"}
 _COLD = "the light-weight floor gives V1 %s kt at -50 degC where the shipped VR row is %s kt (its free coefficients)"
 VR_CONFLICTS = {
     "v1.vr.b4000.s15": _COLD % (117, 116), "v1.vr.b4000.s16": _COLD % (115, 114),
@@ -40,7 +40,7 @@ def build(doc):
     _inversions(b, t)
     _band_ranges(b, t)
     sp.add_chart_wide(b, "v1", "0.004", "103.875", "169")
-    sp.add_vr_relation(b, "v1", _vr_temperatures(t))
+    speed_vr.add_vr_relation(b, "v1", _vr_temperatures(t))
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
     for st in b.cat["statements"]:
@@ -48,7 +48,7 @@ def build(doc):
             st["conflict"] = VR_CONFLICTS[st["id"]]
     # Not yet matched by our table: left out until they are.
     b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
-    sp.shapes_into(b, sp.design(b.cat, templates, forced_from(b.cat), order=False, cap=sp.vr_cap(b.cat), hot_only=True))
+    sp.shapes_into(b, sp.design(b.cat, templates, forced_from(b.cat), order=False, cap=speed_vr.vr_cap(b.cat), hot_only=True, prepin=True))
     return b.cat
 
 
@@ -172,13 +172,15 @@ def _vr_temperatures(t):
 
 
 def templates(band, slot, x):
-    """Rising cubic steps over 15 degC, 1-kt dips over 10 degC and the
+    """Rising and falling cubic steps over 15 degC, 1-kt dips over 10 degC and the
     0.125-kt dips over 5 degC through x."""
     out = []
     for lo in sp.GRID:
         if lo <= x < lo + 15 and lo + 15 <= 45:
             for v in range(100, 175):
                 out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, 1)))
+            for v in range(100, 175):
+                out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, -1)))
         if lo <= x < lo + 5:
             for w in range(100, 175):
                 out.append((lo, lo + 5, sp.quad_dip(lo, lo + 5, w, F(1, 8))))
@@ -190,7 +192,7 @@ def forced_from(cat):
 
 
 def generate(cat):
-    return sp.pieces_out(sp.design(cat, templates, forced_from(cat), order=False, cap=sp.vr_cap(cat), hot_only=True))
+    return sp.pieces_out(sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True, prepin=True))
 
 
 def models(ev):
@@ -201,4 +203,4 @@ def properties(ev):
     return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, 1),
             "end_piece": lambda s: sp.check_end_piece(ev, s),
             "first_slope": lambda s: sp.check_first_slope(ev, s),
-            "not_above_vr": lambda s: sp.check_vr_relation(ev, s)}
+            "not_above_vr": lambda s: speed_vr.check_vr_relation(ev, s)}
