@@ -429,12 +429,13 @@ def curve_value(bp_pc, x):
 
 
 def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, hot_only=False,
-           prepin=False):
+           prepin=False, post=None):
     """{curve: (bp, pieces)} for every band and slot; order: lower the free
     knots of lighter rows that rise above the next heavier one; cap(band,
     slot) -> (curve, hi): keep each row at or below that curve up to hi;
     hot_only: a row known only beyond the grid is interpolated from its
-    neighbours, its last piece rising or falling to the known value."""
+    neighbours, its last piece rising or falling to the known value;
+    post(band, rows): a last adjustment of the rows of a band."""
     vals = values_by_curve(cat)
     given = given_curves(cat)
     out = {}
@@ -473,6 +474,8 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, h
         if cap:
             for s in SLOTS:
                 keep_below(rows[s], *cap(band, s))
+        if post:
+            post(band, rows)
         for s in SLOTS:
             out[cid(band, s)] = rows[s].pieces()
     return out

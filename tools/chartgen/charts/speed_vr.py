@@ -5,7 +5,7 @@ from fractions import Fraction as F
 
 from chartgen import catalogue
 from chartgen.verify import Table
-from charts.speed_f00 import SLOTS, cid
+from charts.speed_f00 import SLOTS, cid, curve_value, floor5, _inside_fixed
 
 VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
 
@@ -17,6 +17,60 @@ def vr_cap(cat):
     upto = {s["curve"]: F(s["hi"]) for s in cat["statements"]
             if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
     return lambda band, slot: (vr.curves[cid(band, slot)], upto.get(cid(band, slot), F(-51)))
+
+
+def vr_crossing(cat):
+    """post for design(): where no row of a band rises above VR just above
+    the band's temperature, the row with the most room crosses VR there (a
+    1-kt ramp each side of the crossing, through the VR value)."""
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    upto = {int(s["band"]): F(s["lo"]) for s in cat["statements"]
+            if s["kind"] == "property" and s["property"] == "not_above_vr" and s["somewhere"]}
+
+    def post(band, rows):
+        if band not in upto:
+            return
+        t = upto[band]
+        x = t + F(1, 4)
+        if any(curve_value(rows[s].pieces(), x) > vr(cid(band, s), x) for s in SLOTS):
+            return
+        a = floor5(t) if t % 5 else t
+        b = a + 5
+        for s in sorted(SLOTS, key=lambda s: vr(cid(band, s), x) - curve_value(rows[s].pieces(), x)):
+            row = rows[s]
+            if row.given or any(k in row.pinned or _inside_fixed(row, k) or k not in row.knots for k in (a, b)):
+                continue
+            c = vr(cid(band, s), t)
+            if c.denominator != 1:
+                continue
+            if t == a:
+                row.knots[a], row.knots[b] = c, c + 1
+            else:
+                row.knots[a], row.knots[b] = c - 1, c + 1
+            break
+        _stay_above(band, rows, vr, t)
+    return post
+
+
+def _stay_above(band, rows, vr, t):
+    """From t up to 50 degC: where no row is above VR, raise the nearest
+    free knot above t of the row closest to VR by 1 kt."""
+    for _ in range(60):
+        x = next((x for x in (t + F(k, 4) for k in range(1, int((50 - t) * 4) + 1))
+                  if not any(curve_value(rows[s].pieces(), x) > vr(cid(band, s), x) for s in SLOTS)), None)
+        if x is None:
+            return
+        done = False
+        for s in sorted(SLOTS, key=lambda s: vr(cid(band, s), x) - curve_value(rows[s].pieces(), x)):
+            row = rows[s]
+            ks = [k for k in (floor5(x), floor5(x) + 5) if k - 5 >= t and k in row.knots and k not in row.pinned
+                  and not _inside_fixed(row, k) and not row.given]
+            if ks:
+                row.knots[ks[0]] += 1
+                done = True
+                break
+        if not done:
+            return
 
 
 def add_vr_relation(b, pre, upto):

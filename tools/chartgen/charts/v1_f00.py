@@ -10,7 +10,7 @@ PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
 NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
-                "v1.vrlow.b8000", "v1.vrlow.b13000"}
+                "v1.vrlow.b8000"}
 _COLD = "the light-weight floor gives V1 %s kt at -50 degC where the shipped VR row is %s kt (its free coefficients)"
 VR_CONFLICTS = {
     "v1.vr.b4000.s15": _COLD % (117, 116), "v1.vr.b4000.s16": _COLD % (115, 114),
@@ -48,7 +48,7 @@ def build(doc):
             st["conflict"] = VR_CONFLICTS[st["id"]]
     # Not yet matched by our table: left out until they are.
     b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
-    sp.shapes_into(b, sp.design(b.cat, templates, forced_from(b.cat), order=False, cap=speed_vr.vr_cap(b.cat), hot_only=True, prepin=True))
+    sp.shapes_into(b, _design(b.cat))
     return b.cat
 
 
@@ -192,7 +192,14 @@ def forced_from(cat):
 
 
 def generate(cat):
-    return sp.pieces_out(sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True, prepin=True))
+    return sp.pieces_out(_design(cat))
+
+
+def _design(cat):
+    """Rows free to cross each other (no order kept), at or below VR up to
+    each band's temperature and crossing it there."""
+    return sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True,
+                     prepin=True, post=speed_vr.vr_crossing(cat))
 
 
 def models(ev):
