@@ -72,38 +72,49 @@ std::string CheckFirstSlope(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// VR against V1 at one band, every 0.25 degC from lo to hi (and on every
-// breakpoint of both rows): not below in any row, or (somewhere) below in
-// at least one row at every temperature above lo.
-std::string CheckVrRelation(const json &s, const ChartProof &v1, const ChartProof &vr) {
-  const int band = std::stoi(s["band"].get<std::string>());
-  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
-  const bool somewhere = s["somewhere"];
-  char name[32];
-  std::vector<std::pair<const NamedCurve *, const NamedCurve *>> rows;
+// Temperatures every 0.25 degC from lo up to hi (hi itself when closed).
+std::vector<double> Samples(double lo, double hi, bool closed) {
   std::vector<double> ts;
-  for (int k = 0; lo + 0.25 * k <= hi; ++k)
+  for (int k = 0; lo + 0.25 * k < hi || (closed && lo + 0.25 * k == hi); ++k)
     ts.push_back(lo + 0.25 * k);
+  return ts;
+}
+
+// VR against V1. One row: VR not below V1 from lo to hi, sampled and on
+// every breakpoint of both rows. A band (somewhere): VR below V1 in at least
+// one row at every sampled temperature above lo.
+std::string CheckVrRelation(const json &s, const ChartProof &v1, const ChartProof &vr) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const bool closed = s["closed"];
+  std::vector<double> ts = Samples(lo, hi, closed);
+  if (!s["somewhere"]) {
+    const Curve &a = *CurveByName(v1, s["curve"]).curve;
+    const Curve &b = *CurveByName(vr, s["curve"]).curve;
+    for (const Curve *c : {&a, &b})
+      for (double x : c->bp)
+        if (x >= lo && (x < hi || (closed && x == hi)))
+          ts.push_back(x);
+    for (double t : ts)
+      if (EvaluateCurve(b, t) < EvaluateCurve(a, t))
+        return "VR " + std::to_string(EvaluateCurve(b, t)) + " below V1 " +
+               std::to_string(EvaluateCurve(a, t)) + " at " + std::to_string(t);
+    return "";
+  }
+  const int band = std::stoi(s["band"].get<std::string>());
+  std::vector<std::pair<const Curve *, const Curve *>> rows;
+  char name[32];
   for (int slot = 0; slot < 17; ++slot) {
     std::snprintf(name, sizeof name, "b%05d.s%02d", band, slot);
-    rows.emplace_back(&CurveByName(v1, name), &CurveByName(vr, name));
-    if (!somewhere)
-      for (const NamedCurve *nc : {rows.back().first, rows.back().second})
-        for (double b : nc->curve->bp)
-          if (b >= lo && b <= hi)
-            ts.push_back(b);
+    rows.emplace_back(CurveByName(v1, name).curve, CurveByName(vr, name).curve);
   }
   for (double t : ts) {
-    if (somewhere && t == lo)
+    if (t == lo)
       continue;
-    int low = -1;
-    for (size_t i = 0; i < rows.size() && low < 0; ++i)
-      if (EvaluateCurve(*rows[i].second->curve, t) < EvaluateCurve(*rows[i].first->curve, t))
-        low = static_cast<int>(i);
-    if (somewhere && low < 0)
+    bool below = false;
+    for (const auto &[a, b] : rows)
+      below = below || EvaluateCurve(*b, t) < EvaluateCurve(*a, t);
+    if (!below)
       return "VR not below V1 in any row at " + std::to_string(t);
-    if (!somewhere && low >= 0)
-      return "VR below V1 in row " + std::to_string(low) + " at " + std::to_string(t);
   }
   return "";
 }

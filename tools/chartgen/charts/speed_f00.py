@@ -264,12 +264,12 @@ def decode(x, v, tol, templates, pinned):
     def fits(c):
         if c[0] == "ramp":
             return all(pinned.get(p, q) == q for p, q in ((c[1], c[3]), (c[2], c[4])))
-        return True
+        return all(pinned.get(p, rnd(peval(c[3], p), 0)) == rnd(peval(c[3], p), 0) for p in (c[1], c[2]))
     good = [c for c in cands if fits(c)] or cands
     return good[0] if good else None
 
 
-def design_row(anchors, templates, grid=GRID, forced=None):
+def design_row(anchors, templates, grid=GRID, forced=None, prepin=False):
     row = Row(grid)
     pinned = {}
     ends = {}
@@ -281,6 +281,10 @@ def design_row(anchors, templates, grid=GRID, forced=None):
     for x, v in forced.get("pins", {}).items():
         pinned[x] = v
     lo_g, hi_g = grid[0], grid[-1]
+    if prepin:  # whole knots on the grid first, so that decoding respects them
+        for x, v, tol in anchors:
+            if x in grid and v.denominator == 1:
+                pinned[x] = v
     for x, v, tol in sorted(anchors):
         if x > hi_g or x < lo_g:
             ends[x] = v
@@ -327,12 +331,13 @@ def design_row(anchors, templates, grid=GRID, forced=None):
         row.first_slope = forced["first_slope"]
     if "last_slope" in forced:
         row.last_slope = forced["last_slope"]
+    soft = set()
     if "last_piece" in forced:
         st, lc = forced["last_piece"]
         row.last_piece = (st, lc)
         pinned.setdefault(st, rnd(peval(lc, st), 0))
         if forced.get("lead_in"):
-            _lead_in(row, pinned, st, peval(lc, st))
+            soft = _lead_in(row, pinned, st, peval(lc, st), lc[1])
         elif st - 5 in grid:
             pinned.setdefault(st - 5, pinned[st])
         for x in grid:
@@ -346,16 +351,22 @@ def design_row(anchors, templates, grid=GRID, forced=None):
                 row.last_slope = (peval(lc, st) - pinned[a]) / (st - a)
     row.knots.update(pinned)
     fill_between(row, pinned)
-    row.pinned = set(pinned)
+    row.pinned = set(pinned) - soft
     return row
 
 
-def _lead_in(row, pinned, st, v):
-    """The piece before a last piece from st rises 1 kt into it, so that st
-    stays a breakpoint."""
+def _lead_in(row, pinned, st, v, slope):
+    """The piece before a last piece from st rises 1 kt into it (falls, when
+    the row comes from above), so that st stays a breakpoint."""
     a = st - 5 if st in row.grid else floor5(st)
-    if a in row.grid:
-        pinned.setdefault(a, rnd(v, 0) - 1)
+    if a in row.grid and a not in pinned:
+        left = [x for x in pinned if x < a]
+        falls = bool(left) and pinned[max(left)] > v
+        pinned[a] = rnd(v, 0) + (1 if falls else -1)
+        if (v - pinned[a]) / (st - a) == slope:  # would merge with the last piece
+            pinned[a] += 1 if falls else -1
+        return {a}  # a knot of our own choice, free to move
+    return set()
 
 
 def fill_between(row, pinned):
@@ -417,9 +428,14 @@ def curve_value(bp_pc, x):
     return peval(pcs[k], x)
 
 
-def design(cat, templates, forced=lambda band, slot: {}, order=True):
+def design(cat, templates, forced=lambda band, slot: {}, order=True, cap=None, hot_only=False,
+           prepin=False, post=None):
     """{curve: (bp, pieces)} for every band and slot; order: lower the free
-    knots of lighter rows that rise above the next heavier one."""
+    knots of lighter rows that rise above the next heavier one; cap(band,
+    slot) -> (curve, hi): keep each row at or below that curve up to hi;
+    hot_only: a row known only beyond the grid is interpolated from its
+    neighbours, its last piece rising or falling to the known value;
+    post(band, rows): a last adjustment of the rows of a band."""
     vals = values_by_curve(cat)
     given = given_curves(cat)
     out = {}
@@ -431,9 +447,11 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True):
                 r = Row(GRID)
                 r.given = given[c]
                 rows[s] = r
+            elif c in vals and all(x > GRID[-1] for x, _, _ in vals[c]) and not forced(band, s) and hot_only:
+                continue  # interpolated below, its hot end set afterwards
             elif c in vals or set(forced(band, s)) - {"first_slope"}:
                 rows[s] = design_row(vals.get(c, []), lambda x, band=band, s=s: templates(band, s, x),
-                                     forced=forced(band, s))
+                                     forced=forced(band, s), prepin=prepin)
         have = sorted(rows)
         for s in SLOTS:
             if s in rows:
@@ -446,8 +464,18 @@ def design(cat, templates, forced=lambda band, slot: {}, order=True):
                 hi = lo
             rows[s] = interp_row(rows[lo], rows[hi], lo, hi if hi != lo else lo + 1, s)
             rows[s].first_slope = forced(band, s).get("first_slope", rows[s].first_slope)
+            hot = [(x, v) for x, v, _ in vals.get(cid(band, s), [])]
+            if hot:
+                x, v = max(hot)
+                k = rows[s].knots[GRID[-1]]
+                rows[s].last_slope = (v - k) / (x - GRID[-1])
         if order:
             keep_order(rows)
+        if cap:
+            for s in SLOTS:
+                keep_below(rows[s], *cap(band, s))
+        if post:
+            post(band, rows)
         for s in SLOTS:
             out[cid(band, s)] = rows[s].pieces()
     return out
@@ -474,6 +502,29 @@ def keep_order(rows, lo=-50, hi=45):
                             light.knots[k] -= 1
                             changed = True
                     pl = light.pieces()
+        if not changed:
+            return
+
+
+def keep_below(row, upper, hi, lo=-50):
+    """Lower the free knots of a row by 1 kt around every place on [lo, hi]
+    where it rises above `upper`, until it stays below."""
+    if row.given:
+        return
+    g = row.grid
+    for _ in range(20):
+        pl = row.pieces()
+        changed = False
+        for a, b in zip(g, g[1:] + [g[-1] + 5]):
+            if a > hi or b < lo:
+                continue
+            xs = [x for x in (a + F(k, 8) * (b - a) for k in range(9)) if lo <= x < hi and x not in row.pinned]
+            if not any(curve_value(pl, x) > curve_value(upper, x) for x in xs):
+                continue
+            for k in (a, b):
+                if k in row.knots and k not in row.pinned and not _inside_fixed(row, k):
+                    row.knots[k] -= 1
+                    changed = True
         if not changed:
             return
 
@@ -588,49 +639,3 @@ def check_first_slope(tab, s):
     p = list(pcs[0]) + [F(0)] * 5
     ok = p[1] == F(s["slope"]) and not any(p[2:])
     return ok, "first piece %s" % [float(x) for x in pcs[0]]
-
-
-# --- VR against V1 -------------------------------------------------------------
-
-VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
-
-
-def add_vr_relation(b, pre, upto):
-    """Per band: VR at least V1 in every row from -50 degC up to its
-    temperature, and below it in at least one row from there to 50 degC."""
-    for band, x in sorted(upto.items()):
-        b.add("property", "%s.vr.b%d" % (pre, band), "band %d: VR not below V1 in any row, -50 to %s degC" %
-              (band, x), property="not_above_vr", band=str(band), lo="-50", hi=x, somewhere=False)
-        if F(x) < 50:
-            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, above %s to 50 degC"
-                  % (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", somewhere=True)
-
-
-def _samples(lo, hi, step=F(1, 4)):
-    x = lo
-    while x <= hi:
-        yield x
-        x += step
-
-
-def check_vr_relation(tab, s):
-    """Sampled every 0.25 degC (and every breakpoint when `somewhere` is
-    false) on both tables."""
-    import os
-    from chartgen import catalogue
-    from chartgen.verify import Table
-    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
-    band, lo, hi = int(s["band"]), F(s["lo"]), F(s["hi"])
-    xs = set(_samples(lo, hi))
-    if not s["somewhere"]:
-        for c in SLOTS:
-            xs.update(x for x in tab.curves[cid(band, c)][0] + vr.curves[cid(band, c)][0] if lo <= x <= hi)
-    for x in sorted(xs):
-        if s["somewhere"] and x == lo:
-            continue
-        low = [c for c in SLOTS if vr(cid(band, c), x) < tab(cid(band, c), x)]
-        if s["somewhere"] and not low:
-            return False, "VR not below V1 in any row at %s" % float(x)
-        if not s["somewhere"] and low:
-            return False, "VR below V1 in row %d at %s" % (low[0], float(x))
-    return True, "sampled"

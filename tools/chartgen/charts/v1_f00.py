@@ -4,12 +4,24 @@ from fractions import Fraction as F
 
 from chartgen.sheet import num, table_after
 from charts import speed_f00 as sp
+from charts import speed_vr
 
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b9000.s12", "v1.isa.b11000.s16", "v1.isa.b13000.s16",
-                "v1.bandrange.b1000.s16", "v1.continuity"}
+NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
+                "v1.vrlow.b8000"}
+_COLD = "the light-weight floor gives V1 %s kt at -50 degC where the shipped VR row is %s kt (its free coefficients)"
+VR_CONFLICTS = {
+    "v1.vr.b4000.s15": _COLD % (117, 116), "v1.vr.b4000.s16": _COLD % (115, 114),
+    "v1.vr.b5000.s15": _COLD % (117, 116), "v1.vr.b5000.s16": _COLD % (115, 114),
+    "v1.vr.b6000.s15": _COLD % (117, 116), "v1.vr.b6000.s16": _COLD % (115, 114),
+    "v1.vr.b7000.s16": _COLD % (115, 114),
+    "v1.vr.b1000.s6": "the given piece 131 + 0.2 T (30 to 45 degC) passes 139 kt at 40 degC, where the shipped VR row "
+                      "stays 139 kt up to 42.5 degC",
+    "v1.vr.b3000.s7": "the constant last piece 138 kt from 40 degC and the continuity of the row need V1 above 137 kt "
+                      "just below 40 degC, where the shipped VR row is 137 kt",
+}
 
 
 def build(doc):
@@ -28,10 +40,15 @@ def build(doc):
     _inversions(b, t)
     _band_ranges(b, t)
     sp.add_chart_wide(b, "v1", "0.004", "103.875", "169")
-    sp.add_vr_relation(b, "v1", _vr_temperatures(t))
+    speed_vr.add_vr_relation(b, "v1", _vr_temperatures(t))
+    m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
+    sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
+    for st in b.cat["statements"]:
+        if st["id"] in VR_CONFLICTS:
+            st["conflict"] = VR_CONFLICTS[st["id"]]
     # Not yet matched by our table: left out until they are.
     b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
-    sp.shapes_into(b, sp.design(b.cat, templates, forced_from(b.cat), order=False))
+    sp.shapes_into(b, _design(b.cat))
     return b.cat
 
 
@@ -144,18 +161,26 @@ def _band_ranges(b, t):
 
 
 def _vr_temperatures(t):
-    """Up to which temperature VR is at least V1, per band (VR's own chart)."""
-    return {}
+    """Up to which temperature VR is at least V1, per band (from VR's chart
+    sheet: "… 1000 ft from 42.5 °C, 2000 and 3000 ft from 40 °C, …")."""
+    m = re.search(r"VR against V1\..*?all the way to 50 °C: (.*?) \(slot 0", t)
+    out = {0: "50"}
+    for bands, x in re.findall(r"([\d ,and]+?) ft from (-?[\d.]+)", m.group(1)):
+        for band in re.findall(r"\d+", bands):
+            out[int(band)] = x
+    return out
 
 
 def templates(band, slot, x):
-    """Rising cubic steps over 15 degC, 1-kt dips over 10 degC and the
+    """Rising and falling cubic steps over 15 degC, 1-kt dips over 10 degC and the
     0.125-kt dips over 5 degC through x."""
     out = []
     for lo in sp.GRID:
         if lo <= x < lo + 15 and lo + 15 <= 45:
             for v in range(100, 175):
                 out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, 1)))
+            for v in range(100, 175):
+                out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, -1)))
         if lo <= x < lo + 5:
             for w in range(100, 175):
                 out.append((lo, lo + 5, sp.quad_dip(lo, lo + 5, w, F(1, 8))))
@@ -167,7 +192,14 @@ def forced_from(cat):
 
 
 def generate(cat):
-    return sp.pieces_out(sp.design(cat, templates, forced_from(cat), order=False))
+    return sp.pieces_out(_design(cat))
+
+
+def _design(cat):
+    """Rows free to cross each other (no order kept), at or below VR up to
+    each band's temperature and crossing it there."""
+    return sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True,
+                     prepin=True, post=speed_vr.vr_crossing(cat))
 
 
 def models(ev):
@@ -178,4 +210,4 @@ def properties(ev):
     return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, 1),
             "end_piece": lambda s: sp.check_end_piece(ev, s),
             "first_slope": lambda s: sp.check_first_slope(ev, s),
-            "not_above_vr": lambda s: sp.check_vr_relation(ev, s)}
+            "not_above_vr": lambda s: speed_vr.check_vr_relation(ev, s)}

@@ -1,0 +1,118 @@
+"""VR against V1 for the flaps-0 speed charts: the V1 rows capped by the
+shipped VR table in the design, and the relation statements and their check."""
+import os
+from fractions import Fraction as F
+
+from chartgen import catalogue
+from chartgen.verify import Table
+from charts.speed_f00 import SLOTS, cid, curve_value, floor5, _inside_fixed
+
+VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
+
+
+def vr_cap(cat):
+    """cap for design(): each row at or below the shipped VR row up to the
+    temperature of its band's VR relation statement."""
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    upto = {s["curve"]: F(s["hi"]) for s in cat["statements"]
+            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
+    return lambda band, slot: (vr.curves[cid(band, slot)], upto.get(cid(band, slot), F(-51)))
+
+
+def vr_crossing(cat):
+    """post for design(): where no row of a band rises above VR just above
+    the band's temperature, the row with the most room crosses VR there (a
+    1-kt ramp each side of the crossing, through the VR value)."""
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    upto = {int(s["band"]): F(s["lo"]) for s in cat["statements"]
+            if s["kind"] == "property" and s["property"] == "not_above_vr" and s["somewhere"]}
+
+    def post(band, rows):
+        if band not in upto:
+            return
+        t = upto[band]
+        x = t + F(1, 4)
+        if any(curve_value(rows[s].pieces(), x) > vr(cid(band, s), x) for s in SLOTS):
+            return
+        a = floor5(t) if t % 5 else t
+        b = a + 5
+        for s in sorted(SLOTS, key=lambda s: vr(cid(band, s), x) - curve_value(rows[s].pieces(), x)):
+            row = rows[s]
+            if row.given or any(k in row.pinned or _inside_fixed(row, k) or k not in row.knots for k in (a, b)):
+                continue
+            c = vr(cid(band, s), t)
+            if c.denominator != 1:
+                continue
+            if t == a:
+                row.knots[a], row.knots[b] = c, c + 1
+            else:
+                row.knots[a], row.knots[b] = c - 1, c + 1
+            break
+        _stay_above(band, rows, vr, t)
+    return post
+
+
+def _stay_above(band, rows, vr, t):
+    """From t up to 50 degC: where no row is above VR, raise the nearest
+    free knot above t of the row closest to VR by 1 kt."""
+    for _ in range(60):
+        x = next((x for x in (t + F(k, 4) for k in range(1, int((50 - t) * 4) + 1))
+                  if not any(curve_value(rows[s].pieces(), x) > vr(cid(band, s), x) for s in SLOTS)), None)
+        if x is None:
+            return
+        done = False
+        for s in sorted(SLOTS, key=lambda s: vr(cid(band, s), x) - curve_value(rows[s].pieces(), x)):
+            row = rows[s]
+            ks = [k for k in (floor5(x), floor5(x) + 5) if k - 5 >= t and k in row.knots and k not in row.pinned
+                  and not _inside_fixed(row, k) and not row.given]
+            if ks:
+                row.knots[ks[0]] += 1
+                done = True
+                break
+        if not done:
+            return
+
+
+def add_vr_relation(b, pre, upto):
+    """Per band: VR at least V1 in every row from -50 degC up to (not
+    including) its temperature, and below V1 in at least one row at every
+    temperature above it up to 50 degC (on the temperature itself either may
+    hold); 50 or more: never below up to 50 degC."""
+    for band, x in sorted(upto.items()):
+        closed = F(x) >= 50
+        for slot in SLOTS:
+            b.add("property", "%s.vr.b%d.s%d" % (pre, band, slot), "band %d row %d: VR not below V1, -50 to %s degC"
+                  % (band, slot, x), property="not_above_vr", curve=cid(band, slot), lo="-50", hi=x, closed=closed,
+                  somewhere=False)
+        if not closed:
+            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, %s to 50 degC" %
+                  (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
+
+
+def _samples(lo, hi, closed, step=F(1, 4)):
+    x = lo
+    while x < hi or (closed and x == hi):
+        yield x
+        x += step
+
+
+def check_vr_relation(tab, s):
+    """Sampled every 0.25 degC (and on every breakpoint of both rows for one
+    row) on both tables."""
+    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+    lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
+    if not s["somewhere"]:
+        c = s["curve"]
+        xs = set(_samples(lo, hi, closed))
+        xs.update(x for x in tab.curves[c][0] + vr.curves[c][0] if lo <= x < hi or (closed and x == hi))
+        for x in sorted(xs):
+            if vr(c, x) < tab(c, x):
+                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(tab(c, x)), float(x))
+        return True, "sampled"
+    band = int(s["band"])
+    for x in _samples(lo, hi, closed):
+        if x == lo:
+            continue
+        if not any(vr(cid(band, k), x) < tab(cid(band, k), x) for k in SLOTS):
+            return False, "VR not below V1 in any row at %s" % float(x)
+    return True, "sampled"
