@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 
 namespace zarn {
 
@@ -19,5 +20,9 @@ struct GradientTables {
 };
 GradientTables LandingClimbGradientTables();
 GradientTables ApproachClimbGradientTables();
+
+/// Every curve of the gradient tables by its catalogue name, for the chart proofs.
+std::span<const NamedCurve> LandingClimbGradientCurves();
+std::span<const NamedCurve> ApproachClimbGradientCurves();
 
 } // namespace zarn

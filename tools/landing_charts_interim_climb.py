@@ -1,4 +1,4 @@
-"""Interim climb-limited landing weight and landing/approach climb gradients.
+"""Interim climb-limited landing weight.
 
 Rows not given in full are fitted in knot form on their listed breakpoints
 and degrees (joins exact): least squares near a piecewise-linear base through
@@ -23,19 +23,6 @@ CLIMB_TARGETS = {
     ('on', 10000, 0): 29688.36,    # 10001 ft, 0 degC with de-ice: 28187.1
     ('on', 14000, -10): 26813.3,   # 14000 ft, -10 degC with de-ice: 25313.3
 }
-# Gradients: (chart, set, row index, degC) -> R; ('sum', ...) pairs whose mean is R.
-GRAD_TARGETS = {
-    'lcg': {'rows': {('warm', 1, 15): 20.28249, ('cold', 2, -20): 22.9071,
-                     ('cold', 3, -20): 22.9471, ('cold', 7, -30): 12.7861},
-            'means': [('warm', 2, 3, 0, 20.6900), ('warm', 4, 5, -5, 15.8676)],
-            'weights': [(6, 15.8676, 17.5255), (8, 12.7861, 17.5589)]},
-    'acg': {'rows': {('cold', 1, 15): None, ('cold', 2, -20): 19.3389,
-                     ('cold', 3, -20): 19.3809, ('warm', 7, -30): 10.5532},
-            'means': [('warm', 2, 3, 0, 18.0656), ('warm', 4, 5, -5, 13.7467)],
-            'weights': [(6, 13.7467, 5.6394), (8, 10.5532, 5.4829)]},
-}
-GRAD_WEIGHT_ROWS = [35450, 35000, 34000, 32000, 30000, 29000, 28000, 27000, 26000, 25000,
-                    24000, 23000, 22000, 21000, 20000]
 
 
 def row_from_given(pieces_abc):
@@ -130,114 +117,7 @@ def check_climb_results(T, C, sets):
         assert abs(r - float(want)) < 0.05, (alt, oat, eai, sdi, r, want)
 
 
-# ------------------------------------------------------------- gradients
-def grad_chart(T, C, key):
-    g = C[key]
-    tg = GRAD_TARGETS[key]
-    sets = {}
-    for side in ('cold', 'warm'):
-        tell = g['%s_tell' % side]
-        temps = [int(t) for t in tell['T']]
-        rows = []
-        for k, (bps, degrees) in enumerate(g['%s_shape' % side]):
-            if k == 0:
-                given = g['%s0' % side]
-                rows.append((bps, [[F(c) for c in p] for p in given['pieces']]))
-                continue
-            vals = [float(v) for v in tell['rows'][k]]
-            hard = {t: v for (s, r, t), v in tg['rows'].items() if s == side and r == k}
-            if key == 'lcg' and side == 'cold' and k == 2:
-                hard[-8.6] = 23.034  # the constant piece from -8.6 degC up
-            if None in hard.values():
-                r0 = float(T.eval_curve([F(b) for b in rows[0][0]], rows[0][1], F(15)))
-                hard = {15: 2 * 17.8936 - r0}
-            soft = [(t, v) for t, v in zip(temps, vals) if t not in hard]
-            base = T.linear_base(soft + list(hard.items()))
-            for s2, a, b, t, mean in tg['means']:
-                if s2 == side and k in (a, b):
-                    other = b if k == a else a
-                    ov = T.linear_base([(tt, float(vv)) for tt, vv in
-                                        zip(temps, tell['rows'][other])])(t)
-                    hard[t] = base(t) + (2 * mean - base(t) - ov) / 2
-            row = T.Row(bps, degrees)
-            row.fit(sorted(hard.items()), soft, base, 1e10, 0.004)
-            rows.append((bps, row.pieces(12)))
-        sets[side] = rows
-    weights = []
-    R0 = {}
-    for side in ('cold',):
-        r = sets[side][0]
-        R0 = float(T.eval_curve([F(b) for b in r[0]], r[1], F(15)))
-    cases = {c[2]: c for c in g['cases'] if c[0] == '0' and c[1] == '15' and c[3] == '0'
-             and c[4] == '0' and c[5] == '0'}
-    g35450 = float(cases['35450'][8])
-    g35650 = float(cases['35650'][8])
-    hard_w = {0: [(R0, g35450)], 1: [(R0, g35450 - (g35650 - g35450) * 450 / 200)],
-              14: [(R0, float(cases['20000'][8]))]}
-    for slot, R, G in tg['weights']:
-        hard_w.setdefault(slot, []).append((R, G))
-    wt = g['weight_tell']
-    Rs = [float(x) for x in wt['R']]
-    for k, bps in enumerate(g['weight_shape']):
-        if k == 4:
-            weights.append((bps, [[F(c) for c in p] + [F(0)] for p in g['w30000']['pieces']]))
-            continue
-        degrees = ['1'] * (len(bps) + 1)
-        if key == 'acg' and k == 1:
-            degrees[1] = '2'
-        soft = [(r, float(v)) for r, v in zip(Rs, wt['rows'][k])]
-        row = T.Row(bps, degrees, split=True)
-        hard = hard_w.get(k, [])
-        row.fit(hard, soft, T.linear_base(soft + hard), 1e10, 0.004)
-        weights.append((bps, row.pieces(12)))
-    check_rows(T, g, sets, weights)
-    return sets, weights
-
-
-def check_rows(T, g, sets, weights):
-    for side in ('cold', 'warm'):
-        tell = g['%s_tell' % side]
-        for (bps, pcs), vals in zip(sets[side], tell['rows']):
-            for t, v in zip(tell['T'], vals):
-                got = float(T.eval_curve([F(b) for b in bps], pcs, F(t)))
-                assert abs(got - float(v)) <= 0.0005, (side, bps, t, got, v)
-    wt = g['weight_tell']
-    for (bps, pcs), vals in zip(weights, wt['rows']):
-        for r, v in zip(wt['R'], vals):
-            got = float(T.eval_curve([F(b) for b in bps], pcs, F(r)))
-            assert abs(got - float(v)) <= 0.0005, (bps, r, got, v)
-
-
-def emit_grad(T, C, key, name, sets, weights):
-    g = C[key]
-    out = []
-    for side in ('cold', 'warm'):
-        for k, (bps, pcs) in enumerate(sets[side]):
-            T.emit_curve(out, 'k%s%d' % (side.capitalize(), 2000 * k), bps, pcs)
-        out.append('constexpr Curve k%sRows[] = {%s};\n' % (side.capitalize(), ', '.join(
-            'k%s%d' % (side.capitalize(), 2000 * k) for k in range(8))))
-    for k, (bps, pcs) in enumerate(weights):
-        T.emit_curve(out, 'kWeight%d' % GRAD_WEIGHT_ROWS[k], bps, pcs)
-    out.append('constexpr Curve kWeightRows[] = {%s};\n' % ', '.join(
-        'kWeight%d' % w for w in GRAD_WEIGHT_ROWS))
-    ts_bps = ['2000', '4000', '6000', '8000', '10000', '12000']
-    T.emit_curve(out, 'kSwitchTemp', ts_bps, g['ts'], 'switch temperature Ts, degC, in PressAltFt')
-    T.emit_curve(out, 'kHeadwindRate', g['hw']['bp'], g['hw']['pieces'], 'headwind rate per knot, in G')
-    T.emit_curve(out, 'kTailwindRate', g['tw']['bp'], g['tw']['pieces'], 'tailwind rate per knot, in G')
-    T.emit_curve(out, 'kAntiIce', g['ai']['bp'], g['ai']['pieces'], 'anti-ice mapping of G')
-    if key == 'lcg':
-        T.emit_curve(out, 'kAntiIceTemp', ['2245', '4253', '10219'], g['ta'],
-                     'anti-ice threshold temperature Ta, degC, in PressAltFt')
-    else:
-        T.emit_desc(out, 'kAntiIceTemp', ['10219', '4253', '2245'], list(reversed(g['ta'])),
-                    'anti-ice threshold temperature Ta, degC, in PressAltFt')
-    T.write('landing/%s_table.inc' % name, out)
-
-
 def main(T):
     C = T.CAT
     climb_weight(T, C)
-    for key, name in (('lcg', 'landing_climb_gradient'), ('acg', 'approach_climb_gradient')):
-        sets, weights = grad_chart(T, C, key)
-        emit_grad(T, C, key, name, sets, weights)
-    print('climb-limited weight and climb gradients written')
+    print('climb-limited weight written')
