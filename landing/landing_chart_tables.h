@@ -13,6 +13,8 @@ const ChartTable &LandDistHiTable();
 
 /// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
 std::span<const Curve> ClimbWeightRows(bool anti_ice_on);
+/// Both sets by catalogue name, for the chart proof.
+std::span<const NamedCurve> ClimbLimitedWeightCurves();
 
 struct GradientTables {
   std::span<const Curve> cold, warm; ///< rows 0, 2000 … 14000 ft

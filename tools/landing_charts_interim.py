@@ -8,9 +8,8 @@ landing computation:
   landing/landing_corrections_table.inc   slope, wind and anti-skid curves
   landing/landing_speeds_table.inc        Vref and approach climb speed
   landing/dry_landing_distance_table.inc  dry landing distance, 0..14000 ft
-  landing/climb_limited_weight_table.inc  climb-limited landing weight
 
-(The climb gradient tables are made by tools/chartgen.)
+(The climb-limited weight and climb gradient tables are made by tools/chartgen.)
 
 The curves given in full are copied digit for digit. Every other piece is
 interim data made here: the breakpoints and the degree of every piece as the
@@ -145,6 +144,3 @@ if __name__ == '__main__':
     speeds()
     import landing_charts_interim_distance as dist  # noqa: E402
     dist.main(sys.modules[__name__])
-    if os.path.exists(os.path.join(ROOT, 'tools', 'landing_charts_interim_climb.py')):
-        import landing_charts_interim_climb as climb  # noqa: E402
-        climb.main(sys.modules[__name__])

@@ -209,3 +209,15 @@ def linear_base(points):
     return g
 
 
+
+
+def shapes_and_given(cat):
+    """The shape statement of every curve, and the given pieces of every curve
+    by piece index (coefficients as written)."""
+    st = cat["statements"]
+    shapes = {s["curve"]: s for s in st if s["kind"] == "shape"}
+    given = {}
+    for s in st:
+        if s["kind"] == "piece":
+            given.setdefault(s["curve"], {})[s["index"]] = s["coefs"]
+    return shapes, given

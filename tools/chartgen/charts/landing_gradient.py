@@ -276,11 +276,7 @@ def generate_chart(cat, name):
     telling values, the whole-procedure values held exactly; given pieces kept."""
     c = CHARTS[name]
     st = cat["statements"]
-    shapes = {s["curve"]: s for s in st if s["kind"] == "shape"}
-    given = {}
-    for s in st:
-        if s["kind"] == "piece":
-            given.setdefault(s["curve"], {})[s["index"]] = s["coefs"]
+    shapes, given = T.shapes_and_given(cat)
     values = {(s["curve"], s["x"]): s["value"] for s in st if s["kind"] == "value"}
     out = {}
     for cid, pcs in given.items():
