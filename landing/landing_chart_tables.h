@@ -10,6 +10,8 @@ namespace zarn {
 
 const ChartTable &LandDistLoTable();
 const ChartTable &LandDistHiTable();
+/// Every curve of both charts by catalogue name, for the chart proof.
+std::span<const NamedCurve> DryLandingDistanceCurves();
 
 /// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
 std::span<const Curve> ClimbWeightRows(bool anti_ice_on);

@@ -1,32 +1,25 @@
 #!/usr/bin/env python3
-"""Landing chart tables: the curves given in full and interim data for the rest.
+"""Landing tables given in full: the distance corrections and the speeds.
 
-Reads tools/landing_charts_interim_catalogue.json (the landing chart tables:
-shapes, telling values, curves given in full) and writes the C++ tables of the
-landing computation:
+Reads tools/landing_charts_interim_catalogue.json (the curves given in full)
+and writes, digit for digit:
 
   landing/landing_corrections_table.inc   slope, wind and anti-skid curves
   landing/landing_speeds_table.inc        Vref and approach climb speed
-  landing/dry_landing_distance_table.inc  dry landing distance, 0..14000 ft
 
-(The climb-limited weight and climb gradient tables are made by tools/chartgen.)
-
-The curves given in full are copied digit for digit. Every other piece is
-interim data made here: the breakpoints and the degree of every piece as the
-chart shape lists them, and coefficients chosen so that each telling value of
-the chart holds; the team's chart generator will replace them.
+(The dry landing distance, climb-limited weight and climb gradient tables are
+made by tools/chartgen.)
 
 Run from the repository root:  python3 tools/landing_charts_interim.py
 Standard library only.
 """
 import json
-import math
 import os
 import sys
 from fractions import Fraction as F
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'chartgen', 'charts'))
-from landing_fit import Row, eval_curve, eval_piece, linear_base, lit, solve  # noqa: E402,F401
+from landing_fit import lit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CAT = json.load(open(os.path.join(ROOT, 'tools', 'landing_charts_interim_catalogue.json'),
@@ -142,5 +135,3 @@ def emit_desc(out, name, above, pieces, comment):
 if __name__ == '__main__':
     corrections()
     speeds()
-    import landing_charts_interim_distance as dist  # noqa: E402
-    dist.main(sys.modules[__name__])
