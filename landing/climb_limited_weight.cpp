@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 #include "core/performance_state.h"
 #include "landing/contaminated_landing.h"
 #include "landing/landing_chart_tables.h"
@@ -22,6 +23,8 @@ std::span<const Curve> ClimbWeightRows(bool anti_ice_on) {
     return kClimbOnRows;
   return kClimbOffRows;
 }
+
+std::span<const NamedCurve> ClimbLimitedWeightCurves() { return kClimbLimitedWeightCurveIndex; }
 
 void LandClimbWt() {
   PerformanceState &s = State();

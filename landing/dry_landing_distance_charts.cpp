@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 #include "landing/landing_chart_tables.h"
 #include "landing/landing_distance.h"
 #include "landing/landing_tables.h"
@@ -13,12 +14,26 @@ namespace zarn {
 namespace {
 #include "landing/dry_landing_distance_table.inc"
 
+constexpr Band kLoBands[] = {
+    {0, 1, kLoB0Slots},       {1000, 1, kLoB1000Slots}, {2000, 1, kLoB2000Slots},
+    {3000, 1, kLoB3000Slots}, {4000, 1, kLoB4000Slots}, {5000, 1, kLoB5000Slots},
+    {6000, 1, kLoB6000Slots}, {7000, 1, kLoB7000Slots},
+};
+// Band 7000 is the low chart's set of curves.
+constexpr Band kHiBands[] = {
+    {7000, 1, kLoB7000Slots},   {8000, 1, kHiB8000Slots},   {9000, 1, kHiB9000Slots},
+    {10000, 1, kHiB10000Slots}, {11000, 1, kHiB11000Slots}, {12000, 1, kHiB12000Slots},
+    {13000, 1, kHiB13000Slots}, {14000, 1, kHiB14000Slots},
+};
+
 constexpr ChartTable kLandDistLo{kLoBands, InterpWeightLandDist, SumOrder::HighFirst};
 constexpr ChartTable kLandDistHi{kHiBands, InterpWeightLandDist, SumOrder::HighFirst};
 } // namespace
 
 const ChartTable &LandDistLoTable() { return kLandDistLo; }
 const ChartTable &LandDistHiTable() { return kLandDistHi; }
+
+std::span<const NamedCurve> DryLandingDistanceCurves() { return kDryLandingDistanceCurveIndex; }
 
 void ChartLandDistLo(double band) { EvaluateChart(kLandDistLo, band); }
 

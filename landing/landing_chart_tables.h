@@ -4,14 +4,19 @@
 #include <span>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 
 namespace zarn {
 
 const ChartTable &LandDistLoTable();
 const ChartTable &LandDistHiTable();
+/// Every curve of both charts by catalogue name, for the chart proof.
+std::span<const NamedCurve> DryLandingDistanceCurves();
 
 /// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
 std::span<const Curve> ClimbWeightRows(bool anti_ice_on);
+/// Both sets by catalogue name, for the chart proof.
+std::span<const NamedCurve> ClimbLimitedWeightCurves();
 
 struct GradientTables {
   std::span<const Curve> cold, warm; ///< rows 0, 2000 … 14000 ft
@@ -19,5 +24,9 @@ struct GradientTables {
 };
 GradientTables LandingClimbGradientTables();
 GradientTables ApproachClimbGradientTables();
+
+/// Every curve of the gradient tables by its catalogue name, for the chart proofs.
+std::span<const NamedCurve> LandingClimbGradientCurves();
+std::span<const NamedCurve> ApproachClimbGradientCurves();
 
 } // namespace zarn

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 #include "core/performance_state.h"
 #include "landing/landing_chart_tables.h"
 #include "landing/landing_tables.h"
@@ -92,17 +93,19 @@ double Gradient(const GradientChart &c) {
 
 void CalcLandClimbGrad() {
   using namespace landing_climb;
-  const double Ta = At(kAntiIceTemp, State().PressAltFt);
-  State().LandingClimbGradientPct = Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp,
-                                              kHeadwindRate, kTailwindRate, kAntiIce, Ta, 2.5});
+  const double Ta = At(kAntiIceTemp[0], State().PressAltFt);
+  State().LandingClimbGradientPct =
+      Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp[0], kHeadwindRate[0],
+                kTailwindRate[0], kAntiIce[0], Ta, 2.5});
 }
 
 void CalcApprClimbGrad() {
   using namespace approach_climb;
   // Tested from the top down: a threshold altitude takes the piece below it.
-  const double Ta = EvaluateDescending(kAntiIceTemp, State().PressAltFt);
-  State().ApproachClimbGradientPct = Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp,
-                                               kHeadwindRate, kTailwindRate, kAntiIce, Ta, 1.0});
+  const double Ta = EvaluateCurveBelow(kAntiIceTemp[0], State().PressAltFt, SumOrder::LowFirst);
+  State().ApproachClimbGradientPct =
+      Gradient({kColdRows, kWarmRows, kWeightRows, kSwitchTemp[0], kHeadwindRate[0],
+                kTailwindRate[0], kAntiIce[0], Ta, 1.0});
 }
 
 GradientTables LandingClimbGradientTables() {
@@ -111,6 +114,14 @@ GradientTables LandingClimbGradientTables() {
 
 GradientTables ApproachClimbGradientTables() {
   return {approach_climb::kColdRows, approach_climb::kWarmRows, approach_climb::kWeightRows};
+}
+
+std::span<const NamedCurve> LandingClimbGradientCurves() {
+  return landing_climb::kLandingClimbGradientCurveIndex;
+}
+
+std::span<const NamedCurve> ApproachClimbGradientCurves() {
+  return approach_climb::kApproachClimbGradientCurveIndex;
 }
 
 void InterpWeightLandGrad() {

@@ -1,13 +1,15 @@
-// Climb-limited landing weight: row values, results of the whole procedure,
-// the shape of both curve sets.
+// Climb-limited landing weight: every statement of the chart catalogue (shape
+// and piece counts of both sets, given rows, row values, joins, results of the
+// whole procedure), and the edge cases outside the chart.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
-#include "catalogue.h"
 #include "core/performance_state.h"
 #include "landing/climb_limited_weight.h"
 #include "landing/landing_chart_tables.h"
+#include "tests/support/chart_catalogue.h"
 
 namespace zarn {
 namespace {
@@ -25,28 +27,33 @@ double Climb(double press_alt, double oat, int eai, int sdi, int condition = 0) 
   return s.LDWLimitClimbLb;
 }
 
-TEST(ClimbLimitedWeight, RowValuesWithinATenthOfAPound) {
-  for (const char *set : {"off", "on"}) {
-    const auto &tell = Catalogue()[std::string("clw_") + set + "_tell"];
-    const auto rows = ClimbWeightRows(std::string(set) == "on");
-    for (const auto &[row_ft, values] : tell["rows"].items()) {
-      const size_t k = static_cast<size_t>(std::stoi(row_ft) / 1000);
-      for (size_t i = 0; i < values.size(); ++i) {
-        SCOPED_TRACE(std::string(set) + " row " + row_ft + " at " +
-                     tell["T"][i].get<std::string>());
-        EXPECT_NEAR(EvaluateCurve(rows[k], Num(tell["T"][i])), Num(values[i]), 0.1);
-      }
-    }
-  }
-}
+using nlohmann::json;
+using test::Num;
 
-TEST(ClimbLimitedWeight, ResultsOfTheWholeProcedure) {
-  for (const auto &r : Catalogue()["clw_results"]) {
-    SCOPED_TRACE(r.dump());
-    EXPECT_NEAR(Climb(Num(r[0]), Num(r[1]), std::stoi(r[2].get<std::string>()),
-                      std::stoi(r[3].get<std::string>())),
-                Num(r[4]), 0.05);
-  }
+TEST(ClimbLimitedWeight, EveryCatalogueStatementHolds) {
+  test::ChartProof p{ClimbLimitedWeightCurves(), {}, {}};
+  p.entries["LandClimbWt"] = [](const json &in, const std::string &) {
+    return Climb(Num(in["PressAltFt"]), Num(in["OATDegC"]), static_cast<int>(Num(in["EAIOn"])),
+                 static_cast<int>(Num(in["SDIOn"])));
+  };
+  // Pieces of each degree over the fifteen rows of a set, as stored.
+  p.properties["degree_counts"] = [](const json &s) -> std::string {
+    std::map<std::string, int> count;
+    int total = 0;
+    for (const Curve &row : ClimbWeightRows(s["set"] == "on"))
+      for (const Piece &c : row.pieces) {
+        ++count[c.c2 != 0 ? "2" : c.c1 != 0 ? "1" : "0"];
+        ++total;
+      }
+    std::string found;
+    for (const auto &[deg, n] : s["counts"].items())
+      if (count[deg] != static_cast<int>(Num(n)))
+        found += "degree " + deg + ": " + std::to_string(count[deg]) + " pieces; ";
+    if (total != static_cast<int>(Num(s["pieces"])))
+      found += std::to_string(total) + " pieces in all";
+    return found;
+  };
+  test::ProveCatalogue("climb_limited_weight", p);
 }
 
 TEST(ClimbLimitedWeight, EdgeCases) {
@@ -60,41 +67,6 @@ TEST(ClimbLimitedWeight, EdgeCases) {
     SCOPED_TRACE(condition);
     // The contaminated-runway procedure decides (no data yet: 0).
     EXPECT_EQ(Climb(0, 15, 1, 1, condition), 0);
-  }
-}
-
-TEST(ClimbLimitedWeight, ShapeOfBothSets) {
-  for (const char *set : {"off", "on"}) {
-    SCOPED_TRACE(set);
-    const auto rows = ClimbWeightRows(std::string(set) == "on");
-    const auto &shape = Catalogue()[std::string("clw_") + set + "_shape"];
-    ASSERT_EQ(rows.size(), 15u);
-    int count[3] = {0, 0, 0};
-    for (size_t k = 0; k < 15; ++k) {
-      SCOPED_TRACE(k * 1000);
-      const auto &bps = shape[k][1];
-      const auto &deg = shape[k][2];
-      ASSERT_EQ(rows[k].bp.size(), bps.size());
-      for (size_t i = 0; i < bps.size(); ++i)
-        EXPECT_EQ(rows[k].bp[i], Num(bps[i]));
-      ASSERT_EQ(rows[k].pieces.size(), deg.size());
-      for (size_t j = 0; j < deg.size(); ++j) {
-        const Piece &p = rows[k].pieces[j];
-        const int d = p.c2 != 0 ? 2 : p.c1 != 0 ? 1 : 0;
-        EXPECT_EQ(d, std::stoi(deg[j].get<std::string>())) << "piece " << j;
-        ++count[d];
-        if (j + 1 < deg.size()) {
-          const double x = rows[k].bp[j];
-          EXPECT_LE(std::fabs(EvaluateCurve(rows[k], x) -
-                              EvaluateCurve(rows[k], std::nextafter(x, -1e9))),
-                    2.0);
-        }
-      }
-    }
-    const bool on = std::string(set) == "on";
-    EXPECT_EQ(count[0], on ? 3 : 0);
-    EXPECT_EQ(count[1], on ? 29 : 39);
-    EXPECT_EQ(count[2], on ? 55 : 78);
   }
 }
 

@@ -1,29 +1,35 @@
-// Landing and approach climb gradients: the rows against their telling
-// values, the switch temperatures, the whole computations and the weight
-// interpolation.
+// Landing and approach climb gradients: every statement of the two chart
+// catalogues (shapes, given pieces, telling values, whole computations), the
+// switch temperatures, anti-ice and de-ice, and the weight interpolation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "catalogue.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "landing/landing_chart_tables.h"
 #include "landing/landing_gradients.h"
+#include "tests/support/chart_catalogue.h"
 
 namespace zarn {
 namespace {
 
+using nlohmann::json;
+using test::Num;
+
 struct GradientCase {
-  const char *key;
+  const char *chart; ///< catalogue name
   GradientTables (*tables)();
+  std::span<const NamedCurve> (*curves)();
   void (*calc)();
   double PerformanceState::*result;
 };
-const GradientCase kGradients[] = {{"lcg", LandingClimbGradientTables, CalcLandClimbGrad,
-                                    &PerformanceState::LandingClimbGradientPct},
-                                   {"acg", ApproachClimbGradientTables, CalcApprClimbGrad,
-                                    &PerformanceState::ApproachClimbGradientPct}};
+const GradientCase kGradients[] = {
+    {"landing_climb_gradient", LandingClimbGradientTables, LandingClimbGradientCurves,
+     CalcLandClimbGrad, &PerformanceState::LandingClimbGradientPct},
+    {"approach_climb_gradient", ApproachClimbGradientTables, ApproachClimbGradientCurves,
+     CalcApprClimbGrad, &PerformanceState::ApproachClimbGradientPct}};
 
 double Row(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
 
@@ -56,54 +62,56 @@ double Gradient(const GradientCase &g, double press_alt, double oat, double weig
   return s.*g.result;
 }
 
-TEST(ClimbGradients, RowTellingValues) {
-  for (const GradientCase &g : kGradients) {
-    const auto &c = Catalogue()[g.key];
-    const GradientTables t = g.tables();
-    for (const char *side : {"cold", "warm"}) {
-      const auto &tell = c[std::string(side) + "_tell"];
-      const auto rows = std::string(side) == "cold" ? t.cold : t.warm;
-      for (size_t k = 0; k < 8; ++k)
-        for (size_t i = 0; i < tell["T"].size(); ++i) {
-          SCOPED_TRACE(std::string(g.key) + " " + side + " row " + std::to_string(2000 * k) +
-                       " at " + tell["T"][i].get<std::string>());
-          EXPECT_NEAR(Row(rows[k], Num(tell["T"][i])), Num(tell["rows"][k][i]), 0.0005);
-        }
-    }
-    const auto &wt = c["weight_tell"];
-    for (size_t k = 0; k < 15; ++k)
-      for (size_t i = 0; i < wt["R"].size(); ++i) {
-        SCOPED_TRACE(std::string(g.key) + " weight row " + std::to_string(k + 1) + " at R " +
-                     wt["R"][i].get<std::string>());
-        EXPECT_NEAR(Row(t.weight[k], Num(wt["R"][i])), Num(wt["rows"][k][i]), 0.0005);
-      }
-  }
+double Gradient(const GradientCase &g, const json &in) {
+  return Gradient(g, Num(in["PressAltFt"]), Num(in["OATDegC"]), Num(in["GrossWeightLb"]),
+                  Num(in["HeadwindKt"]), static_cast<int>(Num(in["EAIOn"])),
+                  static_cast<int>(Num(in["SDIOn"])));
 }
 
-TEST(ClimbGradients, WholeComputations) {
+/// The largest step in R between the warm-side and cold-side rows at the
+/// switch temperature of each row's altitude.
+std::string SetsAtSwitch(const test::ChartProof &p, const json &s) {
+  double worst = 0;
+  const NamedCurve &ts = test::CurveByName(p, "ts");
+  for (int h = 0; h <= 14000; h += 2000) {
+    const double t = EvaluateCurve(*ts.curve, h, ts.order);
+    const std::string row = ".h" + std::to_string(h);
+    worst = std::max(worst, std::fabs(Row(*test::CurveByName(p, "warm" + row).curve, t) -
+                                      Row(*test::CurveByName(p, "cold" + row).curve, t)));
+  }
+  return worst <= Num(s["tol"]) ? "" : "step " + std::to_string(worst);
+}
+
+TEST(ClimbGradients, EveryCatalogueStatementHolds) {
   for (const GradientCase &g : kGradients) {
-    const GradientTables t = g.tables();
-    for (const auto &r : Catalogue()[g.key]["cases"]) {
-      SCOPED_TRACE(std::string(g.key) + " " + r.dump());
-      const double pa = Num(r[0]), oat = Num(r[1]);
-      const auto rows = r[6] == "cold" ? t.cold : t.warm;
-      EXPECT_NEAR(RFromRows(rows, pa, oat), Num(r[7]), 0.00005);
-      const double G =
-          Gradient(g, pa, oat, Num(r[2]), Num(r[3]), std::stoi(r[4].get<std::string>()),
-                   std::stoi(r[5].get<std::string>()));
-      EXPECT_NEAR(G, Num(r[8]), 0.00005);
-      EXPECT_EQ(R1(G), Num(r[9]));
-    }
+    SCOPED_TRACE(g.chart);
+    test::ChartProof p{g.curves(), {}, {}};
+    p.entries["Gradient"] = [&g](const json &in, const std::string &out) {
+      const double G = Gradient(g, in);
+      return out == "Rounded" ? R1(G) : G;
+    };
+    p.properties["de_ice_step"] = [&g](const json &s) -> std::string {
+      for (const auto &at : s["inputs"]) {
+        const double h = Num(at[0]), t = Num(at[1]);
+        const double d = Gradient(g, h, t, 30000, 0, 0, 0) - Gradient(g, h, t, 30000, 0, 0, 1);
+        if (d != Num(s["decrement"]))
+          return "step " + std::to_string(d);
+      }
+      return "";
+    };
+    p.properties["sets_at_switch"] = [&p](const json &s) { return SetsAtSwitch(p, s); };
+    test::ProveCatalogue(g.chart, p);
   }
 }
 
 TEST(ClimbGradients, SwitchTemperatureChoosesTheSet) {
   for (const GradientCase &g : kGradients) {
     const GradientTables t = g.tables();
-    const auto &ts = Catalogue()[g.key]["ts_tell"];
-    for (size_t i = 0; i < 8; ++i) {
-      const double pa = 2000.0 * i, Ts = Num(ts[i]);
-      SCOPED_TRACE(std::string(g.key) + " at " + std::to_string(pa) + " ft");
+    for (const auto &st : test::LoadCatalogue(g.chart)["statements"]) {
+      if (st["kind"] != "value" || st["curve"] != "ts")
+        continue;
+      const double pa = Num(st["x"]), Ts = Num(st["value"]);
+      SCOPED_TRACE(std::string(g.chart) + " at " + std::to_string(pa) + " ft");
       // At 30000 lb the gradient is the 30000-lb row at R.
       EXPECT_NEAR(Gradient(g, pa, Ts + 0.0006, 30000, 0, 0, 0),
                   Row(t.weight[4], RFromRows(t.warm, pa, Ts + 0.0006)), 1e-9);
@@ -153,49 +161,6 @@ TEST(InterpWeightLandGrad, PairsAndEnds) {
   EXPECT_NEAR(at(31000), (S[4] + S[5]) / 2, 1e-12);
   EXPECT_NEAR(at(35650), S[1] + (S[1] - S[2]) * 200 / 450, 1e-12);
   EXPECT_NEAR(at(19000), S[15] - (S[14] - S[15]), 1e-12);
-}
-
-} // namespace
-} // namespace zarn
-
-namespace zarn {
-namespace {
-
-/// Degree of a piece as stored: 2 with a square term, 1 with a slope, else 0.
-int Degree(const Piece &p) { return p.c2 != 0 ? 2 : p.c1 != 0 ? 1 : 0; }
-
-TEST(ClimbGradients, ShapeAsListed) {
-  for (const GradientCase &g : kGradients) {
-    const auto &c = Catalogue()[g.key];
-    const GradientTables t = g.tables();
-    for (const char *side : {"cold", "warm"}) {
-      const auto &shape = c[std::string(side) + "_shape"];
-      const auto rows = std::string(side) == "cold" ? t.cold : t.warm;
-      ASSERT_EQ(rows.size(), 8u);
-      for (size_t k = 0; k < 8; ++k) {
-        SCOPED_TRACE(std::string(g.key) + " " + side + " row " + std::to_string(2000 * k));
-        ASSERT_EQ(rows[k].bp.size(), shape[k][0].size());
-        for (size_t i = 0; i < rows[k].bp.size(); ++i)
-          EXPECT_EQ(rows[k].bp[i], Num(shape[k][0][i]));
-        ASSERT_EQ(rows[k].pieces.size(), shape[k][1].size());
-        for (size_t j = 0; j < rows[k].pieces.size(); ++j)
-          EXPECT_EQ(Degree(rows[k].pieces[j]), std::stoi(shape[k][1][j].get<std::string>()));
-      }
-    }
-    ASSERT_EQ(t.weight.size(), 15u);
-    for (size_t k = 0; k < 15; ++k) {
-      SCOPED_TRACE(std::string(g.key) + " weight row " + std::to_string(k + 1));
-      const auto &bps = c["weight_shape"][k];
-      ASSERT_EQ(t.weight[k].bp.size(), bps.size());
-      for (size_t i = 0; i < bps.size(); ++i)
-        EXPECT_EQ(t.weight[k].bp[i], Num(bps[i]));
-      for (size_t j = 0; j < t.weight[k].pieces.size(); ++j) {
-        // Linear, but for the middle piece of the approach 35000-lb row.
-        const bool quadratic = std::string(g.key) == "acg" && k == 1 && j == 1;
-        EXPECT_EQ(Degree(t.weight[k].pieces[j]), quadratic ? 2 : 1);
-      }
-    }
-  }
 }
 
 } // namespace

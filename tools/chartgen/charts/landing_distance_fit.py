@@ -1,4 +1,4 @@
-"""Interim dry landing distance charts (low 0..7000 ft, high 7000..14000 ft).
+"""Dry landing distance curves (low 0..7000 ft, high 7000..14000 ft).
 
 Each curve is built in knot form on its listed breakpoints: knot values on the
 0.1-ft grid from a smooth base through the telling values of its band (slopes
@@ -7,18 +7,27 @@ linear or quadratic as the degree table says (c2 from +-0.04, +-0.06 and the
 listed exceptions), then shifted so that every telling value holds exactly.
 Neighbouring pieces join exactly except where a listed value needs a step;
 the first piece continues the second where equal neighbouring pieces are
-needed. Called by landing_charts_interim.py.
+needed. Used by the dry_landing_distance chart module.
+
+The chart data come as a dictionary (per kind "lo"/"hi": tell15 {bands, rows},
+tellx {cols, rows}, lastbp {band: [last breakpoint per slot]}, degrees {band:
+[L/Q text per slot]}, full {"band/slot": {bp, pieces}}) and the chart's rules
+(listed c2 exceptions, steps, extra telling values, equal-pair counts).
 """
 import math
 from fractions import Fraction as F
 
 C2_CYCLE = [F('0.04'), F('-0.04'), F('0.06'), F('-0.06')]
-C2_SPECIAL = {('lo', 1000, 12, 8): F('0.24'),  # band, slot, piece index
-              ('hi', 13000, 4, 1): F('0.08'), ('hi', 13000, 10, 1): F('0.08')}
-# A step the chart lists: at this breakpoint the piece below ends here.
-STEP_BELOW = {('hi', 14000, 4, -40): F('4618.7')}
-EXTRA_TELLS = {('hi', 14000, 4): {-40: F('4619.0')}}
-EQUAL_PAIRS = {'lo': 65, 'hi': 81}
+
+
+class Rules:
+    """c2_special {(kind, band, slot, piece index): c2}; step_below {(kind,
+    band, slot, degC): value the piece below ends at}; extra_tells {(kind,
+    band, slot): {degC: value}}; equal_pairs {kind: count}."""
+
+    def __init__(self, c2_special, step_below, extra_tells, equal_pairs):
+        self.c2_special, self.step_below = c2_special, step_below
+        self.extra_tells, self.equal_pairs = extra_tells, equal_pairs
 
 
 def breakpoints(kind, band, slot, last):
@@ -68,14 +77,15 @@ def base_params(tell, bands_with_x):
 
 
 class Builder:
-    def __init__(self, kind, band, slot, bps, degrees, tell, par):
+    def __init__(self, kind, band, slot, bps, degrees, tell, par, rules):
         self.kind, self.band, self.slot = kind, band, slot
+        self.rules = rules
         self.bps = [F(b) for b in bps]
         self.deg = degrees
         assert len(degrees) == len(bps) + 1, (kind, band, slot)
         assert degrees[0] == 'L' and degrees[-1] == 'L'
         self.tell = dict(tell)
-        self.tell.update(EXTRA_TELLS.get((kind, band, slot), {}))
+        self.tell.update(rules.extra_tells.get((kind, band, slot), {}))
         v15 = self.tell[15]
         s, a = par
 
@@ -93,7 +103,7 @@ class Builder:
         if self.deg[j] != 'Q':
             return F(0)
         key = (self.kind, self.band, self.slot, j)
-        return C2_SPECIAL.get(key, C2_CYCLE[counter % 4])
+        return self.rules.c2_special.get(key, C2_CYCLE[counter % 4])
 
     def piece_index(self, T):
         k = 0
@@ -109,7 +119,7 @@ class Builder:
             if b in self.tell:
                 self.K[i] = self.Kleft[i] = self.tell[b]
                 self.pinned[i] = True
-            step = STEP_BELOW.get((self.kind, self.band, self.slot, b))
+            step = self.rules.step_below.get((self.kind, self.band, self.slot, b))
             if step is not None:
                 self.Kleft[i] = step
         # The last piece: a line through the values it holds.
@@ -193,7 +203,7 @@ def fix_accidental(b):
         b.Kleft[free[0]] = b.K[free[0]]
 
 
-def build_chart(C, kind, counter, shared7000=None):
+def build_chart(C, kind, counter, rules, shared7000=None):
     tell = tells(C, kind)
     xb = sorted({b for (b, _), t in tell.items() if -20 in t})
     par = base_params(tell, xb)
@@ -214,7 +224,7 @@ def build_chart(C, kind, counter, shared7000=None):
                                         [[F(c) for c in p] for p in full['pieces']], True)
                 continue
             b = Builder(kind, band, slot, bps, degrees, tell[(band, slot)],
-                        par[(band, slot)]).build(counter[0])
+                        par[(band, slot)], rules).build(counter[0])
             counter[0] += degrees.count('Q')
             fix_accidental(b)
             curves[(band, slot)] = (b.bps, b.pieces(), b)
@@ -271,40 +281,17 @@ def check(curves, tell, kind, lo_hi_range):
             assert all(col[i] < col[i + 1] for i in range(len(col) - 1)), (kind, s, T)
 
 
-def emit(T, curves, kind, out, skip7000=False):
-    for (band, slot), (bps, pcs, _) in sorted(curves.items()):
-        if skip7000 and band == 7000:
-            continue
-        name = 'k%sB%dS%d' % (kind.capitalize(), band, slot)
-        T.emit_curve(out, name, bps, pcs)
-    bands = sorted({k[0] for k in curves})
-    for band in bands:
-        prefix = 'Lo' if band == 7000 else kind.capitalize()
-        out.append('constexpr Curve k%sB%dSlots[] = {%s};' % (
-            kind.capitalize(), band,
-            ', '.join('k%sB%dS%d' % (prefix, band, s) for s in range(1, 16))))
-    out.append('constexpr Band k%sBands[] = {\n%s\n};' % (kind.capitalize(), '\n'.join(
-        '    {%d, 1, k%sB%dSlots},' % (band, kind.capitalize(), band) for band in bands)))
-    out.append('')
-
-
-def main(T):
-    C = T.CAT
+def build_tables(C, rules):
+    """Both charts: {(band, slot): (bps, pieces, builder)} for "lo" and "hi"
+    (band 7000 one set of curves), checked against the chart data."""
     counter = [0]
-    lo, lo_tell = build_chart(C, 'lo', counter)
-    make_pairs(lo, EQUAL_PAIRS['lo'], set(range(0, 7000, 1000)))
-    hi, hi_tell = build_chart(C, 'hi', counter, shared7000=lo)
-    pairs7000 = sum(equal_pairs(c[1]) for k, c in lo.items() if k[0] == 7000)
-    make_pairs(hi, EQUAL_PAIRS['hi'], set(range(8000, 15000, 1000)))
+    lo, lo_tell = build_chart(C, 'lo', counter, rules)
+    make_pairs(lo, rules.equal_pairs['lo'], set(range(0, 7000, 1000)))
+    hi, hi_tell = build_chart(C, 'hi', counter, rules, shared7000=lo)
+    make_pairs(hi, rules.equal_pairs['hi'], set(range(8000, 15000, 1000)))
     for key in lo_tell:
         if key[0] == 7000:
             assert lo_tell[key] == hi_tell[key]
-    check(lo, lo_tell, 'lo', (1920, 5244))
-    check(hi, hi_tell, 'hi', (2326, 6599))
-    out = []
-    emit(T, lo, 'lo', out)
-    emit(T, hi, 'hi', out, skip7000=True)
-    T.write('landing/dry_landing_distance_table.inc', out)
-    print('dry landing distance: %d + %d curves, equal pairs %d / %d (band 7000: %d)' % (
-        len(lo), len(hi), sum(equal_pairs(c[1]) for c in lo.values()),
-        sum(equal_pairs(c[1]) for c in hi.values()), pairs7000))
+    check(lo, lo_tell, 'lo', C['lo_range'])
+    check(hi, hi_tell, 'hi', C['hi_range'])
+    return lo, hi

@@ -1,0 +1,4 @@
+"""Approach climb gradient (see landing_gradient)."""
+from charts import landing_gradient as lg
+
+build, generate, models, properties = lg.api("approach_climb_gradient")
