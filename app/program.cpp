@@ -54,6 +54,18 @@ void Main(const std::string &prog_path) {
     SplashWindow().Show();
 }
 
+void SwitchCalcWindow(platform::Form &from, platform::Form &to, const std::string &mode) {
+  PerformanceState &s = State();
+  s.FormTop = from.Top();
+  s.FormLeft = from.Left();
+  SaveSettings();
+  to.Move(s.FormLeft, s.FormTop); // the window being shown takes this one's place
+  to.Show();
+  from.Hide();
+  LoadSettings();
+  s.CalcMode = mode;
+}
+
 void EndProgram() {
   SaveSettings();
   platform::EndNow();

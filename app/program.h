@@ -4,6 +4,10 @@
 #include <array>
 #include <string>
 
+namespace zarn::platform {
+class Form;
+}
+
 namespace zarn {
 
 /// Sets every program-wide value, creates the takeoff window, loads the
@@ -18,6 +22,11 @@ void EndProgram();
 void LoadSettings();
 /// False (after an OK message naming the file) when the file could not be written.
 bool SaveSettings();
+
+/// The switch between the takeoff and landing windows: the position is
+/// handed over, the settings saved, the other window shown in this one's
+/// place, this one hidden, the settings read back into both, `CalcMode` set.
+void SwitchCalcWindow(platform::Form &from, platform::Form &to, const std::string &mode);
 
 /// The "     Zarn     - Zarn -       notice" suffix of the window captions.
 std::string MakeTitleText(const std::string &aircraft_model, const std::string &notice);

@@ -83,18 +83,7 @@ void Form1L::MnuFileOpenClick() {
     Text1(i).SetText(UnquoteText(lines[static_cast<size_t>(i)]));
 }
 
-void Form1L::MnuTakeoffClick() {
-  PerformanceState &s = State();
-  s.FormTop = Top();
-  s.FormLeft = Left();
-  SaveSettings();
-  Form1T &t = TakeoffWindow();
-  t.Move(s.FormLeft, s.FormTop); // the window being shown takes this one's place
-  t.Show();
-  Hide();
-  LoadSettings();
-  s.CalcMode = "Takeoff";
-}
+void Form1L::MnuTakeoffClick() { SwitchCalcWindow(*this, TakeoffWindow(), "Takeoff"); }
 
 void Form1L::MnuWBClick() { SwitchToWBWindow(*this); }
 

@@ -144,18 +144,7 @@ void Form1T::MnuFileOpenClick() {
 
 void Form1T::MnuFileExitClick() { EndProgram(); }
 
-void Form1T::MnuLandingClick() {
-  PerformanceState &s = State();
-  s.FormTop = Top();
-  s.FormLeft = Left();
-  SaveSettings();
-  Form1L &l = LandingWindow();
-  l.Move(s.FormLeft, s.FormTop); // the window being shown takes this one's place
-  l.Show();
-  Hide();
-  LoadSettings();
-  s.CalcMode = "Landing";
-}
+void Form1T::MnuLandingClick() { SwitchCalcWindow(*this, LandingWindow(), "Landing"); }
 
 void Form1T::MnuWBClick() { SwitchToWBWindow(*this); }
 
