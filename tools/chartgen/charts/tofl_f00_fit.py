@@ -3,7 +3,7 @@ search, steps to the stated statistics, and the order checks."""
 from fractions import Fraction as F
 
 from charts.tofl_f00_pins import band_of, props
-from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
+from charts.tofl_f00_sheet import cid
 
 
 def units(r):
@@ -182,5 +182,166 @@ def tidy(rows):
                         r.L[k] += 1
 
 
+def set_slope(r, sN):
+    """New last slope (hundredths), turning about the row's anchor beyond its
+    last breakpoint, or about the knot there."""
+    n, bn = r.n(), r.bp[-1]
+    if r.pivot is not None:
+        t, v = r.pivot
+        r.L[n - 1] = int((v - F(sN, 100) * (t - bn)) * 10) - r.D[n - 1]
+    r.sN = sN
+
+
+def solve_lines(rows, cats):
+    """Last lines of the rows whose order turns beyond the last breakpoints:
+    each listed crossing fixes one line from the other, through the row's own
+    anchor beyond its last breakpoint."""
+    pairs = []
+    for s in props(cats, "weight_order"):
+        pairs += [(cid(s["band"], h), cid(s["band"], l), F(t)) for h, l, t in s["exceptions"]]
+    for s in props(cats, "altitude_order"):
+        pairs += [(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0]), F(e[1])) for e in s["exceptions"]
+                  if F(e[2]) >= 50]
+    det = {c for c, r in rows.items() if not r.line_free or r.pivot is None}
+    todo = list(pairs)
+    while todo:
+        progress = False
+        for x, y, t in list(todo):
+            for known, free in ((x, y), (y, x)):
+                if known in det and free not in det:
+                    r = rows[free]
+                    tp, vp = r.pivot
+                    sN = round((vp - rows[known].value(t)) / (tp - t) * 50) * 2
+                    set_slope(r, sN)
+                    r.line_free = False
+                    det.add(free)
+                    todo.remove((x, y, t))
+                    progress = True
+                    break
+                if known in det and free in det:
+                    todo.remove((x, y, t))
+                    progress = True
+                    break
+        if not progress:
+            det.add(todo[0][0])
+
+
+def _raise_line(a, b, margin, bands_max):
+    """Make a's last line at least `margin` above b's at 50 degrees, by the
+    slope of whichever line is free."""
+    d = a.value(50) - b.value(50)
+    if d >= margin:
+        return False
+    need = margin - d
+    for r, sign in ((a, 1), (b, -1)):
+        if r.line_free:
+            ref = r.pivot[0] if r.pivot is not None else r.bp[-1]
+            if ref >= 50:
+                continue
+            step = int(-(-need * 100 // ((50 - ref) * 2)) * 2)
+            if sign > 0 and F(r.sN + step, 100) > bands_max(r):
+                continue
+            set_slope(r, r.sN + sign * step)
+            return True
+    return False
+
+
+def order_lines(rows, cats, crossing):
+    def top(r):
+        return F(234) if band_of(r.cid) > 6000 else F("189.4")
+    for _ in range(6):
+        moved = False
+        for band in range(0, 15000, 1000):
+            for k in range(15, -1, -1):
+                h, l = cid(band, k), cid(band, k + 1)
+                if (h, l) not in crossing:
+                    moved |= _raise_line(rows[h], rows[l], 2, top)
+            if band:
+                for k in range(17):
+                    up, lo = cid(band, k), cid(band - 1000, k)
+                    if (up, lo) not in crossing:
+                        moved |= _raise_line(rows[up], rows[lo], 2, top)
+        if not moved:
+            break
+
+
+class _Fast:
+    """Float evaluation of rows, rebuilt when a row changes."""
+
+    def __init__(self, rows):
+        self.rows, self.cache = rows, {}
+
+    def __call__(self, c, T):
+        if c not in self.cache:
+            r = self.rows[c]
+            self.cache[c] = (r.bp, [tuple(float(x) for x in p) for p in r.pieces()])
+        bp, pcs = self.cache[c]
+        j = 0
+        while j < len(bp) and not T < bp[j]:
+            j += 1
+        c0, c1, c2 = pcs[j]
+        return c0 + c1 * T + c2 * T * T
+
+    def touch(self, c):
+        self.cache.pop(c, None)
+
+
+def _order_pairs(rows, cats, crossing):
+    out = []
+    for band in range(0, 15000, 1000):
+        for k in range(16):
+            out.append((cid(band, k), cid(band, k + 1)))
+        if band:
+            out += [(cid(band, k), cid(band - 1000, k)) for k in range(17)]
+    top = {}
+    for a, b in out:
+        top[(a, b)] = min(rows[a].bp[-1], rows[b].bp[-1]) if (a, b) in crossing else 50
+    return top
+
+
+def _nudge(r, T, up, fast):
+    """Move row r up (or down) near T by one lattice unit: a free curvature
+    first, else a free knot of the piece holding T."""
+    j = r.piece_of(T)
+    if r.given is not None or j == 0 or j == r.n():
+        return False
+    i0, i1 = r.span(j)
+    first = i0 + 1
+    if r.forced_degree.get(first) == 2 and first not in r.pins and first not in r.fixed_pieces:
+        k = r.C2[first] + (-1 if up else 1)
+        if k == 0:
+            k += -1 if up else 1
+        r.C2[first] = k
+        fast.touch(r.cid)
+        return True
+    free = [i for i in (i0, i1) if i not in r.frozen and i < r.n() - 1 or (i == i0 and i not in r.frozen)]
+    if not free:
+        return False
+    i = min(free, key=lambda i: abs(r.bp[i] - T))
+    r.L[i] += 1 if up else -1
+    fast.touch(r.cid)
+    return True
+
+
 def repair(rows, cats):
+    tidy(rows)
+    from charts.tofl_f00_gen import crossing_pairs
+    pairs = _order_pairs(rows, cats, crossing_pairs(cats))
+    fast = _Fast(rows)
+    grid = [x / 4 for x in range(-200, 201)]
+    for _ in range(400):
+        bad = 0
+        for (a, b), top in pairs.items():
+            for T in grid:
+                if T > top:
+                    break
+                if fast(a, T) - fast(b, T) < 0.05:
+                    bad += 1
+                    if not _nudge(rows[a], T, True, fast):
+                        _nudge(rows[b], T, False, fast)
+                    break
+        if not bad:
+            break
+    if bad:
+        print("  %d order pairs left unmended" % bad)
     tidy(rows)

@@ -15,6 +15,8 @@ from charts.tofl_f00_rows import Row
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
 
 _CACHE = {}
+# Where the lightest row of band 6000 must stay under its neighbour's cold dip.
+BASE_ANCHORS = {"b6000.s16": [(-40.0, 3690.0), (-30.0, 3755.0)]}
 
 
 def _cats():
@@ -80,6 +82,16 @@ def make_rows(cats):
     return rows, given
 
 
+def crossing_pairs(cats):
+    """(longer, shorter) pairs whose order turns beyond their last breakpoints."""
+    out = set()
+    for s in statements(cats, "property", "weight_order"):
+        out |= {(cid(s["band"], h), cid(s["band"], l)) for h, l, _ in s["exceptions"]}
+    for s in statements(cats, "property", "altitude_order"):
+        out |= {(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0])) for e in s["exceptions"]}
+    return out
+
+
 def generate(which):
     if not _CACHE:
         cats = _cats()
@@ -88,11 +100,23 @@ def generate(which):
         r0, r16 = _refs(rows, anc)
         fa = {c: [(float(t), float(v)) for t, v, _, side in a if side == "above" and -60 <= t <= 60]
               for c, a in anc.items()}
-        surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()})
+        for c, pcs in given.items():
+            r = rows[c]
+            if r.given is None:
+                for j, p in pcs.items():
+                    if 0 < j < r.n():
+                        c0, c1, c2 = (float(p.get(k, "0")) for k in ("c0", "c1", "c2"))
+                        a, b = r.bp[j - 1], r.bp[j]
+                        fa.setdefault(c, []).extend((x, c0 + c1 * x + c2 * x * x) for x in (a, (a + b) / 2, b))
+        for c, pts in BASE_ANCHORS.items():
+            fa.setdefault(c, []).extend(pts)
+        surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()}, crossing_pairs(cats))
         for c, r in rows.items():
             r.rows = rows
             if r.given is None:
                 pins.shape_row(r, base.grid_fn(surf[c]), anc.get(c, []), given.get(c, {}), cats)
+        fit.solve_lines(rows, cats)
+        fit.order_lines(rows, cats, crossing_pairs(cats))
         fit.assign_degrees(rows, cats)
         for c, r in rows.items():
             if r.given is None:
