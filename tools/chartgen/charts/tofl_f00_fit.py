@@ -65,11 +65,16 @@ def _ok(r, j, pins):
 
 
 def pin_row(r):
+    for j, grp in units(r):  # peaks and troughs first: they need both knots
+        if j in r.ext and not _solve_ext(r, j, r.ext[j], r.pins[j]):
+            print("  %s: extremum of piece %d not met" % (r.cid, j))
     for j, grp in units(r):
-        if j not in r.pins:
+        if j not in r.pins or j in r.ext:
             continue
         if not _solve(r, j, r.pins[j], 8, 60) and not _solve(r, j, r.pins[j], 40, 200):
             print("  %s: pins of piece %d not met" % (r.cid, j))
+    r.frozen |= r.fall_knots
+    enforce_slopes(r)
 
 
 def _solve(r, j, pins, K, J):
@@ -97,6 +102,67 @@ def _solve(r, j, pins, K, J):
                     continue
                 r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
                 if _ok(r, j, pins):
+                    best = (cost, R, L, k)
+    if best is None:
+        r.L[i0], r.L[i1], r.C2[j] = R0 - r.D[i0], L0, k0
+        return False
+    _, R, L, k = best
+    r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+    r.frozen |= {i0, i1}
+    return True
+
+
+def _slopes_ok(r, j):
+    c0, c1, c2 = r.coefs(j)
+    return all(sign * (c1 + 2 * c2 * x) >= 0 for jj, x, sign in r.slope_rules if jj == j)
+
+
+def enforce_slopes(r):
+    """Pieces inside a stated fall keep falling, and turn at its ends: a
+    curvature that bends a piece the wrong way is made small."""
+    for j in sorted({j for j, _, _ in r.slope_rules}):
+        if _slopes_ok(r, j) or j in r.pins or j in r.fixed_pieces or r.forced_degree.get(j) != 2:
+            continue
+        k0 = r.C2[j]
+        for k in (1, -1, 2, -2, 3, -3, 5, -5):
+            r.C2[j] = k
+            if _slopes_ok(r, j):
+                break
+        else:
+            r.C2[j] = k0
+            print("  %s: piece %d cannot keep its slope" % (r.cid, j))
+
+
+def _solve_ext(r, j, ext, pins, J=400):
+    """A peak or trough at (t, v) inside piece j, within tol in both, with the
+    piece's other pins: curvature and chord on the lattice, start knot solved."""
+    i0, i1 = r.span(j)
+    a, b = r.bp[i0], r.bp[i1]
+    w = b - a
+    t, v, tol = ext
+    R0, L0, k0 = r.L[i0] + r.D[i0], r.L[i1], r.C2[j]
+    best = None
+    for k in range(-J, J + 1):
+        if k == 0:
+            continue
+        c2 = F(k, 100)
+        dl = int(round(float(c2 * (a + b - 2 * t) * w * 10)))  # chord rise in tenths
+        for d in (dl - 1, dl, dl + 1):
+            m = F(d, 10 * w)
+            tv = F(a + b, 2) - m / (2 * c2)
+            if abs(tv - t) > tol:
+                continue
+            rest = m * (tv - a) + c2 * (tv - a) * (tv - b)
+            Rs = [R0] if i0 in r.frozen else [int((v - rest) * 10) + e for e in (-1, 0, 1, 2)]
+            for R in Rs:
+                L = R + d
+                if i1 in r.frozen and L != L0:
+                    continue
+                cost = abs(R - R0) + abs(L - L0) + abs(k - k0) / 10
+                if best is not None and cost >= best[0]:
+                    continue
+                r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+                if abs(F(R, 10) + rest - v) <= tol and _ok(r, j, pins):
                     best = (cost, R, L, k)
     if best is None:
         r.L[i0], r.L[i1], r.C2[j] = R0 - r.D[i0], L0, k0
@@ -308,13 +374,17 @@ def _nudge(r, T, up, fast):
     i0, i1 = r.span(j)
     first = i0 + 1
     if r.forced_degree.get(first) == 2 and first not in r.pins and first not in r.fixed_pieces:
-        k = r.C2[first] + (-1 if up else 1)
+        k0 = r.C2[first]
+        k = k0 + (-1 if up else 1)
         if k == 0:
             k += -1 if up else 1
         r.C2[first] = k
-        fast.touch(r.cid)
-        return True
+        if abs(k - r.c2star[first]) <= 25 and _slopes_ok(r, first) and r.coefs(first)[0] >= 0:
+            fast.touch(r.cid)
+            return True
+        r.C2[first] = k0
     free = [i for i in (i0, i1) if i not in r.frozen and i < r.n() - 1 or (i == i0 and i not in r.frozen)]
+    free = [i for i in free if abs(r.L[i] + (1 if up else -1) - r.L_start[i]) <= 40]
     if not free:
         return False
     i = min(free, key=lambda i: abs(r.bp[i] - T))
@@ -329,17 +399,29 @@ def repair(rows, cats):
     pairs = _order_pairs(rows, cats, crossing_pairs(cats))
     fast = _Fast(rows)
     grid = [x / 4 for x in range(-200, 201)]
-    for _ in range(400):
+    for r in rows.values():
+        r.L_start = list(r.L)
+
+    def first_bad(a, b, top):
+        for T in grid:
+            if T > top:
+                return None
+            if fast(a, T) - fast(b, T) < 0.05:
+                return T
+        return None
+    todo = dict(pairs)
+    for _ in range(60):
         bad = 0
-        for (a, b), top in pairs.items():
-            for T in grid:
-                if T > top:
+        for (a, b), top in todo.items():
+            for _ in range(200):
+                T = first_bad(a, b, top)
+                if T is None:
                     break
-                if fast(a, T) - fast(b, T) < 0.05:
+                if not _nudge(rows[a], T, True, fast) and not _nudge(rows[b], T, False, fast):
                     bad += 1
-                    if not _nudge(rows[a], T, True, fast):
-                        _nudge(rows[b], T, False, fast)
                     break
+        todo = {p: t for p, t in pairs.items() if first_bad(p[0], p[1], t) is not None}
+        bad = len(todo)
         if not bad:
             break
     if bad:

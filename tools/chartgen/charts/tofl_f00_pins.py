@@ -42,7 +42,7 @@ def _given_piece(r, j, coefs):
 def shape_row(r, f, anc, given, cats):
     n, bp = r.n(), r.bp
     r.forced_degree, r.last_fixed, r.pins, r.merge_last = {}, False, {}, False
-    r.line_free, r.pivot = False, None
+    r.line_free, r.pivot, r.ext, r.fall_knots, r.slope_rules = False, None, {}, set(), []
     for s in props(cats, "same_polynomial"):
         for c, t in s["at"]:
             if c == r.cid:
@@ -111,8 +111,26 @@ def shape_row(r, f, anc, given, cats):
         i0, i1 = r.span(j)
         j0, j = j, j + (i1 - i0)
         inside = [(t, v, tol) for t, v, tol, side in anc if bp[i0] < t < bp[i1] and side == "above"]
-        if inside:
+        ext = [(t, v, tol) for t, v, tol, side in anc if bp[i0] < t < bp[i1] and side == "ext"]
+        if inside or ext:
             r.pins[j0] = inside
+        if ext:
+            r.ext[j0] = ext[0]
+    for t0, t1 in [(x[0], y[0]) for x in anc for y in anc if x[3] != "below" and y[3] != "below"
+                   and (x[0], y[0]) in getattr(r, "fall", set())]:
+        r.fall_knots = {i for i, b in enumerate(bp) if t0 < b < t1}  # held once the row is pinned
+        for j in range(1, n):  # falling over the run, turning at its ends
+            a, b = bp[j - 1], bp[j]
+            if t0 <= a and b <= t1:
+                r.slope_rules += [(j, a, -1), (j, b, -1)]
+            if a == t0:
+                r.slope_rules.append((j, a, -1))
+            if b == t1:
+                r.slope_rules.append((j, b, -1))
+            if a == t1 and j < n:
+                r.slope_rules.append((j, a, 1))
+            if b == t0:
+                r.slope_rules.append((j, b, 1))
 
 
 def _slope_range(r, which):
