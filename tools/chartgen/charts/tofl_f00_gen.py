@@ -9,6 +9,7 @@ from fractions import Fraction as F
 from chartgen import catalogue
 from chartgen.fit import pchip
 from charts import tofl_f00_base as base
+from charts import tofl_f00_cold as cold
 from charts import tofl_f00_fit as fit
 from charts import tofl_f00_pins as pins
 from charts.tofl_f00_rows import Row
@@ -106,6 +107,8 @@ def generate(which):
     if not _CACHE:
         cats = _cats()
         rows, given = make_rows(cats)
+        for c, pcs in cold.cold_pieces(cats[0]).items():
+            given.setdefault(c, {}).update(pcs)
         anc = anchors(cats)
         r0, r16 = _refs(rows, anc)
         fa = {c: [(float(t), float(v)) for t, v, _, side in a if side in ("above", "ext") and -60 <= t <= 60]
