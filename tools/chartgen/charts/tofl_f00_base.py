@@ -56,7 +56,7 @@ def _blend(refs, band):
     raise ValueError(band)
 
 
-def surface(anchors, ref0, ref16, last_bp):
+def surface(anchors, ref0, ref16, last_bp, crossing=frozenset()):
     """anchors: {cid: [(T, v)]}; ref0/ref16: {band: f} for bands 0, 6000, 14000.
     Returns {cid: {T: value}} on GRID."""
     out = {}
@@ -82,25 +82,25 @@ def surface(anchors, ref0, ref16, last_bp):
                 fk = (lambda a, b, gg: (lambda T: b(T) + gg * (a(T) - b(T))))(f0, f16, gs)
                 fk = _bend(fk, anchors.get(cid(band, s), []), t_isa)
             out[cid(band, s)] = {T: fk(T) for T in GRID}
-    _project(out, last_bp)
+    _project(out, last_bp, crossing)
     return out
 
 
-def _project(out, last_bp, margin=3.0, passes=4):
-    """Heavier and higher rows at least a margin longer, up to the last
-    breakpoint of both rows (beyond it the last lines may cross)."""
+def _project(out, last_bp, crossing, margin=3.0, passes=4):
+    """Heavier and higher rows at least a margin longer up to 50 degrees; for
+    the pairs whose last lines cross, up to the last breakpoint of both."""
     for _ in range(passes):
         for band in BANDS:
             for s in range(15, -1, -1):
                 hi_c, lo_c = cid(band, s), cid(band, s + 1)
-                top = min(last_bp[hi_c], last_bp[lo_c])
+                top = min(last_bp[hi_c], last_bp[lo_c]) if (hi_c, lo_c) in crossing else 50
                 for T in GRID:
                     if T <= top and out[hi_c][T] < out[lo_c][T] + margin:
                         out[hi_c][T] = out[lo_c][T] + margin
         for band in BANDS[1:]:
             for s in range(17):
                 lo_c, hi_c = cid(band - 1000, s), cid(band, s)
-                top = min(last_bp[hi_c], last_bp[lo_c])
+                top = min(last_bp[hi_c], last_bp[lo_c]) if (hi_c, lo_c) in crossing else 50
                 a, b = out[lo_c], out[hi_c]
                 for T in GRID:
                     if T <= top and b[T] < a[T] + margin:

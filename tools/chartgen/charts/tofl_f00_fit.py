@@ -3,7 +3,7 @@ search, steps to the stated statistics, and the order checks."""
 from fractions import Fraction as F
 
 from charts.tofl_f00_pins import band_of, props
-from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
+from charts.tofl_f00_sheet import cid
 
 
 def units(r):
@@ -65,11 +65,16 @@ def _ok(r, j, pins):
 
 
 def pin_row(r):
+    for j, grp in units(r):  # peaks and troughs first: they need both knots
+        if j in r.ext and not _solve_ext(r, j, r.ext[j], r.pins[j]):
+            print("  %s: extremum of piece %d not met" % (r.cid, j))
     for j, grp in units(r):
-        if j not in r.pins:
+        if j not in r.pins or j in r.ext:
             continue
         if not _solve(r, j, r.pins[j], 8, 60) and not _solve(r, j, r.pins[j], 40, 200):
             print("  %s: pins of piece %d not met" % (r.cid, j))
+    r.frozen |= r.fall_knots
+    enforce_slopes(r)
 
 
 def _solve(r, j, pins, K, J):
@@ -97,6 +102,67 @@ def _solve(r, j, pins, K, J):
                     continue
                 r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
                 if _ok(r, j, pins):
+                    best = (cost, R, L, k)
+    if best is None:
+        r.L[i0], r.L[i1], r.C2[j] = R0 - r.D[i0], L0, k0
+        return False
+    _, R, L, k = best
+    r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+    r.frozen |= {i0, i1}
+    return True
+
+
+def _slopes_ok(r, j):
+    c0, c1, c2 = r.coefs(j)
+    return all(sign * (c1 + 2 * c2 * x) >= 0 for jj, x, sign in r.slope_rules if jj == j)
+
+
+def enforce_slopes(r):
+    """Pieces inside a stated fall keep falling, and turn at its ends: a
+    curvature that bends a piece the wrong way is made small."""
+    for j in sorted({j for j, _, _ in r.slope_rules}):
+        if _slopes_ok(r, j) or j in r.pins or j in r.fixed_pieces or r.forced_degree.get(j) != 2:
+            continue
+        k0 = r.C2[j]
+        for k in (1, -1, 2, -2, 3, -3, 5, -5):
+            r.C2[j] = k
+            if _slopes_ok(r, j):
+                break
+        else:
+            r.C2[j] = k0
+            print("  %s: piece %d cannot keep its slope" % (r.cid, j))
+
+
+def _solve_ext(r, j, ext, pins, J=400):
+    """A peak or trough at (t, v) inside piece j, within tol in both, with the
+    piece's other pins: curvature and chord on the lattice, start knot solved."""
+    i0, i1 = r.span(j)
+    a, b = r.bp[i0], r.bp[i1]
+    w = b - a
+    t, v, tol = ext
+    R0, L0, k0 = r.L[i0] + r.D[i0], r.L[i1], r.C2[j]
+    best = None
+    for k in range(-J, J + 1):
+        if k == 0:
+            continue
+        c2 = F(k, 100)
+        dl = int(round(float(c2 * (a + b - 2 * t) * w * 10)))  # chord rise in tenths
+        for d in (dl - 1, dl, dl + 1):
+            m = F(d, 10 * w)
+            tv = F(a + b, 2) - m / (2 * c2)
+            if abs(tv - t) > tol:
+                continue
+            rest = m * (tv - a) + c2 * (tv - a) * (tv - b)
+            Rs = [R0] if i0 in r.frozen else [int((v - rest) * 10) + e for e in (-1, 0, 1, 2)]
+            for R in Rs:
+                L = R + d
+                if i1 in r.frozen and L != L0:
+                    continue
+                cost = abs(R - R0) + abs(L - L0) + abs(k - k0) / 10
+                if best is not None and cost >= best[0]:
+                    continue
+                r.L[i0], r.L[i1], r.C2[j] = R - r.D[i0], L, k
+                if abs(F(R, 10) + rest - v) <= tol and _ok(r, j, pins):
                     best = (cost, R, L, k)
     if best is None:
         r.L[i0], r.L[i1], r.C2[j] = R0 - r.D[i0], L0, k0
@@ -182,5 +248,182 @@ def tidy(rows):
                         r.L[k] += 1
 
 
+def set_slope(r, sN):
+    """New last slope (hundredths), turning about the row's anchor beyond its
+    last breakpoint, or about the knot there."""
+    n, bn = r.n(), r.bp[-1]
+    if r.pivot is not None:
+        t, v = r.pivot
+        r.L[n - 1] = int((v - F(sN, 100) * (t - bn)) * 10) - r.D[n - 1]
+    r.sN = sN
+
+
+def solve_lines(rows, cats):
+    """Last lines of the rows whose order turns beyond the last breakpoints:
+    each listed crossing fixes one line from the other, through the row's own
+    anchor beyond its last breakpoint."""
+    pairs = []
+    for s in props(cats, "weight_order"):
+        pairs += [(cid(s["band"], h), cid(s["band"], l), F(t)) for h, l, t in s["exceptions"]]
+    for s in props(cats, "altitude_order"):
+        pairs += [(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0]), F(e[1])) for e in s["exceptions"]
+                  if F(e[2]) >= 50]
+    det = {c for c, r in rows.items() if not r.line_free or r.pivot is None}
+    todo = list(pairs)
+    while todo:
+        progress = False
+        for x, y, t in list(todo):
+            for known, free in ((x, y), (y, x)):
+                if known in det and free not in det:
+                    r = rows[free]
+                    tp, vp = r.pivot
+                    sN = round((vp - rows[known].value(t)) / (tp - t) * 50) * 2
+                    set_slope(r, sN)
+                    r.line_free = False
+                    det.add(free)
+                    todo.remove((x, y, t))
+                    progress = True
+                    break
+                if known in det and free in det:
+                    todo.remove((x, y, t))
+                    progress = True
+                    break
+        if not progress:
+            det.add(todo[0][0])
+
+
+def _raise_line(a, b, margin, bands_max):
+    """Make a's last line at least `margin` above b's at 50 degrees, by the
+    slope of whichever line is free."""
+    d = a.value(50) - b.value(50)
+    if d >= margin:
+        return False
+    need = margin - d
+    for r, sign in ((a, 1), (b, -1)):
+        if r.line_free:
+            ref = r.pivot[0] if r.pivot is not None else r.bp[-1]
+            if ref >= 50:
+                continue
+            step = int(-(-need * 100 // ((50 - ref) * 2)) * 2)
+            if sign > 0 and F(r.sN + step, 100) > bands_max(r):
+                continue
+            set_slope(r, r.sN + sign * step)
+            return True
+    return False
+
+
+def order_lines(rows, cats, crossing):
+    def top(r):
+        return F(234) if band_of(r.cid) > 6000 else F("189.4")
+    for _ in range(6):
+        moved = False
+        for band in range(0, 15000, 1000):
+            for k in range(15, -1, -1):
+                h, l = cid(band, k), cid(band, k + 1)
+                if (h, l) not in crossing:
+                    moved |= _raise_line(rows[h], rows[l], 2, top)
+            if band:
+                for k in range(17):
+                    up, lo = cid(band, k), cid(band - 1000, k)
+                    if (up, lo) not in crossing:
+                        moved |= _raise_line(rows[up], rows[lo], 2, top)
+        if not moved:
+            break
+
+
+class _Fast:
+    """Float evaluation of rows, rebuilt when a row changes."""
+
+    def __init__(self, rows):
+        self.rows, self.cache = rows, {}
+
+    def __call__(self, c, T):
+        if c not in self.cache:
+            r = self.rows[c]
+            self.cache[c] = (r.bp, [tuple(float(x) for x in p) for p in r.pieces()])
+        bp, pcs = self.cache[c]
+        j = 0
+        while j < len(bp) and not T < bp[j]:
+            j += 1
+        c0, c1, c2 = pcs[j]
+        return c0 + c1 * T + c2 * T * T
+
+    def touch(self, c):
+        self.cache.pop(c, None)
+
+
+def _order_pairs(rows, cats, crossing):
+    out = []
+    for band in range(0, 15000, 1000):
+        for k in range(16):
+            out.append((cid(band, k), cid(band, k + 1)))
+        if band:
+            out += [(cid(band, k), cid(band - 1000, k)) for k in range(17)]
+    top = {}
+    for a, b in out:
+        top[(a, b)] = min(rows[a].bp[-1], rows[b].bp[-1]) if (a, b) in crossing else 50
+    return top
+
+
+def _nudge(r, T, up, fast):
+    """Move row r up (or down) near T by one lattice unit: a free curvature
+    first, else a free knot of the piece holding T."""
+    j = r.piece_of(T)
+    if r.given is not None or j == 0 or j == r.n():
+        return False
+    i0, i1 = r.span(j)
+    first = i0 + 1
+    if r.forced_degree.get(first) == 2 and first not in r.pins and first not in r.fixed_pieces:
+        k0 = r.C2[first]
+        k = k0 + (-1 if up else 1)
+        if k == 0:
+            k += -1 if up else 1
+        r.C2[first] = k
+        if abs(k - r.c2star[first]) <= 25 and _slopes_ok(r, first) and r.coefs(first)[0] >= 0:
+            fast.touch(r.cid)
+            return True
+        r.C2[first] = k0
+    free = [i for i in (i0, i1) if i not in r.frozen and i < r.n() - 1 or (i == i0 and i not in r.frozen)]
+    free = [i for i in free if abs(r.L[i] + (1 if up else -1) - r.L_start[i]) <= 40]
+    if not free:
+        return False
+    i = min(free, key=lambda i: abs(r.bp[i] - T))
+    r.L[i] += 1 if up else -1
+    fast.touch(r.cid)
+    return True
+
+
 def repair(rows, cats):
+    tidy(rows)
+    from charts.tofl_f00_gen import crossing_pairs
+    pairs = _order_pairs(rows, cats, crossing_pairs(cats))
+    fast = _Fast(rows)
+    grid = [x / 4 for x in range(-200, 201)]
+    for r in rows.values():
+        r.L_start = list(r.L)
+
+    def first_bad(a, b, top):
+        for T in grid:
+            if T > top:
+                return None
+            if fast(a, T) - fast(b, T) < 0.05:
+                return T
+        return None
+    todo = dict(pairs)
+    for _ in range(60):
+        bad = 0
+        for (a, b), top in todo.items():
+            for _ in range(200):
+                T = first_bad(a, b, top)
+                if T is None:
+                    break
+                if not _nudge(rows[a], T, True, fast) and not _nudge(rows[b], T, False, fast):
+                    bad += 1
+                    break
+        todo = {p: t for p, t in pairs.items() if first_bad(p[0], p[1], t) is not None}
+        bad = len(todo)
+        if not bad:
+            break
+    if bad:
+        print("  %d order pairs left unmended" % bad)
     tidy(rows)

@@ -9,12 +9,17 @@ from fractions import Fraction as F
 from chartgen import catalogue
 from chartgen.fit import pchip
 from charts import tofl_f00_base as base
+from charts import tofl_f00_cold as cold
 from charts import tofl_f00_fit as fit
 from charts import tofl_f00_pins as pins
 from charts.tofl_f00_rows import Row
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
 
 _CACHE = {}
+# Where the lightest row of band 6000 must stay under its neighbour's cold dip.
+BASE_ANCHORS = {"b6000.s16": [(-40.0, 3690.0), (-30.0, 3755.0)],
+                # the lightest row of band 3000 stays near 3994 ft from ISA to its constant piece
+                "b3000.s16": [(20.0, 4040.0)]}
 
 
 def _cats():
@@ -40,12 +45,20 @@ def anchors(cats):
         out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "above"))
     for s in statements(cats, "property", "value_below"):
         out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "below"))
+    shapes = {s["curve"]: [F(b) for b in s["bp"]] for s in statements(cats, "shape")}
+    for s in statements(cats, "property", "largest_fall"):
+        # the ends of a band's largest fall: a knot on a breakpoint, else a peak or trough
+        c = cid(s["band"], s["slot"])
+        for t, v in ((F(s["t0"]), F(s["v0"])), (F(s["t1"]), F(s["v1"]))):
+            side = "above" if t in shapes[c] else "ext"
+            out.setdefault(c, []).append((t, v, F(s["tol"]) if side == "ext" else F(0), side))
     return out
 
 
 def _refs(rows, anc):
     def pts(c, extra=()):
-        return sorted({(float(t), float(v)) for t, v, _, side in anc.get(c, []) if side == "above"} | set(extra))
+        return sorted({(float(t), float(v)) for t, v, _, side in anc.get(c, []) if side in ("above", "ext")}
+                      | set(extra))
 
     r0 = {0: rows["b0.s0"].fvalue, 6000: _smooth6000(rows["b6000.s0"])}
     p = pts("b14000.s0", [(-30.0, 23217 - 80 * 131.0)])
@@ -80,19 +93,45 @@ def make_rows(cats):
     return rows, given
 
 
+def crossing_pairs(cats):
+    """(longer, shorter) pairs whose order turns beyond their last breakpoints."""
+    out = set()
+    for s in statements(cats, "property", "weight_order"):
+        out |= {(cid(s["band"], h), cid(s["band"], l)) for h, l, _ in s["exceptions"]}
+    for s in statements(cats, "property", "altitude_order"):
+        out |= {(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0])) for e in s["exceptions"]}
+    return out
+
+
 def generate(which):
     if not _CACHE:
         cats = _cats()
         rows, given = make_rows(cats)
+        for c, pcs in cold.cold_pieces(cats[0]).items():
+            given.setdefault(c, {}).update(pcs)
         anc = anchors(cats)
         r0, r16 = _refs(rows, anc)
-        fa = {c: [(float(t), float(v)) for t, v, _, side in a if side == "above" and -60 <= t <= 60]
+        fa = {c: [(float(t), float(v)) for t, v, _, side in a if side in ("above", "ext") and -60 <= t <= 60]
               for c, a in anc.items()}
-        surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()})
+        for c, pcs in given.items():
+            r = rows[c]
+            if r.given is None:
+                for j, p in pcs.items():
+                    if 0 < j < r.n():
+                        c0, c1, c2 = (float(p.get(k, "0")) for k in ("c0", "c1", "c2"))
+                        a, b = r.bp[j - 1], r.bp[j]
+                        fa.setdefault(c, []).extend((x, c0 + c1 * x + c2 * x * x) for x in (a, (a + b) / 2, b))
+        for c, pts in BASE_ANCHORS.items():
+            fa.setdefault(c, []).extend(pts)
+        surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()}, crossing_pairs(cats))
+        for s in statements(cats, "property", "largest_fall"):
+            rows[cid(s["band"], s["slot"])].fall = {(F(s["t0"]), F(s["t1"]))}
         for c, r in rows.items():
             r.rows = rows
             if r.given is None:
                 pins.shape_row(r, base.grid_fn(surf[c]), anc.get(c, []), given.get(c, {}), cats)
+        fit.solve_lines(rows, cats)
+        fit.order_lines(rows, cats, crossing_pairs(cats))
         fit.assign_degrees(rows, cats)
         for c, r in rows.items():
             if r.given is None:

@@ -42,6 +42,7 @@ def _given_piece(r, j, coefs):
 def shape_row(r, f, anc, given, cats):
     n, bp = r.n(), r.bp
     r.forced_degree, r.last_fixed, r.pins, r.merge_last = {}, False, {}, False
+    r.line_free, r.pivot, r.ext, r.fall_knots, r.slope_rules = False, None, {}, set(), []
     for s in props(cats, "same_polynomial"):
         for c, t in s["at"]:
             if c == r.cid:
@@ -110,8 +111,26 @@ def shape_row(r, f, anc, given, cats):
         i0, i1 = r.span(j)
         j0, j = j, j + (i1 - i0)
         inside = [(t, v, tol) for t, v, tol, side in anc if bp[i0] < t < bp[i1] and side == "above"]
-        if inside:
+        ext = [(t, v, tol) for t, v, tol, side in anc if bp[i0] < t < bp[i1] and side == "ext"]
+        if inside or ext:
             r.pins[j0] = inside
+        if ext:
+            r.ext[j0] = ext[0]
+    for t0, t1 in [(x[0], y[0]) for x in anc for y in anc if x[3] != "below" and y[3] != "below"
+                   and (x[0], y[0]) in getattr(r, "fall", set())]:
+        r.fall_knots = {i for i, b in enumerate(bp) if t0 < b < t1}  # held once the row is pinned
+        for j in range(1, n):  # falling over the run, turning at its ends
+            a, b = bp[j - 1], bp[j]
+            if t0 <= a and b <= t1:
+                r.slope_rules += [(j, a, -1), (j, b, -1)]
+            if a == t0:
+                r.slope_rules.append((j, a, -1))
+            if b == t1:
+                r.slope_rules.append((j, b, -1))
+            if a == t1 and j < n:
+                r.slope_rules.append((j, a, 1))
+            if b == t0:
+                r.slope_rules.append((j, b, 1))
 
 
 def _slope_range(r, which):
@@ -136,6 +155,11 @@ def _floor2(x, g=2):
     return F((x * 100) // g * g, 100)
 
 
+# Ends of the slope ranges, reached in these rows (our choice of rows).
+FIRST_SLOPE = {"b5000.s0": "28.75"}
+LAST_SLOPE = {"b12000.s11": "234"}
+
+
 def _first_slope(r, f, anc, cats):
     b0 = r.bp[0]
     pts = [(t, v) for t, v, _, side in anc if t < b0]
@@ -144,6 +168,8 @@ def _first_slope(r, f, anc, cats):
     if pts:
         t, v = min(pts)
         s = (L0 - v) / (b0 - t)
+    elif r.cid in FIRST_SLOPE:
+        s = F(FIRST_SLOPE[r.cid])
     else:
         s = F(round((f(b0) - f(b0 - 10)) / 10 * 100), 100)
         s = min(max(s, _ceil2(lo, 1)), _floor2(hi, 1))
@@ -168,6 +194,8 @@ def _last_line(r, f, anc, cats):
     for s in props(cats, "crossing"):
         if s["light"] == r.cid:
             return _crossing_line(r, s, pts, grid)
+    band = band_of(r.cid)
+    slot = int(r.cid.split(".s")[1])
     if (n - 1) in r.frozen:
         R = F(r.L[n - 1] + r.D[n - 1], 10)
         if pts:
@@ -175,6 +203,7 @@ def _last_line(r, f, anc, cats):
             sN = (v - R) / (t - bn)
         else:
             sN = F(round((f(50) - f(bn)) / (50 - bn) * 100 / grid) * grid, 100)
+            r.line_free = True
         r.sN = int(sN * 100)
         return
     if len(pts) >= 2:
@@ -189,11 +218,41 @@ def _last_line(r, f, anc, cats):
         else:
             sN = _round2(F(f(50) - f(bn)) / (50 - bn))
         sN = min(max(sN, _ceil2(lo)), _floor2(hi))
+        if r.cid in LAST_SLOPE:
+            sN = F(LAST_SLOPE[r.cid])
+        r.line_free = r.cid not in LAST_SLOPE
+        r.pivot = pts[-1] if pts else None
         R = v - sN * (t - bn) if pts else R0
     r.sN = int(sN * 100)
     r.L[n - 1] = int(R * 10) - r.D[n - 1]
     if pts:
         r.frozen.add(n - 1)
+
+
+def _overtaking_line(r, heavy, t, pt):
+    """The lighter row's last line meets the heavier row's last line at t and
+    passes through its own value pt beyond (both lines extend there)."""
+    hc0, hc1, _ = heavy.coefs(heavy.n())
+    n, bn = r.n(), r.bp[-1]
+    T, v = pt
+    if r.cid in LAST_SLOPE:
+        sl = F(LAST_SLOPE[r.cid])
+        meet = v - sl * (T - t)
+        vh = pt_heavy(heavy)
+        sh = _round2((vh - meet) / (T - t))
+        heavy.sN = int(sh * 100)
+        heavy.L[heavy.n() - 1] = int((vh - sh * (T - heavy.bp[-1])) * 10) - heavy.D[heavy.n() - 1]
+    else:
+        sl = _round2((v - (hc0 + hc1 * t)) / (T - t))
+    r.sN = int(sl * 100)
+    r.L[n - 1] = int((v - sl * (T - bn)) * 10) - r.D[n - 1]
+    r.frozen.add(n - 1)
+    heavy.frozen.add(heavy.n() - 1)
+
+
+def pt_heavy(row):
+    """The heavier row's own value at 50 degrees (its last line's anchor)."""
+    return row.value(50)
 
 
 def _crossing_line(r, s, pts, grid):

@@ -48,6 +48,7 @@ class Row:
         self.given = None        # literal pieces (c0, c1, c2) when the row is given
         self.frozen = set()      # knot indices fixed by pins
         self.fixed_pieces = set()
+        self.line_free, self.pivot = False, None  # last line: slope adjustable, turning point
 
     # -- exact coefficients ---------------------------------------------------
     def n(self):
