@@ -9,9 +9,7 @@ class TakeoffWindowTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartWithSettings({{2, "#FALSE#"}});
-    t().Show();
-    Settle();
+    OpenTakeoffWindow();
   }
   Form1T &t() { return TakeoffWindow(); }
   int FocusedBox() {

@@ -52,6 +52,13 @@ protected:
     Main(dir_.string());
   }
 
+  /// Starts past the splash with the takeoff window shown.
+  void OpenTakeoffWindow() {
+    StartWithSettings({{2, "#FALSE#"}});
+    TakeoffWindow().Show();
+    Settle();
+  }
+
   std::string Path(const std::string &name) const { return (dir_ / name).string(); }
   std::vector<std::string> SettingsLines() const {
     return SplitLines(*ReadWholeFile(Path("Orn63p.ini")));

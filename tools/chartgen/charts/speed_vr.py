@@ -8,6 +8,7 @@ from chartgen.verify import Table
 from charts.speed_f00 import SLOTS, cid, curve_value, floor5, _inside_fixed
 
 VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
+V1_TABLE = "takeoff_charts/mdl_to_flaps00/v1_table.inc"
 
 
 def vr_cap(cat):
@@ -71,6 +72,50 @@ def _stay_above(band, rows, vr, t):
                 break
         if not done:
             return
+
+
+def v1_floor():
+    """post for the VR design: each free VR row raised to the shipped V1 row
+    (by 1 kt on its free knots around the place) up to the temperature of
+    its band's V1 relation statement."""
+    v1cat = catalogue.load("v1_f00")
+    v1 = Table(os.path.join(catalogue.REPO, V1_TABLE))
+    upto = {s["curve"]: F(s["hi"]) for s in v1cat["statements"]
+            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
+
+    def post(band, rows):
+        for s in SLOTS:
+            c = cid(band, s)
+            if c in upto:
+                keep_above(rows[s], v1.curves[c], upto[c])
+    return post
+
+
+def keep_above(row, lower, hi, lo=-50):
+    """Raise the free knots of a row by 1 kt where it sits below `lower` on
+    [lo, hi) (the knot itself, else the free ends of the piece there), one
+    place at a time, then fill the free knots between two raised ones up to
+    the lower of the two (a plateau, not a dip)."""
+    if row.given:
+        return
+    free = [k for k in row.grid if k in row.knots and k not in row.pinned and not _inside_fixed(row, k)]
+    start = dict(row.knots)
+    xs = sorted(set(lo + F(k, 8) for k in range(int((hi - lo) * 8))) | {k for k in row.grid if lo <= k < hi})
+    for _ in range(200):
+        pl = row.pieces()
+        x = next((x for x in xs if curve_value(pl, x) < curve_value(lower, x)), None)
+        if x is None:
+            break
+        ks = [x] if x in free else [k for k in (floor5(x), floor5(x) + 5) if k in free]
+        if not ks:
+            break
+        for k in ks:
+            row.knots[k] += 1
+    up = [k for k in free if row.knots[k] > start[k]]
+    for a, b in zip(up, up[1:]):
+        for k in free:
+            if a < k < b:
+                row.knots[k] = max(row.knots[k], min(row.knots[a], row.knots[b]))
 
 
 def add_vr_relation(b, pre, upto):

@@ -11,17 +11,6 @@ TOL = "0.005"  # two decimals
 EXACT = "0.00015"
 NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
                 "v1.vrlow.b8000"}
-_COLD = "the light-weight floor gives V1 %s kt at -50 degC where the shipped VR row is %s kt (its free coefficients)"
-VR_CONFLICTS = {
-    "v1.vr.b4000.s15": _COLD % (117, 116), "v1.vr.b4000.s16": _COLD % (115, 114),
-    "v1.vr.b5000.s15": _COLD % (117, 116), "v1.vr.b5000.s16": _COLD % (115, 114),
-    "v1.vr.b6000.s15": _COLD % (117, 116), "v1.vr.b6000.s16": _COLD % (115, 114),
-    "v1.vr.b7000.s16": _COLD % (115, 114),
-    "v1.vr.b1000.s6": "the given piece 131 + 0.2 T (30 to 45 degC) passes 139 kt at 40 degC, where the shipped VR row "
-                      "stays 139 kt up to 42.5 degC",
-    "v1.vr.b3000.s7": "the constant last piece 138 kt from 40 degC and the continuity of the row need V1 above 137 kt "
-                      "just below 40 degC, where the shipped VR row is 137 kt",
-}
 
 
 def build(doc):
@@ -43,9 +32,6 @@ def build(doc):
     speed_vr.add_vr_relation(b, "v1", _vr_temperatures(t))
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
-    for st in b.cat["statements"]:
-        if st["id"] in VR_CONFLICTS:
-            st["conflict"] = VR_CONFLICTS[st["id"]]
     # Not yet matched by our table: left out until they are.
     b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
     sp.shapes_into(b, _design(b.cat))

@@ -4,6 +4,7 @@ from fractions import Fraction as F
 
 from chartgen.sheet import table_after
 from charts import speed_f00 as sp
+from charts import speed_vr
 
 TOL = "0.0005"
 NOT_YET_HELD = {"vr.isa.b6000.s8"}
@@ -28,7 +29,7 @@ def build(doc):
             sp.value_stmt(b, "vr.end.b%d.s%d.t%d" % (band, s, x), "band %d row %d at %d degC" % (band, s, x),
                           band, s, x, v, TOL)
     sp.add_chart_wide(b, "vr", "0.013", "108", "167")
-    sp.shapes_into(b, sp.design(b.cat, templates))
+    sp.shapes_into(b, sp.design(b.cat, templates, post=speed_vr.v1_floor()))
     return b.cat
 
 
@@ -46,7 +47,7 @@ def templates(band, slot, x):
 
 
 def generate(cat):
-    return sp.pieces_out(sp.design(cat, templates))
+    return sp.pieces_out(sp.design(cat, templates, post=speed_vr.v1_floor()))
 
 
 def models(ev):
