@@ -6,6 +6,7 @@
 #include "core/program_folder.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -19,5 +20,7 @@ int main(int argc, char **argv) {
     defaults = QCoreApplication::applicationDirPath() + "/../data";
   zarn::SeedProgramFolder(folder, defaults.toStdString());
   zarn::Main(folder);
-  return app.exec();
+  const int rc = app.exec();
+  zarn::platform::DestroyAllForms(); // before Qt goes away
+  return rc;
 }
