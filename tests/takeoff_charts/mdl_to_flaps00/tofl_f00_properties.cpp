@@ -40,6 +40,13 @@ double PieceValue(const Piece &p, double x) {
 
 int Degree(const Piece &p) { return p.c2 != 0 ? 2 : (p.c1 != 0 ? 1 : 0); }
 
+size_t PieceIndex(const Curve &c, double x) {
+  size_t k = 0;
+  while (k < c.bp.size() && !(x < c.bp[k]))
+    ++k;
+  return k;
+}
+
 size_t BpIndex(const Curve &c, double x) {
   for (size_t i = 0; i < c.bp.size(); ++i)
     if (c.bp[i] == x)
@@ -75,11 +82,31 @@ public:
   const Curve &C(const std::string &id) const { return *CurveByName(proof_, id).curve; }
   double V(const std::string &id, double x) const { return EvaluateCurve(C(id), x); }
 
-  // Least of upper − lower over [lo, hi].
+  // Least of upper − lower over [lo, hi]: on every stretch where both curves
+  // keep one piece, the difference is one quadratic, least at an end (each
+  // piece taken up to the end of its stretch) or at its vertex.
   double LeastDiff(const std::string &up, const std::string &low, double lo, double hi) const {
+    const Curve &u = C(up), &l = C(low);
+    std::vector<double> cuts{lo, hi};
+    for (const Curve *c : {&u, &l})
+      for (double x : c->bp)
+        if (x > lo && x < hi)
+          cuts.push_back(x);
+    std::sort(cuts.begin(), cuts.end());
     double worst = 1e300;
-    for (double x : Points(C(up), C(low), lo, hi))
-      worst = std::min(worst, V(up, x) - V(low, x));
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+      const double a = cuts[i], b = cuts[i + 1];
+      if (!(b > a))
+        continue;
+      const double mid = (a + b) / 2;
+      const Piece &pu = u.pieces[PieceIndex(u, mid)], &pl = l.pieces[PieceIndex(l, mid)];
+      std::vector<double> xs{a, b};
+      const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
+      if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b)
+        xs.push_back(-d1 / (2 * d2));
+      for (double x : xs)
+        worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
+    }
     return worst;
   }
 
@@ -373,7 +400,8 @@ std::string Checks::LargestFall(const json &s) const {
     }
     size_t start = 0;
     for (size_t i = 1; i <= pts.size(); ++i) {
-      if (i < pts.size() && pts[i].second <= pts[i - 1].second)
+      if (i < pts.size() &&
+          pts[i].second <= pts[i - 1].second + 1e-7) // a step of rounding is no rise
         continue;
       const double fall = pts[start].second - pts[i - 1].second;
       if (fall > best.v0 - best.v1)

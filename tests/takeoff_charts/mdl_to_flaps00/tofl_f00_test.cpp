@@ -10,6 +10,14 @@
 namespace zarn {
 namespace {
 
+TEST(ToflF00LoChart, EveryCatalogueStatementHolds) {
+  test::ProveCatalogue("tofl_f00_lo", test::ToflF00Proof());
+}
+
+TEST(ToflF00HiChart, EveryCatalogueStatementHolds) {
+  test::ProveCatalogue("tofl_f00_hi", test::ToflF00Proof());
+}
+
 class ToflF00 : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -81,8 +81,12 @@ def cold_pieces(cat_lo):
 
     # slot 13 from -50: the peak at -44 (3900 ft) down to 3868 at -40, then the trough
     put("b6000.s13", 1, (F(28), F(-176), F(-2)))
+    # slot 14 from -50: its peak at -44 (3850 ft) between its neighbours, down to the dip's start
+    put("b6000.s14", 1, (F("268.4"), F("-162.8"), F("-1.85")))
     # slot 12 from -50: c0 -174, the peak at -44.1 and a fall of 35.7 ft to -40
     put("b6000.s12", 1, (F(-174), F("-186.98"), F("-2.12")))
+    for slot, c0 in ((1, -192), (2, -175)):
+        put(cid(6000, slot), 1, heavy_peak(c0, F(6952) - 3 * slot, F(7124) - 25 * slot))
     fixed = {12: (39132, None), 13: (38680, 440), 15: (37760, None), 14: (None, None)}
     for slot in (13, 12, 15, 14):
         x = inv[cid(6000, slot)]
@@ -95,6 +99,29 @@ def cold_pieces(cat_lo):
         put(cid(5000, slot), 2, p5)
         put(cid(6000, slot), 3 if slot == 15 else 2, p6)  # slot 15 has its extra breakpoint at -45
     return out
+
+
+def heavy_peak(c0, R0, L0, lo=F("-42.9"), hi=F("-42.3"), fall=(F(10), F("32.49"))):
+    """Piece on [-50, -40) with the given c0, its peak in [lo, hi] and a fall
+    to -40 within `fall`, nearest the knots R0, L0 (ft)."""
+    best = None
+    for k in range(-1, -800, -1):
+        c2 = F(k, 100)
+        d_lo, d_hi = sorted((int(c2 * (-90 - 2 * hi) * 100), int(c2 * (-90 - 2 * lo) * 100)))
+        for d in range(d_lo - 1, d_hi + 2):  # chord rise in tenths
+            m = F(d, 100)
+            tv = -45 - m / (2 * c2)
+            if not lo <= tv <= hi:
+                continue
+            drop = -c2 * (-40 - tv) ** 2
+            if not fall[0] < drop <= fall[1]:
+                continue
+            R = F(c0) - 50 * m - 2000 * c2
+            cost = abs(R - R0) + abs(R + 10 * m - L0)
+            if best is None or cost < best[0]:
+                best = (cost, R, m, c2)
+    _, R, m, c2 = best
+    return (R - m * (-50) + c2 * 2000, m - c2 * (-90), c2)
 
 
 def _v(cat, band, slot):

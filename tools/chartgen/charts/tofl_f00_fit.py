@@ -65,9 +65,16 @@ def _ok(r, j, pins):
 
 
 def pin_row(r):
-    for j, grp in units(r):  # peaks and troughs first: they need both knots
-        if j in r.ext and not _solve_ext(r, j, r.ext[j], r.pins[j]):
-            print("  %s: extremum of piece %d not met" % (r.cid, j))
+    keep = (list(r.L), list(r.C2), set(r.frozen))
+    for order in (1, -1):  # peaks and troughs first, they need both knots; neighbours either way round
+        failed = [j for j, grp in units(r)[::order] if j in r.ext and j not in r.fixed_pieces
+                  and not _solve_ext(r, j, r.ext[j], r.pins[j])]
+        if not failed:
+            break
+        if order == 1:
+            r.L, r.C2, r.frozen = list(keep[0]), list(keep[1]), set(keep[2])
+    for j in failed:
+        print("  %s: extremum of piece %d not met" % (r.cid, j))
     for j, grp in units(r):
         if j not in r.pins or j in r.ext:
             continue
@@ -379,12 +386,12 @@ def _nudge(r, T, up, fast):
         if k == 0:
             k += -1 if up else 1
         r.C2[first] = k
-        if abs(k - r.c2star[first]) <= 25 and _slopes_ok(r, first) and r.coefs(first)[0] >= 0:
+        if abs(k - r.c2star[first]) <= 80 and _slopes_ok(r, first) and r.coefs(first)[0] >= 0:
             fast.touch(r.cid)
             return True
         r.C2[first] = k0
     free = [i for i in (i0, i1) if i not in r.frozen and i < r.n() - 1 or (i == i0 and i not in r.frozen)]
-    free = [i for i in free if abs(r.L[i] + (1 if up else -1) - r.L_start[i]) <= 40]
+    free = [i for i in free if abs(r.L[i] + (1 if up else -1) - r.L_start[i]) <= 200]
     if not free:
         return False
     i = min(free, key=lambda i: abs(r.bp[i] - T))

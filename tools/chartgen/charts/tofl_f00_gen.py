@@ -17,7 +17,9 @@ from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, cid
 
 _CACHE = {}
 # Where the lightest row of band 6000 must stay under its neighbour's cold dip.
-BASE_ANCHORS = {"b6000.s16": [(-40.0, 3690.0), (-30.0, 3755.0)],
+BASE_ANCHORS = {"b6000.s16": [(-40.0, 3680.0), (-37.5, 3700.0), (-30.0, 3745.0)],
+                # under the given piece of slot 13 in band 8000
+                "b8000.s14": [(-50.0, 3950.0), (-40.0, 4095.0), (-30.0, 4235.0)],
                 # the lightest row of band 3000 stays near 3994 ft from ISA to its constant piece
                 "b3000.s16": [(20.0, 4040.0)]}
 
