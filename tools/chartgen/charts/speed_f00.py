@@ -576,6 +576,14 @@ def add_row_values(b, pre, band, t, values, tol):
                    F(t), v, tol)
 
 
+def add_entry_rows(b, pre, values, tol):
+    """Row 7 (30000 lb) at 15 degC of the bands that the entries' two-band
+    values at 15 degC and 30000 lb fix: {band: (value, the entry's case)}."""
+    for band, (v, case) in sorted(values.items()):
+        value_stmt(b, "%s.entry.b%d.s7.t15" % (pre, band), "band %d row 7 at 15 degC, from the entry %s" %
+                   (band, case), band, 7, F(15), v, tol)
+
+
 def add_isa(b, pre, rows, tol):
     for r in rows:
         band = int(r[0])
