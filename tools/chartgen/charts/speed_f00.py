@@ -519,6 +519,7 @@ def keep_below(row, upper, hi, lo=-50):
             if a > hi or b < lo:
                 continue
             xs = [x for x in (a + F(k, 8) * (b - a) for k in range(9)) if lo <= x < hi and x not in row.pinned]
+            xs += [x for x in (a + F(k, 4) for k in range(int((b - a) * 4))) if lo <= x < hi]  # the check's step
             if not any(curve_value(pl, x) > curve_value(upper, x) for x in xs):
                 continue
             for k in (a, b):

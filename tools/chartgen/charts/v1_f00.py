@@ -9,7 +9,7 @@ from charts import speed_vr
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
+NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vrlow.b5000",
                 "v1.vrlow.b8000"}
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
