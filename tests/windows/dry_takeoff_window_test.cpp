@@ -66,6 +66,11 @@ TEST_F(DryTakeoffWindowTest, FiguresFollowTheChartsTellingValues) {
       {"sea level, 25000 lb", "0", "10000", "0", "25000", "Weight Not Limited!",
        "Max TOW Allowed ........ 25000 (lb)\r\n", "Takeoff Distance .......  3892 (ft)\r\n", 115,
        124, 142},
+      // 6000 ft, 15 degC, 30000 lb: the entries give 7330 ft (the band 6000
+      // value both field-length charts hold), V1 134, VR 138, V2 154 kt.
+      {"6000 ft, 30000 lb", "6000", "12000", "0", "30000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  7330 (ft)\r\n", 134,
+       138, 154},
       // Sea level, 30000 lb, 10 kt headwind: 5168 ft + 10 x Rh(5168), with
       // the headwind rate's 4000-8500 ft piece Rh(5168) = -19.3017 ft/kt:
       // 4974.98 ft, shown 4975. The speeds do not depend on wind.

@@ -102,6 +102,31 @@ TEST(EntriesOnALevelRunway, V1IsTheChartValueUnchanged) {
   EXPECT_EQ(State().V1Kt, chart);
 }
 
+// At 15 degC, 30000 lb, level, no wind, anti-ice off (no correction acts):
+// the entries' own figures from the shipped charts, to the charts' precision.
+TEST(EntriesAt15DegC30000Lb, GiveTheTabulatedSpeedsAndDistance) {
+  const struct {
+    double press_alt_ft, v2, vr, v1, tofl;
+  } cases[] = {
+      {0, 153, 136, 130, 5168},      {5999, 153.999, 137.99999995, 133.999, 7329.511},
+      {6000, 154, 138, 134, 7330},   {13500, 154, 141, 139.5, 13268},
+      {14000, 154, 141, 139, 13730},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.press_alt_ft);
+    Set({c.press_alt_ft, 15, 30000, 0, 0, 0});
+    CalcV2F00();
+    CalcVRF00();
+    CalcV1F00();
+    CalcTOFLF00();
+    EXPECT_NEAR(State().V2Kt, c.v2, 1e-6);
+    // 5999 ft: the band 5000 row is 138 kt, the two-band value 5e-8 kt above
+    EXPECT_NEAR(State().VRKt, c.vr, 1e-7);
+    EXPECT_NEAR(State().V1Kt, c.v1, 1e-6);
+    EXPECT_NEAR(State().TOFLDryFt, c.tofl, 1e-3);
+  }
+}
+
 TEST(EntriesOnABandNotHeld, ABandAboveTheChartsEntersAsZero) {
   // 15000 ft and up: both bands are outside every chart, so every result is 0
   // before its correction

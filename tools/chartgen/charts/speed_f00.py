@@ -519,6 +519,7 @@ def keep_below(row, upper, hi, lo=-50):
             if a > hi or b < lo:
                 continue
             xs = [x for x in (a + F(k, 8) * (b - a) for k in range(9)) if lo <= x < hi and x not in row.pinned]
+            xs += [x for x in (a + F(k, 4) for k in range(int((b - a) * 4))) if lo <= x < hi]  # the check's step
             if not any(curve_value(pl, x) > curve_value(upper, x) for x in xs):
                 continue
             for k in (a, b):
@@ -574,6 +575,14 @@ def add_row_values(b, pre, band, t, values, tol):
     for s, v in enumerate(values):
         value_stmt(b, "%s.t%s.b%d.s%d" % (pre, t, band, s), "band %d at %s degC, row %d" % (band, t, s), band, s,
                    F(t), v, tol)
+
+
+def add_entry_rows(b, pre, values, tol):
+    """Row 7 (30000 lb) at 15 degC of the bands that the entries' two-band
+    values at 15 degC and 30000 lb fix: {band: (value, the entry's case)}."""
+    for band, (v, case) in sorted(values.items()):
+        value_stmt(b, "%s.entry.b%d.s7.t15" % (pre, band), "band %d row 7 at 15 degC, from the entry %s" %
+                   (band, case), band, 7, F(15), v, tol)
 
 
 def add_isa(b, pre, rows, tol):

@@ -9,8 +9,16 @@ from charts import speed_vr
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vr.b6000.s1", "v1.vr.b11000.s11", "v1.vrlow.b5000",
+NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vrlow.b5000",
                 "v1.vrlow.b8000"}
+
+# Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
+ENTRY_ROWS = {
+    5000: ("133", "at 5999 ft (133.999)"),
+    6000: ("134", "at 6000 ft"),
+    13000: ("140", "at 13500 ft (139.5)"),
+    14000: ("139", "at 14000 ft"),
+}
 
 
 def build(doc):
@@ -20,6 +28,7 @@ def build(doc):
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+)\.", t)
     sp.add_row_values(b, "v1", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "v1", table_after(t, "Every band at its ISA temperature", "Band")[1], TOL)
+    sp.add_entry_rows(b, "v1", ENTRY_ROWS, TOL)
     for band, s in ((0, 0), (1000, 6)):
         m = re.search(r"Band %d, slot %d \(\d+ lb\), breakpoints [^:]*: (.*?)\.\n" % (band, s), t)
         sp.add_given(b, "v1", band, s, m.group(1))

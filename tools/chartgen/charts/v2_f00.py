@@ -7,6 +7,13 @@ from charts import speed_f00 as sp
 
 PREFIX = "V2F00"
 
+# Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
+ENTRY_ROWS = {
+    5000: ("153", "at 5999 ft (153.999)"),
+    6000: ("154", "at 6000 ft"),
+    13000: ("154", "at 13500 ft (154)"),
+}
+
 
 def _text(doc):
     return sp.ascii(doc)
@@ -21,6 +28,7 @@ def build(doc):
     sp.add_row_values(b, "v2", 0, 15, m.group(1).split(), tol)
     sp.add_row_values(b, "v2", 14000, 15, m.group(2).split(), tol)
     sp.add_isa(b, "v2", table_after(t, "Every band at its ISA temperature", "band")[1], tol)
+    sp.add_entry_rows(b, "v2", ENTRY_ROWS, tol)
     m = re.search(r"Band 0, slot 0 \(35650 lb\): (.*?)\. Band 7000, slot 16 \(21000 lb\), [^:]*: (.*?)\.\n", t)
     sp.add_given(b, "v2", 0, 0, m.group(1))
     sp.add_given(b, "v2", 7000, 16, m.group(2))

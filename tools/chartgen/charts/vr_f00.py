@@ -9,6 +9,14 @@ from charts import speed_vr
 TOL = "0.0005"
 NOT_YET_HELD = {"vr.isa.b6000.s8"}
 
+# Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
+ENTRY_ROWS = {
+    5000: ("137.99995", "at 5999 ft (137.99999995)"),
+    6000: ("138", "at 6000 ft"),
+    13000: ("141", "at 13500 ft (141)"),
+    14000: ("141", "at 14000 ft"),
+}
+
 
 def build(doc):
     t = sp.ascii(doc)
@@ -17,6 +25,7 @@ def build(doc):
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+) kt\.", t)
     sp.add_row_values(b, "vr", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "vr", table_after(t, "standard-atmosphere temperature", "Band")[1], TOL)
+    sp.add_entry_rows(b, "vr", ENTRY_ROWS, TOL)
     # Not yet matched by any piece of our vocabulary: left out until it is.
     b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
     m = re.search(r"- band 0, slot 0: (.*?)\.\n", t)
