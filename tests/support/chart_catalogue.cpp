@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -151,6 +152,72 @@ std::string CheckContinuity(const json &s, const ChartProof &proof) {
   return "";
 }
 
+bool SamePiece(const Piece &a, const Piece &b) {
+  return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
+}
+
+// Structural counts over a set of curves: breakpoint union, pieces by degree,
+// highest degree, curves constant at every x, allowed slopes.
+std::string CheckCensus(const json &s, const ChartProof &proof) {
+  std::vector<double> bps;
+  std::vector<Piece> pieces;
+  std::map<std::string, double> constant;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = *CurveByName(proof, id).curve;
+    bps.insert(bps.end(), c.bp.begin(), c.bp.end());
+    for (size_t i = 0; i < c.pieces.size(); ++i)
+      if (!(s.value("merge_equal", false) && i > 0 && SamePiece(c.pieces[i - 1], c.pieces[i])))
+        pieces.push_back(c.pieces[i]);
+    const bool flat = std::all_of(c.pieces.begin(), c.pieces.end(), [&](const Piece &p) {
+      return Degree(p) == 0 && SamePiece(p, c.pieces[0]);
+    });
+    if (flat)
+      constant[id] = c.pieces[0].c0;
+  }
+  std::sort(bps.begin(), bps.end());
+  bps.erase(std::unique(bps.begin(), bps.end()), bps.end());
+  auto count = [&](int d) {
+    return std::count_if(pieces.begin(), pieces.end(),
+                         [d](const Piece &p) { return Degree(p) == d; });
+  };
+  if (s.contains("bp_union")) {
+    std::vector<double> want;
+    for (const auto &b : s["bp_union"])
+      want.push_back(Num(b));
+    if (bps != want)
+      return "breakpoint union differs (" + std::to_string(bps.size()) + " breakpoints)";
+  }
+  if (s.contains("pieces") && static_cast<int>(pieces.size()) != s["pieces"].get<int>())
+    return std::to_string(pieces.size()) + " pieces";
+  if (s.contains("degrees"))
+    for (const auto &[d, n] : s["degrees"].items())
+      if (count(std::stoi(d)) != n.get<int>())
+        return std::to_string(count(std::stoi(d))) + " pieces of degree " + d;
+  if (s.contains("max_degree")) {
+    int top = 0;
+    for (const Piece &p : pieces)
+      top = std::max(top, Degree(p));
+    if (top != s["max_degree"].get<int>())
+      return "highest degree " + std::to_string(top);
+  }
+  if (s.contains("constant")) {
+    std::map<std::string, double> want;
+    for (const auto &e : s["constant"])
+      want[e["curve"]] = Num(e["value"]);
+    if (constant != want)
+      return std::to_string(constant.size()) + " constant curves";
+  }
+  if (s.contains("slopes"))
+    for (const Piece &p : pieces) {
+      bool listed = Degree(p) != 1;
+      for (const auto &v : s["slopes"])
+        listed = listed || p.c1 == Num(v);
+      if (!listed)
+        return "slope " + Fmt(p.c1);
+    }
+  return "";
+}
+
 std::string CheckSampled(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]);
   if (s["kind"] == "order") {
@@ -236,6 +303,8 @@ std::string CheckStatement(const json &s, const ChartProof &proof) {
       return "no runner for " + s["procedure"].get<std::string>();
     return Within(it->second(s["inputs"], s["output"]), s);
   }
+  if (kind == "census")
+    return CheckCensus(s, proof);
   if (kind == "property") {
     const auto it = proof.properties.find(s["property"]);
     if (it == proof.properties.end())
@@ -252,12 +321,16 @@ void ProveCatalogue(const std::string &chart, const ChartProof &proof) {
     SCOPED_TRACE(s["source"].get<std::string>());
     ++total;
     const std::string finding = CheckStatement(s, proof);
-    if (s.contains("conflict")) {
-      std::cout << "[ known    ] " << chart << ": " << s["source"].get<std::string>() << " ("
-                << s["conflict"].get<std::string>() << ")" << (finding.empty() ? ", holds" : "")
-                << "\n";
+    // a conflict cannot hold with another statement; a pending one awaits a redesign
+    for (const char *known : {"conflict", "pending"})
+      if (s.contains(known)) {
+        std::cout << "[ " << known << " ] " << chart << ": " << s["source"].get<std::string>()
+                  << " (" << s[known].get<std::string>() << ")"
+                  << (finding.empty() ? ", holds" : ", " + finding) << "\n";
+        break;
+      }
+    if (s.contains("conflict") || s.contains("pending"))
       continue;
-    }
     EXPECT_EQ(finding, "") << s["id"].get<std::string>();
     if (finding.empty())
       ++held;

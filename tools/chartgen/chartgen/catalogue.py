@@ -5,7 +5,7 @@ import os
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(HERE))
 KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
-         "range", "entry", "property"}
+         "range", "entry", "property", "census"}
 
 
 def path(chart):

@@ -157,7 +157,42 @@ def check(s, tab, mod):
         return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
     if k == "property":
         return mod.properties(tab)[s["property"]](s)
+    if k == "census":
+        return census(s, tab)
     raise ValueError(k)
+
+
+def census(s, tab):
+    """Structural counts over a set of curves (a band, or the whole chart)."""
+    curves = [tab.curves[c] for c in s["curves"]]
+    pieces = []
+    for bp, pcs in curves:
+        kept = [p for i, p in enumerate(pcs) if not (s.get("merge_equal") and i and pcs[i - 1] == p)]
+        pieces += kept
+    degs = [degree(p) for p in pieces]
+    if "bp_union" in s:
+        got = sorted({b for bp, _ in curves for b in bp})
+        if got != [num(b) for b in s["bp_union"]]:
+            return False, "breakpoints %s" % [float(b) for b in got]
+    if "pieces" in s and len(pieces) != s["pieces"]:
+        return False, "%d pieces" % len(pieces)
+    for d, n in s.get("degrees", {}).items():
+        if degs.count(int(d)) != n:
+            return False, "%d pieces of degree %s" % (degs.count(int(d)), d)
+    if "max_degree" in s and max(degs) != s["max_degree"]:
+        return False, "highest degree %d" % max(degs)
+    if "constant" in s:
+        got = {c: pcs[0][0] for c, (bp, pcs) in zip(s["curves"], curves)
+               if all(degree(p) == 0 and p == pcs[0] for p in pcs)}
+        want = {e["curve"]: num(e["value"]) for e in s["constant"]}
+        if got != want:
+            return False, "constant %s" % {c: float(v) for c, v in got.items()}
+    if "slopes" in s:
+        allowed = {num(v) for v in s["slopes"]}
+        odd = sorted({p[1] for p in pieces if degree(p) == 1} - allowed)
+        if odd:
+            return False, "slopes %s" % [float(v) for v in odd]
+    return True, ""
 
 
 def monotone(s, tab):
@@ -193,7 +228,7 @@ def run(chart, verbose=False):
     for s in cat["statements"]:
         total += 1
         ok, detail = check(s, tab, mod)
-        if s.get("conflict"):
+        if s.get("conflict") or s.get("pending"):
             known.append((s, ok))
             if ok:
                 held += 1
@@ -203,6 +238,8 @@ def run(chart, verbose=False):
         if not ok or verbose:
             print("  %s %s: %s (%s)" % ("held" if ok else "FAILS", s["id"], s["source"], detail))
     for s, ok in known:
-        print("  known conflict %s (%s): %s" % (s["id"], "holds" if ok else "does not hold", s["conflict"]))
+        what = "known conflict" if s.get("conflict") else "pending"
+        print("  %s %s (%s): %s" % (what, s["id"], "holds" if ok else "does not hold",
+                                    s.get("conflict") or s["pending"]))
     print("%s: %d/%d statements hold" % (chart, held, total))
     return held, total

@@ -648,3 +648,27 @@ def check_first_slope(tab, s):
     p = list(pcs[0]) + [F(0)] * 5
     ok = p[1] == F(s["slope"]) and not any(p[2:])
     return ok, "first piece %s" % [float(x) for x in pcs[0]]
+
+
+def bp_list(text):
+    """Breakpoints written as "-50 -40 and every 5 from -30 to 20, and 22"."""
+    out = []
+    for part in re.split(r",? and |, ", text.strip()):
+        m = re.fullmatch(r"every (\d+) from (-?\d+) to (-?\d+)", part.strip())
+        if m:
+            step, a, z = (int(g) for g in m.groups())
+            out += [str(x) for x in range(a, z + 1, step)]
+        else:
+            out += part.split()
+    return sorted(set(out), key=F)
+
+
+def add_census(b, pre, band, fields, source, pending=None):
+    """A structural statement over the 17 rows of one band (band None: the whole chart)."""
+    bands = BANDS if band is None else [band]
+    where = "chart" if band is None else "b%d" % band
+    s = b.add("census", "%s.census.%s.%s" % (pre, where, "-".join(sorted(fields))), source,
+              curves=[cid(bd, sl) for bd in bands for sl in SLOTS], **fields)
+    if pending:
+        s["pending"] = pending
+    return s

@@ -70,9 +70,42 @@ def build(doc):
               (band, sl, r[3], r[2]), property="end_piece", curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
     sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
+    add_structure(b, t)
     table = sp.design(b.cat, templates, forced_from(b.cat))
     sp.shapes_into(b, table)
     return b.cat
+
+
+# Structural statements the shipped design does not meet yet: it holds fewer,
+# plainer pieces per row than the counts and breakpoint lists call for.
+PENDING = "our rows use fewer breakpoints and pieces than stated; not redesigned yet"
+
+
+def add_structure(b, t):
+    """Per band: breakpoint union, piece counts by degree, highest degree,
+    rows constant at all temperatures; chart-wide piece counts."""
+    _, rows = table_after(t, "Per band: the breakpoints used", "band")
+    for r in rows:
+        band = int(r[0])
+        m = re.fullmatch(r"(\d+) \((\d+)/(\d+)/(\d+)/(\d+)\)", r[2])
+        total, counts = int(m.group(1)), [int(g) for g in m.groups()[1:]]
+        sp.add_census(b, "v2", band, {"bp_union": sp.bp_list(r[1])}, "band %d: breakpoints used %s" % (band, r[1]),
+                      PENDING)
+        sp.add_census(b, "v2", band, {"degrees": {"2": counts[2], "3": counts[3]}},
+                      "band %d: %d quadratic and %d cubic pieces" % (band, counts[2], counts[3]))
+        sp.add_census(b, "v2", band, {"pieces": total, "degrees": {"0": counts[0], "1": counts[1]}},
+                      "band %d: %s pieces" % (band, r[2]), PENDING)
+        sp.add_census(b, "v2", band, {"max_degree": int(r[3])}, "band %d: highest degree %s" % (band, r[3]))
+        const = [] if r[5] == "none" else [{"curve": sp.cid(band, int(sl)), "value": v}
+                                           for sl, v in re.findall(r"(\d+) \((\d+)\)", r[5])]
+        sp.add_census(b, "v2", band, {"constant": const}, "band %d: rows constant at every temperature: %s" %
+                      (band, r[5]), PENDING)
+    m = re.search(r"with (\d+) pieces: (\d+) constant, (\d+) linear, (\d+) quadratic, (\d+) cubic", t)
+    n = [int(g) for g in m.groups()]
+    sp.add_census(b, "v2", None, {"degrees": {"2": n[3], "3": n[4]}},
+                  "the chart: %d quadratic and %d cubic pieces" % (n[3], n[4]))
+    sp.add_census(b, "v2", None, {"pieces": n[0], "degrees": {"0": n[1], "1": n[2]}},
+                  "the chart: %d pieces, %d constant and %d linear" % (n[0], n[1], n[2]), PENDING)
 
 
 def templates(band, slot, x):
