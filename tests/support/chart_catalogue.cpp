@@ -162,8 +162,13 @@ std::string CheckCensus(const json &s, const ChartProof &proof) {
   std::vector<double> bps;
   std::vector<Piece> pieces;
   std::map<std::string, double> constant;
+  std::vector<std::string> sloped_ends;
+  size_t most_bp = 0;
   for (const auto &id : s["curves"]) {
     const Curve &c = *CurveByName(proof, id).curve;
+    most_bp = std::max(most_bp, c.bp.size());
+    if (Degree(c.pieces.front()) != 0 || Degree(c.pieces.back()) != 0)
+      sloped_ends.push_back(id);
     bps.insert(bps.end(), c.bp.begin(), c.bp.end());
     for (size_t i = 0; i < c.pieces.size(); ++i)
       if (!(s.value("merge_equal", false) && i > 0 && SamePiece(c.pieces[i - 1], c.pieces[i])))
@@ -206,6 +211,15 @@ std::string CheckCensus(const json &s, const ChartProof &proof) {
       want[e["curve"]] = Num(e["value"]);
     if (constant != want)
       return std::to_string(constant.size()) + " constant curves";
+  }
+  if (s.contains("max_bp") && most_bp > s["max_bp"].get<size_t>())
+    return std::to_string(most_bp) + " breakpoints in one curve";
+  if (s.contains("sloped_ends")) {
+    auto want = s["sloped_ends"].get<std::vector<std::string>>();
+    std::sort(want.begin(), want.end());
+    std::sort(sloped_ends.begin(), sloped_ends.end());
+    if (sloped_ends != want)
+      return std::to_string(sloped_ends.size()) + " curves with a sloped end";
   }
   if (s.contains("slopes"))
     for (const Piece &p : pieces) {

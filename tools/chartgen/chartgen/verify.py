@@ -187,6 +187,14 @@ def census(s, tab):
         want = {e["curve"]: num(e["value"]) for e in s["constant"]}
         if got != want:
             return False, "constant %s" % {c: float(v) for c, v in got.items()}
+    if "max_bp" in s:
+        most = max(len(bp) for bp, _ in curves)
+        if most > s["max_bp"]:
+            return False, "%d breakpoints in one curve" % most
+    if "sloped_ends" in s:
+        got = sorted(c for c, (bp, pcs) in zip(s["curves"], curves) if degree(pcs[0]) or degree(pcs[-1]))
+        if got != sorted(s["sloped_ends"]):
+            return False, "sloped ends %s" % got
     if "slopes" in s:
         allowed = {num(v) for v in s["slopes"]}
         odd = sorted({p[1] for p in pieces if degree(p) == 1} - allowed)

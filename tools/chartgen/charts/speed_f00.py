@@ -663,12 +663,14 @@ def bp_list(text):
     return sorted(set(out), key=F)
 
 
-def add_census(b, pre, band, fields, source, pending=None):
-    """A structural statement over the 17 rows of one band (band None: the whole chart)."""
+def add_census(b, pre, band, fields, source, pending=None, slots=SLOTS, where=None):
+    """A structural statement over the rows of one band (band None: every band)."""
     bands = BANDS if band is None else [band]
-    where = "chart" if band is None else "b%d" % band
+    where = where or ("chart" if band is None else "b%d" % band)
+    skip = fields.pop("_except", ())
+    curves = [cid(bd, sl) for bd in bands for sl in slots if (bd, sl) not in skip]
     s = b.add("census", "%s.census.%s.%s" % (pre, where, "-".join(sorted(fields))), source,
-              curves=[cid(bd, sl) for bd in bands for sl in SLOTS], **fields)
+              curves=curves, **fields)
     if pending:
         s["pending"] = pending
     return s

@@ -71,7 +71,7 @@ def build(doc):
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
     sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
     add_structure(b, t)
-    table = sp.design(b.cat, templates, forced_from(b.cat))
+    table = sp.design(b.cat, templates, forced_from(b.cat), post=post_from(b.cat))
     sp.shapes_into(b, table)
     return b.cat
 
@@ -106,6 +106,43 @@ def add_structure(b, t):
                   "the chart: %d quadratic and %d cubic pieces" % (n[3], n[4]))
     sp.add_census(b, "v2", None, {"pieces": n[0], "degrees": {"0": n[1], "1": n[2]}},
                   "the chart: %d pieces, %d constant and %d linear" % (n[0], n[1], n[2]), PENDING)
+    add_piece_rules(b, t)
+
+
+def add_piece_rules(b, t):
+    """Slopes of the linear pieces, the rows with sloped ends, breakpoints per row."""
+    ends = [s for s in b.cat["statements"] if s.get("property") == "end_piece"]
+    m = re.search(r"- Linear pieces: (.*?)\n", t)
+    slopes = set(re.findall(r"slope ([+-]?\d[\d.]*)", m.group(1)))
+    slopes = {sp.dec(num(v)) for v in slopes} | {sp.dec(num(s["coefs"]["c1"])) for s in ends}
+    sp.add_census(b, "v2", None, {"slopes": sorted(slopes, key=F)}, "every linear piece has one of the slopes " +
+                  ", ".join(sorted(slopes, key=F)) + " kt per degC")
+    sp.add_census(b, "v2", None, {"sloped_ends": sorted(s["curve"] for s in ends)},
+                  "every first and last piece is constant except the %d listed end pieces" % len(ends))
+    m = re.search(r"Slots 0 to 4 and 6 have at most two breakpoints \(.*?\), except band (\d+) slot (\d+) with "
+                  r"(\w+); slot 5 has up to (\w+); slots 7 to 16 have up to (\w+)", t)
+    words = {"two": 2, "four": 4, "eight": 8}
+    band, slot = int(m.group(1)), int(m.group(2))
+    for slots, most, where, what in (([0, 1, 2, 3, 4, 6], 2, "s0-4.6", "slots 0 to 4 and 6"),
+                                     ([slot], words[m.group(3)], "b%d.s%d" % (band, slot), "band %d slot %d" %
+                                      (band, slot)),
+                                     ([5], words[m.group(4)], "s5", "slot 5"),
+                                     (range(7, 17), words[m.group(5)], "s7-16", "slots 7 to 16")):
+        sp.add_census(b, "v2", None if len(slots) > 1 or where == "s5" else band,
+                      {"max_bp": most, "_except": () if where != "s0-4.6" else ((band, slot),)},
+                      "%s: at most %d breakpoints a row" % (what, most), slots=list(slots), where=where)
+    m = re.search(r"except band (\d+) slot (\d+), which rises from (\d+) kt at (-?\d+) °C to (\d+) kt at (-?\d+) °C", t)
+    e = re.search(r"band (\d+) slot (\d+) is ([\d.]+) kt at (-?\d+) °C and ([\d.]+) kt from (-?\d+) °C", t)
+    f = re.search(r"except band (\d+) slot (\d+), which falls from (\d+) kt at (-?\d+) °C to (\d+) kt at (-?\d+) °C", t)
+    for g in (m, f):
+        bd, sl = int(g.group(1)), int(g.group(2))
+        for v, x in ((g.group(3), g.group(4)), (g.group(5), g.group(6))):
+            sp.value_stmt(b, "v2.ramp.b%d.s%d.t%s" % (bd, sl, x), "band %d row %d: the one %s ramp" %
+                          (bd, sl, "rising" if g is m else "falling"), bd, sl, x, v, "0.00015")
+    bd, sl = int(e.group(1)), int(e.group(2))
+    for v, x in ((e.group(3), e.group(4)), (e.group(5), e.group(6))):
+        sp.value_stmt(b, "v2.edge.b%d.s%d.t%s" % (bd, sl, x), "band %d row %d at %s degC" % (bd, sl, x),
+                      bd, sl, x, v, "0.00015")
 
 
 def templates(band, slot, x):
@@ -143,11 +180,31 @@ def forced_from(cat):
         band, slot = int(c[1:6]), int(c[8:])
         f.setdefault((band, slot), {}).setdefault("fixed", []).append(
             (int(lo), int(hi), sp.quad_dip(lo, hi, w, w - vm)))
+    # bounded ramps: 1 kt over 5 degC (slots 1 and 2 of bands 2000 and 3000),
+    # band 3000 slot 16 falling 134 to 132 kt over 15 to 20 degC, and band 14000
+    # slot 12 rising 139 to 140 kt over 20 to 22 degC, level from there
+    for band, slot, lo, v, slope in ((2000, 1, 10, 166, F(1, 5)), (2000, 2, 10, 165, F(1, 5)),
+                                     (3000, 1, 5, 166, F(1, 5)), (3000, 2, 5, 165, F(1, 5)),
+                                     (3000, 16, 15, 134, F(-2, 5)), (14000, 12, 20, 139, F(1, 2))):
+        f.setdefault((band, slot), {}).setdefault("fixed", []).append((lo, lo + 5, [v - slope * lo, slope]))
+    f[(14000, 12)]["last_piece"] = (22, [F(140)])
     return lambda band, slot: f.get((band, slot), {})
 
 
+def post_from(cat):
+    """Only the rows with a listed unbounded end piece slope beyond the grid;
+    every other row is constant below its first and above its last breakpoint."""
+    sloped = {s["curve"] for s in cat["statements"] if s.get("property") == "end_piece"}
+
+    def post(band, rows):
+        for slot, row in rows.items():
+            if sp.cid(band, slot) not in sloped:
+                row.first_slope = row.last_slope = F(0)
+    return post
+
+
 def generate(cat):
-    table = sp.design(cat, templates, forced_from(cat))
+    table = sp.design(cat, templates, forced_from(cat), post=post_from(cat))
     return sp.pieces_out(table)
 
 
