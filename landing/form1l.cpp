@@ -159,10 +159,10 @@ void Form1L::BuildOutputs() {
   LabelIdent1->SetBackColor(0x004A4742);
   LabelIdent1->SetForeColor(0x00D8FBFC);
   TextOutputA = std::make_unique<platform::MultiLineBox>(*Frame0, "TextOutputA\r\n");
-  TextOutputA->Move(0, 4440, 5355, 3735);
+  TextOutputA->Move(0, 4440, 5355, 4035); // room for every result line in the substitute font
   TextOutputA->SetFont({"Courier New", 11.25, true});
   TextOutputB = std::make_unique<platform::MultiLineBox>(*Frame0, "TextOutputB\r\n");
-  TextOutputB->Move(5400, 4440, 4575, 3735);
+  TextOutputB->Move(5400, 4440, 4575, 4035);
   TextOutputB->SetFont({"Courier New", 11.25, true});
   CommandGo1 = std::make_unique<platform::CommandButton>(*Frame0, "Go");
   CommandGo1->Move(8940, 2700, 675, 375);

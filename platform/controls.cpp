@@ -224,6 +224,9 @@ public:
   explicit OutputBox(MultiLineBox &owner) : owner_(owner) {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The result lines are laid out to fill the box; keep the margins thin.
+    document()->setDocumentMargin(1);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
   }
 
 protected:
