@@ -2,6 +2,7 @@
 
 #include "core/air_data.h"
 #include "core/chart.h"
+#include "core/input_checks.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "landing/landing_calc.h"
@@ -12,56 +13,11 @@ namespace {
 
 constexpr const char *kCrLf = "\r\n";
 
-/// The fault list: every refused input under one heading.
-class FaultList {
-public:
-  void Add(const char *entry) {
-    if (text_.empty())
-      text_ = std::string("Please check the following:") + kCrLf;
-    text_ += entry;
-    text_ += kCrLf;
-  }
-  const std::string &Text() const { return text_; }
-
-private:
-  std::string text_;
-};
-
-// Field elevation, altimeter and pressure altitude; heading and wind.
+// Airport, runway and weather boxes.
 void CheckAirportAndWind(std::array<std::string, 10> &box, FaultList &f) {
   PerformanceState &s = State();
-  // Each check reads its box as it stands at that moment.
+  CheckFieldAndWind(box, f);
   const auto val = [&](int i) { return BoxNumber(box[static_cast<size_t>(i)]); };
-  if (val(1) < 0)
-    f.Add("Field Elevation");
-  s.FieldElevationFt = val(1);
-  s.AltimeterSetting = val(5);
-  // A setting typed without its point, as 2992 or 30121, is inHg: the first
-  // two characters, ".", the third and fourth.
-  if (val(5) > 1700) {
-    if (box[5].find('.') == std::string::npos)
-      box[5] = box[5].substr(0, 2) + "." + (box[5].size() > 2 ? box[5].substr(2, 2) : "");
-    s.AltimeterSetting = val(5);
-  }
-  if (val(5) < 18 || val(5) > 1700)
-    f.Add("Altimeter Setting");
-  s.PressAltFt = PressAltFromAltimeter(s.FieldElevationFt, s.AltimeterSetting);
-  if (s.PressAltFt > 14000) {
-    f.Add("Pressure Altitude");
-    f.Add("Above 14,000 ft!");
-  }
-  if (s.PressAltFt < 0)
-    s.PressAltFt = 0;
-  if (val(2) < 0 || val(2) > 360)
-    f.Add("Runway Heading");
-  if (val(7) < 0 || val(7) > 360)
-    f.Add("Wind Direction");
-  s.WindSpeed[1] = val(8);
-  s.RunwayHeading[1] = val(2);
-  s.WindDirection[1] = val(7);
-  s.HeadwindKt = HeadwindComponent(s.WindDirection[1], s.WindSpeed[1], s.RunwayHeading[1]);
-  if (s.HeadwindKt < -10)
-    f.Add("10 Kts of Tailwind Exceeded!");
   s.RunwayLength[1] = val(3);
   if (s.RunwayLength[1] < 2000 || s.RunwayLength[1] > 16500)
     f.Add("Runway Length");

@@ -2,6 +2,7 @@
 
 #include "core/air_data.h"
 #include "core/chart.h"
+#include "core/input_checks.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "core/settings_file.h"
@@ -12,59 +13,12 @@ namespace {
 
 constexpr const char *kCrLf = "\r\n";
 
-/// The fault list: every refused input under one heading.
-class FaultList {
-public:
-  void Add(const char *entry) {
-    if (text_.empty())
-      text_ = std::string("Please check the following:") + kCrLf;
-    text_ += entry;
-    text_ += kCrLf;
-  }
-  /// An entry appended as it stands, with no heading before it.
-  void Append(const std::string &lines) { text_ += lines; }
-  const std::string &Text() const { return text_; }
-
-private:
-  std::string text_;
-};
-
-/// An altimeter typed without its point, as 30125 or 2992, is read as inHg:
-/// the first two characters, ".", the third and fourth.
-void CorrectAltimeterText(std::string &text) {
-  if (BoxNumber(text) > 1700 && text.find('.') == std::string::npos)
-    text = text.substr(0, 2) + "." + text.substr(2, 2);
-}
-
 // Airport, runway and weather boxes.
 void CheckAirportAndWeather(std::array<std::string, 14> &box, bool eai_on, FaultList &f) {
   PerformanceState &s = State();
   const auto val = [&](int i) { return BoxNumber(box[i]); };
 
-  s.FieldElevationFt = val(1);
-  if (val(1) < 0)
-    f.Add("Field Elevation");
-  CorrectAltimeterText(box[5]);
-  s.AltimeterSetting = val(5);
-  if (val(5) < 18 || val(5) > 1700)
-    f.Add("Altimeter Setting");
-  s.PressAltFt = PressAltFromAltimeter(s.FieldElevationFt, s.AltimeterSetting);
-  if (s.PressAltFt > 14000) {
-    f.Add("Pressure Altitude");
-    f.Add("Above 14,000 ft!");
-  }
-  if (s.PressAltFt < 0)
-    s.PressAltFt = 0;
-  if (val(2) < 0 || val(2) > 360)
-    f.Add("Runway Heading");
-  if (val(7) < 0 || val(7) > 360)
-    f.Add("Wind Direction");
-  s.WindSpeed[1] = val(8);
-  s.RunwayHeading[1] = val(2);
-  s.WindDirection[1] = val(7);
-  s.HeadwindKt = HeadwindComponent(s.WindDirection[1], s.WindSpeed[1], s.RunwayHeading[1]);
-  if (s.HeadwindKt < -10)
-    f.Add("10 Kts of Tailwind Exceeded!");
+  CheckFieldAndWind(box, f);
   if (s.HeadwindKt > 20)
     s.HeadwindKt = 20;
   s.RunwayLength[1] = val(3);
