@@ -45,7 +45,8 @@ FormLicence::FormLicence() {
   Label3 =
       std::make_unique<Label>(*this, "By clicking on the \"Yes, I Agree\" button you agree to be "
                                      "bound by all of the terms listed in the above agreement.");
-  Label3->Move(780, 5460, 4020, 555);
+  // Wider than first laid out, so the text keeps to two lines in the substitute font.
+  Label3->Move(495, 5460, 4800, 555);
   Label3->SetWordWrap(true);
   Label3->SetFont(sans);
   Command1 = std::make_unique<platform::CommandButton>(*this, "Yes, I Agree");
@@ -55,7 +56,8 @@ FormLicence::FormLicence() {
   Command2->Move(3045, 6120, 1900, 375);
   Command2->OnClick = [this] { Command2Click(); };
   Check1 = std::make_unique<platform::CheckBox>(*this, "Do not show this form again");
-  Check1->Move(1718, 6630, 2355, 495);
+  // Wide enough for the whole caption in the substitute font.
+  Check1->Move(1395, 6630, 3000, 495);
   Check1->OnClick = [this] { Check1Click(); };
   SetSize(5790, 7425);
 }

@@ -112,7 +112,7 @@ void Form1T::BuildInputs() {
     Text1(i).SetVisible(false);
   }
   CheckWeight.Make(1, *Frame0, "Use Proposed Weight");
-  CheckWeight(1).Move(7680, 3860, 2200, 255); // the caption needs more than 1935 here
+  CheckWeight(1).Move(7680, 3860, 2300, 255); // the caption needs more than 1935 here
   CheckWeight(1).SetFont(kBold);
   CheckWeight(1).SetBackColor(kFrame0Back);
   CheckWeight(1).SetValue(true);
