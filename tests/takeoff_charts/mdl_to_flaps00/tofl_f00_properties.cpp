@@ -13,6 +13,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
+#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_falls.h"
 
 namespace zarn::test {
 namespace {
@@ -493,6 +494,12 @@ ChartProof ToflF00Proof() {
     };
   }
   p.properties["shared_band"] = [](const json &) { return SharedBand(); };
+  for (const auto &[name, fn] :
+       {std::pair{"fall", &CheckFall}, std::pair{"falling_pieces", &CheckFallingPieces},
+        std::pair{"light_falls", &CheckLightFalls}, std::pair{"coef_examples", &CheckCoefExamples}})
+    p.properties[name] = [fn, curves_span = p.curves](const json &s) {
+      return fn(ChartProof{curves_span, {}, {}}, s);
+    };
   return p;
 }
 

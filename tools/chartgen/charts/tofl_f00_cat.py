@@ -4,6 +4,7 @@ which read band 6000 from the low chart's table)."""
 import re
 
 from chartgen.catalogue import Builder
+from charts import tofl_f00_falls as falls
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
 
 THIRDS_LO = {1000: ([4, 7, 9, 12, 13, 14, 15, 16], 45), 6000: ([8, 10, 16], 35)}
@@ -86,6 +87,8 @@ def build_lo(doc):
     _lo_steps(b, sh)
     _lo_special(b, sh, t)
     _lo_orders(b, sh, t)
+    falls.build_lo(b, t, sh["lo_bp"])
+    falls.build_coef_examples(b, t)
     m = re.search(r"The field length at 5999 ft is (\d+) \+ 0.999", doc.replace("\u2212", "-"))
     _value(b, 5000, 7, "15", m.group(1), "the two-band entry's value at 5000 ft", "0")
     for p, v in (("0", "5168"), ("5999", "7329.511"), ("6000", "7330")):
@@ -94,6 +97,7 @@ def build_lo(doc):
     for w, v in (("36050", "7603"), ("20000", "3598"), ("30000", "5168")):
         _entry(b, "ChartTOFLF00Lo", {"band": "0", "OATDegC": "15", "GrossWeightLb": w}, v,
                "band 0 at 15 °C and %s lb: %s ft" % (w, v))
+    falls.mark_pending(b)
     return b.cat
 
 
@@ -220,6 +224,7 @@ def build_hi(doc):
             band, lo, hi), property="band_range", band=band, min=lo, max=hi)
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
+    falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
     # at 15 °C and 30000 lb the entry gives 13730 ft at 14000 ft and 13268 ft at 13500 ft
     _value(b, 14000, 7, "15", "13730", "the two-band entry's value at 14000 ft", "0")
     _value(b, 13000, 7, "15", "12806", "the two-band entry's mean of 13000 and 14000 ft, 13268", "0")
@@ -232,6 +237,7 @@ def build_hi(doc):
                "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
     b.add("property", "tofl.shared6000", "band 6000 of both charts: the same curves, the same slot values and result "
           "at every temperature and weight", property="shared_band")
+    falls.mark_pending(b)
     return b.cat
 
 

@@ -3,6 +3,7 @@ exact rationals on the emitted tables, and the chart and two-band models."""
 from fractions import Fraction as F
 
 from chartgen.verify import degree, extremes, peval, subintervals
+from charts import tofl_f00_falls as falls
 from charts.tofl_f00_sheet import cid
 
 WEIGHTS = [35650, 35450, 35000] + list(range(34000, 21999, -1000)) + [21000]
@@ -272,7 +273,11 @@ def properties(tab):
              "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
              "crossing", "inversion", "altitude_order", "largest_fall", "shared_band"]
     g = globals()
-    return {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
+    out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
+    for n in ("fall", "falling_pieces", "light_falls"):
+        out[n] = (lambda f: lambda s: f(tab, s, _falls))(getattr(falls, n))
+    out["coef_examples"] = lambda s: falls.coef_examples(tab, s)
+    return out
 
 
 def _interp_weight(slots, W):
