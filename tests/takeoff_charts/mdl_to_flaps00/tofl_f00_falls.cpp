@@ -135,7 +135,8 @@ std::string CheckFallingPieces(const ChartProof &proof, const json &s) {
           edges.push_back(b);
       edges.push_back(hi);
       for (size_t i = 0; i + 1 < edges.size(); ++i) {
-        const Run *r = Largest(Falls(c, edges[i], edges[i + 1]));
+        const auto runs = Falls(c, edges[i], edges[i + 1]);
+        const Run *r = Largest(runs);
         if (!r)
           continue;
         ++n;

@@ -97,7 +97,6 @@ def build_lo(doc):
     for w, v in (("36050", "7603"), ("20000", "3598"), ("30000", "5168")):
         _entry(b, "ChartTOFLF00Lo", {"band": "0", "OATDegC": "15", "GrossWeightLb": w}, v,
                "band 0 at 15 °C and %s lb: %s ft" % (w, v))
-    falls.mark_pending(b)
     return b.cat
 
 
@@ -237,7 +236,6 @@ def build_hi(doc):
                "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
     b.add("property", "tofl.shared6000", "band 6000 of both charts: the same curves, the same slot values and result "
           "at every temperature and weight", property="shared_band")
-    falls.mark_pending(b)
     return b.cat
 
 

@@ -17,20 +17,6 @@ from charts.tofl_f00_sheet import cid
 NUM = r"(-?\d+(?:\.\d+)?)"
 
 
-# Not met by the table yet (the generator does not shape these falls so far).
-PENDING = {"tofl.falls.b6000.heavy", "tofl.falls.b6000.below-30", "tofl.falls.b6000.peaks", "tofl.falls.b6000.near-44",
-           "tofl.falls.b6000.s15.t10", "tofl.falls.b6000.s16.t10.83", "tofl.fall.value.b6000.s16.t10.83",
-           "tofl.fall.value.b6000.s16.t20.below", "tofl.falls.b7000.s16.t10", "tofl.falls.b8000.s16.t10",
-           "tofl.fall.value.b8000.s16.t10", "tofl.fall.value.b8000.s16.t12.48", "tofl.falls.b10000.s16.t0",
-           "tofl.falls.census"}
-
-
-def mark_pending(b):
-    for s in b.cat["statements"]:
-        if s["id"] in PENDING:
-            s["pending"] = "the generator does not shape this fall yet"
-
-
 def tol(x):
     """Half a unit of the last written decimal; a whole number is exact."""
     return "0" if "." not in x else "0." + "0" * len(x.split(".")[1]) + "5"
