@@ -243,6 +243,7 @@ public:
   }
 
   std::string Steps(const json &s) const;
+  std::string TinySteps(const json &s) const;
   std::string WeightOrder(const json &s) const;
   std::string Crossing(const json &s) const;
   std::string Inversion(const json &s) const;
@@ -308,6 +309,40 @@ std::string Checks::Steps(const json &s) const {
   if (!other.empty())
     o << ", other " << other;
   return ok ? "" : o.str();
+}
+
+// The steps smaller than `below`: exactly the listed ones (signed), or each
+// within the size range at the last breakpoint of one of the named curves.
+std::string Checks::TinySteps(const json &s) const {
+  std::map<std::pair<std::string, double>, double> got;
+  for (const auto &id : CurvesOf(s["bands"])) {
+    const Curve &c = C(id);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      if (std::fabs(d) > 1e-7 && std::fabs(d) < Num(s["below"]))
+        got[{id, c.bp[i]}] = d;
+    }
+  }
+  std::map<std::pair<std::string, double>, double> want;
+  if (s.contains("at")) {
+    for (const auto &a : s["at"])
+      want[{a[0].get<std::string>(), Num(a[1])}] = Num(a[2]);
+  } else {
+    for (const auto &c : s["last_of"])
+      want[{c.get<std::string>(), C(c).bp.back()}] = 0;
+  }
+  if (got.size() != want.size())
+    return std::to_string(got.size()) + " small steps";
+  for (const auto &[at, d] : got) {
+    if (!want.count(at))
+      return at.first + " steps at " + std::to_string(at.second);
+    const bool ok = s.contains("at") ? std::fabs(d - want[at]) < 1e-6
+                                     : std::fabs(d) >= Num(s["size"][0]) - 1e-9 &&
+                                           std::fabs(d) <= Num(s["size"][1]) + 1e-9;
+    if (!ok)
+      return at.first + " steps by " + std::to_string(d);
+  }
+  return "";
 }
 
 std::string Checks::WeightOrder(const json &s) const {
@@ -475,6 +510,7 @@ ChartProof ToflF00Proof() {
       {"band_range", &Checks::BandRange},
       {"piece_degree", &Checks::PieceDegree},
       {"steps", &Checks::Steps},
+      {"tiny_steps", &Checks::TinySteps},
       {"last_slope", &Checks::LastSlope},
       {"precision", &Checks::Precision},
       {"end_slopes", &Checks::EndSlopes},

@@ -112,6 +112,17 @@ def _lo_steps(b, sh):
           "five-decimal slopes begin, every other breakpoint continuous", property="steps", bands=LO_BANDS,
           counts={"0.2": 80, "0.4": 3}, window=["-50", "20"], listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
           tiny=11, every_band=True)
+    m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
+                  r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
+                  r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
+    _, below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2 = m.groups()
+    at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in THIRDS_LO[int(b1)][0]]
+    at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in THIRDS_LO[int(b2)][0]]
+    assert [k for k in THIRDS_LO[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
+    b.add("property", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
+          "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
+              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), property="tiny_steps", bands=LO_BANDS,
+          below=below, at=at)
     _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
     _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
     _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
@@ -267,6 +278,10 @@ def _hi_special(b, sh, t):
           counts={"0.2": 82, "0.3": 6, "0.4": 1}, tiny=10,
           at={"0.3": [["b11000.s13", "-10"], ["b11000.s13", "0"], ["b12000.s3", "-40"], ["b12000.s3", "-30"],
                       ["b13000.s16", "-10"], ["b13000.s16", "0"]], "0.4": [["b10000.s2", "-40"]]})
+    m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
+    b.add("property", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
+          m.groups(), property="tiny_steps", bands=HI_BANDS, below="0.04", size=[m.group(1), m.group(2)],
+          last_of=exc)
     _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
     _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
 

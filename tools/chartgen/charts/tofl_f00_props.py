@@ -106,6 +106,19 @@ def steps(tab, s):
     return ok, "counts %s, tiny %d, listed %d, others %s" % (counts, tiny, len(big), other[:4])
 
 
+def tiny_steps(tab, s):
+    """The steps smaller than `below`: exactly the listed ones, or each in
+    the size range at the last breakpoint of one of the named curves."""
+    got = {(c, b): d for c in _curves(tab, s["bands"]) for b, d in _steps(tab, c) if 0 < abs(d) < F(s["below"])}
+    if "at" in s:
+        want = {(c, F(t)): F(d) for c, t, d in s["at"]}
+        return got == want, str(sorted((c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) != d))
+    lo, hi = (F(x) for x in s["size"])
+    want = {(c, tab.curves[c][0][-1]) for c in s["last_of"]}
+    bad = [(c, float(b), float(d)) for (c, b), d in got.items() if not lo <= abs(d) <= hi]
+    return set(got) == want and not bad, "%d steps, wrong %s" % (len(got), bad[:3])
+
+
 def last_slope(tab, s):
     c1 = tab.curves[s["curve"]][1][-1][1]
     return c1 == F(s["c1"]), str(float(c1))
@@ -271,7 +284,7 @@ def shared_band(tab, s):
 def properties(tab):
     names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
              "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
-             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band"]
+             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
     for n in ("fall", "falling_pieces", "light_falls"):
