@@ -246,6 +246,7 @@ public:
   std::string TinySteps(const json &s) const;
   std::string WeightOrder(const json &s) const;
   std::string Crossing(const json &s) const;
+  std::string CrossingsBeyond(const json &s) const;
   std::string Inversion(const json &s) const;
   std::string AltitudeOrder(const json &s) const;
   std::string LargestFall(const json &s) const;
@@ -379,6 +380,27 @@ std::string Checks::Crossing(const json &s) const {
   const bool ok = std::fabs(V(l, t) - V(h, t)) < 1e-6 && LeastDiff(h, l, -50, t - 1e-6) >= -1e-6 &&
                   LeastDiff(l, h, t + 0.001, std::max(60.0, t + 10)) > 0;
   return ok ? "" : "difference " + std::to_string(V(l, t) - V(h, t)) + " at the crossing";
+}
+
+// Above t the unlisted neighbouring rows keep their order on their extended
+// last lines: the heavier one longer at t and at least as steep.
+std::string Checks::CrossingsBeyond(const json &s) const {
+  const double t = Num(s["t"]);
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto &x : s["listed"])
+    listed.insert({x[0].get<std::string>(), x[1].get<std::string>()});
+  for (const auto &band : s["bands"]) {
+    for (int k = 0; k < 16; ++k) {
+      const std::string h = Id(band, k), l = Id(band, k + 1);
+      if (listed.count({h, l}))
+        continue;
+      const bool ok = C(h).bp.back() <= t && C(l).bp.back() <= t && V(h, t) >= V(l, t) &&
+                      C(l).pieces.back().c1 <= C(h).pieces.back().c1;
+      if (!ok)
+        return l + " crosses " + h + " above " + std::to_string(t);
+    }
+  }
+  return "";
 }
 
 std::string Checks::Inversion(const json &s) const {
@@ -519,6 +541,7 @@ ChartProof ToflF00Proof() {
       {"constant_pieces", &Checks::ConstantPieces},
       {"weight_order", &Checks::WeightOrder},
       {"crossing", &Checks::Crossing},
+      {"crossings_beyond", &Checks::CrossingsBeyond},
       {"inversion", &Checks::Inversion},
       {"altitude_order", &Checks::AltitudeOrder},
       {"largest_fall", &Checks::LargestFall},

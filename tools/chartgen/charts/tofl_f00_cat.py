@@ -169,6 +169,11 @@ def _lo_orders(b, sh, t):
                                   (2000, 3, 4, "1740/23")):
         b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
             band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
+    listed = [[x["heavy"], x["light"]] for x in b.cat["statements"] if x.get("property") == "crossing"]
+    b.add("property", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
+          "only where listed", property="crossings_beyond", bands=LO_BANDS, t="50", listed=listed,
+          interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
+          "keeps its order at every temperature above 50 °C")
     _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
     _value(b, 0, 0, "54", "11881.6", "crossed end pieces", "0.0005")
     inv = []

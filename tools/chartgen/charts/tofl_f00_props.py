@@ -208,6 +208,23 @@ def crossing(tab, s):
     return ok, "difference %s at %s" % (float(d), float(T))
 
 
+def crossings_beyond(tab, s):
+    """Above t, on the extended last pieces, the unlisted neighbours never cross."""
+    T = F(s["t"])
+    listed = {tuple(x) for x in s["listed"]}
+    bad = []
+    for band in s["bands"]:
+        for k in range(16):
+            h, l = cid(band, k), cid(band, k + 1)
+            if (h, l) in listed:
+                continue
+            ph, pl = tab.curves[h][1][-1], tab.curves[l][1][-1]
+            last = max(tab.curves[h][0][-1], tab.curves[l][0][-1])
+            if last > T or tab(h, T) < tab(l, T) or pl[1] > ph[1]:
+                bad.append((h, l))
+    return not bad, "%d pairs cross, %s" % (len(bad), bad[:4])
+
+
 def inversion(tab, s):
     up, lo_ = s["upper"], s["lower"]
     tol = F(s["tol"])
@@ -284,7 +301,8 @@ def shared_band(tab, s):
 def properties(tab):
     names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
              "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
-             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps"]
+             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps",
+             "crossings_beyond"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
     for n in ("fall", "falling_pieces", "light_falls"):
