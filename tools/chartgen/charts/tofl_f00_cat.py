@@ -5,10 +5,9 @@ import re
 
 from chartgen.catalogue import Builder
 from charts import tofl_f00_falls as falls
+from charts import tofl_f00_lists as lists
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
 
-THIRDS_LO = {1000: ([4, 7, 9, 12, 13, 14, 15, 16], 45), 6000: ([8, 10, 16], 35)}
-THIRDS_HI = {11000: ([10, 11, 12, 13, 14, 15, 16], 25)}
 ENTRY = {"OATDegC": "15", "GrossWeightLb": "30000"}
 
 
@@ -116,9 +115,10 @@ def _lo_steps(b, sh):
                   r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
     _, below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2 = m.groups()
-    at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in THIRDS_LO[int(b1)][0]]
-    at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in THIRDS_LO[int(b2)][0]]
-    assert [k for k in THIRDS_LO[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
+    thirds = lists.lo_thirds(sh["lo_text"])
+    at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in thirds[int(b1)][0]]
+    at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in thirds[int(b2)][0]]
+    assert [k for k in thirds[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
     b.add("property", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
           "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
               below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), property="tiny_steps", bands=LO_BANDS,
@@ -135,38 +135,32 @@ def _lo_steps(b, sh):
 
 
 def _lo_special(b, sh, t):
-    slopes = ["153.33333", "115.33333", "86.33333", "65.66667", "58.33333", "53.33333", "37.33333", "32.33333",
-              "147.66667", "110.66667", "59.33333"]
-    k = 0
-    for band, (slots, bp) in THIRDS_LO.items():
-        for s in slots:
+    thirds = lists.lo_thirds(t)
+    for band, (slots, bp, slopes) in thirds.items():
+        for s, c1 in zip(slots, slopes):
             b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, slopes[k]), property="last_slope", curve=cid(band, s), c1=slopes[k])
-            k += 1
+                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1)
     b.add("property", "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
           "five-decimal end slopes", property="precision", bands=LO_BANDS,
-          exceptions=[cid(bd, s) for bd, (ss, _) in THIRDS_LO.items() for s in ss])
-    b.add("property", "tofl.end_slopes.lo", "first-piece slopes 10.75 .. 28.75, last-piece slopes 15.4 .. 189.4 "
-          "ft/°C (both ends reached)", property="end_slopes", bands=LO_BANDS, first=["10.75", "28.75"],
-          last=["15.4", "189.4"])
+          exceptions=[cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
+    first, last = lists.lo_end_slopes(t)
+    b.add("property", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
+          "reached)" % tuple(first + last), property="end_slopes", bands=LO_BANDS, first=first, last=last)
     b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
-          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS,
-          pieces=[["b6000.s0", 1, "-188"], ["b6000.s1", 1, "-192"], ["b6000.s2", 1, "-175"], ["b6000.s12", 1, "-174"]])
+          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS, pieces=lists.negative_c0(t))
     b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
           "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
-          property="same_polynomial", bands=LO_BANDS,
-          at=[["b0.s15", "10"], ["b1000.s1", "35"], ["b4000.s14", "-20"], ["b4000.s15", "-40"], ["b5000.s6", "-20"]])
+          property="same_polynomial", bands=LO_BANDS, at=lists.lo_same_polynomial(t))
     b.add("property", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
           "6000 slot 15 3776 from -45 to -40 °C; no other", property="constant_pieces", bands=LO_BANDS,
-          at=[["b3000.s16", "30", "3994"], ["b6000.s15", "-45", "3776"]])
+          at=lists.lo_constant_pieces(t))
 
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
         b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
               % band, property="weight_order", band=band, lo="-50", hi="50", exceptions=[])
-    for band, heavy, light, T in ((0, 0, 1, "617/12"), (5000, 1, 2, "51.25"), (4000, 1, 2, "3110/59"),
-                                  (2000, 3, 4, "1740/23")):
+    for band, heavy, light, T in lists.lo_crossings(t):
         b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
             band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
     listed = [[x["heavy"], x["light"]] for x in b.cat["statements"] if x.get("property") == "crossing"]
@@ -256,18 +250,21 @@ def build_hi(doc):
 
 
 def _hi_special(b, sh, t):
-    slopes = ["183.33333", "154.66667", "136.33333", "118.66667", "106.33333", "95.33333", "85.66667"]
-    for band, (slots, bp) in THIRDS_HI.items():
+    thirds = lists.hi_thirds(t, lists.lo_thirds(sh["lo_text"]))
+    for band, (slots, bp, slopes) in thirds.items():
+        if band == 6000:
+            continue  # the low chart's
         for s, c1 in zip(slots, slopes):
             b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
                 band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1,
                 interpretation="the seven slopes fall with the weight, heaviest first")
-    exc = [cid(bd, s) for bd, (ss, _) in THIRDS_HI.items() for s in ss] + [cid(6000, s) for s in (8, 10, 16)]
+    exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
+        [cid(6000, s) for s in thirds[6000][0]]
     b.add("property", "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
           "five-decimal end slopes", property="precision", bands=HI_BANDS, exceptions=exc)
-    b.add("property", "tofl.end_slopes.hi", "first-piece slopes 11 .. 42.75, last-piece slopes 59.33333 .. 234 "
-          "ft/°C (both ends reached)", property="end_slopes", bands=HI_BANDS, first=["11", "42.75"],
-          last=["59.33333", "234"])
+    first, last = lists.hi_end_slopes(t)
+    b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
+          "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
     b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
           property="constant_pieces", bands=HI_BANDS, at=[["b6000.s15", "-45", "3776"]])
     b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
