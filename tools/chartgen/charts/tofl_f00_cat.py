@@ -106,11 +106,13 @@ def _lo_steps(b, sh):
         if T == "30":
             b.add("property", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 °C "
                   "is a straight line" % (band, slot), property="piece_degree", curve=cid(band, slot), x="30", degree=1)
+    counts, window, tiny = lists.lo_steps(sh["lo_text"])
     b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
-          "80 of 0.2 ft and 3 of 0.4 ft between -50 and 20 °C in every band, 11 below 0.04 ft where the "
-          "five-decimal slopes begin, every other breakpoint continuous", property="steps", bands=LO_BANDS,
-          counts={"0.2": 80, "0.4": 3}, window=["-50", "20"], listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
-          tiny=11, every_band=True)
+          "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
+          "other breakpoint continuous" % (" and ".join("%d of %s ft" % (n, k) for k, n in counts.items()),
+                                           window[0], window[1], tiny), property="steps", bands=LO_BANDS,
+          counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
+          tiny=tiny, every_band=True)
     m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
@@ -266,20 +268,19 @@ def _hi_special(b, sh, t):
     b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
           "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
     b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
-          property="constant_pieces", bands=HI_BANDS, at=[["b6000.s15", "-45", "3776"]])
+          property="constant_pieces", bands=HI_BANDS, at=lists.hi_constant_pieces(t))
+    same = lists.hi_same_polynomial(t)
     b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
-          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS,
-          at=[["b7000.s6", "-30"], ["b8000.s13", "-40"]])
-    for c, idx, coefs, what in (("b7000.s6", (2, 3), {"c0": "6356", "c1": "18.8"}, "18.8·T + 6356"),
-                                ("b8000.s13", (1, 2), {"c0": "4659", "c1": "12.7", "c2": "-0.02"},
-                                 "-0.02·T² + 12.7·T + 4659")):
-        for i in idx:
+          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS, at=[[c, x] for c, x, _, _ in same])
+    for c, x, coefs, what in same:
+        k = sh["hi_bp"][c].index(int(x))
+        for i in (k, k + 1):
             b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
-    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: 1097 continuous, 82 of 0.2 ft, six "
-          "of 0.3 ft, one of 0.4 ft, ten of 0.033..0.034 ft", property="steps", bands=HI_BANDS,
-          counts={"0.2": 82, "0.3": 6, "0.4": 1}, tiny=10,
-          at={"0.3": [["b11000.s13", "-10"], ["b11000.s13", "0"], ["b12000.s3", "-40"], ["b12000.s3", "-30"],
-                      ["b13000.s16", "-10"], ["b13000.s16", "0"]], "0.4": [["b10000.s2", "-40"]]})
+    counts, at, tiny, total = lists.hi_steps(t)
+    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
+          "0.033..0.034 ft" % (total - sum(counts.values()) - tiny, ", ".join("%d of %s ft" % (n, k) for k, n in
+                                                                              counts.items()), tiny),
+          property="steps", bands=HI_BANDS, counts=counts, tiny=tiny, at=at)
     m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
     b.add("property", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
           m.groups(), property="tiny_steps", bands=HI_BANDS, below="0.04", size=[m.group(1), m.group(2)],

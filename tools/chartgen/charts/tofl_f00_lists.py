@@ -4,6 +4,7 @@ constant pieces, crossings beyond 50 degrees), read from the cleaned text of
 each chart's section."""
 import re
 
+from chartgen.sheet import piece_coefs, poly
 from charts.tofl_f00_sheet import cid
 
 NUM = r"-?\d+(?:\.\d+)?"
@@ -94,3 +95,52 @@ def lo_crossings(text):
             light, heavy = int(x.group(2)), int(x.group(3))
         out.append((int(x.group(1)), heavy, light, x.group(4)))
     return out
+
+
+WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8, "nine": 9,
+         "ten": 10, "eleven": 11, "twelve": 12}
+
+
+def count(word):
+    return int(word) if word.isdigit() else WORDS[word]
+
+
+def lo_steps(text):
+    """Counts of the small steps by size, their window, and the number below 0.04 ft."""
+    m = re.search(r"Besides these there are (\w+) steps of (%s) ft and (\w+) of (%s) ft, at breakpoints from (%s) to "
+                  r"(%s) °C in every band, and (\w+) steps below" % (NUM, NUM, NUM, NUM), text)
+    n1, s1, n2, s2, lo, hi, tiny = m.groups()
+    return {s1: count(n1), s2: count(n2)}, [lo, hi], count(tiny)
+
+
+def hi_steps(text):
+    """Counts by size, the places of the sizes listed by place, the number of tiny steps and of breakpoints."""
+    m = re.search(r"At (\d+) of the (\d+) breakpoints the two pieces meet exactly\. At the other (\d+) they differ by "
+                  r"at most (%s) ft: (.*?) by [\d.]+ to [\d.]+ ft where the (\w+) last pieces" % NUM, text, re.S)
+    same, total, other, _, body, tiny = m.groups()
+    counts, at, band = {}, {}, None
+    for x in re.finditer(r"by (%s) ft at (\w+)(?: breakpoints)?(?: \(([^)]*)\))?" % NUM, body):
+        size, n, where = x.groups()
+        counts[size] = count(n)
+        if where and "for example" not in where:
+            at[size] = []
+            for y in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:%s(?: °C)?(?: and |, )?)+)" % NUM, where):
+                band = int(y.group(1)) if y.group(1) else band
+                at[size] += [[cid(band, int(y.group(2))), t] for t in re.findall(NUM, y.group(3))]
+    assert int(total) - int(same) == int(other) == sum(counts.values()) + count(tiny)
+    return counts, at, count(tiny), int(total)
+
+
+def hi_same_polynomial(text):
+    """[(curve, breakpoint, coefs, polynomial as written)] of the breakpoints with one polynomial on both sides."""
+    m = re.search(r"breakpoints have the same polynomial on both sides: (.*?)\.\n", text)
+    out = []
+    for x in re.finditer(r"band (\d+), slot (\d+) at (%s) °C \((.*?) from %s to %s\)" % (NUM, NUM, NUM), m.group(1)):
+        coefs, _ = poly(x.group(4), "T")
+        out.append((cid(int(x.group(1)), int(x.group(2))), x.group(3), piece_coefs(coefs), x.group(4)))
+    return out
+
+
+def hi_constant_pieces(text):
+    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T" % (NUM, NUM), text)
+    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3)]]
