@@ -163,6 +163,26 @@ public:
     return Degree(c.pieces[BpIndex(c, Num(s["x"])) + 1]) == s["degree"] ? "" : "degree";
   }
 
+  // The last (or top, on the 10-degree grid) breakpoint never rises with
+  // the weight or with the band.
+  std::string LastBpOrder(const json &s) const {
+    auto key = [&](int band, int k) {
+      const Curve &c = C(Id(band, k));
+      double top = -1e300;
+      for (double b : c.bp)
+        if (s["key"] == "last" || std::fmod(b, 10) == 0)
+          top = std::max(top, b);
+      return top;
+    };
+    const json &bands = s["bands"];
+    for (size_t i = 0; i < bands.size(); ++i)
+      for (int k = 0; k < 17; ++k)
+        if ((k < 16 && key(bands[i], k) > key(bands[i], k + 1)) ||
+            (i + 1 < bands.size() && key(bands[i + 1], k) > key(bands[i], k)))
+          return "band " + std::to_string(bands[i].get<int>()) + ", slot " + std::to_string(k);
+    return "";
+  }
+
   std::string LastSlope(const json &s) const {
     return C(s["curve"]).pieces.back().c1 == Num(s["c1"]) ? "" : "slope differs";
   }
@@ -534,6 +554,7 @@ ChartProof ToflF00Proof() {
       {"steps", &Checks::Steps},
       {"tiny_steps", &Checks::TinySteps},
       {"last_slope", &Checks::LastSlope},
+      {"last_bp_order", &Checks::LastBpOrder},
       {"precision", &Checks::Precision},
       {"end_slopes", &Checks::EndSlopes},
       {"negative_c0", &Checks::NegativeC0},

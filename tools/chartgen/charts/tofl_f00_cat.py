@@ -61,6 +61,9 @@ def build_lo(doc):
                 "(band 6000 also serves the high chart), weight rows 35650 .. 21000 lb.",
                 "takeoff_charts/mdl_to_flaps00/tofl_low_table.inc")
     _shapes(b, sh["lo_bp"], LO_BANDS)
+    if re.search(r"the last breakpoint moves down as the band rises and as the weight rises", t):
+        b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
+              "weight rises", property="last_bp_order", bands=LO_BANDS, key="last")
     for band, (nc, nl, nq) in sh["lo_counts"].items():
         b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
             band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
@@ -201,6 +204,11 @@ def build_hi(doc):
     b.cat["shared"] = ["tofl_f00_lo"]
     bands = HI_BANDS[1:]
     _shapes(b, sh["hi_bp"], bands)
+    if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "
+                 r"heavier one", t):
+        b.add("property", "tofl.top_bp_order.hi", "the top value never increases from one band to the next higher "
+              "one or from one slot to the next heavier one", property="last_bp_order", bands=HI_BANDS, key="top",
+              interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band != 6000:
             b.add("property", "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),

@@ -119,6 +119,19 @@ def tiny_steps(tab, s):
     return set(got) == want and not bad, "%d steps, wrong %s" % (len(got), bad[:3])
 
 
+def last_bp_order(tab, s):
+    """The last (or top, on the 10-degree grid) breakpoint never rises with
+    the weight or with the band."""
+    def key(band, k):
+        bp = tab.curves[cid(band, k)][0]
+        return bp[-1] if s["key"] == "last" else max(b for b in bp if b % 10 == 0)
+    bands = s["bands"]
+    bad = [(band, k) for i, band in enumerate(bands) for k in range(17)
+           if (k < 16 and key(band, k) > key(band, k + 1)) or (i + 1 < len(bands) and key(bands[i + 1], k) >
+                                                                  key(band, k))]
+    return not bad, str(bad[:4])
+
+
 def last_slope(tab, s):
     c1 = tab.curves[s["curve"]][1][-1][1]
     return c1 == F(s["c1"]), str(float(c1))
@@ -302,7 +315,7 @@ def properties(tab):
     names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
              "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
              "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps",
-             "crossings_beyond"]
+             "crossings_beyond", "last_bp_order"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
     for n in ("fall", "falling_pieces", "light_falls"):
