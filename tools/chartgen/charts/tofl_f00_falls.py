@@ -100,6 +100,23 @@ def build_coef_examples(b, text):
               "the straight piece from 30 to 40 °C)" if coef == "c0" else "each example is held by some piece")
 
 
+def _single_falls(b, text, band, bps, group):
+    """"slot 15 falls from 10 to 12.67 °C (17.19 ft) and slot 16 from ... in band 8000 from ..." (slot and band
+    carry over from the clause before)."""
+    slot = None
+    for x in re.finditer(r"(?:slot (\d+) (?:also )?(?:falls )?)?(?:in band (\d+) )?from %s to %s °C \(([\d.]+) ft"
+                         r"(?:: ([\d.]+) to ([\d.]+))?\)" % (NUM, NUM), text):
+        s, bd, t0, t1, amount, v0, v1 = x.groups()
+        slot, band = int(s) if s else slot, int(bd) if bd else band
+        c = cid(band, slot)
+        group("tofl.falls.%s.t%s" % (c, t0), "band %d, slot %d falls from %s to %s °C (%s ft)" % (
+            band, slot, t0, t1, amount), band, [slot], _piece(bps, c, t0), [bound(t0), bound(t0)],
+            [bound(t1), bound(t1)], {"fall": amount, "tol": tol(amount)})
+        if v0:
+            _val(b, c, t0, v0, "start of the fall")
+            _val(b, c, t1, v1, "end of the fall", below=F(t1) in bps[c])
+
+
 def build_hi(b, text, bps, bands):
     """Item 7e of the high chart: the census of falling pieces and the falls of more than 10 ft."""
     m = re.search(r"Within %s to %s °C, (\d+) pieces fall over part of their interval" % (NUM, NUM), text)
@@ -142,19 +159,7 @@ def build_hi(b, text, bps, bands):
           interpretation="about: within a tenth of a degree")
     _val(b, cid(band, int(slot)), t0, v0, "start of the cold fall")
     _val(b, cid(band, int(slot)), t1, v1, "end of the cold fall")
-    rest = text[m.end():text.index("All other falls")]
-    slot = None
-    for x in re.finditer(r"(?:slot (\d+) (?:also )?(?:falls )?)?(?:in band (\d+) )?from %s to %s °C \(([\d.]+) ft"
-                         r"(?:: ([\d.]+) to ([\d.]+))?\)" % (NUM, NUM), rest):
-        s, bd, t0, t1, amount, v0, v1 = x.groups()
-        slot, band = int(s) if s else slot, int(bd) if bd else band
-        c = cid(band, slot)
-        group("tofl.falls.%s.t%s" % (c, t0), "band %d, slot %d falls from %s to %s °C (%s ft)" % (
-            band, slot, t0, t1, amount), band, [slot], _piece(bps, c, t0), [bound(t0), bound(t0)], [bound(t1), bound(t1)],
-            {"fall": amount, "tol": tol(amount)})
-        if v0:
-            _val(b, c, t0, v0, "start of the fall")
-            _val(b, c, t1, v1, "end of the fall", below=F(t1) in bps[c])
+    _single_falls(b, text[m.end():text.index("All other falls")], band, bps, group)
     b.add("property", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s ft "
           "as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
           property="falling_pieces", bands=bands, window=[lo, hi], count=int(count), over=over, under=under,
