@@ -297,12 +297,22 @@ def _hi_special(b, sh, t):
     _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
 
 
+# The high chart lists its overtakes over the chart's range. Read as complete
+# at every temperature above 50 degrees too, its own lists could not hold:
+# band 6000's last lines from slot 8 (147.66667 ft/degree) up to slot 4 could
+# be no flatter, band by band up to 14000 in slot 4, against the 134 stated
+# for band 14000 slot 4.
+RANGE_ONLY = ("the overtakes are listed over -50..50 °C; above 50 °C the extended lines are left as they fall "
+              "(a list complete at every temperature would need band 14000 slot 4's slope of 134 to be at least band "
+              "6000 slot 8's 147.66667, through the rows and bands between)")
+
+
 def _hi_orders(b, sh, t):
     for band in HI_BANDS:
         exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
         b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
               % (band, ", except beyond the last breakpoints as listed" if exc else ""), property="weight_order",
-              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05")
+              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
         for x in sh["hi_cross"]:
             if x["band"] == band:
                 _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
@@ -312,7 +322,7 @@ def _hi_orders(b, sh, t):
         b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
             lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""),
             property="altitude_order", lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50",
-            exceptions=exc, tol="0.05")
+            exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
         for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
                 _value(b, lower, s, "50", v1, "altitude crossing", "0")
