@@ -13,6 +13,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
+#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_falls.h"
 
 namespace zarn::test {
 namespace {
@@ -162,6 +163,26 @@ public:
     return Degree(c.pieces[BpIndex(c, Num(s["x"])) + 1]) == s["degree"] ? "" : "degree";
   }
 
+  // The last (or top, on the 10-degree grid) breakpoint never rises with
+  // the weight or with the band.
+  std::string LastBpOrder(const json &s) const {
+    auto key = [&](int band, int k) {
+      const Curve &c = C(Id(band, k));
+      double top = -1e300;
+      for (double b : c.bp)
+        if (s["key"] == "last" || std::fmod(b, 10) == 0)
+          top = std::max(top, b);
+      return top;
+    };
+    const json &bands = s["bands"];
+    for (size_t i = 0; i < bands.size(); ++i)
+      for (int k = 0; k < 17; ++k)
+        if ((k < 16 && key(bands[i], k) > key(bands[i], k + 1)) ||
+            (i + 1 < bands.size() && key(bands[i + 1], k) > key(bands[i], k)))
+          return "band " + std::to_string(bands[i].get<int>()) + ", slot " + std::to_string(k);
+    return "";
+  }
+
   std::string LastSlope(const json &s) const {
     return C(s["curve"]).pieces.back().c1 == Num(s["c1"]) ? "" : "slope differs";
   }
@@ -242,8 +263,10 @@ public:
   }
 
   std::string Steps(const json &s) const;
+  std::string TinySteps(const json &s) const;
   std::string WeightOrder(const json &s) const;
   std::string Crossing(const json &s) const;
+  std::string CrossingsBeyond(const json &s) const;
   std::string Inversion(const json &s) const;
   std::string AltitudeOrder(const json &s) const;
   std::string LargestFall(const json &s) const;
@@ -309,6 +332,40 @@ std::string Checks::Steps(const json &s) const {
   return ok ? "" : o.str();
 }
 
+// The steps smaller than `below`: exactly the listed ones (signed), or each
+// within the size range at the last breakpoint of one of the named curves.
+std::string Checks::TinySteps(const json &s) const {
+  std::map<std::pair<std::string, double>, double> got;
+  for (const auto &id : CurvesOf(s["bands"])) {
+    const Curve &c = C(id);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      if (std::fabs(d) > 1e-7 && std::fabs(d) < Num(s["below"]))
+        got[{id, c.bp[i]}] = d;
+    }
+  }
+  std::map<std::pair<std::string, double>, double> want;
+  if (s.contains("at")) {
+    for (const auto &a : s["at"])
+      want[{a[0].get<std::string>(), Num(a[1])}] = Num(a[2]);
+  } else {
+    for (const auto &c : s["last_of"])
+      want[{c.get<std::string>(), C(c).bp.back()}] = 0;
+  }
+  if (got.size() != want.size())
+    return std::to_string(got.size()) + " small steps";
+  for (const auto &[at, d] : got) {
+    if (!want.count(at))
+      return at.first + " steps at " + std::to_string(at.second);
+    const bool ok = s.contains("at") ? std::fabs(d - want[at]) < 1e-6
+                                     : std::fabs(d) >= Num(s["size"][0]) - 1e-9 &&
+                                           std::fabs(d) <= Num(s["size"][1]) + 1e-9;
+    if (!ok)
+      return at.first + " steps by " + std::to_string(d);
+  }
+  return "";
+}
+
 std::string Checks::WeightOrder(const json &s) const {
   const int band = s["band"];
   const double lo = Num(s["lo"]), hi = Num(s["hi"]);
@@ -343,6 +400,27 @@ std::string Checks::Crossing(const json &s) const {
   const bool ok = std::fabs(V(l, t) - V(h, t)) < 1e-6 && LeastDiff(h, l, -50, t - 1e-6) >= -1e-6 &&
                   LeastDiff(l, h, t + 0.001, std::max(60.0, t + 10)) > 0;
   return ok ? "" : "difference " + std::to_string(V(l, t) - V(h, t)) + " at the crossing";
+}
+
+// Above t the unlisted neighbouring rows keep their order on their extended
+// last lines: the heavier one longer at t and at least as steep.
+std::string Checks::CrossingsBeyond(const json &s) const {
+  const double t = Num(s["t"]);
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto &x : s["listed"])
+    listed.insert({x[0].get<std::string>(), x[1].get<std::string>()});
+  for (const auto &band : s["bands"]) {
+    for (int k = 0; k < 16; ++k) {
+      const std::string h = Id(band, k), l = Id(band, k + 1);
+      if (listed.count({h, l}))
+        continue;
+      const bool ok = C(h).bp.back() <= t && C(l).bp.back() <= t && V(h, t) >= V(l, t) &&
+                      C(l).pieces.back().c1 <= C(h).pieces.back().c1;
+      if (!ok)
+        return l + " crosses " + h + " above " + std::to_string(t);
+    }
+  }
+  return "";
 }
 
 std::string Checks::Inversion(const json &s) const {
@@ -474,7 +552,9 @@ ChartProof ToflF00Proof() {
       {"band_range", &Checks::BandRange},
       {"piece_degree", &Checks::PieceDegree},
       {"steps", &Checks::Steps},
+      {"tiny_steps", &Checks::TinySteps},
       {"last_slope", &Checks::LastSlope},
+      {"last_bp_order", &Checks::LastBpOrder},
       {"precision", &Checks::Precision},
       {"end_slopes", &Checks::EndSlopes},
       {"negative_c0", &Checks::NegativeC0},
@@ -482,6 +562,7 @@ ChartProof ToflF00Proof() {
       {"constant_pieces", &Checks::ConstantPieces},
       {"weight_order", &Checks::WeightOrder},
       {"crossing", &Checks::Crossing},
+      {"crossings_beyond", &Checks::CrossingsBeyond},
       {"inversion", &Checks::Inversion},
       {"altitude_order", &Checks::AltitudeOrder},
       {"largest_fall", &Checks::LargestFall},
@@ -493,6 +574,12 @@ ChartProof ToflF00Proof() {
     };
   }
   p.properties["shared_band"] = [](const json &) { return SharedBand(); };
+  for (const auto &[name, fn] :
+       {std::pair{"fall", &CheckFall}, std::pair{"falling_pieces", &CheckFallingPieces},
+        std::pair{"light_falls", &CheckLightFalls}, std::pair{"coef_examples", &CheckCoefExamples}})
+    p.properties[name] = [fn, curves_span = p.curves](const json &s) {
+      return fn(ChartProof{curves_span, {}, {}}, s);
+    };
   return p;
 }
 

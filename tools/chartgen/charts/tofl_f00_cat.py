@@ -4,10 +4,10 @@ which read band 6000 from the low chart's table)."""
 import re
 
 from chartgen.catalogue import Builder
+from charts import tofl_f00_falls as falls
+from charts import tofl_f00_lists as lists
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
 
-THIRDS_LO = {1000: ([4, 7, 9, 12, 13, 14, 15, 16], 45), 6000: ([8, 10, 16], 35)}
-THIRDS_HI = {11000: ([10, 11, 12, 13, 14, 15, 16], 25)}
 ENTRY = {"OATDegC": "15", "GrossWeightLb": "30000"}
 
 
@@ -61,6 +61,9 @@ def build_lo(doc):
                 "(band 6000 also serves the high chart), weight rows 35650 .. 21000 lb.",
                 "takeoff_charts/mdl_to_flaps00/tofl_low_table.inc")
     _shapes(b, sh["lo_bp"], LO_BANDS)
+    if re.search(r"the last breakpoint moves down as the band rises and as the weight rises", t):
+        b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
+              "weight rises", property="last_bp_order", bands=LO_BANDS, key="last")
     for band, (nc, nl, nq) in sh["lo_counts"].items():
         b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
             band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
@@ -86,6 +89,8 @@ def build_lo(doc):
     _lo_steps(b, sh)
     _lo_special(b, sh, t)
     _lo_orders(b, sh, t)
+    falls.build_lo(b, t, sh["lo_bp"])
+    falls.build_coef_examples(b, t)
     m = re.search(r"The field length at 5999 ft is (\d+) \+ 0.999", doc.replace("\u2212", "-"))
     _value(b, 5000, 7, "15", m.group(1), "the two-band entry's value at 5000 ft", "0")
     for p, v in (("0", "5168"), ("5999", "7329.511"), ("6000", "7330")):
@@ -104,11 +109,25 @@ def _lo_steps(b, sh):
         if T == "30":
             b.add("property", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 °C "
                   "is a straight line" % (band, slot), property="piece_degree", curve=cid(band, slot), x="30", degree=1)
+    counts, window, tiny = lists.lo_steps(sh["lo_text"])
     b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
-          "80 of 0.2 ft and 3 of 0.4 ft between -50 and 20 °C in every band, 11 below 0.04 ft where the "
-          "five-decimal slopes begin, every other breakpoint continuous", property="steps", bands=LO_BANDS,
-          counts={"0.2": 80, "0.4": 3}, window=["-50", "20"], listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
-          tiny=11, every_band=True)
+          "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
+          "other breakpoint continuous" % (" and ".join("%d of %s ft" % (n, k) for k, n in counts.items()),
+                                           window[0], window[1], tiny), property="steps", bands=LO_BANDS,
+          counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
+          tiny=tiny, every_band=True)
+    m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
+                  r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
+                  r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
+    _, below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2 = m.groups()
+    thirds = lists.lo_thirds(sh["lo_text"])
+    at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in thirds[int(b1)][0]]
+    at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in thirds[int(b2)][0]]
+    assert [k for k in thirds[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
+    b.add("property", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
+          "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
+              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), property="tiny_steps", bands=LO_BANDS,
+          below=below, at=at)
     _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
     _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
     _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
@@ -121,40 +140,39 @@ def _lo_steps(b, sh):
 
 
 def _lo_special(b, sh, t):
-    slopes = ["153.33333", "115.33333", "86.33333", "65.66667", "58.33333", "53.33333", "37.33333", "32.33333",
-              "147.66667", "110.66667", "59.33333"]
-    k = 0
-    for band, (slots, bp) in THIRDS_LO.items():
-        for s in slots:
+    thirds = lists.lo_thirds(t)
+    for band, (slots, bp, slopes) in thirds.items():
+        for s, c1 in zip(slots, slopes):
             b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, slopes[k]), property="last_slope", curve=cid(band, s), c1=slopes[k])
-            k += 1
+                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1)
     b.add("property", "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
           "five-decimal end slopes", property="precision", bands=LO_BANDS,
-          exceptions=[cid(bd, s) for bd, (ss, _) in THIRDS_LO.items() for s in ss])
-    b.add("property", "tofl.end_slopes.lo", "first-piece slopes 10.75 .. 28.75, last-piece slopes 15.4 .. 189.4 "
-          "ft/°C (both ends reached)", property="end_slopes", bands=LO_BANDS, first=["10.75", "28.75"],
-          last=["15.4", "189.4"])
+          exceptions=[cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
+    first, last = lists.lo_end_slopes(t)
+    b.add("property", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
+          "reached)" % tuple(first + last), property="end_slopes", bands=LO_BANDS, first=first, last=last)
     b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
-          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS,
-          pieces=[["b6000.s0", 1, "-188"], ["b6000.s1", 1, "-192"], ["b6000.s2", 1, "-175"], ["b6000.s12", 1, "-174"]])
+          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS, pieces=lists.negative_c0(t))
     b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
           "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
-          property="same_polynomial", bands=LO_BANDS,
-          at=[["b0.s15", "10"], ["b1000.s1", "35"], ["b4000.s14", "-20"], ["b4000.s15", "-40"], ["b5000.s6", "-20"]])
+          property="same_polynomial", bands=LO_BANDS, at=lists.lo_same_polynomial(t))
     b.add("property", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
           "6000 slot 15 3776 from -45 to -40 °C; no other", property="constant_pieces", bands=LO_BANDS,
-          at=[["b3000.s16", "30", "3994"], ["b6000.s15", "-45", "3776"]])
+          at=lists.lo_constant_pieces(t))
 
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
         b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
               % band, property="weight_order", band=band, lo="-50", hi="50", exceptions=[])
-    for band, heavy, light, T in ((0, 0, 1, "617/12"), (5000, 1, 2, "51.25"), (4000, 1, 2, "3110/59"),
-                                  (2000, 3, 4, "1740/23")):
+    for band, heavy, light, T in lists.lo_crossings(t):
         b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
             band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
+    listed = [[x["heavy"], x["light"]] for x in b.cat["statements"] if x.get("property") == "crossing"]
+    b.add("property", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
+          "only where listed", property="crossings_beyond", bands=LO_BANDS, t="50", listed=listed,
+          interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
+          "keeps its order at every temperature above 50 °C")
     _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
     _value(b, 0, 0, "54", "11881.6", "crossed end pieces", "0.0005")
     inv = []
@@ -186,6 +204,11 @@ def build_hi(doc):
     b.cat["shared"] = ["tofl_f00_lo"]
     bands = HI_BANDS[1:]
     _shapes(b, sh["hi_bp"], bands)
+    if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "
+                 r"heavier one", t):
+        b.add("property", "tofl.top_bp_order.hi", "the top value never increases from one band to the next higher "
+              "one or from one slot to the next heavier one", property="last_bp_order", bands=HI_BANDS, key="top",
+              interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band != 6000:
             b.add("property", "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
@@ -220,6 +243,7 @@ def build_hi(doc):
             band, lo, hi), property="band_range", band=band, min=lo, max=hi)
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
+    falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
     # at 15 °C and 30000 lb the entry gives 13730 ft at 14000 ft and 13268 ft at 13500 ft
     _value(b, 14000, 7, "15", "13730", "the two-band entry's value at 14000 ft", "0")
     _value(b, 13000, 7, "15", "12806", "the two-band entry's mean of 13000 and 14000 ft, 13268", "0")
@@ -236,35 +260,51 @@ def build_hi(doc):
 
 
 def _hi_special(b, sh, t):
-    slopes = ["183.33333", "154.66667", "136.33333", "118.66667", "106.33333", "95.33333", "85.66667"]
-    for band, (slots, bp) in THIRDS_HI.items():
+    thirds = lists.hi_thirds(t, lists.lo_thirds(sh["lo_text"]))
+    for band, (slots, bp, slopes) in thirds.items():
+        if band == 6000:
+            continue  # the low chart's
         for s, c1 in zip(slots, slopes):
             b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
                 band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1,
                 interpretation="the seven slopes fall with the weight, heaviest first")
-    exc = [cid(bd, s) for bd, (ss, _) in THIRDS_HI.items() for s in ss] + [cid(6000, s) for s in (8, 10, 16)]
+    exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
+        [cid(6000, s) for s in thirds[6000][0]]
     b.add("property", "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
           "five-decimal end slopes", property="precision", bands=HI_BANDS, exceptions=exc)
-    b.add("property", "tofl.end_slopes.hi", "first-piece slopes 11 .. 42.75, last-piece slopes 59.33333 .. 234 "
-          "ft/°C (both ends reached)", property="end_slopes", bands=HI_BANDS, first=["11", "42.75"],
-          last=["59.33333", "234"])
+    first, last = lists.hi_end_slopes(t)
+    b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
+          "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
     b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
-          property="constant_pieces", bands=HI_BANDS, at=[["b6000.s15", "-45", "3776"]])
+          property="constant_pieces", bands=HI_BANDS, at=lists.hi_constant_pieces(t))
+    same = lists.hi_same_polynomial(t)
     b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
-          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS,
-          at=[["b7000.s6", "-30"], ["b8000.s13", "-40"]])
-    for c, idx, coefs, what in (("b7000.s6", (2, 3), {"c0": "6356", "c1": "18.8"}, "18.8·T + 6356"),
-                                ("b8000.s13", (1, 2), {"c0": "4659", "c1": "12.7", "c2": "-0.02"},
-                                 "-0.02·T² + 12.7·T + 4659")):
-        for i in idx:
+          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS, at=[[c, x] for c, x, _, _ in same])
+    for c, x, coefs, what in same:
+        k = sh["hi_bp"][c].index(int(x))
+        for i in (k, k + 1):
             b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
-    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: 1097 continuous, 82 of 0.2 ft, six "
-          "of 0.3 ft, one of 0.4 ft, ten of 0.033..0.034 ft", property="steps", bands=HI_BANDS,
-          counts={"0.2": 82, "0.3": 6, "0.4": 1}, tiny=10,
-          at={"0.3": [["b11000.s13", "-10"], ["b11000.s13", "0"], ["b12000.s3", "-40"], ["b12000.s3", "-30"],
-                      ["b13000.s16", "-10"], ["b13000.s16", "0"]], "0.4": [["b10000.s2", "-40"]]})
+    counts, at, tiny, total = lists.hi_steps(t)
+    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
+          "0.033..0.034 ft" % (total - sum(counts.values()) - tiny, ", ".join("%d of %s ft" % (n, k) for k, n in
+                                                                              counts.items()), tiny),
+          property="steps", bands=HI_BANDS, counts=counts, tiny=tiny, at=at)
+    m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
+    b.add("property", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
+          m.groups(), property="tiny_steps", bands=HI_BANDS, below="0.04", size=[m.group(1), m.group(2)],
+          last_of=exc)
     _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
     _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
+
+
+# The high chart lists its overtakes over the chart's range. Read as complete
+# at every temperature above 50 degrees too, its own lists could not hold:
+# band 6000's last lines from slot 8 (147.66667 ft/degree) up to slot 4 could
+# be no flatter, band by band up to 14000 in slot 4, against the 134 stated
+# for band 14000 slot 4.
+RANGE_ONLY = ("the overtakes are listed over -50..50 °C; above 50 °C the extended lines are left as they fall "
+              "(a list complete at every temperature would need band 14000 slot 4's slope of 134 to be at least band "
+              "6000 slot 8's 147.66667, through the rows and bands between)")
 
 
 def _hi_orders(b, sh, t):
@@ -272,7 +312,7 @@ def _hi_orders(b, sh, t):
         exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
         b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
               % (band, ", except beyond the last breakpoints as listed" if exc else ""), property="weight_order",
-              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05")
+              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
         for x in sh["hi_cross"]:
             if x["band"] == band:
                 _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
@@ -282,7 +322,7 @@ def _hi_orders(b, sh, t):
         b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
             lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""),
             property="altitude_order", lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50",
-            exceptions=exc, tol="0.05")
+            exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
         for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
                 _value(b, lower, s, "50", v1, "altitude crossing", "0")

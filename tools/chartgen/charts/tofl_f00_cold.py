@@ -84,10 +84,10 @@ def cold_pieces(cat_lo):
     # slot 14 from -50: its peak at -44 (3850 ft) between its neighbours, down to the dip's start
     put("b6000.s14", 1, (F("268.4"), F("-162.8"), F("-1.85")))
     # slot 12 from -50: c0 -174, the peak at -44.1 and a fall of 35.7 ft to -40
-    put("b6000.s12", 1, (F(-174), F("-186.98"), F("-2.12")))
+    put("b6000.s12", 1, (F(-174), F(-187), F("-2.12")))
     for slot, c0 in ((1, -192), (2, -175)):
         put(cid(6000, slot), 1, heavy_peak(c0, F(6952) - 3 * slot, F(7124) - 25 * slot))
-    fixed = {12: (39132, None), 13: (38680, 440), 15: (37760, None), 14: (None, None)}
+    fixed = {12: (39140, None), 13: (38680, 440), 15: (37760, None), 14: (None, None)}
     for slot in (13, 12, 15, 14):
         x = inv[cid(6000, slot)]
         R6, k6 = fixed[slot]
@@ -101,7 +101,7 @@ def cold_pieces(cat_lo):
     return out
 
 
-def heavy_peak(c0, R0, L0, lo=F("-42.9"), hi=F("-42.3"), fall=(F(10), F("32.49"))):
+def heavy_peak(c0, R0, L0, lo=F("-42.85"), hi=F("-42.3"), fall=(F(10), F("32.49"))):
     """Piece on [-50, -40) with the given c0, its peak in [lo, hi] and a fall
     to -40 within `fall`, nearest the knots R0, L0 (ft)."""
     best = None

@@ -263,6 +263,8 @@ def set_slope(r, sN):
         t, v = r.pivot
         r.L[n - 1] = int((v - F(sN, 100) * (t - bn)) * 10) - r.D[n - 1]
     r.sN = sN
+    if getattr(r, "merge_last", False):  # the piece below the last breakpoint is the last line itself
+        r.L[n - 2] = r.L[n - 1] + r.D[n - 1] - sN * (bn - r.bp[-2]) // 10 - r.D[n - 2]
 
 
 def solve_lines(rows, cats):
@@ -299,9 +301,9 @@ def solve_lines(rows, cats):
             det.add(todo[0][0])
 
 
-def _raise_line(a, b, margin, bands_max):
+def _raise_line(a, b, margin, bands_max, bands_min=lambda r: F(0)):
     """Make a's last line at least `margin` above b's at 50 degrees, by the
-    slope of whichever line is free."""
+    slope of whichever line is free, within [bands_min, bands_max]."""
     d = a.value(50) - b.value(50)
     if d >= margin:
         return False
@@ -314,26 +316,80 @@ def _raise_line(a, b, margin, bands_max):
             step = int(-(-need * 100 // ((50 - ref) * 2)) * 2)
             if sign > 0 and F(r.sN + step, 100) > bands_max(r):
                 continue
+            if sign < 0 and F(r.sN - step, 100) < bands_min(r):
+                continue
             set_slope(r, r.sN + sign * step)
             return True
     return False
 
 
+def _slope(r):
+    return r.coefs(r.n())[1]
+
+
+def _order_slopes(rows, cats, top):
+    """Neighbouring rows whose extended last lines must never cross: the
+    lighter line no steeper than the heavier one. From the lightest row up a
+    free heavier line is raised; where it is not free, the lighter one is
+    lowered on a second pass from the heaviest down (slopes on 0.02)."""
+    moved = False
+
+    def free(r):
+        return r.line_free and r.sN_lit is None
+
+    for s in props(cats, "crossings_beyond"):
+        listed = {tuple(x) for x in s["listed"]}
+        for band in s["bands"]:
+            pairs = [(rows[cid(band, k)], rows[cid(band, k + 1)]) for k in range(16)]
+            pairs = [(h, l) for h, l in pairs if (h.cid, l.cid) not in listed]
+            for h, l in pairs[::-1]:
+                up = -(-_slope(l) * 100 // 2) * 2
+                if _slope(l) > _slope(h) and free(h) and F(up, 100) <= top(h):
+                    set_slope(h, int(up))
+                    moved = True
+            for h, l in pairs:
+                if _slope(l) > _slope(h) and free(l):
+                    set_slope(l, int(_slope(h) * 100 // 2 * 2))
+                    moved = True
+    return moved
+
+
+def _slope_bounds(rows, cats):
+    """{cid: (least, greatest)} last slopes that keep the extended lines of
+    neighbouring rows from crossing where that is stated."""
+    out = {}
+    for s in props(cats, "crossings_beyond"):
+        listed = {tuple(x) for x in s["listed"]}
+        for band in s["bands"]:
+            for k in range(17):
+                c = cid(band, k)
+                lo = rows[cid(band, k + 1)] if k < 16 and (c, cid(band, k + 1)) not in listed else None
+                hi = rows[cid(band, k - 1)] if k > 0 and (cid(band, k - 1), c) not in listed else None
+                out[c] = (lo, hi)
+    return out
+
+
 def order_lines(rows, cats, crossing):
-    def top(r):
+    bounds = _slope_bounds(rows, cats)
+
+    def cap(r):
         return F(234) if band_of(r.cid) > 6000 else F("189.4")
-    for _ in range(6):
-        moved = False
+
+    def least(r):
+        lo = bounds.get(r.cid, (None, None))[0]
+        return _slope(lo) if lo is not None else F(0)
+    for _ in range(12):
+        moved = _order_slopes(rows, cats, cap)
         for band in range(0, 15000, 1000):
             for k in range(15, -1, -1):
                 h, l = cid(band, k), cid(band, k + 1)
                 if (h, l) not in crossing:
-                    moved |= _raise_line(rows[h], rows[l], 2, top)
+                    moved |= _raise_line(rows[h], rows[l], 2, cap, least)
             if band:
                 for k in range(17):
                     up, lo = cid(band, k), cid(band - 1000, k)
                     if (up, lo) not in crossing:
-                        moved |= _raise_line(rows[up], rows[lo], 2, top)
+                        moved |= _raise_line(rows[up], rows[lo], 2, cap, least)
         if not moved:
             break
 

@@ -10,6 +10,7 @@ from chartgen import catalogue
 from chartgen.fit import pchip
 from charts import tofl_f00_base as base
 from charts import tofl_f00_cold as cold
+from charts import tofl_f00_dips as dips
 from charts import tofl_f00_fit as fit
 from charts import tofl_f00_pins as pins
 from charts.tofl_f00_rows import Row
@@ -21,7 +22,10 @@ BASE_ANCHORS = {"b6000.s16": [(-40.0, 3680.0), (-37.5, 3700.0), (-30.0, 3745.0)]
                 # under the given piece of slot 13 in band 8000
                 "b8000.s14": [(-50.0, 3950.0), (-40.0, 4095.0), (-30.0, 4235.0)],
                 # the lightest row of band 3000 stays near 3994 ft from ISA to its constant piece
-                "b3000.s16": [(20.0, 4040.0)]}
+                "b3000.s16": [(20.0, 4040.0)],
+                # band 7000 clear of band 6000's cold peaks
+                "b7000.s1": [(-50.0, 7090.0), (-40.0, 7250.0)],
+                "b7000.s2": [(-50.0, 7010.0), (-40.0, 7200.0)]}
 
 
 def _cats():
@@ -132,6 +136,7 @@ def generate(which):
             r.rows = rows
             if r.given is None:
                 pins.shape_row(r, base.grid_fn(surf[c]), anc.get(c, []), given.get(c, {}), cats)
+        dips.shape_falls(rows, cats)
         fit.solve_lines(rows, cats)
         fit.order_lines(rows, cats, crossing_pairs(cats))
         fit.assign_degrees(rows, cats)
@@ -140,6 +145,7 @@ def generate(which):
                 fit.pin_row(r)
         fit.place_steps(rows, cats)
         fit.repair(rows, cats)
+        dips.add_small_falls(rows, cats)
         _CACHE["rows"] = rows
     rows = _CACHE["rows"]
     bands = LO_BANDS if which == "lo" else HI_BANDS[1:]

@@ -3,6 +3,7 @@ exact rationals on the emitted tables, and the chart and two-band models."""
 from fractions import Fraction as F
 
 from chartgen.verify import degree, extremes, peval, subintervals
+from charts import tofl_f00_falls as falls
 from charts.tofl_f00_sheet import cid
 
 WEIGHTS = [35650, 35450, 35000] + list(range(34000, 21999, -1000)) + [21000]
@@ -105,6 +106,32 @@ def steps(tab, s):
     return ok, "counts %s, tiny %d, listed %d, others %s" % (counts, tiny, len(big), other[:4])
 
 
+def tiny_steps(tab, s):
+    """The steps smaller than `below`: exactly the listed ones, or each in
+    the size range at the last breakpoint of one of the named curves."""
+    got = {(c, b): d for c in _curves(tab, s["bands"]) for b, d in _steps(tab, c) if 0 < abs(d) < F(s["below"])}
+    if "at" in s:
+        want = {(c, F(t)): F(d) for c, t, d in s["at"]}
+        return got == want, str(sorted((c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) != d))
+    lo, hi = (F(x) for x in s["size"])
+    want = {(c, tab.curves[c][0][-1]) for c in s["last_of"]}
+    bad = [(c, float(b), float(d)) for (c, b), d in got.items() if not lo <= abs(d) <= hi]
+    return set(got) == want and not bad, "%d steps, wrong %s" % (len(got), bad[:3])
+
+
+def last_bp_order(tab, s):
+    """The last (or top, on the 10-degree grid) breakpoint never rises with
+    the weight or with the band."""
+    def key(band, k):
+        bp = tab.curves[cid(band, k)][0]
+        return bp[-1] if s["key"] == "last" else max(b for b in bp if b % 10 == 0)
+    bands = s["bands"]
+    bad = [(band, k) for i, band in enumerate(bands) for k in range(17)
+           if (k < 16 and key(band, k) > key(band, k + 1)) or (i + 1 < len(bands) and key(bands[i + 1], k) >
+                                                                  key(band, k))]
+    return not bad, str(bad[:4])
+
+
 def last_slope(tab, s):
     c1 = tab.curves[s["curve"]][1][-1][1]
     return c1 == F(s["c1"]), str(float(c1))
@@ -194,6 +221,23 @@ def crossing(tab, s):
     return ok, "difference %s at %s" % (float(d), float(T))
 
 
+def crossings_beyond(tab, s):
+    """Above t, on the extended last pieces, the unlisted neighbours never cross."""
+    T = F(s["t"])
+    listed = {tuple(x) for x in s["listed"]}
+    bad = []
+    for band in s["bands"]:
+        for k in range(16):
+            h, l = cid(band, k), cid(band, k + 1)
+            if (h, l) in listed:
+                continue
+            ph, pl = tab.curves[h][1][-1], tab.curves[l][1][-1]
+            last = max(tab.curves[h][0][-1], tab.curves[l][0][-1])
+            if last > T or tab(h, T) < tab(l, T) or pl[1] > ph[1]:
+                bad.append((h, l))
+    return not bad, "%d pairs cross, %s" % (len(bad), bad[:4])
+
+
 def inversion(tab, s):
     up, lo_ = s["upper"], s["lower"]
     tol = F(s["tol"])
@@ -270,9 +314,14 @@ def shared_band(tab, s):
 def properties(tab):
     names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
              "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
-             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band"]
+             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps",
+             "crossings_beyond", "last_bp_order"]
     g = globals()
-    return {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
+    out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
+    for n in ("fall", "falling_pieces", "light_falls"):
+        out[n] = (lambda f: lambda s: f(tab, s, _falls))(getattr(falls, n))
+    out["coef_examples"] = lambda s: falls.coef_examples(tab, s)
+    return out
 
 
 def _interp_weight(slots, W):

@@ -1,0 +1,252 @@
+"""Flaps-0 field length: where the distance falls as the temperature rises.
+
+Reads the temperature-order items of both charts into `fall` statements (a
+group of rows falling inside one window: where each fall starts and ends,
+how far, the largest), the high chart's census of falling pieces, the low
+chart's light-row falls between 0 and 45 degrees, and the coefficient
+examples; and checks them in exact rationals.
+
+A fall is a maximal stretch on which the curve does not rise (a step down
+inside it belongs to it); the fall of a piece is the largest such stretch of
+its own polynomial over its interval."""
+import re
+from fractions import Fraction as F
+
+from charts.tofl_f00_sheet import cid
+
+NUM = r"(-?\d+(?:\.\d+)?)"
+
+
+def tol(x):
+    """Half a unit of the last written decimal; a whole number is exact."""
+    return "0" if "." not in x else "0." + "0" * len(x.split(".")[1]) + "5"
+
+
+def bound(x, t=None):
+    return [x, t if t is not None else tol(x)]
+
+
+def _piece(bps, c, start):
+    """The interval [b_i, b_i+1] of the row's piece that holds `start`."""
+    bp = bps[c]
+    a = max(b for b in bp if b <= F(start))
+    nxt = [b for b in bp if b > a]
+    return [str(a), str(nxt[0]) if nxt else "50"]
+
+
+def _piece_ending(bps, c, end):
+    return [str(max(b for b in bps[c] if b < F(end))), end]
+
+
+def _fall(b, sid, source, curves, window, start, end, most, **kw):
+    b.add("property", sid, source, property="fall", curves=curves, window=window, start=start, end=end,
+          most=most, **kw)
+
+
+def _val(b, c, t, v, what, below=False):
+    sid = "tofl.fall.value.%s.t%s%s" % (c, t, ".below" if below else "")
+    where = "band %s, slot %s" % tuple(c[1:].split(".s"))
+    if below:
+        b.add("property", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what), property="value_below",
+              curve=c, x=t, value=v, tol=tol(v))
+    else:
+        b.add("value", sid, "%s at %s °C: %s (%s)" % (where, t, v, what), curve=c, x=t, value=v, tol=tol(v))
+
+
+def build_lo(b, text, bps):
+    """Item 4d of the low chart (band 6000's cold falls, the light rows' warm falls)."""
+    m = re.search(r"In every band some of the lightest rows \(slots (\d+) to (\d+)\) fall over a stretch between "
+                  + NUM + " and " + NUM + " °C", text)
+    s0, s1, lo, hi = m.groups()
+    b.add("property", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" % m.groups(),
+          property="light_falls", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], window=[lo, hi],
+          slots=list(range(int(s0), int(s1) + 1)),
+          interpretation="no heavier row falls there (the falling rows between 0 and 45 °C are the lightest)")
+    m = re.search(r"In band (\d+) the heavy rows (\d+) to (\d+) peak between %s and %s °C and fall by up to ([\d.]+) "
+                  r"ft to %s °C \(slot (\d+): ([\d.]+) at %s °C, ([\d.]+) at %s °C\)" % (NUM, NUM, NUM, NUM, NUM), text)
+    band, r0, r1, p0, p1, most, to, slot, v0, t0, v1, t1 = m.groups()
+    band = int(band)
+    curves = [cid(band, k) for k in range(int(r0), int(r1) + 1)]
+    _fall(b, "tofl.falls.b%d.heavy" % band, "band %d: rows %s to %s peak between %s and %s °C and fall by up to %s "
+          "ft to %s °C" % (band, r0, r1, p0, p1, most, to), curves, _piece_ending(bps, curves[0], to),
+          [bound(p0), bound(p1)], [bound(to), bound(to)],
+          {"fall": most, "tol": tol(most), "curve": cid(band, int(slot))}, first_start=bound(p0), last_start=bound(p1))
+    _val(b, cid(band, int(slot)), t0, v0, "peak of the cold fall")
+    _val(b, cid(band, int(slot)), t1, v1, "end of the cold fall")
+    m = re.search(r"rows (\d+) to (\d+) fall by up to ([\d.]+) ft just below %s °C" % NUM, text)
+    r0, r1, most, t = m.groups()
+    curves = [cid(band, k) for k in range(int(r0), int(r1) + 1)]
+    win = _piece_ending(bps, curves[0], t)
+    _fall(b, "tofl.falls.b%d.below%s" % (band, t), "band %d: rows %s to %s fall by up to %s ft just below %s °C" % (
+        band, r0, r1, most, t), curves, win, [bound(str(F(t) - 5), "0"), bound(t)], [bound(t), bound(t)],
+        {"fall": most, "tol": tol(most)}, interpretation="just below: the fall starts in the upper half of the piece "
+        "that ends at %s °C and runs to it" % t)
+    m = re.search(r"and rows (\d+) to (\d+) fall by up to ([\d.]+) ft between %s and %s °C" % (NUM, NUM), text)
+    r0, r1, most, lo, hi = m.groups()
+    curves = [cid(band, k) for k in range(int(r0), int(r1) + 1)]
+    win = [str(F(lo) // 10 * 10), str(-(-F(hi) // 10) * 10)]
+    _fall(b, "tofl.falls.b%d.light_cold" % band, "band %d: rows %s to %s fall by up to %s ft between %s and %s °C" % (
+        band, r0, r1, most, lo, hi), curves, win, [bound(lo), bound(hi)], [bound(lo), bound(hi)],
+        {"fall": most, "tol": tol(most)}, first_start=bound(lo), last_end=bound(hi))
+
+
+def build_coef_examples(b, text):
+    for coef in ("c0", "c1", "c2"):
+        m = re.search(coef + r" has at most (?:one|two) decimals? \(([^)]*)\)", text)
+        vals = [v.strip() for v in m.group(1).split(",")]
+        b.add("property", "tofl.examples.%s" % coef, "%s examples held by the table: %s" % (coef, ", ".join(vals)),
+              property="coef_examples", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], coef=coef, values=vals,
+              interpretation="each example is the coefficient of some piece of the chart (4011.3: band 0, slot 4, "
+              "the straight piece from 30 to 40 °C)" if coef == "c0" else "each example is held by some piece")
+
+
+def _single_falls(b, text, band, bps, group):
+    """"slot 15 falls from 10 to 12.67 °C (17.19 ft) and slot 16 from ... in band 8000 from ..." (slot and band
+    carry over from the clause before)."""
+    slot = None
+    for x in re.finditer(r"(?:slot (\d+) (?:also )?(?:falls )?)?(?:in band (\d+) )?from %s to %s °C \(([\d.]+) ft"
+                         r"(?:: ([\d.]+) to ([\d.]+))?\)" % (NUM, NUM), text):
+        s, bd, t0, t1, amount, v0, v1 = x.groups()
+        slot, band = int(s) if s else slot, int(bd) if bd else band
+        c = cid(band, slot)
+        group("tofl.falls.%s.t%s" % (c, t0), "band %d, slot %d falls from %s to %s °C (%s ft)" % (
+            band, slot, t0, t1, amount), band, [slot], _piece(bps, c, t0), [bound(t0), bound(t0)],
+            [bound(t1), bound(t1)], {"fall": amount, "tol": tol(amount)})
+        if v0:
+            _val(b, c, t0, v0, "start of the fall")
+            _val(b, c, t1, v1, "end of the fall", below=F(t1) in bps[c])
+
+
+def build_hi(b, text, bps, bands):
+    """Item 7e of the high chart: the census of falling pieces and the falls of more than 10 ft."""
+    m = re.search(r"Within %s to %s °C, (\d+) pieces fall over part of their interval" % (NUM, NUM), text)
+    lo, hi, count = m.groups()
+    over = re.search(r"The falls of more than (\d+) ft:", text).group(1)
+    under = re.search(r"All other falls are smaller than (\d+) ft", text).group(1)
+    listed = []
+
+    def group(sid, source, band, slots, win, start, end, most, **kw):
+        curves = [cid(band, k) for k in slots]
+        for c in curves:
+            listed.append([c, win[0]])
+        _fall(b, sid, source, curves, win, start, end, most, over=over, **kw)
+
+    m = re.search(r"in band (\d+) the pieces from %s to %s °C fall from a peak between %s and %s °C to %s °C in slots "
+                  r"(\d+) to (\d+) \(up to ([\d.]+) ft, slot (\d+): ([\d.]+) at %s °C, (\d+) at %s\)" % (
+                      NUM, NUM, NUM, NUM, NUM, NUM, NUM), text)
+    band, a, z, p0, p1, to, r0, r1, most, slot, v0, t0, v1, t1 = m.groups()
+    band = int(band)
+    group("tofl.falls.b%d.peaks" % band, "band %d, slots %s to %s: the pieces from %s to %s °C fall from a peak "
+          "between %s and %s °C, by up to %s ft" % (band, r0, r1, a, z, p0, p1, most), band,
+          range(int(r0), int(r1) + 1), [a, z], [bound(p0), bound(p1)], [bound(to), bound(to)],
+          {"fall": most, "tol": tol(most), "curve": cid(band, int(slot))}, first_start=bound(p0),
+          last_start=bound(p1))
+    _val(b, cid(band, int(slot)), t0, v0, "peak of the cold fall")
+    m = re.search(r"and from near %s °C in slots (\d+) to (\d+) \(up to ([\d.]+) ft, slot (\d+)\)" % NUM, text)
+    near, r0, r1, most, slot = m.groups()
+    group("tofl.falls.b%d.near%s" % (band, near), "band %d, slots %s to %s: the pieces from %s to %s °C fall from "
+          "near %s °C, by up to %s ft" % (band, r0, r1, a, z, near, most), band, range(int(r0), int(r1) + 1), [a, z],
+          [bound(near, "0.5"), bound(near, "0.5")], [bound(to), bound(to)],
+          {"fall": most, "tol": tol(most), "curve": cid(band, int(slot))},
+          interpretation="near: within half a degree")
+    m = re.search(r"the pieces from %s to %s °C of slots (\d+) to (\d+) fall from %s °C to about %s °C \(up to "
+                  r"([\d.]+) ft, slot (\d+): (\d+) at %s °C, ([\d.]+) at %s\)" % (NUM, NUM, NUM, NUM, NUM, NUM), text)
+    a, z, r0, r1, frm, about, most, slot, v0, t0, v1, t1 = m.groups()
+    group("tofl.falls.b%d.from%s" % (band, frm), "band %d, slots %s to %s: the pieces from %s to %s °C fall from "
+          "%s to about %s °C, by up to %s ft" % (band, r0, r1, a, z, frm, about, most), band,
+          range(int(r0), int(r1) + 1), [a, z], [bound(frm), bound(frm)], [bound(about, "0.1"), bound(about, "0.1")],
+          {"fall": most, "tol": tol(most), "curve": cid(band, int(slot))},
+          interpretation="about: within a tenth of a degree")
+    _val(b, cid(band, int(slot)), t0, v0, "start of the cold fall")
+    _val(b, cid(band, int(slot)), t1, v1, "end of the cold fall")
+    _single_falls(b, text[m.end():text.index("All other falls")], band, bps, group)
+    b.add("property", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s ft "
+          "as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
+          property="falling_pieces", bands=bands, window=[lo, hi], count=int(count), over=over, under=under,
+          listed=listed)
+
+
+# -- checks -------------------------------------------------------------------
+
+def runs(tab, c, lo, hi, falls):
+    """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
+    return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
+
+
+def fall(tab, s, falls):
+    lo, hi = s["window"]
+    got = {}
+    for c in s["curves"]:
+        rs = runs(tab, c, lo, hi, falls)
+        if not rs:
+            return False, "%s does not fall" % c
+        got[c] = max(rs, key=lambda r: r[1] - r[3])
+
+    def within(x, rng):
+        return F(rng[0][0]) - F(rng[0][1]) <= x <= F(rng[1][0]) + F(rng[1][1])
+
+    def near(x, b):
+        return abs(x - F(b[0])) <= F(b[1])
+
+    for c, (t0, v0, t1, v1) in got.items():
+        d = v0 - v1
+        if not within(t0, s["start"]) or not within(t1, s["end"]):
+            return False, "%s falls from %.4f to %.4f" % (c, float(t0), float(t1))
+        if "over" in s and not d > F(s["over"]):
+            return False, "%s falls only %.4f" % (c, float(d))
+    checks = (("first_start", min(r[0] for r in got.values())), ("last_start", max(r[0] for r in got.values())),
+              ("last_end", max(r[2] for r in got.values())))
+    for key, x in checks:
+        if key in s and not near(x, s[key]):
+            return False, "%s %.4f" % (key, float(x))
+    c, r = max(got.items(), key=lambda cr: cr[1][1] - cr[1][3])
+    m = s["most"]
+    ok = abs(r[1] - r[3] - F(m["fall"])) <= F(m["tol"]) and m.get("curve", c) == c
+    return ok, "largest %s, %.4f ft" % (c, float(r[1] - r[3]))
+
+
+def _pieces_falling(tab, c, lo, hi, falls):
+    """[(piece start, fall)] of the pieces of c that fall inside [lo, hi]."""
+    bp = tab.curves[c][0]
+    edges = [F(lo)] + [b for b in bp if F(lo) < b < F(hi)] + [F(hi)]
+    out = []
+    for a, z in zip(edges, edges[1:]):
+        rs = runs(tab, c, a, z, falls)
+        if rs:
+            out.append((a, max(r[1] - r[3] for r in rs)))
+    return out
+
+
+def falling_pieces(tab, s, falls):
+    lo, hi = s["window"]
+    listed = {(c, F(t)) for c, t in s["listed"]}
+    n, bad = 0, []
+    for band in s["bands"]:
+        for k in range(17):
+            c = cid(band, k)
+            for a, d in _pieces_falling(tab, c, lo, hi, falls):
+                n += 1
+                if (c, a) in listed:
+                    listed.discard((c, a))
+                    if not d > F(s["over"]):
+                        bad.append((c, float(a), float(d)))
+                elif not d < F(s["under"]):
+                    bad.append((c, float(a), float(d)))
+    ok = n == s["count"] and not bad and not listed
+    return ok, "%d falling pieces, wrong %s, missing %s" % (n, bad[:3], sorted(listed)[:3])
+
+
+def light_falls(tab, s, falls):
+    lo, hi = s["window"]
+    for band in s["bands"]:
+        rows = {k for k in range(17) if runs(tab, cid(band, k), lo, hi, falls)}
+        if not rows & set(s["slots"]) or rows - set(s["slots"]):
+            return False, "band %d: rows falling %s" % (band, sorted(rows))
+    return True, ""
+
+
+def coef_examples(tab, s):
+    k = int(s["coef"][1])
+    held = {p[k] for band in s["bands"] for j in range(17) for p in tab.curves[cid(band, j)][1]}
+    missing = [v for v in s["values"] if F(v) not in held]
+    return not missing, "missing %s" % missing

@@ -1,0 +1,146 @@
+"""Flaps-0 field length: the lists written in the data sheet's running text
+(five-decimal end slopes, end-slope ranges, negative c0, shared polynomials,
+constant pieces, crossings beyond 50 degrees), read from the cleaned text of
+each chart's section."""
+import re
+
+from chartgen.sheet import piece_coefs, poly
+from charts.tofl_f00_sheet import cid
+
+NUM = r"-?\d+(?:\.\d+)?"
+
+
+def _ints(text):
+    """"4, 7, 9 and 16" or "10 to 16" -> [ints]."""
+    m = re.fullmatch(r"\s*(\d+) to (\d+)\s*", text)
+    if m:
+        return list(range(int(m.group(1)), int(m.group(2)) + 1))
+    return [int(x) for x in re.findall(r"\d+", text)]
+
+
+def _nums(text):
+    return re.findall(NUM, text)
+
+
+def lo_thirds(text):
+    """{band: (slots, breakpoint, slopes)} of the five-decimal end slopes."""
+    m = re.search(r"except in \w+ end pieces whose slopes are thirds written to five decimals: (.*?)\. ", text)
+    out = {}
+    for part in m.group(1).split(";"):
+        x = re.search(r"band (\d+) from (\d+) °C, slots ([\d, and]+): (.*)", part.strip())
+        out[int(x.group(1))] = (_ints(x.group(3)), int(x.group(2)), _nums(x.group(4)))
+    return out
+
+
+def hi_thirds(text, lo):
+    """{band: (slots, breakpoint, slopes)}: the ten written slopes, less those
+    of band 6000 (the low chart's), fall to the remaining slots heaviest first."""
+    m = re.search(r"except the slopes of \w+ last pieces, which carry five \(([^;]*); ([^)]*)\)", text)
+    slopes = _nums(m.group(1))
+    places = {}
+    for x in re.finditer(r"band (\d+) slots ([\d, and to]+?) from (\d+) °C", m.group(2)):
+        places[int(x.group(1))] = (_ints(x.group(2)), int(x.group(3)))
+    rest = [s for s in slopes if all(s not in v[2] for v in lo.values())]
+    out = {}
+    for band, (slots, bp) in places.items():
+        if band in lo:
+            out[band] = lo[band]
+        else:
+            out[band] = (slots, bp, sorted(rest, key=float, reverse=True))
+    return out
+
+
+def lo_end_slopes(text):
+    m = re.search(r"slopes from (%s) to (%s) ft/°C in the first pieces and from (%s) to (%s) ft/°C in the last"
+                  % (NUM, NUM, NUM, NUM), text)
+    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
+
+
+def hi_end_slopes(text):
+    m = re.search(r"slopes of (%s) to (%s) ft/°C below -50 and (%s) to (%s) ft/°C above the last breakpoint"
+                  % (NUM, NUM, NUM, NUM), text)
+    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
+
+
+def negative_c0(text):
+    """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint)."""
+    m = re.search(r"it is negative in \w+ pieces, all in band (\d+) between -50 and -40 °C: slots ([\d, and]+) hold "
+                  r"([-\d, and.]+)\.", text)
+    band = int(m.group(1))
+    return [[cid(band, s), 1, v] for s, v in zip(_ints(m.group(2)), _nums(m.group(3)))]
+
+
+def lo_same_polynomial(text):
+    m = re.search(r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n", text)
+    out, band = [], None
+    for x in re.finditer(r"(?:band (\d+) )?slot (\d+) at (%s) °C" % NUM, m.group(1)):
+        band = int(x.group(1)) if x.group(1) else band
+        out.append([cid(band, int(x.group(2))), x.group(3)])
+    return out
+
+
+def lo_constant_pieces(text):
+    m = re.search(r"Constant pieces: (.*?)\. All other pieces", text)
+    return [[cid(int(x.group(1)), int(x.group(2))), x.group(4), x.group(3)] for x in re.finditer(
+        r"band (\d+) slot (\d+) holds (%s) for (%s) ≤ T" % (NUM, NUM), m.group(1))]
+
+
+def lo_crossings(text):
+    """(band, heavier slot, lighter slot, temperature as written) beyond 50 degrees."""
+    m = re.search(r"Beyond 50 °C the extended end pieces cross: (.*?)\.\n", text, re.S)
+    out, light, heavy = [], None, None
+    for x in re.finditer(r"in band (\d+) (?:slot (\d+) (?:\(\d+ lb\) )?exceeds slot (\d+) (?:\(\d+ lb\) )?)?from "
+                         r"([\d/.]+)", m.group(1)):
+        if x.group(2):
+            light, heavy = int(x.group(2)), int(x.group(3))
+        out.append((int(x.group(1)), heavy, light, x.group(4)))
+    return out
+
+
+WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8, "nine": 9,
+         "ten": 10, "eleven": 11, "twelve": 12}
+
+
+def count(word):
+    return int(word) if word.isdigit() else WORDS[word]
+
+
+def lo_steps(text):
+    """Counts of the small steps by size, their window, and the number below 0.04 ft."""
+    m = re.search(r"Besides these there are (\w+) steps of (%s) ft and (\w+) of (%s) ft, at breakpoints from (%s) to "
+                  r"(%s) °C in every band, and (\w+) steps below" % (NUM, NUM, NUM, NUM), text)
+    n1, s1, n2, s2, lo, hi, tiny = m.groups()
+    return {s1: count(n1), s2: count(n2)}, [lo, hi], count(tiny)
+
+
+def hi_steps(text):
+    """Counts by size, the places of the sizes listed by place, the number of tiny steps and of breakpoints."""
+    m = re.search(r"At (\d+) of the (\d+) breakpoints the two pieces meet exactly\. At the other (\d+) they differ by "
+                  r"at most (%s) ft: (.*?) by [\d.]+ to [\d.]+ ft where the (\w+) last pieces" % NUM, text, re.S)
+    same, total, other, _, body, tiny = m.groups()
+    counts, at, band = {}, {}, None
+    for x in re.finditer(r"by (%s) ft at (\w+)(?: breakpoints)?(?: \(([^)]*)\))?" % NUM, body):
+        size, n, where = x.groups()
+        counts[size] = count(n)
+        if where and "for example" not in where:
+            at[size] = []
+            for y in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:%s(?: °C)?(?: and |, )?)+)" % NUM, where):
+                band = int(y.group(1)) if y.group(1) else band
+                at[size] += [[cid(band, int(y.group(2))), t] for t in re.findall(NUM, y.group(3))]
+    assert int(total) - int(same) == int(other) == sum(counts.values()) + count(tiny)
+    return counts, at, count(tiny), int(total)
+
+
+def hi_same_polynomial(text):
+    """[(curve, breakpoint, coefs, polynomial as written)] of the breakpoints with one polynomial on both sides."""
+    m = re.search(r"breakpoints have the same polynomial on both sides: (.*?)\.\n", text)
+    out = []
+    for x in re.finditer(r"band (\d+), slot (\d+) at (%s) °C \((.*?) from %s to %s\)" % (NUM, NUM, NUM), m.group(1)):
+        coefs, _ = poly(x.group(4), "T")
+        out.append((cid(int(x.group(1)), int(x.group(2))), x.group(3), piece_coefs(coefs), x.group(4)))
+    return out
+
+
+def hi_constant_pieces(text):
+    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T" % (NUM, NUM), text)
+    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3)]]
