@@ -156,6 +156,21 @@ std::string CheckRowPieces(const json &s, const std::string &cid, const Curve &c
   return "";
 }
 
+// One piece from lo to hi, exactly v + a (T - lo)(T - hi) expanded.
+std::string CheckQuadPiece(const json &s, const test::ChartProof &proof) {
+  const Curve &c = *CurveByName(proof, s["curve"]).curve;
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), v = Num(s["v"]), a = Num(s["a"]);
+  for (size_t i = 0; i + 1 < c.bp.size(); ++i)
+    if (c.bp[i] == lo && c.bp[i + 1] == hi) {
+      const Piece &p = c.pieces[i + 1];
+      const bool same = std::fabs(p.c0 - (v + a * lo * hi)) < 1e-9 &&
+                        std::fabs(p.c1 + a * (lo + hi)) < 1e-12 && p.c2 == a && p.c3 == 0 &&
+                        p.c4 == 0;
+      return same ? "" : "not the stated quadratic";
+    }
+  return "no piece from " + std::to_string(lo) + " to " + std::to_string(hi);
+}
+
 test::ChartProof V2Proof() {
   test::ChartProof proof = test::SpeedProof(V2F00Curves());
   const test::ChartProof plain{V2F00Curves(), {}, {}};
@@ -175,6 +190,7 @@ test::ChartProof V2Proof() {
                ? std::string()
                : std::to_string(common) + " linear pieces of the common slopes";
   };
+  proof.properties["quad_piece"] = [plain](const json &s) { return CheckQuadPiece(s, plain); };
   proof.properties["bp_count"] = [plain](const json &s) -> std::string {
     const size_t n = CurveByName(plain, s["curve"]).curve->bp.size();
     return n == s["count"].get<size_t>() ? "" : std::to_string(n) + " breakpoints";

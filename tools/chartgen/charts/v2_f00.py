@@ -61,6 +61,9 @@ def build(doc):
         for x, v, tl in ((lo, r[3], "0.00015"), (hi, r[3], "0.00015"), (F(lo + hi, 2), r[5], tol)):
             sp.value_stmt(b, "v2.quad.b%d.s%d.t%s" % (band, sl, sp.dec(x)), "quadratic of band %d row %d, %d to %d "
                           "degC" % (band, sl, lo, hi), band, sl, x, v, tl)
+        b.add("property", "v2.quad.kind.b%d.s%d" % (band, sl), "band %d row %d is one piece %s + %s*(T - %d)*(T - %d) "
+              "from %d to %d degC" % (band, sl, r[3], r[4], lo, hi, lo, hi), property="quad_piece",
+              curve=sp.cid(band, sl), lo=str(lo), hi=str(hi), v=r[3], a=r[4])
     _, rows = table_after(t, "Unbounded end pieces", "band")
     for r in rows:
         band, sl = int(r[0]), int(r[1])
