@@ -212,6 +212,10 @@ def add_layout(b, t):
     for band, slot, n in ((g[0], g[1], words[g[2]]), (g[4], g[5], words[g[3]]), (g[4], g[6], words[g[3]])):
         b.add("property", "v2.bp_count.b%s.s%s" % (band, slot), "band %s slot %s: %d breakpoints" %
               (band, slot, n), property="bp_count", curve=sp.cid(int(band), int(slot)), count=n)
+    most = ((int(g[4]), int(g[5])), (int(g[4]), int(g[6])))
+    sp.add_census(b, "v2", None, {"max_bp": words[g[3]] - 1, "_except": most},
+                  "slots 7 to 16: %s breakpoints only in band %s slots %s and %s" % (g[3], g[4], g[5], g[6]),
+                  slots=list(range(7, 17)), where="s7-16.others")
 
 
 def add_piece_shapes(b, t):
