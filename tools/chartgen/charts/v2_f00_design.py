@@ -89,6 +89,8 @@ def add_row(m, rv):
     for c in range(1, N):
         if c in rv.U:
             m.eq({k[c]: 1, k[c - 1]: -1, rv.U[c]: -1, rv.D[c]: 1}, 0)
+            if c + 1 in rv.U:  # two rises in a row would be one piece over 10 degC
+                m.add({rv.U[c]: 1, rv.U[c + 1]: 1}, hi=1)
     out = {"bp": {}, "const": {None: 0}, "lin": {None: 0}, "quad": 0, "cubic": 0, "internal": []}
     seen = []
     for e in elems:
@@ -579,20 +581,50 @@ def _fix_seed(m, seed):
                 m.fix(v, k)
 
 
+def _seeded(inputs, bands, seed):
+    m, rvs = _model(bands, inputs, {}, (), False)
+    _fix_seed(m, {c: r for c, r in seed.items() if int(c[1:6]) in bands})
+    return m.solve() is not None
+
+
+def repair(inputs, bands, seed):
+    """The seed with every band that no longer meets its own statements
+    solved again between its neighbours as seeded; None when one cannot be."""
+    seed = dict(seed)
+    bad = [b for b in bands if not _seeded(inputs, [b], seed)]
+    for band in bad:
+        i = bands.index(band)
+        near = bands[max(0, i - 1):i + 2]
+        m, rvs = _model(near, inputs, {}, (), True)
+        _fix_seed(m, {c: r for c, r in seed.items() if int(c[1:6]) in near and int(c[1:6]) not in bad})
+        x = m.solve()
+        if x is None:
+            return None
+        print("  band %d solved again" % band)
+        seed.update(_seed_of({n: v for n, v in zip(m.names, x) if n.startswith("b%05d." % band)}))
+    return seed
+
+
 def design(cat, bands=sp.BANDS, ahead=2, resolve=False):
     """{curve: (bps, pieces)} for the whole chart. The seed file holds the
-    table found before: it is taken when it still meets every statement of
-    the model, else the table is found anew and the seed rewritten."""
+    table found before: it is taken where it still meets every statement of
+    the model, the bands where it does not are solved again between their
+    neighbours, and only when that fails is the whole table found anew; the
+    seed is rewritten whenever it changes."""
     rows = parse_row_inputs(cat)
     inputs = (rows,) + targets(cat)
     m, rvs = _model(bands, inputs, {}, (), False)
     x = None
     if os.path.exists(SEED) and not resolve:
-        _fix_seed(m, json.load(open(SEED)))
-        x = m.solve()
+        seed = repair(inputs, bands, json.load(open(SEED)))
+        if seed is not None:
+            _fix_seed(m, seed)
+            x = m.solve()
         if x is None:
             print("  the seed no longer meets the statements: solving anew")
             m, rvs = _model(bands, inputs, {}, (), False)
+        elif seed != json.load(open(SEED)):
+            write_seed(seed)
     if x is None:
         values = windows(inputs, bands, ahead)
         if values is None:
