@@ -77,8 +77,8 @@ def build(doc):
     add_structure(b, t)
     add_layout(b, t)
     add_piece_shapes(b, t)
-    from charts import v2_f00_design  # needs scipy: /usr/bin/python3
-    sp.shapes_into(b, v2_f00_design.design(b.cat))
+    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
+    sp.shapes_into(b, v2_f00_solve.design(b.cat))
     return b.cat
 
 
@@ -146,8 +146,8 @@ def add_piece_rules(b, t):
 
 
 def generate(cat):
-    from charts import v2_f00_design  # needs scipy: /usr/bin/python3
-    return sp.pieces_out(v2_f00_design.design(cat))
+    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
+    return sp.pieces_out(v2_f00_solve.design(cat))
 
 
 def models(ev):
