@@ -156,19 +156,36 @@ std::string CheckRowPieces(const json &s, const std::string &cid, const Curve &c
   return "";
 }
 
+// The one piece of the curve from breakpoint lo to breakpoint hi, or null.
+const Piece *PieceFromTo(const json &s, const test::ChartProof &proof) {
+  const Curve &c = *CurveByName(proof, s["curve"]).curve;
+  for (size_t i = 0; i + 1 < c.bp.size(); ++i)
+    if (c.bp[i] == Num(s["lo"]) && c.bp[i + 1] == Num(s["hi"]))
+      return &c.pieces[i + 1];
+  return nullptr;
+}
+
 // One piece from lo to hi, exactly v + a (T - lo)(T - hi) expanded.
 std::string CheckQuadPiece(const json &s, const test::ChartProof &proof) {
-  const Curve &c = *CurveByName(proof, s["curve"]).curve;
+  const Piece *p = PieceFromTo(s, proof);
+  if (p == nullptr)
+    return "no piece from " + s["lo"].get<std::string>() + " to " + s["hi"].get<std::string>();
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), v = Num(s["v"]), a = Num(s["a"]);
-  for (size_t i = 0; i + 1 < c.bp.size(); ++i)
-    if (c.bp[i] == lo && c.bp[i + 1] == hi) {
-      const Piece &p = c.pieces[i + 1];
-      const bool same = std::fabs(p.c0 - (v + a * lo * hi)) < 1e-9 &&
-                        std::fabs(p.c1 + a * (lo + hi)) < 1e-12 && p.c2 == a && p.c3 == 0 &&
-                        p.c4 == 0;
-      return same ? "" : "not the stated quadratic";
-    }
-  return "no piece from " + std::to_string(lo) + " to " + std::to_string(hi);
+  const bool same = std::fabs(p->c0 - (v + a * lo * hi)) < 1e-9 &&
+                    std::fabs(p->c1 + a * (lo + hi)) < 1e-12 && p->c2 == a && p->c3 == 0 &&
+                    p->c4 == 0;
+  return same ? "" : "not the stated quadratic";
+}
+
+// One piece from lo to hi with exactly the stated coefficients.
+std::string CheckPieceBetween(const json &s, const test::ChartProof &proof) {
+  const Piece *p = PieceFromTo(s, proof);
+  if (p == nullptr)
+    return "no piece from " + s["lo"].get<std::string>() + " to " + s["hi"].get<std::string>();
+  auto coef = [&](const char *k) { return s["coefs"].contains(k) ? Num(s["coefs"][k]) : 0.0; };
+  const bool same = p->c0 == coef("c0") && p->c1 == coef("c1") && p->c2 == coef("c2") &&
+                    p->c3 == coef("c3") && p->c4 == coef("c4");
+  return same ? "" : "coefficients differ";
 }
 
 test::ChartProof V2Proof() {
@@ -191,6 +208,9 @@ test::ChartProof V2Proof() {
                : std::to_string(common) + " linear pieces of the common slopes";
   };
   proof.properties["quad_piece"] = [plain](const json &s) { return CheckQuadPiece(s, plain); };
+  proof.properties["piece_between"] = [plain](const json &s) {
+    return CheckPieceBetween(s, plain);
+  };
   proof.properties["bp_count"] = [plain](const json &s) -> std::string {
     const size_t n = CurveByName(plain, s["curve"]).curve->bp.size();
     return n == s["count"].get<size_t>() ? "" : std::to_string(n) + " breakpoints";

@@ -54,6 +54,11 @@ def build(doc):
             b.add("property", "v2.cubic.kind.b%d.s%s.t%d" % (band, sl, lo), "band %d row %s is one cubic step "
                   "from %d to %d degC" % (band, sl, lo, lo + 15), property="cubic_step", curve=sp.cid(band, int(sl)),
                   lo=str(lo), hi=str(lo + 15), v=str((int(a) + int(z)) // 2))
+    m = re.search(r"Example: band (\d+) slot (\d+) from (-?\d+) to (-?\d+) °C is (.*?)\. Where", t)
+    band, sl = int(m.group(1)), int(m.group(2))
+    b.add("property", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
+          (band, sl, m.group(3), m.group(4), m.group(5)), property="piece_between", curve=sp.cid(band, sl),
+          lo=m.group(3), hi=m.group(4), coefs={"c%d" % k: v for k, v in poly(m.group(5), "T")[0].items()})
     _, rows = table_after(t, "All eleven", "band")
     for r in rows:
         band, sl = int(r[0]), int(r[1])

@@ -101,19 +101,28 @@ def piece_rules(ev, s):
     return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common
 
 
-def quad_piece(ev, s):
-    """One piece from lo to hi, exactly v + a*(T - lo)*(T - hi) expanded."""
+def _between(ev, s, want):
+    """One piece from lo to hi with exactly these coefficients."""
     bp, pcs = ev.curves[s["curve"]]
-    lo, hi, v, a = F(s["lo"]), F(s["hi"]), F(s["v"]), F(s["a"])
+    lo, hi = F(s["lo"]), F(s["hi"])
     if lo not in bp or hi not in bp or bp.index(hi) != bp.index(lo) + 1:
         return False, "no piece from %s to %s" % (lo, hi)
     got = pcs[bp.index(lo) + 1]
-    want = [v + a * lo * hi, -a * (lo + hi), a, F(0), F(0)]
     return got == want, "piece %s" % [float(x) for x in got]
+
+
+def quad_piece(ev, s):
+    """v + a*(T - lo)*(T - hi) expanded."""
+    lo, hi, v, a = F(s["lo"]), F(s["hi"]), F(s["v"]), F(s["a"])
+    return _between(ev, s, [v + a * lo * hi, -a * (lo + hi), a, F(0), F(0)])
+
+
+def piece_between(ev, s):
+    return _between(ev, s, [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)])
 
 
 def checks(ev):
     return {name: (lambda s, f=f: f(ev, s)) for name, f in
             (("crossings_above", crossings_above), ("band_range", band_range), ("band_step", band_step),
              ("bp_count", bp_count), ("piece_rules", piece_rules),
-             ("quad_piece", quad_piece))}
+             ("quad_piece", quad_piece), ("piece_between", piece_between))}
