@@ -4,6 +4,7 @@ from fractions import Fraction as F
 
 from chartgen.sheet import num, poly, table_after
 from charts import speed_f00 as sp
+from charts import v2_f00_props
 
 PREFIX = "V2F00"
 
@@ -53,6 +54,11 @@ def build(doc):
             b.add("property", "v2.cubic.kind.b%d.s%s.t%d" % (band, sl, lo), "band %d row %s is one cubic step "
                   "from %d to %d degC" % (band, sl, lo, lo + 15), property="cubic_step", curve=sp.cid(band, int(sl)),
                   lo=str(lo), hi=str(lo + 15), v=str((int(a) + int(z)) // 2))
+    m = re.search(r"Example: band (\d+) slot (\d+) from (-?\d+) to (-?\d+) °C is (.*?)\. Where", t)
+    band, sl = int(m.group(1)), int(m.group(2))
+    b.add("property", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
+          (band, sl, m.group(3), m.group(4), m.group(5)), property="piece_between", curve=sp.cid(band, sl),
+          lo=m.group(3), hi=m.group(4), coefs={"c%d" % k: v for k, v in poly(m.group(5), "T")[0].items()})
     _, rows = table_after(t, "All eleven", "band")
     for r in rows:
         band, sl = int(r[0]), int(r[1])
@@ -60,6 +66,9 @@ def build(doc):
         for x, v, tl in ((lo, r[3], "0.00015"), (hi, r[3], "0.00015"), (F(lo + hi, 2), r[5], tol)):
             sp.value_stmt(b, "v2.quad.b%d.s%d.t%s" % (band, sl, sp.dec(x)), "quadratic of band %d row %d, %d to %d "
                           "degC" % (band, sl, lo, hi), band, sl, x, v, tl)
+        b.add("property", "v2.quad.kind.b%d.s%d" % (band, sl), "band %d row %d is one piece %s + %s*(T - %d)*(T - %d) "
+              "from %d to %d degC" % (band, sl, r[3], r[4], lo, hi, lo, hi), property="quad_piece",
+              curve=sp.cid(band, sl), lo=str(lo), hi=str(hi), v=r[3], a=r[4])
     _, rows = table_after(t, "Unbounded end pieces", "band")
     for r in rows:
         band, sl = int(r[0]), int(r[1])
@@ -71,14 +80,11 @@ def build(doc):
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
     sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
     add_structure(b, t)
-    table = sp.design(b.cat, templates, forced_from(b.cat), post=post_from(b.cat))
-    sp.shapes_into(b, table)
+    add_layout(b, t)
+    add_piece_shapes(b, t)
+    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
+    sp.shapes_into(b, v2_f00_solve.design(b.cat))
     return b.cat
-
-
-# Structural statements the shipped design does not meet yet: it holds fewer,
-# plainer pieces per row than the counts and breakpoint lists call for.
-PENDING = "our rows use fewer breakpoints and pieces than stated; not redesigned yet"
 
 
 def add_structure(b, t):
@@ -89,23 +95,22 @@ def add_structure(b, t):
         band = int(r[0])
         m = re.fullmatch(r"(\d+) \((\d+)/(\d+)/(\d+)/(\d+)\)", r[2])
         total, counts = int(m.group(1)), [int(g) for g in m.groups()[1:]]
-        sp.add_census(b, "v2", band, {"bp_union": sp.bp_list(r[1])}, "band %d: breakpoints used %s" % (band, r[1]),
-                      PENDING)
+        sp.add_census(b, "v2", band, {"bp_union": sp.bp_list(r[1])}, "band %d: breakpoints used %s" % (band, r[1]))
         sp.add_census(b, "v2", band, {"degrees": {"2": counts[2], "3": counts[3]}},
                       "band %d: %d quadratic and %d cubic pieces" % (band, counts[2], counts[3]))
         sp.add_census(b, "v2", band, {"pieces": total, "degrees": {"0": counts[0], "1": counts[1]}},
-                      "band %d: %s pieces" % (band, r[2]), PENDING)
+                      "band %d: %s pieces" % (band, r[2]))
         sp.add_census(b, "v2", band, {"max_degree": int(r[3])}, "band %d: highest degree %s" % (band, r[3]))
         const = [] if r[5] == "none" else [{"curve": sp.cid(band, int(sl)), "value": v}
                                            for sl, v in re.findall(r"(\d+) \((\d+)\)", r[5])]
         sp.add_census(b, "v2", band, {"constant": const}, "band %d: rows constant at every temperature: %s" %
-                      (band, r[5]), PENDING)
+                      (band, r[5]))
     m = re.search(r"with (\d+) pieces: (\d+) constant, (\d+) linear, (\d+) quadratic, (\d+) cubic", t)
     n = [int(g) for g in m.groups()]
     sp.add_census(b, "v2", None, {"degrees": {"2": n[3], "3": n[4]}},
                   "the chart: %d quadratic and %d cubic pieces" % (n[3], n[4]))
     sp.add_census(b, "v2", None, {"pieces": n[0], "degrees": {"0": n[1], "1": n[2]}},
-                  "the chart: %d pieces, %d constant and %d linear" % (n[0], n[1], n[2]), PENDING)
+                  "the chart: %d pieces, %d constant and %d linear" % (n[0], n[1], n[2]))
     add_piece_rules(b, t)
 
 
@@ -145,67 +150,9 @@ def add_piece_rules(b, t):
                       bd, sl, x, v, "0.00015")
 
 
-def templates(band, slot, x):
-    return []
-
-
-def forced_from(cat):
-    f = {}
-    for s in cat["statements"]:
-        if s["kind"] != "property":
-            continue
-        band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
-        d = f.setdefault((band, slot), {})
-        if s["property"] == "cubic_step":
-            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
-            d.setdefault("fixed", []).append((lo, hi, sp.cubic_step(F(lo + hi, 2), v, -1)))
-        elif s["property"] == "end_piece":
-            c = sp.to_list(s["coefs"])
-            m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
-            if m.group(1) == "<":
-                d["first_slope"] = c[1]
-            else:
-                d["last_piece"] = (int(m.group(2)), c)
-    for s in cat["statements"]:
-        if s["id"].startswith("v2.quad.") and s["kind"] == "value":
-            band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
-            pass
-    quads = {}
-    for s in cat["statements"]:
-        if s["id"].startswith("v2.quad."):
-            quads.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"])))
-    for c, pts in quads.items():
-        pts.sort()
-        (lo, w), (mid, vm), (hi, _) = pts
-        band, slot = int(c[1:6]), int(c[8:])
-        f.setdefault((band, slot), {}).setdefault("fixed", []).append(
-            (int(lo), int(hi), sp.quad_dip(lo, hi, w, w - vm)))
-    # bounded ramps: 1 kt over 5 degC (slots 1 and 2 of bands 2000 and 3000),
-    # band 3000 slot 16 falling 134 to 132 kt over 15 to 20 degC, and band 14000
-    # slot 12 rising 139 to 140 kt over 20 to 22 degC, level from there
-    for band, slot, lo, v, slope in ((2000, 1, 10, 166, F(1, 5)), (2000, 2, 10, 165, F(1, 5)),
-                                     (3000, 1, 5, 166, F(1, 5)), (3000, 2, 5, 165, F(1, 5)),
-                                     (3000, 16, 15, 134, F(-2, 5)), (14000, 12, 20, 139, F(1, 2))):
-        f.setdefault((band, slot), {}).setdefault("fixed", []).append((lo, lo + 5, [v - slope * lo, slope]))
-    f[(14000, 12)]["last_piece"] = (22, [F(140)])
-    return lambda band, slot: f.get((band, slot), {})
-
-
-def post_from(cat):
-    """Only the rows with a listed unbounded end piece slope beyond the grid;
-    every other row is constant below its first and above its last breakpoint."""
-    sloped = {s["curve"] for s in cat["statements"] if s.get("property") == "end_piece"}
-
-    def post(band, rows):
-        for slot, row in rows.items():
-            if sp.cid(band, slot) not in sloped:
-                row.first_slope = row.last_slope = F(0)
-    return post
-
-
 def generate(cat):
-    table = sp.design(cat, templates, forced_from(cat), post=post_from(cat))
-    return sp.pieces_out(table)
+    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
+    return sp.pieces_out(v2_f00_solve.design(cat))
 
 
 def models(ev):
@@ -214,4 +161,93 @@ def models(ev):
 
 def properties(ev):
     return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, -1),
-            "end_piece": lambda s: sp.check_end_piece(ev, s)}
+            "end_piece": lambda s: sp.check_end_piece(ev, s),
+            **v2_f00_props.checks(ev)}
+
+
+def add_layout(b, t):
+    """Statements of the Data model beyond the piece lists: the slot-0 ramp
+    per band, the crossings above 45 degC, the band ranges, the change
+    between neighbouring bands and the rows with the most breakpoints."""
+    m = re.search(r"The ramp of slot 0 from (\d+) to (\d+) kt lies at (-?\d+) to (-?\d+) °C in band 0 and moves to "
+                  r"colder temperatures as the band rises: (.*?); from band (\d+) slot 0 is (\d+) kt at all", t)
+    lo_v, hi_v = m.group(1), m.group(2)
+    ramps = [(0, int(m.group(3)))]
+    for a, z, bands in re.findall(r"(-?\d+) to (-?\d+) \(([^)]*)\)", m.group(5)):
+        ramps += [(int(x), int(a)) for x in re.findall(r"\d+", bands.replace("band", ""))]
+    for band, a in ramps:
+        c = sp.cid(band, 0)
+        if band:
+            b.add("shape", "v2.shape.%s" % c, "band %d row 0: one ramp from %s to %s kt, %d to %d degC" %
+                  (band, lo_v, hi_v, a, a + 5), curve=c, bp=[str(a), str(a + 5)], degrees=[0, 1, 0],
+                  order="HighFirst")
+        for x, v in ((a, lo_v), (a + 5, hi_v)):
+            sp.value_stmt(b, "v2.slot0.b%d.t%d" % (band, x), "band %d row 0: the ramp from %s to %s kt" %
+                          (band, lo_v, hi_v), band, 0, x, v, "0.00015")
+    # crossings above 45 degC: the complete list
+    m = re.search(r"slot 5 \(32000 lb\) exceeds slot 4 \(33000 lb\) (.*?); in band (\d+) slot (\d+) also exceeds "
+                  r"slot (\d+) above (-?[\d.]+) °C", t)
+    pairs = {band: [] for band in sp.BANDS}
+    for band, x in re.findall(r"in band (\d+) above (-?[\d.]+) °C", m.group(1)):
+        pairs[int(band)].append((4, 5, x))
+    pairs[int(m.group(2))].append((int(m.group(4)), int(m.group(3)), m.group(5)))
+    for band in sp.BANDS:
+        listed = [{"heavier": sp.cid(band, h), "lighter": sp.cid(band, l), "above": x} for h, l, x in pairs[band]]
+        what = "; ".join("row %d above row %d from %s degC" % (l, h, x) for h, l, x in pairs[band]) or "none"
+        b.add("property", "v2.cross.b%d" % band, "band %d above 45 degC: lighter rows above heavier ones: %s" %
+              (band, what), property="crossings_above", band=str(band), lo="45", hi="100", pairs=listed)
+    # the range of the 17 rows, -50 to 50 degC, per band
+    _, rows = table_after(t, "Per band: the breakpoints used", "band")
+    for r in rows:
+        lo, hi = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", r[4]).groups()
+        b.add("property", "v2.band_range.b%s" % r[0], "band %s: rows range from %s to %s kt, -50 to 50 degC" %
+              (r[0], lo, hi), property="band_range", band=r[0], lo="-50", hi="50", min=lo, max=hi)
+    m = re.search(r"Between neighbouring bands a slot differs by at most ([\d.]+) kt, either way, at any "
+                  r"temperature from (-?\d+) to (-?\d+) °C; above \d+ °C the unbounded ramps make up to (\d+) kt", t)
+    step, lo, hi, hot = m.groups()
+    for band in sp.BANDS[:-1]:
+        for a, z, most in ((lo, hi, step), (hi, "50", hot)):
+            b.add("property", "v2.band_step.b%d.t%s" % (band, a), "bands %d and %d: each row within %s kt, %s to "
+                  "%s degC" % (band, band + 1000, most, a, z), property="band_step", band=str(band),
+                  other=str(band + 1000), lo=a, hi=z, max=most)
+    m = re.search(r"except band (\d+) slot (\d+) with (\w+); slot 5 has up to \w+; slots 7 to 16 have up to (\w+) "
+                  r"\(band (\d+), slots (\d+) and (\d+)\)", t)
+    words = {"two": 2, "four": 4, "eight": 8}
+    g = m.groups()
+    for band, slot, n in ((g[0], g[1], words[g[2]]), (g[4], g[5], words[g[3]]), (g[4], g[6], words[g[3]])):
+        b.add("property", "v2.bp_count.b%s.s%s" % (band, slot), "band %s slot %s: %d breakpoints" %
+              (band, slot, n), property="bp_count", curve=sp.cid(int(band), int(slot)), count=n)
+    most = ((int(g[4]), int(g[5])), (int(g[4]), int(g[6])))
+    sp.add_census(b, "v2", None, {"max_bp": words[g[3]] - 1, "_except": most},
+                  "slots 7 to 16: %s breakpoints only in band %s slots %s and %s" % (g[3], g[4], g[5], g[6]),
+                  slots=list(range(7, 17)), where="s7-16.others")
+
+
+def add_piece_shapes(b, t):
+    """The rules every piece obeys: whole-knot plateaus within a range, whole
+    knots at every finite bound, the largest mismatch, rises of 1 kt over
+    5 degC and falls of 0.2 kt per degC over whole 5 degC steps (each with its
+    one exception), the count of the two common slopes, one feature in the
+    heavy rows."""
+    lo, hi = re.search(r"Every constant piece is a whole number of knots, between (\d+) and (\d+)\.", t).groups()
+    m = re.search(r"finite bounds \(within ([\d.]+) kt\).*?The largest mismatch, ([\d.]+) kt, lies at (-?\d+) °C in "
+                  r"band (\d+), slots (\d+) and (\d+),", t)
+    tol, worst, x, band, s1, s2 = m.groups()
+    n = re.search(r"Linear pieces: (\d+) of the (\d+) have slope \+([\d.]+) or -([\d.]+) kt per °C\. Every bounded "
+                  r"rising piece rises (\d+) kt over (\d+) °C \(slope ([\d.]+)\), except band (\d+) slot (\d+),", t)
+    f = re.search(r"Every bounded falling piece has slope (-[\d.]+) and spans (\d+), \d+, \.\.\. or (\d+) °C "
+                  r"\(\d+ to \d+ kt\), except band (\d+) slot (\d+),", t)
+    o = re.search(r"Slots ([\d ]+) to (\d+) and (\d+) have at most two breakpoints \(one ramp, or in band (\d+) slot "
+                  r"(\d+) one dip\), except band (\d+) slot (\d+)", t)
+    heavy = list(range(int(o.group(1)), int(o.group(2)) + 1)) + [int(o.group(3))]
+    b.add("property", "v2.pieces.rules", "every piece: plateaus whole knots from %s to %s kt, whole knots at finite "
+          "bounds within %s kt (the largest, %s kt, at %s degC in band %s slots %s and %s); %s of the linear pieces "
+          "of slope +-%s; rises %s kt over %s degC, falls of slope %s over %s to %s degC in steps of %s; slots %s "
+          "one ramp or dip" % (lo, hi, tol, worst, x, band, s1, s2, n.group(1), n.group(3), n.group(5), n.group(6),
+                               f.group(1), f.group(2), f.group(3), f.group(2), ", ".join(map(str, heavy))),
+          property="piece_rules", plateau_min=lo, plateau_max=hi, bound_tol=tol, largest=worst,
+          largest_at=[[sp.cid(int(band), int(s)), x] for s in (s1, s2)], common_slopes=[n.group(3), "-" + n.group(4)],
+          common_count=int(n.group(1)), rise=n.group(7), rise_span=n.group(6),
+          rise_except=[sp.cid(int(n.group(8)), int(n.group(9)))], fall=f.group(1), fall_step=f.group(2),
+          fall_max=f.group(3), fall_except=[sp.cid(int(f.group(4)), int(f.group(5)))], one_feature_slots=heavy,
+          one_feature_except=[sp.cid(int(o.group(6)), int(o.group(7)))])
