@@ -60,7 +60,8 @@ std::string ValueRange(const json &want, const std::vector<Named> &cs) {
       mx = std::max(mx, v);
     }
   }
-  if (std::fabs(mn - Num(want["min"])) > tol + kSlack || std::fabs(mx - Num(want["max"])) > tol + kSlack)
+  if (std::fabs(mn - Num(want["min"])) > tol + kSlack ||
+      std::fabs(mx - Num(want["max"])) > tol + kSlack)
     return "values " + std::to_string(mn) + " .. " + std::to_string(mx);
   return "";
 }
@@ -125,7 +126,8 @@ std::string InnerLinear(const json &want, const std::vector<Named> &cs) {
       if (exc.count(key))
         seen.insert(key);
       else if (!ramps.count({p.c1, cv.bp[i] - cv.bp[i - 1]}))
-        return "ramp " + std::to_string(p.c1) + " from " + std::to_string(cv.bp[i - 1]) + " in " + c.id;
+        return "ramp " + std::to_string(p.c1) + " from " + std::to_string(cv.bp[i - 1]) + " in " +
+               c.id;
     }
   }
   return seen == exc ? "" : "listed exceptions missing";

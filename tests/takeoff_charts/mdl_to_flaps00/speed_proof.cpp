@@ -1,7 +1,7 @@
 #include "tests/takeoff_charts/mdl_to_flaps00/speed_proof.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -175,9 +175,9 @@ double SameStretches(const Curve &a, const Curve &b, double lo, double hi) {
 
 std::string CheckEqualShare(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), want = Num(s["share"]);
-  const double share = SameStretches(*CurveByName(proof, s["a"]).curve,
-                                     *CurveByName(proof, s["b"]).curve, lo, hi) /
-                       (hi - lo) * 100;
+  const double share =
+      SameStretches(*CurveByName(proof, s["a"]).curve, *CurveByName(proof, s["b"]).curve, lo, hi) /
+      (hi - lo) * 100;
   if (share < want || share >= want + 5)
     return "equal over " + std::to_string(share) + " %";
   return "";
@@ -226,7 +226,9 @@ ChartProof VrProof(std::span<const NamedCurve> vr_curves, std::span<const NamedC
   proof.properties["apart"] = [vr](const json &s) { return CheckApart(s, vr); };
   proof.properties["not_below_v1"] = [v1, vr](const json &s) { return CheckVrRelation(s, v1, vr); };
   proof.properties["v1_minus_vr"] = [v1, vr](const json &s) { return CheckV1MinusVr(s, v1, vr); };
-  proof.properties["v1_shortfall"] = [v1, vr](const json &s) { return CheckV1Shortfall(s, v1, vr); };
+  proof.properties["v1_shortfall"] = [v1, vr](const json &s) {
+    return CheckV1Shortfall(s, v1, vr);
+  };
   return proof;
 }
 
