@@ -65,7 +65,8 @@ def design(cat):
     for s in cat["statements"]:
         if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
             upto[s["curve"]] = F(s["hi"])
-    return sp.design(cat, templates, post=post)
+    from charts import vr_f00, vr_reshape
+    return vr_reshape.reshape(cat, sp.design(cat, templates, post=post), vr_f00)
 
 
 def pieces_out(cat, table):

@@ -70,8 +70,17 @@ def _part(doc, title):
 
 
 def generate(cat):
+    """The table over the V1 table of the repository; the breakpoints and
+    degrees of our rows are written back into the catalogue."""
+    from chartgen import catalogue
     from charts import vr_design
-    return vr_design.pieces_out(cat, vr_design.design(cat))
+    table = vr_design.design(cat)
+    cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and not s.get("given"))]
+    b = catalogue.Builder(cat["chart"], cat["description"], cat["output"])
+    b.cat = cat
+    sp.shapes_into(b, table)
+    catalogue.save(cat)
+    return vr_design.pieces_out(cat, table)
 
 
 def models(ev):

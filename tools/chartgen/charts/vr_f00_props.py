@@ -14,8 +14,14 @@ ROWS_LB = [35650, 35450, 35000] + list(range(34000, 20000, -1000))
 PENDING = "not met by our table yet"
 
 
+_V1 = {}
+
+
 def v1_table():
-    return Table(os.environ.get("ZARN_V1_TABLE") or os.path.join(catalogue.REPO, V1_TABLE))
+    path = os.environ.get("ZARN_V1_TABLE") or os.path.join(catalogue.REPO, V1_TABLE)
+    if path not in _V1:
+        _V1[path] = Table(path)
+    return _V1[path]
 
 
 def table_of(design):
