@@ -58,7 +58,9 @@ class Search:
     def attempt(self, changes, gain=None):
         """Apply {curve: (bp, pieces)}; keep it when no held statement on those
         curves breaks (and gain(), if given, says the move helps)."""
+        self.blocked = None
         if self.frozen & set(changes):
+            self.blocked = "given"
             return False
         old = {c: self.tab.curves[c] for c in changes}
         self.tab.curves.update(changes)
@@ -68,6 +70,7 @@ class Search:
                 good = self.ok(s, c)
                 if id(s) in self.held and not good:
                     self.tab.curves.update(old)
+                    self.blocked = s["id"]
                     return False
                 if good and id(s) not in self.held:
                     newly.append(id(s))
