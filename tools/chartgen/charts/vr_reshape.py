@@ -115,6 +115,7 @@ def reshape(cat, design, mod):
     fixed = listed_ends(S, cat, U)
     overtaking(S, cat, U, fixed)
     rising_tails(S, cat, U, fixed)
+    shaped_pieces(S, cat, U)
     band_breakpoints(S, cat)
     return {c: (bp, pcs) for c, (bp, pcs) in S.tab.curves.items()}
 
@@ -165,6 +166,17 @@ def fit_breakpoints(curves, grid, lo, hi, total, prefer_linear=False):
         opts.sort(key=lambda u: (kind(c, u) != (1 if prefer_linear else 0), u))
         return opts[0] if opts else None
 
+    def merge_down(c, floor):
+        """Merge identical neighbours of c (points other curves cover) down to floor."""
+        while len(curves[c][0]) > floor:
+            u = next((u for u in curves[c][0] if mergeable(curves[c], u)
+                      and sum(1 for d in cs if u in curves[d][0]) > 1), None)
+            if u is None:
+                return
+            curves[c] = merge_at(curves[c], u)
+
+    for c in cs:  # at most hi each
+        merge_down(c, hi)
     for c in cs:  # at least lo each, uncovered points first
         while len(curves[c][0]) < lo:
             miss = [u for u in grid if u not in covered()]
@@ -208,17 +220,26 @@ def fit_breakpoints(curves, grid, lo, hi, total, prefer_linear=False):
                 return
 
     fill(())
+    top = max(cs, key=lambda c: len(curves[c][0]))
+    while len(curves[top][0]) < hi and best_split(top, grid) is not None:  # the largest count occurs
+        others = [d for d in cs if d != top and len(curves[d][0]) > lo]
+        spare = next(((d, u) for d in others for u in curves[d][0] if mergeable(curves[d], u)
+                      and sum(1 for e in cs if u in curves[e][0]) > 1), None)
+        if spare is None and count() >= total:
+            break
+        add(top, best_split(top, grid))
+        if spare is not None and count() > total:
+            curves[spare[0]] = merge_at(curves[spare[0]], spare[1])
     if min(len(curves[c][0]) for c in cs) > lo:  # the smallest count occurs
-        c = min(cs, key=lambda c: len(curves[c][0]))
-        while len(curves[c][0]) > lo and any(mergeable(curves[c], u) and sum(1 for d in cs if u in curves[d][0]) > 1
-                                             for u in curves[c][0]):
-            u = next(u for u in curves[c][0] if mergeable(curves[c], u) and sum(1 for d in cs if u in curves[d][0]) > 1)
-            curves[c] = merge_at(curves[c], u)
-        fill({c})
+        for c in sorted(cs, key=lambda c: len(curves[c][0])):
+            merge_down(c, lo)
+            if len(curves[c][0]) == lo:
+                fill({c})
+                break
 
 
-def band_breakpoints(S, cat):
-    U = unions(cat)
+def band_counts(cat):
+    """{band: {lo, hi, total}}: breakpoints a row and in the band."""
     want = {}
     for s in census(cat, "bp_count") + census(cat, "pieces"):
         if len(s["curves"]) == 17:
@@ -228,6 +249,12 @@ def band_breakpoints(S, cat):
                 d["lo"], d["hi"] = s["bp_count"]
             else:
                 d["total"] = s["pieces"] - 17
+    return want
+
+
+def band_breakpoints(S, cat):
+    U = unions(cat)
+    want = band_counts(cat)
     for band in sp.BANDS:
         curves = {sp.cid(band, k): S.tab.curves[sp.cid(band, k)] for k in sp.SLOTS}
         frozen = {c: curves.pop(c) for c in list(curves) if c in S.frozen}
@@ -235,3 +262,91 @@ def band_breakpoints(S, cat):
         total = w["total"] - sum(len(v[0]) for v in frozen.values())
         fit_breakpoints(curves, U[band], w["lo"], w["hi"], total)
         S.tab.curves.update(curves)
+
+
+# --- shaped pieces: bumps, dips, cubic steps ----------------------------------
+
+def feature(curve, a, pts, pieces, grid):
+    """The curve with the pieces from a through the points pts (the last one
+    the end), when the curve is one plateau there and every point is on the
+    band's grid."""
+    if any(p not in grid for p in [a] + pts) or vs.is_flat_on(curve, a, pts[-1]) is None:
+        return None
+    return vs.replace(curve, a, pts[-1], pts[:-1], pieces)
+
+
+def dip(curve, a, span, sign, grid):
+    w = vs.is_flat_on(curve, a, a + span) if a + span <= max(grid) else None
+    if w is None:
+        return None
+    depth = sign * (1 if span == 10 else F(9, 8))
+    return feature(curve, a, [a + span], [sp.quad_dip(a, a + span, w, depth)], grid)
+
+
+def hump(curve, a, grid, up=True):
+    """A cubic step up 2 kt over 15 degC and two 1-kt falls back (up), or two
+    falls and the step back (a valley); the step's middle from -22.5 to 37.5."""
+    cubic_at = a if up else a + 10
+    if not -30 <= cubic_at <= 30:
+        return None
+    w = vs.is_flat_on(curve, a, a + 25) if a + 25 <= max(grid) else None
+    if w is None:
+        return None
+    if up:
+        pcs = [sp.cubic_step(a + F(15, 2), w + 1, 1), vs.lin(w + 2, a + 15, F(-1, 5)), vs.lin(w + 1, a + 20, F(-1, 5))]
+        return feature(curve, a, [a + 15, a + 20, a + 25], pcs, grid)
+    pcs = [vs.lin(w, a, F(-1, 5)), vs.lin(w - 1, a + 5, F(-1, 5)), sp.cubic_step(a + F(35, 2), w - 1, 1)]
+    return feature(curve, a, [a + 5, a + 10, a + 25], pcs, grid)
+
+
+def count_degree(S, d):
+    return sum(1 for bp, pcs in S.tab.curves.values() for p in pcs if degree(p) == d)
+
+
+def listed_bumps(S, cat, U):
+    for s in census(cat, "quadratic_rule"):
+        for c, lo, hi in s["quadratic_rule"]["bumps"]:
+            lo, hi = F(lo), F(hi)
+            new = dip(S.tab.curves[c], lo, hi - lo, -1, U[band_of(c)])
+            if new is not None:
+                S.attempt({c: new})
+
+
+def fits(S, counts, band, c, new):
+    """Room for the new curve's breakpoints in its row and its band (the
+    plateaus' own breakpoints can merge later)."""
+    merged = len([u for u in new[0] if not mergeable(new, u)])
+    band_bp = sum(len([u for u in S.tab.curves[d][0] if not mergeable(S.tab.curves[d], u)])
+                  for d in (sp.cid(band, k) for k in sp.SLOTS) if d != c)
+    return merged <= counts[band]["hi"] and band_bp + merged <= counts[band]["total"]
+
+
+def spread(positions):
+    """Every (band, slot, a), the bands taken in turn."""
+    by_band = {}
+    for p in positions:
+        by_band.setdefault(p[0], []).append(p)
+    out = []
+    while any(by_band.values()):
+        for band in sorted(by_band):
+            if by_band[band]:
+                out.append(by_band[band].pop(0))
+    return out
+
+
+def shaped_pieces(S, cat, U):
+    want = {int(k): n for s in census(cat, "degrees") if len(s["curves"]) > 17 for k, n in s["degrees"].items()}
+    counts = band_counts(cat)
+    listed_bumps(S, cat, U)
+    spots = spread([(band, slot, a) for band in sp.BANDS for slot in sp.SLOTS for a in U[band]])
+    for make, d in ((lambda cv, a, g: dip(cv, a, 10, 1, g), 2), (lambda cv, a, g: dip(cv, a, 15, 1, g), 2),
+                    (lambda cv, a, g: hump(cv, a, g, True), 3), (lambda cv, a, g: hump(cv, a, g, False), 3)):
+        for band, slot, a in spots:
+            if count_degree(S, d) >= want[d]:
+                break
+            c = sp.cid(band, slot)
+            if c in S.frozen:
+                continue
+            new = make(S.tab.curves[c], a, U[band])
+            if new is not None and fits(S, counts, band, c, new):
+                S.attempt({c: new})
