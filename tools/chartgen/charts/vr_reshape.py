@@ -28,6 +28,29 @@ def band_of(c):
     return int(c[1:6])
 
 
+def attempt_lifting(S, changes, U, depth=3):
+    """The changes, with the heavier row (or the same row a band up) lifted
+    on a rising last piece wherever a changed row would pass it."""
+    if S.attempt(changes):
+        return True
+    b = S.blocked
+    if depth == 0 or b["kind"] != "order" or b["lower"] not in changes or b["upper"] in changes or \
+            b["id"].endswith(".lo"):  # a listed overtaking: the heavier row stays level
+        return False
+    h = b["upper"]
+    if h in S.frozen or tail_slope(S.tab.curves[h]) != 0:
+        return False
+    low_tail = changes[b["lower"]][0][-1] if changes[b["lower"]][0] else F(45)
+    for u in sorted((g for g in U[band_of(h)] if g <= low_tail), reverse=True)[:3]:
+        v = vs.curve_left(S.tab.curves[h], u)
+        if v.denominator != 1:
+            continue
+        new = vs.with_tail(S.tab.curves[h], u, vs.lin(v, u, F("0.2")), U[band_of(h)])
+        if new is not None and attempt_lifting(S, dict(changes, **{h: new}), U, depth - 1):
+            return True
+    return False
+
+
 def listed_ends(S, cat, U):
     """The end pieces the data sheet lists, cold and hot."""
     done = set()
@@ -45,7 +68,7 @@ def listed_ends(S, cat, U):
             u, piece = F(m.group(2)), sp.to_list(s["coefs"])
             new = vs.with_head(curve, u, piece) if m.group(1) == "<" else vs.with_tail(curve, u, piece,
                                                                                       U[band_of(c)])
-        if new is not None and S.attempt({c: new}):
+        if new is not None and attempt_lifting(S, {c: new}, U):
             done.add(c)
     return done
 
@@ -76,7 +99,7 @@ def overtaking(S, cat, U, fixed):
             v = hval - slope * (x - u)
             if v.denominator == 1:
                 new = vs.with_tail(S.tab.curves[c], u, vs.lin(v, u, slope), U[band])
-                if new is not None and S.attempt({c: new}):
+                if new is not None and attempt_lifting(S, {c: new}, U):
                     fixed.add(c)
                     break
 

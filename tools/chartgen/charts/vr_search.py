@@ -60,7 +60,7 @@ class Search:
         curves breaks (and gain(), if given, says the move helps)."""
         self.blocked = None
         if self.frozen & set(changes):
-            self.blocked = "given"
+            self.blocked = {"id": "given", "kind": "shape"}
             return False
         old = {c: self.tab.curves[c] for c in changes}
         self.tab.curves.update(changes)
@@ -70,7 +70,7 @@ class Search:
                 good = self.ok(s, c)
                 if id(s) in self.held and not good:
                     self.tab.curves.update(old)
-                    self.blocked = s["id"]
+                    self.blocked = s
                     return False
                 if good and id(s) not in self.held:
                     newly.append(id(s))
