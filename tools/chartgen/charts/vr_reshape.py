@@ -28,9 +28,16 @@ def band_of(c):
     return int(c[1:6])
 
 
+def needed(curve):
+    return len([u for u in curve[0] if not mergeable(curve, u)])
+
+
 def attempt_lifting(S, changes, U, depth=3):
     """The changes, with the heavier row (or the same row a band up) lifted
     on a rising last piece wherever a changed row would pass it."""
+    for c, new in changes.items():  # no row needs more breakpoints than its band allows, or than it did
+        if new is None or needed(new) > max(S.counts[band_of(c)]["hi"], needed(S.tab.curves[c])):
+            return False
     if S.attempt(changes):
         return True
     b = S.blocked
@@ -134,10 +141,12 @@ def rising_tails(S, cat, U, fixed):
 
 def reshape(cat, design, mod):
     S = vs.Search(cat, design, mod)
+    S.counts = band_counts(cat)
     U = unions(cat)
     fixed = listed_ends(S, cat, U)
     overtaking(S, cat, U, fixed)
     rising_tails(S, cat, U, fixed)
+    stretch_ranges(S, cat, U)
     shaped_pieces(S, cat, U)
     band_breakpoints(S, cat)
     return {c: (bp, pcs) for c, (bp, pcs) in S.tab.curves.items()}
@@ -189,17 +198,17 @@ def fit_breakpoints(curves, grid, lo, hi, total, prefer_linear=False):
         opts.sort(key=lambda u: (kind(c, u) != (1 if prefer_linear else 0), u))
         return opts[0] if opts else None
 
-    def merge_down(c, floor):
+    def merge_down(c, floor, keep_cover=True):
         """Merge identical neighbours of c (points other curves cover) down to floor."""
         while len(curves[c][0]) > floor:
             u = next((u for u in curves[c][0] if mergeable(curves[c], u)
-                      and sum(1 for d in cs if u in curves[d][0]) > 1), None)
+                      and (not keep_cover or sum(1 for d in cs if u in curves[d][0]) > 1)), None)
             if u is None:
                 return
             curves[c] = merge_at(curves[c], u)
 
     for c in cs:  # at most hi each
-        merge_down(c, hi)
+        merge_down(c, hi, keep_cover=False)
     for c in cs:  # at least lo each, uncovered points first
         while len(curves[c][0]) < lo:
             miss = [u for u in grid if u not in covered()]
@@ -373,3 +382,53 @@ def shaped_pieces(S, cat, U):
             new = make(S.tab.curves[c], a, U[band])
             if new is not None and fits(S, counts, band, c, new):
                 S.attempt({c: new})
+
+
+# --- the band's range: its highest and lowest value at 50 degC ------------------
+
+def value_targets(cat):
+    out = {}
+    for s in census(cat, "value_range"):
+        if len(s["curves"]) == 17:
+            out[band_of(s["curves"][0])] = (F(s["value_range"]["min"]), F(s["value_range"]["max"]))
+    return out
+
+
+def moved_end(S, c, delta, U, u=None):
+    """The curve with its value at its last breakpoint (or at u) moved by
+    delta whole knots (ramps before it), its last piece keeping its slope."""
+    curve = S.tab.curves[c]
+    if u is None:
+        u = curve[0][-1] if curve[0] else max(U[band_of(c)])
+    p = curve[1][-1]
+    if degree(p) > 1:
+        return None
+    v = sp.rnd(vs.curve_left(curve, u), 0) + delta
+    return vs.with_tail(curve, u, vs.lin(v, u, p[1]), U[band_of(c)])
+
+
+def partners(cat):
+    """{lighter row: heavier row} of the listed overtakings."""
+    return {sp.cid(band, hv + 1): sp.cid(band, hv) for band, hv, _, _ in crossings(cat)}
+
+
+def stretch_ranges(S, cat, U):
+    """Raise the row that is highest at 50 degC (lower the lowest) by whole
+    knots on ramps before its last breakpoint until the band's stated
+    highest (lowest) value is reached."""
+    pair = partners(cat)
+    for band, (lo, hi) in sorted(value_targets(cat).items()):
+        for want, sign in ((hi, 1), (lo, -1)):
+            for _ in range(8):
+                vals = {k: S.value(sp.cid(band, k), 50) for k in sp.SLOTS}
+                k = max(vals, key=lambda k: sign * vals[k])
+                gap = sign * (want - vals[k])
+                if gap < 1:
+                    break
+                c = sp.cid(band, k)
+                changes = {c: moved_end(S, c, sign, U)}
+                if c in pair:  # the heavier row moves with it: the onset stays
+                    h = pair[c]
+                    changes[h] = moved_end(S, h, sign, U, u=S.tab.curves[c][0][-1] if S.tab.curves[c][0] else None)
+                if None in changes.values() or not attempt_lifting(S, changes, U):
+                    break
