@@ -66,7 +66,16 @@ def design(cat):
         if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
             upto[s["curve"]] = F(s["hi"])
     from charts import vr_f00, vr_reshape
-    return vr_reshape.reshape(cat, sp.design(cat, templates, post=post), vr_f00)
+    base = sp.design(cat, templates, post=post if v1_asks_vr() else None)
+    return vr_reshape.reshape(cat, base, vr_f00)
+
+
+def v1_asks_vr():
+    """While V1's own catalogue still states VR not below V1 (which then binds
+    this table from V1's side), the rows are raised to V1 before anything
+    else, unchecked; otherwise only by the checked moves of the reshape."""
+    from chartgen import catalogue
+    return any(s.get("property") == "not_above_vr" for s in catalogue.load("v1_f00")["statements"])
 
 
 def pieces_out(cat, table):

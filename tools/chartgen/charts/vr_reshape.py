@@ -143,6 +143,7 @@ def reshape(cat, design, mod):
     S = vs.Search(cat, design, mod)
     S.counts = band_counts(cat)
     U = unions(cat)
+    v1_floor(S, cat, U)
     fixed = listed_ends(S, cat, U)
     overtaking(S, cat, U, fixed)
     rising_tails(S, cat, U, fixed)
@@ -432,3 +433,77 @@ def stretch_ranges(S, cat, U):
                     changes[h] = moved_end(S, h, sign, U, u=S.tab.curves[c][0][-1] if S.tab.curves[c][0] else None)
                 if None in changes.values() or not attempt_lifting(S, changes, U):
                     break
+
+
+# --- VR at least V1: rows raised by whole knots where V1 is above -------------
+
+def raised(curve, a, b, grid, delta=1):
+    """The curve raised by delta on [a, b] (a None: from the cold end), with
+    1-kt ramps over the 5 degC beside the window; only where the curve is
+    plain there and the neighbouring points are on the grid."""
+    lo = a - 5 if a is not None else None
+    hi = b + 5
+    if hi not in grid or (lo is not None and lo not in grid):
+        return None
+    start = lo if lo is not None else grid[0]
+    if not vs.plain_on(curve, start, hi) or (a is None and degree(curve[1][0]) != 0):
+        return None
+    pts = [p for p in grid if start <= p <= hi]
+    if any(q - p != 5 for p, q in zip(pts, pts[1:])):
+        return None
+    knots = {p: vs.curve_value(curve, p) for p in pts}
+    if any(v.denominator != 1 for v in knots.values()):
+        return None
+    for p in pts:
+        if (a is None or a <= p) and p <= b:
+            knots[p] += delta
+    pieces = [vs.lin(knots[p], p, (knots[q] - knots[p]) / 5) for p, q in zip(pts, pts[1:])]
+    if a is None:  # the cold plateau moves with the first point
+        bp, pcs = vs.replace(curve, pts[0], hi, pts[1:-1], pieces)
+        return bp, [vs.const(knots[pts[0]])] + pcs[1:]
+    return vs.replace(curve, pts[0], hi, pts[1:-1], pieces)
+
+
+def attempt_raising(S, changes, window, U, depth=4):
+    """The changes, with every row they would pass (the heavier row, the same
+    row a band up) raised on the same window."""
+    if S.attempt(changes):
+        return True
+    b = S.blocked
+    if depth == 0 or b["kind"] != "order" or b["lower"] not in changes or b["upper"] in changes:
+        return False
+    h = b["upper"]
+    if h in S.frozen:
+        return False
+    new = raised(S.tab.curves[h], window[0], window[1], U[band_of(h)])
+    return new is not None and attempt_raising(S, dict(changes, **{h: new}), window, U, depth - 1)
+
+
+def v1_floor(S, cat, U):
+    """Where a row is below V1 up to its band's temperature, raise it by a
+    knot around the place (and the rows it would pass with it)."""
+    from charts import vr_f00_props as props
+    for s in cat["statements"]:
+        if s.get("property") != "not_below_v1" or s["somewhere"]:
+            continue
+        c = s["curve"]
+        for _ in range(6):
+            ok, _ = props.not_below_v1(S.tab, s)
+            if ok:
+                break
+            v1 = props.v1_table()
+            x = next(x for x in sorted(set(props.samples(F(s["lo"]), F(s["hi"]), s["closed"])) |
+                                       set(S.tab.curves[c][0]))
+                     if S.tab(c, x) < v1(c, x))
+            grid = U[band_of(c)]
+            a = max((p for p in grid if p <= x), default=None)
+            b = min((p for p in grid if p > x), default=grid[-1])
+            window = (a if a is not None and a > grid[0] else None, b if a is not None else grid[0])
+            new = raised(S.tab.curves[c], window[0], window[1], grid)
+            if new is not None and attempt_raising(S, {c: new}, window, U):
+                continue
+            u = a if a is not None else grid[0]  # near the hot end: a rising last piece from there
+            v = vs.curve_left(S.tab.curves[c], u)
+            new = vs.with_tail(S.tab.curves[c], u, vs.lin(v, u, F("0.2")), grid) if v.denominator == 1 else None
+            if new is None or tail_slope(S.tab.curves[c]) != 0 or not attempt_lifting(S, {c: new}, U):
+                break
