@@ -32,12 +32,17 @@ def needed(curve):
     return len([u for u in curve[0] if not mergeable(curve, u)])
 
 
+def room(S, changes):
+    """No row needs more breakpoints than its band allows, or than it did."""
+    return all(new is not None and needed(new) <= max(S.counts[band_of(c)]["hi"], needed(S.tab.curves[c]))
+               for c, new in changes.items())
+
+
 def attempt_lifting(S, changes, U, depth=3):
     """The changes, with the heavier row (or the same row a band up) lifted
     on a rising last piece wherever a changed row would pass it."""
-    for c, new in changes.items():  # no row needs more breakpoints than its band allows, or than it did
-        if new is None or needed(new) > max(S.counts[band_of(c)]["hi"], needed(S.tab.curves[c])):
-            return False
+    if not room(S, changes):
+        return False
     if S.attempt(changes):
         return True
     b = S.blocked
@@ -143,7 +148,10 @@ def reshape(cat, design, mod):
     S = vs.Search(cat, design, mod)
     S.counts = band_counts(cat)
     U = unions(cat)
+    second_heaviest_band0(S, cat)
     v1_floor(S, cat, U)
+    order_repair(S, cat, U)
+    listed_ramps(S, cat, U)
     fixed = listed_ends(S, cat, U)
     overtaking(S, cat, U, fixed)
     rising_tails(S, cat, U, fixed)
@@ -467,6 +475,8 @@ def raised(curve, a, b, grid, delta=1):
 def attempt_raising(S, changes, window, U, depth=4):
     """The changes, with every row they would pass (the heavier row, the same
     row a band up) raised on the same window."""
+    if not room(S, changes):
+        return False
     if S.attempt(changes):
         return True
     b = S.blocked
@@ -507,3 +517,69 @@ def v1_floor(S, cat, U):
             new = vs.with_tail(S.tab.curves[c], u, vs.lin(v, u, F("0.2")), grid) if v.denominator == 1 else None
             if new is None or tail_slope(S.tab.curves[c]) != 0 or not attempt_lifting(S, {c: new}, U):
                 break
+
+
+def order_repair(S, cat, U, rounds=6):
+    """Where a row is below another it must not be below (a heavier row, the
+    same row a band up), raise it by a knot around the worst place."""
+    for s in cat["statements"]:
+        if s["kind"] != "order" or id(s) in S.held:
+            continue
+        c = s["upper"]
+        if c in S.frozen:
+            continue
+        grid = U[band_of(c)]
+        lo, hi, margin = F(s["lo"]), F(s["hi"]), F(s["margin"])
+        for _ in range(rounds):
+            xs = [lo + (hi - lo) * F(k, 200) for k in range(201)]
+            bad = [x for x in xs if S.value(c, x) - S.value(s["lower"], x) < margin]
+            if not bad:
+                break
+            x = bad[0]
+            a = max((p for p in grid if p <= x), default=None)
+            b = min((p for p in grid if p > x), default=grid[-1])
+            window = (a if a is not None and a > grid[0] else None, b if a is not None else grid[0])
+            new = raised(S.tab.curves[c], window[0], window[1], grid)
+            if new is None or not attempt_raising(S, {c: new}, window, U):
+                break
+
+
+def listed_ramps(S, cat, U):
+    """The odd inner ramps (1 kt per degC over one degree, 0.5 over two):
+    the row reaches the ramp's foot and is level after it."""
+    for s in census(cat, "inner_linear"):
+        for c, lo, hi, slope in s["inner_linear"]["except"]:
+            lo, hi, slope = F(lo), F(hi), F(slope)
+            top = next((F(t["value"]) for t in cat["statements"] if t["kind"] == "value" and t["curve"] == c
+                        and F(t["x"]) == hi), None)
+            curve = S.tab.curves[c]
+            if top is None:
+                top = sp.rnd(vs.curve_left(curve, lo), 0) + slope * (hi - lo)
+            foot = top - slope * (hi - lo)
+            new = vs.with_tail(curve, lo, vs.lin(foot, lo, slope), U[band_of(c)])
+            if new is not None:
+                new = vs.replace(new, hi, None, [], [vs.const(top)])
+                attempt_lifting(S, {c: new}, U)
+
+
+def from_knots(knots, slope):
+    """A row through whole knots [(x, v), …], level below the first, rising
+    with the slope after the last."""
+    bp = [x for x, _ in knots]
+    pcs = [vs.const(knots[0][1])]
+    for (x0, v0), (x1, v1) in zip(knots, knots[1:]):
+        pcs.append(vs.lin(v0, x0, (F(v1) - v0) / (x1 - x0)))
+    pcs.append(vs.lin(knots[-1][1], knots[-1][0], slope))
+    return [F(x) for x in bp], pcs
+
+
+def second_heaviest_band0(S, cat):
+    """Band 0 row 1: level with row 0 below its cubic step, then two 1-kt
+    ramps to 155 kt at 35 degC (just above the step between 30 and 35 degC)
+    and row 0's last piece."""
+    c, h = sp.cid(0, 1), sp.cid(0, 0)
+    hb, hp = S.tab.curves[h]
+    lo, top = hb[0], hb[-1]
+    v0, v1 = vs.curve_value(S.tab.curves[h], lo - 1), sp.rnd(vs.curve_value(S.tab.curves[h], top), 0)
+    knots = [(lo + 5, v0), (top - 5, v1 - 1), (top, v1)]
+    S.attempt({c: from_knots(knots, hp[-1][1])})
