@@ -489,6 +489,14 @@ def attempt_raising(S, changes, window, U, depth=4):
     return new is not None and attempt_raising(S, dict(changes, **{h: new}), window, U, depth - 1)
 
 
+def window_at(grid, x):
+    """The grid point at or below x and the window of grid points around x to
+    raise (None for its start: from the cold end)."""
+    a = max((p for p in grid if p <= x), default=None)
+    b = min((p for p in grid if p > x), default=grid[-1])
+    return a, (a if a is not None and a > grid[0] else None, b if a is not None else grid[0])
+
+
 def v1_floor(S, cat, U):
     """Where a row is below V1 up to its band's temperature, raise it by a
     knot around the place (and the rows it would pass with it)."""
@@ -506,9 +514,7 @@ def v1_floor(S, cat, U):
                                        set(S.tab.curves[c][0]))
                      if S.tab(c, x) < v1(c, x))
             grid = U[band_of(c)]
-            a = max((p for p in grid if p <= x), default=None)
-            b = min((p for p in grid if p > x), default=grid[-1])
-            window = (a if a is not None and a > grid[0] else None, b if a is not None else grid[0])
+            a, window = window_at(grid, x)
             new = raised(S.tab.curves[c], window[0], window[1], grid)
             if new is not None and attempt_raising(S, {c: new}, window, U):
                 continue
@@ -535,10 +541,7 @@ def order_repair(S, cat, U, rounds=6):
             bad = [x for x in xs if S.value(c, x) - S.value(s["lower"], x) < margin]
             if not bad:
                 break
-            x = bad[0]
-            a = max((p for p in grid if p <= x), default=None)
-            b = min((p for p in grid if p > x), default=grid[-1])
-            window = (a if a is not None and a > grid[0] else None, b if a is not None else grid[0])
+            _, window = window_at(grid, bad[0])
             new = raised(S.tab.curves[c], window[0], window[1], grid)
             if new is None or not attempt_raising(S, {c: new}, window, U):
                 break
