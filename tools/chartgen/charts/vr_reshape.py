@@ -10,6 +10,7 @@ from charts import speed_f00 as sp
 from charts import vr_search as vs
 
 SLOPES = [F("0.2"), F("0.25"), F("0.33333"), F("0.5")]
+NEAR_ONSET = F(1, 100)
 
 
 def unions(cat):
@@ -80,9 +81,26 @@ def listed_ends(S, cat, U):
             u, piece = F(m.group(2)), sp.to_list(s["coefs"])
             new = vs.with_head(curve, u, piece) if m.group(1) == "<" else vs.with_tail(curve, u, piece,
                                                                                       U[band_of(c)])
-        if new is not None and attempt_lifting(S, {c: new}, U):
+        if new is not None and (attempt_lifting(S, {c: new}, U) or with_partner(S, c, new, U)):
             done.add(c)
     return done
+
+
+def with_partner(S, c, new, U):
+    """A lighter row's new last piece that passes the heavier row before the
+    listed onset: the heavier row levels off at the lighter row's value at
+    the onset (whole knots), from a breakpoint at or below the lighter row's."""
+    b = S.blocked
+    if not b or not b["id"].endswith(".lo") or b["lower"] != c:
+        return False
+    h, onset = b["upper"], F(b["hi"])
+    top = sp.rnd(vs.curve_value(new, onset + (NEAR_ONSET if onset.denominator != 1 else 0)), 0)
+    start = new[0][-1] if new[0] else max(U[band_of(c)])
+    for u in sorted((g for g in U[band_of(h)] if g <= start), reverse=True)[:4]:
+        hn = vs.with_tail(S.tab.curves[h], u, vs.const(top), U[band_of(h)])
+        if hn is not None and attempt_lifting(S, {c: new, h: hn}, U):
+            return True
+    return False
 
 
 def crossings(cat):
