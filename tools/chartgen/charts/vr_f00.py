@@ -3,7 +3,6 @@
 The data sheet is the VR chart's text together with the flaps-0 entries'
 (their VR column at 15 degC and 30000 lb)."""
 import re
-from fractions import Fraction as F
 
 from chartgen.sheet import table_after
 from charts import speed_f00 as sp
@@ -23,7 +22,6 @@ ENTRY_ROWS = {
 
 
 def build(doc):
-    t = sp.ascii(doc)
     vr = sp.ascii(re.split(r"(?m)^# ", doc)[0] if "# Part" not in doc else _part(doc, "VR chart, flaps 0"))
     b = sp.new_builder("vr_f00", "VRF00", "VR (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
                        "takeoff_charts/mdl_to_flaps00/vr_table.inc")

@@ -6,7 +6,7 @@ import os
 from fractions import Fraction as F
 
 from chartgen import catalogue, verify
-from chartgen.verify import Table, degree, peval
+from chartgen.verify import Table, degree
 from charts import speed_f00 as sp
 
 V1_TABLE = "takeoff_charts/mdl_to_flaps00/v1_table.inc"
