@@ -328,6 +328,8 @@ def raised(curve, a, b, grid, delta=1):
     if hi not in grid or (lo is not None and lo not in grid):
         return None
     start = lo if lo is not None else grid[0]
+    if hi <= start or (b is not None and b < start):
+        return None
     if not vs.plain_on(curve, start, hi) or (a is None and degree(curve[1][0]) != 0):
         return None
     pts = [p for p in grid if start <= p <= hi]
