@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/chart_census.h"
+
 namespace zarn::test {
 
 using nlohmann::json;
@@ -20,18 +22,6 @@ namespace {
 
 constexpr double kSlack = 1e-9; // double against the exact check of the generator
 constexpr double kSampleStep = 0.01;
-
-int Degree(const Piece &p) {
-  if (p.c4 != 0)
-    return 4;
-  if (p.c3 != 0)
-    return 3;
-  if (p.c2 != 0)
-    return 2;
-  if (p.c1 != 0)
-    return 1;
-  return 0;
-}
 
 double Coef(const Piece &p, int k) {
   const double c[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
@@ -229,7 +219,7 @@ std::string CheckCensus(const json &s, const ChartProof &proof) {
       if (!listed)
         return "slope " + Fmt(p.c1);
     }
-  return "";
+  return CheckCensusShapes(s, proof);
 }
 
 std::string CheckSampled(const json &s, const ChartProof &proof) {

@@ -120,8 +120,9 @@ TEST(EntriesAt15DegC30000Lb, GiveTheTabulatedSpeedsAndDistance) {
     CalcV1F00();
     CalcTOFLF00();
     EXPECT_NEAR(State().V2Kt, c.v2, 1e-6);
-    // 5999 ft: the band 5000 row is 138 kt, the two-band value 5e-8 kt above
-    EXPECT_NEAR(State().VRKt, c.vr, 1e-7);
+    // 5999 ft: the band 5000 row ends a cubic step 0.00005 kt below 138 kt,
+    // which the two bands carry into the eighth decimal
+    EXPECT_NEAR(State().VRKt, c.vr, 5e-9);
     EXPECT_NEAR(State().V1Kt, c.v1, 1e-6);
     EXPECT_NEAR(State().TOFLDryFt, c.tofl, 1e-3);
   }

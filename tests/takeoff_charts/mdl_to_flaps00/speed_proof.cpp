@@ -1,5 +1,6 @@
 #include "tests/takeoff_charts/mdl_to_flaps00/speed_proof.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -119,7 +120,117 @@ std::string CheckVrRelation(const json &s, const ChartProof &v1, const ChartProo
   return "";
 }
 
+double Last(const Curve &c) { return c.bp.empty() ? -1e300 : c.bp.back(); }
+
+std::string CheckPieceOn(const json &s, const ChartProof &proof) {
+  const Curve &c = *CurveByName(proof, s["curve"]).curve;
+  const size_t i = PieceBetween(c, Num(s["lo"]), Num(s["hi"]));
+  if (i == std::string::npos)
+    return "no piece between the breakpoints";
+  const Piece &p = c.pieces[i];
+  double w[5] = {0, 0, 0, 0, 0};
+  for (int k = 0; k < 5; ++k)
+    if (s["coefs"].contains("c" + std::to_string(k)))
+      w[k] = Num(s["coefs"]["c" + std::to_string(k)]);
+  if (p.c0 != w[0] || p.c1 != w[1] || p.c2 != w[2] || p.c3 != w[3] || p.c4 != w[4])
+    return "piece differs";
+  return "";
+}
+
+std::string CheckEndSlope(const json &s, const ChartProof &proof) {
+  const Curve &c = *CurveByName(proof, s["curve"]).curve;
+  const Piece &p = c.pieces.back();
+  if (Last(c) != Num(s["bp"]) || p.c1 != Num(s["slope"]) || p.c2 != 0 || p.c3 != 0 || p.c4 != 0)
+    return "last piece slope " + std::to_string(p.c1) + " from " + std::to_string(Last(c));
+  return "";
+}
+
+bool Same(const Piece &a, const Piece &b) {
+  return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
+}
+
+const Piece &PieceAt(const Curve &c, double x) {
+  size_t k = 0;
+  while (k < c.bp.size() && !(x < c.bp[k]))
+    ++k;
+  return c.pieces[k];
+}
+
+// Length of [lo, hi] on which the two curves are the same polynomial.
+double SameStretches(const Curve &a, const Curve &b, double lo, double hi) {
+  std::vector<double> cuts{lo, hi};
+  for (const Curve *c : {&a, &b})
+    for (double x : c->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double same = 0;
+  for (size_t i = 1; i < cuts.size(); ++i) {
+    const double m = (cuts[i - 1] + cuts[i]) / 2;
+    if (Same(PieceAt(a, m), PieceAt(b, m)))
+      same += cuts[i] - cuts[i - 1];
+  }
+  return same;
+}
+
+std::string CheckEqualShare(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), want = Num(s["share"]);
+  const double share =
+      SameStretches(*CurveByName(proof, s["a"]).curve, *CurveByName(proof, s["b"]).curve, lo, hi) /
+      (hi - lo) * 100;
+  if (share < want || share >= want + 5)
+    return "equal over " + std::to_string(share) + " %";
+  return "";
+}
+
+std::string CheckApart(const json &s, const ChartProof &proof) {
+  const double same = SameStretches(*CurveByName(proof, s["a"]).curve,
+                                    *CurveByName(proof, s["b"]).curve, Num(s["lo"]), Num(s["hi"]));
+  return same == 0 ? "" : "the same over " + std::to_string(same) + " degC";
+}
+
+// V1 − VR at one temperature, and the largest over every row.
+std::string CheckV1MinusVr(const json &s, const ChartProof &v1, const ChartProof &vr) {
+  const double x = Num(s["x"]);
+  const double d = EvaluateCurve(*CurveByName(v1, s["curve"]).curve, x) -
+                   EvaluateCurve(*CurveByName(vr, s["curve"]).curve, x);
+  return std::fabs(d - Num(s["value"])) <= 0.005 ? "" : "V1 - VR " + std::to_string(d);
+}
+
+std::string CheckV1Shortfall(const json &s, const ChartProof &v1, const ChartProof &vr) {
+  double best = -1e300, where = 0;
+  for (const NamedCurve &c : vr.curves) {
+    const Curve &a = *CurveByName(v1, c.id).curve;
+    for (double t : Samples(Num(s["lo"]), Num(s["hi"]), true)) {
+      const double d = EvaluateCurve(a, t) - EvaluateCurve(*c.curve, t);
+      if (d > best) {
+        best = d;
+        where = t;
+      }
+    }
+  }
+  if (std::fabs(best - Num(s["value"])) > 0.005 || where != Num(s["x"]))
+    return "largest " + std::to_string(best) + " at " + std::to_string(where);
+  return "";
+}
+
 } // namespace
+
+ChartProof VrProof(std::span<const NamedCurve> vr_curves, std::span<const NamedCurve> v1_curves) {
+  ChartProof proof = SpeedProof(vr_curves);
+  const ChartProof vr{vr_curves, {}, {}};
+  const ChartProof v1{v1_curves, {}, {}};
+  proof.properties["piece_on"] = [vr](const json &s) { return CheckPieceOn(s, vr); };
+  proof.properties["end_slope"] = [vr](const json &s) { return CheckEndSlope(s, vr); };
+  proof.properties["equal_share"] = [vr](const json &s) { return CheckEqualShare(s, vr); };
+  proof.properties["apart"] = [vr](const json &s) { return CheckApart(s, vr); };
+  proof.properties["not_below_v1"] = [v1, vr](const json &s) { return CheckVrRelation(s, v1, vr); };
+  proof.properties["v1_minus_vr"] = [v1, vr](const json &s) { return CheckV1MinusVr(s, v1, vr); };
+  proof.properties["v1_shortfall"] = [v1, vr](const json &s) {
+    return CheckV1Shortfall(s, v1, vr);
+  };
+  return proof;
+}
 
 ChartProof SpeedProof(std::span<const NamedCurve> curves) {
   ChartProof proof{curves, {}, {}};

@@ -10,6 +10,10 @@ namespace zarn::test {
 /// The proof of a speed chart: its curves and the piece-shape properties.
 ChartProof SpeedProof(std::span<const NamedCurve> curves);
 
+/// The proof of the VR chart: the speed-chart checks, the VR chart's own
+/// properties and VR against the V1 table's curves.
+ChartProof VrProof(std::span<const NamedCurve> vr_curves, std::span<const NamedCurve> v1_curves);
+
 /// Adds to the V1 proof the check of VR against V1 over the VR table's curves.
 void AddVrRelation(ChartProof &v1, std::span<const NamedCurve> vr_curves);
 

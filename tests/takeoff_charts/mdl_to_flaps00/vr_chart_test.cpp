@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -11,7 +13,17 @@ namespace {
 using test::RunChart;
 
 TEST(ChartVRF00, EveryCatalogueStatementHolds) {
-  test::ProveCatalogue("vr_f00", test::SpeedProof(VRF00Curves()));
+  test::ChartProof proof = test::VrProof(VRF00Curves(), V1F00Curves());
+  proof.entries["CalcVRF00"] = [](const nlohmann::json &in, const std::string &) {
+    ResetState();
+    PerformanceState &s = State();
+    s.PressAltFt = test::Num(in["PressAltFt"]);
+    s.OATDegC = test::Num(in["OATDegC"]);
+    s.GrossWeightLb = test::Num(in["GrossWeightLb"]);
+    CalcVRF00();
+    return s.VRKt;
+  };
+  test::ProveCatalogue("vr_f00", proof);
 }
 
 TEST(ChartVRF00, BandNotHeldLeavesSlotsAndGivesZero) {

@@ -8,10 +8,10 @@ SUPERSCRIPT = {"\u00b2": 2, "\u00b3": 3, "\u2074": 4}
 
 
 def num(text):
-    """A decimal literal as written (Unicode minus accepted), returned as a
-    plain ASCII string such as "-48.13"."""
+    """A decimal literal as written (Unicode minus accepted, exponent notation
+    kept), returned as a plain ASCII string such as "-48.13" or "1.8e-05"."""
     t = text.strip().replace(MINUS, "-").replace(" ", "")
-    if not re.fullmatch(r"[-+]?\d+(\.\d+)?", t):
+    if not re.fullmatch(r"[-+]?\d+(\.\d+)?([eE][-+]?\d+)?", t):
         raise ValueError("not a number: %r" % text)
     return t.lstrip("+")
 
@@ -69,7 +69,7 @@ def table_after(text, caption_part, header_part=None):
     raise KeyError(caption_part)
 
 
-_TERM = re.compile(r"([-+])\s*([0-9.]+)\s*(?:[×·*]\s*([A-Za-z])([\u00b2\u00b3\u2074]?))?")
+_TERM = re.compile(r"([-+])\s*([0-9.]+(?:[eE][-+]?[0-9]+)?)\s*(?:[×·*]\s*([A-Za-z])([\u00b2\u00b3\u2074]?))?")
 
 
 def poly(text, var):

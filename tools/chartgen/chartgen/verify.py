@@ -200,7 +200,133 @@ def census(s, tab):
         odd = sorted({p[1] for p in pieces if degree(p) == 1} - allowed)
         if odd:
             return False, "slopes %s" % [float(v) for v in odd]
+    named = list(zip(s["curves"], curves))
+    for field, rule in CENSUS_RULES:
+        if field in s:
+            ok, detail = rule(s[field], named, tab)
+            if not ok:
+                return False, detail
     return True, ""
+
+
+# --- census fields over the pieces between breakpoints ----------------------
+
+def _inner(named):
+    """(curve, lo, hi, piece) for every piece between two breakpoints."""
+    for c, (bp, pcs) in named:
+        for i in range(1, len(bp)):
+            yield c, bp[i - 1], bp[i], pcs[i]
+
+
+def _bp_count(want, named, tab):
+    """every curve has min..max breakpoints, both counts occurring."""
+    counts = [len(bp) for _, (bp, _) in named]
+    lo, hi = want
+    return (min(counts), max(counts)) == (lo, hi), "breakpoints a curve %d..%d" % (min(counts), max(counts))
+
+
+def _value_range(want, named, tab):
+    """the lowest and highest value of all the curves on [lo, hi]."""
+    lo, hi, tol = num(want["lo"]), num(want["hi"]), num(want["tol"])
+    mn = mx = None
+    for c, _ in named:
+        for a, b in subintervals(tab, [c], lo, hi):
+            e = extremes(tab.piece(c, (a + b) / 2), a, b)
+            mn = e[0] if mn is None else min(mn, e[0])
+            mx = e[1] if mx is None else max(mx, e[1])
+    ok = abs(mn - num(want["min"])) <= tol and abs(mx - num(want["max"])) <= tol
+    return ok, "values %.5f .. %.5f" % (float(mn), float(mx))
+
+
+def _cold_sloped(want, named, tab):
+    got = sorted(c for c, (bp, pcs) in named if degree(pcs[0]))
+    return got == sorted(want), "sloped first pieces %s" % got
+
+
+def _hot_slopes(want, named, tab):
+    """number of curves per slope of the last piece (linear or constant)."""
+    got = {}
+    for c, (bp, pcs) in named:
+        p = pcs[-1]
+        key = "curved" if degree(p) > 1 else p[1]
+        got[key] = got.get(key, 0) + 1
+    w = {num(k): n for k, n in want.items()}
+    return got == w, "last slopes %s" % {str(k): n for k, n in got.items()}
+
+
+def _whole_constants(want, named, tab):
+    odd = [c for c, (bp, pcs) in named for p in pcs if degree(p) == 0 and p[0].denominator != 1]
+    return not odd, "constant pieces not whole in %s" % odd[:3]
+
+
+def _steps_over(want, named, tab):
+    """exactly the listed (curve, breakpoint) pairs step by more than tol."""
+    tol = num(want["tol"])
+    got = sorted((c, b) for c, (bp, pcs) in named for i, b in enumerate(bp)
+                 if abs(peval(pcs[i + 1], b) - peval(pcs[i], b)) > tol)
+    w = sorted((c, num(x)) for c, x in want["at"])
+    return got == w, "larger steps at %s" % [(c, float(b)) for c, b in got if (c, b) not in w][:4]
+
+
+def _inner_linear(want, named, tab):
+    """every linear piece between two breakpoints is one of the ramps
+    (slope, span) or one of the listed exceptions, each of which exists."""
+    ramps = {(num(a), num(b)) for a, b in want["ramps"]}
+    exc = {(c, num(lo), num(hi), num(sl)) for c, lo, hi, sl in want.get("except", [])}
+    seen = set()
+    for c, lo, hi, p in _inner(named):
+        if degree(p) != 1:
+            continue
+        key = (c, lo, hi, p[1])
+        if key in exc:
+            seen.add(key)
+        elif (p[1], hi - lo) not in ramps:
+            return False, "ramp %s from %s to %s in %s" % (float(p[1]), float(lo), float(hi), c)
+    return seen == exc, "exceptions missing %s" % sorted(exc - seen)[:3]
+
+
+def _of_degree(named, d):
+    """(curve, lo, hi, piece) for every piece of degree d, None for the curve
+    of one that is an end piece (unbounded)."""
+    for c, (bp, pcs) in named:
+        for i, p in enumerate(pcs):
+            if degree(p) == d:
+                yield (c, bp[i - 1], bp[i], p) if 0 < i < len(bp) else (c, None, None, p)
+
+
+def _cubic_table(want, named, tab):
+    """every cubic piece spans 15 between breakpoints and has the stored
+    coefficients of the row of its middle m, with a whole v."""
+    c3 = num(want["c3"])
+    rows = {num(m): [num(x) for x in r] for m, r in want["rows"].items()}
+    for c, lo, hi, p in _of_degree(named, 3):
+        r = rows.get((lo + hi) / 2) if lo is not None else None
+        if r is None or hi - lo != 15 or p[3] != c3 or [p[2], p[1]] != r[:2] or (p[0] - r[2]).denominator != 1:
+            return False, "cubic from %s in %s" % (lo, c)
+    return True, ""
+
+
+def _quadratic_rule(want, named, tab):
+    """every quadratic piece lies between breakpoints, spans 10 or 15 with the
+    listed |c2|, is symmetric about the middle with whole values at both
+    ends; it opens downward (a bump) exactly in the listed places."""
+    spans = {num(k): num(v) for k, v in want["spans"].items()}
+    bumps = {(c, num(lo), num(hi)) for c, lo, hi in want["bumps"]}
+    got = set()
+    for c, lo, hi, p in _of_degree(named, 2):
+        ok = lo is not None and spans.get(hi - lo) == abs(p[2]) and p[1] == -p[2] * (lo + hi) and \
+            peval(p, lo).denominator == 1
+        if not ok:
+            return False, "quadratic from %s in %s" % (lo, c)
+        if p[2] < 0:
+            got.add((c, lo, hi))
+    return got == bumps, "bumps %s" % sorted((c, float(a)) for c, a, _ in got ^ bumps)[:4]
+
+
+CENSUS_RULES = [("bp_count", _bp_count), ("value_range", _value_range), ("cold_sloped", _cold_sloped),
+                ("hot_slopes", _hot_slopes), ("whole_constants", _whole_constants), ("steps_over", _steps_over),
+                ("inner_linear", _inner_linear), ("cubic_table", _cubic_table),
+                ("quadratic_rule", _quadratic_rule)]
 
 
 def monotone(s, tab):

@@ -1,13 +1,16 @@
-"""VR, flaps 0: 15 altitude bands × 17 weight rows of the temperature."""
+"""VR, flaps 0: 15 altitude bands × 17 weight rows of the temperature.
+
+The data sheet is the VR chart's text together with the flaps-0 entries'
+(their VR column at 15 degC and 30000 lb)."""
 import re
-from fractions import Fraction as F
 
 from chartgen.sheet import table_after
 from charts import speed_f00 as sp
-from charts import speed_vr
+from charts import vr_f00_cat as cat_
+from charts import vr_f00_props as props
 
 TOL = "0.0005"
-NOT_YET_HELD = {"vr.isa.b6000.s8"}
+CUBIC_END = "0.000002"  # a cubic's end, 0.00005 kt off the whole knot
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
 ENTRY_ROWS = {
@@ -19,49 +22,68 @@ ENTRY_ROWS = {
 
 
 def build(doc):
-    t = sp.ascii(doc)
+    vr = sp.ascii(re.split(r"(?m)^# ", doc)[0] if "# Part" not in doc else _part(doc, "VR chart, flaps 0"))
     b = sp.new_builder("vr_f00", "VRF00", "VR (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
                        "takeoff_charts/mdl_to_flaps00/vr_table.inc")
-    m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+) kt\.", t)
+    m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+) kt\.", vr)
     sp.add_row_values(b, "vr", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
-    sp.add_isa(b, "vr", table_after(t, "standard-atmosphere temperature", "Band")[1], TOL)
+    sp.add_isa(b, "vr", table_after(vr, "standard-atmosphere temperature", "Band")[1], TOL)
     sp.add_entry_rows(b, "vr", ENTRY_ROWS, TOL)
-    # Not yet matched by any piece of our vocabulary: left out until it is.
-    b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
-    m = re.search(r"- band 0, slot 0: (.*?)\.\n", t)
+    for s in b.cat["statements"]:
+        if s["id"] == "vr.entry.b5000.s7.t15":
+            s["tol"] = CUBIC_END
+    m = re.search(r"- band 0, slot 0: (.*?)\.\n", vr)
     sp.add_given(b, "vr", 0, 0, m.group(1))
+    m = re.search(r"- band 6000, slot 2: (.*?)\.\n", vr)
+    sp.add_given(b, "vr", 6000, 2, m.group(1).replace("the quartic of item 2", cat_.quartic_text(vr)))
     m = re.search(r"band 0, slot 0: (\S+) at -50 °C, (\S+) at 50 °C; slot 16: (\S+) and (\S+)\. Band 14000, slot 0: "
-                  r"(\S+) and (\S+); slot 16: (\S+) and (\S+)\.", t)
+                  r"(\S+) and (\S+); slot 16: (\S+) and (\S+)\.", vr)
     g = m.groups()
     for i, (band, s) in enumerate(((0, 0), (0, 16), (14000, 0), (14000, 16))):
         for x, v in ((-50, g[2 * i]), (50, g[2 * i + 1])):
             sp.value_stmt(b, "vr.end.b%d.s%d.t%d" % (band, s, x), "band %d row %d at %d degC" % (band, s, x),
                           band, s, x, v, TOL)
     sp.add_chart_wide(b, "vr", "0.013", "108", "167")
-    sp.shapes_into(b, sp.design(b.cat, templates, post=speed_vr.v1_floor()))
+    cat_.add_structure(b, vr)
+    cat_.add_quartic_values(b, vr)
+    cat_.add_ends(b, vr)
+    cat_.add_rows_order(b, vr)
+    cat_.add_bands_order(b, vr)
+    cat_.add_v1(b, vr)
+    cat_.add_edges(b, vr)
+    if "# Part" in doc:
+        cat_.add_entries(b, _part(doc, "Flaps-0 dry takeoff entries"))
+    from charts import vr_design
+    table = vr_design.design(b.cat)
+    sp.shapes_into(b, table)
+    props.mark_pending(b.cat, table)
     return b.cat
 
 
-def templates(band, slot, x):
-    """Rising cubic steps over 15 degC and 1-kt dips over 10 degC through x."""
-    out = []
-    for lo in sp.GRID:
-        if lo <= x < lo + 15 and lo + 15 <= 45:
-            for v in range(100, 175):
-                out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, 1)))
-        if lo <= x < lo + 10 and lo + 10 <= 45:
-            for w in range(100, 175):
-                out.append((lo, lo + 10, sp.quad_dip(lo, lo + 10, w, 1)))
-    return out
+def _part(doc, title):
+    for p in re.split(r"(?m)^(?=# Part)", doc):
+        if title in p.split("\n", 1)[0]:
+            return p
+    raise KeyError(title)
 
 
 def generate(cat):
-    return sp.pieces_out(sp.design(cat, templates, post=speed_vr.v1_floor()))
+    """The table over the V1 table of the repository; the breakpoints and
+    degrees of our rows are written back into the catalogue."""
+    from chartgen import catalogue
+    from charts import vr_design
+    table = vr_design.design(cat)
+    cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and not s.get("given"))]
+    b = catalogue.Builder(cat["chart"], cat["description"], cat["output"])
+    b.cat = cat
+    sp.shapes_into(b, table)
+    catalogue.save(cat)
+    return vr_design.pieces_out(cat, table)
 
 
 def models(ev):
-    return {}
+    return props.models(ev)
 
 
 def properties(ev):
-    return {}
+    return props.properties(ev)
