@@ -92,8 +92,9 @@ TEST_F(DryTakeoffWindowTest, FiguresFollowTheChartsTellingValues) {
     const std::string a = t().TextOutputA->Text();
     const std::string b = t().TextOutputB->Text();
     EXPECT_EQ(t().LabelWarning->Caption(), c.warning);
-    if (c.max_tow_line)
+    if (c.max_tow_line) {
       EXPECT_EQ(a.rfind(c.max_tow_line, 0), 0u) << a;
+    }
     EXPECT_NE(a.find(c.distance_line), std::string::npos) << a;
     // The V2 line shows V2 at the level-off altitude and temperature; the
     // field V2 is the Vfto line.
