@@ -176,6 +176,8 @@ def reshape(cat, design, mod):
     stretch_ranges(S, cat, U)
     shaped_pieces(S, cat, U)
     band_breakpoints(S, cat)
+    from charts import vr_pending
+    vr_pending.settle(S, cat, vr_pending.open_statements(S, cat))
     return {c: (bp, pcs) for c, (bp, pcs) in S.tab.curves.items()}
 
 
