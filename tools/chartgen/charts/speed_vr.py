@@ -134,30 +134,33 @@ def add_vr_relation(b, pre, upto):
                   (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
 
 
-def _samples(lo, hi, closed, step=F(1, 4)):
+def samples(lo, hi, closed, step=F(1, 4)):
     x = lo
     while x < hi or (closed and x == hi):
         yield x
         x += step
 
 
-def check_vr_relation(tab, s):
-    """Sampled every 0.25 degC (and on every breakpoint of both rows for one
-    row) on both tables."""
-    vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
+def vr_not_below_v1(vr, v1, s):
+    """One row: VR not below V1 from lo to hi (sampled every 0.25 degC and on
+    every breakpoint of both rows). A band: VR below V1 in some row at every
+    sampled temperature above lo up to hi."""
     lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
     if not s["somewhere"]:
         c = s["curve"]
-        xs = set(_samples(lo, hi, closed))
-        xs.update(x for x in tab.curves[c][0] + vr.curves[c][0] if lo <= x < hi or (closed and x == hi))
+        xs = set(samples(lo, hi, closed))
+        xs.update(x for x in vr.curves[c][0] + v1.curves[c][0] if lo <= x < hi or (closed and x == hi))
         for x in sorted(xs):
-            if vr(c, x) < tab(c, x):
-                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(tab(c, x)), float(x))
+            if vr(c, x) < v1(c, x):
+                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(v1(c, x)), float(x))
         return True, "sampled"
     band = int(s["band"])
-    for x in _samples(lo, hi, closed):
-        if x == lo:
-            continue
-        if not any(vr(cid(band, k), x) < tab(cid(band, k), x) for k in SLOTS):
+    for x in samples(lo, hi, closed):
+        if x != lo and not any(vr(cid(band, k), x) < v1(cid(band, k), x) for k in SLOTS):
             return False, "VR not below V1 in any row at %s" % float(x)
     return True, "sampled"
+
+
+def check_vr_relation(tab, s):
+    """The relation read from the V1 side, against the shipped VR table."""
+    return vr_not_below_v1(Table(os.path.join(catalogue.REPO, VR_TABLE)), tab, s)

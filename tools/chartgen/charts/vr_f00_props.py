@@ -8,6 +8,8 @@ from fractions import Fraction as F
 from chartgen import catalogue, verify
 from chartgen.verify import Table, degree
 from charts import speed_f00 as sp
+from charts import speed_vr
+from charts.speed_vr import samples
 
 V1_TABLE = "takeoff_charts/mdl_to_flaps00/v1_table.inc"
 ROWS_LB = [35650, 35450, 35000] + list(range(34000, 20000, -1000))
@@ -80,32 +82,9 @@ def models(tab):
 
 # --- properties -------------------------------------------------------------
 
-def samples(lo, hi, closed, step=F(1, 4)):
-    x = lo
-    while x < hi or (closed and x == hi):
-        yield x
-        x += step
-
-
 def not_below_v1(tab, s):
-    """One row: VR not below V1 from lo to hi (sampled every 0.25 degC and on
-    every breakpoint of both rows). A band: VR below V1 in some row at every
-    sampled temperature above lo up to hi."""
-    v1 = v1_table()
-    lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
-    if not s["somewhere"]:
-        c = s["curve"]
-        xs = set(samples(lo, hi, closed))
-        xs.update(x for x in tab.curves[c][0] + v1.curves[c][0] if lo <= x < hi or (closed and x == hi))
-        for x in sorted(xs):
-            if tab(c, x) < v1(c, x):
-                return False, "VR %s below V1 %s at %s" % (float(tab(c, x)), float(v1(c, x)), float(x))
-        return True, ""
-    band = int(s["band"])
-    for x in samples(lo, hi, closed):
-        if x != lo and not any(tab(sp.cid(band, k), x) < v1(sp.cid(band, k), x) for k in sp.SLOTS):
-            return False, "VR not below V1 in any row at %s" % float(x)
-    return True, ""
+    """The relation read from the VR side, against the V1 table in use."""
+    return speed_vr.vr_not_below_v1(tab, v1_table(), s)
 
 
 def v1_minus_vr(tab, s):
