@@ -5,12 +5,12 @@ from fractions import Fraction as F
 from chartgen.sheet import num, table_after
 from charts import speed_f00 as sp
 from charts import speed_vr
+from charts import v1_f00_structure as structure
+from charts.v1_f00_pending import PENDING
 
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vrlow.b5000",
-                "v1.vrlow.b8000"}
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
 ENTRY_ROWS = {
@@ -41,8 +41,10 @@ def build(doc):
     speed_vr.add_vr_relation(b, "v1", _vr_temperatures(t))
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
-    # Not yet matched by our table: left out until they are.
-    b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
+    structure.add(b, t)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     sp.shapes_into(b, _design(b.cat))
     return b.cat
 
