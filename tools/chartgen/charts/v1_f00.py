@@ -193,10 +193,8 @@ def generate(cat):
 
 
 def _design(cat):
-    """Rows free to cross each other (no order kept), at or below VR up to
-    each band's temperature and crossing it there."""
-    return sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True,
-                     prepin=True, post=speed_vr.vr_crossing(cat))
+    """Rows free to cross each other (no order kept)."""
+    return sp.design(cat, templates, forced_from(cat), order=False, hot_only=True, prepin=True)
 
 
 def models(ev):
