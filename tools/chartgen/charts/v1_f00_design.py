@@ -26,6 +26,7 @@ C1_LO, C1_HI = F("-3.2"), F("8.43333")
 STEP = F("0.00015")
 WINDOW = 4
 FAR = F(60)
+CONST_LO, CONST_HI = 104, 154  # constant pieces are whole knots within
 EPS = 1e-9
 
 
@@ -218,6 +219,8 @@ def build_row(ctx, union, base, row, prices, window=4, top=3):
     u0 = union[0]
     layer = {}
     for k in cand[u0]:
+        if not fs and not CONST_LO <= k <= CONST_HI:
+            continue
         p = [k - fs * u0, fs, F(0), F(0)]
         if ctx.ok(-FAR, u0, p):
             layer[(k, fs)] = (_dev(k, base(u0)), None, p)
@@ -266,7 +269,7 @@ def _steps(union, pos, i, k, cand):
     if i + 1 < len(union):
         v = union[i + 1]
         for dk in _deltas(v - u):
-            if k + dk in cand[v]:
+            if k + dk in cand[v] and (dk or CONST_LO <= k <= CONST_HI):
                 yield _linear(k, u, k + dk, v), [(v, k + dk)], i + 1
     if u + 10 in pos and all(x in cand for x in (u + 5,)):
         for pat in QUAD_PATTERNS:
@@ -401,10 +404,11 @@ class Plan:
                 continue
             got = self.row(c, band, prices, log)
             above = self.built.get(sp.cid(band, slot - 1)) if slot else None
-            if above and got[0] == above[0] and got[0]:
-                again = Prices(prices.bp, prices.deg, dict(prices.at))
-                again.at[got[0][-1]] = again.at.get(got[0][-1], 0) + 3
-                got = self.row(c, band, again, log)
+            for u in (list(got[0]) if above and got[0] == above[0] else [])[::-1][:3]:
+                again = self.row(c, band, Prices(prices.bp, prices.deg, {u: F(3)}), log)
+                if again[0] != above[0]:
+                    got = again
+                    break
             self.put(c, got)
 
     def tune(self, band, deg, log=print):
@@ -450,23 +454,12 @@ class Plan:
             if c in self.given:
                 continue
             others = {k: v for k, v in self.fbuilt.items() if k != c}
-            ctx = Ctx(c, self.by_curve.get(c, []), others)
-            if _holds(ctx, self.built[c]):
+            if _holds(Ctx(c, self.by_curve.get(c, []), others), self.built[c]):
                 continue
-            old = self.built[c]
-            memo = {}
-
-            def base(x):
-                if x not in memo:
-                    memo[x] = round(sp.curve_value(old, x))
-                return memo[x]
-            for window in (3, 6, 10):
-                got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
-                                window, self.tops[band])
-                if got:
-                    log("  %s: built again against every row around it" % c)
-                    self.put(c, (got[0], got[1]))
-                    break
+            got = self.rebuild(c, band, prices, (3, 6, 10))
+            if got:
+                log("  %s: built again against every row around it" % c)
+                self.put(c, got)
 
     def rebuild(self, c, band, prices, windows=(3, 6)):
         """The row c built again against every other row as it stands, or None."""
@@ -526,8 +519,10 @@ class Plan:
             if x not in memo:
                 memo[x] = round(sp.curve_value(old, x))
             return memo[x]
-        for strict, window in ((True, 4), (True, 9), (False, 4), (False, 12)):
-            ctx = Ctx(c, self.by_curve.get(c, []), self.fbuilt if strict else {})
+        same_band = {k: v for k, v in self.fbuilt.items() if k.startswith(c[:6])}
+        for strict, window in ((True, 4), (True, 9), ("band", 6), (False, 4), (False, 12)):
+            against = self.fbuilt if strict is True else same_band if strict else {}
+            ctx = Ctx(c, self.by_curve.get(c, []), against)
             got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
                             window, self.tops[band])
             while got and len(got[0]) > 12:  # at most twelve breakpoints a row
@@ -535,9 +530,10 @@ class Plan:
                 got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
                                 window, self.tops[band])
             if got:
-                if not strict or window > 4:
-                    log("  %s: %s, knots within %d kt of the first design" %
-                        (c, "against the rows built before" if strict else "on its own statements", window))
+                if strict is not True or window > 4:
+                    what = {True: "against the rows built before", "band": "against the heavier rows of its band",
+                            False: "on its own statements"}[strict]
+                    log("  %s: %s, knots within %d kt of the first design" % (c, what, window))
                 return got[0], got[1]
         log("  %s: kept the first design" % c)
         return old

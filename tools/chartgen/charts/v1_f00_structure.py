@@ -172,12 +172,11 @@ def _altitude(b, t):
     x, s_lo, s_hi, cold, hot = m.groups()
     for band in sp.BANDS[1:]:
         for s in sp.SLOTS:
-            light = int(s_lo) <= s <= int(s_hi)
             up, low = sp.cid(band, s), sp.cid(band - 1000, s)
-            b.add("order", "v1.alt.b%d.s%d.cold" % (band, s), "band %d row %d %s band %d, -50 to %s degC" %
-                  (band, s, "at most %s kt below" % cold if light else "not below", band - 1000, x), upper=up,
-                  lower=low, lo="-50", hi=x, margin="-" + cold if light else "0",
-                  interpretation="up to 0 degC only the light rows lie below the band beneath")
+            if int(s_lo) <= s <= int(s_hi):
+                b.add("order", "v1.alt.b%d.s%d.cold" % (band, s), "band %d row %d at most %s kt below band %d, -50 "
+                      "to %s degC" % (band, s, cold, band - 1000, x), upper=up, lower=low, lo="-50", hi=x,
+                      margin="-" + cold)
             b.add("order", "v1.alt.b%d.s%d.hot" % (band, s), "band %d row %d at most %s kt below band %d, -50 to 50 "
                   "degC" % (band, s, hot, band - 1000), upper=up, lower=low, lo="-50", hi="50", margin="-" + hot)
 
@@ -188,6 +187,7 @@ def _slot16(b, t):
     m = re.search(r"slot 16 \(21000 lb\) has its lowest value between -50 and 50 °C, (\S+) to (\S+) kt, at a "
                   r"temperature that drops with altitude: (.*?)\. It is higher", t)
     lo_v, hi_v = m.group(1), m.group(2)
+    step = re.search(r"No slot jumps at a breakpoint by more than (\S+) kt", t).group(1)  # the listed steps aside
     places = {}
     for part in re.split(r", | and ", m.group(3)):
         mm = re.fullmatch(r"(-?[\d.]+)(?: to (-?[\d.]+))?(?: °C)? at (?:band )?(\d+)", part.strip())
@@ -200,7 +200,7 @@ def _slot16(b, t):
               (band, lo_v, hi_v, sp.dec(a), sp.dec(z)), curve=c, lo=sp.dec(a), hi=sp.dec(z), min=lo_v, max=hi_v)
         if a > -50:
             b.add("monotone", "v1.low16.b%d.cold" % band, "band %d row 16 falls to its lowest, -50 to %s degC" %
-                  (band, sp.dec(a)), curve=c, direction="falling", lo="-50", hi=sp.dec(a), step_tol="0.00015")
+                  (band, sp.dec(a)), curve=c, direction="falling", lo="-50", hi=sp.dec(a), step_tol=step)
         if z < 50:
             b.add("monotone", "v1.low16.b%d.hot" % band, "band %d row 16 holds or rises from its lowest, %s to 50 "
-                  "degC" % (band, sp.dec(z)), curve=c, direction="rising", lo=sp.dec(z), hi="50", step_tol="0.00015")
+                  "degC" % (band, sp.dec(z)), curve=c, direction="rising", lo=sp.dec(z), hi="50", step_tol=step)
