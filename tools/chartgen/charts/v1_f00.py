@@ -236,7 +236,7 @@ def _design(cat):
 
 
 # Price of a piece by degree, against a knot's deviation from the first design.
-DEGREE_PRICE = (0, 0, F(3, 10), F(-3, 20))
+DEGREE_PRICE = (0, 0, F(1, 10), F(1, 20))
 
 
 def models(ev):

@@ -465,18 +465,10 @@ class Plan:
         """The row c built again against every other row as it stands, or None."""
         others = {k: v for k, v in self.fbuilt.items() if k != c}
         ctx = Ctx(c, self.by_curve.get(c, []), others)
-        old = self.built[c]
-        memo = {}
-
-        def base(x):
-            if x not in memo:
-                memo[x] = round(sp.curve_value(old, x))
-            return memo[x]
         for window in windows:
-            got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
-                            window, self.tops[band])
+            got = self._path(c, band, prices, self.built[c], ctx, window)
             if got:
-                return got[0], got[1]
+                return got
         return None
 
     def fit_count(self, band, lam, deg, log=print):
@@ -512,31 +504,39 @@ class Plan:
         self.fbuilt[c] = _fcurve(curve)
 
     def row(self, c, band, prices, log=print):
-        old = self.base_table[c]
+        """Row c against the rows built before; failing that, against the
+        heavier rows of its band, then from the row next to it (a first
+        design too far off), then on its own statements."""
+        near = self.built.get(sp.cid(band, int(c[8:]) - 1)) or self.built.get(sp.cid(band - 1000, int(c[8:])))
+        start = {"first": self.base_table[c], "near": near or self.base_table[c]}
+        same_band = {k: v for k, v in self.fbuilt.items() if k.startswith(c[:6])}
+        against = {True: self.fbuilt, "band": same_band, "near": same_band, False: {}}
+        for strict, window in ((True, 4), (True, 9), ("band", 6), ("near", 6), ("near", 12), (False, 4), (False, 12)):
+            got = self._path(c, band, prices, start["near" if strict == "near" else "first"],
+                             Ctx(c, self.by_curve.get(c, []), against[strict]), window)
+            if got:
+                if strict is not True or window > 4:
+                    what = {True: "against the rows built before", "band": "against the heavier rows of its band",
+                            "near": "from the row next to it", False: "on its own statements"}[strict]
+                    log("  %s: %s, knots within %d kt" % (c, what, window))
+                return got
+        log("  %s: kept the first design" % c)
+        return self.base_table[c]
+
+    def _path(self, c, band, prices, start, ctx, window):
         memo = {}
 
         def base(x):
             if x not in memo:
-                memo[x] = round(sp.curve_value(old, x))
+                memo[x] = round(sp.curve_value(start, x))
             return memo[x]
-        same_band = {k: v for k, v in self.fbuilt.items() if k.startswith(c[:6])}
-        for strict, window in ((True, 4), (True, 9), ("band", 6), (False, 4), (False, 12)):
-            against = self.fbuilt if strict is True else same_band if strict else {}
-            ctx = Ctx(c, self.by_curve.get(c, []), against)
-            got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
-                            window, self.tops[band])
-            while got and len(got[0]) > 12:  # at most twelve breakpoints a row
-                prices = Prices(prices.bp + F(1, 2), prices.deg, prices.at)
-                got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices,
-                                window, self.tops[band])
-            if got:
-                if strict is not True or window > 4:
-                    what = {True: "against the rows built before", "band": "against the heavier rows of its band",
-                            False: "on its own statements"}[strict]
-                    log("  %s: %s, knots within %d kt of the first design" % (c, what, window))
-                return got[0], got[1]
-        log("  %s: kept the first design" % c)
-        return old
+        got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices, window,
+                        self.tops[band])
+        while got and len(got[0]) > 12:  # at most twelve breakpoints a row
+            prices = Prices(prices.bp + F(1, 2), prices.deg, prices.at)
+            got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices, window,
+                            self.tops[band])
+        return got and (got[0], got[1])
 
     def count(self, band):
         return sum(len(self.built[sp.cid(band, s)][1]) for s in sp.SLOTS)
