@@ -8,7 +8,9 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
+from chartgen import catalogue
 from chartgen.sheet import num, table_after
+from chartgen.verify import Table
 from charts import speed_f00 as sp
 from charts import speed_vr
 from charts import v1_f00_design as design
@@ -48,11 +50,26 @@ def build(doc):
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
     structure.add(b, t)
+    _vr_bound(b)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
     sp.shapes_into(b, _design(b.cat))
     return b.cat
+
+
+def _vr_bound(b):
+    """V1 at or below VR wherever VR's chart holds VR not below V1 (its
+    relation statements, read from VR's catalogue): the shipped VR row bounds
+    the V1 row there."""
+    path = os.path.join(catalogue.REPO, "tools/chartgen/catalogue/vr_f00.json")
+    with open(path, encoding="utf-8") as f:
+        vr = json.load(f)
+    for s in vr["statements"]:
+        if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
+            b.add("property", "v1.vrcap.%s" % s["id"][len("vr.v1."):], "V1 not above VR: " + s["source"],
+                  property="not_above_vr", curve=s["curve"], lo=s["lo"], hi=s["hi"], closed=s["closed"],
+                  somewhere=False, origin="physical")
 
 
 def _ends(b, t):
@@ -217,7 +234,12 @@ def _design(cat):
     if os.path.exists(path):
         with open(path, "rb") as f:
             return pickle.load(f)
-    table = design.design(cat, _base(cat), DEGREE_PRICE)
+    vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
+    seed = None
+    if not os.environ.get("ZARN_V1_FRESH"):  # from the shipped table: its rows that break a statement built again
+        shipped = Table(os.path.join(catalogue.REPO, cat["output"])).curves
+        seed = {c: (bps, [list(p) for p in pcs]) for c, (bps, pcs) in shipped.items()}
+    table = design.design(cat, _base(cat), DEGREE_PRICE, vr=vr, seed=seed)
     with open(path, "wb") as f:
         pickle.dump(table, f)
     return table

@@ -28,6 +28,7 @@ WINDOW = 4
 FAR = F(60)
 CONST_LO, CONST_HI = 104, 154  # constant pieces are whole knots within
 EPS = 1e-9
+VR = "vr:"  # the shipped VR row of a curve, in the rows built: V1's upper bound
 
 
 def linear(ka, a, kb, b):
@@ -125,12 +126,30 @@ class Ctx:
                                     float(s.get("max", "1e9"))))
             elif k == "monotone" and s["curve"] == cid:
                 self.monos.append((float(s["lo"]), float(s["hi"]), 1 if s["direction"] == "rising" else -1))
+            elif k == "combo" and cid in [t["curve"] for t in s["terms"]]:
+                self._combo(cid, s, built)
+            elif k == "property" and s["property"] == "not_above_vr" and s["curve"] == cid and VR + cid in built:
+                self.orders.append((built[VR + cid], -1, float(s["lo"]), float(s["hi"]), 0.0))
             elif k == "order" and cid in (s["upper"], s["lower"]):
                 other = s["lower"] if s["upper"] == cid else s["upper"]
                 if other in built:
                     self.orders.append((built[other], 1 if s["upper"] == cid else -1, float(s["lo"]),
                                         float(s["hi"]), float(s["margin"])))
         self.cache = {}
+
+    def _combo(self, cid, s, built):
+        """A weighted sum over rows: once the other rows are built, a value
+        with its tolerance for this one."""
+        rest, w = F(s["value"]), F(0)
+        for t in s["terms"]:
+            if t["curve"] == cid:
+                w += F(t["weight"])
+            elif t["curve"] in built:
+                rest -= F(t["weight"]) * F(_fval(built[t["curve"]], float(t["x"])))
+            else:
+                return
+        x = float(s["terms"][0]["x"])
+        self.values.append((x, float(rest / w), float(F(s["tol"]) / abs(w))))
 
     def ok(self, a, b, p):
         key = (a, b, p[0], p[1], p[2], p[3])
@@ -372,8 +391,11 @@ class Plan:
     def __init__(self, cat, base_table):
         self.by_curve = {}
         for s in cat["statements"]:
-            if s["kind"] in ("value", "range", "monotone"):
+            if s["kind"] in ("value", "range", "monotone", "property"):
                 self.by_curve.setdefault(s["curve"], []).append(s)
+            elif s["kind"] == "combo":
+                for c in {t["curve"] for t in s["terms"]}:
+                    self.by_curve.setdefault(c, []).append(s)
             elif s["kind"] == "order":
                 self.by_curve.setdefault(s["upper"], []).append(s)
                 self.by_curve.setdefault(s["lower"], []).append(s)
@@ -457,9 +479,8 @@ class Plan:
             if _holds(Ctx(c, self.by_curve.get(c, []), others), self.built[c]):
                 continue
             got = self.rebuild(c, band, prices, (3, 6, 10))
-            if got:
+            if got and self.keeps(band, c, got):
                 log("  %s: built again against every row around it" % c)
-                self.put(c, got)
 
     def rebuild(self, c, band, prices, windows=(3, 6)):
         """The row c built again against every other row as it stands, or None."""
@@ -489,12 +510,29 @@ class Plan:
                 if not got:
                     continue
                 m = n - len(self.built[c][1]) + len(got[1])
-                keep = self.built[c]
-                used = self.used(band)
-                self.put(c, got)
-                if abs(m - target) >= abs(n - target) or not used <= self.used(band) or len(got[0]) > 12:
-                    self.put(c, keep)
+                if abs(m - target) < abs(n - target):
+                    self.keeps(band, c, got)
         log("band %d: %d pieces for %d" % (band, self.count(band), target))
+
+    def keeps(self, band, c, got):
+        """Puts the row c = got while the band keeps what it holds: every
+        breakpoint in use, its piece count no further from the stated one,
+        its highest degree, and no more neighbouring rows sharing their
+        breakpoint lists; else the row stays as it was."""
+        keep, before = self.built[c], self._band_state(band)
+        self.put(c, got)
+        after = self._band_state(band)
+        if (before[0] <= after[0] and after[1] <= before[1] and after[2] >= before[2] and after[3] <= before[3]
+                and len(got[0]) <= 12):
+            return True
+        self.put(c, keep)
+        return False
+
+    def _band_state(self, band):
+        rows = [self.built[sp.cid(band, s)] for s in sp.SLOTS]
+        same = sum(1 for a, b in zip(rows, rows[1:]) if a[0] == b[0])
+        top = max(degree(p) for r in rows for p in r[1])
+        return self.used(band), abs(self.count(band) - self.targets[band]), top, same
 
     def used(self, band):
         return {b for s in sp.SLOTS for b in self.built[sp.cid(band, s)][0]}
@@ -548,12 +586,24 @@ def _holds(ctx, curve):
     return all(ctx.ok(a, b, [F(c) for c in (list(p) + [0] * 4)[:4]]) for a, b, p in zip(ends, ends[1:], pcs))
 
 
-def design(cat, base_table, deg, log=print):
+def design(cat, base_table, deg, log=print, vr=None, seed=None):
     """{curve: (bp, pieces)}: every band from 0 up, every row from the
     heaviest down, at the breakpoint price nearest the band's piece count;
-    deg: the prices of pieces by degree."""
+    deg: the prices of pieces by degree; vr: the VR rows that bound V1;
+    seed: a table to start from (its rows that break a statement built
+    again, each band at the breakpoint price of its seed)."""
     plan = Plan(cat, base_table)
-    lams = {band: plan.tune(band, deg, log) for band in sp.BANDS}
+    for c, curve in (vr or {}).items():
+        plan.fbuilt[VR + c] = _fcurve(curve)
+    if seed:
+        for c, curve in seed.items():
+            plan.put(c, curve)
+        lams = {band: F(0) for band in sp.BANDS}
+        for _ in range(2):
+            for band in sp.BANDS:
+                plan.repair(band, Prices(lams[band], deg), log)
+    else:
+        lams = {band: plan.tune(band, deg, log) for band in sp.BANDS}
     for band in sp.BANDS:
         plan.repair(band, Prices(lams[band], deg), log)
         plan.fit_count(band, lams[band], deg, log)

@@ -156,6 +156,7 @@ def _inversions(b, t):
             for s, v in ((hs, m.group(4)), (ls, m.group(5))):
                 sp.value_stmt(b, "v1.%s.most.s%d" % (where, s), "band %d row %d at %s degC, lighter row most above" %
                               (band, s, m.group(3)), band, s, m.group(3), v, "0.005")
+    _weight_order(b, t, listed)
     for band in sp.BANDS:
         for s in sp.SLOTS[1:]:
             heavy, light = sp.cid(band, s - 1), sp.cid(band, s)
@@ -204,3 +205,32 @@ def _slot16(b, t):
         if z < 50:
             b.add("monotone", "v1.low16.b%d.hot" % band, "band %d row 16 holds or rises from its lowest, %s to 50 "
                   "degC" % (band, sp.dec(z)), curve=c, direction="rising", lo=sp.dec(z), hi="50", step_tol=step)
+
+
+HEAVY = range(0, 11)  # the rows above the light-weight floor
+BEND = "6"  # kt: the most second difference across three neighbouring heavy rows
+
+
+def _weight_order(b, t, listed):
+    """Where the sheet is silent, V1 grows with weight: a heavy row never
+    above the next heavier one but in the listed pairs, and changing smoothly
+    with weight (on the 5 degC grid, rows s - 1, s and s + 1 bend by at most
+    BEND kt: |V1(s - 1) - 2 V1(s) + V1(s + 1)|, but where a listed pair takes
+    part)."""
+    for band in sp.BANDS:
+        pairs = [(sp.cid(band, s - 1), sp.cid(band, s)) for s in HEAVY[1:]]
+        for heavy, light in pairs:
+            if (heavy, light) in listed:
+                continue
+            b.add("order", "v1.wt.b%d.s%s-%s" % (band, heavy[8:], light[8:]), "band %d: row %d not above row %d, "
+                  "-50 to 50 degC" % (band, int(light[8:]), int(heavy[8:])), upper=heavy, lower=light, lo="-50",
+                  hi="50", margin="0", origin="physical")
+        for s in HEAVY[1:-1]:
+            rows = [sp.cid(band, k) for k in (s - 1, s, s + 1)]
+            if (rows[0], rows[1]) in listed or (rows[1], rows[2]) in listed:
+                continue
+            for x in range(-50, 51, 5):
+                b.add("combo", "v1.bend.b%d.s%d.t%d" % (band, s, x), "band %d at %d degC: rows %d, %d and %d bend "
+                      "by at most %s kt" % (band, x, s - 1, s, s + 1, BEND),
+                      terms=[{"curve": c, "x": str(x), "weight": w} for c, w in zip(rows, ("1", "-2", "1"))],
+                      value="0", tol=BEND, origin="physical")
