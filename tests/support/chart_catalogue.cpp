@@ -146,6 +146,124 @@ bool SamePiece(const Piece &a, const Piece &b) {
   return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
 }
 
+// The same curve names, in any order.
+bool SameNames(std::vector<std::string> got, const json &names) {
+  auto want = names.get<std::vector<std::string>>();
+  std::sort(want.begin(), want.end());
+  std::sort(got.begin(), got.end());
+  return got == want;
+}
+
+bool InSet(double v, const json &set) {
+  return std::any_of(set.begin(), set.end(), [v](const json &w) { return v == Num(w); });
+}
+
+// Every step at a breakpoint at most tol, except the listed ones, which have
+// their stated size (within listed_tol).
+std::string CheckSteps(const json &st, const json &ids, const ChartProof &proof) {
+  const double tol = Num(st["tol"]), listed_tol = Num(st["listed_tol"]);
+  size_t seen = 0;
+  for (const auto &id : ids) {
+    const NamedCurve &nc = CurveByName(proof, id);
+    for (size_t i = 0; i < nc.curve->bp.size(); ++i) {
+      const double b = nc.curve->bp[i];
+      const double step = PieceAt(nc, i + 1, b) - PieceAt(nc, i, b);
+      const json *want = nullptr;
+      for (const auto &e : st["listed"])
+        if (e["curve"] == id && Num(e["x"]) == b)
+          want = &e;
+      if (want)
+        ++seen;
+      if (want ? std::fabs(step - Num((*want)["step"])) > listed_tol + kSlack
+               : std::fabs(step) > tol + kSlack)
+        return id.get<std::string>() + " steps by " + Fmt(step) + " at " + Fmt(b);
+    }
+  }
+  if (seen != st["listed"].size())
+    return "a listed step has no breakpoint";
+  return "";
+}
+
+// Lowest and highest value of the curves over [lo, hi], sampled.
+std::string CheckExtent(const json &s, const ChartProof &proof) {
+  const json &e = s["extent"];
+  double mn = INFINITY, mx = -INFINITY;
+  for (const auto &id : s["curves"]) {
+    const NamedCurve &nc = CurveByName(proof, id);
+    for (double x : Samples(*nc.curve, Num(e["lo"]), Num(e["hi"]))) {
+      mn = std::min(mn, Eval(nc, x));
+      mx = std::max(mx, Eval(nc, x));
+    }
+  }
+  if (std::fabs(mn - Num(e["min"])) > 1e-4 || std::fabs(mx - Num(e["max"])) > 1e-4)
+    return "extent " + Fmt(mn) + " to " + Fmt(mx);
+  return "";
+}
+
+// Per curve: breakpoint counts, shared lists of neighbours, end pieces, the
+// span of cubic pieces.
+std::string CheckCensusCurves(const json &s, const ChartProof &proof) {
+  const auto &ids = s["curves"];
+  const size_t run = s.value("run", ids.size());
+  int same = 0;
+  std::vector<std::string> last_const;
+  for (size_t k = 0; k < ids.size(); ++k) {
+    const Curve &c = *CurveByName(proof, ids[k]).curve;
+    if (s.contains("min_bp") && c.bp.size() < s["min_bp"].get<size_t>())
+      return ids[k].get<std::string>() + " has " + std::to_string(c.bp.size()) + " breakpoints";
+    if (k % run) {
+      const Curve &prev = *CurveByName(proof, ids[k - 1]).curve;
+      same += std::equal(c.bp.begin(), c.bp.end(), prev.bp.begin(), prev.bp.end());
+    }
+    const Piece &last = c.pieces.back();
+    if (Degree(last) == 0)
+      last_const.push_back(ids[k]);
+    if (s.contains("last_slopes") && (Degree(last) != 1 || !InSet(last.c1, s["last_slopes"])))
+      return ids[k].get<std::string>() + " ends with slope " + Fmt(last.c1);
+    if (s.contains("cubic_span"))
+      for (size_t i = 0; i < c.pieces.size(); ++i)
+        if (Degree(c.pieces[i]) == 3 &&
+            (i == 0 || i + 1 == c.pieces.size() || c.bp[i] - c.bp[i - 1] != Num(s["cubic_span"])))
+          return ids[k].get<std::string>() + ": cubic piece " + std::to_string(i);
+  }
+  if (s.contains("same_neighbours") && same != s["same_neighbours"].get<int>())
+    return std::to_string(same) + " neighbours share their breakpoints";
+  if (s.contains("last_const") && !SameNames(last_const, s["last_const"]))
+    return std::to_string(last_const.size()) + " constant last pieces";
+  return "";
+}
+
+// The coefficient vocabulary: whole constants within a range, the squared and
+// cubed terms from their sets, the T terms of curved pieces within a range.
+std::string CheckCensusVocabulary(const json &s, const ChartProof &proof,
+                                  const std::vector<Piece> &pieces) {
+  for (const Piece &p : pieces) {
+    const int d = Degree(p);
+    if (s.contains("const_values") && d == 0 &&
+        (p.c0 != std::floor(p.c0) || p.c0 < Num(s["const_values"][0]) ||
+         p.c0 > Num(s["const_values"][1])))
+      return "constant " + Fmt(p.c0);
+    if (s.contains("c2_set") && d >= 2 && p.c2 != 0 && !InSet(p.c2, s["c2_set"]))
+      return "squared term " + Fmt(p.c2);
+    if (s.contains("c3_set") && d >= 3 && !InSet(p.c3, s["c3_set"]))
+      return "cubed term " + Fmt(p.c3);
+    if (s.contains("c1_range") && d >= 2 &&
+        (p.c1 < Num(s["c1_range"][0]) || p.c1 > Num(s["c1_range"][1])))
+      return "T term " + Fmt(p.c1);
+  }
+  if (s.contains("steps")) {
+    const std::string found = CheckSteps(s["steps"], s["curves"], proof);
+    if (!found.empty())
+      return found;
+  }
+  if (s.contains("extent")) {
+    const std::string found = CheckExtent(s, proof);
+    if (!found.empty())
+      return found;
+  }
+  return CheckCensusCurves(s, proof);
+}
+
 // Structural counts over a set of curves: breakpoint union, pieces by degree,
 // highest degree, curves constant at every x, allowed slopes.
 std::string CheckCensus(const json &s, const ChartProof &proof) {
@@ -204,13 +322,8 @@ std::string CheckCensus(const json &s, const ChartProof &proof) {
   }
   if (s.contains("max_bp") && most_bp > s["max_bp"].get<size_t>())
     return std::to_string(most_bp) + " breakpoints in one curve";
-  if (s.contains("sloped_ends")) {
-    auto want = s["sloped_ends"].get<std::vector<std::string>>();
-    std::sort(want.begin(), want.end());
-    std::sort(sloped_ends.begin(), sloped_ends.end());
-    if (sloped_ends != want)
-      return std::to_string(sloped_ends.size()) + " curves with a sloped end";
-  }
+  if (s.contains("sloped_ends") && !SameNames(sloped_ends, s["sloped_ends"]))
+    return std::to_string(sloped_ends.size()) + " curves with a sloped end";
   if (s.contains("slopes"))
     for (const Piece &p : pieces) {
       bool listed = Degree(p) != 1;
@@ -219,7 +332,9 @@ std::string CheckCensus(const json &s, const ChartProof &proof) {
       if (!listed)
         return "slope " + Fmt(p.c1);
     }
-  return CheckCensusShapes(s, proof);
+  if (std::string r = CheckCensusShapes(s, proof); !r.empty())
+    return r;
+  return CheckCensusVocabulary(s, proof, pieces);
 }
 
 std::string CheckSampled(const json &s, const ChartProof &proof) {

@@ -134,7 +134,7 @@ def check(s, tab, mod):
     if k == "order":
         lo, hi = num(s["lo"]), num(s["hi"])
         margin = num(s.get("margin", "0"))
-        worst = None
+        worst = tab(s["upper"], lo) - tab(s["lower"], lo) if lo == hi else None  # a single temperature
         for a, b in subintervals(tab, [s["upper"], s["lower"]], lo, hi):
             m = (a + b) / 2
             pu, pl = tab.piece(s["upper"], m), tab.piece(s["lower"], m)
@@ -144,7 +144,7 @@ def check(s, tab, mod):
         return worst >= margin, "least difference %.5f" % float(worst)
     if k == "range":
         lo, hi = num(s["lo"]), num(s["hi"])
-        mn, mx = None, None
+        mn = mx = tab(s["curve"], lo) if lo == hi else None  # a single temperature
         for a, b in subintervals(tab, [s["curve"]], lo, hi):
             e = extremes(tab.piece(s["curve"], (a + b) / 2), a, b)
             mn = e[0] if mn is None else min(mn, e[0])
@@ -206,6 +206,85 @@ def census(s, tab):
             ok, detail = rule(s[field], named, tab)
             if not ok:
                 return False, detail
+    return census_more(s, tab, curves, pieces)
+
+
+def census_more(s, tab, curves, pieces):
+    """The vocabulary, list and step fields of a census."""
+    names = s["curves"]
+    if "min_bp" in s and min(len(bp) for bp, _ in curves) < s["min_bp"]:
+        return False, "%d breakpoints in one curve" % min(len(bp) for bp, _ in curves)
+    if "same_neighbours" in s:
+        run = s.get("run", len(curves))
+        same = sum(1 for i in range(1, len(curves)) if i % run and curves[i][0] == curves[i - 1][0])
+        if same != s["same_neighbours"]:
+            return False, "%d neighbours share their breakpoints" % same
+    if "const_values" in s:
+        lo, hi = (num(v) for v in s["const_values"])
+        odd = sorted({p[0] for p in pieces if degree(p) == 0 and not (p[0].denominator == 1 and lo <= p[0] <= hi)})
+        if odd:
+            return False, "constants %s" % [float(v) for v in odd]
+    for key, k in (("c2_set", 2), ("c3_set", 3)):
+        if key in s:
+            allowed = {num(v) for v in s[key]}
+            odd = sorted({p[k] for p in pieces if degree(p) >= 2 and p[k] != 0} - allowed)
+            if odd:
+                return False, "c%d %s" % (k, [float(v) for v in odd])
+    if "c1_range" in s:
+        lo, hi = (num(v) for v in s["c1_range"])
+        odd = sorted({p[1] for p in pieces if degree(p) >= 2 and not lo <= p[1] <= hi})
+        if odd:
+            return False, "c1 %s" % [float(v) for v in odd]
+    if "cubic_span" in s:
+        w = num(s["cubic_span"])
+        for c, (bp, pcs) in zip(names, curves):
+            for i, p in enumerate(pcs):
+                if degree(p) == 3 and not (0 < i < len(pcs) - 1 and bp[i] - bp[i - 1] == w):
+                    return False, "%s: cubic piece %d" % (c, i)
+    if "extent" in s:
+        e = s["extent"]
+        lo, hi = num(e["lo"]), num(e["hi"])
+        mn = mx = None
+        for c in names:
+            for a, b in subintervals(tab, [c], lo, hi):
+                v = extremes(tab.piece(c, (a + b) / 2), a, b)
+                mn = v[0] if mn is None else min(mn, v[0])
+                mx = v[1] if mx is None else max(mx, v[1])
+        if abs(mn - num(e["min"])) > F(1, 10 ** 4) or abs(mx - num(e["max"])) > F(1, 10 ** 4):
+            return False, "extent %.5f .. %.5f" % (float(mn), float(mx))
+    if "last_const" in s:
+        got = sorted(c for c, (bp, pcs) in zip(names, curves) if degree(pcs[-1]) == 0)
+        if got != sorted(s["last_const"]):
+            return False, "constant last pieces %s" % sorted(set(got) ^ set(s["last_const"]))
+    if "last_slopes" in s:
+        allowed = {num(v) for v in s["last_slopes"]}
+        for c, (bp, pcs) in zip(names, curves):
+            if degree(pcs[-1]) != 1 or pcs[-1][1] not in allowed:
+                return False, "%s: last piece %s" % (c, [float(v) for v in pcs[-1]])
+    if "steps" in s:
+        return census_steps(s["steps"], names, curves)
+    return True, ""
+
+
+def census_steps(st, names, curves):
+    """Every step at a breakpoint at most tol, except the listed ones, which
+    have their stated size (within listed_tol)."""
+    tol, ltol = num(st["tol"]), num(st["listed_tol"])
+    listed = {(e["curve"], num(e["x"])): num(e["step"]) for e in st["listed"]}
+    seen = set()
+    for c, (bp, pcs) in zip(names, curves):
+        for i, b in enumerate(bp):
+            d = peval(pcs[i + 1], b) - peval(pcs[i], b)
+            want = listed.get((c, b))
+            if want is None and abs(d) > tol:
+                return False, "%s steps by %.6f at %s" % (c, float(d), float(b))
+            if want is not None:
+                seen.add((c, b))
+                if abs(d - want) > ltol:
+                    return False, "%s steps by %.6f at %s" % (c, float(d), float(b))
+    missing = sorted(set(listed) - seen)
+    if missing:
+        return False, "no breakpoint for the listed steps %s" % missing[:3]
     return True, ""
 
 

@@ -1,16 +1,25 @@
 """V1, flaps 0: 15 altitude bands × 17 weight rows of the temperature."""
+import hashlib
+import json
+import os
+import pickle
 import re
+import sys
+import tempfile
 from fractions import Fraction as F
 
+from chartgen import catalogue
 from chartgen.sheet import num, table_after
+from chartgen.verify import Table
 from charts import speed_f00 as sp
 from charts import speed_vr
+from charts import v1_f00_design as design
+from charts import v1_f00_structure as structure
+from charts.v1_f00_pending import PENDING
 
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
-NOT_YET_HELD = {"v1.isa.b4000.s8", "v1.isa.b13000.s16", "v1.vrlow.b5000",
-                "v1.vrlow.b8000"}
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
 ENTRY_ROWS = {
@@ -28,7 +37,7 @@ def build(doc):
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+)\.", t)
     sp.add_row_values(b, "v1", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "v1", table_after(t, "Every band at its ISA temperature", "Band")[1], TOL)
-    sp.add_entry_rows(b, "v1", ENTRY_ROWS, TOL)
+    sp.add_entry_rows(b, "v1", ENTRY_ROWS, "0.000001")  # the entries read them to 1e-6
     for band, s in ((0, 0), (1000, 6)):
         m = re.search(r"Band %d, slot %d \(\d+ lb\), breakpoints [^:]*: (.*?)\.\n" % (band, s), t)
         sp.add_given(b, "v1", band, s, m.group(1))
@@ -38,13 +47,29 @@ def build(doc):
     _inversions(b, t)
     _band_ranges(b, t)
     sp.add_chart_wide(b, "v1", "0.004", "103.875", "169")
-    speed_vr.add_vr_relation(b, "v1", _vr_temperatures(t))
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
-    # Not yet matched by our table: left out until they are.
-    b.cat["statements"] = [s for s in b.cat["statements"] if s["id"] not in NOT_YET_HELD]
+    structure.add(b, t)
+    _vr_bound(b)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     sp.shapes_into(b, _design(b.cat))
     return b.cat
+
+
+def _vr_bound(b):
+    """V1 at or below VR wherever VR's chart holds VR not below V1 (its
+    relation statements, read from VR's catalogue): the shipped VR row bounds
+    the V1 row there."""
+    path = os.path.join(catalogue.REPO, "tools/chartgen/catalogue/vr_f00.json")
+    with open(path, encoding="utf-8") as f:
+        vr = json.load(f)
+    for s in vr["statements"]:
+        if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
+            b.add("property", "v1.vrcap.%s" % s["id"][len("vr.v1."):], "V1 not above VR: " + s["source"],
+                  property="not_above_vr", curve=s["curve"], lo=s["lo"], hi=s["hi"], closed=s["closed"],
+                  somewhere=False, origin="physical")
 
 
 def _ends(b, t):
@@ -89,6 +114,18 @@ def _floor(b, t):
                 if not any(st["id"] == sid for st in b.cat["statements"]):
                     sp.value_stmt(b, sid, "band %d rows %d..%d equal at %d degC" % (band, slots[0], slots[-1], x),
                                   band, s, x, sp.dec(f(x)), EXACT)
+    # the stretches hold at every temperature between, not only on the grid
+    for band, slots, lo, hi, v in ((0, range(12, 17), 15, 20, 115), (8000, range(12, 17), -45, -15, 114),
+                                   (8000, range(13, 17), -50, -45, 114)):
+        for s in slots:
+            b.add("range", "v1.flat.b%d.s%d.t%d-%d" % (band, s, lo, hi), "band %d row %d: %d kt from %d to %d degC" %
+                  (band, s, v, lo, hi), curve=sp.cid(band, s), lo=str(lo), hi=str(hi), min=str(v), max=str(v))
+    for band, slots, lo, hi in ((5000, range(13, 17), 5, 10), (6000, range(14, 17), 0, 10)):
+        for s in slots[1:]:
+            for up, low in ((s - 1, s), (s, s - 1)):
+                b.add("order", "v1.flat.b%d.s%d-%d.t%d-%d" % (band, up, low, lo, hi), "band %d rows %d and %d share "
+                      "one piece from %d to %d degC" % (band, s - 1, s, lo, hi), upper=sp.cid(band, up),
+                      lower=sp.cid(band, low), lo=str(lo), hi=str(hi), margin="0")
 
 
 def _end_pieces(b, t):
@@ -155,17 +192,6 @@ def _band_ranges(b, t):
                   (band, s, lo, hi), curve=sp.cid(band, s), lo="-50", hi="50", min=num(lo), max=num(hi))
 
 
-def _vr_temperatures(t):
-    """Up to which temperature VR is at least V1, per band (from VR's chart
-    sheet: "… 1000 ft from 42.5 °C, 2000 and 3000 ft from 40 °C, …")."""
-    m = re.search(r"VR against V1\..*?all the way to 50 °C: (.*?) \(slot 0", t)
-    out = {0: "50"}
-    for bands, x in re.findall(r"([\d ,and]+?) ft from (-?[\d.]+)", m.group(1)):
-        for band in re.findall(r"\d+", bands):
-            out[int(band)] = x
-    return out
-
-
 def templates(band, slot, x):
     """Rising and falling cubic steps over 15 degC, 1-kt dips over 10 degC and the
     0.125-kt dips over 5 degC through x."""
@@ -190,11 +216,37 @@ def generate(cat):
     return sp.pieces_out(_design(cat))
 
 
+def _base(cat):
+    """A first row design from the telling values (rows free to cross): the
+    knots that the shortest-path design keeps close to."""
+    return sp.design(cat, templates, forced_from(cat), order=False, hot_only=True, prepin=True)
+
+
 def _design(cat):
-    """Rows free to cross each other (no order kept), at or below VR up to
-    each band's temperature and crossing it there."""
-    return sp.design(cat, templates, forced_from(cat), order=False, cap=speed_vr.vr_cap(cat), hot_only=True,
-                     prepin=True, post=speed_vr.vr_crossing(cat))
+    """Rows of whole knots on the band's breakpoints, built band by band and
+    from the heaviest row down (see v1_f00_design); one design per catalogue
+    content, kept for the generate step that follows the catalogue step."""
+    kept = [{k: v for k, v in s.items() if k not in ("pending", "conflict")} for s in cat["statements"]
+            if s["kind"] != "shape"]
+    code = "".join(open(m.__file__, encoding="utf-8").read() for m in (design, sp, sys.modules[__name__]))
+    key = hashlib.sha256((json.dumps(kept, sort_keys=True) + code).encode()).hexdigest()
+    path = os.path.join(tempfile.gettempdir(), "v1_f00_design.%s.pickle" % key[:16])
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            return pickle.load(f)
+    vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
+    seed = None
+    if not os.environ.get("ZARN_V1_FRESH"):  # from the shipped table: its rows that break a statement built again
+        shipped = Table(os.path.join(catalogue.REPO, cat["output"])).curves
+        seed = {c: (bps, [list(p) for p in pcs]) for c, (bps, pcs) in shipped.items()}
+    table = design.design(cat, _base(cat), DEGREE_PRICE, vr=vr, seed=seed)
+    with open(path, "wb") as f:
+        pickle.dump(table, f)
+    return table
+
+
+# Price of a piece by degree, against a knot's deviation from the first design.
+DEGREE_PRICE = (0, 0, F(1, 10), F(1, 20))
 
 
 def models(ev):

@@ -1,0 +1,236 @@
+"""V1, flaps 0: the structural statements of the chart (breakpoints, piece
+vocabulary and counts, steps, end pieces, lighter rows above heavier ones,
+bands against the band beneath), read from the data sheet."""
+import re
+from fractions import Fraction as F
+
+from chartgen.sheet import num, table_after
+from charts import speed_f00 as sp
+
+PRE = "v1"
+ALL = [sp.cid(bd, s) for bd in sp.BANDS for s in sp.SLOTS]
+
+
+def add(b, t, pending=lambda s: None):
+    """Every structural statement; pending(statement) -> reason or None."""
+    n0 = len(b.cat["statements"])
+    _vocabulary(b, t)
+    _bands(b, t)
+    _steps(b, t)
+    _ends(b, t)
+    _inversions(b, t)
+    _altitude(b, t)
+    _slot16(b, t)
+    for s in b.cat["statements"][n0:]:
+        why = pending(s)
+        if why:
+            s["pending"] = why
+
+
+def _census(b, where, fields, source, curves=ALL):
+    sid = "%s.census.%s.%s" % (PRE, where, "-".join(sorted(k for k in fields if k != "merge_equal")))
+    return b.add("census", sid, source, curves=list(curves), **fields)
+
+
+def _vocabulary(b, t):
+    m = re.search(r"own ascending list of (\d+) to (\d+) temperature breakpoints", t)
+    _census(b, "chart", {"min_bp": int(m.group(1)), "max_bp": int(m.group(2))},
+            "every row has %s to %s breakpoints" % m.groups())
+    m = re.search(r"in the whole chart only (\w+) pair of neighbouring slots shares the same list", t)
+    words = {"one": 1, "two": 2, "no": 0}
+    _census(b, "chart", {"same_neighbours": words[m.group(1)], "run": len(sp.SLOTS)},
+            "only %s pair of neighbouring rows of a band shares the same breakpoint list" % m.group(1))
+    m = re.search(r"Constant pieces are whole knots from (\d+) to (\d+)\.", t)
+    _census(b, "chart", {"const_values": [m.group(1), m.group(2)]},
+            "every constant piece is a whole knot from %s to %s kt" % m.groups())
+    m = re.search(r"Linear pieces have the slopes (.*?) kt per °C", t)
+    slopes = set()
+    for part in re.split(r", | and ", m.group(1)):
+        v = part.strip()
+        slopes |= {v[1:], "-" + v[1:]} if v.startswith("±") else {v}
+    slopes = sorted({sp.dec(num(v)) for v in slopes}, key=F)
+    _census(b, "chart", {"slopes": slopes}, "every linear piece has one of the slopes " + ", ".join(slopes))
+    m = re.search(r"the T terms of quadratic and cubic pieces run from (\S+) to (\S+?);", t)
+    _census(b, "chart", {"c1_range": [num(m.group(1)), num(m.group(2))]},
+            "the T terms of quadratic and cubic pieces lie within %s to %s" % (num(m.group(1)), num(m.group(2))))
+    for key, word in (("c2_set", "squared terms are"), ("c3_set", "cubed terms are")):
+        m = re.search(word + r" (.*?)(?:;| \()", t)
+        vals = set()
+        for part in re.split(r", | and ", m.group(1)):
+            v = part.strip()
+            vals |= {v[1:], "-" + v[1:]} if v.startswith("±") else {v}
+        vals = sorted({sp.dec(num(v)) for v in vals}, key=F)
+        _census(b, "chart", {key: vals}, "%s only %s" % (word.split()[0], ", ".join(vals)))
+    m = re.search(r"every cubic piece spans (\d+) °C", t)
+    _census(b, "chart", {"cubic_span": m.group(1)}, "every cubic piece spans %s degC" % m.group(1))
+    m = re.search(r"Counts over all bands and slots: (\d+) constant, (\d+) linear, (\d+) quadratic and (\d+) cubic", t)
+    n = [int(g) for g in m.groups()]
+    _census(b, "chart", {"pieces": sum(n), "degrees": {str(d): k for d, k in enumerate(n)}, "merge_equal": True},
+            "the chart: %d constant, %d linear, %d quadratic and %d cubic pieces (equal neighbours once)" % tuple(n))
+
+
+def _bands(b, t):
+    _, rows = table_after(t, "The bands", "Band")
+    lows, highs = [], []
+    for r in rows:
+        band = int(r[0])
+        curves = [sp.cid(band, s) for s in sp.SLOTS]
+        bps = [num(x) for x in r[1].split(",")]
+        _census(b, "b%d" % band, {"bp_union": bps}, "band %d: breakpoints used %s" % (band, ", ".join(bps)), curves)
+        _census(b, "b%d" % band, {"pieces": int(r[2]), "merge_equal": True}, "band %d: %s pieces" % (band, r[2]),
+                curves)
+        _census(b, "b%d" % band, {"max_degree": int(r[3])}, "band %d: highest degree %s" % (band, r[3]), curves)
+        lo, hi = [num(x) for x in r[4].split(" to ")]
+        lows.append(F(lo))
+        highs.append(F(hi))
+        _census(b, "b%d" % band, {"extent": {"lo": "-50", "hi": "50", "min": lo, "max": hi}},
+                "band %d: lowest and highest row value over -50 to 50 degC %s and %s kt" % (band, lo, hi), curves)
+    lo, hi = sp.dec(min(lows)), sp.dec(max(highs))
+    _census(b, "chart", {"extent": {"lo": "-50", "hi": "50", "min": lo, "max": hi}},
+            "the chart: lowest and highest value over -50 to 50 degC %s and %s kt" % (lo, hi))
+
+
+def _steps(b, t):
+    m = re.search(r"No slot jumps at a breakpoint by more than (\S+) kt\.(.*?)every other step is at most (\S+) kt", t)
+    listed = []
+    for band, x, slots, way, size in re.findall(r"at band (\d+) and (-?\d+) °C, slots ([\d, and]+?) step (down|up) "
+                                                 r"by (\S+) kt", m.group(2)):
+        for s in re.findall(r"\d+", slots):
+            listed.append({"curve": sp.cid(int(band), int(s)), "x": x,
+                           "step": ("-" if way == "down" else "") + size})
+    _census(b, "chart", {"steps": {"tol": m.group(3), "listed": listed, "listed_tol": "0.000005"}},
+            "every step at a breakpoint at most %s kt, except the %d listed steps of their stated size" %
+            (m.group(3), len(listed)))
+
+
+def _ends(b, t):
+    m = re.search(r"except in (\d+) slots whose first piece is linear below -50 °C .*?\(each (\d+) to (\d+) kt at "
+                  r"-50 °C\)", t, re.S)
+    steep = [s["curve"] for s in b.cat["statements"]
+             if s.get("property") == "first_slope" and F(s["slope"]) != 0]
+    for c in steep:
+        b.add("range", "v1.firstlevel.%s" % c, "row %s at -50 degC within %s to %s kt (its rising first piece)" %
+              (c, m.group(2), m.group(3)), curve=c, lo="-50", hi="-50", min=m.group(2), max=m.group(3))
+    _, rows = table_after(t, "Ends of the temperature range", "Band")
+    const = []
+    for r in rows:
+        for x, items in re.findall(r"from (-?\d+) °C: ([^;]*)", r[1]):
+            const += [sp.cid(int(r[0]), int(s)) for s, _ in re.findall(r"(\d+) = (\d+)", items)]
+    m = re.search(r"either constant \((\d+) slots, table below\) or linear with the slope (.*?) kt per °C; the one "
+                  r"exception is band (\d+) slot (\d+)", t)
+    assert int(m.group(1)) == len(const)
+    slopes = sorted({sp.dec(num(v)) for v in re.split(r", | or ", m.group(2))}, key=F)
+    odd = sp.cid(int(m.group(3)), int(m.group(4)))
+    _census(b, "chart", {"last_const": sorted(const)}, "exactly the %d listed rows end in a constant piece" %
+            len(const))
+    _census(b, "chart", {"last_slopes": slopes}, "every other last piece is linear with the slope " +
+            ", ".join(slopes) + " (but band %s row %s)" % (m.group(3), m.group(4)),
+            [c for c in ALL if c != odd and c not in const])
+
+
+def _inversions(b, t):
+    """Where a lighter row lies above the next heavier one by 2 kt or more:
+    only in the listed pairs, from the listed temperature on."""
+    _, rows = table_after(t, "Lighter rows above heavier rows", "Band")
+    listed = set()
+    eps = F("0.005")
+    for r in rows:
+        band = int(r[0])
+        hs, ls = [int(x) for x in r[1].split("/")]
+        heavy, light = sp.cid(band, hs), sp.cid(band, ls)
+        listed.add((heavy, light))
+        m = re.fullmatch(r"(above|below) (-?[\d.]+) °C(?:, most at (-?\d+) °C \((\d+) / (\d+)\))?", r[2])
+        x = F(num(m.group(2)))
+        where = "inv.b%d.s%d-%d" % (band, hs, ls)
+        if m.group(1) == "above":
+            hi_side, lo_side = (x + eps, F(50)), (x - eps, x - eps)
+        else:
+            hi_side, lo_side = (F(-50), x - eps), (x + eps, x + eps)
+        b.add("order", "v1.%s.higher" % where, "band %d: row %d above row %d %s %s degC" %
+              (band, ls, hs, m.group(1), m.group(2)), upper=light, lower=heavy, lo=sp.dec(hi_side[0]),
+              hi=sp.dec(hi_side[1]), margin="0")
+        b.add("order", "v1.%s.onset" % where, "band %d: row %d not above row %d just %s %s degC" %
+              (band, ls, hs, "below" if m.group(1) == "above" else "above", m.group(2)), upper=heavy, lower=light,
+              lo=sp.dec(lo_side[0]), hi=sp.dec(lo_side[1]), margin="0")
+        if m.group(3):
+            for s, v in ((hs, m.group(4)), (ls, m.group(5))):
+                sp.value_stmt(b, "v1.%s.most.s%d" % (where, s), "band %d row %d at %s degC, lighter row most above" %
+                              (band, s, m.group(3)), band, s, m.group(3), v, "0.005")
+    _weight_order(b, t, listed)
+    for band in sp.BANDS:
+        for s in sp.SLOTS[1:]:
+            heavy, light = sp.cid(band, s - 1), sp.cid(band, s)
+            if (heavy, light) in listed:
+                continue
+            b.add("order", "v1.inv.b%d.s%d-%d.none" % (band, s - 1, s), "band %d: row %d never 2 kt above row %d, "
+                  "-50 to 50 degC" % (band, s, s - 1), upper=heavy, lower=light, lo="-50", hi="50", margin="-1.999",
+                  interpretation="not 2 kt or more above: a difference below 2 kt (to 0.001 kt)")
+
+
+def _altitude(b, t):
+    m = re.search(r"At temperatures up to (-?\d+) °C the light rows \(slots (\d+) to (\d+)\) lie up to (\d+) kt below "
+                  r"the band beneath.*?fall below the band beneath by up to (\d+) kt", t)
+    x, s_lo, s_hi, cold, hot = m.groups()
+    for band in sp.BANDS[1:]:
+        for s in sp.SLOTS:
+            up, low = sp.cid(band, s), sp.cid(band - 1000, s)
+            if int(s_lo) <= s <= int(s_hi):
+                b.add("order", "v1.alt.b%d.s%d.cold" % (band, s), "band %d row %d at most %s kt below band %d, -50 "
+                      "to %s degC" % (band, s, cold, band - 1000, x), upper=up, lower=low, lo="-50", hi=x,
+                      margin="-" + cold)
+            b.add("order", "v1.alt.b%d.s%d.hot" % (band, s), "band %d row %d at most %s kt below band %d, -50 to 50 "
+                  "degC" % (band, s, hot, band - 1000), upper=up, lower=low, lo="-50", hi="50", margin="-" + hot)
+
+
+def _slot16(b, t):
+    """Slot 16's lowest value: where it lies per band, falling before it and
+    holding or rising after it."""
+    m = re.search(r"slot 16 \(21000 lb\) has its lowest value between -50 and 50 °C, (\S+) to (\S+) kt, at a "
+                  r"temperature that drops with altitude: (.*?)\. It is higher", t)
+    lo_v, hi_v = m.group(1), m.group(2)
+    step = re.search(r"No slot jumps at a breakpoint by more than (\S+) kt", t).group(1)  # the listed steps aside
+    places = {}
+    for part in re.split(r", | and ", m.group(3)):
+        mm = re.fullmatch(r"(-?[\d.]+)(?: to (-?[\d.]+))?(?: °C)? at (?:band )?(\d+)", part.strip())
+        a = F(num(mm.group(1)))
+        places[int(mm.group(3))] = (a, F(num(mm.group(2))) if mm.group(2) else a)
+    assert len(places) == 15, places
+    for band, (a, z) in sorted(places.items()):
+        c = sp.cid(band, 16)
+        b.add("range", "v1.low16.b%d" % band, "band %d row 16: lowest, %s to %s kt, from %s to %s degC" %
+              (band, lo_v, hi_v, sp.dec(a), sp.dec(z)), curve=c, lo=sp.dec(a), hi=sp.dec(z), min=lo_v, max=hi_v)
+        if a > -50:
+            b.add("monotone", "v1.low16.b%d.cold" % band, "band %d row 16 falls to its lowest, -50 to %s degC" %
+                  (band, sp.dec(a)), curve=c, direction="falling", lo="-50", hi=sp.dec(a), step_tol=step)
+        if z < 50:
+            b.add("monotone", "v1.low16.b%d.hot" % band, "band %d row 16 holds or rises from its lowest, %s to 50 "
+                  "degC" % (band, sp.dec(z)), curve=c, direction="rising", lo=sp.dec(z), hi="50", step_tol=step)
+
+
+HEAVY = range(0, 11)  # the rows above the light-weight floor
+BEND = "6"  # kt: the most second difference across three neighbouring heavy rows
+
+
+def _weight_order(b, t, listed):
+    """Where the sheet is silent, V1 grows with weight: a heavy row never
+    above the next heavier one but in the listed pairs, and changing smoothly
+    with weight (on the 5 degC grid, rows s - 1, s and s + 1 bend by at most
+    BEND kt: |V1(s - 1) - 2 V1(s) + V1(s + 1)|, but where a listed pair takes
+    part)."""
+    for band in sp.BANDS:
+        pairs = [(sp.cid(band, s - 1), sp.cid(band, s)) for s in HEAVY[1:]]
+        for heavy, light in pairs:
+            if (heavy, light) in listed:
+                continue
+            b.add("order", "v1.wt.b%d.s%s-%s" % (band, heavy[8:], light[8:]), "band %d: row %d not above row %d, "
+                  "-50 to 50 degC" % (band, int(light[8:]), int(heavy[8:])), upper=heavy, lower=light, lo="-50",
+                  hi="50", margin="0", origin="physical")
+        for s in HEAVY[1:-1]:
+            rows = [sp.cid(band, k) for k in (s - 1, s, s + 1)]
+            if (rows[0], rows[1]) in listed or (rows[1], rows[2]) in listed:
+                continue
+            for x in range(-50, 51, 5):
+                b.add("combo", "v1.bend.b%d.s%d.t%d" % (band, s, x), "band %d at %d degC: rows %d, %d and %d bend "
+                      "by at most %s kt" % (band, x, s - 1, s, s + 1, BEND),
+                      terms=[{"curve": c, "x": str(x), "weight": w} for c, w in zip(rows, ("1", "-2", "1"))],
+                      value="0", tol=BEND, origin="physical")
