@@ -10,6 +10,7 @@ from fractions import Fraction as F
 
 from chartgen import catalogue
 from chartgen.sheet import num, table_after
+from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
 from charts import speed_vr
@@ -192,61 +193,53 @@ def _band_ranges(b, t):
                   (band, s, lo, hi), curve=sp.cid(band, s), lo="-50", hi="50", min=num(lo), max=num(hi))
 
 
-def templates(band, slot, x):
-    """Rising and falling cubic steps over 15 degC, 1-kt dips over 10 degC and the
-    0.125-kt dips over 5 degC through x."""
-    out = []
-    for lo in sp.GRID:
-        if lo <= x < lo + 15 and lo + 15 <= 45:
-            for v in range(100, 175):
-                out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, 1)))
-            for v in range(100, 175):
-                out.append((lo, lo + 15, sp.cubic_step(F(lo) + F(15, 2), v, -1)))
-        if lo <= x < lo + 5:
-            for w in range(100, 175):
-                out.append((lo, lo + 5, sp.quad_dip(lo, lo + 5, w, F(1, 8))))
-    return out
-
-
-def forced_from(cat):
-    return sp.forced_from_properties(cat, 1, lead_in=True)
-
-
 def generate(cat):
     return sp.pieces_out(_design(cat))
 
 
-def _base(cat):
-    """A first row design from the telling values (rows free to cross): the
-    knots that the shortest-path design keeps close to."""
-    return sp.design(cat, templates, forced_from(cat), order=False, hot_only=True, prepin=True)
-
-
 def _design(cat):
-    """Rows of whole knots on the band's breakpoints, built band by band and
-    from the heaviest row down (see v1_f00_design); one design per catalogue
-    content, kept for the generate step that follows the catalogue step."""
+    """The shipped table while it holds every statement not pending; else rows chosen
+    by the integer program of v1_f00_select among candidates near the
+    reference table (v1_f00_ref.json), the shipped rows among them. One
+    design per catalogue content, kept for the generate step that follows
+    the catalogue step."""
     kept = [{k: v for k, v in s.items() if k not in ("pending", "conflict")} for s in cat["statements"]
-            if s["kind"] != "shape"]
-    code = "".join(open(m.__file__, encoding="utf-8").read() for m in (design, sp, sys.modules[__name__]))
+            if not _ours(s)]
+    code = "".join(open(os.path.join(os.path.dirname(__file__), m), encoding="utf-8").read() for m in
+                   ("v1_f00.py", "v1_f00_design.py", "v1_f00_cands.py", "v1_f00_select.py", "speed_f00.py"))
+    with open(os.path.join(catalogue.REPO, cat["output"]), encoding="utf-8") as f:
+        code += f.read()  # the shipped table: the design starts from it
     key = hashlib.sha256((json.dumps(kept, sort_keys=True) + code).encode()).hexdigest()
     path = os.path.join(tempfile.gettempdir(), "v1_f00_design.%s.pickle" % key[:16])
     if os.path.exists(path):
         with open(path, "rb") as f:
             return pickle.load(f)
-    vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
-    seed = None
-    if not os.environ.get("ZARN_V1_FRESH"):  # from the shipped table: its rows that break a statement built again
-        shipped = Table(os.path.join(catalogue.REPO, cat["output"])).curves
-        seed = {c: (bps, [list(p) for p in pcs]) for c, (bps, pcs) in shipped.items()}
-    table = design.design(cat, _base(cat), DEGREE_PRICE, vr=vr, seed=seed)
+    shipped = Table(os.path.join(catalogue.REPO, cat["output"]))
+    seed = {c: (list(bps), [list(p) for p in pcs]) for c, (bps, pcs) in shipped.curves.items()}
+    held = [s for s in cat["statements"] if "pending" not in s and not _ours(s)]
+    if all(verify.check(s, shipped, sys.modules[__name__])[0] for s in held):
+        table = seed
+    else:
+        from charts import v1_f00_select as select  # numpy and scipy: Debian's python3
+        vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
+        table = select.design(dict(cat, statements=kept), seed, reference(), vr, catalogue.load("vr_f00"),
+                              sys.modules[__name__])
     with open(path, "wb") as f:
         pickle.dump(table, f)
     return table
 
 
-# Price of a piece by degree, against a knot's deviation from the first design.
-DEGREE_PRICE = (0, 0, F(1, 10), F(1, 20))
+def _ours(s):
+    """A shape statement of our own table (renewed from the design)."""
+    return s["kind"] == "shape" and not s.get("given")
+
+
+def reference():
+    """The reference rows: the shape the design keeps close to where the
+    sheet is silent."""
+    with open(os.path.join(os.path.dirname(__file__), "v1_f00_ref.json"), encoding="utf-8") as f:
+        ref = json.load(f)
+    return {c: ([F(b) for b in bps], [[F(v) for v in p] for p in pcs]) for c, (bps, pcs) in ref.items()}
 
 
 def models(ev):

@@ -25,7 +25,7 @@ C3_SET = {F("0.002666667"): F(2, 750), F("-0.002666667"): F(-2, 750), F("0.00133
 C1_LO, C1_HI = F("-3.2"), F("8.43333")
 STEP = F("0.00015")
 WINDOW = 4
-FAR = F(60)
+FAR = F(70)  # beyond every statement about the end pieces (60 degC)
 CONST_LO, CONST_HI = 104, 154  # constant pieces are whole knots within
 EPS = 1e-9
 VR = "vr:"  # the shipped VR row of a curve, in the rows built: V1's upper bound
@@ -194,12 +194,13 @@ def _fval(curve, x):
     while k < len(bps) and not x < bps[k]:
         k += 1
     p = pcs[k]
-    return ((p[3] * x ** 3 + p[2] * x ** 2) + p[1] * x) + p[0]
+    return (((p[4] * x ** 4 + p[3] * x ** 3) + p[2] * x ** 2) + p[1] * x) + p[0]
 
 
-def _fcurve(curve):
+def fcurve(curve):
+    """Floats of a curve, up to the quartic term (the VR rows have some)."""
     bps, pcs = curve
-    return [float(b) for b in bps], [[float(c) for c in (list(p) + [0] * 4)[:4]] for p in pcs]
+    return [float(b) for b in bps], [[float(c) for c in (list(p) + [0] * 5)[:5]] for p in pcs]
 
 
 def _points(lo, hi, curved, n=8):
@@ -223,10 +224,14 @@ class Prices:
         return float(self.bp + self.at.get(u, 0) + self.deg[d])
 
 
-def build_row(ctx, union, base, row, prices, window=4, top=3):
+def build_row(ctx, union, base, row, prices, window=4, top=3, span=None):
     """(breakpoints, pieces) of one row, or None when no path holds.
     row: first_slope, last (forced (u, poly, step) or None), const_last
-    (True: the last piece must be the forced one), step_ok(u, step)."""
+    (True: the last piece must be the forced one), step_ok(u, step).
+    span(p, a, b): when given, the cost of piece p on [a, b) (its distance
+    to a reference row) in place of the knots' distance to the base."""
+    dev_of = (lambda p, a, b, ks: sum(_dev(kk, base(x)) for x, kk in ks)) if span is None else (
+        lambda p, a, b, ks: span(p, a, b))
     cand = {}
     for u in set(union) | {u + k for u in union for k in (5, 10, 15)}:
         b = base(u)
@@ -242,7 +247,7 @@ def build_row(ctx, union, base, row, prices, window=4, top=3):
             continue
         p = [k - fs * u0, fs, F(0), F(0)]
         if ctx.ok(-FAR, u0, p):
-            layer[(k, fs)] = (_dev(k, base(u0)), None, p)
+            layer[(k, fs)] = (dev_of(p, -FAR, u0, [(u0, k)]), None, p)
     states = {0: layer}
     pos = {u: i for i, u in enumerate(union)}
     best_end = None
@@ -251,7 +256,7 @@ def build_row(ctx, union, base, row, prices, window=4, top=3):
         steps_of = {}
         for (k, cls), (cost, back, _) in layer.items():
             if k not in steps_of:
-                steps_of[k] = [(p, j, sum(_dev(kk, base(x)) for x, kk in ks), degree(p), ks[-1][1])
+                steps_of[k] = [(p, j, dev_of(p, u, union[j], ks), degree(p), ks[-1][1])
                                for p, ks, j in _steps(union, pos, i, k, cand)
                                if degree(p) <= top and ctx.ok(union[i], union[j], p)]
             for p, j, dev, d, k_end in steps_of[k]:
@@ -270,7 +275,7 @@ def build_row(ctx, union, base, row, prices, window=4, top=3):
                     continue
                 if not ctx.ok(u, FAR, p):
                     continue
-                c = cost + (prices.of(u, degree(p)) if brk else 0)
+                c = cost + (prices.of(u, degree(p)) if brk else 0) + (span(p, u, FAR) if span else 0)
                 if best_end is None or c < best_end[0]:
                     best_end = (c, (i, (k, cls)), p)
     if best_end is None:
@@ -415,196 +420,8 @@ class Plan:
         self.base_table = base_table
         self.built, self.fbuilt = {}, {}
 
-    def band(self, band, prices, log=print):
-        """Builds the rows of one band (over the bands built before); a row
-        with the same breakpoints as the row above it is built again with
-        its last shared breakpoint priced up."""
-        for slot in sp.SLOTS:
-            c = sp.cid(band, slot)
-            if c in self.given:
-                self.put(c, self.given[c])
-                continue
-            got = self.row(c, band, prices, log)
-            above = self.built.get(sp.cid(band, slot - 1)) if slot else None
-            for u in (list(got[0]) if above and got[0] == above[0] else [])[::-1][:3]:
-                again = self.row(c, band, Prices(prices.bp, prices.deg, {u: F(3)}), log)
-                if again[0] != above[0]:
-                    got = again
-                    break
-            self.put(c, got)
 
-    def tune(self, band, deg, log=print):
-        """Builds a band at the breakpoint price that comes nearest its
-        piece count, then prices up unused breakpoints of the band."""
-        target = self.targets[band]
-        lo, hi = F(-3, 2), F(3, 2)
-        best = None
-        for _ in range(5):
-            lam = (lo + hi) / 2
-            self.band(band, Prices(lam, deg), log=lambda m: None)
-            n = self.count(band)
-            if best is None or abs(n - target) < abs(best[1] - target):
-                best = (lam, n)
-            if n == target:
-                break
-            lo, hi = (lo, lam) if n < target else (lam, hi)
-        self.band(band, Prices(best[0], deg), log)
-        self.cover(band, Prices(best[0], deg), log)
-        log("band %d: breakpoint price %s, %d pieces for %d" % (band, best[0], self.count(band), target))
-        return best[0]
-
-    def cover(self, band, prices, log=print):
-        """Each breakpoint of the band that no row uses: the first row that
-        takes it when it is priced down is built again so."""
-        for u in self.unions[band]:
-            if u in self.used(band):
-                continue
-            for slot in sp.SLOTS:
-                c = sp.cid(band, slot)
-                if c in self.given:
-                    continue
-                got = self.rebuild(c, band, Prices(prices.bp, prices.deg, {u: F(-4)}), (3,))
-                if got and u in got[0] and len(got[0]) <= 12:
-                    self.put(c, got)
-                    break
-
-    def repair(self, band, prices, log=print):
-        """Builds again each row of the band that breaks a statement against
-        the rows around it (all of them built now), in the same way."""
-        for slot in sp.SLOTS:
-            c = sp.cid(band, slot)
-            if c in self.given:
-                continue
-            others = {k: v for k, v in self.fbuilt.items() if k != c}
-            if _holds(Ctx(c, self.by_curve.get(c, []), others), self.built[c]):
-                continue
-            got = self.rebuild(c, band, prices, (3, 6, 10))
-            if got and self.keeps(band, c, got):
-                log("  %s: built again against every row around it" % c)
-
-    def rebuild(self, c, band, prices, windows=(3, 6)):
-        """The row c built again against every other row as it stands, or None."""
-        others = {k: v for k, v in self.fbuilt.items() if k != c}
-        ctx = Ctx(c, self.by_curve.get(c, []), others)
-        for window in windows:
-            got = self._path(c, band, prices, self.built[c], ctx, window)
-            if got:
-                return got
-        return None
-
-    def fit_count(self, band, lam, deg, log=print):
-        """Rows built again one at a time at a lower (higher) breakpoint
-        price while the band has fewer (more) pieces than stated, keeping
-        every breakpoint of the band in use."""
-        target = self.targets[band]
-        for k in range(1, 4):
-            for slot in sp.SLOTS:
-                n = self.count(band)
-                if n == target:
-                    return
-                c = sp.cid(band, slot)
-                if c in self.given:
-                    continue
-                step = F(-k, 3) if n < target else F(k, 3)
-                got = self.rebuild(c, band, Prices(lam + step, deg), (3,))
-                if not got:
-                    continue
-                m = n - len(self.built[c][1]) + len(got[1])
-                if abs(m - target) < abs(n - target):
-                    self.keeps(band, c, got)
-        log("band %d: %d pieces for %d" % (band, self.count(band), target))
-
-    def keeps(self, band, c, got):
-        """Puts the row c = got while the band keeps what it holds: every
-        breakpoint in use, its piece count no further from the stated one,
-        its highest degree, and no more neighbouring rows sharing their
-        breakpoint lists; else the row stays as it was."""
-        keep, before = self.built[c], self._band_state(band)
-        self.put(c, got)
-        after = self._band_state(band)
-        if (before[0] <= after[0] and after[1] <= before[1] and after[2] >= before[2] and after[3] <= before[3]
-                and len(got[0]) <= 12):
-            return True
-        self.put(c, keep)
-        return False
-
-    def _band_state(self, band):
-        rows = [self.built[sp.cid(band, s)] for s in sp.SLOTS]
-        same = sum(1 for a, b in zip(rows, rows[1:]) if a[0] == b[0])
-        top = max(degree(p) for r in rows for p in r[1])
-        return self.used(band), abs(self.count(band) - self.targets[band]), top, same
-
-    def used(self, band):
-        return {b for s in sp.SLOTS for b in self.built[sp.cid(band, s)][0]}
-
-    def put(self, c, curve):
-        self.built[c] = curve
-        self.fbuilt[c] = _fcurve(curve)
-
-    def row(self, c, band, prices, log=print):
-        """Row c against the rows built before; failing that, against the
-        heavier rows of its band, then from the row next to it (a first
-        design too far off), then on its own statements."""
-        near = self.built.get(sp.cid(band, int(c[8:]) - 1)) or self.built.get(sp.cid(band - 1000, int(c[8:])))
-        start = {"first": self.base_table[c], "near": near or self.base_table[c]}
-        same_band = {k: v for k, v in self.fbuilt.items() if k.startswith(c[:6])}
-        against = {True: self.fbuilt, "band": same_band, "near": same_band, False: {}}
-        for strict, window in ((True, 4), (True, 9), ("band", 6), ("near", 6), ("near", 12), (False, 4), (False, 12)):
-            got = self._path(c, band, prices, start["near" if strict == "near" else "first"],
-                             Ctx(c, self.by_curve.get(c, []), against[strict]), window)
-            if got:
-                if strict is not True or window > 4:
-                    what = {True: "against the rows built before", "band": "against the heavier rows of its band",
-                            "near": "from the row next to it", False: "on its own statements"}[strict]
-                    log("  %s: %s, knots within %d kt" % (c, what, window))
-                return got
-        log("  %s: kept the first design" % c)
-        return self.base_table[c]
-
-    def _path(self, c, band, prices, start, ctx, window):
-        memo = {}
-
-        def base(x):
-            if x not in memo:
-                memo[x] = round(sp.curve_value(start, x))
-            return memo[x]
-        got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices, window,
-                        self.tops[band])
-        while got and len(got[0]) > 12:  # at most twelve breakpoints a row
-            prices = Prices(prices.bp + F(1, 2), prices.deg, prices.at)
-            got = build_row(ctx, self.unions[band], base, self.opts.get(c, {"first_slope": F(0)}), prices, window,
-                            self.tops[band])
-        return got and (got[0], got[1])
-
-    def count(self, band):
-        return sum(len(self.built[sp.cid(band, s)][1]) for s in sp.SLOTS)
-
-
-def _holds(ctx, curve):
+def holds(ctx, curve):
     bps, pcs = curve
     ends = [-FAR] + list(bps) + [FAR]
     return all(ctx.ok(a, b, [F(c) for c in (list(p) + [0] * 4)[:4]]) for a, b, p in zip(ends, ends[1:], pcs))
-
-
-def design(cat, base_table, deg, log=print, vr=None, seed=None):
-    """{curve: (bp, pieces)}: every band from 0 up, every row from the
-    heaviest down, at the breakpoint price nearest the band's piece count;
-    deg: the prices of pieces by degree; vr: the VR rows that bound V1;
-    seed: a table to start from (its rows that break a statement built
-    again, each band at the breakpoint price of its seed)."""
-    plan = Plan(cat, base_table)
-    for c, curve in (vr or {}).items():
-        plan.fbuilt[VR + c] = _fcurve(curve)
-    if seed:
-        for c, curve in seed.items():
-            plan.put(c, curve)
-        lams = {band: F(0) for band in sp.BANDS}
-        for _ in range(2):
-            for band in sp.BANDS:
-                plan.repair(band, Prices(lams[band], deg), log)
-    else:
-        lams = {band: plan.tune(band, deg, log) for band in sp.BANDS}
-    for band in sp.BANDS:
-        plan.repair(band, Prices(lams[band], deg), log)
-        plan.fit_count(band, lams[band], deg, log)
-    return plan.built

@@ -1,0 +1,406 @@
+"""V1, flaps 0: one candidate row per band and slot, chosen by an integer
+program (scipy.optimize.milp, HiGHS; Debian's Python).
+
+x[i] = 1 when candidate i is the row of its curve; exactly one per curve.
+Every statement between rows is a linear constraint over those choices:
+- order statements (lighter rows against heavier ones, rows against the
+  band beneath, equal stretches): candidate i of one row excludes every
+  candidate of the other row with which the order fails (sampled every
+  0.05 degC, on every whole degree just below it and on the statement's
+  ends);
+- bends across three rows (combo statements): the weighted sum of the
+  chosen rows' values is linear in x;
+- per band: the piece count, every breakpoint of the band in use, the
+  highest degree reached, the band's lowest and highest values reached;
+- the whole chart: the pieces by degree, and the number of neighbouring
+  rows that share one breakpoint list.
+VR's statements against V1 (VR below V1 in some row at every temperature
+from the band's onset, the largest V1 - VR at 50 degC) are soft: met where
+the candidates allow it, at a high price. The cost is each row's distance
+to the reference table; the verifier checks the result exactly, and any
+pair that fails there is excluded and the program solved again."""
+from fractions import Fraction as F
+
+import numpy as np
+from scipy.optimize import Bounds, LinearConstraint, milp
+from scipy.sparse import lil_matrix
+
+from chartgen import verify
+from chartgen.verify import degree
+from charts import speed_f00 as sp
+from charts import v1_f00_cands as cands
+from charts.vr_f00_props import table_of
+
+STEP = 0.05
+EPS = 1e-9
+SOFT = 200.0  # price of a VR goal not met
+
+
+def _merged(pcs):
+    return [p for i, p in enumerate(pcs) if not (i and pcs[i - 1] == p)]
+
+
+def evaluate(row, xs):
+    bps = np.array([float(b) for b in row[0]])
+    k = np.searchsorted(bps, xs, side="right")
+    c = np.array([[float(v) for v in (list(p) + [0] * 5)[:5]] for p in row[1]])[k]
+    return (((c[:, 4] * xs ** 4 + c[:, 3] * xs ** 3) + c[:, 2] * xs ** 2) + c[:, 1] * xs) + c[:, 0]
+
+
+class Program:
+    def __init__(self, cat, cands, ref, vr, vr_cat=None, mod=None):
+        if mod:
+            cands = sound(cat, cands, mod)
+        self.cat, self.cands = cat, cands
+        self.curves = sorted(cands)
+        self.index = {}
+        n = 0
+        for c in self.curves:
+            self.index[c] = list(range(n, n + len(cands[c])))
+            n += len(cands[c])
+        self.n = n
+        pts = set(np.round(np.arange(-50, 50 + STEP / 2, STEP), 6)) | {x - 1e-7 for x in range(-50, 51)}
+        for s in cat["statements"]:
+            if s["kind"] == "order":
+                pts |= {float(s["lo"]), float(s["hi"])}
+        self.xs = np.array(sorted(pts))
+        self.vals = {c: np.array([evaluate(r, self.xs) for r in cands[c]]) for c in self.curves}
+        grid = np.array([-50 + 2.5 * k for k in range(41)], dtype=float)
+        self.cost = np.zeros(n)
+        for c in self.curves:
+            want = evaluate(ref[c], grid)
+            for i, r in zip(self.index[c], cands[c]):
+                self.cost[i] = float(np.abs(evaluate(r, grid) - want).sum())
+        self.vr, self.vr_cat = vr, vr_cat
+        self.rows, self.lo, self.hi, self.tags, self.tag = [], [], [], [], None
+        self.extra = 0  # slack and helper variables after the n choices
+        self.extra_cost, self.extra_int = [], []
+
+    def _new(self, cost, integer=True):
+        self.extra_cost.append(cost)
+        self.extra_int.append(1 if integer else 0)
+        self.extra += 1
+        return self.n + self.extra - 1
+
+    def add(self, coefs, lo, hi):
+        self.tags.append(self.tag)
+        self.rows.append(coefs)
+        self.lo.append(lo)
+        self.hi.append(hi)
+
+    def build(self, cuts=()):
+        for c in self.curves:
+            self.add({i: 1 for i in self.index[c]}, 1, 1)
+        for s in self.cat["statements"]:
+            k = s["kind"]
+            self.tag = s["id"]
+            if k == "order":
+                self._order(s)
+            elif k == "combo":
+                self._combo(s)
+            elif k == "census":
+                self._census(s)
+        self.tag = "cut"
+        for a, b in cuts:
+            self.add({a: 1, b: 1}, -np.inf, 1)
+        self.tag = None
+        if self.vr_cat:
+            self._vr_goals()
+
+    def _order(self, s):
+        u, l = s["upper"], s["lower"]
+        if u not in self.vals or l not in self.vals:
+            return
+        m = (self.xs >= float(s["lo"]) - 1e-12) & (self.xs <= float(s["hi"]) + 1e-12)
+        d = self.vals[u][:, None, m] - self.vals[l][None, :, m]
+        ok = d.min(axis=2) >= float(s["margin"]) - EPS
+        for a, i in enumerate(self.index[u]):
+            bad = [self.index[l][b] for b in np.nonzero(~ok[a])[0]]
+            if len(bad) == len(self.index[l]):
+                self.add({i: 1}, 0, 0)
+            elif bad:
+                self.add({i: 1, **{j: 1 for j in bad}}, -np.inf, 1)
+
+    def _combo(self, s):
+        coefs = {}
+        for t in s["terms"]:
+            x = np.array([float(t["x"])])
+            w = float(t["weight"])
+            for i, r in zip(self.index[t["curve"]], self.cands[t["curve"]]):
+                coefs[i] = coefs.get(i, 0.0) + w * float(evaluate(r, x)[0])
+        v, tol = float(s["value"]), float(s["tol"])
+        self.add(coefs, v - tol - EPS, v + tol + EPS)
+
+    def _census(self, s):
+        cs = [c for c in s["curves"] if c in self.index]
+        if len(cs) != len(s["curves"]):
+            return
+        ids = [(c, i, r) for c in cs for i, r in zip(self.index[c], self.cands[c])]
+        if "pieces" in s:
+            self.add({i: len(_merged(r[1]) if s.get("merge_equal") else r[1]) for c, i, r in ids},
+                     s["pieces"], s["pieces"])
+        for d, n in s.get("degrees", {}).items():
+            self.add({i: sum(1 for p in _merged(r[1]) if degree(p) == int(d)) for c, i, r in ids}, n, n)
+        for u in s.get("bp_union", []):
+            self.add({i: 1 for c, i, r in ids if F(u) in r[0]}, 1, np.inf)
+        if "max_degree" in s:
+            top = s["max_degree"]
+            for c, i, r in ids:
+                if max(degree(p) for p in r[1]) > top:
+                    self.add({i: 1}, 0, 0)
+            self.add({i: 1 for c, i, r in ids if max(degree(p) for p in r[1]) == top}, 1, np.inf)
+        if "extent" in s:
+            self._extent(s["extent"], cs)
+        if "same_neighbours" in s:
+            self._same(s, cs)
+
+    def _extent(self, e, cs):
+        m = (self.xs >= float(e["lo"])) & (self.xs <= float(e["hi"]))
+        for key, f, side in (("min", np.min, -1), ("max", np.max, 1)):
+            want = float(e[key])
+            reach = {}
+            for c in cs:
+                got = f(self.vals[c][:, m], axis=1)
+                for i, g in zip(self.index[c], got):
+                    if side * (g - want) > 1e-4:
+                        self.add({i: 1}, 0, 0)
+                    elif abs(g - want) <= 1e-4:
+                        reach[i] = 1
+            self.add(reach, 1, np.inf)
+
+    def _same(self, s, cs):
+        run = s.get("run", len(cs))
+        zs = {}
+        for k in range(1, len(cs)):
+            if not k % run:
+                continue
+            a, b = cs[k - 1], cs[k]
+            lists = {}
+            for c in (a, b):
+                for i, r in zip(self.index[c], self.cands[c]):
+                    lists.setdefault(tuple(r[0]), {a: [], b: []})[c].append(i)
+            for key, both in lists.items():
+                if both[a] and both[b]:
+                    z = self._new(0.0)
+                    ia, ib = {i: 1 for i in both[a]}, {i: 1 for i in both[b]}
+                    self.add({z: 1, **{i: -1 for i in ia}}, -np.inf, 0)
+                    self.add({z: 1, **{i: -1 for i in ib}}, -np.inf, 0)
+                    self.add({z: 1, **{i: -1 for i in ia}, **{i: -1 for i in ib}}, -1, np.inf)
+                    zs[z] = 1
+        n = s["same_neighbours"]
+        self.add(zs, n, n)
+
+    def _vr_goals(self):
+        """VR below V1 in some row at every temperature of a band from its
+        onset; the largest V1 - VR exactly at 50 degC."""
+        for s in self.vr_cat["statements"]:
+            if s.get("property") == "not_below_v1" and s.get("somewhere"):
+                band = int(s["band"])
+                slack = self._new(SOFT)
+                x = float(s["lo"]) + 0.25
+                while x <= float(s["hi"]) + 1e-9:
+                    coefs = {slack: 1}
+                    for slot in sp.SLOTS:
+                        c = sp.cid(band, slot)
+                        v = float(sp.curve_value(self.vr[c], F(x)))
+                        for i, r in zip(self.index[c], self.cands[c]):
+                            if float(evaluate(r, np.array([x]))[0]) > v + 1e-9:
+                                coefs[i] = 1
+                    self.add(coefs, 1, np.inf)
+                    x += 0.25
+            elif s.get("property") == "v1_shortfall":
+                self._shortfall(s)
+
+    def _shortfall(self, s):
+        top, at = float(s["value"]), float(s["x"])
+        xs = np.arange(float(s["lo"]), float(s["hi"]) + 0.125, 0.25)
+        slack = self._new(SOFT)
+        reach = {slack: 1}
+        for c in self.curves:
+            v = np.array([float(sp.curve_value(self.vr[c], F(float(x)))) for x in xs])
+            for i, r in zip(self.index[c], self.cands[c]):
+                d = evaluate(r, xs) - v
+                if d[xs < at].max(initial=-1e9) > top - 0.01 or d.max() > top + 0.005:
+                    self.add({i: 1, slack: -1}, -np.inf, 0)
+                elif abs(d[xs == at][0] - top) <= 0.005:
+                    reach[i] = 1
+        self.add(reach, 1, np.inf)
+
+    def relax(self, price=1000.0):
+        """Every tagged constraint may be broken at a price (to find out
+        which statements the candidates cannot meet together); the sheet's
+        statements at 20 times our own."""
+        ours = {s["id"] for s in self.cat["statements"] if s.get("origin") == "physical"}
+        for k, tag in enumerate(self.tags):
+            if tag and tag != "cut":
+                at = price if tag in ours else 20 * price  # the sheet's own statements dearer
+                up, down = self._new(at, False), self._new(at, False)
+                self.rows[k] = {**self.rows[k], up: 1, down: -1}
+        self.relaxed = True
+
+    def broken(self, x):
+        out = set()
+        for k, (tag, coefs) in enumerate(zip(self.tags, self.rows)):
+            if tag and tag != "cut":
+                v = sum(c * x[i] for i, c in coefs.items() if i < self.n)
+                if v < self.lo[k] - 1e-6 or v > self.hi[k] + 1e-6:
+                    out.add(tag)
+        return sorted(out)
+
+    def solve(self, time_limit=600, log=print):
+        nv = self.n + self.extra
+        a = lil_matrix((len(self.rows), nv))
+        for k, coefs in enumerate(self.rows):
+            for i, v in coefs.items():
+                a[k, i] = v
+        cost = np.concatenate([self.cost, np.array(self.extra_cost)])
+        integ = np.concatenate([np.ones(self.n), np.array(self.extra_int)])
+        log("milp: %d variables, %d constraints" % (nv, len(self.rows)))
+        res = milp(cost, constraints=LinearConstraint(a.tocsr(), np.array(self.lo), np.array(self.hi)),
+                   integrality=integ, bounds=Bounds(0, np.where(integ > 0, 1, np.inf)),
+                   options={"time_limit": time_limit, "disp": False, "mip_rel_gap": 1e-4})
+        log("milp: %s, cost %s" % (res.message, res.fun))
+        if res.x is None:
+            return None
+        pick = {}
+        for c in self.curves:
+            pick[c] = max(self.index[c], key=lambda i: res.x[i])
+        slacks = [res.x[self.n + k] for k in range(self.extra) if self.extra_cost[k] == SOFT]
+        self.x = res.x
+        return pick, slacks
+
+    def row(self, i):
+        for c in self.curves:
+            if i in self.index[c]:
+                return c, self.cands[c][self.index[c].index(i)]
+
+
+_SOUND = {}
+
+
+def sound(cat, cands, mod):
+    """The candidates that hold every statement about their row alone
+    (checked exactly by the verifier; kept between calls)."""
+    own = {}
+    for s in cat["statements"]:
+        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] == "property" and "curve" in s):
+            own.setdefault(s["curve"], []).append(s)
+    out = {}
+    for c, rows in cands.items():
+        out[c] = []
+        for r in rows:
+            key = (c, repr(r))
+            if key not in _SOUND:
+                tab = table_of({c: r})
+                _SOUND[key] = all(verify.check(s, tab, mod)[0] for s in own.get(c, []))
+            if _SOUND[key]:
+                out[c].append(r)
+    return out
+
+
+def ours(s):
+    """A shape statement of our own table (not a row given by the sheet)."""
+    return s["kind"] == "shape" and not s.get("given")
+
+
+def choose(cat, cands, ref, vr, vr_cat, mod, rounds=8, log=print):
+    """{curve: row}: the program solved, checked exactly by the verifier,
+    and solved again with each failing pair excluded, until every statement
+    of the catalogue but the shapes holds (or the rounds run out)."""
+    cuts = set()
+    best = None
+    for k in range(rounds):
+        prog = Program(cat, cands, ref, vr, vr_cat, mod)
+        prog.build(cuts)
+        got = prog.solve(log=log)
+        if got is None:
+            return best
+        pick, slacks = got
+        rows = {c: prog.row(i)[1] for c, i in pick.items()}
+        tab = table_of(rows)
+        fails = [s for s in cat["statements"] if not ours(s) and not verify.check(s, tab, mod)[0]]
+        log("round %d: %d statements fail, VR goals unmet %d" % (k, len(fails), sum(1 for v in slacks if v > .5)))
+        best = rows
+        new = 0
+        for s in fails:
+            log("  fails %s" % s["id"])
+            if s["kind"] == "order":
+                cuts.add((pick[s["upper"]], pick[s["lower"]]))
+                new += 1
+        if not fails or not new:
+            return rows
+    return best
+
+
+def _jobs(cat, broken, chosen):
+    """The rows to build again around the chosen table, and how: each row of
+    a broken order or bend near the reference; for a band's census, rows
+    that use a missing breakpoint, rows of more and of fewer pieces, and
+    rows that reach the band's highest (at 50 degC) or lowest value."""
+    byid = {s["id"]: s for s in cat["statements"]}
+    jobs = {}
+    for tag in broken:
+        s = byid.get(tag)
+        if s is None:
+            continue
+        if s["kind"] == "order":
+            for c in (s["upper"], s["lower"]):
+                jobs.setdefault(c, []).extend(cands.NEAR)
+        elif s["kind"] == "combo":
+            for t in s["terms"]:
+                jobs.setdefault(t["curve"], []).extend(cands.NEAR)
+        elif s["kind"] == "census" and len(s["curves"]) == len(sp.SLOTS):
+            cs = s["curves"]
+            if "bp_union" in s:
+                used = {b for c in cs for b in chosen[c][0]}
+                for u in s["bp_union"]:
+                    if F(u) not in used:
+                        for c in cs:
+                            jobs.setdefault(c, []).append((F(0), 3, "ref", ((F(u), F(-8)),), ()))
+            if "pieces" in s:
+                for c in cs:
+                    jobs.setdefault(c, []).extend([(F(-3), 3, "ref", (), ()), (F(8), 3, "ref", (), ())])
+            if "extent" in s:
+                e = s["extent"]
+                for c in cs[:3]:
+                    jobs.setdefault(c, []).append((F(0), 3, "ref", (), (("50", e["max"]),)))
+                low = byid.get("v1.low16.b%d" % int(cs[0][1:6]))
+                for x in sorted({low["lo"], low["hi"]}) if low else ():
+                    jobs.setdefault(cs[-1], []).append((F(0), 3, "ref", (), ((x, e["min"]),)))
+    return [(c, list(dict.fromkeys(b))) for c, b in sorted(jobs.items())]
+
+
+def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None):
+    """{curve: row}: candidates of every row (cands.BUILDS), then rounds of
+    the program with every statement breakable at a price, the rows of what
+    it still breaks built again around its choice and added, until nothing
+    is broken; then the exact choice (choose)."""
+    cat = dict(cat, statements=[s for s in cat["statements"] if not ours(s)])
+    ref = cands.ordered(cat, ref)
+    pool = cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
+    for k in range(rounds):
+        prog = Program(cat, pool, ref, vr, vr_cat, mod)
+        prog.build()
+        prog.relax()
+        pick, _ = prog.solve(log=log)
+        broken = prog.broken(prog.x)
+        if keep:
+            keep(k, pool, {c: prog.row(i)[1] for c, i in pick.items()})
+        log("round %d: %d statements broken" % (k, len(broken)))
+        if not broken:
+            break
+        log("  " + " ".join(broken[:40]))
+        chosen = {c: prog.row(i)[1] for c, i in pick.items()}
+        added = 0
+        new = cands.candidates(cat, ref, seed, vr, _jobs(cat, broken, chosen), around=chosen)
+        bands = sorted({int(c[1:6]) for c in new})
+        for c, rows in cands.chains(cat, ref, seed, vr, bands, cands.NEAR, chosen).items():
+            new[c] = new.get(c, []) + rows
+        for c, rows in new.items():
+            for row in rows:
+                if row not in pool[c]:
+                    pool[c].append(row)
+                    added += 1
+        if not added:
+            break
+    return choose(cat, pool, ref, vr, vr_cat, mod, log=log)
