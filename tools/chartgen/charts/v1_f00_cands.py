@@ -105,15 +105,16 @@ def _rows_of(job):
 
 
 def _chain(job):
-    """The rows of one band built again from the heaviest down, each against
-    the rows built before it (the band's heavier rows as built here, the
-    other bands as in the table of the workers), once per build."""
+    """The rows of one band built again from the heaviest down and from the
+    lightest up, each against the rows built before it (the band's rows as
+    built here, the other bands as in the table of the workers), once per
+    build."""
     band, builds = job
     plan = _state["plan"]
     out = {}
-    for build in builds:
+    for build, slots in [(b, s) for b in builds for s in (sp.SLOTS, sp.SLOTS[::-1])]:
         fb = {k: v for k, v in plan.fbuilt.items() if not k.startswith(sp.cid(band, 0)[:6])}
-        for slot in sp.SLOTS:
+        for slot in slots:
             c = sp.cid(band, slot)
             got = _build(c, build, fb)
             row = got or (plan.given.get(c) or _state["around"][c])
@@ -185,7 +186,19 @@ def ordered(cat, ref):
     on every 2.5 degC of -50 to 50, each run of rows between two listed pairs is made falling (nearest in
     the least-squares sense); rows as linear pieces between those points."""
     bound = {(s["upper"], s["lower"]) for s in cat["statements"] if s["id"].startswith("v1.wt.")}
-    stated = {(s["curve"], float(s["x"])): float(s["value"]) for s in cat["statements"] if s["kind"] == "value"}
+    stated = {}
+    for s in cat["statements"]:  # stated end pieces
+        if s.get("property") == "end_piece":
+            u, above = F(s["applies"][3:] if s["applies"][1] == ">" else s["applies"][2:]), s["applies"][1] == ">"
+            for x in REF_GRID:
+                if (F(x) >= u) == above:
+                    stated[(s["curve"], x)] = float(peval(sp.to_list(s["coefs"]), F(x)))
+    for s in cat["statements"]:  # a stated value off the grid holds at the grid points beside it
+        if s["kind"] == "value" and -50 <= float(s["x"]) <= 50:
+            x = float(s["x"])
+            for g in {2.5 * (x // 2.5), 2.5 * -(-x // 2.5)}:
+                if g == x or (s["curve"], g) not in stated:
+                    stated[(s["curve"], g)] = float(s["value"])
     out = dict(ref)
     for band in sp.BANDS:
         heavy = [sp.cid(band, s) for s in range(11)]

@@ -13,8 +13,7 @@ _GROUPS = {
         v1.bend.b4000.s8.t-45 v1.bend.b4000.s8.t-40 v1.bend.b4000.s8.t-35 v1.bend.b4000.s8.t-30
         v1.bend.b4000.s8.t-25 v1.bend.b4000.s8.t-20 v1.bend.b4000.s8.t-15 v1.bend.b4000.s8.t-10 v1.bend.b4000.s8.t-5
         v1.bend.b4000.s8.t0 v1.bend.b4000.s8.t5 v1.bend.b4000.s8.t10 v1.bend.b6000.s7.t45 v1.bend.b6000.s7.t50
-        v1.bend.b11000.s9.t25 v1.bend.b14000.s1.t20 v1.bend.b14000.s1.t25 v1.bend.b14000.s1.t30
-        v1.bend.b14000.s1.t35 v1.bend.b14000.s1.t40 v1.bend.b14000.s1.t45 v1.bend.b14000.s1.t50
+        v1.bend.b11000.s9.t25 v1.bend.b14000.s1.t20
     """,
 }
 

@@ -370,14 +370,17 @@ def _jobs(cat, broken, chosen):
     return [(c, list(dict.fromkeys(b))) for c, b in sorted(jobs.items())]
 
 
-def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None):
+def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, more=None):
     """{curve: row}: candidates of every row (cands.BUILDS), then rounds of
     the program with every statement breakable at a price, the rows of what
     it still breaks built again around its choice and added, until nothing
-    is broken; then the exact choice (choose)."""
+    is broken; then the exact choice (choose). more: candidates to add
+    from the start (a pool kept from an earlier run)."""
     cat = dict(cat, statements=[s for s in cat["statements"] if not ours(s)])
     ref = cands.ordered(cat, ref)
     pool = cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
+    for c, rows in (more or {}).items():  # candidates found before
+        pool[c] += [r for r in rows if r not in pool[c]]
     for k in range(rounds):
         prog = Program(cat, pool, ref, vr, vr_cat, mod)
         prog.build()

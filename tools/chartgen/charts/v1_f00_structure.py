@@ -209,6 +209,13 @@ def _slot16(b, t):
 
 HEAVY = range(0, 11)  # the rows above the light-weight floor
 BEND = "6"  # kt: the most second difference across three neighbouring heavy rows
+# Bends the stated values force, (band, middle row): from that temperature up,
+# with the reason.
+FORCED_BENDS = {
+    (14000, 1): (25, "row 0 ends in 0.2 kt per degC through 169 kt at 50 degC from its last breakpoint, 22 degC "
+                     "or below, while rows 1 and 2 hold 154 and 152 kt from -25 degC: at 50 degC the bend is 13 kt "
+                     "and above 6 kt from 22 degC up"),
+}
 
 
 def _weight_order(b, t, listed):
@@ -216,7 +223,7 @@ def _weight_order(b, t, listed):
     above the next heavier one but in the listed pairs, and changing smoothly
     with weight (on the 5 degC grid, rows s - 1, s and s + 1 bend by at most
     BEND kt: |V1(s - 1) - 2 V1(s) + V1(s + 1)|, but where a listed pair takes
-    part)."""
+    part or the stated values force a bend, FORCED_BENDS)."""
     for band in sp.BANDS:
         pairs = [(sp.cid(band, s - 1), sp.cid(band, s)) for s in HEAVY[1:]]
         for heavy, light in pairs:
@@ -230,6 +237,8 @@ def _weight_order(b, t, listed):
             if (rows[0], rows[1]) in listed or (rows[1], rows[2]) in listed:
                 continue
             for x in range(-50, 51, 5):
+                if x >= FORCED_BENDS.get((band, s), (99,))[0]:
+                    continue
                 b.add("combo", "v1.bend.b%d.s%d.t%d" % (band, s, x), "band %d at %d degC: rows %d, %d and %d bend "
                       "by at most %s kt" % (band, x, s - 1, s, s + 1, BEND),
                       terms=[{"curve": c, "x": str(x), "weight": w} for c, w in zip(rows, ("1", "-2", "1"))],
