@@ -88,7 +88,8 @@ def _ends(b, t):
     sp.value_stmt(b, "v1.end.b14000.s16.t60", "band 14000 row 16 at 60 degC: constant last piece", 14000, 16, 60,
                   "111", TOL)
     # Band 6000 row 7 around its last breakpoint; band 0 row 15 below the first one.
-    for x, v, tol in (("30", "138", EXACT), ("35", "138.99655", EXACT), ("34.999", "138.9998", TOL)):
+    # just below 35 degC the piece is 132 + 0.2 T itself: its value there to 1e-9
+    for x, v, tol in (("30", "138", EXACT), ("35", "138.99655", EXACT), ("34.999", "138.9998", "0.000000001")):
         sp.value_stmt(b, "v1.step.b6000.s7.t%s" % x, "band 6000 row 7 at %s degC" % x, 6000, 7, F(x), v, tol)
     sp.value_stmt(b, "v1.end.b0.s15.t-60", "band 0 row 15 at -60 degC", 0, 15, -60, "118.5", TOL)
     # The bottom of the chart: band 13000 row 16.

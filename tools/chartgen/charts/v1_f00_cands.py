@@ -109,14 +109,14 @@ def _chain(job):
     lightest up, each against the rows built before it (the band's rows as
     built here, the other bands as in the table of the workers), once per
     build."""
-    band, builds = job
+    band, builds, pins = job
     plan = _state["plan"]
     out = {}
     for build, slots in [(b, s) for b in builds for s in (sp.SLOTS, sp.SLOTS[::-1])]:
         fb = {k: v for k, v in plan.fbuilt.items() if not k.startswith(sp.cid(band, 0)[:6])}
         for slot in slots:
             c = sp.cid(band, slot)
-            got = _build(c, build, fb)
+            got = _build(c, build[:4] + (pins.get(slot, ()),), fb)
             row = got or (plan.given.get(c) or _state["around"][c])
             fb[c] = design.fcurve(row)
             if got and got not in out.setdefault(c, []):
@@ -125,9 +125,10 @@ def _chain(job):
 
 
 def chains(cat, ref, seed, vr, bands, builds, around):
-    """{curve: [rows]}: the bands built again as chains around the table."""
+    """{curve: [rows]}: the bands built again as chains around the table;
+    bands: [(band, {slot: ((x, value) pinned...)})]."""
     with Pool(WORKERS, initializer=_init, initargs=(cat, ref, seed, vr, around)) as pool:
-        got = pool.map(_chain, [(band, builds) for band in bands], chunksize=1)
+        got = pool.map(_chain, [(band, builds, pins) for band, pins in bands], chunksize=1)
     return {c: rows for part in got for c, rows in part.items()}
 
 

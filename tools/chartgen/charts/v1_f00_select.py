@@ -374,13 +374,11 @@ def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, mor
     """{curve: row}: candidates of every row (cands.BUILDS), then rounds of
     the program with every statement breakable at a price, the rows of what
     it still breaks built again around its choice and added, until nothing
-    is broken; then the exact choice (choose). more: candidates to add
-    from the start (a pool kept from an earlier run)."""
+    is broken; then the exact choice (choose). more: the candidates to
+    start from instead (a pool kept from an earlier run)."""
     cat = dict(cat, statements=[s for s in cat["statements"] if not ours(s)])
     ref = cands.ordered(cat, ref)
-    pool = cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
-    for c, rows in (more or {}).items():  # candidates found before
-        pool[c] += [r for r in rows if r not in pool[c]]
+    pool = more or cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
     for k in range(rounds):
         prog = Program(cat, pool, ref, vr, vr_cat, mod)
         prog.build()
@@ -396,7 +394,11 @@ def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, mor
         chosen = {c: prog.row(i)[1] for c, i in pick.items()}
         added = 0
         new = cands.candidates(cat, ref, seed, vr, _jobs(cat, broken, chosen), around=chosen)
-        bands = sorted({int(c[1:6]) for c in new})
+        bands = [(band, {}) for band in sorted({int(c[1:6]) for c in new})]
+        for tag in broken:  # a band's highest value not reached: its heaviest row pinned there at 50 degC
+            s = next(s for s in cat["statements"] if s["id"] == tag)
+            if "extent" in s and len(s["curves"]) == len(sp.SLOTS):
+                bands.append((int(s["curves"][0][1:6]), {0: (("50", s["extent"]["max"]),)}))
         for c, rows in cands.chains(cat, ref, seed, vr, bands, cands.NEAR, chosen).items():
             new[c] = new.get(c, []) + rows
         for c, rows in new.items():
