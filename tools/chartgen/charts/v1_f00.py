@@ -55,8 +55,17 @@ def build(doc):
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
+        if s["id"] in CONFLICTS:
+            s["conflict"] = CONFLICTS[s["id"]]
     sp.shapes_into(b, _design(b.cat))
     return b.cat
+
+
+# Our VR bound against the sheet's own statements (the VR row, not V1, has to give).
+CONFLICTS = {
+    "v1.vrcap.b10000.s2": "row 1 holds 153 kt from 0 degC and row 2 lies above it above 10 degC, with steps of at "
+                          "most 0.004 kt: row 2 is 153 kt at 10 degC, above the shipped VR row there (152 kt)",
+}
 
 
 def _vr_bound(b):

@@ -376,7 +376,7 @@ def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, mor
     it still breaks built again around its choice and added, until nothing
     is broken; then the exact choice (choose). more: the candidates to
     start from instead (a pool kept from an earlier run)."""
-    cat = dict(cat, statements=[s for s in cat["statements"] if not ours(s)])
+    cat = dict(cat, statements=[s for s in cat["statements"] if not ours(s) and not s.get("conflict")])
     ref = cands.ordered(cat, ref)
     pool = more or cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
     for k in range(rounds):

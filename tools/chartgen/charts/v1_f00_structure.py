@@ -212,9 +212,10 @@ BEND = "6"  # kt: the most second difference across three neighbouring heavy row
 # Bends the stated values force, (band, middle row): from that temperature up,
 # with the reason.
 FORCED_BENDS = {
-    (14000, 1): (25, "row 0 ends in 0.2 kt per degC through 169 kt at 50 degC from its last breakpoint, 22 degC "
-                     "or below, while rows 1 and 2 hold 154 and 152 kt from -25 degC: at 50 degC the bend is 13 kt "
-                     "and above 6 kt from 22 degC up"),
+    (14000, 1): (20, "row 0 ends in 0.2 kt per degC through 169 kt at 50 degC from its last breakpoint, 22 degC "
+                     "or below, while rows 1 and 2 hold 154 and 152 kt from -25 degC: the bend grows to 13 kt at "
+                     "50 degC, above 6 kt from 22 degC up; at 20 degC only a 2-degC quadratic to 22 degC could keep "
+                     "it at 6 kt"),
 }
 
 
