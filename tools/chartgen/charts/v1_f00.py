@@ -226,7 +226,7 @@ def _design(cat):
             return pickle.load(f)
     shipped = Table(os.path.join(catalogue.REPO, cat["output"]))
     seed = {c: (list(bps), [list(p) for p in pcs]) for c, (bps, pcs) in shipped.curves.items()}
-    held = [s for s in cat["statements"] if "pending" not in s and not _ours(s)]
+    held = [s for s in cat["statements"] if "pending" not in s and "conflict" not in s and not _ours(s)]
     if all(verify.check(s, shipped, sys.modules[__name__])[0] for s in held):
         table = seed
     else:
