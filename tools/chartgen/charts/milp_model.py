@@ -24,9 +24,9 @@ class Model:
 
     def add(self, coefs, lo=-np.inf, hi=np.inf):
         """lo <= sum(a * x) <= hi over coefs {var: a} (a constant under key None)."""
-        c = dict(coefs)
-        k = c.pop(None, 0)
-        self.rows.append((c, lo - k, hi - k))
+        c = {v: float(a) for v, a in coefs.items() if v is not None}
+        k = float(coefs.get(None, 0))
+        self.rows.append((c, float(lo) - k, float(hi) - k))
 
     def eq(self, coefs, v):
         self.add(coefs, v, v)
@@ -56,6 +56,7 @@ class Model:
             cons.append(LinearConstraint(coo_matrix((a, (r, c)), shape=(len(self.rows), n)).tocsr(), lo, hi))
         res = milp(cost, constraints=cons, integrality=np.array(self.integer), bounds=Bounds(self.lb, self.ub),
                    options={"time_limit": time_limit, "presolve": True, "mip_rel_gap": gap})
+        self.status, self.message = res.status, res.message
         if res.x is None:
             return None
         return [round(x) if self.integer[i] else x for i, x in enumerate(res.x)]
