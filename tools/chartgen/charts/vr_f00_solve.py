@@ -2,40 +2,18 @@
 the rows of a reference table (the seed, else the shipped table) give the
 elements and the knots to stay close to; every statement of the catalogue
 is a constraint. Run with /usr/bin/python3 (numpy, scipy)."""
-import json
-import os
 import re
 from fractions import Fraction as F
 
-from chartgen import catalogue, verify
 from charts import speed_f00 as sp
 from charts import vr_f00_census as cen
+from charts.vr_f00_seed import failures, reference, write_seed
 from charts import vr_f00_statements as stm
-from charts.milp_model import Model
 from charts.vr_f00_milp import Fixed, RowVars, VrModel, cell_of, near, point, relate
 from charts.vr_f00_rows import GRID, N, Row, cell_span
 
-SEED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "vr_f00_seed.json")
-VR_TABLE = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
 # Statements the program leaves out (known not to hold over the V1 table in use).
 LEFT_OUT = {"vr.edge.b13000.s1.t15", "vr.edge.b13000.s2.t15"}
-
-
-def reference():
-    """{cid: (bp, pieces)}: the seed when there is one, else the shipped table."""
-    if os.path.exists(SEED):
-        raw = json.load(open(SEED))
-        return {c: ([F(b) for b in r["bp"]], [[F(v) for v in p] for p in r["pieces"]]) for c, r in raw.items()}
-    tab = verify.Table(os.path.join(catalogue.REPO, VR_TABLE))
-    return {c: (bp, [list(p) for p in pcs]) for c, (bp, pcs) in tab.curves.items()}
-
-
-def write_seed(table):
-    with open(SEED, "w") as f:
-        f.write("{\n" + ",\n".join(
-            "%s: %s" % (json.dumps(c), json.dumps({"bp": [sp.dec(b) for b in bp],
-                                                   "pieces": [[sp.dec(v) for v in p] for p in pcs]}))
-            for c, (bp, pcs) in sorted(table.items())) + "\n}\n")
 
 
 def make_rows(cat, ref, frozen=()):
@@ -69,27 +47,6 @@ def make_rows(cat, ref, frozen=()):
         if not r.fixed:
             r.free_dips()
     return rows
-
-
-def _dips(row):
-    from chartgen.verify import degree
-    return [(e, j) for e in row.elements() if not e.pinned for j, (a, b, p) in enumerate(e.pieces)
-            if degree(p) == 2 and p[2] > 0]
-
-
-def _fewer_dips(rows, want):
-    """Dips beyond the stated number of quadratics go, from the rows with
-    the most dips (a row's last dip first)."""
-    from chartgen.verify import degree
-    count = sum(1 for r in rows.values() for p in (r.pcs if r.fixed else [p for e in r.elements()
-                                                                         for a, b, p in e.pieces])
-                if degree(p) == 2)
-    while count > want:
-        row = max(rows.values(), key=lambda r: (len(_dips(r)), r.cid))
-        e, j = _dips(row)[-1]
-        print("  dip of %s from %s dissolved" % (row.cid, e.pieces[j][0]))
-        row.dissolve(e, j)
-        count -= 1
 
 
 def _pin(row, s):
@@ -338,23 +295,46 @@ def extract(rv, x):
     return bps, pcs
 
 
-def design(cat, time_limit=900, resolve=False):
-    """{cid: (bp, pieces)}: the seed where it still meets every statement,
-    else the program solved anew from the reference."""
-    ref = reference()
-    if os.path.exists(SEED) and not resolve:
-        bad = failures(cat, ref)
-        if not bad:
-            return ref
-        print("  the seed misses %d statements: solving anew" % len(bad))
-    rows = make_rows(cat, ref)
-    m, rvs = build(cat, rows, v1_rows(), LEFT_OUT)
-    print("  %d variables, %d constraints" % (len(m.lb), len(m.rows)))
-    x = m.solve(time_limit=time_limit, gap=0.02)
-    if x is None:
-        raise ValueError("no table meets every statement")
-    table = {c: extract(rv, x) for c, rv in rvs.items()}
+def design(cat, time_limit=150):
+    """{cid: (bp, pieces)}: the seed while it meets every statement the
+    catalogue does not mark pending; else each band with a statement it
+    misses solved again between its neighbours as they stand, a band alone
+    and then with the band above, each new band kept only when no statement
+    that held is lost. The seed is rewritten when it changes."""
+    table = reference()
+    pending = {s["id"] for s in cat["statements"] if s.get("pending")}
+    bad = {i for i, _ in failures(cat, table)} - pending
+    if not bad:
+        return table
+    print("  the seed misses %s: solving again" % sorted(bad))
+    table = improve(cat, table, _bands_of(cat, bad), time_limit)
     write_seed(table)
+    return table
+
+
+def _bands_of(cat, ids):
+    byid = {s["id"]: s for s in cat["statements"]}
+    bands = set()
+    for i in ids:
+        cs = _curves_of(byid[i])
+        bands |= {int(c[1:6]) for c in cs} if len(cs) < 255 else set()
+    return sorted(bands)
+
+
+def improve(cat, table, bands, time_limit=150):
+    """Windows of one and two bands solved again in turn; a window's rows
+    are kept only when the statements the table misses become fewer and
+    none that held is lost."""
+    from charts import vr_f00_milp as vm
+    vm.RESTRICT["on"] = True
+    base = {i for i, _ in failures(cat, table)}
+    wins = [[b] for b in bands] + [[b, b + 1000] for b in bands if b + 1000 in sp.BANDS]
+    for w in wins:
+        trial = lns(cat, dict(table), [w], time_limit=time_limit, soft=True)
+        bad = {i for i, _ in failures(cat, trial)}
+        if bad < base:
+            print("  bands %s kept: %d statements now hold" % (w, len(base - bad)))
+            table, base = trial, bad
     return table
 
 
@@ -366,7 +346,7 @@ def lns(cat, table, windows, time_limit=300, soft=True, quiet=True):
         free = {sp.cid(b, s) for b in bands for s in sp.SLOTS}
         rows = make_rows(cat, table, frozen=set(table) - free)
         m, rvs = build(cat, rows, v1, LEFT_OUT, soft=soft)
-        x = m.solve(time_limit=time_limit, gap=0.01)
+        x = m.solve(time_limit=time_limit, gap=0.01, presolve=False)
         print("  bands %s: %s (%d fixed constraints fail)" % (bands, m.message[:40], m.broken), flush=True)
         if x is None:
             continue
@@ -384,15 +364,3 @@ def lns(cat, table, windows, time_limit=300, soft=True, quiet=True):
     return table
 
 
-def failures(cat, table):
-    from charts import vr_f00_props as props
-    mod = __import__("charts.vr_f00", fromlist=["x"])
-    tab = props.table_of(table)
-    out = []
-    for s in cat["statements"]:
-        if s.get("conflict") or s["id"] in LEFT_OUT or (s["kind"] == "shape" and s.get("origin")):
-            continue
-        ok, msg = verify.check(s, tab, mod)
-        if not ok:
-            out.append((s["id"], msg))
-    return out
