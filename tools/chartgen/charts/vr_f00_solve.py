@@ -325,11 +325,17 @@ def improve(cat, table, bands, time_limit=150):
     """Windows of one and two bands solved again in turn; a window's rows
     are kept only when the statements the table misses become fewer and
     none that held is lost."""
+    import os
+    import time
     from charts import vr_f00_milp as vm
     vm.RESTRICT["on"] = True
     base = {i for i, _ in failures(cat, table)}
     wins = [[b] for b in bands] + [[b, b + 1000] for b in bands if b + 1000 in sp.BANDS]
+    stop = time.time() + float(os.environ.get("ZARN_VR_BUDGET", "900"))
     for w in wins:
+        if time.time() > stop:
+            print("  time budget spent (ZARN_VR_BUDGET seconds)")
+            break
         trial = lns(cat, dict(table), [w], time_limit=time_limit, soft=True)
         bad = {i for i, _ in failures(cat, trial)}
         if bad < base:

@@ -81,6 +81,7 @@ def apart(m, ra, rb, lo, hi, orders, force_equal=None):
     cells that must be the same instead)."""
     for c, a, b in _cells(lo, hi):
         if not (ra.free(c) and rb.free(c)):
+            _apart_fixed(m, ra, rb, c, a, b, orders)
             continue
         ea, eb = _ends(ra, c, a, b), _ends(rb, c, a, b)
         d = _sum([(1, ea[0]), (-1, eb[0]), (1, ea[1]), (-1, eb[1])])
@@ -94,6 +95,52 @@ def apart(m, ra, rb, lo, hi, orders, force_equal=None):
             _ge(m, d, 1, [(e, BIG)] if e is not None else [])
         else:
             _le(m, d, -1, [(e, -BIG)] if e is not None else [])
+
+
+def _plateaus(rv, c, a, b):
+    """[(lo, hi, value, shift var)] of the constant pieces of rv's element on
+    cell c, or of its plateau kind (value None: the knot)."""
+    if rv.row.fixed:
+        return []
+    if rv.free(c):
+        return [(a, b, None, None)]
+    e = rv.row.elem[c]
+    from chartgen.verify import degree
+    out = []
+    for pa, pb, p in e.pieces:
+        lo_, hi_ = max(a, pa if pa is not None else a), min(b, pb if pb is not None else b)
+        if lo_ < hi_ and degree(p) == 0:
+            out.append((lo_, hi_, p[0], rv.shift_of(c)))
+    return out
+
+
+def _apart_fixed(m, ra, rb, c, a, b, orders):
+    """Where an element's plateau meets the other row's plateau (an element's
+    or a plateau cell), the two stay apart in the stated order."""
+    sg = orders.sign(ra.cid, rb.cid, a, b)
+    if sg == 0:
+        return
+    for la, ha, va, sa in _plateaus(ra, c, a, b):
+        for lb, hb, vb, sb in _plateaus(rb, c, a, b):
+            if max(la, lb) >= min(ha, hb) or (va is None and vb is None):
+                continue
+            d = {}
+            for val, sv, rv, w in ((va, sa, ra, 1), (vb, sb, rb, -1)):
+                if val is None:
+                    d[rv.start_knot(c)] = d.get(rv.start_knot(c), 0) + w
+                else:
+                    d[None] = d.get(None, 0) + w * val
+                    if sv is not None:
+                        d[sv] = d.get(sv, 0) + w
+            relax = []
+            for val, rv in ((va, ra), (vb, rb)):
+                if val is None:
+                    relax.append((rv.K[c]["C"], -BIG))
+                    relax.append((None, BIG))
+            if sg > 0:
+                _ge(m, d, 1, relax)
+            else:
+                _le(m, d, -1, [(v, -M) for v, M in relax])
 
 
 def _ge(m, d, v, relax):
@@ -212,7 +259,7 @@ def at_least_one(m, ys, name):
         miss = m.binary(name + ".miss")
         ys = dict(ys)
         ys[miss] = 1
-        m.minimize({miss: 40})
+        m.minimize({miss: 100})
     m.add(ys, lo=1)
 
 
@@ -223,7 +270,7 @@ def _count(m, e, n, soft, name):
         return
     pos, neg = m.var(name + ".over", 0, 500, integer=False), m.var(name + ".under", 0, 500, integer=False)
     m.eq({**e, pos: -1, neg: 1}, n)
-    m.minimize({pos: 30, neg: 30})
+    m.minimize({pos: 200, neg: 200})
 
 
 def chart_census(m, st, want_deg, want_hot, soft=False):
