@@ -307,7 +307,7 @@ def design(cat, time_limit=150):
     if not bad:
         return table
     print("  the seed misses %s: solving again" % sorted(bad))
-    table = improve(cat, table, _bands_of(cat, bad), time_limit)
+    table = improve(cat, table, _bands_of(cat, bad), time_limit, skip=pending)
     write_seed(table)
     return table
 
@@ -321,7 +321,7 @@ def _bands_of(cat, ids):
     return sorted(bands)
 
 
-def improve(cat, table, bands, time_limit=150):
+def improve(cat, table, bands, time_limit=150, skip=()):
     """Windows of one and two bands solved again in turn; a window's rows
     are kept only when the statements the table misses become fewer and
     none that held is lost."""
@@ -336,7 +336,7 @@ def improve(cat, table, bands, time_limit=150):
         if time.time() > stop:
             print("  time budget spent (ZARN_VR_BUDGET seconds)")
             break
-        trial = lns(cat, dict(table), [w], time_limit=time_limit, soft=True)
+        trial = lns(cat, dict(table), [w], time_limit=time_limit, soft=True, skip=skip)
         bad = {i for i, _ in failures(cat, trial)}
         if bad < base:
             print("  bands %s kept: %d statements now hold" % (w, len(base - bad)))
@@ -344,14 +344,14 @@ def improve(cat, table, bands, time_limit=150):
     return table
 
 
-def lns(cat, table, windows, time_limit=300, soft=True, quiet=True):
+def lns(cat, table, windows, time_limit=300, soft=True, quiet=True, skip=()):
     """Each window of bands solved again with every other row as it stands."""
     v1 = v1_rows()
     stm.SOFT["on"] = soft
     for bands in windows:
         free = {sp.cid(b, s) for b in bands for s in sp.SLOTS}
         rows = make_rows(cat, table, frozen=set(table) - free)
-        m, rvs = build(cat, rows, v1, LEFT_OUT, soft=soft)
+        m, rvs = build(cat, rows, v1, LEFT_OUT | set(skip), soft=soft)
         x = m.solve(time_limit=time_limit, gap=0.01, presolve=False)
         print("  bands %s: %s (%d fixed constraints fail)" % (bands, m.message[:40], m.broken), flush=True)
         if x is None:
