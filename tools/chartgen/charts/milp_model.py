@@ -24,9 +24,9 @@ class Model:
 
     def add(self, coefs, lo=-np.inf, hi=np.inf):
         """lo <= sum(a * x) <= hi over coefs {var: a} (a constant under key None)."""
-        c = dict(coefs)
-        k = c.pop(None, 0)
-        self.rows.append((c, lo - k, hi - k))
+        c = {v: float(a) for v, a in coefs.items() if v is not None}
+        k = float(coefs.get(None, 0))
+        self.rows.append((c, float(lo) - k, float(hi) - k))
 
     def eq(self, coefs, v):
         self.add(coefs, v, v)
@@ -38,7 +38,10 @@ class Model:
         for v, a in coefs.items():
             self.cost[v] = self.cost.get(v, 0) + a
 
-    def solve(self, time_limit=600, gap=0.05):
+    def solve(self, time_limit=600, gap=0.05, presolve=True):
+        """The solution, or None. presolve=False: HiGHS without its presolve
+        (the presolve of the HiGHS in Debian's scipy 1.10 can call a
+        feasible program infeasible)."""
         n = len(self.lb)
         r, c, a, lo, hi = [], [], [], [], []
         for i, (coefs, l, h) in enumerate(self.rows):
@@ -55,7 +58,8 @@ class Model:
         if self.rows:
             cons.append(LinearConstraint(coo_matrix((a, (r, c)), shape=(len(self.rows), n)).tocsr(), lo, hi))
         res = milp(cost, constraints=cons, integrality=np.array(self.integer), bounds=Bounds(self.lb, self.ub),
-                   options={"time_limit": time_limit, "presolve": True, "mip_rel_gap": gap})
+                   options={"time_limit": time_limit, "presolve": presolve, "mip_rel_gap": gap})
+        self.status, self.message = res.status, res.message
         if res.x is None:
             return None
         return [round(x) if self.integer[i] else x for i, x in enumerate(res.x)]

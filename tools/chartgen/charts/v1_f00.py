@@ -61,11 +61,8 @@ def build(doc):
     return b.cat
 
 
-# Our VR bound against the sheet's own statements (the VR row, not V1, has to give).
-CONFLICTS = {
-    "v1.vrcap.b10000.s2": "row 1 holds 153 kt from 0 degC and row 2 lies above it above 10 degC, with steps of at "
-                          "most 0.004 kt: row 2 is 153 kt at 10 degC, above the shipped VR row there (152 kt)",
-}
+# Our VR bound where a stated V1 value would put V1 above the shipped VR row (none now: VR gave).
+CONFLICTS = {}
 
 
 def _vr_bound(b):

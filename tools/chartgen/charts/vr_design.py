@@ -51,11 +51,12 @@ def keep_above(row, lower, hi, lo=-50):
             row.knots[k] += 1
 
 
-# Held back from the design against the V1 table on main: with V1's rows 0
-# and 1 of band 13000 there, row 1 must stay at 153 kt for VR to stay below
-# V1 in some row from -10 degC.
-_MAIN_V1 = ("against the V1 table of main, row 1 of band 13000 must stay at or below 153 kt from -10 degC for VR "
-            "below V1 in some row; holds once V1 is redesigned")
+# Held back from the design: rows 1 and 2 of band 13000 at 15 degC (155 and
+# 160 kt) are left out of the integer program too (vr_f00_solve.LEFT_OUT);
+# with the V1 rows of band 13000 they clash with VR below V1 in some row
+# from -10 degC.
+_MAIN_V1 = ("rows 1 and 2 of band 13000 not raised to 155 and 160 kt at 15 degC yet: left out of the design, "
+            "against V1's rows there they clash with VR below V1 in some row from -10 degC")
 HELD_BACK = {"vr.edge.b13000.s%d.t15" % s: _MAIN_V1 for s in (1, 2)}
 
 

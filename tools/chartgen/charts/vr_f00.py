@@ -2,6 +2,7 @@
 
 The data sheet is the VR chart's text together with the flaps-0 entries'
 (their VR column at 15 degC and 30000 lb)."""
+import os
 import re
 
 from chartgen.sheet import table_after
@@ -53,11 +54,20 @@ def build(doc):
     cat_.add_edges(b, vr)
     if "# Part" in doc:
         cat_.add_entries(b, _part(doc, "Flaps-0 dry takeoff entries"))
-    from charts import vr_design
-    table = vr_design.design(b.cat)
+    table = _table(b.cat)
     sp.shapes_into(b, table)
     props.mark_pending(b.cat, table)
     return b.cat
+
+
+def _table(cat):
+    """The designed table: the integer program's seed where there is one
+    (vr_f00_solve.py), else the rows reshaped from the telling values."""
+    from charts import vr_f00_seed
+    if os.path.exists(vr_f00_seed.SEED):
+        return vr_f00_seed.reference()
+    from charts import vr_design
+    return vr_design.design(cat)
 
 
 def _part(doc, title):
@@ -71,8 +81,8 @@ def generate(cat):
     """The table over the V1 table of the repository; the breakpoints and
     degrees of our rows are written back into the catalogue."""
     from chartgen import catalogue
-    from charts import vr_design
-    table = vr_design.design(cat)
+    from charts import vr_design, vr_f00_solve
+    table = vr_f00_solve.design(cat)
     cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and not s.get("given"))]
     b = catalogue.Builder(cat["chart"], cat["description"], cat["output"])
     b.cat = cat

@@ -1,0 +1,365 @@
+"""Exact design of the VR chart, flaps 0: an integer program over the whole
+knots of every row on the 5 degC grid and the kind of every free cell
+(vr_f00_rows.py), with every statement of the catalogue as linear
+constraints (scipy.optimize.milp, HiGHS). Run with /usr/bin/python3.
+
+A row's value on a free cell is linear in its two knots, so values, sums
+and every relation between two free rows are linear in the knots at the
+ends of each stretch; against a fixed curve (an element, a V1 row) the
+knot at the cell's start is bounded per cell kind."""
+from fractions import Fraction as F
+
+from charts import speed_f00 as sp
+from charts.milp_model import Model
+from charts.vr_f00_rows import GRID, N, cell_span
+
+EPS = 1e-6  # strictly below
+BIG = 60
+
+# Cell kinds: the value over the cell is the knot at its start plus
+# PHI(t), t = T - start, and the knot at its end that plus DELTA. The Q
+# kinds are the cells of a dip: over 10 degC (w - 1 + 0.04 (T - m)^2, two
+# cells) or 15 degC (w - 1.125 + 0.02 (T - m)^2, three cells).
+PHI = {
+    "C": lambda t: 0 * t, "U": lambda t: t / 5, "D": lambda t: -t / 5,
+    "Qa": lambda t: -1 + (t - 5) ** 2 / 25, "Qb": lambda t: t ** 2 / 25,
+    "Ra": lambda t: F(-9, 8) + (t - F(15, 2)) ** 2 / 50, "Rb": lambda t: -F(1, 8) + (t - F(5, 2)) ** 2 / 50,
+    "Rc": lambda t: -F(1, 8) + (t + F(5, 2)) ** 2 / 50,
+    "Sa": lambda t: 1 + (t - F(15, 2)) ** 3 / 375 - (t - F(15, 2)) / 60,
+    "Sb": lambda t: (t - F(5, 2)) ** 3 / 375 - (t - F(5, 2)) / 60,
+    "Sc": lambda t: (t + F(5, 2)) ** 3 / 375 - (t + F(5, 2)) / 60,
+}
+# The S kinds are the three cells of a cubic step, v - 1 to v + 1 over 15 degC.
+DELTA = {"C": 0, "U": 1, "D": -1, "Qa": -1, "Qb": 1, "Ra": -1, "Rb": 0, "Rc": 1, "Sa": 1, "Sb": 0, "Sc": 1}
+DIP_NEXT = {"Qa": "Qb", "Ra": "Rb", "Rb": "Rc", "Sa": "Sb", "Sb": "Sc"}  # the cell after must be
+DIP_PREV = {"Qb": "Qa", "Rb": "Ra", "Rc": "Rb", "Sb": "Sa", "Sc": "Sb"}
+# Least value over the cell of kinds that can lie below their chord, and
+# the greatest of those that can lie above it.
+BELOW = {"Qa": -1, "Qb": 0, "Ra": -1.125, "Rb": -0.125, "Rc": -0.125, "Sb": -0.016, "Sc": 0}
+ABOVE = {"Sa": 1, "Sb": 0.016}
+CUBIC_STARTS = [F(x) for x in range(-30, 35, 5)]  # the cubic table's middles less 7.5
+
+
+class VrModel(Model):
+    """A model that keeps no constraint without a variable: one that holds
+    is dropped, one that fails is counted in `broken` (rows left as they
+    stand that nothing can change)."""
+
+    def __init__(self):
+        super().__init__()
+        self.broken = 0
+
+    def add(self, coefs, lo=-float("inf"), hi=float("inf")):
+        if not any(v is not None and a != 0 for v, a in coefs.items()):
+            k = float(coefs.get(None, 0))
+            if not (float(lo) - 1e-9 <= k <= float(hi) + 1e-9):
+                self.broken += 1
+            return
+        super().add(coefs, lo, hi)
+
+
+def _kinds(row, c):
+    """Kinds open to free cell c: a dip only on free cells between -50 and 45."""
+    if c == 0:
+        return ["C"]
+    if c == N:
+        return ["C", "U"]
+    out = ["C", "U", "D"]
+    free = lambda j: 1 <= j <= N - 1 and row.elem[j] is None
+    if free(c + 1) and row.dips:
+        out += ["Qa"]
+    if free(c - 1) and row.dips:
+        out += ["Qb", "Rc"]
+    if free(c + 1) and free(c + 2) and row.dips:
+        out += ["Ra"]
+    if free(c - 1) and free(c + 1) and row.dips:
+        out += ["Rb"]
+    if row.dips and free(c + 1) and free(c + 2) and GRID[c - 1] in CUBIC_STARTS:
+        out += ["Sa"]
+    if row.dips and free(c - 1) and free(c + 1) and GRID[c - 2] in CUBIC_STARTS:
+        out += ["Sb"]
+    if row.dips and free(c - 1) and free(c - 2) and c >= 3 and GRID[c - 3] in CUBIC_STARTS:
+        out += ["Sc"]
+    if RESTRICT["on"]:  # curved kinds only where the reference has them
+        out = [t for t in out if t in ("C", "U", "D") or row.kind0.get(c) == t]
+    return out
+
+
+RESTRICT = {"on": False}
+
+
+class RowVars:
+    """Knots, cell kinds and the shift of every element (a whole number of
+    knots; 0 for an element pinned by its literals)."""
+
+    def __init__(self, m, row):
+        self.row, self.cid = row, row.cid
+        self.k, self.K, self.shift = {}, {}, {}
+        if row.fixed:
+            return
+        for j, e in enumerate(row.elements()):
+            if not e.pinned:
+                self.shift[id(e)] = m.var("%s.sh%d" % (row.cid, j), -12, 12)
+        for i in range(N):
+            if row.true_knot(i):
+                self.k[i] = m.var("%s.k%d" % (row.cid, i), 90, 190)
+                for e, v in row.knot_links(i):
+                    sv = self.shift.get(id(e))
+                    m.eq({self.k[i]: 1, **({sv: -1} if sv is not None else {})}, v)
+        for c in range(N + 1):
+            if row.elem[c] is not None:
+                continue
+            self.K[c] = {t: m.binary("%s.%s%d" % (row.cid, t, c)) for t in _kinds(row, c)}
+            m.eq({v: 1 for v in self.K[c].values()}, 1)
+            if 0 < c < N:
+                m.eq({self.k[c]: 1, self.k[c - 1]: -1, **{v: -DELTA[t] for t, v in self.K[c].items()}}, 0)
+        for c, ks in self.K.items():  # the cells of a dip follow each other
+            for t, nxt in DIP_NEXT.items():
+                if t in ks:
+                    other = self.K.get(c + 1, {}).get(nxt)
+                    m.eq({ks[t]: 1, **({other: -1} if other is not None else {})}, 0)
+            for t, prev in DIP_PREV.items():
+                if t in ks:
+                    other = self.K.get(c - 1, {}).get(prev)
+                    m.eq({ks[t]: 1, **({other: -1} if other is not None else {})}, 0)
+
+    def shift_of(self, c):
+        e = self.row.elem[c]
+        return None if e is None else self.shift.get(id(e))
+
+    def free(self, c):
+        return c in self.K
+
+    def kind(self, c, t):
+        return self.K[c].get(t)
+
+    def expr(self, c, x):
+        """The row's value at x on free cell c, {var: coef, None: const}."""
+        if c == 0:
+            return {self.k[0]: 1}
+        a = GRID[c - 1]
+        e = {self.k[c - 1]: 1}
+        for t, v in self.K[c].items():
+            if t != "C":
+                e[v] = PHI[t](F(x) - a)
+        return e
+
+    def start_knot(self, c):
+        return self.k[0] if c == 0 else self.k[c - 1]
+
+
+def _lin(*exprs, scale=None):
+    out = {}
+    for i, e in enumerate(exprs):
+        w = 1 if scale is None else scale[i]
+        for v, a in e.items():
+            out[v] = out.get(v, 0) + w * a
+    return out
+
+
+def cell_of(x, side=1):
+    """The cell holding x (a grid point: the cell above when side > 0)."""
+    c = 0
+    while c < N and (x > GRID[c] or (side > 0 and x == GRID[c])):
+        c += 1
+    return c
+
+
+# --- fixed curves ---------------------------------------------------------------
+
+class Fixed:
+    """A fixed curve (bp, pieces) evaluated in floats for the thresholds."""
+
+    def __init__(self, bp, pcs):
+        self.bp = [float(b) for b in bp]
+        self.pcs = [[float(v) for v in p] for p in pcs]
+
+    def __call__(self, x):
+        k = 0
+        while k < len(self.bp) and not (x < self.bp[k]):
+            k += 1
+        return sum(cf * x ** j for j, cf in enumerate(self.pcs[k]))
+
+
+def row_value(rv, x):
+    """('fix', value, shift var or None) or ('lin', expr, None) of row rv at x."""
+    row = rv.row
+    if row.fixed:
+        return "fix", _eval_row(row, F(x)), None
+    c = cell_of(F(x))
+    if rv.free(c):
+        return "lin", rv.expr(c, F(x)), None
+    return "fix", row.elem[c].value(F(x)), rv.shift_of(c)
+
+
+def _eval_row(row, x):
+    from charts.vr_f00_rows import piece_at
+    from chartgen.verify import peval
+    return peval(piece_at(row.bp, row.pcs, x), x)
+
+
+def _samples(x0, x1, n=60):
+    x0, x1 = float(x0), float(x1)
+    return [x0 + (x1 - x0) * j / n for j in range(n + 1)]
+
+
+def _cuts(lo, hi, extra=()):
+    cuts = {F(lo), F(hi)} | {g for g in GRID if F(lo) < g < F(hi)}
+    cuts |= {F(x) for x in extra if F(lo) < F(x) < F(hi)}
+    cuts = sorted(cuts)
+    return list(zip(cuts, cuts[1:])) or [(F(lo), F(hi))]
+
+
+def _fn(rv_or_fixed):
+    """(free row vars or None, fixed evaluator or None, extra cuts)."""
+    if isinstance(rv_or_fixed, RowVars):
+        row = rv_or_fixed.row
+        if row.fixed:
+            return None, Fixed(row.bp, row.pcs), row.bp
+        bps = [b for e in row.elements() for b in e.internal_bps()]
+        return rv_or_fixed, None, bps
+    return None, rv_or_fixed, [F(b).limit_denominator(1000) for b in rv_or_fixed.bp]
+
+
+def relate(m, A, B, lo, hi, margin, guard=None, name=""):
+    """A - B >= margin on [lo, hi]; guard: a binary that switches it on.
+    Returns the number of fixed stretches that fail (nothing to decide)."""
+    ra, fa, ca = _fn(A)
+    rb, fb, cb = _fn(B)
+    bad = 0
+    for x0, x1 in _cuts(lo, hi, list(ca) + list(cb)):
+        mid = (x0 + x1) / 2
+        c = cell_of(mid)
+        ka, ga, sa = _side(ra, fa, mid)
+        kb, gb, sb = _side(rb, fb, mid)
+        if ka == "lin" and kb == "lin":
+            for x in (x0, x1):
+                _add_ge(m, _lin(ra.expr(c, x), rb.expr(c, x), scale=[1, -1]), margin, guard)
+            if 0 < c < N:
+                _dip_guard(m, ra, rb, c, margin, guard)
+        elif ka == "lin":
+            _bound_free(m, ra, c, x0, x1, lambda x: gb(x) + float(margin), True, guard, sb)
+        elif kb == "lin":
+            _bound_free(m, rb, c, x0, x1, lambda x: ga(x) - float(margin), False, guard, sa)
+        else:
+            worst = min(ga(x) - gb(x) for x in _samples(x0, x1))
+            if sa is None and sb is None:
+                bad += worst < float(margin) - 1e-9
+                continue
+            # sa - sb >= margin - worst
+            e = {}
+            if sa is not None:
+                e[sa] = 1
+            if sb is not None:
+                e[sb] = e.get(sb, 0) - 1
+            _add_ge(m, e, float(margin) - worst - 1e-9, guard)
+    return bad
+
+
+def _side(rv, fx, mid):
+    """('lin', None, None) on a free cell, else ('fn', evaluator, shift)."""
+    if rv is None:
+        return "fn", fx, None
+    c = cell_of(mid)
+    if rv.free(c):
+        return "lin", None, None
+    e = rv.row.elem[c]
+    return "fn", _float_fn(e), rv.shift_of(c)
+
+
+def _float_fn(e):
+    pcs = [(None if a is None else float(a), None if b is None else float(b), [float(v) for v in p])
+           for a, b, p in e.pieces]
+
+    def f(x):
+        for a, b, p in pcs:
+            if (a is None or x >= a) and (b is None or x < b):
+                break
+        return sum(cf * x ** j for j, cf in enumerate(p))
+    return f
+
+
+PHI_F = {
+    "C": lambda t: 0.0, "U": lambda t: t / 5, "D": lambda t: -t / 5,
+    "Qa": lambda t: -1 + (t - 5) ** 2 / 25, "Qb": lambda t: t ** 2 / 25,
+    "Ra": lambda t: -1.125 + (t - 7.5) ** 2 / 50, "Rb": lambda t: -0.125 + (t - 2.5) ** 2 / 50,
+    "Rc": lambda t: -0.125 + (t + 2.5) ** 2 / 50,
+    "Sa": lambda t: 1 + (t - 7.5) ** 3 / 375 - (t - 7.5) / 60,
+    "Sb": lambda t: (t - 2.5) ** 3 / 375 - (t - 2.5) / 60,
+    "Sc": lambda t: (t + 2.5) ** 3 / 375 - (t + 2.5) / 60,
+}
+
+
+def _phi_float(t):
+    return PHI_F[t]
+
+
+def _dip_guard(m, ra, rb, c, margin, guard):
+    """A curved cell off its chord: the upper row's least value on the
+    cell stays above the lower row's ends, the lower row's greatest below
+    the upper row's ends."""
+    a, b = GRID[c - 1], GRID[c]
+    for up, lo, table, sign in ((ra, rb, BELOW, 1), (rb, ra, ABOVE, -1)):
+        ends = [lo.expr(c, a), lo.expr(c, b)] if sign > 0 else [lo.expr(c, a), lo.expr(c, b)]
+        for t, v in up.K[c].items():
+            if t not in table:
+                continue
+            for e in ends:
+                # sign > 0: k(up) + least - lo(end) >= margin; else lo(end) - k(up) - most >= margin
+                d = _lin({up.start_knot(c): 1}, e, scale=[sign, -sign])
+                d[v] = d.get(v, 0) - BIG
+                _add_ge(m, d, float(margin) - sign * table[t] - BIG, guard)
+
+
+def _add_ge(m, e, margin, guard):
+    e = dict(e)
+    const = float(e.pop(None, 0))
+    if guard is not None:
+        e[guard] = e.get(guard, 0) - BIG
+        m.add({v: float(a) for v, a in e.items()}, lo=float(margin) - const - BIG)
+    else:
+        m.add({v: float(a) for v, a in e.items()}, lo=float(margin) - const)
+
+
+def _bound_free(m, rv, c, x0, x1, g, above, guard, shift=None):
+    """Free row rv on cell c over [x0, x1]: rv >= g + shift (above) or
+    rv <= g + shift."""
+    a = GRID[0] if c == 0 else GRID[c - 1]
+    coefs = {rv.start_knot(c): 1.0}
+    if shift is not None:
+        coefs[shift] = -1.0
+    xs = _samples(x0, x1)
+    for t, v in rv.K[c].items():
+        ph = _phi_float(t)
+        if above:
+            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9
+        else:
+            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9
+        coefs[v] = coefs.get(v, 0) - thr
+    if guard is not None:
+        coefs[guard] = coefs.get(guard, 0) + (-BIG if above else BIG)
+        if above:
+            m.add(coefs, lo=-BIG)
+        else:
+            m.add(coefs, hi=BIG)
+    elif above:
+        m.add(coefs, lo=0)
+    else:
+        m.add(coefs, hi=0)
+
+
+def point(m, rv, x):
+    """Expression of row rv at x, constant or linear."""
+    kind, v, sv = row_value(rv, x)
+    if kind == "lin":
+        return v
+    return {None: v, **({sv: 1} if sv is not None else {})}
+
+
+def near(m, expr, value, tol):
+    e = dict(expr)
+    const = float(e.pop(None, 0))
+    if not e:
+        return abs(const - float(value)) <= float(tol) + 1e-12
+    m.add({v: float(a) for v, a in e.items()}, lo=float(value - tol) - const, hi=float(value + tol) - const)
+    return True
