@@ -14,7 +14,6 @@ from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
 from charts import speed_vr
-from charts import v1_f00_design as design
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
 
@@ -205,7 +204,7 @@ def generate(cat):
 
 
 def _design(cat):
-    """The shipped table while it holds every statement not pending; else rows chosen
+    """The shipped table while it holds every statement neither pending nor a known conflict; else rows chosen
     by the integer program of v1_f00_select among candidates near the
     reference table (v1_f00_ref.json), the shipped rows among them. One
     design per catalogue content, kept for the generate step that follows

@@ -9,9 +9,8 @@ ends of each stretch; against a fixed curve (an element, a V1 row) the
 knot at the cell's start is bounded per cell kind."""
 from fractions import Fraction as F
 
-from charts import speed_f00 as sp
 from charts.milp_model import Model
-from charts.vr_f00_rows import GRID, N, cell_span
+from charts.vr_f00_rows import GRID, N
 
 EPS = 1e-6  # strictly below
 BIG = 60

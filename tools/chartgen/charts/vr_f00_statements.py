@@ -5,7 +5,7 @@ from fractions import Fraction as F
 
 from charts import speed_f00 as sp
 from charts import vr_f00_census as cen
-from charts.vr_f00_milp import BIG, EPS, Fixed, near, point, relate
+from charts.vr_f00_milp import BIG, EPS, Fixed, point, relate
 from charts.vr_f00_rows import GRID, N
 
 ROWS_LB = [35650, 35450, 35000] + list(range(34000, 20000, -1000))
