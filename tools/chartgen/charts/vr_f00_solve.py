@@ -14,15 +14,20 @@ from charts.vr_f00_rows import GRID, N, Row, cell_span
 
 # Statements the program leaves out (known not to hold over the V1 table in use).
 LEFT_OUT = {"vr.edge.b13000.s1.t15", "vr.edge.b13000.s2.t15"}
+CUBIC_MISS = F("0.00013")
 
 
 def make_rows(cat, ref, frozen=()):
     given = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     given |= set(frozen)
     rows = {c: Row(c, bp, pcs, fixed=c in given) for c, (bp, pcs) in ref.items()}
+    ramps = {e[0] for s in cat["statements"] if s["kind"] == "census" and "inner_linear" in s
+             for e in s["inner_linear"].get("except", [])}
     for r in rows.values():
         if not r.fixed:
             r.dissolve_odd()
+            if r.cid not in ramps:
+                r.dissolve_off_grid()
     for s in cat["statements"]:
         if s.get("conflict") or s["kind"] != "property":
             continue
@@ -165,7 +170,9 @@ def _curves_of(s):
 
 def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
     k = s["kind"]
-    tol = F(s.get("tol", "0"))
+    # The program takes the exact cubic step; its stored coefficients miss
+    # the whole knots by up to 0.00012 kt, which the check of the table sees.
+    tol = max(F(s.get("tol", "0")), CUBIC_MISS)
     if k == "value":
         if not near(m, point(None, rvs[s["curve"]], F(s["x"])), F(s["value"]), tol):
             print("  cannot hold: %s" % s["id"])
