@@ -13,6 +13,7 @@ from charts.milp_model import Model
 from charts.vr_f00_rows import GRID, N
 
 EPS = 1e-6  # strictly below
+CUBIC_MISS = 0.00013  # the cubic table's stored coefficients miss the whole knots by up to this
 BIG = 60
 
 # Cell kinds: the value over the cell is the knot at its start plus
@@ -330,10 +331,11 @@ def _bound_free(m, rv, c, x0, x1, g, above, guard, shift=None):
     xs = _samples(x0, x1)
     for t, v in rv.K[c].items():
         ph = _phi_float(t)
+        miss = CUBIC_MISS if t in ("Sa", "Sb", "Sc") else 0  # the stored cubic, off the exact one
         if above:
-            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9
+            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9 + miss
         else:
-            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9
+            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9 - miss
         coefs[v] = coefs.get(v, 0) - thr
     if guard is not None:
         coefs[guard] = coefs.get(guard, 0) + (-BIG if above else BIG)

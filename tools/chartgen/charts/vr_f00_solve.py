@@ -9,12 +9,12 @@ from charts import speed_f00 as sp
 from charts import vr_f00_census as cen
 from charts.vr_f00_seed import failures, reference, write_seed
 from charts import vr_f00_statements as stm
+from charts import vr_f00_milp as vmilp
 from charts.vr_f00_milp import Fixed, RowVars, VrModel, cell_of, near, point, relate
 from charts.vr_f00_rows import GRID, N, Row, cell_span
 
 # Statements the program leaves out (known not to hold over the V1 table in use).
 LEFT_OUT = {"vr.edge.b13000.s1.t15", "vr.edge.b13000.s2.t15"}
-CUBIC_MISS = F("0.00013")
 
 
 def make_rows(cat, ref, frozen=()):
@@ -172,7 +172,7 @@ def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
     k = s["kind"]
     # The program takes the exact cubic step; its stored coefficients miss
     # the whole knots by up to 0.00012 kt, which the check of the table sees.
-    tol = max(F(s.get("tol", "0")), CUBIC_MISS)
+    tol = max(F(s.get("tol", "0")), F(str(vmilp.CUBIC_MISS)))
     if k == "value":
         if not near(m, point(None, rvs[s["curve"]], F(s["x"])), F(s["value"]), tol):
             print("  cannot hold: %s" % s["id"])
