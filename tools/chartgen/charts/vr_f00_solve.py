@@ -48,10 +48,22 @@ def make_rows(cat, ref, frozen=()):
     for s in cat["statements"]:
         if s["kind"] == "property" and s["property"] in ("end_piece", "piece_on") and not rows[s["curve"]].fixed:
             _pin(rows[s["curve"]], s)
+        if s["kind"] == "value" and _cubic_end(s) and not rows[s["curve"]].fixed:
+            e = rows[s["curve"]].elem[cell_of(F(s["x"]))]
+            if e is not None:
+                e.pinned = True
     for r in rows.values():
         if not r.fixed:
             r.free_dips()
     return rows
+
+
+def _cubic_end(s):
+    """A value off the whole knots by no more than the cubic's stored miss:
+    the end of a cubic step, which the element holding it keeps."""
+    v = F(s["value"])
+    off = abs(v - round(v))
+    return F(s.get("tol", "0")) < off <= F(str(vmilp.CUBIC_MISS))
 
 
 def _pin(row, s):
