@@ -13,6 +13,7 @@ from charts.milp_model import Model
 from charts.vr_f00_rows import GRID, N
 
 EPS = 1e-6  # strictly below
+CUBIC_MISS = 0.00013  # the cubic table's stored coefficients miss the whole knots by up to this
 BIG = 60
 
 # Cell kinds: the value over the cell is the knot at its start plus
@@ -32,10 +33,6 @@ PHI = {
 DELTA = {"C": 0, "U": 1, "D": -1, "Qa": -1, "Qb": 1, "Ra": -1, "Rb": 0, "Rc": 1, "Sa": 1, "Sb": 0, "Sc": 1}
 DIP_NEXT = {"Qa": "Qb", "Ra": "Rb", "Rb": "Rc", "Sa": "Sb", "Sb": "Sc"}  # the cell after must be
 DIP_PREV = {"Qb": "Qa", "Rb": "Ra", "Rc": "Rb", "Sb": "Sa", "Sc": "Sb"}
-# Least value over the cell of kinds that can lie below their chord, and
-# the greatest of those that can lie above it.
-BELOW = {"Qa": -1, "Qb": 0, "Ra": -1.125, "Rb": -0.125, "Rc": -0.125, "Sb": -0.016, "Sc": 0}
-ABOVE = {"Sa": 1, "Sb": 0.016}
 CUBIC_STARTS = [F(x) for x in range(-30, 35, 5)]  # the cubic table's middles less 7.5
 
 
@@ -294,20 +291,23 @@ def _phi_float(t):
 
 
 def _dip_guard(m, ra, rb, c, margin, guard):
-    """A curved cell off its chord: the upper row's least value on the
-    cell stays above the lower row's ends, the lower row's greatest below
-    the upper row's ends."""
-    a, b = GRID[c - 1], GRID[c]
-    for up, lo, table, sign in ((ra, rb, BELOW, 1), (rb, ra, ABOVE, -1)):
-        ends = [lo.expr(c, a), lo.expr(c, b)] if sign > 0 else [lo.expr(c, a), lo.expr(c, b)]
-        for t, v in up.K[c].items():
-            if t not in table:
+    """A curved cell off its chord: for each pair of kinds the two rows can
+    take on the cell, the least of their difference inside it, where it is
+    below both ends (the ends are bounded already)."""
+    ts = [j * 5 / 40 for j in range(41)]
+    for ta, va in ra.K[c].items():
+        for tb, vb in rb.K[c].items():
+            if ta in ("C", "U", "D") and tb in ("C", "U", "D"):
                 continue
-            for e in ends:
-                # sign > 0: k(up) + least - lo(end) >= margin; else lo(end) - k(up) - most >= margin
-                d = _lin({up.start_knot(c): 1}, e, scale=[sign, -sign])
-                d[v] = d.get(v, 0) - BIG
-                _add_ge(m, d, float(margin) - sign * table[t] - BIG, guard)
+            fa, fb = PHI_F[ta], PHI_F[tb]
+            diff = [fa(t) - fb(t) for t in ts]
+            least = min(diff)
+            if least >= min(diff[0], diff[-1]) - 1e-9:
+                continue
+            d = {ra.start_knot(c): 1, rb.start_knot(c): -1}
+            d[va] = d.get(va, 0) - BIG
+            d[vb] = d.get(vb, 0) - BIG
+            _add_ge(m, d, float(margin) - least - 2 * BIG, guard)
 
 
 def _add_ge(m, e, margin, guard):
@@ -330,10 +330,11 @@ def _bound_free(m, rv, c, x0, x1, g, above, guard, shift=None):
     xs = _samples(x0, x1)
     for t, v in rv.K[c].items():
         ph = _phi_float(t)
+        miss = CUBIC_MISS if t in ("Sa", "Sb", "Sc") else 0  # the stored cubic, off the exact one
         if above:
-            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9
+            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9 + miss
         else:
-            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9
+            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9 - miss
         coefs[v] = coefs.get(v, 0) - thr
     if guard is not None:
         coefs[guard] = coefs.get(guard, 0) + (-BIG if above else BIG)

@@ -202,6 +202,29 @@ class Row:
                     again = True
                     break
 
+    def dissolve_off_grid(self):
+        """The cells holding a breakpoint off the 5 degC grid (left from an
+        older design, not a listed ramp) become free, with every piece of
+        the element over them; the rest of the element stays."""
+        again = True
+        while again:
+            again = False
+            for e in self.elements():
+                x = next((x for x in e.internal_bps() if x not in GRID), None)
+                if x is None or e.pinned:
+                    continue
+                a, b = cell_span(sum(1 for g in GRID if g < x))
+                before = [p for p in e.pieces if a is not None and p[1] is not None and p[1] <= a]
+                after = [p for p in e.pieces if b is not None and p[0] is not None and p[0] >= b]
+                for c in range(e.c0, e.c1 + 1):
+                    self.elem[c] = None
+                for part in (before, after):
+                    if part:
+                        self._element(cell_of_start(part[0][0]), cell_of_end(part[-1][1]), part, e.pinned)
+                self.split_elements()
+                again = True
+                break
+
     def split_elements(self):
         """Cells left without an element take a free kind (their reference
         line where it is one, else a plateau at the rounded knot)."""

@@ -9,6 +9,7 @@ from charts import speed_f00 as sp
 from charts import vr_f00_census as cen
 from charts.vr_f00_seed import failures, reference, write_seed
 from charts import vr_f00_statements as stm
+from charts import vr_f00_milp as vmilp
 from charts.vr_f00_milp import Fixed, RowVars, VrModel, cell_of, near, point, relate
 from charts.vr_f00_rows import GRID, N, Row, cell_span
 
@@ -20,9 +21,13 @@ def make_rows(cat, ref, frozen=()):
     given = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     given |= set(frozen)
     rows = {c: Row(c, bp, pcs, fixed=c in given) for c, (bp, pcs) in ref.items()}
+    ramps = {e[0] for s in cat["statements"] if s["kind"] == "census" and "inner_linear" in s
+             for e in s["inner_linear"].get("except", [])}
     for r in rows.values():
         if not r.fixed:
             r.dissolve_odd()
+            if r.cid not in ramps:
+                r.dissolve_off_grid()
     for s in cat["statements"]:
         if s.get("conflict") or s["kind"] != "property":
             continue
@@ -43,10 +48,22 @@ def make_rows(cat, ref, frozen=()):
     for s in cat["statements"]:
         if s["kind"] == "property" and s["property"] in ("end_piece", "piece_on") and not rows[s["curve"]].fixed:
             _pin(rows[s["curve"]], s)
+        if s["kind"] == "value" and _cubic_end(s) and not rows[s["curve"]].fixed:
+            e = rows[s["curve"]].elem[cell_of(F(s["x"]))]
+            if e is not None:
+                e.pinned = True
     for r in rows.values():
         if not r.fixed:
             r.free_dips()
     return rows
+
+
+def _cubic_end(s):
+    """A value off the whole knots by no more than the cubic's stored miss:
+    the end of a cubic step, which the element holding it keeps."""
+    v = F(s["value"])
+    off = abs(v - round(v))
+    return F(s.get("tol", "0")) < off <= F(str(vmilp.CUBIC_MISS))
 
 
 def _pin(row, s):
@@ -165,7 +182,9 @@ def _curves_of(s):
 
 def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
     k = s["kind"]
-    tol = F(s.get("tol", "0"))
+    # The program takes the exact cubic step; its stored coefficients miss
+    # the whole knots by up to 0.00012 kt, which the check of the table sees.
+    tol = max(F(s.get("tol", "0")), F(str(vmilp.CUBIC_MISS)))
     if k == "value":
         if not near(m, point(None, rvs[s["curve"]], F(s["x"])), F(s["value"]), tol):
             print("  cannot hold: %s" % s["id"])

@@ -221,13 +221,17 @@ def value_range(m, band, rvs, st, lo, hi, vmin, vmax, tol):
         relate(m, rv, _const(vmin - tol), lo, hi, 0)
         relate(m, _const(vmax + tol), rv, lo, hi, 0)
         row = rv.row
-        for e in ([] if row.fixed else [e for e in row.elements() if e.pinned]):
-            xs = [F(lo) + (F(hi) - F(lo)) * j / 400 for j in range(401)]
+        xs = [F(lo) + (F(hi) - F(lo)) * j / 400 for j in range(401)]
+        if row.fixed:  # a row held as it stands reaches what it reaches
+            f = Fixed(row.bp, row.pcs)
+            vals = [F(f(float(x))).limit_denominator(10 ** 6) for x in xs]
+            lo_ok |= any(abs(v - vmin) <= tol for v in vals)
+            hi_ok |= any(abs(v - vmax) <= tol for v in vals)
+            continue
+        for e in [e for e in row.elements() if e.pinned]:
             vals = [e.value(x) for x in xs if _in_elem(e, x)]
             lo_ok |= any(abs(v - vmin) <= tol for v in vals)
             hi_ok |= any(abs(v - vmax) <= tol for v in vals)
-        if row.fixed:
-            continue
         pts = [(i, {rv.k[i]: 1}) for i in rv.k] + ([("end", rv.expr(N, F(50)))] if rv.free(N) else [])
         for i, e in pts:
             for key, v, sign in (("min", vmin, 1), ("max", vmax, -1)):
