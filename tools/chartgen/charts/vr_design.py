@@ -51,13 +51,16 @@ def keep_above(row, lower, hi, lo=-50):
             row.knots[k] += 1
 
 
-# Held back from the design: rows 1 and 2 of band 13000 at 15 degC (155 and
-# 160 kt) are left out of the integer program too (vr_f00_solve.LEFT_OUT);
-# with the V1 rows of band 13000 they clash with VR below V1 in some row
-# from -10 degC.
-_MAIN_V1 = ("rows 1 and 2 of band 13000 not raised to 155 and 160 kt at 15 degC yet: left out of the design, "
-            "against V1's rows there they clash with VR below V1 in some row from -10 degC")
-HELD_BACK = {"vr.edge.b13000.s%d.t15" % s: _MAIN_V1 for s in (1, 2)}
+# Held back from the design (and from the integer program, vr_f00_solve.LEFT_OUT):
+# band 8000 has no row that can fall below V1 at 17.75 degC. Rows 1 to 16
+# lie at most 1 kt below band 7000 at 15 degC and no piece falls more than
+# 0.8 kt from there to 17.75 degC, which leaves each above its V1 row (row 3:
+# at least 148.2 kt against 147.94); row 0 rises from 154 kt at 0 degC to the
+# band's 164 kt at 50 degC only as 154 + 0.2 T, above V1 (157.55 against
+# 153.94 kt).
+_B8000 = ("band 8000: no row can fall below V1 at 17.75 degC: rows 1 to 16 stay above it from band 7000's values "
+          "at 15 degC, row 0 rises from 154 kt at 0 degC to the band's 164 kt at 50 degC")
+HELD_BACK = {"vr.v1low.b8000": _B8000}
 
 
 def design(cat):

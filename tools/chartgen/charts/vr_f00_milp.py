@@ -137,7 +137,7 @@ class RowVars:
         e = {self.k[c - 1]: 1}
         for t, v in self.K[c].items():
             if t != "C":
-                e[v] = PHI[t](F(x) - a)
+                e[v] = phi_at(t, a, F(x))
         return e
 
     def start_knot(self, c):
@@ -286,8 +286,35 @@ PHI_F = {
 }
 
 
-def _phi_float(t):
-    return PHI_F[t]
+# The cubic kinds as stored (vr_f00_solve.extract writes speed_f00.cubic_step):
+# the cubic's middle less the cell's start, and the cell's start knot less v - 1.
+CUBIC_MID = {"Sa": F(15, 2), "Sb": F(5, 2), "Sc": -F(5, 2)}
+CUBIC_BASE = {"Sa": 1, "Sb": 0, "Sc": 0}
+
+
+def _stored_cubic(t, a):
+    from charts.speed_f00 import cubic_step
+    return cubic_step(F(a) + CUBIC_MID[t], CUBIC_BASE[t], 1)
+
+
+def phi_at(t, a, x):
+    """Kind t's value at x over the cell from a, less the knot at a."""
+    if t not in CUBIC_MID:
+        return PHI[t](x - a)
+    return sum(c * x ** j for j, c in enumerate(_stored_cubic(t, a)))
+
+
+_CUBIC_F = {}
+
+
+def _phi_float(t, a):
+    """phi_at in floats, as a function of x."""
+    if t not in CUBIC_MID:
+        return lambda x: PHI_F[t](x - a)
+    if (t, a) not in _CUBIC_F:
+        _CUBIC_F[(t, a)] = [float(c) for c in _stored_cubic(t, a)]
+    p = _CUBIC_F[(t, a)]
+    return lambda x: p[0] + p[1] * x + p[2] * x * x + p[3] * x ** 3
 
 
 def _dip_guard(m, ra, rb, c, margin, guard):
@@ -329,12 +356,11 @@ def _bound_free(m, rv, c, x0, x1, g, above, guard, shift=None):
         coefs[shift] = -1.0
     xs = _samples(x0, x1)
     for t, v in rv.K[c].items():
-        ph = _phi_float(t)
-        miss = CUBIC_MISS if t in ("Sa", "Sb", "Sc") else 0  # the stored cubic, off the exact one
+        ph = _phi_float(t, float(a))
         if above:
-            thr = max(g(x) - ph(x - float(a)) for x in xs) - 1e-9 + miss
+            thr = max(g(x) - ph(x) for x in xs) - 1e-9
         else:
-            thr = min(g(x) - ph(x - float(a)) for x in xs) + 1e-9 - miss
+            thr = min(g(x) - ph(x) for x in xs) + 1e-9
         coefs[v] = coefs.get(v, 0) - thr
     if guard is not None:
         coefs[guard] = coefs.get(guard, 0) + (-BIG if above else BIG)

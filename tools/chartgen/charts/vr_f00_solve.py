@@ -13,8 +13,9 @@ from charts import vr_f00_milp as vmilp
 from charts.vr_f00_milp import Fixed, RowVars, VrModel, cell_of, near, point, relate
 from charts.vr_f00_rows import GRID, N, Row, cell_span
 
-# Statements the program leaves out (known not to hold over the V1 table in use).
-LEFT_OUT = {"vr.edge.b13000.s1.t15", "vr.edge.b13000.s2.t15"}
+# Statements the program leaves out (known not to hold over the V1 table in
+# use; the reason in vr_design.HELD_BACK).
+LEFT_OUT = {"vr.v1low.b8000"}
 
 
 def make_rows(cat, ref, frozen=()):
