@@ -183,9 +183,7 @@ def _curves_of(s):
 
 def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
     k = s["kind"]
-    # The program takes the exact cubic step; its stored coefficients miss
-    # the whole knots by up to 0.00012 kt, which the check of the table sees.
-    tol = max(F(s.get("tol", "0")), F(str(vmilp.CUBIC_MISS)))
+    tol = F(s.get("tol", "0"))  # the program's cubic cells are the stored cubics already
     if k == "value":
         if not near(m, point(None, rvs[s["curve"]], F(s["x"])), F(s["value"]), tol):
             print("  cannot hold: %s" % s["id"])
