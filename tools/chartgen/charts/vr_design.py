@@ -51,18 +51,11 @@ def keep_above(row, lower, hi, lo=-50):
             row.knots[k] += 1
 
 
-# Held back from the design (and from the integer program, vr_f00_solve.LEFT_OUT):
-# with band 7000 as it stands, band 8000 has no row that can fall below V1
-# at 17.75 degC. Rows 1 to 16 lie at most 1 kt below band 7000 at 15 degC
-# and no piece falls more than 0.8 kt from there to 17.75 degC, which
-# leaves each above its V1 row (row 3:
-# at least 148.2 kt against 147.94); row 0 rises from 154 kt at 0 degC to the
-# band's 164 kt at 50 degC only as 154 + 0.2 T, above V1 (157.55 against
-# 153.94 kt). V1 crosses row 11 at 17.5 degC (123 to 124 kt over 15 to 20 degC):
-# band 7000 row 11 has to come down to 125 kt at 15 degC for that.
-_B8000 = ("band 8000, with band 7000 as it stands: no row can fall below V1 at 17.75 degC: rows 1 to 16 stay "
-          "above it from band 7000's values at 15 degC, row 0 rises from 154 kt at 0 degC to the band's 164 kt at 50 degC")
-HELD_BACK = {"vr.v1low.b8000": _B8000}
+# Statements held back from the design (and from the integer program,
+# vr_f00_solve.LEFT_OUT), each with the reason written as its pending note.
+# None at present: band 8000 falls below V1 from 17.75 degC in row 11, which
+# comes down from 124 to 123 kt over 15 to 20 degC while V1 rises 123 to 124.
+HELD_BACK = {}
 
 
 def design(cat):

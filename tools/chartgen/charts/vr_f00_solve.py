@@ -14,8 +14,8 @@ from charts.vr_f00_milp import Fixed, RowVars, VrModel, cell_of, near, point, re
 from charts.vr_f00_rows import GRID, N, Row, cell_span
 
 # Statements the program leaves out (known not to hold over the V1 table in
-# use; the reason in vr_design.HELD_BACK).
-LEFT_OUT = {"vr.v1low.b8000"}
+# use; the reason in vr_design.HELD_BACK). None at present.
+LEFT_OUT = set()
 
 
 def make_rows(cat, ref, frozen=()):
@@ -136,7 +136,9 @@ def v1_rows():
     return {c: Fixed(bp, pcs) for c, (bp, pcs) in tab.curves.items()}
 
 
-def build(cat, rows, v1, left_out=(), soft=False):
+def build(cat, rows, v1, left_out=(), soft=False, targets=None):
+    """The program over rows; targets {degree: count} in place of the chart's
+    stated pieces by degree (a window that trades pieces with other bands)."""
     m = VrModel()
     rvs = {c: RowVars(m, r) for c, r in rows.items()}
     st = {c: cen.row_structure(m, rv) for c, rv in rvs.items()}
@@ -154,6 +156,8 @@ def build(cat, rows, v1, left_out=(), soft=False):
         if s["kind"] == "census" and len(s["curves"]) == 255:
             chart_deg.update(s.get("degrees", {}))
             chart_hot.update(s.get("hot_slopes", {}))
+    if targets:
+        chart_deg.update({str(d): n for d, n in targets.items()})
     for band, tg in band_targets.items():
         brvs = {s: rvs[sp.cid(band, s)] for s in sp.SLOTS}
         cen.band_census(m, band, brvs, st, tg, cost)
@@ -362,14 +366,14 @@ def improve(cat, table, bands, time_limit=150, skip=()):
     return table
 
 
-def lns(cat, table, windows, time_limit=300, soft=True, quiet=True, skip=()):
+def lns(cat, table, windows, time_limit=300, soft=True, quiet=True, skip=(), targets=None):
     """Each window of bands solved again with every other row as it stands."""
     v1 = v1_rows()
     stm.SOFT["on"] = soft
     for bands in windows:
         free = {sp.cid(b, s) for b in bands for s in sp.SLOTS}
         rows = make_rows(cat, table, frozen=set(table) - free)
-        m, rvs = build(cat, rows, v1, LEFT_OUT | set(skip), soft=soft)
+        m, rvs = build(cat, rows, v1, LEFT_OUT | set(skip), soft=soft, targets=targets)
         x = m.solve(time_limit=time_limit, gap=0.01, presolve=False)
         print("  bands %s: %s (%d fixed constraints fail)" % (bands, m.message[:40], m.broken), flush=True)
         if x is None:
