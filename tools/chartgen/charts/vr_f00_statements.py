@@ -225,13 +225,12 @@ def value_range(m, band, rvs, st, lo, hi, vmin, vmax, tol):
         if row.fixed:  # a row held as it stands reaches what it reaches
             f = Fixed(row.bp, row.pcs)
             vals = [F(f(float(x))).limit_denominator(10 ** 6) for x in xs]
-            lo_ok |= any(abs(v - vmin) <= tol for v in vals)
-            hi_ok |= any(abs(v - vmax) <= tol for v in vals)
+        else:  # and so do the pinned elements of a free row
+            vals = [e.value(x) for e in row.elements() if e.pinned for x in xs if _in_elem(e, x)]
+        lo_ok |= any(abs(v - vmin) <= tol for v in vals)
+        hi_ok |= any(abs(v - vmax) <= tol for v in vals)
+        if row.fixed:
             continue
-        for e in [e for e in row.elements() if e.pinned]:
-            vals = [e.value(x) for x in xs if _in_elem(e, x)]
-            lo_ok |= any(abs(v - vmin) <= tol for v in vals)
-            hi_ok |= any(abs(v - vmax) <= tol for v in vals)
         pts = [(i, {rv.k[i]: 1}) for i in rv.k] + ([("end", rv.expr(N, F(50)))] if rv.free(N) else [])
         for i, e in pts:
             for key, v, sign in (("min", vmin, 1), ("max", vmax, -1)):
