@@ -193,6 +193,8 @@ void Form::Show() {
   win_->show();
   win_->raise();
   win_->activateWindow();
+  if (first_in_tab_order_ && first_in_tab_order_->Visible() && first_in_tab_order_->Enabled())
+    first_in_tab_order_->SetFocus();
 }
 
 void Form::Hide() { win_->hide(); }

@@ -77,8 +77,11 @@ public:
   void SetNoCloseBox();
   void CenterOnScreen();
 
+  /// Shows the window and gives the focus to the first control of its tab
+  /// order, when it has one.
   void Show();
   void Hide();
+  void SetFirstInTabOrder(Control &c) { first_in_tab_order_ = &c; }
   bool Visible() const;
   bool Minimized() const;
   bool Maximized() const;
@@ -110,6 +113,7 @@ private:
   void AdjustClient();
   FormWindow *win_;
   QWidget *client_;
+  Control *first_in_tab_order_ = nullptr;
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<std::unique_ptr<MenuItem>> bar_items_;
   int width_ = 0, height_ = 0;

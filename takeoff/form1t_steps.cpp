@@ -30,6 +30,10 @@ void Form1T::Load() {
   LabelWarning->SetCaption("");
   LabelWarning->SetForeColor(kRed);
   TextInfo(1).SetText("Airport Name, Location");
+  // A window created again after a visit to the weight-and-balance window
+  // names the aircraft as the one made at start-up does.
+  LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  SetFirstInTabOrder(Text1(1));
   for (int i = 1; i <= 13; ++i)
     Text1(i).SetText("0");
   SetWindowStateNormal();

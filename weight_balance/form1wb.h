@@ -125,7 +125,7 @@ bool WBWindowVisible();
 bool WBWindowExists();
 /// The Weight & Bal. menu of a calculation window: the settings are saved
 /// first (typed inputs are not lost), the window is shown at `from`'s place,
-/// `from` is hidden and the settings are read again.
+/// `from` is unloaded and the settings are read again, which creates it anew.
 void SwitchToWBWindow(platform::Form &from);
 
 } // namespace zarn

@@ -46,6 +46,7 @@ void Form1WB::Load() {
   for (TextBox *t : {TextTOW.get(), TextLndW.get(), TextZFW.get()})
     t->SetText("");
   SpremiWBFormu();
+  SetFirstInTabOrder(TextSeat1(1)); // the first seat is always in use
 }
 
 void Form1WB::SpremiWBFormu() {
@@ -254,16 +255,18 @@ void Form1WB::SwitchWithHandOver(bool to_takeoff) {
   s.CalcMode = to_takeoff ? "Takeoff" : "Landing";
 }
 
+// The calculation window being left is unloaded: the settings load creates
+// it again, hidden, through its load step, with the inputs just saved.
 void SwitchToWBWindow(platform::Form &from) {
   PerformanceState &s = State();
+  SaveSettings();
   s.FormTop = from.Top();
   s.FormLeft = from.Left();
   s.CalcMode = "WB";
-  SaveSettings();
   Form1WB &wb = WBWindow();
-  wb.Move(s.FormLeft, s.FormTop);
   wb.Show();
-  from.Hide();
+  wb.Move(s.FormLeft, s.FormTop);
+  from.Unload(); // the weight-and-balance window is shown: the program goes on
   LoadSettings();
   s.CalcMode = "WB";
 }
