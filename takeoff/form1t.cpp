@@ -112,8 +112,9 @@ void Form1T::BuildInputs() {
     Text1(i).SetVisible(false);
   }
   CheckWeight.Make(1, *Frame0, "Use Proposed Weight");
-  CheckWeight(1).Move(7680, 3860, 2300, 255); // the caption needs more than 1935 here
-  CheckWeight(1).SetFont(kBold);
+  // The caption needs the narrow face, and a little more than 1935, to fit.
+  CheckWeight(1).Move(7680, 3860, 2100, 255);
+  CheckWeight(1).SetFont({"MS Sans Serif", 9.75, true, true});
   CheckWeight(1).SetBackColor(kFrame0Back);
   CheckWeight(1).SetValue(true);
   CheckWeight(1).OnClick = [] {
