@@ -40,6 +40,8 @@ void Form1L::BuildInputs() {
   FrameAirportInfo->Move(60, 360, 4215, 1600);
   Frame0WX = std::make_unique<Frame>(*Frame0, "Weather Info.");
   Frame0WX->Move(4320, 360, 4395, 1600);
+  FrameAirportInfo->SetFont(kBold);
+  Frame0WX->SetFont(kBold);
   struct B {
     Frame *frame;
     const char *label;
@@ -76,7 +78,7 @@ void Form1L::BuildInputs() {
         CommandGo1->SetFocus();
       else
         Text1(target).SetFocus();
-      return true; // Enter is discarded
+      return key == 13; // Enter is discarded; Up and Down are passed on
     };
     t.OnKeyPress = [i](int code) { return LandingBoxKeyFilter(i, code); };
   }
