@@ -99,8 +99,9 @@ TEST_F(WBConfigFiles, MissingOrShortFileGivesTheShippedConfiguration) {
 }
 
 TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
+  const std::string huge(400, '9');
   const struct {
-    const char *name, *seats_line, *bagg_line;
+    std::string name, seats_line, bagg_line;
     int seats, bagg; // -1: the count in force stays
   } cases[] = {
       {"in range", "12", "4", 12, 4},
@@ -110,6 +111,7 @@ TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
       {"not numbers", "x", "1;2", -1, -1},
       {"empty", "", "\"\"", 1, 1},
       {"quoted", "\"7\"", "\"2\"", 7, 2},
+      {"beyond a double", huge, "-" + huge, -1, -1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +134,25 @@ TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
     EXPECT_EQ(State().SeatArmIn[2], 123); // kept
     EXPECT_EQ(State().SeatArmIn[3], 330);
   }
+}
+
+// An arm too large for a double keeps the arm in force, as any arm that is not
+// a number does; one too small to hold reads as 0.
+TEST_F(WBConfigFiles, ArmBeyondADoubleKeepsTheArmInForce) {
+  auto lines = SplitLines(SerializeWBConfig(ShippedWBConfig()));
+  lines[51] = std::string(400, '9');                     // seat 2
+  lines[52] = "\"-" + std::string(400, '9') + "\"";      // seat 3, quoted
+  lines[94] = "0." + std::string(400, '0') + "1";        // baggage area 1
+  std::string text;
+  for (const auto &l : lines)
+    text += l + "\r\n";
+  State().SeatArmIn[2] = 123;
+  State().SeatArmIn[3] = 456;
+  State().BaggArmIn[1] = 789;
+  ApplyWBConfigToState(*ParseWBConfig(text));
+  EXPECT_EQ(State().SeatArmIn[2], 123);
+  EXPECT_EQ(State().SeatArmIn[3], 456);
+  EXPECT_EQ(State().BaggArmIn[1], 0);
 }
 
 TEST_F(WBConfigFiles, StationBoxesThenWindowWriter) {
