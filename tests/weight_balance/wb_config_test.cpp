@@ -1,5 +1,7 @@
 #include "weight_balance/wb_config.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -96,6 +98,16 @@ TEST_F(WBConfigFiles, MissingOrShortFileGivesTheShippedConfiguration) {
   EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
   ASSERT_TRUE(WriteFileAtomic(Path(kWBConfigFile), ""));
   EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  // Not a regular file: read as missing, without waiting on the pipe.
+  fs::remove(Path(kWBConfigFile));
+  ASSERT_EQ(::mkfifo(Path(kWBConfigFile).c_str(), 0600), 0);
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  EXPECT_FALSE(BackupWBConfig(folder_));
+  fs::remove(Path(kWBConfigFile));
+  fs::create_directory(Path(kWBConfigFile));
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  fs::create_directory(Path(kWBConfigBackupFile));
+  EXPECT_FALSE(RestoreWBConfig(folder_));
 }
 
 TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
