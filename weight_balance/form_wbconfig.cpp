@@ -11,6 +11,7 @@
 #include "weight_balance/form1wb.h"
 #include "weight_balance/strict_number.h"
 #include "weight_balance/wb_config.h"
+#include "weight_balance/wb_go.h"
 #include "weight_balance/wb_keys.h"
 
 namespace zarn {
@@ -321,6 +322,22 @@ void FormWBconfig::CommandDoneClick() {
     Ask("Check BOW Arm!", "Zarn", platform::Buttons::Ok);
     return;
   }
+  // Digits beyond the range of a double are no arm: kept, they would make
+  // every moment infinite and be written back as 0.
+  const auto arm_fault = [&](TextBox &arm, const TextBox &name, const char *kind, int i) {
+    if (std::isfinite(BoxNumber(arm.Text())))
+      return false;
+    Ask(kWBCorrectArm + (name.Text().empty() ? kind + std::to_string(i) : name.Text()), "Zarn",
+        platform::Buttons::Ok);
+    arm.SetFocus();
+    return true;
+  };
+  for (int i = 1; i <= 24; ++i)
+    if (arm_fault(TextSeat1(i), NameSeat1(i), "Seat ", i))
+      return;
+  for (int i = 1; i <= 10; ++i)
+    if (arm_fault(TextBagg1(i), NameBagg1(i), "Baggage ", i))
+      return;
   Form1WB &main = WBWindow();
   main.SetEnabled(true);
   SaveWBsettings();
