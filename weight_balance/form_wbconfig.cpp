@@ -227,6 +227,10 @@ void FormWBconfig::Load() {
   LabelTitle->SetFont({"MS Sans Serif", 12, true});
   opened_seats_ = State().NumSeats;
   opened_baggs_ = State().NumBaggAreas;
+  for (int i = 1; i <= 24; ++i)
+    opened_seat_texts_[static_cast<size_t>(i)] = main.TextSeat1(i).Text();
+  for (int i = 1; i <= 10; ++i)
+    opened_bagg_texts_[static_cast<size_t>(i)] = main.TextBagg1(i).Text();
   LoadWBsettings();
 }
 
@@ -294,10 +298,13 @@ void FormWBconfig::UpdateFormWB() { WBWindow().SpremiWBFormu(); }
 void FormWBconfig::PutLoadsBack() {
   const PerformanceState &s = State();
   Form1WB &main = WBWindow();
+  const auto put_back = [](TextBox &box, double load, const std::string &typed) {
+    box.SetText(std::isfinite(load) ? NumberText(load) : typed);
+  };
   for (int i = 1; i <= std::min(s.NumSeats, opened_seats_); ++i)
-    main.TextSeat1(i).SetText(NumberText(s.SeatLoadBackupLb[i]));
+    put_back(main.TextSeat1(i), s.SeatLoadBackupLb[i], opened_seat_texts_[static_cast<size_t>(i)]);
   for (int i = 1; i <= std::min(s.NumBaggAreas, opened_baggs_); ++i)
-    main.TextBagg1(i).SetText(NumberText(s.BaggLoadBackupLb[i]));
+    put_back(main.TextBagg1(i), s.BaggLoadBackupLb[i], opened_bagg_texts_[static_cast<size_t>(i)]);
 }
 
 void FormWBconfig::CommandDoneClick() {

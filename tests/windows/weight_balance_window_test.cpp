@@ -395,6 +395,18 @@ TEST_F(WBConfigWindowTest, ArmBeyondADoubleStopsSave) {
   EXPECT_EQ(Config(), config);
 }
 
+// A load of digits beyond the range of a double comes back from the station
+// window as typed, so "Go" still refuses it (as a number it would be 0).
+TEST_F(WBConfigWindowTest, LoadBeyondADoubleComesBackAsTyped) {
+  const std::string huge(400, '9');
+  wb().TextSeat1(1).SetText(huge);
+  wb().TextSeat1(2).SetText("180");
+  Open();
+  cfg().CommandCancelClick();
+  EXPECT_EQ(wb().TextSeat1(1).Text(), huge);
+  EXPECT_EQ(wb().TextSeat1(2).Text(), "180");
+}
+
 TEST_F(WBConfigWindowTest, BackupAndRestoreAskFirst) {
   Open();
   // No backup yet: restore says so and changes nothing.
