@@ -135,6 +135,39 @@ TEST(WetEntries, DistanceIsContinuousAt6000Ft) {
   }
 }
 
+// The ratio is taken from the upper band, ((H - (A + 1000)) + 1000) / 1000,
+// and scales the difference of the two answers. Each case is one where
+// RA + (RB - RA) * (H - A) / 1000 differs in the last bit; the entries keep
+// the first form.
+TEST(WetEntries, TakeTheRatioFromTheUpperBand) {
+  const struct {
+    const char *entry;
+    void (*calc)();
+    void (*chart)(double);
+    const double *result;
+    double press_alt_ft, weight_lb;
+  } cases[] = {
+      {"VR", CalcVRWetF00, ChartVRWetF00, &State().VRKt, 12810, 30300},
+      {"V1", CalcV1WetF00, ChartV1WetF00, &State().V1Kt, 12700, 30300},
+      {"distance, low chart", CalcTOFLWetF00, ChartTOFLWetF00Lo, &State().TOFLWetFt, 3260.8, 30000},
+      {"distance, high chart", CalcTOFLWetF00, ChartTOFLWetF00Hi, &State().TOFLWetFt, 6508.5,
+       30000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.entry);
+    Set(c.press_alt_ft, c.weight_lb);
+    const double a = std::floor(c.press_alt_ft / 1000) * 1000;
+    c.chart(a);
+    const double ra = State().ChartResult;
+    c.chart(a + 1000);
+    const double rb = State().ChartResult;
+    const double want = ra + (rb - ra) * (((c.press_alt_ft - (a + 1000)) + 1000) / 1000);
+    ASSERT_NE(want, ra + (rb - ra) * (c.press_alt_ft - a) / 1000);
+    c.calc();
+    EXPECT_EQ(*c.result, want);
+  }
+}
+
 // V1 comes out of the entry slope-corrected: the interpolated V1 is 120 kt at
 // 4000 ft and 30000 lb, 140 kt at 6000 ft and 34000 lb, 150 kt at 10000 ft and
 // 35000 lb; the corrected speeds are the slope correction's own.
