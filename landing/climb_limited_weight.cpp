@@ -33,13 +33,7 @@ void LandClimbWt() {
     return;
   }
   const bool anti_ice_set = s.EAIOn != 0;
-  const Curve *rows = anti_ice_set ? kClimbOnRows : kClimbOffRows;
-  for (int k = 1; k <= 15; ++k) {
-    const double v = EvaluateCurve(rows[k - 1], s.OATDegC, SumOrder::HighFirst);
-    s.ChartSlot[static_cast<size_t>(k)] = v;
-    if (!std::isfinite(v))
-      throw ChartArithmeticFault{(k - 1) * 1000.0, k};
-  }
+  FillSlots(ClimbWeightRows(anti_ice_set), 1, s.OATDegC, SumOrder::HighFirst, s.PressAltFt);
   InterpAltitude();
   if (anti_ice_set && s.SDIOn == 1)
     s.ChartResult = s.ChartResult - (s.PressAltFt <= 10000 ? 2000 : 1500);

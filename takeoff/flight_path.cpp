@@ -21,8 +21,7 @@ enum CurveIndex { kFlaps12Wind = 0, kFlaps12Calm = 1, kFlaps0Wind = 2, kFlaps0Ca
 double SegmentEnd(const Curve (&curves)[4]) {
   PerformanceState &s = State();
   const double H = s.ObstaclePathHeightFt;
-  for (int i = 0; i < 4; ++i)
-    s.ChartSlot[static_cast<size_t>(i + 1)] = EvaluateCurve(curves[i], H);
+  FillSlots(curves, 1, H, SumOrder::HighFirst);
   const double W = s.HeadwindKt;
   const int wind = s.FlapIndex == 0 ? kFlaps0Wind : kFlaps12Wind;
   const int calm = s.FlapIndex == 0 ? kFlaps0Calm : kFlaps12Calm;
