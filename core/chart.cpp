@@ -1,6 +1,8 @@
 #include "core/chart.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/performance_state.h"
 
@@ -9,23 +11,69 @@ namespace zarn {
 const double kWeightRowsLb[17] = {35650, 35450, 35000, 34000, 33000, 32000, 31000, 30000, 29000,
                                   28000, 27000, 26000, 25000, 24000, 23000, 22000, 21000};
 
-Powers::Powers(double v) : x(v), x2(std::pow(v, 2)), x3(std::pow(v, 3)), x4(std::pow(v, 4)) {}
+Powers::Powers(double v) : x_(v), x2_(std::pow(v, 2)), moderate_(std::fabs(v) < 1e70) {}
 
-std::size_t CurvePieceIndex(const Curve &curve, double x) {
-  std::size_t k = 0;
-  while (k < curve.bp.size() && !(x < curve.bp[k]))
-    ++k;
-  return k;
+double Powers::x3() const {
+  if (!have3_) {
+    x3_ = std::pow(x_, 3);
+    have3_ = true;
+  }
+  return x3_;
 }
 
+double Powers::x4() const {
+  if (!have4_) {
+    x4_ = std::pow(x_, 4);
+    have4_ = true;
+  }
+  return x4_;
+}
+
+namespace {
+
+bool PositiveZero(double c) { return std::bit_cast<std::uint64_t>(c) == 0; }
+
+/// The terms c3·x³ and c4·x⁴. A coefficient of +0 times a finite power is a
+/// zero with the power's sign (x⁴ is never negative), so the power need not
+/// be taken for it; every other term is the product itself.
+double CubicTerm(double c3, const Powers &x) {
+  return PositiveZero(c3) && x.Moderate() ? std::copysign(0.0, x.x()) : c3 * x.x3();
+}
+double QuarticTerm(double c4, const Powers &x) {
+  return PositiveZero(c4) && x.Moderate() ? 0.0 : c4 * x.x4();
+}
+
+template <SumOrder order> inline double Sum(const Piece &p, const Powers &x) {
+  if constexpr (order == SumOrder::HighFirst)
+    return QuarticTerm(p.c4, x) + CubicTerm(p.c3, x) + p.c2 * x.x2() + p.c1 * x.x() + p.c0;
+  else
+    return p.c0 + p.c1 * x.x() + p.c2 * x.x2() + CubicTerm(p.c3, x) + QuarticTerm(p.c4, x);
+}
+
+template <SumOrder order>
+void Fill(std::span<const Curve> curves, int first_slot, const Powers &x, double band) {
+  auto &slots = State().ChartSlot;
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const Curve &c = curves[i];
+    const double v = Sum<order>(c.pieces[CurvePieceIndex(c, x.x())], x);
+    const std::size_t slot = static_cast<std::size_t>(first_slot) + i;
+    slots[slot] = v;
+    // An overflow or an invalid operation in a curve leaves an infinity or
+    // a NaN; nothing built on it may reach a result.
+    if (!std::isfinite(v)) [[unlikely]]
+      throw ChartArithmeticFault{band, static_cast<int>(slot)};
+  }
+}
+
+} // namespace
+
 double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order) {
-  if (order == SumOrder::HighFirst)
-    return p.c4 * x.x4 + p.c3 * x.x3 + p.c2 * x.x2 + p.c1 * x.x + p.c0;
-  return p.c0 + p.c1 * x.x + p.c2 * x.x2 + p.c3 * x.x3 + p.c4 * x.x4;
+  return order == SumOrder::HighFirst ? Sum<SumOrder::HighFirst>(p, x)
+                                      : Sum<SumOrder::LowFirst>(p, x);
 }
 
 double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order) {
-  return EvaluatePiece(curve.pieces[CurvePieceIndex(curve, T.x)], T, order);
+  return EvaluatePiece(curve.pieces[CurvePieceIndex(curve, T.x())], T, order);
 }
 
 double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
@@ -42,8 +90,6 @@ unsigned long long SlotFillCount() { return slot_fills; }
 
 void StoreSlot(int slot, double v, double band) {
   State().ChartSlot[static_cast<std::size_t>(slot)] = v;
-  // An overflow or an invalid operation in a curve leaves an infinity or a
-  // NaN; nothing built on it may reach a result.
   if (!std::isfinite(v))
     throw ChartArithmeticFault{band, slot};
 }
@@ -52,8 +98,10 @@ void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder
                double band) {
   ++slot_fills;
   const Powers powers(x);
-  for (std::size_t i = 0; i < curves.size(); ++i)
-    StoreSlot(first_slot + static_cast<int>(i), EvaluateCurve(curves[i], powers, order), band);
+  if (order == SumOrder::HighFirst)
+    Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
+  else
+    Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {

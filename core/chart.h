@@ -52,17 +52,36 @@ struct ChartArithmeticFault {
 };
 
 /// The powers of one curve argument. Every slot of a fill shares its
-/// argument, so the powers are taken once for the whole fill; each is the
-/// real power std::pow gives, so a slot's value keeps its last bit.
-struct Powers {
-  double x, x2, x3, x4;
+/// argument, so each power is taken once for the whole fill, and the cube
+/// and fourth power only when a piece has a term in them. Each is the real
+/// power std::pow gives, so a slot's value keeps its last bit.
+class Powers {
+public:
   explicit Powers(double x);
+  double x() const { return x_; }
+  double x2() const { return x2_; }
+  double x3() const;
+  double x4() const;
+  /// True when x³ and x⁴ are finite, so that a term whose coefficient is +0
+  /// is a signed zero known without them.
+  bool Moderate() const { return moderate_; }
+
+private:
+  double x_, x2_;
+  mutable double x3_ = 0, x4_ = 0;
+  mutable bool have3_ = false, have4_ = false;
+  bool moderate_;
 };
 
 /// Index of the piece that applies at x: the breakpoints ascend and are
 /// tested with a strict less-than, so x on a breakpoint takes the piece
 /// above; the end pieces extend.
-std::size_t CurvePieceIndex(const Curve &curve, double x);
+inline std::size_t CurvePieceIndex(const Curve &curve, double x) {
+  std::size_t k = 0;
+  while (k < curve.bp.size() && !(x < curve.bp[k]))
+    ++k;
+  return k;
+}
 
 /// Value of one piece, its terms summed in `order`.
 double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order);
