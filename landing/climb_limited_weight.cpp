@@ -8,6 +8,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
 #include "landing/landing_chart_tables.h"
 #include "landing/landing_tables.h"
@@ -28,7 +29,7 @@ std::span<const NamedCurve> ClimbLimitedWeightCurves() { return kClimbLimitedWei
 
 void LandClimbWt() {
   PerformanceState &s = State();
-  if (s.RunwayCondition > 1) {
+  if (Contaminated(s.RunwayCondition)) {
     LandClimbWtCntam();
     return;
   }

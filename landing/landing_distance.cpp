@@ -7,6 +7,7 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
 #include "landing/landing_tables.h"
 
@@ -28,15 +29,15 @@ void RouteLandDist() {
   s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
   s.DryLandingDistanceFt = s.LandingDistanceFt;
   s.DryLandingFieldLengthFt = s.LandingFieldLengthFt;
-  if (s.RunwayCondition == 1) {
+  if (s.RunwayCondition == kRunwayWet) {
     s.LandingDistanceFt = 1.15 * s.LandingDistanceFt;
     s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
-  } else if (s.RunwayCondition >= 2) {
+  } else if (Contaminated(s.RunwayCondition)) {
     RouteLandDistCntam();
     s.LandingDistanceFt = s.ContamLandingDistanceFt;
     s.LandingFieldLengthFt = s.ContamLandingDistanceFt / 0.6;
   }
-  if (s.RunwayCondition >= 1) {
+  if (s.RunwayCondition >= kRunwayWet) {
     // Never less than the wet runway needs.
     if (1.15 * s.DryLandingDistanceFt > s.LandingDistanceFt)
       s.LandingDistanceFt = 1.15 * s.DryLandingDistanceFt;
