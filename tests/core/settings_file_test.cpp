@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seqfile.h"
+#include "tests/support/hostile_texts.h"
 
 namespace zarn {
 namespace {
@@ -305,4 +306,33 @@ TEST(SettingsFile, LoneLineFeedsAndMissingFinalBreakAreRead) {
 }
 
 } // namespace
+} // namespace zarn
+
+namespace zarn {
+
+// Every hostile text on every line, and hostile whole files: the reader
+// never crashes, keeps the lists and the mode showable, and what it read is
+// written back in a form it reads back the same (writer and reader agree).
+TEST(SettingsFile, HostileLinesAndFilesAreTakenSafely) {
+  std::vector<std::string> files = {"", std::string(10000, '\n'), std::string(1 << 20, 'x'),
+                                    std::string(61, '\r'), std::string(200, '\0')};
+  const auto sample = SplitLines(kSampleFile);
+  for (const std::string &text : test::HostileTexts())
+    for (int line = 1; line <= kSettingsLines; ++line)
+      files.push_back(SampleWithLine(line, text));
+  for (const std::string &file : files) {
+    const SettingsRead r = ReadSettings(file);
+    const SettingsValues &v = r.values;
+    ASSERT_GE(v.ObsSIDMode, 0);
+    ASSERT_LE(v.ObsSIDMode, 2);
+    ASSERT_GE(v.TakeoffRunwayCondition, 0);
+    ASSERT_LE(v.TakeoffRunwayCondition, 4);
+    ASSERT_GE(v.LandingRunwayCondition, -1);
+    ASSERT_LE(v.LandingRunwayCondition, 4);
+    const std::string written = SerializeSettings(v);
+    ASSERT_EQ(SplitLines(written).size(), 61u);
+    ASSERT_EQ(SerializeSettings(ParseSettings(written)), written);
+  }
+}
+
 } // namespace zarn
