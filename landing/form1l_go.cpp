@@ -20,7 +20,7 @@ void Form1L::CommandGo1Click() {
   for (int i = 1; i <= 9; ++i)
     Text1(i).SetText(out.box[static_cast<size_t>(i)]);
   // Results are black, or in the night scheme the window-background colour.
-  TextOutputA->SetForeColor(out.output_a_red   ? 0x000000FF
+  TextOutputA->SetForeColor(out.output_a_red    ? 0x000000FF
                             : State().NightView ? platform::kSystemWindowBackground
                                                 : 0);
   TextOutputA->SetText(out.output_a);

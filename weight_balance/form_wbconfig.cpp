@@ -62,8 +62,8 @@ FormWBconfig::FormWBconfig() {
   WireHeadKeys();
   BuildRows();
   // The station-count frame reaches under the backup buttons: they stay on top.
-  for (auto *b : {CommandCancel.get(), CommandDone.get(), CommandBackup.get(),
-                  CommandRetrieve.get()})
+  for (auto *b :
+       {CommandCancel.get(), CommandDone.get(), CommandBackup.get(), CommandRetrieve.get()})
     b->Raise();
 }
 

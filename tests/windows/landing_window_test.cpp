@@ -224,7 +224,7 @@ TEST_F(LandingWindowTest, LimitLabelSizeFollowsTheSizeMode) {
     double size;
     bool bold;
   } cases[] = {
-      {0, "12000", 12, true},  {2, "12000", 14, true}, {12, "12000", 14, true},
+      {0, "12000", 12, true},  {2, "12000", 14, true},  {12, "12000", 14, true},
       {3, "12000", 18, true},  {13, "12000", 18, true}, {3, "5000", 16, true},
       {12, "5000", 14, false}, {0, "12000", 12, false}, {10, "5000", 12, true},
       {11, "5000", 12, true},  {2, "12000", 14, true},

@@ -46,8 +46,7 @@ QColor Rgb(int r, int g, int b) { return QColor(r, g, b); }
 QColor SystemWindowBackground() { return QApplication::palette().color(QPalette::Base); }
 /// A shade of grey: no red, green or blue tint.
 bool Grey(const QColor &c) {
-  return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) <
-         24;
+  return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 24;
 }
 bool Near(const QColor &a, const QColor &b, int within) {
   return std::abs(a.red() - b.red()) <= within && std::abs(a.green() - b.green()) <= within &&
@@ -75,7 +74,7 @@ protected:
   }
   static void FillTakeoff(int sid_mode) {
     Form1T &t = TakeoffWindow();
-    const char *v[14] = {"",   "1000", "90", "8000", "0",    "29.92", "15",
+    const char *v[14] = {"",   "1000", "90", "8000", "0",     "29.92", "15",
                          "90", "10",   "0",  "0",    "txt11", "txt12", "30000"};
     for (int i = 1; i <= 13; ++i)
       t.Text1(i).SetText(v[i]);
@@ -277,7 +276,8 @@ TEST_F(WindowLooksTest, LongFaultListWrapsAndScrolls) {
   t.Combo1->SetListIndex(2);
   t.OptionEAI2->SetValue(true);
   t.CommandSidClick();
-  const char *v[14] = {"", "12000", "400", "1500", "5", "0", "60", "400", "50", "0", "0", "", "", "1"};
+  const char *v[14] = {"",    "12000", "400", "1500", "5", "0", "60",
+                       "400", "50",    "0",   "0",    "",  "",  "1"};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(v[i]);
   t.CommandGo1Click();

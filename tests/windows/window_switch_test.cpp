@@ -38,7 +38,7 @@ protected:
       l.Text1(i).SetText(lv[i]);
     l.CommandGo1Click();
     ASSERT_FALSE(l.LabelWarning->Caption().empty()); // a warning of the 32000-lb landing
-    t.Text1(3).SetText("7100"); // typed after the last save
+    t.Text1(3).SetText("7100");                      // typed after the last save
     l.Text1(3).SetText("6500");
     t.Text1(5).SetFocus();
     l.Text1(5).SetFocus();
@@ -58,13 +58,13 @@ protected:
   static bool Shown(Win w) {
     return w == Win::Takeoff   ? TakeoffWindowVisible()
            : w == Win::Landing ? LandingWindowVisible()
-                                : WBWindowVisible();
+                               : WBWindowVisible();
   }
 
   static bool FocusInFirstBox(Win w) {
     return w == Win::Takeoff   ? TakeoffWindow().Text1(1).HasFocus()
            : w == Win::Landing ? LandingWindow().Text1(1).HasFocus()
-                                : WBWindow().TextSeat1(1).HasFocus();
+                               : WBWindow().TextSeat1(1).HasFocus();
   }
 };
 
