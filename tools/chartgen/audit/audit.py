@@ -2,10 +2,11 @@
 """Checks a hand-read ledger of a speed chart's statements against the
 shipped generated table, exactly, with nothing of the chart generator.
 
-    python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all]
+    python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all] [--with=NAME=OTHER.inc]
 
 Prints one line per statement the table does not hold (with the values
-found); --all prints the held ones too. Exit status 1 when any fails.
+found); --all prints the held ones too; --with names another chart's table
+for statements that compare the two. Exit status 1 when any fails.
 """
 
 from fractions import Fraction as F
@@ -40,9 +41,16 @@ def near(x, v):
 
 
 def near_s(x, vs):
-    t = tol_of(vs)
-    v = fr(vs)
-    return v - t <= x < v + t
+    """x rounds to the stated figure vs (half a unit of its last decimal,
+    and at least of the second; both ends included)."""
+    return abs(x - fr(vs)) <= tol_of(vs)
+
+
+def near_digits(x, vs):
+    """a temperature stated as vs (its own decimals only)."""
+    s_ = str(vs)
+    d = len(s_.split(".")[1]) if "." in s_ else 0
+    return abs(x - fr(vs)) <= F(1, 2 * 10 ** d)
 
 
 def fmt(x):
@@ -78,9 +86,10 @@ def temp(band, t):
 
 
 class Ctx:
-    def __init__(self, bands, orders):
+    def __init__(self, bands, orders, others=None):
         self.bands = bands
         self.orders = orders
+        self.others = others or {}
 
     def curve(self, band, slot):
         return self.bands[band][slot]
@@ -181,7 +190,7 @@ def k_any_lists_shared(ctx, a):
 def k_constant_values(ctx, a):
     vals = sorted(set(p[0] for _, _, _, p, _ in pieces_of_degree(ctx, {0})))
     notwhole = [fmt(v) for v in vals if v.denominator != 1]
-    ok = not notwhole and vals[0] == fr(a["min"]) and vals[-1] == fr(a["max"])
+    ok = not notwhole and ("min" not in a or (vals[0] == fr(a["min"]) and vals[-1] == fr(a["max"])))
     return ok, "constants %s..%s; not whole: %s" % (fmt(vals[0]), fmt(vals[-1]), notwhole[:10])
 
 
@@ -261,7 +270,8 @@ def k_band_pieces(ctx, a):
     b = a["band"]
     m = sum(len(c.merged().polys) for c in ctx.bands[b])
     raw = sum(len(c.polys) for c in ctx.bands[b])
-    return m == a["pieces"], "band %d: %d pieces merged, %d as stored" % (b, m, raw)
+    got = m if a.get("merge", True) else raw
+    return got == a["pieces"], "band %d: %d pieces merged, %d as stored" % (b, m, raw)
 
 
 def k_band_max_degree(ctx, a):
@@ -744,6 +754,22 @@ def k_no_marks(ctx, a):
     return not bad, "marks or zero: %s" % bad[:10]
 
 
+def k_global_values(ctx, a):
+    lo = hi = None
+    for b, s_, c in ctx.all():
+        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if lo is None or mn < lo[0]:
+            lo = (mn, b, s_, tmn)
+        if hi is None or mx > hi[0]:
+            hi = (mx, b, s_, tmx)
+    ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
+    if "min_at" in a:
+        m = a["min_at"]
+        ok = ok and (lo[1], lo[2]) == (m["band"], m["slot"]) and near_digits(lo[3], m["T"])
+    return ok, "lowest %s at b%d s%d %s, highest %s at b%d s%d %s" % (
+        fmt(lo[0]), lo[1], lo[2], fmt(lo[3]), fmt(hi[0]), hi[1], hi[2], fmt(hi[3]))
+
+
 def k_sum_order(ctx, a):
     return ctx.orders == {a["order"]}, "orders %s" % sorted(ctx.orders)
 
@@ -751,6 +777,350 @@ def k_sum_order(ctx, a):
 def k_max_degree_3_coeff(ctx, a):
     bad = [(b, s, i) for b, s, c in ctx.all() for i, p in enumerate(c.polys) if len(p) > 4 and any(p[4:])]
     return not bad, "quartic terms: %s" % bad[:10]
+
+
+# ------------------------------------------------------- kinds for shapes
+
+def _inner(c):
+    """(index, lo, hi, poly) of every inner piece."""
+    for i in range(1, len(c.polys) - 1):
+        yield i, c.bps[i - 1], c.bps[i], c.polys[i]
+
+
+def k_inner_linear(ctx, a):
+    """every inner linear piece has one of the (slope, widths) rules, or is a
+    listed exception [band, slot, lo, hi, slope]; every exception exists."""
+    rules = [(fr(r["slope"]), set(fr(w) for w in r["widths"])) for r in a["rules"]]
+    exc = {(e[0], e[1], fr(e[2]), fr(e[3])): fr(e[4]) for e in a["exceptions"]}
+    seen, bad = set(), []
+    for b, s, c in ctx.all():
+        for i, lo, hi, p in _inner(c):
+            if pw.degree(p) != 1:
+                continue
+            key = (b, s, lo, hi)
+            if key in exc:
+                seen.add(key)
+                if p[1] != exc[key]:
+                    bad.append("b%d s%d [%s, %s) slope %s (listed %s)" % (b, s, fmt(lo), fmt(hi), fmt(p[1]), fmt(exc[key])))
+                continue
+            if not any(p[1] == sl and hi - lo in ws for sl, ws in rules):
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+    missing = [k for k in exc if k not in seen]
+    return not bad and not missing, "%d off the rules: %s; listed exceptions not found: %s" % (
+        len(bad), "; ".join(bad[:15]), [(b, s, fmt(x), fmt(y)) for b, s, x, y in missing])
+
+
+def k_cubic_family(ctx, a):
+    """every cubic: inner, 15 degC wide, c3 as stated, (c2, c1, c0 - v) from
+    the table by its middle m, v whole; end values v -/+ 1 within end_tol."""
+    table = {fr(r[0]): (fr(r[1]), fr(r[2]), fr(r[3])) for r in a["table"]}
+    c3 = fr(a["c3"])
+    bad, n = [], 0
+    for b, s, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != 3:
+                continue
+            n += 1
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end cubic" % (b, s))
+                continue
+            lo, hi = c.bps[i - 1], c.bps[i]
+            m = (lo + hi) / 2
+            if hi - lo != 15 or m not in table or p[3] != c3:
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+                continue
+            c2, c1, d0 = table[m]
+            v = p[0] - d0
+            if p[2] != c2 or p[1] != c1 or v.denominator != 1:
+                bad.append("b%d s%d [%s, %s): %s (table: c2 %s, c1 %s, c0 - v %s)" % (
+                    b, s, fmt(lo), fmt(hi), fmt_poly(p), fmt(c2), fmt(c1), fmt(d0)))
+                continue
+            e0, e1 = pw.poly_eval(p, lo) - (v - 1), pw.poly_eval(p, hi) - (v + 1)
+            if max(abs(e0), abs(e1)) > fr(a["end_tol"]):
+                bad.append("b%d s%d [%s, %s): ends miss by %s, %s" % (b, s, fmt(lo), fmt(hi), fmt(e0), fmt(e1)))
+    ok = not bad and ("count" not in a or n == a["count"])
+    return ok, "%d cubic pieces; %s" % (n, "; ".join(bad[:15]))
+
+
+def k_quad_family(ctx, a):
+    """every quadratic: inner, symmetric about its middle, c2 = +-0.04 over
+    10 degC (depth 1) or +-0.02 over 15 degC (depth 1.125); bumps (c2 < 0)
+    exactly the listed ones."""
+    widths = {fr(k): fr(v) for k, v in a["c2_by_width"].items()}
+    bumps = set((e[0], e[1], fr(e[2]), fr(e[3])) for e in a["bumps"])
+    got_bumps, bad, n = set(), [], 0
+    for b, s, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != 2:
+                continue
+            n += 1
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end quadratic %s" % (b, s, fmt_poly(p)))
+                continue
+            lo, hi = c.bps[i - 1], c.bps[i]
+            m, w = (lo + hi) / 2, hi - lo
+            if w not in widths or abs(p[2]) != widths[w] or p[1] != -2 * p[2] * m:
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+            if p[2] < 0:
+                got_bumps.add((b, s, lo, hi))
+    wrong = sorted(got_bumps ^ bumps)
+    ok = not bad and not wrong and n == a["count"]
+    return ok, "%d quadratic pieces, %d bumps; off the form: %s; bumps differing from the list: %s" % (
+        n, len(got_bumps), "; ".join(bad[:12]), [(b, s, fmt(x), fmt(y)) for b, s, x, y in wrong])
+
+
+def k_limit_below(ctx, a):
+    """the value the piece below a breakpoint reaches there."""
+    c = ctx.curve(a["band"], a["slot"])
+    t = fr(a["T"])
+    i = c.bps.index(t) if t in c.bps else None
+    if i is None:
+        return False, "no breakpoint at %s" % a["T"]
+    v = pw.poly_eval(c.polys[i], t)
+    return near_s(v, a["value"]), "piece below %s reaches %s" % (a["T"], fmt(v))
+
+
+def k_band_slot_bp_range(ctx, a):
+    n = [len(c.bps) for c in ctx.bands[a["band"]]]
+    return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d breakpoints per slot" % (
+        a["band"], min(n), max(n))
+
+
+def k_constant_below(ctx, a):
+    """every slot of the band (but the listed) is constant for T < X."""
+    x = fr(a["X"])
+    bad = []
+    for s, c in enumerate(ctx.bands[a["band"]]):
+        if s in a.get("except", []):
+            if c.bps and c.bps[0] >= x and pw.degree(c.polys[0]) == 0:
+                bad.append("s%d listed as an exception but constant below %s" % (s, a["X"]))
+            continue
+        if not (c.bps and c.bps[0] >= x and pw.degree(c.polys[0]) == 0):
+            bad.append("s%d: first piece %s below %s" % (s, fmt_poly(c.polys[0]), fmt(c.bps[0]) if c.bps else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_last_pieces_by_slope(ctx, a):
+    """last pieces grouped by slope, with counts and, where listed, members
+    [band, slot, from, c0]."""
+    groups = {}
+    for b, s, c in ctx.all():
+        p = c.polys[-1]
+        sl = p[1] if len(p) > 1 else F(0)
+        if pw.degree(p) > 1:
+            sl = "curved"
+        groups.setdefault(sl, []).append((b, s, c))
+    bad = []
+    stated = set()
+    for g in a["groups"]:
+        sl = fr(g["slope"])
+        stated.add(sl)
+        got = groups.get(sl, [])
+        if "count" in g and len(got) != g["count"]:
+            bad.append("slope %s: %d slots (stated %d)" % (g["slope"], len(got), g["count"]))
+        if "members" in g:
+            want = {(m[0], m[1]) for m in g["members"]}
+            have = {(b, s) for b, s, _ in got}
+            if want != have:
+                bad.append("slope %s: listed not found %s, found not listed %s" % (
+                    g["slope"], sorted(want - have), sorted(have - want)))
+            for m in g["members"]:
+                c = ctx.curve(m[0], m[1])
+                if len(m) > 2 and m[2] is not None and (not c.bps or c.bps[-1] != fr(m[2])):
+                    bad.append("b%d s%d last piece from %s (stated %s)" % (m[0], m[1], fmt(c.bps[-1]), m[2]))
+                if len(m) > 3 and c.polys[-1][0] != fr(m[3]):
+                    bad.append("b%d s%d last piece %s (stated c0 %s)" % (m[0], m[1], fmt_poly(c.polys[-1]), m[3]))
+    other = {fmt(k) if isinstance(k, F) else k: [(b, s) for b, s, _ in v][:6] for k, v in groups.items() if k not in stated}
+    if other:
+        bad.append("unstated last slopes: %s" % other)
+    return not bad, "; ".join(bad)
+
+
+def _equal_spans(d, lo, hi):
+    """sub-intervals of [lo, hi] where the difference curve d is identically 0."""
+    out = []
+    for x, y, p in d.intervals(fr(lo), fr(hi)):
+        if p == (0,) or all(v == 0 for v in p):
+            if out and out[-1][1] == x:
+                out[-1] = (out[-1][0], y)
+            else:
+                out.append((x, y))
+    return out
+
+
+def k_equal_on(ctx, a):
+    d = ctx.curve(a["band"], a["slots"][1]) - ctx.curve(a["band"], a["slots"][0])
+    spans = _equal_spans(d, LO, HI)
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    ok = any(x <= lo and y >= hi for x, y in spans)
+    return ok, "equal on %s" % _spans_text(spans)
+
+
+def k_equal_measure(ctx, a):
+    d = ctx.curve(a["band"], a["slots"][1]) - ctx.curve(a["band"], a["slots"][0])
+    spans = _equal_spans(d, LO, HI)
+    m = sum(y - x for x, y in spans)
+    return m >= fr(a["min"]), "equal over %s degC of 100: %s" % (fmt(m), _spans_text(spans))
+
+
+def k_equal_in_bands(ctx, a):
+    n = []
+    for b in sorted(ctx.bands):
+        d = ctx.curve(b, a["slots"][1]) - ctx.curve(b, a["slots"][0])
+        m = sum(y - x for x, y in _equal_spans(d, LO, HI))
+        if m >= fr(a["min_len"]):
+            n.append(b)
+    return len(n) >= a["min_bands"], "%d bands with slots %s equal over %s degC or more: %s" % (
+        len(n), a["slots"], a["min_len"], n)
+
+
+def k_no_equal_stretch(ctx, a):
+    bad = []
+    skip = set(tuple(x) for x in a.get("except", []))
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            if (h, h + 1) in skip:
+                continue
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = _equal_spans(d, LO, HI)
+            if spans:
+                bad.append("b%d %d/%d equal on %s" % (b, h, h + 1, _spans_text(spans)))
+    return not bad, "%d pairs: %s" % (len(bad), "; ".join(bad[:20]))
+
+
+def k_excess_cases(ctx, a):
+    """lighter row above the next heavier: the listed cases ("from X", excess
+    at 50) and no other case beyond `noise` kt within [-50, 50]."""
+    listed = {}
+    for e in a["cases"]:
+        listed[(e["band"], e["heavier"])] = e
+    bad, notes = [], []
+    noise = fr(a.get("noise", "0.005"))
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = [(x, y) for x, y in d.where(0, LO, HI) if d.extremes(x, y)[2] > noise]
+            e = listed.get((b, h))
+            if e is None:
+                if spans:
+                    bad.append("b%d %d over %d unlisted: %s up to %s" % (
+                        b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            if "between" in e:
+                lo, hi = fr(e["between"][0]), fr(e["between"][1])
+                _, _, mx, tmx = d.extremes(LO, HI)
+                lo, hi = lo - tol_of(e["between"][0]), hi + tol_of(e["between"][1])
+                if not all(x >= lo and y <= hi for x, y in spans) or not near_s(mx, e["max"]) or not near_digits(tmx, e["at"]):
+                    bad.append("b%d %d over %d: %s, largest %s at %s" % (b, h + 1, h, _spans_text(spans), fmt(mx), fmt(tmx)))
+                continue
+            x = fr(e["from"])
+            eps = tol_of(e["from"])
+            ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps and spans[0][1] >= HI
+            ex = d(HI)
+            if "beyond" in a and not d(fr(a["beyond"])) > 0:
+                ok = False
+            if not ok or not near_s(ex, e["excess50"]):
+                bad.append("b%d %d over %d from %s (%s): found %s, %s at 50" % (
+                    b, h + 1, h, e["from"], e["excess50"], _spans_text(spans), fmt(ex)))
+    return not bad, "; ".join(bad)
+
+
+def k_band_drops(ctx, a):
+    """where a band lies more than `over` kt below the band beneath: only in
+    the listed places [band, slot, lo, hi] (with optional largest drop and
+    its temperature), elsewhere only from `elsewhere_from` degC up."""
+    over = fr(a["over"])
+    places = {}
+    for p in a["places"]:
+        places[(p["band"], p["slot"])] = p
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s in range(len(ctx.bands[b1])):
+            d = ctx.curve(b0, s) - ctx.curve(b1, s)
+            spans = d.where(over, LO, HI)
+            p = places.get((b1, s))
+            warm = fr(a["elsewhere_from"])
+            lo = fr(p["lo"]) if p else warm
+            hi = fr(p["hi"]) if p and "hi" in p else HI
+
+            def allowed(x, y):
+                inside = x >= lo - F(1, 100) and y <= hi + F(1, 100)
+                return inside or (p is not None and "hi" in p and x >= warm - F(1, 100))
+            if not all(allowed(x, y) for x, y in spans):
+                bad.append("b%d s%d below b%d by more than %s on %s" % (b1, s, b0, a["over"], _spans_text(spans)))
+            if p and "max" in p:
+                _, _, mx, t = d.extremes(fr(p["lo"]), hi)
+                if not (near_s(mx, p["max"]) and near_digits(t, p["at"])):
+                    bad.append("b%d s%d: largest drop %s at %s (stated %s at %s)" % (b1, s, fmt(mx), fmt(t), p["max"], p["at"]))
+            if p and "exact_over" in p:
+                ex = d.where(fr(p["exact_over"]), fr(p["lo"]) - 5, hi + 5)
+                if not (len(ex) == 1 and near_digits(ex[0][0], p["lo"]) and near_digits(ex[0][1], p["hi"])):
+                    bad.append("b%d s%d: more than %s kt below on %s (stated %s to %s)" % (
+                        b1, s, p["exact_over"], _spans_text(ex), p["lo"], p["hi"]))
+            if p and "at50" in p and not near_s(d(HI), p["at50"]):
+                bad.append("b%d s%d: drop at 50 %s (stated %s)" % (b1, s, fmt(d(HI)), p["at50"]))
+    return not bad, "; ".join(bad[:20])
+
+
+# ---------------------------------------------------- against another chart
+
+def k_below_other_from(ctx, a):
+    """this chart against another (`other`), same band, slot and T: at least
+    the other up to X (within tol), below it in at least one slot at every T
+    above X to 50 degC; with X null, never below within [-50, 50]."""
+    other = ctx.others[a["other"]]
+    tol = fr(a.get("tol", "0.005"))
+    b = a["band"]
+    below = []   # spans where some slot is below the other chart
+    worst_early = None
+    x = fr(a["X"]) if a["X"] is not None else HI
+    for s in range(len(ctx.bands[b])):
+        d = other[b][s] - ctx.curve(b, s)          # > 0 where this chart is lower
+        below += d.where(0, LO, HI)
+        _, _, mx, t = d.extremes(LO, x)
+        if mx > tol and (worst_early is None or mx > worst_early[0]):
+            worst_early = (mx, s, t)
+    below.sort()
+    merged = []
+    for p, q in below:
+        if merged and p <= merged[-1][1]:
+            merged[-1] = (merged[-1][0], max(merged[-1][1], q))
+        else:
+            merged.append((p, q))
+    if a["X"] is None:
+        ok = worst_early is None
+    else:
+        eps = tol_of(a["X"])
+        covers = any(p <= x + eps and q >= HI for p, q in merged)
+        ok = covers and worst_early is None
+    early = "" if worst_early is None else "; already lower by %s (slot %d at %s)" % (
+        fmt(worst_early[0]), worst_early[1], fmt(worst_early[2]))
+    return ok, "some slot lower on %s%s" % (_spans_text(merged), early)
+
+
+def k_shortfall_max(ctx, a):
+    other = ctx.others[a["other"]]
+    best = (F(-10 ** 6),)
+    for b in sorted(ctx.bands):
+        for s in range(len(ctx.bands[b])):
+            d = other[b][s] - ctx.curve(b, s)
+            _, _, mx, t = d.extremes(LO, HI)
+            if mx > best[0]:
+                best = (mx, b, s, t)
+    ok = near_s(best[0], a["value"]) and near_s(best[3], a["T"])
+    return ok, "largest shortfall %s at band %d slot %d, %s degC" % (fmt(best[0]), best[1], best[2], fmt(best[3]))
+
+
+def k_other_values(ctx, a):
+    other = ctx.others[a["other"]]
+    t = fr(a["T"])
+    bad = []
+    for s, v in zip(a["slots"], a["values"]):
+        x = other[a["band"]][s](t)
+        if not near_s(x, str(v)):
+            bad.append("other chart b%d s%d at %s: %s (stated %s)" % (a["band"], s, a["T"], fmt(x), v))
+    return not bad, "; ".join(bad)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
@@ -761,7 +1131,12 @@ def main(argv):
         print(__doc__)
         return 2
     bands, orders = pw.load_table(argv[2])
-    ctx = Ctx(bands, orders)
+    others = {}
+    for arg in argv[3:]:
+        if arg.startswith("--with="):
+            name, path = arg[len("--with="):].split("=", 1)
+            others[name] = pw.load_table(path)[0]
+    ctx = Ctx(bands, orders, others)
     show_all = "--all" in argv
     fails = held = none = 0
     for line in open(argv[1], encoding="utf-8"):
