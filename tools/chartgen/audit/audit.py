@@ -1123,6 +1123,233 @@ def k_other_values(ctx, a):
     return not bad, "; ".join(bad)
 
 
+# ----------------------------------------------- kinds for listed pieces
+
+def k_odd_bp_only_in(ctx, a):
+    v = fr(a["value"])
+    where = [(b, s_) for b, s_, c in ctx.all() if v in c.bps]
+    want = [(a["band"], x) for x in a["slots"]]
+    return sorted(where) == sorted(want), "breakpoint %s used at %s" % (a["value"], where)
+
+
+def k_bp_count_groups(ctx, a):
+    """largest breakpoint count per group of slots, with per-curve exceptions,
+    and the curves where a group's largest count is reached."""
+    bad = []
+    exc = {(e[0], e[1]): e[2] for e in a.get("except", [])}
+    for g in a["groups"]:
+        slots = rng(g["slots"])
+        top = []
+        for b in sorted(ctx.bands):
+            for s_ in slots:
+                n = len(ctx.curve(b, s_).bps)
+                lim = exc.get((b, s_), g["max"])
+                if (b, s_) in exc and n != lim:
+                    bad.append("b%d s%d: %d breakpoints (stated %d)" % (b, s_, n, lim))
+                elif n > lim:
+                    bad.append("b%d s%d: %d breakpoints (at most %d)" % (b, s_, n, lim))
+                if n == g["max"] and (b, s_) not in exc:
+                    top.append([b, s_])
+        if "reached_at" in g and sorted(top) != sorted(g["reached_at"]):
+            bad.append("slots %s reach %d at %s (stated %s)" % (g["slots"], g["max"], top, g["reached_at"]))
+        if g.get("reached") and not top:
+            bad.append("slots %s never reach %d" % (g["slots"], g["max"]))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_inner_kind(ctx, a):
+    """curves of the listed slots with exactly two breakpoints have an inner
+    piece of the stated degree (a ramp), but the listed exceptions."""
+    exc = {(e[0], e[1]): e[2] for e in a.get("except", [])}
+    bad = []
+    for b in sorted(ctx.bands):
+        for s_ in rng(a["slots"]):
+            c = ctx.curve(b, s_)
+            if len(c.bps) != 2:
+                continue
+            d = pw.degree(c.polys[1])
+            want = exc.get((b, s_), a["degree"])
+            if d != want:
+                bad.append("b%d s%d inner piece %s" % (b, s_, fmt_poly(c.polys[1])))
+    return not bad, "; ".join(bad)
+
+
+def k_pieces_on(ctx, a):
+    """the curve equals the stated polynomials on the stated spans (null =
+    unbounded)."""
+    c = ctx.curve(a["band"], a["slot"])
+    bad = []
+    for lo, hi, poly in a["spans"]:
+        lo_ = F(-1000) if lo is None else fr(lo)
+        hi_ = F(1000) if hi is None else fr(hi)
+        want = pw.poly_trim([fr(x) for x in poly])
+        for x, y, p in c.intervals(lo_, hi_):
+            if p != want:
+                bad.append("[%s, %s): %s (stated %s)" % (fmt(x), fmt(y), fmt_poly(p), fmt_poly(want)))
+    return not bad, "; ".join(bad) or "stored bps %s" % fmt(c.bps)
+
+
+def k_whole_at_bounds(ctx, a):
+    tol = fr(a["tol"])
+    bad = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            for t in ([c.bps[i - 1]] if i > 0 else []) + ([c.bps[i]] if i < len(c.bps) else []):
+                v = pw.poly_eval(p, t)
+                if abs(v - round(v)) > tol:
+                    bad.append("b%d s%d piece %d at %s: %s" % (b, s_, i, fmt(t), fmt(v)))
+    return not bad, "%d bounds off a whole knot: %s" % (len(bad), "; ".join(bad[:12]))
+
+
+def k_coeff_count(ctx, a):
+    want = set(fr(x) for x in a["set"])
+    n = sum(1 for _, _, _, p, _ in pieces_of_degree(ctx, {a["degree"]}) if p[1] in want)
+    return n == a["count"], "%d pieces of degree %d with c1 in %s" % (n, a["degree"], a["set"])
+
+
+def k_listed_pieces(ctx, a):
+    """exactly the listed pieces have the degree; each is the stated
+    polynomial on [lo, hi) with the stated values."""
+    want = {}
+    for e in a["list"]:
+        want[(e["band"], e["slot"], fr(e["lo"]), fr(e["hi"]))] = e
+    got = {}
+    for b, s_, i, p, c in pieces_of_degree(ctx, {a["degree"]}):
+        lo = c.bps[i - 1] if i > 0 else None
+        hi = c.bps[i] if i < len(c.bps) else None
+        got[(b, s_, lo, hi)] = p
+    bad = []
+    for k in sorted(set(got) - set(want), key=str):
+        bad.append("unlisted b%d s%d [%s, %s): %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(got[k])))
+    for k, e in want.items():
+        if k not in got:
+            c = ctx.curve(k[0], k[1])
+            bad.append("listed b%d s%d [%s, %s) not a piece of degree %d (piece there: %s; bps %s)" % (
+                k[0], k[1], fmt(k[2]), fmt(k[3]), a["degree"], fmt_poly(c.piece(k[2])), fmt(c.bps)))
+            continue
+        p = got[k]
+        if "poly" in e and p != pw.poly_trim([fr(x) for x in e["poly"]]):
+            bad.append("b%d s%d [%s, %s): %s (stated %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(p), e["poly"]))
+        for t, v in e.get("values", []):
+            x = pw.poly_eval(p, fr(t))
+            if not near_s(x, str(v)):
+                bad.append("b%d s%d at %s: %s (stated %s)" % (k[0], k[1], t, fmt(x), v))
+    return not bad, "%d listed, %d found; %s" % (len(want), len(got), "; ".join(bad[:15]))
+
+
+def k_band_census(ctx, a):
+    got = {}
+    for c in ctx.bands[a["band"]]:
+        for p in c.polys:
+            d = pw.degree(p)
+            got[d] = got.get(d, 0) + 1
+    want = {int(k): v for k, v in a["counts"].items()}
+    ok = all(got.get(d, 0) == n for d, n in want.items()) and set(got) <= set(want)
+    return ok, "band %d by degree %s" % (a["band"], dict(sorted(got.items())))
+
+
+def k_band_constant_slots(ctx, a):
+    got = {}
+    for s_, c in enumerate(ctx.bands[a["band"]]):
+        if all(p == c.polys[0] and pw.degree(p) == 0 for p in c.polys):
+            got[s_] = c.polys[0][0]
+    want = {int(k): fr(v) for k, v in a["slots"].items()}
+    return got == want, "band %d constant slots %s" % (a["band"], {k: fmt(v) for k, v in got.items()})
+
+
+def k_end_pieces(ctx, a):
+    """every first and last piece is constant but the listed ones, which are
+    the stated polynomials beyond the stated breakpoint."""
+    listed = {(e["band"], e["slot"], e["end"]): e for e in a["list"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        for end, p, bp in (("first", c.polys[0], c.bps[0] if c.bps else None),
+                           ("last", c.polys[-1], c.bps[-1] if c.bps else None)):
+            e = listed.get((b, s_, end))
+            if e is None:
+                if pw.degree(p) != 0:
+                    bad.append("b%d s%d %s piece %s" % (b, s_, end, fmt_poly(p)))
+                continue
+            want = pw.poly_trim([fr(x) for x in e["poly"]])
+            if p != want or bp != fr(e["bp"]):
+                bad.append("b%d s%d %s piece %s from %s (stated %s from %s)" % (
+                    b, s_, end, fmt_poly(p), fmt(bp), e["poly"], e["bp"]))
+            for t, v in e.get("values", []):
+                x = c(fr(t))
+                if not near_s(x, str(v)):
+                    bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, t, fmt(x), v))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_rows_ordered(ctx, a):
+    """no lighter row above the next heavier by more than tol over [lo, hi]."""
+    tol = fr(a.get("tol", "0"))
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            _, _, mx, t = d.extremes(fr(a["lo"]), fr(a["hi"]))
+            if mx > tol:
+                bad.append("b%d %d over %d by %s at %s" % (b, h + 1, h, fmt(mx), fmt(t)))
+    return not bad, "; ".join(bad[:20])
+
+
+def k_crossings(ctx, a):
+    """above `lo`, exactly the listed pairs have the lighter row higher, each
+    at every T above its onset X (up to `hi`) and at none from lo to X."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    tol = fr(a.get("tol", "0"))
+    listed = {(e["band"], e["heavier"]): e for e in a["list"]}
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > tol]
+            e = listed.get((b, h))
+            if e is None:
+                if spans:
+                    bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
+                continue
+            x = fr(e["X"])
+            ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+            if not ok:
+                bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+    return not bad, "; ".join(bad)
+
+
+def k_band_diff(ctx, a):
+    """largest |slot(b) - slot(b - 1000)| over [lo, hi] (lo exclusive when
+    lo_open), at most max, reaching `attained` when given."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    best = (F(-1),)
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            d = ctx.curve(b1, s_) - ctx.curve(b0, s_)
+            mn, tmn, mx, tmx = d.extremes(lo, hi)
+            for v, t in ((abs(mn), tmn), (abs(mx), tmx)):
+                if a.get("lo_open") and t == lo:
+                    continue
+                if v > best[0]:
+                    best = (v, b1, s_, t)
+                if v > fr(a["max"]) + F(1, 200):
+                    bad.append("b%d s%d vs b%d: %s at %s" % (b1, s_, b0, fmt(v), fmt(t)))
+    ok = not bad and ("attained" not in a or near_s(best[0], a["attained"]))
+    return ok, "largest %s (b%s s%s at %s); %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]), "; ".join(bad[:12]))
+
+
+def k_band_pair_change(ctx, a):
+    """slot(b1) - slot(b0) at T for the listed slots within [min, max]."""
+    t = fr(a["T"])
+    bad = []
+    for s_ in rng(a["slots"]):
+        d = ctx.curve(a["to"], s_)(t) - ctx.curve(a["from"], s_)(t)
+        if not (fr(a["min"]) - F(1, 200) <= d <= fr(a["max"]) + F(1, 200)):
+            bad.append("s%d: %s" % (s_, fmt(d)))
+    return not bad, "; ".join(bad)
+
+
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
 
 
