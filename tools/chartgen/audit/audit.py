@@ -988,40 +988,45 @@ def k_no_equal_stretch(ctx, a):
     return not bad, "%d pairs: %s" % (len(bad), "; ".join(bad[:20]))
 
 
+def _lighter_above(ctx, lo, hi, noise):
+    """(band, heavier slot, lighter - heavier, the spans of [lo, hi] where the
+    lighter row is higher by more than noise somewhere in the span)."""
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            yield b, h, d, [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+
+
 def k_excess_cases(ctx, a):
     """lighter row above the next heavier: the listed cases ("from X", excess
     at 50) and no other case beyond `noise` kt within [-50, 50]."""
     listed = {}
     for e in a["cases"]:
         listed[(e["band"], e["heavier"])] = e
-    bad, notes = [], []
-    noise = fr(a.get("noise", "0.005"))
-    for b in sorted(ctx.bands):
-        for h in range(len(ctx.bands[b]) - 1):
-            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
-            spans = [(x, y) for x, y in d.where(0, LO, HI) if d.extremes(x, y)[2] > noise]
-            e = listed.get((b, h))
-            if e is None:
-                if spans:
-                    bad.append("b%d %d over %d unlisted: %s up to %s" % (
-                        b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
-                continue
-            if "between" in e:
-                lo, hi = fr(e["between"][0]), fr(e["between"][1])
-                _, _, mx, tmx = d.extremes(LO, HI)
-                lo, hi = lo - tol_of(e["between"][0]), hi + tol_of(e["between"][1])
-                if not all(x >= lo and y <= hi for x, y in spans) or not near_s(mx, e["max"]) or not near_digits(tmx, e["at"]):
-                    bad.append("b%d %d over %d: %s, largest %s at %s" % (b, h + 1, h, _spans_text(spans), fmt(mx), fmt(tmx)))
-                continue
-            x = fr(e["from"])
-            eps = tol_of(e["from"])
-            ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps and spans[0][1] >= HI
-            ex = d(HI)
-            if "beyond" in a and not d(fr(a["beyond"])) > 0:
-                ok = False
-            if not ok or not near_s(ex, e["excess50"]):
-                bad.append("b%d %d over %d from %s (%s): found %s, %s at 50" % (
-                    b, h + 1, h, e["from"], e["excess50"], _spans_text(spans), fmt(ex)))
+    bad = []
+    for b, h, d, spans in _lighter_above(ctx, LO, HI, fr(a.get("noise", "0.005"))):
+        e = listed.get((b, h))
+        if e is None:
+            if spans:
+                bad.append("b%d %d over %d unlisted: %s up to %s" % (
+                    b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+            continue
+        if "between" in e:
+            lo, hi = fr(e["between"][0]), fr(e["between"][1])
+            _, _, mx, tmx = d.extremes(LO, HI)
+            lo, hi = lo - tol_of(e["between"][0]), hi + tol_of(e["between"][1])
+            if not all(x >= lo and y <= hi for x, y in spans) or not near_s(mx, e["max"]) or not near_digits(tmx, e["at"]):
+                bad.append("b%d %d over %d: %s, largest %s at %s" % (b, h + 1, h, _spans_text(spans), fmt(mx), fmt(tmx)))
+            continue
+        x = fr(e["from"])
+        eps = tol_of(e["from"])
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps and spans[0][1] >= HI
+        ex = d(HI)
+        if "beyond" in a and not d(fr(a["beyond"])) > 0:
+            ok = False
+        if not ok or not near_s(ex, e["excess50"]):
+            bad.append("b%d %d over %d from %s (%s): found %s, %s at 50" % (
+                b, h + 1, h, e["from"], e["excess50"], _spans_text(spans), fmt(ex)))
     return not bad, "; ".join(bad)
 
 
@@ -1301,19 +1306,16 @@ def k_crossings(ctx, a):
     tol = fr(a.get("tol", "0"))
     listed = {(e["band"], e["heavier"]): e for e in a["list"]}
     bad = []
-    for b in sorted(ctx.bands):
-        for h in range(len(ctx.bands[b]) - 1):
-            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
-            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > tol]
-            e = listed.get((b, h))
-            if e is None:
-                if spans:
-                    bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
-                continue
-            x = fr(e["X"])
-            ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
-            if not ok:
-                bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+    for b, h, d, spans in _lighter_above(ctx, lo, hi, tol):
+        e = listed.get((b, h))
+        if e is None:
+            if spans:
+                bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
+            continue
+        x = fr(e["X"])
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+        if not ok:
+            bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
     return not bad, "; ".join(bad)
 
 
