@@ -1355,6 +1355,30 @@ def k_band_pair_change(ctx, a):
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
 
 
+def run(ledger_path, ctx):
+    """(entry, check, held, found) for every check of the ledger, and the
+    number of sentences without a table statement."""
+    results, none = [], 0
+    for line in open(ledger_path, encoding="utf-8"):
+        line = line.strip()
+        if not line:
+            continue
+        e = json.loads(line)
+        checks = e.get("check") or []
+        if isinstance(checks, dict):
+            checks = [checks]
+        if not checks:
+            none += 1
+            continue
+        for ch in checks:
+            try:
+                ok, found = KINDS[ch["kind"]](ctx, ch)
+            except Exception as exc:  # a ledger typo must show, not stop the run
+                ok, found = False, "checker error: %r" % (exc,)
+            results.append((e, ch, ok, found))
+    return results, none
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__)
@@ -1367,33 +1391,16 @@ def main(argv):
             others[name] = pw.load_table(path)[0]
     ctx = Ctx(bands, orders, others)
     show_all = "--all" in argv
-    fails = held = none = 0
-    for line in open(argv[1], encoding="utf-8"):
-        line = line.strip()
-        if not line:
-            continue
-        e = json.loads(line)
-        checks = e.get("check") or []
-        if isinstance(checks, dict):
-            checks = [checks]
-        if not checks:
-            none += 1
-            continue
-        for ch in checks:
-            fn = KINDS[ch["kind"]]
-            try:
-                ok, found = fn(ctx, ch)
-            except Exception as exc:  # a ledger typo must show, not stop the run
-                ok, found = False, "checker error: %r" % (exc,)
+    results, none = run(argv[1], ctx)
+    fails = 0
+    for e, ch, ok, found in results:
+        fails += not ok
+        if not ok or show_all:
             tag = ch.get("reading", "")
-            if ok:
-                held += 1
-            else:
-                fails += 1
-            if not ok or show_all:
-                print("%s %s %s%s: %s\n    %s" % ("HOLDS" if ok else "FAILS", e["id"], ch["kind"],
-                                                 (" [" + tag + "]") if tag else "", ch.get("says", ""), found))
-    print("statements held %d, not held %d; sentences without a table statement %d" % (held, fails, none))
+            print("%s %s %s%s: %s\n    %s" % ("HOLDS" if ok else "FAILS", e["id"], ch["kind"],
+                                             (" [" + tag + "]") if tag else "", ch.get("says", ""), found))
+    print("statements held %d, not held %d; sentences without a table statement %d" % (
+        len(results) - fails, fails, none))
     return 1 if fails else 0
 
 
