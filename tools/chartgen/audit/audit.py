@@ -73,11 +73,11 @@ def fmt_poly(p):
     return " + ".join(terms)
 
 
-def rng(spec):
+def rng(given):
     """[a, b] inclusive integer range or explicit list."""
-    if isinstance(spec, dict):
-        return list(range(spec["from"], spec["to"] + 1, spec.get("step", 1)))
-    return list(spec)
+    if isinstance(given, dict):
+        return list(range(given["from"], given["to"] + 1, given.get("step", 1)))
+    return list(given)
 
 
 def temp(band, t):
