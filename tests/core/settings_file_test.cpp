@@ -182,6 +182,32 @@ TEST(SettingsFile, LineBreakInATextDoesNotShiftLaterLines) {
   EXPECT_EQ(ParseSettings(file).TakeoffInfo, "Brenvik  Norland");
 }
 
+// The binder asks whether a value was read by the value itself: each value
+// answers for its own line, every box element for its own.
+TEST(SettingsFile, PresenceIsAskedByValue) {
+  auto lines = SplitLines(kSampleFile);
+  std::string first30;
+  for (int n = 0; n < 30; ++n)
+    first30 += lines[n] + "\r\n";
+  const SettingsRead r = ReadSettings(first30);
+  const SettingsValues &v = r.values;
+  EXPECT_TRUE(r.Has(v.StartupFlag));
+  EXPECT_TRUE(r.Has(v.CalcMode));
+  EXPECT_TRUE(r.Has(v.TakeoffBox[1]));
+  EXPECT_TRUE(r.Has(v.TakeoffBox[13]));
+  EXPECT_TRUE(r.Has(v.ObsSIDMode));
+  EXPECT_TRUE(r.Has(v.TakeoffTROperative));
+  EXPECT_FALSE(r.Has(v.TakeoffASKOperative));
+  EXPECT_FALSE(r.Has(v.TakeoffRunwayCondition));
+  EXPECT_FALSE(r.Has(v.LandingBox[1]));
+  EXPECT_FALSE(r.Has(v.LastArptID));
+  const SettingsRead whole = ReadSettings(kSampleFile);
+  EXPECT_TRUE(whole.Has(whole.values.LandingBox[9]));
+  EXPECT_TRUE(whole.Has(whole.values.LastArptID));
+  const int elsewhere = 0;
+  EXPECT_FALSE(whole.Has(elsewhere)) << "not a value of the file";
+}
+
 // A file that is missing or ends early: what is there is read, the rest keeps
 // the design state.
 TEST(SettingsFile, ShortFileKeepsDefaultsForMissingLines) {
