@@ -1,6 +1,7 @@
 #include "core/seqfile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -46,8 +47,9 @@ TEST(SeqFile, ReadingBack) {
 class SeqFileOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The process id keeps runs of the suite from other worktrees apart.
     dir_ = fs::temp_directory_path() /
-           ("zarn_seqfile_" +
+           ("zarn_seqfile_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
