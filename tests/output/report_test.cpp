@@ -36,6 +36,16 @@ PerformanceState Calculated() {
   return s;
 }
 
+// The eight input lines of both reports for the state above.
+const std::string kInputLines = "Field Elevation...... 500 ft\r\n"
+                                "Runway Heading.......  270 Deg\r\n"
+                                "Runway Length........ 6500 ft\r\n"
+                                "Runway Slope......... -0.75 %\r\n"
+                                "Altimeter Setting.... 29.92\r\n"
+                                "Temperature..........  -1.5 \u00baC\r\n"
+                                "Wind Direction.......  250 Deg\r\n"
+                                "Wind Speed...........  12 Kts\r\n";
+
 TEST(TakeoffReport, WholeTextAsLaidOut) {
   PerformanceState s = Calculated();
   s.ObsSIDMode = 2;
@@ -45,15 +55,8 @@ TEST(TakeoffReport, WholeTextAsLaidOut) {
   w.warning = "Field Length Limited!";
   EXPECT_EQ(TakeoffReport(s, w), "TAKEOFF, For  ZR-001    Zarn \r\n"
                                  "\u00a9 2026 Kelvane\r\n"
-                                 "\r\n"
-                                 "Field Elevation...... 500 ft\r\n"
-                                 "Runway Heading.......  270 Deg\r\n"
-                                 "Runway Length........ 6500 ft\r\n"
-                                 "Runway Slope......... -0.75 %\r\n"
-                                 "Altimeter Setting.... 29.92\r\n"
-                                 "Temperature..........  -1.5 \u00baC\r\n"
-                                 "Wind Direction.......  250 Deg\r\n"
-                                 "Wind Speed...........  12 Kts\r\n"
+                                 "\r\n" +
+                                     kInputLines +
                                  "Obstacle True Height. 400 ft\r\n"
                                  "Obstacle Distance.... 12153 ft\r\n"
                                  "Flaps 12 Deg.\r\n"
@@ -119,15 +122,8 @@ TEST(LandingReport, WholeTextAfterInputFaults) {
   w.warning = "Off the Landing Chart!"; // kept from the calculation before
   EXPECT_EQ(LandingReport(s, w), "Landing - 1, For  ZR-001    Zarn \r\n"
                                  "\u00a9 2026 Kelvane\r\n"
-                                 "\r\n"
-                                 "Field Elevation...... 500 ft\r\n"
-                                 "Runway Heading.......  270 Deg\r\n"
-                                 "Runway Length........ 6500 ft\r\n"
-                                 "Runway Slope......... -0.75 %\r\n"
-                                 "Altimeter Setting.... 29.92\r\n"
-                                 "Temperature..........  -1.5 \u00baC\r\n"
-                                 "Wind Direction.......  250 Deg\r\n"
-                                 "Wind Speed...........  12 Kts\r\n"
+                                 "\r\n" +
+                                     kInputLines +
                                  "Anti-Ice Off\r\n"
                                  "Surface De-Ice On\r\n"
                                  "Anti-Skid Inoperative\r\n"
