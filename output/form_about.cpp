@@ -62,7 +62,7 @@ void FormSplash2::Load() {
   Label2->Move(300, 750, 4575, 350);
   LabelTailNumber->SetCaption(s.TailNumber);
   LabelTailNumber->Move(300, Label2->Top() + 300, 4575, 350);
-  LabelData->Move(300, 6500, 6600, 500);
+  LabelData->Move(300, 1450, 6600, 500); // on the picture's plain upper band
   CommandOK->Move(5550, 6000, 1035, 435);
 }
 

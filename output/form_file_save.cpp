@@ -82,10 +82,11 @@ void FormFileSave::BuildButtons() {
   make(Command9, "Open", 1800, 850, [this] { MnuFileOpenClick(); });
   make(Command10, "Save As", 2660, 960, [this] { MnuFileSaveClick(); });
   make(Command5, "Print", 3650, 900, [this] { MnuFilePrintClick(); });
-  make(Command7, "Select All", 4600, 800, [this] { SelectAllClick(); });
-  make(CommandCopy, "Copy", 5300, 600, [this] { CopyClick(); });
-  make(CommandPaste, "Paste", 5900, 600, [this] { PasteClick(); });
-  make(Command6, "Exit", 6800, 950, [this] { MnuFileExitClick(); });
+  // Wider than first laid out, so each caption fits in the substitute font.
+  make(Command7, "Select All", 4600, 1000, [this] { SelectAllClick(); });
+  make(CommandCopy, "Copy", 5610, 700, [this] { CopyClick(); });
+  make(CommandPaste, "Paste", 6320, 700, [this] { PasteClick(); });
+  make(Command6, "Exit", 7030, 950, [this] { MnuFileExitClick(); });
   for (CommandButton *b : {Command9.get(), Command10.get(), Command5.get()})
     b->SetFont({"Arial", 9.75, true});
   Command6->SetFont({"Arial", 11.25, true});

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include "core/program_folder.h"
 #include "platform/dialogs.h"
@@ -42,6 +43,8 @@ FormHelp1::FormHelp1() {
     const HelpButton &b = kButtons[i - 1];
     platform::CommandButton &c = Command.Make(i, *this, b.caption);
     c.Move(b.left, 0, b.width, 330);
+    c.SetFont({"MS Sans Serif", 8.25, false});
+    c.Widget()->setStyleSheet("padding: 0px 1px;"); // the captions fill their buttons
     c.OnClick = [this, i] { ShowDocument(i); };
   }
   CommandClose = std::make_unique<platform::CommandButton>(*this, "Close");
