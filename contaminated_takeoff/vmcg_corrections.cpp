@@ -19,17 +19,18 @@ double Rate(const Curve &c, double distance) {
   return EvaluateCurve(c, distance, SumOrder::LowFirst);
 }
 
-/// The pass on one contaminant's tables; the rates are read through pointers
-/// so that one pair of rate functions serves all three tables.
-const SecondPassTables *pass = nullptr;
+/// The wind rates of one contaminant's tables, as plain functions.
+template <const SecondPassTables &tables> double HeadwindRate(double d) {
+  return Rate(tables.headwind, d);
+}
+template <const SecondPassTables &tables> double TailwindRate(double d) {
+  return Rate(tables.tailwind, d);
+}
 
-void SecondPass(const SecondPassTables &tables) {
+template <const SecondPassTables &tables> void SecondPass() {
   PerformanceState &s = State();
-  pass = &tables;
   s.ChartResult = s.TOFLContamFt;
-  CorrectForWind(
-      s.HeadwindKt, [](double d) { return Rate(pass->headwind, d); },
-      [](double d) { return Rate(pass->tailwind, d); });
+  CorrectForWind(s.HeadwindKt, HeadwindRate<tables>, TailwindRate<tables>);
   if (s.RunwaySlopePct != 0) {
     FillSlots(tables.slope, 1, s.RunwaySlopePct, SumOrder::LowFirst);
     InterpSlopeTOFLVmcgCntam();
@@ -41,8 +42,8 @@ void SecondPass(const SecondPassTables &tables) {
 
 void InterpSlopeTOFLVmcgCntam() { InterpSlopePoints(9); }
 
-void CorrTOFLVmcgCntam2() { SecondPass(kSlushSecondPass); }
-void CorrTOFLVmcgCntam3() { SecondPass(kSnowSecondPass); }
-void CorrTOFLVmcgCntam4() { SecondPass(kIceSecondPass); }
+void CorrTOFLVmcgCntam2() { SecondPass<kSlushSecondPass>(); }
+void CorrTOFLVmcgCntam3() { SecondPass<kSnowSecondPass>(); }
+void CorrTOFLVmcgCntam4() { SecondPass<kIceSecondPass>(); }
 
 } // namespace zarn

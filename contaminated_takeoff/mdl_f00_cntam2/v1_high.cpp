@@ -14,10 +14,8 @@ namespace {
 
 const ChartTable &Chart() {
   static const Band bands[] = {
-      {6000, 0, V1Cntam2F00Band6000Rows()},
-      {7000, 0, kV1Cntam2F00HiBand07000},
-      {8000, 0, kV1Cntam2F00HiBand08000},
-      {9000, 0, kV1Cntam2F00HiBand09000},
+      {6000, 0, V1Cntam2F00Band6000Rows()}, {7000, 0, kV1Cntam2F00HiBand07000},
+      {8000, 0, kV1Cntam2F00HiBand08000},   {9000, 0, kV1Cntam2F00HiBand09000},
       {10000, 0, kV1Cntam2F00HiBand10000},
   };
   static const ChartTable chart{bands, InterpWeight, kV1Cntam2F00HiOrder};

@@ -11,12 +11,9 @@ namespace zarn {
 namespace {
 
 constexpr Band kBands[] = {
-    {0, 0, kVRCntam2F00LoBand00000},
-    {1000, 0, kVRCntam2F00LoBand01000},
-    {2000, 0, kVRCntam2F00LoBand02000},
-    {3000, 0, kVRCntam2F00LoBand03000},
-    {4000, 0, kVRCntam2F00LoBand04000},
-    {5000, 0, kVRCntam2F00LoBand05000},
+    {0, 0, kVRCntam2F00LoBand00000},    {1000, 0, kVRCntam2F00LoBand01000},
+    {2000, 0, kVRCntam2F00LoBand02000}, {3000, 0, kVRCntam2F00LoBand03000},
+    {4000, 0, kVRCntam2F00LoBand04000}, {5000, 0, kVRCntam2F00LoBand05000},
     {6000, 0, kVRCntam2F00LoBand06000},
 };
 constexpr ChartTable kChart{kBands, InterpWeight, kVRCntam2F00LoOrder};

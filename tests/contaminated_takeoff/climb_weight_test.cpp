@@ -44,8 +44,7 @@ TEST(ContaminatedClimbLimit, InterpolatesInAltitudeAndTemperatureAsStated) {
       {"beyond the last breakpoint the last line: flaps 0, 0 ft, 50 degC", 0, 50, 0, 29730},
       {"9500 ft: the 9000/10000-ft pair", 1, 15, 9500, (28683 + 27585) / 2.0},
       {"10000 ft: the 10000-ft row", 2, 30, 10000, 22428},
-      {"above 10000 ft the top pair extends: flaps 20, 21 degC, 14000 ft", 2, 21, 14000,
-       20482.88},
+      {"above 10000 ft the top pair extends: flaps 20, 21 degC, 14000 ft", 2, 21, 14000, 20482.88},
       {"below 0 ft the bottom pair extends: flaps 20, 30 degC, -500 ft", 2, 30, -500, 32799},
       {"a result above the maximum is capped: flaps 0, 15 degC, -1000 ft", 0, 15, -1000, 35650},
   };

@@ -46,8 +46,7 @@ TEST(ContaminatedDistanceCorrection, GivesTheFiguresOfItsRatesAndSlopeTable) {
       // 3500 + 52 x -1 = 3448 and 4500 + 163.046 x -1 = 4336.954
       {"1 % downhill takes the -1..0 pieces", 4000, 0, -1, (3448 + 4336.954) / 2},
       // 3515 + 80 = 3595 and 4543.159 + 145.557 = 4688.716
-      {"1 % uphill takes the last pieces", 4000, 0, 1,
-       4688.716 - (4688.716 - 3595) * 500 / 1000},
+      {"1 % uphill takes the last pieces", 4000, 0, 1, 4688.716 - (4688.716 - 3595) * 500 / 1000},
       // slot 10 has no piece of its own from 1 %: 12500 + 866.74035 x 2
       {"2 % uphill on the top slot", 12500, 0, 2, 12500 + 866.740350280565 * 2},
       {"a distance of 0 with a 5 kt tailwind", 0, -5, 0, 162.626},
@@ -130,11 +129,9 @@ TEST(SecondCorrectionPass, GivesTheFiguresOfEachContaminantsTables) {
       {"slush, 1 % downhill", CorrTOFLVmcgCntam2, 6000, 0, -1, 6191.988},
       {"compacted snow, 1 % downhill", CorrTOFLVmcgCntam3, 6000, 0, -1, 6044.8505},
       {"wet ice, 1 % downhill", CorrTOFLVmcgCntam4, 6000, 0, -1, 6318.175},
-      {"slush above the grid: the top segment extended", CorrTOFLVmcgCntam2, 12000, 0, 1,
-       11714.17},
+      {"slush above the grid: the top segment extended", CorrTOFLVmcgCntam2, 12000, 0, 1, 11714.17},
       {"slush, the first pass's distance", CorrTOFLVmcgCntam2, 5505.947296, -5, 0.5, 5807.0338},
-      {"wet ice, the first pass's distance", CorrTOFLVmcgCntam4, 5505.947296, -5, 0.5,
-       5799.0091},
+      {"wet ice, the first pass's distance", CorrTOFLVmcgCntam4, 5505.947296, -5, 0.5, 5799.0091},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

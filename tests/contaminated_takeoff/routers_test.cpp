@@ -96,7 +96,7 @@ TEST(ContaminatedRouting, AValueOutsideTheChainsCallsNothingButVRAndV2AreStillCo
     int condition, flaps;
     bool v2_runs; // V2 does not look at the runway condition
   } cases[] = {
-      {"dry", 0, 0, true},     {"wet", 1, 1, true},       {"condition 5", 5, 2, true},
+      {"dry", 0, 0, true},      {"wet", 1, 1, true},        {"condition 5", 5, 2, true},
       {"flaps 3", 2, 3, false}, {"flaps -1", 4, -1, false},
   };
   for (const auto &c : cases) {
@@ -113,10 +113,10 @@ TEST(ContaminatedRouting, AValueOutsideTheChainsCallsNothingButVRAndV2AreStillCo
       s.TOFLContamFt = 104;
       s.VRKt = s.V2Kt = 0;
       router();
-      const bool tofl = router == RouteTOFLCntam2 || router == RouteTOFLCntam3 ||
-                        router == RouteTOFLCntam4;
-      const bool runs = (router == RouteV2Cntam && c.v2_runs) ||
-                        (tofl && c.flaps >= 0 && c.flaps <= 2);
+      const bool tofl =
+          router == RouteTOFLCntam2 || router == RouteTOFLCntam3 || router == RouteTOFLCntam4;
+      const bool runs =
+          (router == RouteV2Cntam && c.v2_runs) || (tofl && c.flaps >= 0 && c.flaps <= 2);
       EXPECT_EQ(Entries().calls.size(), runs ? 1u : 0u);
       if (!runs) {
         EXPECT_EQ(s.ContamV1Kt, 101);

@@ -32,9 +32,9 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
       for (double alt : {0.0, 5500.0, 6000.0, 10000.0})
         for (double wind : {-10.0, 0.0, 20.0})
           for (double slope : {-2.0, 0.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << "condition " << condition << ", flaps " << flaps
-                                            << ", " << alt << " ft, wind " << wind
-                                            << " kt, slope " << slope << " %");
+            SCOPED_TRACE(testing::Message()
+                         << "condition " << condition << ", flaps " << flaps << ", " << alt
+                         << " ft, wind " << wind << " kt, slope " << slope << " %");
             Set(condition, flaps, alt);
             PerformanceState &s = State();
             s.HeadwindKt = wind;

@@ -26,9 +26,8 @@ struct Flaps0Takeoff {
 /// one) as given; then Go.
 inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const char *box9 = "0",
                      const char *box10 = "0") {
-  const char *box[14] = {"",      c.elevation, "360", c.runway_length, c.slope,
-                         "29.92", "15",        "360", c.wind_speed,    box9,
-                         box10,   "0",         "0",   c.weight};
+  const char *box[14] = {"",    c.elevation,  "360", c.runway_length, c.slope, "29.92", "15",
+                         "360", c.wind_speed, box9,  box10,           "0",     "0",     c.weight};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(box[i]);
   t.OptionFlaps1->SetValue(true);

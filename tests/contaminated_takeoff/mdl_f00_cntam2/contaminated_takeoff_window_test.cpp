@@ -87,8 +87,8 @@ TEST_F(ContaminatedTakeoffWindowTest, FiguresFollowTheSlushChartsRows) {
       // gives 7039 + 5 x 95.468 = 7516.34 ft, mapped to 7729.5 ft on the slope;
       // the slush-group second pass adds 5 x 122.4 ft and maps the 8341.5 ft
       // to 8226.4 ft on its own slope points.
-      {"2000 ft, 25000 lb, tailwind and uphill: second pass", "2000", "12000", "0.5", "-5",
-       "25000", "Weight Not Limited!", "Max TOW Allowed ........ 25000 (lb)\r\n",
+      {"2000 ft, 25000 lb, tailwind and uphill: second pass", "2000", "12000", "0.5", "-5", "25000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 25000 (lb)\r\n",
        "Takeoff Distance .......  8226 (ft)\r\n", 115, 123, 140},
       // 7000 ft of runway: band 0 gives 7052 ft at 27000 lb and 6954 ft at
       // 26000 lb, so the runway admits 26000 + 1000 x 46/98 = 26469.4 lb and the
@@ -162,8 +162,8 @@ TEST_F(ContaminatedTakeoffWindowTest, SidAndObstacleLimitsTakeTheRowsAtTheirWeig
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     (t().*c.mode)();
-    GoFlaps0(t(), {c.name, "0", "12000", "0", "0", "35650", "", nullptr, "", 0, 0, 0},
-             kSlushEntry, c.box9, c.box10);
+    GoFlaps0(t(), {c.name, "0", "12000", "0", "0", "35650", "", nullptr, "", 0, 0, 0}, kSlushEntry,
+             c.box9, c.box10);
     const PerformanceState &s = State();
     EXPECT_EQ(t().LabelWarning->Caption(), c.warning);
     const double w = s.GrossWeightLb;

@@ -43,8 +43,7 @@ TEST(SlushEntries, InterpolateTheTwoBandsAroundThePressureAltitude) {
   } cases[] = {
       {"sea level: band 0", 0, 7363, 114, 137, 153},
       {"500 ft: the mean of bands 0 and 1000", 500, 7583.85, 114, 137, 153},
-      {"5999.5 ft: the low chart's bands 5000 and 6000", 5999.5, 11177.599, 126.999, 139.9995,
-       154},
+      {"5999.5 ft: the low chart's bands 5000 and 6000", 5999.5, 11177.599, 126.999, 139.9995, 154},
       {"6000 ft: the high chart's band 6000", 6000, 11178, 127, 140, 154},
       {"6500 ft: the mean of bands 6000 and 7000", 6500, 11673.5, 128.5, 140, 154},
       {"10000 ft: band 10000, band 11000 weighs 0", 10000, 15472, 135, 141, 154},
