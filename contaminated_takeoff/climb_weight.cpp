@@ -4,45 +4,33 @@
 // it depends on nothing else (weight, anti-ice).
 #include "contaminated_takeoff/contaminated_routers.h"
 
+#include <span>
+
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
-#include "takeoff/chart_curves.h"
+#include "core/run_codes.h"
 
 #include "contaminated_takeoff/climb_weight_table.inc"
 
 namespace zarn {
 
-namespace {
-constexpr int kTopRowSlot = 11; // the 10000-ft row
-} // namespace
-
 void InterpAltitudeCntam() {
+  // Rows 0, 1000 … 10000 ft in slots 1..11: the pair below the first row
+  // strictly above PressAltFt, the 0/1000 and 9000/10000-ft pairs extended.
   PerformanceState &s = State();
-  const double H = s.PressAltFt;
-  const auto &S = s.ChartSlot;
-  // Slot j is the row (j − 1)·1000 ft; the pair below the first row strictly
-  // above H, else the 9000/10000-ft pair, extended upward.
-  int j = kTopRowSlot - 1;
-  for (int k = 1; k < kTopRowSlot - 1; ++k) {
-    if (H < 1000.0 * k) {
-      j = k;
-      break;
-    }
-  }
-  const double upper_ft = 1000.0 * j;
-  const double f = (upper_ft - H) / 1000;
-  s.ChartResult = S[j + 1] - (S[j + 1] - S[j]) * f;
+  s.ChartResult =
+      InterpolateRows({std::span(kAltitudeRowsFt).first(11), 1, RowOrder::Ascending}, s.PressAltFt);
 }
 
 void ClimbWtCntam() {
   PerformanceState &s = State();
   // Three separate tests; any other flap value writes no row.
-  if (s.FlapIndex == 2)
+  if (s.FlapIndex == kFlaps20)
     FillSlots(kClimbRowsF20, 1, s.OATDegC, SumOrder::LowFirst);
-  if (s.FlapIndex == 1)
+  if (s.FlapIndex == kFlaps12)
     FillSlots(kClimbRowsF12, 1, s.OATDegC, SumOrder::LowFirst);
-  if (s.FlapIndex == 0)
+  if (s.FlapIndex == kFlaps0)
     FillSlots(kClimbRowsF00, 1, s.OATDegC, SumOrder::LowFirst);
   InterpAltitudeCntam();
   if (s.ChartResult > s.MaxTakeoffWeightLb)

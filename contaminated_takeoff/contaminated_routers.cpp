@@ -6,6 +6,7 @@
 
 #include "contaminated_takeoff/contaminated_entries.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "takeoff/takeoff_routers.h"
 
 namespace zarn {
@@ -16,11 +17,11 @@ namespace {
 /// re-read RunwayCondition after each call.
 void ByCondition(void (*slush)(), void (*compacted_snow)(), void (*wet_ice)()) {
   const PerformanceState &s = State();
-  if (s.RunwayCondition == 2)
+  if (s.RunwayCondition == kRunwaySlushGroup)
     slush();
-  if (s.RunwayCondition == 3)
+  if (s.RunwayCondition == kRunwayCompactedSnow)
     compacted_snow();
-  if (s.RunwayCondition == 4)
+  if (s.RunwayCondition == kRunwayWetIce)
     wet_ice();
 }
 

@@ -3,12 +3,14 @@
 // contaminated V1 decide whether the second pass of the contaminant runs.
 #include "contaminated_takeoff/contaminated_corrections.h"
 
+#include <span>
+
 #include "contaminated_takeoff/contaminated_routers.h"
 #include "contaminated_takeoff/slope_points.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
-#include "takeoff/chart_curves.h"
+#include "core/run_codes.h"
 #include "takeoff/thrust_speeds_gradients.h"
 #include "takeoff_charts/runway_corrections.h"
 
@@ -18,9 +20,8 @@ namespace zarn {
 
 namespace {
 
-// The grid of zero-slope distances: 3500 ft at slot 1, 1000 ft apart.
-constexpr double kFirstPointFt = 3500;
-constexpr double kPointSpacingFt = 1000;
+// The zero-slope distances of the slope points, ft: slot 1 holds 3500 ft.
+constexpr double kSlopePointsFt[] = {3500, 4500, 5500, 6500, 7500, 8500, 9500, 10500, 11500, 12500};
 // V1 must lie at least this far above Vmcg, or the second pass runs.
 constexpr double kVmcgMarginKt = 5;
 
@@ -31,18 +32,13 @@ double Rate(const Curve &c, double distance) {
 } // namespace
 
 void InterpSlopePoints(int n) {
-  PerformanceState &s = State();
-  const double x = s.ChartResult;
-  int j = n;
-  for (int k = 2; k < n; ++k) {
-    if (x < kFirstPointFt + kPointSpacingFt * (k - 1)) {
-      j = k;
-      break;
-    }
-  }
-  const double xj = kFirstPointFt + kPointSpacingFt * (j - 1);
-  const auto &S = s.ChartSlot;
-  s.ChartResult = S[j] - (S[j] - S[j - 1]) * (xj - x) / kPointSpacingFt;
+  // The segment below the first point strictly above the distance, the
+  // outer segments extended; the difference scaled by the distance short of
+  // the upper point, then divided by the spacing.
+  State().ChartResult =
+      InterpolateRows({std::span(kSlopePointsFt).first(static_cast<size_t>(n)), 1,
+                       RowOrder::Ascending, RowEnds::Extend, RowArithmetic::ProductFirst},
+                      State().ChartResult);
 }
 
 void InterpSlopeTOFLCntam() { InterpSlopePoints(10); }
@@ -64,9 +60,9 @@ void CorrTOFLCntam() {
   CalcVmcg();
   RouteV1Cntam();
   if (s.VmcgKt + kVmcgMarginKt > s.ContamV1Kt) {
-    if (s.RunwayCondition == 2)
+    if (s.RunwayCondition == kRunwaySlushGroup)
       CorrTOFLVmcgCntam2();
-    else if (s.RunwayCondition == 3)
+    else if (s.RunwayCondition == kRunwayCompactedSnow)
       CorrTOFLVmcgCntam3();
     else
       CorrTOFLVmcgCntam4();

@@ -6,7 +6,6 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
-#include "takeoff/chart_curves.h"
 #include "takeoff_charts/runway_corrections.h"
 
 #include "contaminated_takeoff/vmcg_corrections_table.inc"

@@ -5,6 +5,7 @@
 // nothing and the result keeps its previous value.
 
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 
 namespace zarn {
 
@@ -12,11 +13,11 @@ namespace zarn {
 /// FlapIndex after each call.
 inline void ByFlaps(void (*f00)(), void (*f12)(), void (*f20)()) {
   const PerformanceState &s = State();
-  if (s.FlapIndex == 0)
+  if (s.FlapIndex == kFlaps0)
     f00();
-  if (s.FlapIndex == 1)
+  if (s.FlapIndex == kFlaps12)
     f12();
-  if (s.FlapIndex == 2)
+  if (s.FlapIndex == kFlaps20)
     f20();
 }
 
