@@ -87,3 +87,31 @@ TEST(ContaminatedClimbLimit, AFlapValueOutsideTheTablesWritesNoRow) {
 
 } // namespace
 } // namespace zarn
+
+namespace zarn {
+namespace {
+
+// The altitude step takes the fraction (A - H) / 1000 first and scales the
+// difference of the two rows by it; the first altitude of a sweep where the
+// other order differs in the last bit pins it.
+TEST(ContaminatedClimbLimit, AltitudeStepKeepsTheOrderOfItsArithmetic) {
+  ResetState();
+  PerformanceState &s = State();
+  for (int k = 1; k <= 11; ++k)
+    s.ChartSlot[static_cast<size_t>(k)] = 35650 - 987.654321 * k;
+  bool found = false;
+  for (double h = 3000.3; h < 4000 && !found; h += 0.9) {
+    const double up = s.ChartSlot[5], low = s.ChartSlot[4];
+    const double written = up - (up - low) * ((4000 - h) / 1000);
+    if (written == up - (up - low) * (4000 - h) / 1000)
+      continue;
+    found = true;
+    s.PressAltFt = h;
+    InterpAltitudeCntam();
+    EXPECT_EQ(s.ChartResult, written) << h;
+  }
+  EXPECT_TRUE(found);
+}
+
+} // namespace
+} // namespace zarn

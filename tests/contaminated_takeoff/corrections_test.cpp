@@ -158,3 +158,43 @@ TEST(SecondCorrectionPass, ALevelRunwayWithoutWindLeavesTheDistance) {
 
 } // namespace
 } // namespace zarn
+
+namespace zarn {
+namespace {
+
+// The slope step scales the difference of two points by the distance short of
+// the upper point and then divides by the spacing. Each case is the first
+// distance of a sweep where dividing first would differ in the last bit; the
+// step keeps the written order.
+TEST(ContaminatedSlopePoints, KeepTheOrderOfTheirArithmetic) {
+  const struct {
+    const char *name;
+    void (*interp)();
+    int points;
+  } cases[] = {
+      {"first pass, ten points", InterpSlopeTOFLCntam, 10},
+      {"second pass, nine points", InterpSlopeTOFLVmcgCntam, 9},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    PerformanceState &s = State();
+    for (int k = 1; k <= c.points; ++k)
+      s.ChartSlot[static_cast<size_t>(k)] = 3500 + 1000.0 * (k - 1) + 123.456789 * k;
+    bool found = false;
+    for (double x = 5500.1; x < 6500 && !found; x += 0.7) {
+      const double hi = s.ChartSlot[4], lo = s.ChartSlot[3];
+      const double written = hi - (hi - lo) * (6500 - x) / 1000;
+      if (written == hi - (hi - lo) * ((6500 - x) / 1000))
+        continue;
+      found = true;
+      s.ChartResult = x;
+      c.interp();
+      EXPECT_EQ(s.ChartResult, written) << x;
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+} // namespace
+} // namespace zarn
