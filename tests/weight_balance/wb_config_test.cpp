@@ -1,6 +1,7 @@
 #include "weight_balance/wb_config.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -23,7 +24,7 @@ protected:
   void SetUp() override {
     ResetState();
     dir_ = fs::temp_directory_path() /
-           ("zarn_wbconfig_" +
+           ("zarn_wbconfig_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
