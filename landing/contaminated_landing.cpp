@@ -32,10 +32,9 @@ const double kCntamLandingWeightRowsLb[16] = {35450, 35000, 34000, 33000, 32000,
 
 void InterpWeightLandCntam() {
   PerformanceState &s = State();
-  s.ChartResult = InterpolateRows(
-      {kCntamLandingWeightRowsLb, 1, RowOrder::Descending, RowEnds::Extend,
-       RowArithmetic::ProductFirst},
-      s.GrossWeightLb);
+  s.ChartResult = InterpolateRows({kCntamLandingWeightRowsLb, 1, RowOrder::Descending,
+                                   RowEnds::Extend, RowArithmetic::ProductFirst},
+                                  s.GrossWeightLb);
 }
 
 namespace {
@@ -55,8 +54,8 @@ void WriteSlopeTable(std::span<const SlopeRow> rows, int first_slot, SlopeSum su
     const SlopeRow &r = rows[i];
     const double c2 = S < 0 ? r.c2_down : r.c2_up;
     const double c1 = S < 0 ? r.c1_down : r.c1_up;
-    const double v = sum == SlopeSum::RefFirst ? r.c0 + c2 * (S * S) + c1 * S
-                                               : c2 * (S * S) + c1 * S + r.c0;
+    const double v =
+        sum == SlopeSum::RefFirst ? r.c0 + c2 * (S * S) + c1 * S : c2 * (S * S) + c1 * S + r.c0;
     StoreSlot(first_slot + static_cast<int>(i), v);
   }
 }
@@ -119,18 +118,18 @@ void InterpSlopeLandDistCntam4() {
 }
 
 void CorrLandDistCntam2() {
-  Correct({kSlopeCntam2, 1, SlopeSum::RefFirst, InterpSlopeLandDistCntam, kTailCntam2,
-           kHeadCntam2, kAskCntam2});
+  Correct({kSlopeCntam2, 1, SlopeSum::RefFirst, InterpSlopeLandDistCntam, kTailCntam2, kHeadCntam2,
+           kAskCntam2});
 }
 
 void CorrLandDistCntam3() {
-  Correct({kSlopeCntam3, 1, SlopeSum::RefFirst, InterpSlopeLandDistCntam, kTailCntam3,
-           kHeadCntam3, kAskCntam3});
+  Correct({kSlopeCntam3, 1, SlopeSum::RefFirst, InterpSlopeLandDistCntam, kTailCntam3, kHeadCntam3,
+           kAskCntam3});
 }
 
 void CorrLandDistCntam4() {
-  Correct({kSlopeCntam4, 3, SlopeSum::RefLast, InterpSlopeLandDistCntam4, kTailCntam4,
-           kHeadCntam4, kAskCntam4});
+  Correct({kSlopeCntam4, 3, SlopeSum::RefLast, InterpSlopeLandDistCntam4, kTailCntam4, kHeadCntam4,
+           kAskCntam4});
 }
 
 void CalcLandDistCntam2() {

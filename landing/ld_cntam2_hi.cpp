@@ -1,7 +1,7 @@
-// Landing distance on slush, standing water or loose snow, pressure-altitude bands 6000 .. 10000 ft:
-// 16 weight rows per band, each a curve of OATDegC, then the contaminated
-// landing weight interpolation. Band 6000 is the low chart's own table, so the
-// two charts agree there at every temperature and weight.
+// Landing distance on slush, standing water or loose snow, pressure-altitude bands 6000 .. 10000
+// ft: 16 weight rows per band, each a curve of OATDegC, then the contaminated landing weight
+// interpolation. Band 6000 is the low chart's own table, so the two charts agree there at every
+// temperature and weight.
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "landing/mdl_ld_cntam.h"

@@ -43,8 +43,8 @@ TEST_F(ContaminatedLandingGoTest, EachContaminantAtSeaLevel) {
       {2, "12000", "Landing Distance ......  7009 (ft)\r\n",
        "Land. Field Length ...  11682 (ft)\r\n", ""},
       // Compacted snow: 4918 ft, 8197 ft of field on an 8000-ft runway.
-      {3, "8000", "Landing Distance ......  4918 (ft)\r\n", "Land. Field Length ....  8197 (ft)\r\n",
-       "Lnding Field Length > Runway Length!"},
+      {3, "8000", "Landing Distance ......  4918 (ft)\r\n",
+       "Land. Field Length ....  8197 (ft)\r\n", "Lnding Field Length > Runway Length!"},
       // Wet ice: 10664 ft.
       {4, "16000", "Landing Distance .....  10664 (ft)\r\n",
        "Land. Field Length ...  17773 (ft)\r\n", "Lnding Field Length > Runway Length!"},

@@ -20,9 +20,9 @@ TEST(ContaminatedLandingShipped, ChartsHoldTheirBandsAtTheOffChartMark) {
     void (*chart)(double);
     double from, to;
   } charts[] = {
-      {ChartLandDistCntam2Lo, 0, 6000},     {ChartLandDistCntam2Hi, 6000, 10000},
-      {ChartLandDistCntam3Lo, 0, 6000},     {ChartLandDistCntam3Hi, 6000, 10000},
-      {ChartLandDistCntam4Lo, 0, 6000},     {ChartLandDistCntam4Hi, 6000, 10000},
+      {ChartLandDistCntam2Lo, 0, 6000}, {ChartLandDistCntam2Hi, 6000, 10000},
+      {ChartLandDistCntam3Lo, 0, 6000}, {ChartLandDistCntam3Hi, 6000, 10000},
+      {ChartLandDistCntam4Lo, 0, 6000}, {ChartLandDistCntam4Hi, 6000, 10000},
   };
   for (const auto &c : charts) {
     for (double band = -1000; band <= 11000; band += 1000) {

@@ -87,7 +87,7 @@ TEST(ContaminatedLandingCorrections, WetIceStatedValues) {
   // The wet-ice slope table at +1 % and −1 %, slots 3..10.
   const double up[] = {4040.889, 4717.103, 5572.203, 6407.479,
                        7302.441, 8157.556, 9032.626, 9887.815};
-  const double down[] = {5592.108, 6765.509, 7958.695, 9151.944,
+  const double down[] = {5592.108,  6765.509,  7958.695,  9151.944,
                          10285.552, 11498.647, 12711.800, 13944.850};
   for (double slope : {1.0, -1.0}) {
     Corrected(4, 8000, slope, 0, 1);
@@ -114,7 +114,8 @@ TEST(ContaminatedLandingCorrections, LevelRunwayWritesNoSlotAndBreakpointsTakeTh
     }
   }
   // D = 2500 ft on the slush-group tailwind breakpoint: the piece above.
-  EXPECT_DOUBLE_EQ(Corrected(2, 2500, 0, -10, 1), 2500 + -10 * (7.3093 + -0.0293312000000004 * 2500));
+  EXPECT_DOUBLE_EQ(Corrected(2, 2500, 0, -10, 1),
+                   2500 + -10 * (7.3093 + -0.0293312000000004 * 2500));
   // D = 3500 on the slush-group anti-skid breakpoint: the linear piece above.
   EXPECT_DOUBLE_EQ(Corrected(2, 3500, 0, 0, 0), -92.69167 + 1.17573900000001 * 3500);
   // The slope table's end pairs extend beyond 2500 and 11500 ft.
@@ -136,15 +137,9 @@ TEST(ContaminatedLandingWeightRows, RowsEndsAndSlotZero) {
   struct {
     double w, result;
   } cases[] = {
-      {35450, 9900},
-      {35000, 9800},
-      {35225, 9850},
-      {30500, 9350},
-      {22000, 8500},
-      {21000, 8250},
-      {20000, 8000},
-      {19000, 7750},
-      {35650, 9900 + 100 * 200.0 / 450},
+      {35450, 9900}, {35000, 9800}, {35225, 9850},
+      {30500, 9350}, {22000, 8500}, {21000, 8250},
+      {20000, 8000}, {19000, 7750}, {35650, 9900 + 100 * 200.0 / 450},
   };
   for (const auto &c : cases) {
     s.GrossWeightLb = c.w;
@@ -189,8 +184,7 @@ TEST(ContaminatedLandingEntries, BandsAltitudeAndWeight) {
       return Band(rows, band).slot[k - 1];
     };
     EXPECT_DOUBLE_EQ(Route(c.condition, 0, 30000), slot(c.lo, 0, 7));
-    EXPECT_NEAR(Route(c.condition, 500, 30000), (slot(c.lo, 0, 7) + slot(c.lo, 1000, 7)) / 2,
-                1e-9);
+    EXPECT_NEAR(Route(c.condition, 500, 30000), (slot(c.lo, 0, 7) + slot(c.lo, 1000, 7)) / 2, 1e-9);
     EXPECT_NEAR(Route(c.condition, 2000, 21000), (slot(c.lo, 2000, 15) + slot(c.lo, 2000, 16)) / 2,
                 1e-9)
         << "slot 16 is the 20000-lb row";
