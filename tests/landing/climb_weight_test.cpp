@@ -65,8 +65,8 @@ TEST(ClimbLimitedWeight, EdgeCases) {
   EXPECT_EQ(Climb(14000, 0, 0, 0), EvaluateCurve(ClimbWeightRows(false)[14], 0));
   for (int condition : {2, 3, 4}) {
     SCOPED_TRACE(condition);
-    // The contaminated-runway procedure decides (no data yet: 0).
-    EXPECT_EQ(Climb(0, 15, 1, 1, condition), 0);
+    // The contaminated-runway table decides: with anti-ice 30000 lb at sea level.
+    EXPECT_EQ(Climb(0, 15, 1, 1, condition), 30000);
   }
 }
 
