@@ -13,7 +13,7 @@ from . import linalg
 DECIMALS = {"c0": 7, "c1": 7, "c2": 9, "c3": 11, "c4": 13}
 
 
-class CurveSpec:
+class CurveShape:
     def __init__(self, cid, bp, degrees, order, fixed=None, end_width=15.0):
         self.id = cid
         self.bp_str = list(bp)

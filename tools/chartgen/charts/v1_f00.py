@@ -9,7 +9,7 @@ import tempfile
 from fractions import Fraction as F
 
 from chartgen import catalogue
-from chartgen.sheet import num, table_after
+from chartgen.sheet import num, section, table_after
 from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
@@ -17,6 +17,8 @@ from charts import speed_vr
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
 
+TITLE = "V1 chart, flaps 0"
+VR_TITLE = "VR chart, flaps 0"
 PREFIX = "V1F00"
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
@@ -31,7 +33,7 @@ ENTRY_ROWS = {
 
 
 def build(doc):
-    t = sp.ascii(doc)
+    t = sp.ascii(section(doc, TITLE) + "\n" + section(doc, VR_TITLE))  # VR's item on V1 above VR
     b = sp.new_builder("v1_f00", PREFIX, "V1 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
                        "takeoff_charts/mdl_to_flaps00/v1_table.inc")
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+)\.", t)

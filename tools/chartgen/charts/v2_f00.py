@@ -2,10 +2,11 @@
 import re
 from fractions import Fraction as F
 
-from chartgen.sheet import num, poly, table_after
+from chartgen.sheet import num, poly, section, table_after
 from charts import speed_f00 as sp
 from charts import v2_f00_props
 
+TITLE = "V2 chart, flaps 0"
 PREFIX = "V2F00"
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
@@ -17,7 +18,7 @@ ENTRY_ROWS = {
 
 
 def _text(doc):
-    return sp.ascii(doc)
+    return sp.ascii(section(doc, TITLE))
 
 
 def build(doc):
