@@ -2,6 +2,8 @@
 import json
 import os
 
+from . import descriptor
+
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(HERE))
 KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
@@ -53,6 +55,19 @@ class Builder:
     def __init__(self, chart, description, output, variable="T"):
         self.cat = {"chart": chart, "description": description, "output": output,
                     "variable": variable, "groups": [], "statements": []}
+
+    @classmethod
+    def for_chart(cls, chart):
+        """A builder laid out by the chart's descriptor: its table file, its
+        arrays and curves, the charts whose curves it reads."""
+        desc = descriptor.load(chart)
+        b = cls(chart, desc.description, desc.output, desc.variable)
+        for name, curves, comment in desc.groups():
+            b.group(name, curves, comment)
+        if desc.shared:
+            b.cat["shared"] = list(desc.shared)
+        b.descriptor = desc
+        return b
 
     def add(self, kind, sid, source, **kw):
         s = {"id": sid, "kind": kind, "source": source}

@@ -1,6 +1,6 @@
 """The standard generation pass: the catalogue's binding points become pins
 of a joint least-squares fit around a physically shaped base curve."""
-from . import catalogue
+from . import catalogue, descriptor
 from .fit import CurveShape, Fitter, Pin, pchip
 
 
@@ -71,6 +71,8 @@ def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw
             b[c.id] = lambda x: 0.0  # given in full
         else:
             b[c.id] = base(c.id) if callable(base) else base[c.id]
+    if descriptor.exists(cat["chart"]):
+        kw.setdefault("decimals", descriptor.load(cat["chart"]).precision or None)
     f = Fitter(curves, b, pins, tols, **kw)
     failed = f.run()
     for p in failed:

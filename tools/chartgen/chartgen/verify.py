@@ -8,7 +8,7 @@ import os
 import re
 from fractions import Fraction as F
 
-from . import catalogue
+from . import catalogue, descriptor
 
 
 class Table:
@@ -428,9 +428,19 @@ def monotone(s, tab):
 
 
 def run(chart, verbose=False):
+    """Checks every statement; a catalogue whose layout is not its
+    descriptor's counts as holding nothing (charts without a descriptor yet
+    take the table file their catalogue names)."""
     cat = catalogue.load(chart)
+    desc = descriptor.load(chart) if descriptor.exists(chart) else None
+    findings = descriptor.check_catalogue(desc, cat) if desc else []
+    for f in findings:
+        print("  LAYOUT %s: %s" % (chart, f))
+    if findings:
+        print("%s: 0/%d statements hold (catalogue and descriptor disagree)" % (chart, len(cat["statements"])))
+        return 0, len(cat["statements"])
     mod = importlib.import_module("charts." + chart)
-    tab = Table(os.path.join(catalogue.REPO, cat["output"]))
+    tab = Table(os.path.join(catalogue.REPO, desc.output if desc else cat["output"]))
     for other in cat.get("shared", []):  # curves a chart reads from another chart's table
         more = Table(os.path.join(catalogue.REPO, catalogue.load(other)["output"]))
         for cid, curve in more.curves.items():

@@ -6,19 +6,20 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import catalogue
+from chartgen import catalogue, descriptor
 from chartgen import generate as gen
 from chartgen.fit import Pin, pchip
 from chartgen.sheet import MINUS, num, nums, tables
 from charts import gradients as gr
 from charts.common import degrees
 
-ALTS = list(range(0, 15000, 1000))
+_LAYOUT = descriptor.load("brake_energy_f00")  # the climb chart's rows are the same
+ALTS = _LAYOUT.row_values
 MAX_TOW = F(35650)
 
 
 def isa(h):
-    return F(15) - F("0.00198") * h
+    return _LAYOUT.isa_temp(h)
 
 
 def row_shapes(b, prefix, rows, bp_col, deg_col, source):

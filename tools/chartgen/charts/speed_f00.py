@@ -10,25 +10,28 @@ joined by ramps of 1 kt per 5 °C."""
 import re
 from fractions import Fraction as F
 
+from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import MINUS, num, poly
 from chartgen.verify import degree, peval
 
-BANDS = list(range(0, 15000, 1000))
-SLOTS = list(range(17))
-GRID = list(range(-50, 50, 5))  # -50 .. 45
+# V1, VR and V2 share one layout (bands, rows, grid, curve names), read from
+# their descriptors.
+_LAYOUTS = [descriptor.load(c) for c in ("v1_f00", "vr_f00", "v2_f00")]
+LAYOUT = _LAYOUTS[0]
+assert all((d.bands, d.slots, d.grid, d.isa, d.sets[0]["curve"]) ==
+           (LAYOUT.bands, LAYOUT.slots, LAYOUT.grid, LAYOUT.isa, LAYOUT.sets[0]["curve"]) for d in _LAYOUTS)
+BANDS = LAYOUT.bands
+SLOTS = LAYOUT.slots
+GRID = [int(x) for x in LAYOUT.grid]
 
 
 def cid(band, slot):
-    return "b%05d.s%02d" % (band, slot)
-
-
-def group_name(prefix, band):
-    return "k%sBand%05d" % (prefix, band)
+    return LAYOUT.curve(band, slot)
 
 
 def isa(band):
-    return F(15) - F("0.00198") * band
+    return LAYOUT.isa_temp(band)
 
 
 def dec(x):
@@ -214,12 +217,8 @@ def value_stmt(b, sid, source, band, slot, x, v, tol):
     return b.add("value", sid, source, curve=cid(band, slot), x=dec(F(x)), value=num(v), tol=tol)
 
 
-def new_builder(chart, prefix, description, output):
-    b = Builder(chart, description, output)
-    for band in BANDS:
-        b.group(group_name(prefix, band), [cid(band, s) for s in SLOTS],
-                "band %d ft, weight rows 35650 .. 21000 lb" % band)
-    return b
+def new_builder(chart):
+    return Builder.for_chart(chart)
 
 
 def values_by_curve(cat):

@@ -18,7 +18,6 @@ def _shapes(b, bps, bands):
             b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (
                 c.split(".")[0][1:], c.split(".")[1][1:], bps[c]), curve=c,
                 bp=[str(x) for x in bps[c]], order="HighFirst")
-        b.group("kToflB%d" % band, curves, "band %d ft, weight rows 35650 .. 21000 lb" % band)
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
@@ -57,9 +56,7 @@ def _entry(b, proc, inputs, value, what, tol="0.0005"):
 def build_lo(doc):
     sh = parse(doc)
     t = sh["lo_text"]
-    b = Builder("tofl_f00_lo", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 0 .. 6000 ft "
-                "(band 6000 also serves the high chart), weight rows 35650 .. 21000 lb.",
-                "takeoff_charts/mdl_to_flaps00/tofl_low_table.inc")
+    b = Builder.for_chart("tofl_f00_lo")
     _shapes(b, sh["lo_bp"], LO_BANDS)
     if re.search(r"the last breakpoint moves down as the band rises and as the weight rises", t):
         b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
@@ -198,10 +195,7 @@ def _lo_orders(b, sh, t):
 def build_hi(doc):
     sh = parse(doc)
     t = sh["hi_text"]
-    b = Builder("tofl_f00_hi", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 7000 .. 14000 ft "
-                "(band 6000 is the low chart's), weight rows 35650 .. 21000 lb.",
-                "takeoff_charts/mdl_to_flaps00/tofl_high_table.inc")
-    b.cat["shared"] = ["tofl_f00_lo"]
+    b = Builder.for_chart("tofl_f00_hi")
     bands = HI_BANDS[1:]
     _shapes(b, sh["hi_bp"], bands)
     if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "

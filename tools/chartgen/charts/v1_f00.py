@@ -8,7 +8,7 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
-from chartgen import catalogue
+from chartgen import catalogue, descriptor
 from chartgen.sheet import num, section, table_after
 from chartgen import verify
 from chartgen.verify import Table
@@ -17,9 +17,7 @@ from charts import speed_vr
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
 
-TITLE = "V1 chart, flaps 0"
-VR_TITLE = "VR chart, flaps 0"
-PREFIX = "V1F00"
+TITLE, VR_TITLE = descriptor.load("v1_f00").sections
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
 
@@ -34,8 +32,7 @@ ENTRY_ROWS = {
 
 def build(doc):
     t = sp.ascii(section(doc, TITLE) + "\n" + section(doc, VR_TITLE))  # VR's item on V1 above VR
-    b = sp.new_builder("v1_f00", PREFIX, "V1 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/v1_table.inc")
+    b = sp.new_builder("v1_f00")
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+)\.", t)
     sp.add_row_values(b, "v1", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "v1", table_after(t, "Every band at its ISA temperature", "Band")[1], TOL)

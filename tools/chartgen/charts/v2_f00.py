@@ -2,12 +2,12 @@
 import re
 from fractions import Fraction as F
 
+from chartgen import descriptor
 from chartgen.sheet import num, poly, section, table_after
 from charts import speed_f00 as sp
 from charts import v2_f00_props
 
-TITLE = "V2 chart, flaps 0"
-PREFIX = "V2F00"
+TITLE, = descriptor.load("v2_f00").sections
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
 ENTRY_ROWS = {
@@ -23,8 +23,7 @@ def _text(doc):
 
 def build(doc):
     t = _text(doc)
-    b = sp.new_builder("v2_f00", PREFIX, "V2 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/v2_table.inc")
+    b = sp.new_builder("v2_f00")
     tol = "0.0005"
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d ]+)\. Band 14000 at 15 °C: ([\d ]+)\.", t)
     sp.add_row_values(b, "v2", 0, 15, m.group(1).split(), tol)

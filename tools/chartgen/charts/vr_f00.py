@@ -5,13 +5,13 @@ The data sheet is the VR chart's text together with the flaps-0 entries'
 import os
 import re
 
+from chartgen import descriptor
 from chartgen.sheet import has_section, section, table_after
 from charts import speed_f00 as sp
 from charts import vr_f00_cat as cat_
 from charts import vr_f00_props as props
 
-CHART_TITLE = "VR chart, flaps 0"
-ENTRIES_TITLE = "Flaps-0 dry takeoff entries"
+CHART_TITLE, ENTRIES_TITLE = descriptor.load("vr_f00").sections
 TOL = "0.0005"
 CUBIC_END = "0.000002"  # a cubic's end, 0.00005 kt off the whole knot
 
@@ -26,8 +26,7 @@ ENTRY_ROWS = {
 
 def build(doc):
     vr = sp.ascii(section(doc, CHART_TITLE))
-    b = sp.new_builder("vr_f00", "VRF00", "VR (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/vr_table.inc")
+    b = sp.new_builder("vr_f00")
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+) kt\.", vr)
     sp.add_row_values(b, "vr", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "vr", table_after(vr, "standard-atmosphere temperature", "Band")[1], TOL)
