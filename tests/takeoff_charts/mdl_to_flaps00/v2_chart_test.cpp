@@ -177,17 +177,6 @@ std::string CheckQuadPiece(const json &s, const test::ChartProof &proof) {
   return same ? "" : "not the stated quadratic";
 }
 
-// One piece from lo to hi with exactly the stated coefficients.
-std::string CheckPieceBetween(const json &s, const test::ChartProof &proof) {
-  const Piece *p = PieceFromTo(s, proof);
-  if (p == nullptr)
-    return "no piece from " + s["lo"].get<std::string>() + " to " + s["hi"].get<std::string>();
-  auto coef = [&](const char *k) { return s["coefs"].contains(k) ? Num(s["coefs"][k]) : 0.0; };
-  const bool same = p->c0 == coef("c0") && p->c1 == coef("c1") && p->c2 == coef("c2") &&
-                    p->c3 == coef("c3") && p->c4 == coef("c4");
-  return same ? "" : "coefficients differ";
-}
-
 test::ChartProof V2Proof() {
   test::ChartProof proof = test::SpeedProof(V2F00Curves());
   const test::ChartProof plain{V2F00Curves(), {}, {}};
@@ -208,9 +197,6 @@ test::ChartProof V2Proof() {
                : std::to_string(common) + " linear pieces of the common slopes";
   };
   proof.properties["quad_piece"] = [plain](const json &s) { return CheckQuadPiece(s, plain); };
-  proof.properties["piece_between"] = [plain](const json &s) {
-    return CheckPieceBetween(s, plain);
-  };
   proof.properties["bp_count"] = [plain](const json &s) -> std::string {
     const size_t n = CurveByName(plain, s["curve"]).curve->bp.size();
     return n == s["count"].get<size_t>() ? "" : std::to_string(n) + " breakpoints";

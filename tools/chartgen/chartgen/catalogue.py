@@ -29,9 +29,11 @@ def save(cat):
 
 
 def check(cat):
+    from . import kinds  # the generic kinds, checked by chartgen/kinds.py
+    known = KINDS | set(kinds.KINDS)
     ids = set()
     for s in cat["statements"]:
-        if s["kind"] not in KINDS:
+        if s["kind"] not in known:
             raise ValueError("unknown kind %s" % s["kind"])
         if s["id"] in ids:
             raise ValueError("duplicate id %s" % s["id"])

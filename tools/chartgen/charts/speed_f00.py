@@ -556,18 +556,6 @@ def check_cubic_step(tab, s, sign):
     return got == want, "piece %s" % [float(x) for x in got]
 
 
-def check_end_piece(tab, s):
-    bp, pcs = tab.curves[s["curve"]]
-    want = to_list(s["coefs"])
-    m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
-    x = F(m.group(2))
-    if m.group(1) == "<":
-        ok = bp and bp[0] == x and pcs[0] == want
-        return bool(ok), "first piece %s below %s" % ([float(c) for c in pcs[0]], bp[:1])
-    ok = bp and bp[-1] == x and pcs[-1] == want
-    return bool(ok), "last piece %s from %s" % ([float(c) for c in pcs[-1]], bp[-1:])
-
-
 # --- statements shared by the speed charts ----------------------------------
 
 def add_row_values(b, pre, band, t, values, tol):
@@ -621,14 +609,14 @@ def forced_from_properties(cat, sign, lead_in=False):
     lead_in: every last piece is entered by a 1-kt rise (its breakpoint kept)."""
     f = {}
     for s in cat["statements"]:
-        if s["kind"] != "property" or "curve" not in s:
+        if s["kind"] not in ("property", "end_piece", "end_slope") or "curve" not in s:
             continue
         band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
         d = f.setdefault((band, slot), {})
-        if s["property"] == "cubic_step":
+        if s.get("property") == "cubic_step":
             lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
             d.setdefault("fixed", []).append((lo, hi, cubic_step(F(lo + hi, 2), v, sign)))
-        elif s["property"] == "end_piece":
+        elif s["kind"] == "end_piece":
             c = to_list(s["coefs"])
             m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
             if m.group(1) == "<":
@@ -636,17 +624,9 @@ def forced_from_properties(cat, sign, lead_in=False):
             else:
                 d["last_piece"] = (int(m.group(2)), c)
                 d["lead_in"] = lead_in
-        elif s["property"] == "first_slope" and F(s["slope"]) != 0:
+        elif s["kind"] == "end_slope" and s["end"] == "first" and F(s["slope"]) != 0:
             d.setdefault("first_slope", F(s["slope"]))
     return lambda band, slot: f.get((band, slot), {})
-
-
-def check_first_slope(tab, s):
-    """The piece below the first breakpoint is linear with this slope."""
-    _, pcs = tab.curves[s["curve"]]
-    p = list(pcs[0]) + [F(0)] * 5
-    ok = p[1] == F(s["slope"]) and not any(p[2:])
-    return ok, "first piece %s" % [float(x) for x in pcs[0]]
 
 
 def bp_list(text):

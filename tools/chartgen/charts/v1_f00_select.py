@@ -194,8 +194,8 @@ class Program:
         """VR below V1 in some row at every temperature of a band from its
         onset; the largest V1 - VR exactly at 50 degC."""
         for s in self.vr_cat["statements"]:
-            if s.get("property") == "not_below_v1" and s.get("somewhere"):
-                band = int(s["band"])
+            if s["kind"] == "cross_order" and s.get("somewhere"):
+                band = int(s["curves"][0].split(".")[0][1:])
                 slack = self._new(SOFT)
                 x = float(s["lo"]) + 0.25
                 while x <= float(s["hi"]) + 1e-9:
@@ -208,7 +208,7 @@ class Program:
                                 coefs[i] = 1
                     self.add(coefs, 1, np.inf)
                     x += 0.25
-            elif s.get("property") == "v1_shortfall":
+            elif s["kind"] == "cross_largest":
                 self._shortfall(s)
 
     def _shortfall(self, s):

@@ -56,8 +56,8 @@ def build(doc):
                   lo=str(lo), hi=str(lo + 15), v=str((int(a) + int(z)) // 2))
     m = re.search(r"Example: band (\d+) slot (\d+) from (-?\d+) to (-?\d+) °C is (.*?)\. Where", t)
     band, sl = int(m.group(1)), int(m.group(2))
-    b.add("property", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
-          (band, sl, m.group(3), m.group(4), m.group(5)), property="piece_between", curve=sp.cid(band, sl),
+    b.add("piece_between", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
+          (band, sl, m.group(3), m.group(4), m.group(5)), curve=sp.cid(band, sl),
           lo=m.group(3), hi=m.group(4), coefs={"c%d" % k: v for k, v in poly(m.group(5), "T")[0].items()})
     _, rows = table_after(t, "All eleven", "band")
     for r in rows:
@@ -75,8 +75,8 @@ def build(doc):
         for v, x in re.findall(r"(\S+) at (-?\d+)", r[4]):
             sp.value_stmt(b, "v2.endpiece.b%d.s%d.t%s" % (band, sl, x), "end piece of band %d row %d: %s" %
                           (band, sl, r[3]), band, sl, x, v, tol)
-        b.add("property", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
-              (band, sl, r[3], r[2]), property="end_piece", curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
+        b.add("end_piece", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
+              (band, sl, r[3], r[2]), curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
     sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
     add_structure(b, t)
@@ -116,7 +116,7 @@ def add_structure(b, t):
 
 def add_piece_rules(b, t):
     """Slopes of the linear pieces, the rows with sloped ends, breakpoints per row."""
-    ends = [s for s in b.cat["statements"] if s.get("property") == "end_piece"]
+    ends = [s for s in b.cat["statements"] if s["kind"] == "end_piece"]
     m = re.search(r"- Linear pieces: (.*?)\n", t)
     slopes = set(re.findall(r"slope ([+-]?\d[\d.]*)", m.group(1)))
     slopes = {sp.dec(num(v)) for v in slopes} | {sp.dec(num(s["coefs"]["c1"])) for s in ends}
@@ -161,7 +161,6 @@ def models(ev):
 
 def properties(ev):
     return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, -1),
-            "end_piece": lambda s: sp.check_end_piece(ev, s),
             **v2_f00_props.checks(ev)}
 
 

@@ -117,12 +117,8 @@ def quad_piece(ev, s):
     return _between(ev, s, [v + a * lo * hi, -a * (lo + hi), a, F(0), F(0)])
 
 
-def piece_between(ev, s):
-    return _between(ev, s, [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)])
-
-
 def checks(ev):
     return {name: (lambda s, f=f: f(ev, s)) for name, f in
             (("crossings_above", crossings_above), ("band_range", band_range), ("band_step", band_step),
              ("bp_count", bp_count), ("piece_rules", piece_rules),
-             ("quad_piece", quad_piece), ("piece_between", piece_between))}
+             ("quad_piece", quad_piece))}

@@ -70,7 +70,7 @@ def parse_row_inputs(cat):
             lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["v"])
             c = sp.cubic_step((lo + hi) / 2, v, -1)
             row(s["curve"])["elements"].append(Element(lo, hi, [(lo, hi, c)]))
-        elif s["kind"] == "property" and s["property"] == "end_piece":
+        elif s["kind"] == "end_piece":
             c = sp.to_list(s["coefs"])
             m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
             x = F(m.group(2))

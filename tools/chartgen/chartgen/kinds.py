@@ -1,0 +1,331 @@
+"""Generic statement kinds: one check per kind, for every chart.
+
+Each check takes the table (verify.Table, exact rationals) and the statement,
+and returns (holds, detail). A statement names its curves itself (no check
+knows a chart's bands, rows or names); a statement about another chart's
+curves names that chart in `chart`, and the table of that chart is read
+through `tab.other(chart)`. tests/support/chart_kinds.cpp holds the same
+kinds for the C++ proof."""
+import re
+from fractions import Fraction as F
+
+from .verify import degree, extremes, peval, subintervals
+
+KINDS = {}
+
+
+def kind(name):
+    def register(fn):
+        KINDS[name] = fn
+        return fn
+    return register
+
+
+def _coefs(d):
+    return [F(d.get("c%d" % k, "0")) for k in range(5)]
+
+
+def least_diff(tab, upper, lower, lo, hi, other=None):
+    """Least of upper − lower over [lo, hi], exact (None on an empty span).
+    `other` is the table that holds `lower` when it is another chart's."""
+    lo, hi = F(lo), F(hi)
+    if lo > hi:
+        return None
+    low_tab = other or tab
+    cuts = {lo, hi} | {b for b in tab.curves[upper][0] + low_tab.curves[lower][0] if lo < b < hi}
+    cuts = sorted(cuts)
+    if lo == hi:
+        return tab(upper, lo) - low_tab(lower, lo)
+    worst = None
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        d = [x - y for x, y in zip(tab.piece(upper, m), low_tab.piece(lower, m))]
+        mn, _ = extremes(d, a, b)
+        worst = mn if worst is None else min(worst, mn)
+    return worst
+
+
+# --- end pieces ---------------------------------------------------------------
+
+@kind("end_piece")
+def end_piece(tab, s):
+    """The first piece (below x, applies "T<x") or the last (from x,
+    "T>=x") is exactly the given polynomial, and x is the end breakpoint."""
+    bp, pcs = tab.curves[s["curve"]]
+    want = _coefs(s["coefs"])
+    m = re.fullmatch(r"T(<|>=|≥)(-?\d+(?:\.\d+)?)", s["applies"])
+    x = F(m.group(2))
+    if m.group(1) == "<":
+        ok = bp and bp[0] == x and pcs[0] == want
+        return bool(ok), "first piece %s below %s" % ([float(c) for c in pcs[0]], bp[:1])
+    ok = bp and bp[-1] == x and pcs[-1] == want
+    return bool(ok), "last piece %s from %s" % ([float(c) for c in pcs[-1]], bp[-1:])
+
+
+@kind("end_slope")
+def end_slope(tab, s):
+    """The first or last piece is a line (or a constant) of that slope; with
+    `bp`, the end breakpoint is that temperature."""
+    bp, pcs = tab.curves[s["curve"]]
+    first = s["end"] == "first"
+    p = pcs[0] if first else pcs[-1]
+    ok = p[1] == F(s["slope"]) and not any(p[2:])
+    if "bp" in s:
+        ok = ok and bool(bp) and (bp[0] if first else bp[-1]) == F(s["bp"])
+    return ok, "%s piece %s from %s" % (s["end"], [float(v) for v in p], bp[:1] if first else bp[-1:])
+
+
+@kind("piece_between")
+def piece_between(tab, s):
+    """The piece from breakpoint lo to breakpoint hi is exactly this polynomial."""
+    bp, pcs = tab.curves[s["curve"]]
+    lo, hi = F(s["lo"]), F(s["hi"])
+    for i in range(1, len(bp)):
+        if bp[i - 1] == lo and bp[i] == hi:
+            return pcs[i] == _coefs(s["coefs"]), "piece %s" % [float(v) for v in pcs[i]]
+    return False, "no piece from %s to %s" % (lo, hi)
+
+
+# --- curve identity -------------------------------------------------------------
+
+def same_length(tab, a, b, lo, hi):
+    """Total length of [lo, hi] on which the two curves are the same polynomial."""
+    total = F(0)
+    for x0, x1 in subintervals(tab, [a, b], lo, hi):
+        m = (x0 + x1) / 2
+        if tab.piece(a, m) == tab.piece(b, m):
+            total += x1 - x0
+    return total
+
+
+@kind("same_share")
+def same_share(tab, s):
+    """The share (percent of [lo, hi]) on which curves a and b are the same
+    polynomial is at least `min` and at most `max` (or below `below`)."""
+    lo, hi = F(s["lo"]), F(s["hi"])
+    share = same_length(tab, s["a"], s["b"], lo, hi) / (hi - lo) * 100
+    ok = share >= F(s.get("min", "0"))
+    if "max" in s:
+        ok = ok and share <= F(s["max"])
+    if "below" in s:
+        ok = ok and share < F(s["below"])
+    return ok, "the same over %.2f %%" % float(share)
+
+
+# --- orders and crossings ---------------------------------------------------------
+
+@kind("pair_order")
+def pair_order(tab, s):
+    """Each pair [upper, lower] keeps upper ≥ lower on [lo, hi], except the
+    listed ones: from `from` (less tol) the order is free, up to `to` (plus
+    tol) where it holds again; `reversed`: from `from` (plus tol) to hi the
+    lower is strictly above."""
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+    for up, low in (tuple(p) for p in s["pairs"]):
+        e = exc.pop((up, low), None)
+        if e is None:
+            d = least_diff(tab, up, low, lo, hi)
+            if d < 0:
+                return False, "%s below %s by %.5f" % (up, low, float(-d))
+            continue
+        a = F(e["from"])
+        spans = [(lo, a - tol)]
+        if "to" in e and F(e["to"]) + tol < hi:
+            spans.append((F(e["to"]) + tol, hi))
+        for x, y in spans:
+            d = least_diff(tab, up, low, x, y) if x < y else None
+            if d is not None and d < 0:
+                return False, "%s below %s outside its exception" % (up, low)
+        if e.get("reversed"):
+            d = least_diff(tab, low, up, a + tol, hi)
+            if d is None or d <= 0:
+                return False, "%s not above %s from %s" % (low, up, float(a))
+    if exc:
+        return False, "exceptions for pairs not listed: %s" % sorted(exc)[:2]
+    return True, ""
+
+
+@kind("crossing")
+def crossing(tab, s):
+    """The curves are equal at `at`; `above` is not below `below` from lo to
+    `at`, and `below` strictly above it from at + eps to hi."""
+    t = F(s["at"])
+    up, low = s["above"], s["below"]
+    d = tab(low, t) - tab(up, t)
+    ok = d == 0 and least_diff(tab, up, low, s["lo"], t) >= 0 and \
+        least_diff(tab, low, up, t + F(s["eps"]), s["hi"]) > 0
+    return ok, "difference %s at %s" % (float(d), float(t))
+
+
+def _samples(lo, hi, closed, step):
+    x = lo
+    while x < hi or (closed and x == hi):
+        yield x
+        x += step
+
+
+@kind("cross_order")
+def cross_order(tab, s):
+    """Against another chart's curve of the same name. One curve: this
+    chart's curve on its `side` (above or below) of the other's from lo to
+    hi (hi itself when closed), at every `step` and every breakpoint of both.
+    `somewhere` over `curves`: at every step above lo up to hi, some curve
+    is strictly on the other side."""
+    other = tab.other(s["chart"])
+    lo, hi, closed, step = F(s["lo"]), F(s["hi"]), s["closed"], F(s["step"])
+    sign = 1 if s["side"] == "above" else -1
+    if not s.get("somewhere"):
+        c = s["curve"]
+        xs = set(_samples(lo, hi, closed, step))
+        xs.update(x for x in tab.curves[c][0] + other.curves[c][0] if lo <= x < hi or (closed and x == hi))
+        for x in sorted(xs):
+            if sign * (tab(c, x) - other(c, x)) < 0:
+                return False, "%s against %s at %s" % (float(tab(c, x)), float(other(c, x)), float(x))
+        return True, "sampled"
+    for x in _samples(lo, hi, closed, step):
+        if x != lo and not any(sign * (tab(c, x) - other(c, x)) < 0 for c in s["curves"]):
+            return False, "on the stated side in every curve at %s" % float(x)
+    return True, "sampled"
+
+
+@kind("cross_difference")
+def cross_difference(tab, s):
+    """The other chart's curve less this chart's, at x."""
+    x = F(s["x"])
+    d = tab.other(s["chart"])(s["curve"], x) - tab(s["curve"], x)
+    return abs(d - F(s["value"])) <= F(s["tol"]), "difference %.4f" % float(d)
+
+
+@kind("cross_largest")
+def cross_largest(tab, s):
+    """The largest of the other chart's curve less this chart's over
+    `curves`, every `step` from lo to hi: its value and where."""
+    other = tab.other(s["chart"])
+    best, where = None, None
+    for c in s["curves"]:
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            d = other(c, x) - tab(c, x)
+            if best is None or d > best:
+                best, where = d, (c, x)
+    ok = abs(best - F(s["value"])) <= F(s["tol"]) and where[1] == F(s["x"])
+    return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
+
+
+# --- falls ---------------------------------------------------------------------------
+
+def falls(tab, c, lo=F(-50), hi=F(50)):
+    """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi]."""
+    pts = []
+    for a, b in subintervals(tab, [c], lo, hi):
+        p = tab.piece(c, (a + b) / 2)
+        xs = [a]
+        if degree(p) == 2:
+            xv = -p[1] / (2 * p[2])
+            if a < xv < b:
+                xs.append(xv)
+        for x in xs:
+            pts.append((x, peval(p, x)))
+        pts.append((b, peval(p, b)))
+    runs, cur = [], None
+    for (x0, v0), (x1, v1) in zip(pts, pts[1:]):
+        if v1 < v0 or (v1 == v0 and cur):
+            cur = (cur[0], cur[1], x1, v1) if cur else (x0, v0, x1, v1)
+        else:
+            if cur:
+                runs.append(cur)
+            cur = None
+    if cur:
+        runs.append(cur)
+    return runs
+
+
+def spans_falls(tab, c, lo, hi):
+    """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
+    return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
+
+
+@kind("fall")
+def fall(tab, s):
+    """Every curve falls inside the window: its largest fall starts within
+    `start` and ends within `end` ([[value, tol], [value, tol]]), by more
+    than `over`; the earliest start, latest start and latest end near the
+    stated ones; the largest fall of the group `most` (and on its curve)."""
+    lo, hi = s["window"]
+    got = {}
+    for c in s["curves"]:
+        rs = spans_falls(tab, c, lo, hi)
+        if not rs:
+            return False, "%s does not fall" % c
+        got[c] = max(rs, key=lambda r: r[1] - r[3])
+
+    def within(x, rng):
+        return F(rng[0][0]) - F(rng[0][1]) <= x <= F(rng[1][0]) + F(rng[1][1])
+
+    def near(x, b):
+        return abs(x - F(b[0])) <= F(b[1])
+
+    for c, (t0, v0, t1, v1) in got.items():
+        d = v0 - v1
+        if not within(t0, s["start"]) or not within(t1, s["end"]):
+            return False, "%s falls from %.4f to %.4f" % (c, float(t0), float(t1))
+        if "over" in s and not d > F(s["over"]):
+            return False, "%s falls only %.4f" % (c, float(d))
+    checks = (("first_start", min(r[0] for r in got.values())), ("last_start", max(r[0] for r in got.values())),
+              ("last_end", max(r[2] for r in got.values())))
+    for key, x in checks:
+        if key in s and not near(x, s[key]):
+            return False, "%s %.4f" % (key, float(x))
+    c, r = max(got.items(), key=lambda cr: cr[1][1] - cr[1][3])
+    m = s["most"]
+    ok = abs(r[1] - r[3] - F(m["fall"])) <= F(m["tol"]) and m.get("curve", c) == c
+    return ok, "largest %s, %.4f ft" % (c, float(r[1] - r[3]))
+
+
+@kind("largest_fall")
+def largest_fall(tab, s):
+    """Of all the falls of `curves` inside the window, the largest is on
+    `curve`, from t0 (v0) to t1 (v1), each within tol."""
+    lo, hi = (F(x) for x in s["window"])
+    best = None
+    for c in s["curves"]:
+        for run in falls(tab, c, lo, hi):
+            if best is None or run[1] - run[3] > best[1][1] - best[1][3]:
+                best = (c, run)
+    c, (t0, v0, t1, v1) = best
+    tol = F(s["tol"])
+    ok = c == s["curve"] and all(abs(x - F(y)) <= tol for x, y in
+                                 ((t0, s["t0"]), (v0, s["v0"]), (t1, s["t1"]), (v1, s["v1"])))
+    return ok, "%s from %.3f (%.3f) to %.3f (%.3f)" % (c, float(t0), float(v0), float(t1), float(v1))
+
+
+# --- coefficients ------------------------------------------------------------------
+
+def decimals(x):
+    for dp in range(12):
+        if (x * 10 ** dp).denominator == 1:
+            return dp
+    return 99
+
+
+@kind("precision")
+def precision(tab, s):
+    """Every coefficient of the curves' pieces has at most the stated
+    decimals (`decimals`: {c0: n, …}); an exception names a curve and a
+    piece ("last" or an index) with its own decimals, which with `exact`
+    are also the fewest."""
+    base = {k: int(v) for k, v in s["decimals"].items()}
+    exc = {}
+    for e in s.get("exceptions", []):
+        exc[(e["curve"], e["piece"])] = e
+    bad = []
+    for c in s["curves"]:
+        pcs = tab.curves[c][1]
+        for i, p in enumerate(pcs):
+            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None)
+            lim = dict(base, **({k: int(v) for k, v in e["decimals"].items()} if e else {}))
+            for k, n in lim.items():
+                d = decimals(p[int(k[1])])
+                if d > n or (e and e.get("exact") and k in e["decimals"] and d != n):
+                    bad.append((c, i))
+    return not bad, str(bad[:5])
