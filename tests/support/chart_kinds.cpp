@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <regex>
@@ -193,6 +195,194 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- orders and crossings ---------------------------------------------------------
+
+constexpr double kEps = 1e-9;
+
+// A decimal or a ratio "617/12".
+double Ratio(const json &v) {
+  const std::string t = v.get<std::string>();
+  const auto slash = t.find('/');
+  if (slash == std::string::npos)
+    return Num(v);
+  return std::strtod(t.substr(0, slash).c_str(), nullptr) /
+         std::strtod(t.substr(slash + 1).c_str(), nullptr);
+}
+
+// Each pair [upper, lower] keeps upper >= lower on [lo, hi], except the
+// listed ones: free from `from` (less tol), ordered again after `to` (plus
+// tol); reversed: the lower strictly above from `from` (plus tol) to hi.
+std::string PairOrder(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
+  const json listed = s.value("exceptions", json::array());
+  std::map<std::pair<std::string, std::string>, const json *> exc;
+  for (const auto &e : listed)
+    exc[{e["pair"][0], e["pair"][1]}] = &e;
+  size_t used = 0;
+  for (const auto &p : s["pairs"]) {
+    const std::string up = p[0], low = p[1];
+    const Curve &u = Of(proof, up), &l = Of(proof, low);
+    const auto it = exc.find({up, low});
+    if (it == exc.end()) {
+      if (LeastDifference(u, l, lo, hi) < -kEps)
+        return up + " below " + low;
+      continue;
+    }
+    ++used;
+    const json &e = *it->second;
+    const double a = Num(e["from"]);
+    if (a - tol > lo && LeastDifference(u, l, lo, a - tol) < -kEps)
+      return up + " below " + low + " outside its exception";
+    if (e.contains("to") && Num(e["to"]) + tol < hi && LeastDifference(u, l, Num(e["to"]) + tol, hi) < -kEps)
+      return up + " below " + low + " outside its exception";
+    if (e.value("reversed", false) && !(LeastDifference(l, u, a + tol, hi) > 0))
+      return low + " not above " + up + " from " + Str(a);
+  }
+  return used == exc.size() ? "" : "exceptions for pairs not listed";
+}
+
+// Equal at `at`; above not below `below` from lo to at, below strictly
+// above from at + eps to hi.
+std::string Crossing(const json &s, const ChartProof &proof) {
+  const double t = Ratio(s["at"]);
+  const Curve &u = Of(proof, s["above"]), &l = Of(proof, s["below"]);
+  const double d = EvaluateCurve(l, t) - EvaluateCurve(u, t);
+  const bool ok = std::fabs(d) < 1e-6 && LeastDifference(u, l, Num(s["lo"]), t - 1e-6) >= -1e-6 &&
+                  LeastDifference(l, u, t + Num(s["eps"]), Ratio(s["hi"])) > 0;
+  return ok ? "" : "difference " + Str(d) + " at the crossing";
+}
+
+// --- falls -----------------------------------------------------------------------
+
+bool Within(double x, const json &range) {
+  return x >= Num(range[0][0]) - Num(range[0][1]) - 1e-6 &&
+         x <= Num(range[1][0]) + Num(range[1][1]) + 1e-6;
+}
+
+bool Near(double x, const json &b) { return std::fabs(x - Num(b[0])) <= Num(b[1]) + 1e-6; }
+
+// Every curve falls inside the window, its largest fall starting within
+// `start` and ending within `end`, by more than `over`; the earliest start,
+// latest start and latest end near the stated ones; the group's largest.
+std::string Fall(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::string most_id;
+  FallRun most{0, 0, 0, 0};
+  double first_start = 1e300, last_start = -1e300, last_end = -1e300;
+  for (const auto &jc : s["curves"]) {
+    const std::string id = jc;
+    const auto runs = Falls(Of(proof, id), lo, hi);
+    const FallRun *r = LargestFall(runs);
+    if (!r)
+      return id + " does not fall";
+    if (!Within(r->t0, s["start"]) || !Within(r->t1, s["end"]))
+      return id + " falls from " + Str(r->t0) + " to " + Str(r->t1);
+    if (s.contains("over") && !(r->Fall() > Num(s["over"])))
+      return id + " falls only " + Str(r->Fall());
+    first_start = std::min(first_start, r->t0);
+    last_start = std::max(last_start, r->t0);
+    last_end = std::max(last_end, r->t1);
+    if (most_id.empty() || r->Fall() > most.Fall()) {
+      most_id = id;
+      most = *r;
+    }
+  }
+  if ((s.contains("first_start") && !Near(first_start, s["first_start"])) ||
+      (s.contains("last_start") && !Near(last_start, s["last_start"])) ||
+      (s.contains("last_end") && !Near(last_end, s["last_end"])))
+    return "falls start " + Str(first_start) + " .. " + Str(last_start) + ", end by " + Str(last_end);
+  const json &m = s["most"];
+  const bool ok = std::fabs(most.Fall() - Num(m["fall"])) <= Num(m["tol"]) + 1e-6 &&
+                  m.value("curve", most_id) == most_id;
+  return ok ? "" : "largest " + most_id + ", " + Str(most.Fall());
+}
+
+size_t BpIndex(const Curve &c, double x) {
+  for (size_t i = 0; i < c.bp.size(); ++i)
+    if (c.bp[i] == x)
+      return i;
+  return c.bp.size();
+}
+
+double PieceValue(const Piece &p, double x) {
+  const Curve one{{}, std::span<const Piece>(&p, 1)};
+  return EvaluateCurve(one, x);
+}
+
+// Of all the falls of the curves inside the window, the largest is on
+// `curve`, from t0 (v0) to t1 (v1): sampled every 0.01 and on both sides of
+// every breakpoint, so within tol + 0.005.
+std::string LargestFallIs(const json &s, const ChartProof &proof) {
+  struct {
+    std::string id;
+    double t0, v0, t1, v1;
+  } best{"", 0, 0, 0, 0};
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  for (const auto &jc : s["curves"]) {
+    const std::string id = jc;
+    const Curve &c = Of(proof, id);
+    std::vector<std::pair<double, double>> pts;
+    for (double x : SamplePoints(c, lo, hi)) {
+      const size_t i = BpIndex(c, x);
+      if (i < c.bp.size())
+        pts.push_back({x, PieceValue(c.pieces[i], x)});
+      pts.push_back({x, EvaluateCurve(c, x)});
+    }
+    size_t start = 0;
+    for (size_t i = 1; i <= pts.size(); ++i) {
+      if (i < pts.size() && pts[i].second <= pts[i - 1].second + 1e-7) // a step of rounding is no rise
+        continue;
+      const double fall = pts[start].second - pts[i - 1].second;
+      if (fall > best.v0 - best.v1)
+        best = {id, pts[start].first, pts[start].second, pts[i - 1].first, pts[i - 1].second};
+      start = i;
+    }
+  }
+  const double tol = Num(s["tol"]) + 0.005;
+  const bool ok = best.id == s["curve"] && std::fabs(best.t0 - Num(s["t0"])) <= tol &&
+                  std::fabs(best.v0 - Num(s["v0"])) <= tol && std::fabs(best.t1 - Num(s["t1"])) <= tol &&
+                  std::fabs(best.v1 - Num(s["v1"])) <= tol;
+  return ok ? "" : best.id + " falls from " + Str(best.t0) + " to " + Str(best.t1);
+}
+
+// --- coefficients ------------------------------------------------------------------
+
+bool HasDecimals(double v, int dp) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", dp, v);
+  return std::strtod(buf, nullptr) == v;
+}
+
+// Every coefficient within its decimals; an exception (a curve's piece,
+// "last" or an index) has its own, with `exact` also the fewest.
+std::string Precision(const json &s, const ChartProof &proof) {
+  const json listed = s.value("exceptions", json::array());
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const json *exc = nullptr;
+      for (const auto &e : listed)
+        if (e["curve"] == id && (e["piece"] == "last" ? i + 1 == c.pieces.size()
+                                                       : e["piece"].is_number() && e["piece"] == i))
+          exc = &e;
+      const Piece &p = c.pieces[i];
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      for (const auto &[k, n] : s["decimals"].items()) {
+        int want = n.get<int>();
+        bool exact = false;
+        if (exc && (*exc)["decimals"].contains(k)) {
+          want = (*exc)["decimals"][k].get<int>();
+          exact = exc->value("exact", false);
+        }
+        const double v = coef[k[1] - '0'];
+        if (!HasDecimals(v, want) || (exact && want > 0 && HasDecimals(v, want - 1)))
+          return id.get<std::string>() + " piece " + std::to_string(i) + ": " + k + " = " + Str(v);
+      }
+    }
+  }
+  return "";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -202,11 +392,101 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"pair_order", PairOrder},
+      {"crossing", Crossing},
+      {"fall", Fall},
+      {"largest_fall", LargestFallIs},
+      {"precision", Precision},
   };
   return kinds;
 }
 
 } // namespace
+
+std::vector<double> SamplePoints(const Curve &c, double lo, double hi) {
+  std::vector<double> xs;
+  for (int i = 0; lo + i * 0.01 <= hi + 1e-12; ++i)
+    xs.push_back(lo + i * 0.01);
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      xs.push_back(x);
+  for (const Piece &p : c.pieces)
+    if (p.c2 != 0) {
+      const double v = -p.c1 / (2 * p.c2);
+      if (v > lo && v < hi)
+        xs.push_back(v);
+    }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
+  constexpr double kRound = 1e-7; // rounding of a double evaluation: no rise, no fall
+  std::vector<double> cuts{lo, hi};
+  for (double b : c.bp)
+    if (b > lo && b < hi)
+      cuts.push_back(b);
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<double, double>> pts;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    const Piece &p = PieceAt(c, (a + b) / 2);
+    pts.push_back({a, PieceValue(p, a)});
+    if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b)
+      pts.push_back({-p.c1 / (2 * p.c2), PieceValue(p, -p.c1 / (2 * p.c2))});
+    pts.push_back({b, PieceValue(p, b)});
+  }
+  std::vector<FallRun> out;
+  bool in = false;
+  FallRun cur{};
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const auto [x0, v0] = pts[i];
+    const auto [x1, v1] = pts[i + 1];
+    if (v1 < v0 - kRound || (in && std::fabs(v1 - v0) <= kRound)) {
+      cur = in ? FallRun{cur.t0, cur.v0, x1, v1} : FallRun{x0, v0, x1, v1};
+      in = true;
+    } else {
+      if (in && cur.t1 > cur.t0)
+        out.push_back(cur);
+      in = false;
+    }
+  }
+  if (in && cur.t1 > cur.t0)
+    out.push_back(cur);
+  return out;
+}
+
+const FallRun *LargestFall(const std::vector<FallRun> &runs) {
+  const FallRun *best = nullptr;
+  for (const FallRun &r : runs)
+    if (!best || r.Fall() > best->Fall())
+      best = &r;
+  return best;
+}
+
+double LeastDifference(const Curve &u, const Curve &l, double lo, double hi) {
+  std::vector<double> cuts{lo, hi};
+  for (const Curve *c : {&u, &l})
+    for (double x : c->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double worst = 1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    if (!(b > a))
+      continue;
+    const double mid = (a + b) / 2;
+    const Piece &pu = PieceAt(u, mid), &pl = PieceAt(l, mid);
+    std::vector<double> xs{a, b};
+    const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
+    if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b)
+      xs.push_back(-d1 / (2 * d2));
+    for (double x : xs)
+      worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
+  }
+  return worst;
+}
 
 std::optional<std::string> CheckGenericKind(const json &s, const ChartProof &proof) {
   const auto it = Kinds().find(s["kind"].get<std::string>());

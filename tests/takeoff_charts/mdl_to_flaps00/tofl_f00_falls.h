@@ -11,7 +11,6 @@
 
 namespace zarn::test {
 
-std::string CheckFall(const ChartProof &proof, const nlohmann::json &s);
 std::string CheckFallingPieces(const ChartProof &proof, const nlohmann::json &s);
 std::string CheckLightFalls(const ChartProof &proof, const nlohmann::json &s);
 std::string CheckCoefExamples(const ChartProof &proof, const nlohmann::json &s);

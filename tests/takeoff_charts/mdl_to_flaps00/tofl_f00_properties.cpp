@@ -13,6 +13,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
+#include "tests/support/chart_kinds.h"
 #include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_falls.h"
 
 namespace zarn::test {
@@ -41,39 +42,11 @@ double PieceValue(const Piece &p, double x) {
 
 int Degree(const Piece &p) { return p.c2 != 0 ? 2 : (p.c1 != 0 ? 1 : 0); }
 
-size_t PieceIndex(const Curve &c, double x) {
-  size_t k = 0;
-  while (k < c.bp.size() && !(x < c.bp[k]))
-    ++k;
-  return k;
-}
-
 size_t BpIndex(const Curve &c, double x) {
   for (size_t i = 0; i < c.bp.size(); ++i)
     if (c.bp[i] == x)
       return i;
   return c.bp.size();
-}
-
-// Sample points of [lo, hi]: every 0.01, the breakpoints of both curves and
-// the vertices of their quadratic pieces.
-std::vector<double> Points(const Curve &a, const Curve &b, double lo, double hi) {
-  std::vector<double> xs;
-  for (int i = 0; lo + i * 0.01 <= hi + 1e-12; ++i)
-    xs.push_back(lo + i * 0.01);
-  for (const Curve *c : {&a, &b}) {
-    for (double x : c->bp)
-      if (x > lo && x < hi)
-        xs.push_back(x);
-    for (const Piece &p : c->pieces)
-      if (p.c2 != 0) {
-        const double v = -p.c1 / (2 * p.c2);
-        if (v > lo && v < hi)
-          xs.push_back(v);
-      }
-  }
-  std::sort(xs.begin(), xs.end());
-  return xs;
 }
 
 class Checks {
@@ -83,32 +56,8 @@ public:
   const Curve &C(const std::string &id) const { return *CurveByName(proof_, id).curve; }
   double V(const std::string &id, double x) const { return EvaluateCurve(C(id), x); }
 
-  // Least of upper − lower over [lo, hi]: on every stretch where both curves
-  // keep one piece, the difference is one quadratic, least at an end (each
-  // piece taken up to the end of its stretch) or at its vertex.
   double LeastDiff(const std::string &up, const std::string &low, double lo, double hi) const {
-    const Curve &u = C(up), &l = C(low);
-    std::vector<double> cuts{lo, hi};
-    for (const Curve *c : {&u, &l})
-      for (double x : c->bp)
-        if (x > lo && x < hi)
-          cuts.push_back(x);
-    std::sort(cuts.begin(), cuts.end());
-    double worst = 1e300;
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-      const double a = cuts[i], b = cuts[i + 1];
-      if (!(b > a))
-        continue;
-      const double mid = (a + b) / 2;
-      const Piece &pu = u.pieces[PieceIndex(u, mid)], &pl = l.pieces[PieceIndex(l, mid)];
-      std::vector<double> xs{a, b};
-      const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
-      if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b)
-        xs.push_back(-d1 / (2 * d2));
-      for (double x : xs)
-        worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
-    }
-    return worst;
+    return LeastDifference(C(up), C(low), lo, hi);
   }
 
   std::string ValueBelow(const json &s) const {
@@ -149,7 +98,7 @@ public:
     double lo = 1e300, hi = -1e300;
     for (int k = 0; k < 17; ++k) {
       const std::string id = Id(s["band"], k);
-      for (double x : Points(C(id), C(id), -50, 50)) {
+      for (double x : SamplePoints(C(id), -50, 50)) {
         lo = std::min(lo, V(id, x));
         hi = std::max(hi, V(id, x));
       }
@@ -180,33 +129,6 @@ public:
         if ((k < 16 && key(bands[i], k) > key(bands[i], k + 1)) ||
             (i + 1 < bands.size() && key(bands[i + 1], k) > key(bands[i], k)))
           return "band " + std::to_string(bands[i].get<int>()) + ", slot " + std::to_string(k);
-    return "";
-  }
-
-  std::string LastSlope(const json &s) const {
-    return C(s["curve"]).pieces.back().c1 == Num(s["c1"]) ? "" : "slope differs";
-  }
-
-  static bool HasDecimals(double v, int dp) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", dp, v);
-    return std::strtod(buf, nullptr) == v;
-  }
-
-  std::string Precision(const json &s) const {
-    std::set<std::string> exc;
-    for (const auto &e : s["exceptions"])
-      exc.insert(e.get<std::string>());
-    for (const auto &id : CurvesOf(s["bands"])) {
-      const Curve &c = C(id);
-      for (size_t i = 0; i < c.pieces.size(); ++i) {
-        const Piece &p = c.pieces[i];
-        const bool five = exc.count(id) && i + 1 == c.pieces.size();
-        if (!HasDecimals(p.c0, 1) || !HasDecimals(p.c1, five ? 5 : 2) || !HasDecimals(p.c2, 2) ||
-            (five && HasDecimals(p.c1, 4)))
-          return id + " piece " + std::to_string(i);
-      }
-    }
     return "";
   }
 
@@ -264,12 +186,8 @@ public:
 
   std::string Steps(const json &s) const;
   std::string TinySteps(const json &s) const;
-  std::string WeightOrder(const json &s) const;
-  std::string Crossing(const json &s) const;
   std::string CrossingsBeyond(const json &s) const;
   std::string Inversion(const json &s) const;
-  std::string AltitudeOrder(const json &s) const;
-  std::string LargestFall(const json &s) const;
 
 private:
   const ChartProof &proof_;
@@ -366,42 +284,6 @@ std::string Checks::TinySteps(const json &s) const {
   return "";
 }
 
-std::string Checks::WeightOrder(const json &s) const {
-  const int band = s["band"];
-  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
-  const double tol = s.contains("tol") ? Num(s["tol"]) : 0;
-  std::map<int, double> exc;
-  for (const auto &e : s["exceptions"])
-    exc[e[0].get<int>()] = Num(e[2]);
-  for (int k = 0; k < 16; ++k) {
-    const std::string h = Id(band, k), l = Id(band, k + 1);
-    if (exc.count(k)) {
-      const double t = exc[k];
-      if (LeastDiff(h, l, lo, t - tol) < -kEps || LeastDiff(l, h, t + tol, hi) <= 0)
-        return "slots " + std::to_string(k) + "/" + std::to_string(k + 1) + " do not cross there";
-    } else if (LeastDiff(h, l, lo, hi) < -kEps) {
-      return "slot " + std::to_string(k + 1) + " above slot " + std::to_string(k);
-    }
-  }
-  return "";
-}
-
-double Frac(const std::string &t) {
-  const auto slash = t.find('/');
-  if (slash == std::string::npos)
-    return std::strtod(t.c_str(), nullptr);
-  return std::strtod(t.substr(0, slash).c_str(), nullptr) /
-         std::strtod(t.substr(slash + 1).c_str(), nullptr);
-}
-
-std::string Checks::Crossing(const json &s) const {
-  const double t = Frac(s["t"]);
-  const std::string h = s["heavy"], l = s["light"];
-  const bool ok = std::fabs(V(l, t) - V(h, t)) < 1e-6 && LeastDiff(h, l, -50, t - 1e-6) >= -1e-6 &&
-                  LeastDiff(l, h, t + 0.001, std::max(60.0, t + 10)) > 0;
-  return ok ? "" : "difference " + std::to_string(V(l, t) - V(h, t)) + " at the crossing";
-}
-
 // Above t the unlisted neighbouring rows keep their order on their extended
 // last lines: the heavier one longer at t and at least as steep.
 std::string Checks::CrossingsBeyond(const json &s) const {
@@ -436,64 +318,6 @@ std::string Checks::Inversion(const json &s) const {
   return ok ? ""
             : "largest " + std::to_string(worst) + ", " + std::to_string(here) +
                   " at the stated temperature";
-}
-
-std::string Checks::AltitudeOrder(const json &s) const {
-  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
-  const double tol = s.contains("tol") ? Num(s["tol"]) : 0.005;
-  std::map<int, std::pair<double, double>> exc;
-  for (const auto &e : s["exceptions"])
-    exc[e[0].get<int>()] = {Num(e[1]), Num(e[2])};
-  for (int k = 0; k < 17; ++k) {
-    const std::string low = Id(s["lower_band"], k), up = Id(s["upper_band"], k);
-    if (!exc.count(k)) {
-      if (LeastDiff(up, low, lo, hi) < -kEps)
-        return "slot " + std::to_string(k) + " out of order";
-      continue;
-    }
-    const auto [a, b] = exc[k];
-    if (LeastDiff(up, low, lo, a - tol) < -kEps ||
-        (b < hi && LeastDiff(up, low, b + tol, hi) < -kEps))
-      return "slot " + std::to_string(k) + " out of order outside its exception";
-    if (b >= hi && LeastDiff(low, up, a + tol, hi) <= 0)
-      return "slot " + std::to_string(k) + ": the higher band is not shorter";
-  }
-  return "";
-}
-
-std::string Checks::LargestFall(const json &s) const {
-  struct Run {
-    std::string id;
-    double t0, v0, t1, v1;
-  } best{"", 0, 0, 0, 0};
-  for (int k = 0; k < 17; ++k) {
-    const std::string id = Id(s["band"], k);
-    const Curve &c = C(id);
-    std::vector<std::pair<double, double>> pts; // both sides of every breakpoint
-    for (double x : Points(c, c, -50, 50)) {
-      const size_t i = BpIndex(c, x);
-      if (i < c.bp.size())
-        pts.push_back({x, PieceValue(c.pieces[i], x)});
-      pts.push_back({x, V(id, x)});
-    }
-    size_t start = 0;
-    for (size_t i = 1; i <= pts.size(); ++i) {
-      if (i < pts.size() &&
-          pts[i].second <= pts[i - 1].second + 1e-7) // a step of rounding is no rise
-        continue;
-      const double fall = pts[start].second - pts[i - 1].second;
-      if (fall > best.v0 - best.v1)
-        best = {id, pts[start].first, pts[start].second, pts[i - 1].first, pts[i - 1].second};
-      start = i;
-    }
-  }
-  const double tol = Num(s["tol"]) + 0.005; // sampled every 0.01
-  const bool ok = best.id == Id(s["band"], s["slot"]) && std::fabs(best.t0 - Num(s["t0"])) <= tol &&
-                  std::fabs(best.v0 - Num(s["v0"])) <= tol &&
-                  std::fabs(best.t1 - Num(s["t1"])) <= tol &&
-                  std::fabs(best.v1 - Num(s["v1"])) <= tol;
-  return ok ? ""
-            : best.id + " falls from " + std::to_string(best.t0) + " to " + std::to_string(best.t1);
 }
 
 void SetInputs(const json &in) {
@@ -553,19 +377,13 @@ ChartProof ToflF00Proof() {
       {"piece_degree", &Checks::PieceDegree},
       {"steps", &Checks::Steps},
       {"tiny_steps", &Checks::TinySteps},
-      {"last_slope", &Checks::LastSlope},
       {"last_bp_order", &Checks::LastBpOrder},
-      {"precision", &Checks::Precision},
       {"end_slopes", &Checks::EndSlopes},
       {"negative_c0", &Checks::NegativeC0},
       {"same_polynomial", &Checks::SamePolynomial},
       {"constant_pieces", &Checks::ConstantPieces},
-      {"weight_order", &Checks::WeightOrder},
-      {"crossing", &Checks::Crossing},
       {"crossings_beyond", &Checks::CrossingsBeyond},
       {"inversion", &Checks::Inversion},
-      {"altitude_order", &Checks::AltitudeOrder},
-      {"largest_fall", &Checks::LargestFall},
   };
   for (const auto &[name, fn] : kChecks) {
     p.properties[name] = [fn, curves_span = p.curves](const json &s) {
@@ -575,7 +393,7 @@ ChartProof ToflF00Proof() {
   }
   p.properties["shared_band"] = [](const json &) { return SharedBand(); };
   for (const auto &[name, fn] :
-       {std::pair{"fall", &CheckFall}, std::pair{"falling_pieces", &CheckFallingPieces},
+       {std::pair{"falling_pieces", &CheckFallingPieces},
         std::pair{"light_falls", &CheckLightFalls}, std::pair{"coef_examples", &CheckCoefExamples}})
     p.properties[name] = [fn, curves_span = p.curves](const json &s) {
       return fn(ChartProof{curves_span, {}, {}}, s);

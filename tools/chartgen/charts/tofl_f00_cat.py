@@ -2,6 +2,7 @@
 shared band 6000, high chart 7000..14000 ft plus its chart-wide statements,
 which read band 6000 from the low chart's table)."""
 import re
+from fractions import Fraction as F
 
 from chartgen.catalogue import Builder
 from charts import tofl_f00_falls as falls
@@ -136,15 +137,49 @@ def _lo_steps(b, sh):
     _value(b, 6000, 0, "-20", "7610.2", "piece below", "0", side=True)
 
 
+def _curves(bands):
+    return [cid(band, s) for band in bands for s in SLOTS]
+
+
+def _precision(b, sid, source, bands, five):
+    """c0 to one decimal, c1 and c2 to two; the last slopes of `five` to exactly five."""
+    b.add("precision", sid, source, curves=_curves(bands), decimals={"c0": 1, "c1": 2, "c2": 2},
+          exceptions=[{"curve": c, "piece": "last", "decimals": {"c1": 5}, "exact": True} for c in five])
+
+
+def _weight_order(b, sid, source, band, exceptions, **kw):
+    """Each row not below the next lighter one; a listed pair [heavy, light, T]
+    crosses at T, the lighter row above from there."""
+    rows = [cid(band, s) for s in SLOTS]
+    b.add("pair_order", sid, source, pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo="-50", hi="50",
+          exceptions=[{"pair": [cid(band, h), cid(band, l)], "from": x, "reversed": True} for h, l, x in exceptions],
+          **kw)
+
+
+def _altitude_order(b, sid, source, lower, exceptions, tol, **kw):
+    """Each row of a band not below the same row of the band beneath; a listed
+    [slot, from, to] is free from to to, or from on (the lower band above)
+    when it runs to 50."""
+    exc = []
+    for s, a, z in exceptions:
+        e = {"pair": [cid(lower + 1000, s), cid(lower, s)], "from": a}
+        if F(z) >= 50:
+            e["reversed"] = True
+        else:
+            e["to"] = z
+        exc.append(e)
+    b.add("pair_order", sid, source, pairs=[[cid(lower + 1000, s), cid(lower, s)] for s in SLOTS], lo="-50",
+          hi="50", tol=tol, exceptions=exc, **kw)
+
+
 def _lo_special(b, sh, t):
     thirds = lists.lo_thirds(t)
     for band, (slots, bp, slopes) in thirds.items():
         for s, c1 in zip(slots, slopes):
-            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1)
-    b.add("property", "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
-          "five-decimal end slopes", property="precision", bands=LO_BANDS,
-          exceptions=[cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
+            b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, c1), curve=cid(band, s), end="last", slope=c1)
+    _precision(b, "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
+               "five-decimal end slopes", LO_BANDS, [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
     first, last = lists.lo_end_slopes(t)
     b.add("property", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
           "reached)" % tuple(first + last), property="end_slopes", bands=LO_BANDS, first=first, last=last)
@@ -160,12 +195,13 @@ def _lo_special(b, sh, t):
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
-        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
-              % band, property="weight_order", band=band, lo="-50", hi="50", exceptions=[])
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
+                      % band, band, [], tol="0")
     for band, heavy, light, T in lists.lo_crossings(t):
-        b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
-            band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
-    listed = [[x["heavy"], x["light"]] for x in b.cat["statements"] if x.get("property") == "crossing"]
+        b.add("crossing", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
+            band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo="-50",
+            hi=str(max(F(60), F(T) + 10)), eps="0.001")
+    listed = [[x["above"], x["below"]] for x in b.cat["statements"] if x["kind"] == "crossing"]
     b.add("property", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
           "only where listed", property="crossings_beyond", bands=LO_BANDS, t="50", listed=listed,
           interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
@@ -183,13 +219,13 @@ def _lo_orders(b, sh, t):
               lower=cid(5000, s), upper=cid(6000, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
     for lower in LO_BANDS[:-1]:
         exc = [[s, a, z] for s, a, z in inv] if lower == 5000 else []
-        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
-            lower + 1000, lower, " except the listed inversions" if exc else ""), property="altitude_order",
-            lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50", exceptions=exc)
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, " except the listed inversions" if exc else ""), lower, exc, "0.005")
     for x in sh["lo_falls"]:
-        b.add("property", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) to "
-              "%s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]), property="largest_fall",
-              band=x["band"], slot=x["slot"], t0=x["t0"], v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
+        b.add("largest_fall", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) "
+              "to %s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]),
+              curves=_curves([x["band"]]), window=["-50", "50"], curve=cid(x["band"], x["slot"]), t0=x["t0"],
+              v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
 
 
 def build_hi(doc):
@@ -259,13 +295,13 @@ def _hi_special(b, sh, t):
         if band == 6000:
             continue  # the low chart's
         for s, c1 in zip(slots, slopes):
-            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1,
+            b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, c1), curve=cid(band, s), end="last", slope=c1,
                 interpretation="the seven slopes fall with the weight, heaviest first")
     exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
         [cid(6000, s) for s in thirds[6000][0]]
-    b.add("property", "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
-          "five-decimal end slopes", property="precision", bands=HI_BANDS, exceptions=exc)
+    _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
+               "five-decimal end slopes", HI_BANDS, exc)
     first, last = lists.hi_end_slopes(t)
     b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
           "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
@@ -304,19 +340,18 @@ RANGE_ONLY = ("the overtakes are listed over -50..50 °C; above 50 °C the exten
 def _hi_orders(b, sh, t):
     for band in HI_BANDS:
         exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
-        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
-              % (band, ", except beyond the last breakpoints as listed" if exc else ""), property="weight_order",
-              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
+                      % (band, ", except beyond the last breakpoints as listed" if exc else ""), band, exc,
+                      tol="0.05", interpretation=RANGE_ONLY)
         for x in sh["hi_cross"]:
             if x["band"] == band:
                 _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
                 _value(b, band, x["light"], "50", x["vl"], "crossed end pieces", "0")
     for lower in HI_BANDS[:-1]:
         exc = [[s, T, "50"] for lb, s, T, _, _ in sh["hi_alt_cross"] if lb == lower]
-        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
-            lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""),
-            property="altitude_order", lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50",
-            exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""), lower, exc,
+            "0.05", interpretation=RANGE_ONLY)
         for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
                 _value(b, lower, s, "50", v1, "altitude crossing", "0")

@@ -39,7 +39,7 @@ def _piece_ending(bps, c, end):
 
 
 def _fall(b, sid, source, curves, window, start, end, most, **kw):
-    b.add("property", sid, source, property="fall", curves=curves, window=window, start=start, end=end,
+    b.add("fall", sid, source, curves=curves, window=window, start=start, end=end,
           most=most, **kw)
 
 
@@ -171,38 +171,6 @@ def build_hi(b, text, bps, bands):
 def runs(tab, c, lo, hi, falls):
     """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
     return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
-
-
-def fall(tab, s, falls):
-    lo, hi = s["window"]
-    got = {}
-    for c in s["curves"]:
-        rs = runs(tab, c, lo, hi, falls)
-        if not rs:
-            return False, "%s does not fall" % c
-        got[c] = max(rs, key=lambda r: r[1] - r[3])
-
-    def within(x, rng):
-        return F(rng[0][0]) - F(rng[0][1]) <= x <= F(rng[1][0]) + F(rng[1][1])
-
-    def near(x, b):
-        return abs(x - F(b[0])) <= F(b[1])
-
-    for c, (t0, v0, t1, v1) in got.items():
-        d = v0 - v1
-        if not within(t0, s["start"]) or not within(t1, s["end"]):
-            return False, "%s falls from %.4f to %.4f" % (c, float(t0), float(t1))
-        if "over" in s and not d > F(s["over"]):
-            return False, "%s falls only %.4f" % (c, float(d))
-    checks = (("first_start", min(r[0] for r in got.values())), ("last_start", max(r[0] for r in got.values())),
-              ("last_end", max(r[2] for r in got.values())))
-    for key, x in checks:
-        if key in s and not near(x, s[key]):
-            return False, "%s %.4f" % (key, float(x))
-    c, r = max(got.items(), key=lambda cr: cr[1][1] - cr[1][3])
-    m = s["most"]
-    ok = abs(r[1] - r[3] - F(m["fall"])) <= F(m["tol"]) and m.get("curve", c) == c
-    return ok, "largest %s, %.4f ft" % (c, float(r[1] - r[3]))
 
 
 def _pieces_falling(tab, c, lo, hi, falls):

@@ -272,11 +272,8 @@ def solve_lines(rows, cats):
     each listed crossing fixes one line from the other, through the row's own
     anchor beyond its last breakpoint."""
     pairs = []
-    for s in props(cats, "weight_order"):
-        pairs += [(cid(s["band"], h), cid(s["band"], l), F(t)) for h, l, t in s["exceptions"]]
-    for s in props(cats, "altitude_order"):
-        pairs += [(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0]), F(e[1])) for e in s["exceptions"]
-                  if F(e[2]) >= 50]
+    for s in props(cats, "pair_order"):  # the orders of rows and of bands turning beyond the last breakpoints
+        pairs += [(e["pair"][0], e["pair"][1], F(e["from"])) for e in s["exceptions"] if e.get("reversed")]
     det = {c for c, r in rows.items() if not r.line_free or r.pivot is None}
     todo = list(pairs)
     while todo:

@@ -2,6 +2,7 @@
 exact rationals on the emitted tables, and the chart and two-band models."""
 from fractions import Fraction as F
 
+from chartgen import kinds
 from chartgen.verify import degree, extremes, peval, subintervals
 from charts import tofl_f00_falls as falls
 from charts.tofl_f00_sheet import cid
@@ -132,32 +133,6 @@ def last_bp_order(tab, s):
     return not bad, str(bad[:4])
 
 
-def last_slope(tab, s):
-    c1 = tab.curves[s["curve"]][1][-1][1]
-    return c1 == F(s["c1"]), str(float(c1))
-
-
-def _decimals(x):
-    for dp in range(12):
-        if (x * 10 ** dp).denominator == 1:
-            return dp
-    return 99
-
-
-def precision(tab, s):
-    exc = set(s["exceptions"])
-    bad = []
-    for c in _curves(tab, s["bands"]):
-        pcs = tab.curves[c][1]
-        for i, p in enumerate(pcs):
-            lim1 = 5 if (c in exc and i == len(pcs) - 1) else 2
-            if _decimals(p[0]) > 1 or _decimals(p[1]) > lim1 or _decimals(p[2]) > 2:
-                bad.append((c, i))
-            if c in exc and i == len(pcs) - 1 and _decimals(p[1]) != 5:
-                bad.append((c, i))
-    return not bad, str(bad[:5])
-
-
 def end_slopes(tab, s):
     first = [tab.curves[c][1][0][1] for c in _curves(tab, s["bands"])]
     last = [tab.curves[c][1][-1][1] for c in _curves(tab, s["bands"])]
@@ -198,29 +173,6 @@ def _last_bp(tab, c):
     return tab.curves[c][0][-1]
 
 
-def weight_order(tab, s):
-    band = s["band"]
-    exc = {(h, l): F(t) for h, l, t in s["exceptions"]}
-    tol = F(s.get("tol", "0"))
-    for k in range(16):
-        h, l = cid(band, k), cid(band, k + 1)
-        if (k, k + 1) in exc:
-            t = exc[(k, k + 1)]
-            if _diff(tab, h, l, s["lo"], t - tol) < 0 or _diff(tab, l, h, t + tol, s["hi"]) <= 0:
-                return False, "slot %d/%d does not cross at %s" % (k, k + 1, float(t))
-        elif _diff(tab, h, l, s["lo"], s["hi"]) < 0:
-            return False, "slot %d below slot %d" % (k, k + 1)
-    return True, ""
-
-
-def crossing(tab, s):
-    T = F(s["t"])
-    h, l = s["heavy"], s["light"]
-    d = tab(l, T) - tab(h, T)
-    ok = d == 0 and _diff(tab, h, l, -50, T) >= 0 and _diff(tab, l, h, T + F(1, 1000), max(F(60), T + 10)) > 0
-    return ok, "difference %s at %s" % (float(d), float(T))
-
-
 def crossings_beyond(tab, s):
     """Above t, on the extended last pieces, the unlisted neighbours never cross."""
     T = F(s["t"])
@@ -251,75 +203,18 @@ def inversion(tab, s):
     return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
 
 
-def altitude_order(tab, s):
-    exc = {e[0]: (F(e[1]), F(e[2])) for e in s["exceptions"]}
-    tol = F(s.get("tol", "0.005"))
-    for k in range(17):
-        lo_, up = cid(s["lower_band"], k), cid(s["upper_band"], k)
-        if k in exc:
-            a, b = exc[k]
-            segs = [(F(s["lo"]), a - tol), (b + tol, F(s["hi"]))] if b < 50 else [(F(s["lo"]), a - tol)]
-            if any(_diff(tab, up, lo_, x, y) < 0 for x, y in segs if x < y):
-                return False, "slot %d out of order outside its exception" % k
-            if b >= 50 and _diff(tab, lo_, up, a + tol, F(s["hi"])) <= 0:
-                return False, "slot %d: the higher band is not shorter from %s" % (k, float(a))
-        elif _diff(tab, up, lo_, s["lo"], s["hi"]) < 0:
-            return False, "slot %d: band %d below band %d" % (k, s["upper_band"], s["lower_band"])
-    return True, ""
-
-
-def _falls(tab, c, lo=F(-50), hi=F(50)):
-    """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi]."""
-    pts = []
-    for a, b in subintervals(tab, [c], lo, hi):
-        p = tab.piece(c, (a + b) / 2)
-        xs = [a]
-        if degree(p) == 2:
-            xv = -p[1] / (2 * p[2])
-            if a < xv < b:
-                xs.append(xv)
-        for x in xs:
-            pts.append((x, peval(p, x)))
-        pts.append((b, peval(p, b)))
-    runs, cur = [], None
-    for (x0, v0), (x1, v1) in zip(pts, pts[1:]):
-        if v1 < v0 or (v1 == v0 and cur):
-            cur = (cur[0], cur[1], x1, v1) if cur else (x0, v0, x1, v1)
-        else:
-            if cur:
-                runs.append(cur)
-            cur = None
-    if cur:
-        runs.append(cur)
-    return runs
-
-
-def largest_fall(tab, s):
-    best = None
-    for c in _curves(tab, [s["band"]]):
-        for run in _falls(tab, c):
-            if best is None or run[1] - run[3] > best[1][1] - best[1][3]:
-                best = (c, run)
-    c, (t0, v0, t1, v1) = best
-    tol = F(s["tol"])
-    ok = c == cid(s["band"], s["slot"]) and all(abs(x - F(y)) <= tol for x, y in
-                                                  ((t0, s["t0"]), (v0, s["v0"]), (t1, s["t1"]), (v1, s["v1"])))
-    return ok, "%s from %.3f (%.3f) to %.3f (%.3f)" % (c, float(t0), float(v0), float(t1), float(v1))
-
-
 def shared_band(tab, s):
     return all(cid(6000, k) in tab.curves for k in range(17)), ""
 
 
 def properties(tab):
-    names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps", "last_slope",
-             "precision", "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "weight_order",
-             "crossing", "inversion", "altitude_order", "largest_fall", "shared_band", "tiny_steps",
-             "crossings_beyond", "last_bp_order"]
+    names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps",
+             "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "inversion", "shared_band",
+             "tiny_steps", "crossings_beyond", "last_bp_order"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
-    for n in ("fall", "falling_pieces", "light_falls"):
-        out[n] = (lambda f: lambda s: f(tab, s, _falls))(getattr(falls, n))
+    for n in ("falling_pieces", "light_falls"):
+        out[n] = (lambda f: lambda s: f(tab, s, kinds.falls))(getattr(falls, n))
     out["coef_examples"] = lambda s: falls.coef_examples(tab, s)
     return out
 

@@ -1,0 +1,93 @@
+// The generic statement kinds on a small table: each statement holds as
+// written, and the same statement with one figure changed is found out.
+
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/chart_catalogue.h"
+
+namespace zarn::test {
+namespace {
+
+using nlohmann::json;
+
+// rises: 10 below 0 degC, then 10 + T. level: 12. falls: 20 + T, 20 - 2T from
+// 0 to 5 degC, then 5 + T. The other chart's "rises" lies 1 below this chart's.
+constexpr double kBpZero[] = {0};
+constexpr double kBpFall[] = {0, 5};
+constexpr Piece kRises[] = {{10, 0, 0, 0, 0}, {10, 1, 0, 0, 0}};
+constexpr Piece kLevel[] = {{12, 0, 0, 0, 0}};
+constexpr Piece kFalls[] = {{20, 1, 0, 0, 0}, {20, -2, 0, 0, 0}, {5, 1, 0, 0, 0}};
+constexpr Piece kRisesBelow[] = {{9, 0, 0, 0, 0}, {9, 1, 0, 0, 0}};
+constexpr Curve kCurves[] = {{kBpZero, kRises}, {{}, kLevel}, {kBpFall, kFalls}};
+constexpr Curve kOther[] = {{kBpZero, kRisesBelow}};
+constexpr NamedCurve kNamed[] = {{"rises", &kCurves[0], SumOrder::HighFirst},
+                                 {"level", &kCurves[1], SumOrder::HighFirst},
+                                 {"falls", &kCurves[2], SumOrder::HighFirst}};
+constexpr NamedCurve kOtherNamed[] = {{"rises", &kOther[0], SumOrder::HighFirst}};
+
+struct Case {
+  const char *name;
+  const char *holds;   // the statement as it holds
+  const char *changed; // one figure changed: does not hold
+};
+
+const Case kCases[] = {
+    {"rows in order but a listed crossing",
+     R"({"kind": "pair_order", "pairs": [["level", "rises"]], "lo": "-10", "hi": "10", "tol": "0.01",
+         "exceptions": [{"pair": ["level", "rises"], "from": "2", "reversed": true}]})",
+     R"({"kind": "pair_order", "pairs": [["level", "rises"]], "lo": "-10", "hi": "10", "tol": "0.01",
+         "exceptions": [{"pair": ["level", "rises"], "from": "3", "reversed": true}]})"},
+    {"crossing at its temperature",
+     R"({"kind": "crossing", "above": "level", "below": "rises", "at": "2", "lo": "-10", "hi": "20", "eps": "0.001"})",
+     R"({"kind": "crossing", "above": "level", "below": "rises", "at": "5/2", "lo": "-10", "hi": "20", "eps": "0.001"})"},
+    {"last slope from its breakpoint",
+     R"({"kind": "end_slope", "curve": "rises", "end": "last", "slope": "1", "bp": "0"})",
+     R"({"kind": "end_slope", "curve": "rises", "end": "last", "slope": "1", "bp": "5"})"},
+    {"first end piece",
+     R"({"kind": "end_piece", "curve": "falls", "applies": "T<0", "coefs": {"c0": "20", "c1": "1"}})",
+     R"({"kind": "end_piece", "curve": "falls", "applies": "T<0", "coefs": {"c0": "20"}})"},
+    {"piece between breakpoints",
+     R"({"kind": "piece_between", "curve": "falls", "lo": "0", "hi": "5", "coefs": {"c0": "20", "c1": "-2"}})",
+     R"({"kind": "piece_between", "curve": "falls", "lo": "0", "hi": "5", "coefs": {"c0": "20"}})"},
+    {"never the same polynomial",
+     R"({"kind": "same_share", "a": "rises", "b": "level", "lo": "-10", "hi": "10", "max": "0"})",
+     R"({"kind": "same_share", "a": "rises", "b": "rises", "lo": "-10", "hi": "10", "max": "0"})"},
+    {"above the other chart",
+     R"({"kind": "cross_order", "chart": "other", "side": "above", "curve": "rises", "lo": "-50",
+         "hi": "50", "closed": true, "step": "0.25"})",
+     R"({"kind": "cross_order", "chart": "other", "side": "below", "curve": "rises", "lo": "-50",
+         "hi": "50", "closed": true, "step": "0.25"})"},
+    {"difference to the other chart",
+     R"({"kind": "cross_difference", "chart": "other", "curve": "rises", "x": "3", "value": "-1", "tol": "0"})",
+     R"({"kind": "cross_difference", "chart": "other", "curve": "rises", "x": "3", "value": "1", "tol": "0"})"},
+    {"whole coefficients, an exact exception",
+     R"({"kind": "precision", "curves": ["rises", "falls"], "decimals": {"c0": 0, "c1": 0}})",
+     R"({"kind": "precision", "curves": ["rises", "falls"], "decimals": {"c0": 0, "c1": 0},
+         "exceptions": [{"curve": "rises", "piece": "last", "decimals": {"c1": 1}, "exact": true}]})"},
+    {"a fall and its size",
+     R"({"kind": "fall", "curves": ["falls"], "window": ["-10", "10"], "start": [["0", "0"], ["0", "0"]],
+         "end": [["5", "0"], ["5", "0"]], "most": {"fall": "10", "tol": "0"}})",
+     R"({"kind": "fall", "curves": ["falls"], "window": ["-10", "10"], "start": [["0", "0"], ["0", "0"]],
+         "end": [["5", "0"], ["5", "0"]], "most": {"fall": "9", "tol": "0"}})"},
+    {"the largest fall and where",
+     R"({"kind": "largest_fall", "curves": ["rises", "falls"], "window": ["-10", "10"], "curve": "falls",
+         "t0": "0", "v0": "20", "t1": "5", "v1": "10", "tol": "0.01"})",
+     R"({"kind": "largest_fall", "curves": ["rises", "falls"], "window": ["-10", "10"], "curve": "rises",
+         "t0": "0", "v0": "20", "t1": "5", "v1": "10", "tol": "0.01"})"},
+};
+
+TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {
+  ChartProof proof{kNamed, {}, {}};
+  proof.charts["other"] = kOtherNamed;
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckStatement(json::parse(c.holds), proof), "");
+    EXPECT_NE(CheckStatement(json::parse(c.changed), proof), "");
+  }
+}
+
+} // namespace
+} // namespace zarn::test
