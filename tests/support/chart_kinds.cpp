@@ -383,6 +383,112 @@ std::string Precision(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- breakpoints and steps -----------------------------------------------------
+
+// Value at breakpoint x of the piece below it (the curve's own summation order).
+double BelowAt(const NamedCurve &nc, double x) {
+  const size_t i = BpIndex(*nc.curve, x);
+  if (i == nc.curve->bp.size())
+    throw std::runtime_error(std::string("no breakpoint at ") + Str(x) + " in " + nc.id);
+  const Curve piece{{}, nc.curve->pieces.subspan(i, 1)};
+  return EvaluateCurve(piece, x, nc.order);
+}
+
+// At breakpoint x: the piece below gives `below`, the piece from x `above`,
+// the step between them `step`, each within tol.
+std::string Breakpoint(const json &s, const ChartProof &proof) {
+  const NamedCurve &nc = CurveByName(proof, s["curve"]);
+  const double x = Num(s["x"]), tol = Num(s["tol"]) + 1e-9;
+  const double below = BelowAt(nc, x), above = EvaluateCurve(*nc.curve, x, nc.order);
+  if (s.contains("below") && std::fabs(below - Num(s["below"])) > tol)
+    return "below " + Str(below);
+  if (s.contains("above") && std::fabs(above - Num(s["above"])) > tol)
+    return "above " + Str(above);
+  if (s.contains("step") && std::fabs(above - below - Num(s["step"])) > tol)
+    return "step " + Str(above - below);
+  return "";
+}
+
+// Every step at a breakpoint smaller than `limit`, but the listed ones.
+std::string StepsBelow(const json &s, const ChartProof &proof) {
+  for (const auto &id : s["curves"]) {
+    const NamedCurve &nc = CurveByName(proof, id);
+    for (double b : nc.curve->bp) {
+      bool skipped = false;
+      for (const auto &k : s["skip"])
+        skipped = skipped || (k["curve"] == id && Num(k["x"]) == b);
+      const double step = EvaluateCurve(*nc.curve, b, nc.order) - BelowAt(nc, b);
+      if (!skipped && !(std::fabs(step) < Num(s["limit"])))
+        return id.get<std::string>() + " steps " + Str(step) + " at " + Str(b);
+    }
+  }
+  return "";
+}
+
+int DegreeOf(const Piece &p) {
+  return p.c4 != 0 ? 4 : p.c3 != 0 ? 3 : p.c2 != 0 ? 2 : p.c1 != 0 ? 1 : 0;
+}
+
+std::string PieceDegree(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const size_t i = BpIndex(c, Num(s["x"]));
+  if (i == c.bp.size())
+    return "no breakpoint there";
+  return DegreeOf(c.pieces[i + 1]) == s["degree"].get<int>() ? "" : "degree differs";
+}
+
+// Every first and last piece a line, no piece above degree 2.
+std::string EndsLinear(const json &s, const ChartProof &proof) {
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    if (DegreeOf(c.pieces.front()) != 1 || DegreeOf(c.pieces.back()) != 1)
+      return id;
+    for (const Piece &p : c.pieces)
+      if (DegreeOf(p) > 2)
+        return id;
+  }
+  return "";
+}
+
+// The least and greatest slope of the first pieces, and of the last.
+std::string EndSlopeRange(const json &s, const ChartProof &proof) {
+  double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    f0 = std::min(f0, c.pieces.front().c1);
+    f1 = std::max(f1, c.pieces.front().c1);
+    l0 = std::min(l0, c.pieces.back().c1);
+    l1 = std::max(l1, c.pieces.back().c1);
+  }
+  const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) && l0 == Num(s["last"][0]) &&
+                  l1 == Num(s["last"][1]);
+  return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
+}
+
+// --- two curves at a point or over a stretch ------------------------------------
+
+std::string Above(const json &s, const ChartProof &proof) {
+  const double x = Num(s["x"]);
+  const NamedCurve &u = CurveByName(proof, s["upper"]), &l = CurveByName(proof, s["lower"]);
+  const double d = EvaluateCurve(*u.curve, x, u.order) - EvaluateCurve(*l.curve, x, l.order);
+  return d > 0 ? "" : "lies below by " + Str(-d);
+}
+
+// Over `range`, upper >= lower except from lo to hi (within tol), where lower
+// is strictly above; the largest excess `diff`, reached at `at`.
+std::string Inversion(const json &s, const ChartProof &proof) {
+  const Curve &up = Of(proof, s["upper"]), &low = Of(proof, s["lower"]);
+  const double a = Num(s["lo"]), b = Num(s["hi"]), tol = Num(s["tol"]);
+  const double r0 = Num(s["range"][0]), r1 = Num(s["range"][1]);
+  bool ok = LeastDifference(up, low, r0, a - tol) >= -kEps && LeastDifference(up, low, b + tol, r1) >= -kEps &&
+            LeastDifference(low, up, a + tol, b - tol) > 0;
+  const double worst = -LeastDifference(up, low, a, b);
+  const double at = Num(s["at"]);
+  const double here = EvaluateCurve(low, at) - EvaluateCurve(up, at);
+  ok = ok && std::fabs(worst - Num(s["diff"])) <= tol + 1e-6 && std::fabs(here - worst) <= tol + 1e-6;
+  return ok ? "" : "largest " + Str(worst) + ", " + Str(here) + " at the stated temperature";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -397,6 +503,13 @@ const std::map<std::string, Check> &Kinds() {
       {"fall", Fall},
       {"largest_fall", LargestFallIs},
       {"precision", Precision},
+      {"breakpoint", Breakpoint},
+      {"steps_below", StepsBelow},
+      {"piece_degree", PieceDegree},
+      {"ends_linear", EndsLinear},
+      {"end_slope_range", EndSlopeRange},
+      {"above", Above},
+      {"inversion", Inversion},
   };
   return kinds;
 }

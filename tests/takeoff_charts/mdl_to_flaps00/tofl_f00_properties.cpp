@@ -42,13 +42,6 @@ double PieceValue(const Piece &p, double x) {
 
 int Degree(const Piece &p) { return p.c2 != 0 ? 2 : (p.c1 != 0 ? 1 : 0); }
 
-size_t BpIndex(const Curve &c, double x) {
-  for (size_t i = 0; i < c.bp.size(); ++i)
-    if (c.bp[i] == x)
-      return i;
-  return c.bp.size();
-}
-
 class Checks {
 public:
   explicit Checks(const ChartProof &p) : proof_(p) {}
@@ -58,13 +51,6 @@ public:
 
   double LeastDiff(const std::string &up, const std::string &low, double lo, double hi) const {
     return LeastDifference(C(up), C(low), lo, hi);
-  }
-
-  std::string ValueBelow(const json &s) const {
-    const Curve &c = C(s["curve"]);
-    const double x = Num(s["x"]);
-    const double v = PieceValue(c.pieces[BpIndex(c, x)], x);
-    return std::fabs(v - Num(s["value"])) <= Num(s["tol"]) + kEps ? "" : "got " + std::to_string(v);
   }
 
   std::string DegreeCounts(const json &s) const {
@@ -82,18 +68,6 @@ public:
                     std::to_string(n[2]) + ", breakpoints " + std::to_string(bps);
   }
 
-  std::string EndsLinear(const json &s) const {
-    for (const auto &id : CurvesOf(s["bands"])) {
-      const Curve &c = C(id);
-      if (Degree(c.pieces.front()) != 1 || Degree(c.pieces.back()) != 1)
-        return id;
-      for (const Piece &p : c.pieces)
-        if (p.c3 != 0 || p.c4 != 0)
-          return id;
-    }
-    return "";
-  }
-
   std::string BandRange(const json &s) const {
     double lo = 1e300, hi = -1e300;
     for (int k = 0; k < 17; ++k) {
@@ -105,11 +79,6 @@ public:
     }
     const bool ok = std::fabs(lo - Num(s["min"])) < 1e-6 && std::fabs(hi - Num(s["max"])) < 1e-6;
     return ok ? "" : "range " + std::to_string(lo) + " .. " + std::to_string(hi);
-  }
-
-  std::string PieceDegree(const json &s) const {
-    const Curve &c = C(s["curve"]);
-    return Degree(c.pieces[BpIndex(c, Num(s["x"])) + 1]) == s["degree"] ? "" : "degree";
   }
 
   // The last (or top, on the 10-degree grid) breakpoint never rises with
@@ -130,21 +99,6 @@ public:
             (i + 1 < bands.size() && key(bands[i + 1], k) > key(bands[i], k)))
           return "band " + std::to_string(bands[i].get<int>()) + ", slot " + std::to_string(k);
     return "";
-  }
-
-  std::string EndSlopes(const json &s) const {
-    double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
-    for (const auto &id : CurvesOf(s["bands"])) {
-      f0 = std::min(f0, C(id).pieces.front().c1);
-      f1 = std::max(f1, C(id).pieces.front().c1);
-      l0 = std::min(l0, C(id).pieces.back().c1);
-      l1 = std::max(l1, C(id).pieces.back().c1);
-    }
-    const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
-                    l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
-    return ok ? ""
-              : "slopes " + std::to_string(f0) + ".." + std::to_string(f1) + ", " +
-                    std::to_string(l0) + ".." + std::to_string(l1);
   }
 
   std::string NegativeC0(const json &s) const {
@@ -187,7 +141,6 @@ public:
   std::string Steps(const json &s) const;
   std::string TinySteps(const json &s) const;
   std::string CrossingsBeyond(const json &s) const;
-  std::string Inversion(const json &s) const;
 
 private:
   const ChartProof &proof_;
@@ -305,21 +258,6 @@ std::string Checks::CrossingsBeyond(const json &s) const {
   return "";
 }
 
-std::string Checks::Inversion(const json &s) const {
-  const std::string up = s["upper"], low = s["lower"];
-  const double a = Num(s["lo"]), b = Num(s["hi"]), tol = Num(s["tol"]);
-  bool ok = LeastDiff(up, low, -50, a - tol) >= -kEps && LeastDiff(up, low, b + tol, 50) >= -kEps &&
-            LeastDiff(low, up, a + tol, b - tol) > 0;
-  double worst = -LeastDiff(up, low, a, b);
-  const double at = Num(s["at"]);
-  const double here = V(low, at) - V(up, at);
-  ok = ok && std::fabs(worst - Num(s["diff"])) <= tol + 1e-6 &&
-       std::fabs(here - worst) <= tol + 1e-6;
-  return ok ? ""
-            : "largest " + std::to_string(worst) + ", " + std::to_string(here) +
-                  " at the stated temperature";
-}
-
 void SetInputs(const json &in) {
   ResetState();
   PerformanceState &st = State();
@@ -370,20 +308,15 @@ ChartProof ToflF00Proof() {
     return EntryTwoBandsLoHi(ChartTOFLF00Lo, ChartTOFLF00Hi);
   };
   static std::map<std::string, std::string (Checks::*)(const json &) const> kChecks = {
-      {"value_below", &Checks::ValueBelow},
       {"degree_counts", &Checks::DegreeCounts},
-      {"ends_linear", &Checks::EndsLinear},
       {"band_range", &Checks::BandRange},
-      {"piece_degree", &Checks::PieceDegree},
       {"steps", &Checks::Steps},
       {"tiny_steps", &Checks::TinySteps},
       {"last_bp_order", &Checks::LastBpOrder},
-      {"end_slopes", &Checks::EndSlopes},
       {"negative_c0", &Checks::NegativeC0},
       {"same_polynomial", &Checks::SamePolynomial},
       {"constant_pieces", &Checks::ConstantPieces},
       {"crossings_beyond", &Checks::CrossingsBeyond},
-      {"inversion", &Checks::Inversion},
   };
   for (const auto &[name, fn] : kChecks) {
     p.properties[name] = [fn, curves_span = p.curves](const json &s) {

@@ -329,3 +329,92 @@ def precision(tab, s):
                 if d > n or (e and e.get("exact") and k in e["decimals"] and d != n):
                     bad.append((c, i))
     return not bad, str(bad[:5])
+
+
+# --- breakpoints and steps -------------------------------------------------------
+
+def _sides(tab, c, x):
+    """(value of the piece below, value of the piece from) breakpoint x."""
+    bp, pcs = tab.curves[c]
+    i = bp.index(F(x))
+    return peval(pcs[i], F(x)), peval(pcs[i + 1], F(x))
+
+
+@kind("breakpoint")
+def breakpoint(tab, s):
+    """At breakpoint x: the piece below gives `below`, the piece from x gives
+    `above`, the step between them is `step`, each within tol."""
+    lo, hi = _sides(tab, s["curve"], s["x"])
+    got = {"below": lo, "above": hi, "step": hi - lo}
+    for k in ("below", "above", "step"):
+        if k in s and abs(got[k] - F(s[k])) > F(s["tol"]):
+            return False, "%s %.5f" % (k, float(got[k]))
+    return True, "step %.5f" % float(hi - lo)
+
+
+@kind("steps_below")
+def steps_below(tab, s):
+    """Every step at a breakpoint of the curves is smaller than `limit`, but
+    the listed ones (`skip`)."""
+    skip = {(x["curve"], F(x["x"])) for x in s["skip"]}
+    worst = F(0)
+    for c in s["curves"]:
+        for b in tab.curves[c][0]:
+            if (c, b) not in skip:
+                lo, hi = _sides(tab, c, b)
+                worst = max(worst, abs(hi - lo))
+    return worst < F(s["limit"]), "largest other step %.5f" % float(worst)
+
+
+@kind("piece_degree")
+def piece_degree(tab, s):
+    """The piece from breakpoint x has this degree."""
+    bp, pcs = tab.curves[s["curve"]]
+    d = degree(pcs[bp.index(F(s["x"])) + 1])
+    return d == s["degree"], "degree %d" % d
+
+
+@kind("ends_linear")
+def ends_linear(tab, s):
+    """Every curve's first and last piece is a line, and no piece is above degree 2."""
+    for c in s["curves"]:
+        pcs = tab.curves[c][1]
+        if degree(pcs[0]) != 1 or degree(pcs[-1]) != 1 or any(degree(p) > 2 for p in pcs):
+            return False, c
+    return True, ""
+
+
+@kind("end_slope_range")
+def end_slope_range(tab, s):
+    """The least and greatest slope of the curves' first pieces, and of their last."""
+    first = [tab.curves[c][1][0][1] for c in s["curves"]]
+    last = [tab.curves[c][1][-1][1] for c in s["curves"]]
+    ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
+        (min(last), max(last)) == tuple(F(x) for x in s["last"])
+    return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
+
+
+# --- two curves at a point or over a stretch -------------------------------------
+
+@kind("above")
+def above(tab, s):
+    """upper strictly above lower at x."""
+    d = tab(s["upper"], F(s["x"])) - tab(s["lower"], F(s["x"]))
+    return d > 0, "difference %.3f" % float(d)
+
+
+@kind("inversion")
+def inversion(tab, s):
+    """Over `range`, upper ≥ lower except from lo to hi (within tol), where
+    lower is strictly above; the largest excess is `diff`, reached at `at`."""
+    up, low = s["upper"], s["lower"]
+    tol = F(s["tol"])
+    a, b = F(s["lo"]), F(s["hi"])
+    r0, r1 = (F(x) for x in s["range"])
+    ok = least_diff(tab, up, low, r0, a - tol) >= 0 and least_diff(tab, up, low, b + tol, r1) >= 0 \
+        and least_diff(tab, low, up, a + tol, b - tol) > 0
+    worst = -least_diff(tab, up, low, a, b)
+    at = F(s["at"])
+    here = tab(low, at) - tab(up, at)
+    ok = ok and abs(worst - F(s["diff"])) <= tol and abs(here - worst) <= tol
+    return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))

@@ -133,4 +133,4 @@ def models(ev):
 
 
 def properties(ev):
-    return lr.properties(ev)
+    return {}

@@ -174,4 +174,4 @@ def models(ev):
 
 
 def properties(ev):
-    return lr.properties(ev)
+    return {}

@@ -26,8 +26,8 @@ def _value(b, band, slot, t, v, what, tol="0.005", side=None):
     if any(s["id"] == sid for s in b.cat["statements"]):
         return
     if side:
-        b.add("property", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
-              property="value_below", curve=cid(band, slot), x=t, value=v, tol=tol)
+        b.add("breakpoint", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
+              curve=cid(band, slot), x=t, below=v, tol=tol)
     else:
         b.add("value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what),
               curve=cid(band, slot), x=t, value=v, tol=tol)
@@ -65,8 +65,8 @@ def build_lo(doc):
     for band, (nc, nl, nq) in sh["lo_counts"].items():
         b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
             band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
-    b.add("property", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
-          property="ends_linear", bands=LO_BANDS)
+    b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
+          curves=_curves(LO_BANDS))
     _pieces(b, "b0.s0", sh["lo_full"], "band 0, slot 0 in full")
     _pieces(b, "b6000.s0", sh["hi_full"], "band 6000, slot 0 in full")
     for band, slot, T, v in sh["row15"]:
@@ -105,8 +105,8 @@ def _lo_steps(b, sh):
         _value(b, band, slot, T, above, "from the breakpoint up", _tol(above))
         _value(b, band, slot, T, below, "piece below", _tol(below), side=True)
         if T == "30":
-            b.add("property", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 °C "
-                  "is a straight line" % (band, slot), property="piece_degree", curve=cid(band, slot), x="30", degree=1)
+            b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 "
+                  "°C is a straight line" % (band, slot), curve=cid(band, slot), x="30", degree=1)
     counts, window, tiny = lists.lo_steps(sh["lo_text"])
     b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
           "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
@@ -181,8 +181,8 @@ def _lo_special(b, sh, t):
     _precision(b, "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
                "five-decimal end slopes", LO_BANDS, [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
     first, last = lists.lo_end_slopes(t)
-    b.add("property", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
-          "reached)" % tuple(first + last), property="end_slopes", bands=LO_BANDS, first=first, last=last)
+    b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
+          "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
     b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
           "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS, pieces=lists.negative_c0(t))
     b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
@@ -214,8 +214,8 @@ def _lo_orders(b, sh, t):
         inv.append([s, x["lo"], x["hi"]])
         _value(b, 5000, s, "-36", x["v5000"], "altitude inversion", _tol(x["v5000"]))
         _value(b, 6000, s, "-36", x["v6000"], "altitude inversion", _tol(x["v6000"]))
-        b.add("property", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
-              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), property="inversion",
+        b.add("inversion", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
+              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), range=["-50", "50"],
               lower=cid(5000, s), upper=cid(6000, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
     for lower in LO_BANDS[:-1]:
         exc = [[s, a, z] for s, a, z in inv] if lower == 5000 else []
@@ -246,8 +246,8 @@ def build_hi(doc):
     b.add("property", "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
           "quadratic, 1 constant", property="degree_counts", bands=HI_BANDS, constant=1, linear=483, quadratic=865,
           breakpoints=1196)
-    b.add("property", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
-          property="ends_linear", bands=bands)
+    b.add("ends_linear", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
+          curves=_curves(bands))
     for band, slot, T, v in sh["isa"]:
         if band in bands:
             _value(b, band, slot, T, v, "at ISA", _tol(v))
@@ -303,8 +303,8 @@ def _hi_special(b, sh, t):
     _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
                "five-decimal end slopes", HI_BANDS, exc)
     first, last = lists.hi_end_slopes(t)
-    b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
-          "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
+    b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
+          "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
     b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
           property="constant_pieces", bands=HI_BANDS, at=lists.hi_constant_pieces(t))
     same = lists.hi_same_polynomial(t)

@@ -47,8 +47,8 @@ def _val(b, c, t, v, what, below=False):
     sid = "tofl.fall.value.%s.t%s%s" % (c, t, ".below" if below else "")
     where = "band %s, slot %s" % tuple(c[1:].split(".s"))
     if below:
-        b.add("property", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what), property="value_below",
-              curve=c, x=t, value=v, tol=tol(v))
+        b.add("breakpoint", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what),
+              curve=c, x=t, below=v, tol=tol(v))
     else:
         b.add("value", sid, "%s at %s °C: %s (%s)" % (where, t, v, what), curve=c, x=t, value=v, tol=tol(v))
 

@@ -49,8 +49,8 @@ def anchors(cats):
     out = {}
     for s in statements(cats, "value"):
         out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "above"))
-    for s in statements(cats, "property", "value_below"):
-        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "below"))
+    for s in statements(cats, "breakpoint"):
+        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["below"]), F(s["tol"]), "below"))
     shapes = {s["curve"]: [F(b) for b in s["bp"]] for s in statements(cats, "shape")}
     for s in statements(cats, "largest_fall"):
         # the ends of a band's largest fall: a knot on a breakpoint, else a peak or trough

@@ -30,14 +30,6 @@ def _steps(tab, c):
     return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
 
 
-def value_below(tab, s):
-    bp, pcs = tab.curves[s["curve"]]
-    x = F(s["x"])
-    i = bp.index(x)
-    v = peval(pcs[i], x)
-    return abs(v - F(s["value"])) <= F(s["tol"]), "%.6f" % float(v)
-
-
 def degree_counts(tab, s):
     n = [0, 0, 0]
     nbp = 0
@@ -50,14 +42,6 @@ def degree_counts(tab, s):
     return ok, "constant %d, linear %d, quadratic %d, breakpoints %d" % (n[0], n[1], n[2], nbp)
 
 
-def ends_linear(tab, s):
-    for c in _curves(tab, s["bands"]):
-        pcs = tab.curves[c][1]
-        if degree(pcs[0]) != 1 or degree(pcs[-1]) != 1 or any(degree(p) > 2 for p in pcs):
-            return False, c
-    return True, ""
-
-
 def band_range(tab, s):
     lo, hi = None, None
     for c in _curves(tab, [s["band"]]):
@@ -66,12 +50,6 @@ def band_range(tab, s):
             lo = mn if lo is None else min(lo, mn)
             hi = mx if hi is None else max(hi, mx)
     return lo == F(s["min"]) and hi == F(s["max"]), "%.4f .. %.4f" % (float(lo), float(hi))
-
-
-def piece_degree(tab, s):
-    bp, pcs = tab.curves[s["curve"]]
-    d = degree(pcs[bp.index(F(s["x"])) + 1])
-    return d == s["degree"], "degree %d" % d
 
 
 def steps(tab, s):
@@ -133,14 +111,6 @@ def last_bp_order(tab, s):
     return not bad, str(bad[:4])
 
 
-def end_slopes(tab, s):
-    first = [tab.curves[c][1][0][1] for c in _curves(tab, s["bands"])]
-    last = [tab.curves[c][1][-1][1] for c in _curves(tab, s["bands"])]
-    ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-        (min(last), max(last)) == tuple(F(x) for x in s["last"])
-    return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
-
-
 def negative_c0(tab, s):
     want = {(c, i): F(v) for c, i, v in s["pieces"]}
     got = {(c, i): p[0] for c in _curves(tab, s["bands"]) for i, p in enumerate(tab.curves[c][1]) if p[0] < 0}
@@ -190,27 +160,13 @@ def crossings_beyond(tab, s):
     return not bad, "%d pairs cross, %s" % (len(bad), bad[:4])
 
 
-def inversion(tab, s):
-    up, lo_ = s["upper"], s["lower"]
-    tol = F(s["tol"])
-    a, b = F(s["lo"]), F(s["hi"])
-    ok = _diff(tab, up, lo_, -50, a - tol) >= 0 and _diff(tab, up, lo_, b + tol, 50) >= 0 \
-        and _diff(tab, lo_, up, a + tol, b - tol) > 0
-    worst = -_diff(tab, up, lo_, a, b)
-    at = F(s["at"])
-    here = tab(lo_, at) - tab(up, at)
-    ok = ok and abs(worst - F(s["diff"])) <= tol and abs(here - worst) <= tol
-    return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
-
-
 def shared_band(tab, s):
     return all(cid(6000, k) in tab.curves for k in range(17)), ""
 
 
 def properties(tab):
-    names = ["value_below", "degree_counts", "ends_linear", "band_range", "piece_degree", "steps",
-             "end_slopes", "negative_c0", "same_polynomial", "constant_pieces", "inversion", "shared_band",
-             "tiny_steps", "crossings_beyond", "last_bp_order"]
+    names = ["degree_counts", "band_range", "steps", "negative_c0", "same_polynomial", "constant_pieces",
+             "shared_band", "tiny_steps", "crossings_beyond", "last_bp_order"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
     for n in ("falling_pieces", "light_falls"):
