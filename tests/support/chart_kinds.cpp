@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
+#include <tuple>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -489,6 +491,100 @@ std::string Inversion(const json &s, const ChartProof &proof) {
   return ok ? "" : "largest " + Str(worst) + ", " + Str(here) + " at the stated temperature";
 }
 
+// --- counts and complete lists over a set of curves --------------------------------
+
+// The least and greatest value of the curves on [lo, hi] (sampled with every
+// breakpoint and vertex, to 1e-6).
+std::string ValueExtent(const json &s, const ChartProof &proof) {
+  double mn = 1e300, mx = -1e300;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (double x : SamplePoints(c, Num(s["lo"]), Num(s["hi"]))) {
+      mn = std::min(mn, EvaluateCurve(c, x));
+      mx = std::max(mx, EvaluateCurve(c, x));
+    }
+  }
+  const bool ok = std::fabs(mn - Num(s["min"])) < 1e-6 && std::fabs(mx - Num(s["max"])) < 1e-6;
+  return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
+}
+
+// So many pieces of each listed degree; with `breakpoints`, so many in all.
+std::string DegreeCounts(const json &s, const ChartProof &proof) {
+  std::map<std::string, int> got;
+  size_t bps = 0;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    bps += c.bp.size();
+    for (const Piece &p : c.pieces)
+      ++got[std::to_string(DegreeOf(p))];
+  }
+  for (const auto &[d, n] : s["degrees"].items())
+    if (got[d] != n.get<int>())
+      return std::to_string(got[d]) + " pieces of degree " + d;
+  if (s.contains("breakpoints") && bps != s["breakpoints"].get<size_t>())
+    return std::to_string(bps) + " breakpoints";
+  return "";
+}
+
+// Exactly the listed pieces [curve, index, c0] have a negative c0.
+std::string NegativeConstants(const json &s, const ChartProof &proof) {
+  std::map<std::pair<std::string, size_t>, double> want, got;
+  for (const auto &p : s["pieces"])
+    want[{p[0].get<std::string>(), p[1].get<size_t>()}] = Num(p[2]);
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i)
+      if (c.pieces[i].c0 < 0)
+        got[{id, i}] = c.pieces[i].c0;
+  }
+  return got == want ? "" : std::to_string(got.size()) + " negative c0";
+}
+
+// Exactly at the listed [curve, breakpoint] both sides are one polynomial.
+std::string SamePolynomial(const json &s, const ChartProof &proof) {
+  std::set<std::pair<std::string, double>> want, got;
+  for (const auto &a : s["at"])
+    want.insert({a[0].get<std::string>(), Num(a[1])});
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.bp.size(); ++i)
+      if (Same(c.pieces[i], c.pieces[i + 1]))
+        got.insert({id, c.bp[i]});
+  }
+  return got == want ? "" : std::to_string(got.size()) + " breakpoints between one polynomial";
+}
+
+// Exactly the listed [curve, start (null: the first piece), value] are
+// constant pieces.
+std::string ConstantPieces(const json &s, const ChartProof &proof) {
+  std::set<std::tuple<std::string, double, double>> want, got;
+  for (const auto &a : s["at"])
+    want.insert({a[0].get<std::string>(), a[1].is_null() ? -INFINITY : Num(a[1]), Num(a[2])});
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i)
+      if (DegreeOf(c.pieces[i]) == 0)
+        got.insert({id, i ? c.bp[i - 1] : -INFINITY, c.pieces[i].c0});
+  }
+  return got == want ? "" : std::to_string(got.size()) + " constant pieces";
+}
+
+// Each listed value is the coefficient `coef` of some piece of the curves.
+std::string CoefExamples(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  for (const auto &v : s["values"]) {
+    bool held = false;
+    for (const auto &id : s["curves"])
+      for (const Piece &p : Of(proof, id).pieces) {
+        const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+        held = held || coef[k] == Num(v);
+      }
+    if (!held)
+      return "no piece holds " + v.get<std::string>();
+  }
+  return "";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -510,6 +606,12 @@ const std::map<std::string, Check> &Kinds() {
       {"end_slope_range", EndSlopeRange},
       {"above", Above},
       {"inversion", Inversion},
+      {"value_extent", ValueExtent},
+      {"degree_counts", DegreeCounts},
+      {"negative_constants", NegativeConstants},
+      {"same_polynomial", SamePolynomial},
+      {"constant_pieces", ConstantPieces},
+      {"coef_examples", CoefExamples},
   };
   return kinds;
 }

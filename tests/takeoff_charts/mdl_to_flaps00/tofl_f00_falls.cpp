@@ -71,20 +71,4 @@ std::string CheckLightFalls(const ChartProof &proof, const json &s) {
   return "";
 }
 
-std::string CheckCoefExamples(const ChartProof &proof, const json &s) {
-  const int k = s["coef"].get<std::string>()[1] - '0';
-  for (const auto &v : s["values"]) {
-    bool held = false;
-    for (const auto &band : s["bands"])
-      for (int slot = 0; slot < 17 && !held; ++slot)
-        for (const Piece &p : CurveByName(proof, Id(band.get<int>(), slot)).curve->pieces) {
-          const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-          held = held || coef[k] == Num(v);
-        }
-    if (!held)
-      return "no piece holds " + v.get<std::string>();
-  }
-  return "";
-}
-
 } // namespace zarn::test

@@ -13,6 +13,5 @@ namespace zarn::test {
 
 std::string CheckFallingPieces(const ChartProof &proof, const nlohmann::json &s);
 std::string CheckLightFalls(const ChartProof &proof, const nlohmann::json &s);
-std::string CheckCoefExamples(const ChartProof &proof, const nlohmann::json &s);
 
 } // namespace zarn::test

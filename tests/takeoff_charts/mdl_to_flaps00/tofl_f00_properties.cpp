@@ -40,8 +40,6 @@ double PieceValue(const Piece &p, double x) {
   return EvaluateCurve(one, x);
 }
 
-int Degree(const Piece &p) { return p.c2 != 0 ? 2 : (p.c1 != 0 ? 1 : 0); }
-
 class Checks {
 public:
   explicit Checks(const ChartProof &p) : proof_(p) {}
@@ -51,34 +49,6 @@ public:
 
   double LeastDiff(const std::string &up, const std::string &low, double lo, double hi) const {
     return LeastDifference(C(up), C(low), lo, hi);
-  }
-
-  std::string DegreeCounts(const json &s) const {
-    int n[3] = {0, 0, 0};
-    size_t bps = 0;
-    for (const auto &id : CurvesOf(s["bands"])) {
-      bps += C(id).bp.size();
-      for (const Piece &p : C(id).pieces)
-        ++n[Degree(p)];
-    }
-    const bool ok = n[0] == s["constant"] && n[1] == s["linear"] && n[2] == s["quadratic"] &&
-                    (!s.contains("breakpoints") || bps == s["breakpoints"].get<size_t>());
-    return ok ? ""
-              : "counts " + std::to_string(n[0]) + "/" + std::to_string(n[1]) + "/" +
-                    std::to_string(n[2]) + ", breakpoints " + std::to_string(bps);
-  }
-
-  std::string BandRange(const json &s) const {
-    double lo = 1e300, hi = -1e300;
-    for (int k = 0; k < 17; ++k) {
-      const std::string id = Id(s["band"], k);
-      for (double x : SamplePoints(C(id), -50, 50)) {
-        lo = std::min(lo, V(id, x));
-        hi = std::max(hi, V(id, x));
-      }
-    }
-    const bool ok = std::fabs(lo - Num(s["min"])) < 1e-6 && std::fabs(hi - Num(s["max"])) < 1e-6;
-    return ok ? "" : "range " + std::to_string(lo) + " .. " + std::to_string(hi);
   }
 
   // The last (or top, on the 10-degree grid) breakpoint never rises with
@@ -101,41 +71,8 @@ public:
     return "";
   }
 
-  std::string NegativeC0(const json &s) const {
-    std::map<std::pair<std::string, size_t>, double> want, got;
-    for (const auto &p : s["pieces"])
-      want[{p[0].get<std::string>(), p[1].get<size_t>()}] = Num(p[2]);
-    for (const auto &id : CurvesOf(s["bands"]))
-      for (size_t i = 0; i < C(id).pieces.size(); ++i)
-        if (C(id).pieces[i].c0 < 0)
-          got[{id, i}] = C(id).pieces[i].c0;
-    return got == want ? "" : std::to_string(got.size()) + " negative c0";
-  }
-
   static bool Same(const Piece &a, const Piece &b) {
     return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
-  }
-
-  std::string SamePolynomial(const json &s) const {
-    std::set<std::pair<std::string, double>> want, got;
-    for (const auto &a : s["at"])
-      want.insert({a[0].get<std::string>(), Num(a[1])});
-    for (const auto &id : CurvesOf(s["bands"]))
-      for (size_t i = 0; i < C(id).bp.size(); ++i)
-        if (Same(C(id).pieces[i], C(id).pieces[i + 1]))
-          got.insert({id, C(id).bp[i]});
-    return got == want ? "" : std::to_string(got.size()) + " shared polynomials";
-  }
-
-  std::string ConstantPieces(const json &s) const {
-    std::set<std::tuple<std::string, double, double>> want, got;
-    for (const auto &a : s["at"])
-      want.insert({a[0].get<std::string>(), Num(a[1]), Num(a[2])});
-    for (const auto &id : CurvesOf(s["bands"]))
-      for (size_t i = 1; i < C(id).pieces.size(); ++i)
-        if (Degree(C(id).pieces[i]) == 0)
-          got.insert({id, C(id).bp[i - 1], C(id).pieces[i].c0});
-    return got == want ? "" : std::to_string(got.size()) + " constant pieces";
   }
 
   std::string Steps(const json &s) const;
@@ -308,14 +245,9 @@ ChartProof ToflF00Proof() {
     return EntryTwoBandsLoHi(ChartTOFLF00Lo, ChartTOFLF00Hi);
   };
   static std::map<std::string, std::string (Checks::*)(const json &) const> kChecks = {
-      {"degree_counts", &Checks::DegreeCounts},
-      {"band_range", &Checks::BandRange},
       {"steps", &Checks::Steps},
       {"tiny_steps", &Checks::TinySteps},
       {"last_bp_order", &Checks::LastBpOrder},
-      {"negative_c0", &Checks::NegativeC0},
-      {"same_polynomial", &Checks::SamePolynomial},
-      {"constant_pieces", &Checks::ConstantPieces},
       {"crossings_beyond", &Checks::CrossingsBeyond},
   };
   for (const auto &[name, fn] : kChecks) {
@@ -327,7 +259,7 @@ ChartProof ToflF00Proof() {
   p.properties["shared_band"] = [](const json &) { return SharedBand(); };
   for (const auto &[name, fn] :
        {std::pair{"falling_pieces", &CheckFallingPieces},
-        std::pair{"light_falls", &CheckLightFalls}, std::pair{"coef_examples", &CheckCoefExamples}})
+        std::pair{"light_falls", &CheckLightFalls}})
     p.properties[name] = [fn, curves_span = p.curves](const json &s) {
       return fn(ChartProof{curves_span, {}, {}}, s);
     };

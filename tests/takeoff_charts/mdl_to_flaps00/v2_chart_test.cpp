@@ -71,20 +71,6 @@ std::string CheckCrossingsAbove(const json &s, const test::ChartProof &proof) {
 }
 
 // The 17 rows of a band reach exactly the stated least and greatest values.
-std::string CheckBandRange(const json &s, const test::ChartProof &proof) {
-  double mn = 1e9, mx = -1e9;
-  for (int slot = 0; slot < 17; ++slot) {
-    const Curve &c = *CurveByName(proof, RowName(s["band"], slot)).curve;
-    for (double t : Temperatures(c, c, Num(s["lo"]), Num(s["hi"]))) {
-      mn = std::min(mn, At(c, t));
-      mx = std::max(mx, At(c, t));
-    }
-  }
-  if (std::fabs(mn - Num(s["min"])) > 1e-9 || std::fabs(mx - Num(s["max"])) > 1e-9)
-    return "rows range " + std::to_string(mn) + " to " + std::to_string(mx);
-  return "";
-}
-
 // Every row of two neighbouring bands within max kt of each other on [lo, hi].
 std::string CheckBandStep(const json &s, const test::ChartProof &proof) {
   for (int slot = 0; slot < 17; ++slot) {
@@ -183,7 +169,6 @@ test::ChartProof V2Proof() {
   proof.properties["crossings_above"] = [plain](const json &s) {
     return CheckCrossingsAbove(s, plain);
   };
-  proof.properties["band_range"] = [plain](const json &s) { return CheckBandRange(s, plain); };
   proof.properties["band_step"] = [plain](const json &s) { return CheckBandStep(s, plain); };
   proof.properties["piece_rules"] = [](const json &s) {
     int common = 0;

@@ -418,3 +418,70 @@ def inversion(tab, s):
     here = tab(low, at) - tab(up, at)
     ok = ok and abs(worst - F(s["diff"])) <= tol and abs(here - worst) <= tol
     return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
+
+
+# --- counts and complete lists over a set of curves ----------------------------------
+
+@kind("value_extent")
+def value_extent(tab, s):
+    """The least and the greatest value of the curves on [lo, hi], exactly."""
+    mn = mx = None
+    for c in s["curves"]:
+        for a, b in subintervals(tab, [c], F(s["lo"]), F(s["hi"])):
+            e = extremes(tab.piece(c, (a + b) / 2), a, b)
+            mn = e[0] if mn is None else min(mn, e[0])
+            mx = e[1] if mx is None else max(mx, e[1])
+    return mn == F(s["min"]) and mx == F(s["max"]), "%.5f .. %.5f" % (float(mn), float(mx))
+
+
+@kind("degree_counts")
+def degree_counts(tab, s):
+    """So many pieces of each listed degree (every piece counted), and with
+    `breakpoints` so many breakpoints in all."""
+    got, nbp = {}, 0
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        nbp += len(bp)
+        for p in pcs:
+            got[str(degree(p))] = got.get(str(degree(p)), 0) + 1
+    ok = all(got.get(d, 0) == n for d, n in s["degrees"].items()) and nbp == s.get("breakpoints", nbp)
+    return ok, "by degree %s, breakpoints %d" % (got, nbp)
+
+
+@kind("negative_constants")
+def negative_constants(tab, s):
+    """Exactly the listed pieces [curve, index, c0] have a negative c0."""
+    want = {(c, i): F(v) for c, i, v in s["pieces"]}
+    got = {(c, i): p[0] for c in s["curves"] for i, p in enumerate(tab.curves[c][1]) if p[0] < 0}
+    return got == want, str({k: float(v) for k, v in got.items()})
+
+
+@kind("same_polynomial")
+def same_polynomial(tab, s):
+    """Exactly at the listed [curve, breakpoint] the pieces on both sides are one polynomial."""
+    want = {(c, F(t)) for c, t in s["at"]}
+    got = {(c, b) for c in s["curves"] for i, b in enumerate(tab.curves[c][0])
+           if tab.curves[c][1][i] == tab.curves[c][1][i + 1]}
+    return got == want, str(sorted((c, float(b)) for c, b in got ^ want))
+
+
+@kind("constant_pieces")
+def constant_pieces(tab, s):
+    """Exactly the listed [curve, start (null: the first piece), value] are constant pieces."""
+    want = {(c, F(t) if t is not None else None, F(v)) for c, t, v in s["at"]}
+    got = set()
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if degree(p) == 0:
+                got.add((c, bp[i - 1] if i else None, p[0]))
+    return got == want, str(got ^ want)
+
+
+@kind("coef_examples")
+def coef_examples(tab, s):
+    """Each listed value is the coefficient `coef` of some piece of the curves."""
+    k = int(s["coef"][1])
+    held = {p[k] for c in s["curves"] for p in tab.curves[c][1]}
+    missing = [v for v in s["values"] if F(v) not in held]
+    return not missing, "missing %s" % missing

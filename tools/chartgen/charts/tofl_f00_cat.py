@@ -63,8 +63,8 @@ def build_lo(doc):
         b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
               "weight rises", property="last_bp_order", bands=LO_BANDS, key="last")
     for band, (nc, nl, nq) in sh["lo_counts"].items():
-        b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
-            band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
+        _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
+            band, nc, nl, nq), [band], nc, nl, nq)
     b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(LO_BANDS))
     _pieces(b, "b0.s0", sh["lo_full"], "band 0, slot 0 in full")
@@ -82,8 +82,8 @@ def build_lo(doc):
     for band, (lo, hi, _) in sh["lo_ranges"].items():
         _value(b, band, 16, "-50", lo, "least of the band", "0")
         _value(b, band, 0, "50", hi, "greatest of the band", "0")
-        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
-            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
+              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
     _lo_steps(b, sh)
     _lo_special(b, sh, t)
     _lo_orders(b, sh, t)
@@ -141,6 +141,10 @@ def _curves(bands):
     return [cid(band, s) for band in bands for s in SLOTS]
 
 
+def _degree_counts(b, sid, source, bands, nc, nl, nq, **kw):
+    b.add("degree_counts", sid, source, curves=_curves(bands), degrees={"0": nc, "1": nl, "2": nq}, **kw)
+
+
 def _precision(b, sid, source, bands, five):
     """c0 to one decimal, c1 and c2 to two; the last slopes of `five` to exactly five."""
     b.add("precision", sid, source, curves=_curves(bands), decimals={"c0": 1, "c1": 2, "c2": 2},
@@ -183,13 +187,13 @@ def _lo_special(b, sh, t):
     first, last = lists.lo_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
-    b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
-          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS, pieces=lists.negative_c0(t))
-    b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
+    b.add("negative_constants", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
+          "hold -188, -192, -175, -174", curves=_curves(LO_BANDS), pieces=lists.negative_c0(t))
+    b.add("same_polynomial", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
           "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
-          property="same_polynomial", bands=LO_BANDS, at=lists.lo_same_polynomial(t))
-    b.add("property", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
-          "6000 slot 15 3776 from -45 to -40 °C; no other", property="constant_pieces", bands=LO_BANDS,
+          curves=_curves(LO_BANDS), at=lists.lo_same_polynomial(t))
+    b.add("constant_pieces", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
+          "6000 slot 15 3776 from -45 to -40 °C; no other", curves=_curves(LO_BANDS),
           at=lists.lo_constant_pieces(t))
 
 
@@ -241,11 +245,10 @@ def build_hi(doc):
               interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band != 6000:
-            b.add("property", "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
-                  property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
-    b.add("property", "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
-          "quadratic, 1 constant", property="degree_counts", bands=HI_BANDS, constant=1, linear=483, quadratic=865,
-          breakpoints=1196)
+            _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
+                           [band], nc, nl, nq)
+    _degree_counts(b, "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
+                   "quadratic, 1 constant", HI_BANDS, 1, 483, 865, breakpoints=1196)
     b.add("ends_linear", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(bands))
     for band, slot, T, v in sh["isa"]:
@@ -269,8 +272,8 @@ def build_hi(doc):
             continue
         _value(b, band, 16, "-50", lo, "least of the band", "0")
         _value(b, band, slot, "50", hi, "greatest of the band", "0")
-        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
-            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
+              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
     falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
@@ -305,11 +308,11 @@ def _hi_special(b, sh, t):
     first, last = lists.hi_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
-    b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
-          property="constant_pieces", bands=HI_BANDS, at=lists.hi_constant_pieces(t))
+    b.add("constant_pieces", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
+          curves=_curves(HI_BANDS), at=lists.hi_constant_pieces(t))
     same = lists.hi_same_polynomial(t)
-    b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
-          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS, at=[[c, x] for c, x, _, _ in same])
+    b.add("same_polynomial", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
+          "8000 slot 13, -40 °C", curves=_curves(HI_BANDS), at=[[c, x] for c, x, _, _ in same])
     for c, x, coefs, what in same:
         k = sh["hi_bp"][c].index(int(x))
         for i in (k, k + 1):

@@ -12,7 +12,7 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
-from charts.tofl_f00_sheet import cid
+from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
@@ -94,8 +94,8 @@ def build_coef_examples(b, text):
     for coef in ("c0", "c1", "c2"):
         m = re.search(coef + r" has at most (?:one|two) decimals? \(([^)]*)\)", text)
         vals = [v.strip() for v in m.group(1).split(",")]
-        b.add("property", "tofl.examples.%s" % coef, "%s examples held by the table: %s" % (coef, ", ".join(vals)),
-              property="coef_examples", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], coef=coef, values=vals,
+        b.add("coef_examples", "tofl.examples.%s" % coef, "%s examples held by the table: %s" % (coef, ", ".join(vals)),
+              curves=[cid(band, s) for band in LO_BANDS for s in SLOTS], coef=coef, values=vals,
               interpretation="each example is the coefficient of some piece of the chart (4011.3: band 0, slot 4, "
               "the straight piece from 30 to 40 °C)" if coef == "c0" else "each example is held by some piece")
 
@@ -211,10 +211,3 @@ def light_falls(tab, s, falls):
         if not rows & set(s["slots"]) or rows - set(s["slots"]):
             return False, "band %d: rows falling %s" % (band, sorted(rows))
     return True, ""
-
-
-def coef_examples(tab, s):
-    k = int(s["coef"][1])
-    held = {p[k] for band in s["bands"] for j in range(17) for p in tab.curves[cid(band, j)][1]}
-    missing = [v for v in s["values"] if F(v) not in held]
-    return not missing, "missing %s" % missing

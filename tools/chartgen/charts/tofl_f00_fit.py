@@ -17,9 +17,10 @@ def units(r):
 
 
 def assign_degrees(rows, cats):
-    counts = {s["bands"][0]: s for s in props(cats, "degree_counts") if len(s["bands"]) == 1}
+    counts = {s["curves"][0].split(".")[0]: s for s in props(cats, "degree_counts") if len(s["curves"]) == 17}
     for band, s in counts.items():
-        want_q = s["quadratic"]
+        band = int(band[1:])
+        want_q = s["degrees"]["2"]
         have_q, free = 0, []
         for k in range(17):
             r = rows[cid(band, k)]

@@ -3,7 +3,7 @@ exact rationals on the emitted tables, and the chart and two-band models."""
 from fractions import Fraction as F
 
 from chartgen import kinds
-from chartgen.verify import degree, extremes, peval, subintervals
+from chartgen.verify import extremes, peval, subintervals
 from charts import tofl_f00_falls as falls
 from charts.tofl_f00_sheet import cid
 
@@ -28,28 +28,6 @@ def _diff(tab, upper, lower, lo, hi):
 def _steps(tab, c):
     bp, pcs = tab.curves[c]
     return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
-
-
-def degree_counts(tab, s):
-    n = [0, 0, 0]
-    nbp = 0
-    for c in _curves(tab, s["bands"]):
-        bp, pcs = tab.curves[c]
-        nbp += len(bp)
-        for p in pcs:
-            n[min(degree(p), 2)] += 1
-    ok = n == [s["constant"], s["linear"], s["quadratic"]] and nbp == s.get("breakpoints", nbp)
-    return ok, "constant %d, linear %d, quadratic %d, breakpoints %d" % (n[0], n[1], n[2], nbp)
-
-
-def band_range(tab, s):
-    lo, hi = None, None
-    for c in _curves(tab, [s["band"]]):
-        for a, b in subintervals(tab, [c], F(-50), F(50)):
-            mn, mx = extremes(tab.piece(c, (a + b) / 2), a, b)
-            lo = mn if lo is None else min(lo, mn)
-            hi = mx if hi is None else max(hi, mx)
-    return lo == F(s["min"]) and hi == F(s["max"]), "%.4f .. %.4f" % (float(lo), float(hi))
 
 
 def steps(tab, s):
@@ -111,34 +89,6 @@ def last_bp_order(tab, s):
     return not bad, str(bad[:4])
 
 
-def negative_c0(tab, s):
-    want = {(c, i): F(v) for c, i, v in s["pieces"]}
-    got = {(c, i): p[0] for c in _curves(tab, s["bands"]) for i, p in enumerate(tab.curves[c][1]) if p[0] < 0}
-    return got == want, str({k: float(v) for k, v in got.items()})
-
-
-def same_polynomial(tab, s):
-    want = {(c, F(t)) for c, t in s["at"]}
-    got = set()
-    for c in _curves(tab, s["bands"]):
-        bp, pcs = tab.curves[c]
-        for i, b in enumerate(bp):
-            if pcs[i] == pcs[i + 1]:
-                got.add((c, b))
-    return got == want, str(sorted((c, float(b)) for c, b in got ^ want))
-
-
-def constant_pieces(tab, s):
-    want = {(c, F(t), F(v)) for c, t, v in s["at"]}
-    got = set()
-    for c in _curves(tab, s["bands"]):
-        bp, pcs = tab.curves[c]
-        for i, p in enumerate(pcs):
-            if degree(p) == 0:
-                got.add((c, bp[i - 1] if i else None, p[0]))
-    return got == want, str(got ^ want)
-
-
 def _last_bp(tab, c):
     return tab.curves[c][0][-1]
 
@@ -165,13 +115,11 @@ def shared_band(tab, s):
 
 
 def properties(tab):
-    names = ["degree_counts", "band_range", "steps", "negative_c0", "same_polynomial", "constant_pieces",
-             "shared_band", "tiny_steps", "crossings_beyond", "last_bp_order"]
+    names = ["steps", "shared_band", "tiny_steps", "crossings_beyond", "last_bp_order"]
     g = globals()
     out = {n: (lambda f: lambda s: f(tab, s))(g[n]) for n in names}
     for n in ("falling_pieces", "light_falls"):
         out[n] = (lambda f: lambda s: f(tab, s, kinds.falls))(getattr(falls, n))
-    out["coef_examples"] = lambda s: falls.coef_examples(tab, s)
     return out
 
 

@@ -199,8 +199,8 @@ def add_layout(b, t):
     _, rows = table_after(t, "Per band: the breakpoints used", "band")
     for r in rows:
         lo, hi = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", r[4]).groups()
-        b.add("property", "v2.band_range.b%s" % r[0], "band %s: rows range from %s to %s kt, -50 to 50 degC" %
-              (r[0], lo, hi), property="band_range", band=r[0], lo="-50", hi="50", min=lo, max=hi)
+        b.add("value_extent", "v2.band_range.b%s" % r[0], "band %s: rows range from %s to %s kt, -50 to 50 degC" %
+              (r[0], lo, hi), curves=[sp.cid(int(r[0]), s) for s in sp.SLOTS], lo="-50", hi="50", min=lo, max=hi)
     m = re.search(r"Between neighbouring bands a slot differs by at most ([\d.]+) kt, either way, at any "
                   r"temperature from (-?\d+) to (-?\d+) °C; above \d+ °C the unbounded ramps make up to (\d+) kt", t)
     step, lo, hi, hot = m.groups()

@@ -38,8 +38,8 @@ def targets(cat):
             per_curve.setdefault(s["curve"], {})["bp_count"] = s["count"]
         elif s["kind"] == "property" and s["property"] == "band_step":
             steps.add((F(s["lo"]), F(s["hi"]), F(s["max"])))
-        elif s["kind"] == "property" and s["property"] == "band_range":
-            ranges[int(s["band"])] = (F(s["min"]), F(s["max"]))
+        elif s["kind"] == "value_extent":
+            ranges[int(s["curves"][0][1:6])] = (F(s["min"]), F(s["max"]))
     return per_band, per_curve, cross, ranges, sorted(steps)
 
 

@@ -36,18 +36,6 @@ def crossings_above(ev, s):
     return True, ""
 
 
-def band_range(ev, s):
-    band, lo, hi = int(s["band"]), F(s["lo"]), F(s["hi"])
-    mn = mx = None
-    for slot in sp.SLOTS:
-        c = sp.cid(band, slot)
-        for a, b in verify.subintervals(ev, [c], lo, hi):
-            e = verify.extremes(ev.piece(c, (a + b) / 2), a, b)
-            mn = e[0] if mn is None else min(mn, e[0])
-            mx = e[1] if mx is None else max(mx, e[1])
-    return mn == F(s["min"]) and mx == F(s["max"]), "rows range %.5f .. %.5f" % (mn, mx)
-
-
 def band_step(ev, s):
     lo, hi, most = F(s["lo"]), F(s["hi"]), F(s["max"])
     for slot in sp.SLOTS:
@@ -119,6 +107,6 @@ def quad_piece(ev, s):
 
 def checks(ev):
     return {name: (lambda s, f=f: f(ev, s)) for name, f in
-            (("crossings_above", crossings_above), ("band_range", band_range), ("band_step", band_step),
+            (("crossings_above", crossings_above), ("band_step", band_step),
              ("bp_count", bp_count), ("piece_rules", piece_rules),
              ("quad_piece", quad_piece))}
