@@ -585,6 +585,33 @@ std::string CoefExamples(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Of the curves, exactly the listed pieces ([curve, start], null: the first)
+// have the degree, or (`listed`) exactly the listed curves hold a piece of it.
+std::string DegreePlaces(const json &s, const ChartProof &proof) {
+  const int d = s["degree"].get<int>();
+  const bool by_piece = s.contains("pieces");
+  std::set<std::pair<std::string, double>> want, got;
+  for (const auto &e : by_piece ? s["pieces"] : s["listed"])
+    want.insert(by_piece ? std::pair{e[0].get<std::string>(), e[1].is_null() ? -INFINITY : Num(e[1])}
+                         : std::pair{e.get<std::string>(), 0.0});
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i)
+      if (DegreeOf(c.pieces[i]) == d)
+        got.insert({id, by_piece ? (i ? c.bp[i - 1] : -INFINITY) : 0.0});
+  }
+  return got == want ? "" : std::to_string(got.size()) + " places of degree " + std::to_string(d);
+}
+
+// A piece from breakpoint lo to breakpoint hi of the degree.
+std::string PieceSpan(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const size_t i = PieceBetween(c, Num(s["lo"]), Num(s["hi"]));
+  if (i == std::string::npos)
+    return "no piece between the breakpoints";
+  return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -612,6 +639,8 @@ const std::map<std::string, Check> &Kinds() {
       {"same_polynomial", SamePolynomial},
       {"constant_pieces", ConstantPieces},
       {"coef_examples", CoefExamples},
+      {"degree_places", DegreePlaces},
+      {"piece_span", PieceSpan},
   };
   return kinds;
 }

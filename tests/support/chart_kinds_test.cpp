@@ -113,6 +113,15 @@ const Case kCases[] = {
     {"a coefficient held by some piece",
      R"({"kind": "coef_examples", "curves": ["rises", "falls"], "coef": "c1", "values": ["-2"]})",
      R"({"kind": "coef_examples", "curves": ["rises", "falls"], "coef": "c1", "values": ["3"]})"},
+    {"the pieces of a degree, complete",
+     R"({"kind": "degree_places", "curves": ["rises", "falls"], "degree": 0, "pieces": [["rises", null]]})",
+     R"({"kind": "degree_places", "curves": ["rises", "falls"], "degree": 0, "pieces": []})"},
+    {"the curves holding a degree, complete",
+     R"({"kind": "degree_places", "curves": ["rises", "level"], "degree": 0, "listed": ["rises", "level"]})",
+     R"({"kind": "degree_places", "curves": ["rises", "level"], "degree": 0, "listed": ["level"]})"},
+    {"the degree of a piece between breakpoints",
+     R"({"kind": "piece_span", "curve": "falls", "lo": "0", "hi": "5", "degree": 1})",
+     R"({"kind": "piece_span", "curve": "falls", "lo": "0", "hi": "5", "degree": 2})"},
 };
 
 TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {

@@ -40,11 +40,11 @@ def check(cat):
         if "source" not in s:
             raise ValueError("no source in %s" % s["id"])
         ids.add(s["id"])
-    names = {s["curve"] for s in cat["statements"] if s["kind"] == "shape"}
-    for g in cat["groups"]:
-        for c in g["curves"]:
-            if c not in names:
-                raise ValueError("group %s names unknown curve %s" % (g["name"], c))
+    # a chart whose breakpoints are designed has its shapes only once designed
+    held = {c for g in cat["groups"] for c in g["curves"]}
+    for s in cat["statements"]:
+        if s["kind"] == "shape" and s["curve"] not in held:
+            raise ValueError("shape of %s, a curve no array holds" % s["curve"])
 
 
 def shapes(cat):

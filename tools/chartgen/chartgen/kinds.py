@@ -75,15 +75,20 @@ def end_slope(tab, s):
     return ok, "%s piece %s from %s" % (s["end"], [float(v) for v in p], bp[:1] if first else bp[-1:])
 
 
+def _between(tab, s):
+    """The piece of s["curve"] from breakpoint s["lo"] to breakpoint s["hi"], or None."""
+    bp, pcs = tab.curves[s["curve"]]
+    lo, hi = F(s["lo"]), F(s["hi"])
+    return next((pcs[i] for i in range(1, len(bp)) if bp[i - 1] == lo and bp[i] == hi), None)
+
+
 @kind("piece_between")
 def piece_between(tab, s):
     """The piece from breakpoint lo to breakpoint hi is exactly this polynomial."""
-    bp, pcs = tab.curves[s["curve"]]
-    lo, hi = F(s["lo"]), F(s["hi"])
-    for i in range(1, len(bp)):
-        if bp[i - 1] == lo and bp[i] == hi:
-            return pcs[i] == _coefs(s["coefs"]), "piece %s" % [float(v) for v in pcs[i]]
-    return False, "no piece from %s to %s" % (lo, hi)
+    p = _between(tab, s)
+    if p is None:
+        return False, "no piece from %s to %s" % (s["lo"], s["hi"])
+    return p == _coefs(s["coefs"]), "piece %s" % [float(v) for v in p]
 
 
 # --- curve identity -------------------------------------------------------------
@@ -485,3 +490,30 @@ def coef_examples(tab, s):
     held = {p[k] for c in s["curves"] for p in tab.curves[c][1]}
     missing = [v for v in s["values"] if F(v) not in held]
     return not missing, "missing %s" % missing
+
+
+@kind("degree_places")
+def degree_places(tab, s):
+    """Of the curves, exactly the listed pieces ([curve, start]) have the
+    degree, or (`listed`) exactly the listed curves hold a piece of it."""
+    d = s["degree"]
+    got = set()
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if degree(p) == d:
+                got.add((c, bp[i - 1] if i else None) if "pieces" in s else c)
+    if "pieces" in s:
+        want = {(c, F(x) if x is not None else None) for c, x in s["pieces"]}
+    else:
+        want = set(s["listed"])
+    return got == want, "degree %d at %s" % (d, sorted(str(g) for g in got ^ want)[:4])
+
+
+@kind("piece_span")
+def piece_span(tab, s):
+    """A piece from breakpoint lo to breakpoint hi of this degree."""
+    p = _between(tab, s)
+    if p is None:
+        return False, "no piece from %s to %s" % (s["lo"], s["hi"])
+    return degree(p) == s["degree"], "degree %d" % degree(p)
