@@ -121,6 +121,17 @@ def _pre(b):
     return b.cat["chart"]
 
 
+def rows_table(b, table):
+    """The slots and what they stand for (a row "weight (lb)" or "altitude")
+    as the sheet lists them: they must be the descriptor's."""
+    cap, header, rows = table
+    slots = [int(h) for h in header[1:]]
+    vals = [int(F(num(v))) for v in rows[0][1:]]
+    desc = b.descriptor
+    if slots != desc.slots or vals != desc.row_values:
+        raise ValueError("%s: the sheet's rows %s differ from the descriptor's" % (desc.chart, list(zip(slots, vals))))
+
+
 # --- shapes -------------------------------------------------------------------------
 
 def _shape(b, curve, bp, source):
@@ -222,12 +233,12 @@ def values(b, table, at=None, band=None, tol=None):
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
 _BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
-_ABOVE = (r"T\s*>=\s*(-?[\d.]+)", r"(-?[\d.]+)\s+and\s+above")
+_ABOVE = (r"T\s*>=\s*(-?[\d.]+)", r"(-?[\d.]+)\s*<=\s*T", r"(-?[\d.]+)\s+and\s+above")
 
 
 def interval(text):
     """(lo, hi) of an interval text, None for an open end: "T < −50", "−50 ≤ T
-    < −40", "T ≥ 35", "below −30", "−30 to −15", "20 and above"."""
+    < −40", "T ≥ 35" or "35 ≤ T", "below −30", "−30 to −15", "20 and above"."""
     t = clean(text)
     for pats, make in ((_BELOW, lambda m: (None, m.group(1))), (_BETWEEN, lambda m: (m.group(1), m.group(2))),
                        (_ABOVE, lambda m: (m.group(1), None))):

@@ -20,6 +20,7 @@ def grids(text):
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
+    ad.rows_table(b, ad.find(t, "slot", "16", caption="data held as code"))
     top = ad.tops(b, ad.find(t, "band", "offset-grid slots"), grids(t))
     lower = ad.ladder(Builder.for_chart("tofl_wet_f00_lo"),
                       ad.find(section(doc, descriptor.load("tofl_wet_f00_lo").sections[0]), "slots", "breakpoints",

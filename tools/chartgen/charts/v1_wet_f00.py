@@ -11,6 +11,7 @@ DESC = descriptor.load("v1_wet_f00")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
+    ad.rows_table(b, ad.find(t, "slot", "16", caption="data held as code"))
     ad.census(b, ad.find(t, "band", "breakpoints", "pieces per slot", "highest degree"))
     ad.values(b, ad.find(t, "band", "values", caption="at 15 °C"))
     return b.cat
