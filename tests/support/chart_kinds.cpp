@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <tuple>
 #include <stdexcept>
 #include <string>
@@ -612,6 +613,205 @@ std::string PieceSpan(const json &s, const ChartProof &proof) {
   return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
 }
 
+// The steps at the breakpoints: so many of each size in `counts` (the sizes
+// of `at` exactly at those places, the others inside `window`), `tiny` below
+// `tiny_below`, the `listed` ones apart, no other; with `each_group`, every
+// group holds a step of that size.
+std::string StepCensus(const json &s, const ChartProof &proof) {
+  std::map<std::string, int> counts;
+  int tiny = 0, listed_found = 0;
+  std::set<std::pair<std::string, double>> listed;
+  const json listed_at = s.value("listed", json::array());
+  for (const auto &l : listed_at)
+    listed.insert({l[0].get<std::string>(), Num(l[1])});
+  std::map<std::pair<std::string, double>, std::string> at;
+  const json at_sizes = s.value("at", json::object());
+  for (const auto &[size, where] : at_sizes.items())
+    for (const auto &w : where)
+      at[{w[0].get<std::string>(), Num(w[1])}] = size;
+  const double lo = s.contains("window") ? Num(s["window"][0]) : -1e9;
+  const double hi = s.contains("window") ? Num(s["window"][1]) : 1e9;
+  std::map<std::string, std::set<std::string>> sized_at;
+  std::string other;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double b = c.bp[i];
+      const double d = std::fabs(PieceValue(c.pieces[i + 1], b) - PieceValue(c.pieces[i], b));
+      if (d < 1e-7)
+        continue;
+      char key[16];
+      std::snprintf(key, sizeof key, "%.1f", d);
+      const bool on_tenth = std::fabs(d - std::strtod(key, nullptr)) < 1e-6;
+      if (d < Num(s["tiny_below"])) {
+        ++tiny;
+      } else if (listed.count({id, b})) {
+        ++listed_found;
+      } else if (at.count({id, b}) && on_tenth && at.at({id, b}) == key) {
+        ++counts[key];
+      } else if (on_tenth && s["counts"].contains(key) &&
+                 !s.value("at", json::object()).contains(key) && b >= lo && b <= hi) {
+        ++counts[key];
+        sized_at[key].insert(id);
+      } else if (other.empty()) {
+        other = id + " at " + std::to_string(b) + " by " + std::to_string(d);
+      }
+    }
+  }
+  std::map<std::string, int> want;
+  for (const auto &[k, v] : s["counts"].items())
+    want[k] = v.get<int>();
+  bool ok = counts == want && tiny == s["tiny"].get<int>() && other.empty() &&
+            listed_found == static_cast<int>(listed.size());
+  if (s.contains("each_group"))
+    for (const auto &g : s["each_group"]["groups"]) {
+      const auto &with = sized_at[s["each_group"]["size"].get<std::string>()];
+      ok = ok && std::any_of(g.begin(), g.end(), [&](const json &c) { return with.count(c) > 0; });
+    }
+  std::ostringstream o;
+  o << "tiny " << tiny << ", listed " << listed_found;
+  for (const auto &[k, v] : counts)
+    o << ", " << k << ": " << v;
+  if (!other.empty())
+    o << ", other " << other;
+  return ok ? "" : o.str();
+}
+
+// The steps smaller than `below`: exactly the listed ones (signed), or each
+// within the size range at the last breakpoint of one of the named curves.
+std::string SmallSteps(const json &s, const ChartProof &proof) {
+  std::map<std::pair<std::string, double>, double> got;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      if (std::fabs(d) > 1e-7 && std::fabs(d) < Num(s["below"]))
+        got[{id, c.bp[i]}] = d;
+    }
+  }
+  std::map<std::pair<std::string, double>, double> want;
+  if (s.contains("at")) {
+    for (const auto &a : s["at"])
+      want[{a[0].get<std::string>(), Num(a[1])}] = Num(a[2]);
+  } else {
+    for (const auto &c : s["last_of"])
+      want[{c.get<std::string>(), Of(proof, c).bp.back()}] = 0;
+  }
+  if (got.size() != want.size())
+    return std::to_string(got.size()) + " small steps";
+  for (const auto &[at, d] : got) {
+    if (!want.count(at))
+      return at.first + " steps at " + std::to_string(at.second);
+    const bool ok = s.contains("at") ? std::fabs(d - want[at]) < 1e-6
+                                     : std::fabs(d) >= Num(s["size"][0]) - 1e-9 &&
+                                           std::fabs(d) <= Num(s["size"][1]) + 1e-9;
+    if (!ok)
+      return at.first + " steps by " + std::to_string(d);
+  }
+  return "";
+}
+
+// Above t the unlisted neighbouring rows keep their order on their extended
+// last lines: the heavier one longer at t and at least as steep.
+
+// Above t every pair [upper, lower] but the listed ones keeps its order on
+// its extended last lines: both past their last breakpoints by t, upper not
+// below lower at t and at least as steep.
+std::string PairsBeyond(const json &s, const ChartProof &proof) {
+  const double t = Num(s["t"]);
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const auto &x : s["listed"])
+    listed.insert({x[0].get<std::string>(), x[1].get<std::string>()});
+  for (const auto &p : s["pairs"]) {
+    const std::string h = p[0], l = p[1];
+    if (listed.count({h, l}))
+      continue;
+    const Curve &ch = Of(proof, h), &cl = Of(proof, l);
+    const bool ok = ch.bp.back() <= t && cl.bp.back() <= t && EvaluateCurve(ch, t) >= EvaluateCurve(cl, t) &&
+                    cl.pieces.back().c1 <= ch.pieces.back().c1;
+    if (!ok)
+      return l + " crosses " + h + " above " + Str(t);
+  }
+  return "";
+}
+
+// Over rows (per band, ascending, its curves in slot order): the last
+// breakpoint (with grid_step, the top one on that grid) never falls along a
+// band's curves and never rises from one band to the next.
+std::string BreakpointOrder(const json &s, const ChartProof &proof) {
+  auto key = [&](const json &id) {
+    double top = -1e300;
+    for (double b : Of(proof, id).bp)
+      if (!s.contains("grid_step") || std::fmod(b, Num(s["grid_step"])) == 0)
+        top = std::max(top, b);
+    return top;
+  };
+  const json &rows = s["rows"];
+  for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t k = 0; k < rows[i].size(); ++k)
+      if ((k + 1 < rows[i].size() && key(rows[i][k]) > key(rows[i][k + 1])) ||
+          (i + 1 < rows.size() && key(rows[i + 1][k]) > key(rows[i][k])))
+        return rows[i][k].get<std::string>() + " out of order";
+  return "";
+}
+
+// So many pieces fall inside the window; the listed ones ([curve, piece
+// start]) by more than `over`, every other by less than `under`.
+std::string FallingPieces(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::set<std::pair<std::string, double>> listed;
+  for (const auto &l : s["listed"])
+    listed.insert({l[0].get<std::string>(), Num(l[1])});
+  int n = 0;
+  std::string wrong;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    std::vector<double> edges{lo};
+    for (double b : c.bp)
+      if (b > lo && b < hi)
+        edges.push_back(b);
+    edges.push_back(hi);
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+      const auto runs = Falls(c, edges[i], edges[i + 1]);
+      const FallRun *r = LargestFall(runs);
+      if (!r)
+        continue;
+      ++n;
+      const bool big = listed.erase({id, edges[i]}) > 0;
+      if ((big && !(r->Fall() > Num(s["over"]))) || (!big && !(r->Fall() < Num(s["under"]))))
+        wrong = id + " from " + Str(edges[i]) + " falls " + Str(r->Fall());
+    }
+  }
+  if (n != s["count"].get<int>() || !wrong.empty() || !listed.empty())
+    return std::to_string(n) + " falling pieces; " + wrong +
+           (listed.empty() ? "" : "; " + listed.begin()->first + " does not fall");
+  return "";
+}
+
+// In every group some curve falls inside the window, and only curves of `allowed`.
+std::string FallingRows(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::set<std::string> allowed;
+  for (const auto &c : s["allowed"])
+    allowed.insert(c);
+  for (const auto &g : s["groups"]) {
+    bool some = false;
+    for (const auto &id : g) {
+      if (Falls(Of(proof, id), lo, hi).empty())
+        continue;
+      if (!allowed.count(id))
+        return id.get<std::string>() + " falls";
+      some = true;
+    }
+    if (!some)
+      return "no row of " + g[0].get<std::string>() + "'s group falls";
+  }
+  return "";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -641,6 +841,12 @@ const std::map<std::string, Check> &Kinds() {
       {"coef_examples", CoefExamples},
       {"degree_places", DegreePlaces},
       {"piece_span", PieceSpan},
+      {"step_census", StepCensus},
+      {"small_steps", SmallSteps},
+      {"pairs_beyond", PairsBeyond},
+      {"breakpoint_order", BreakpointOrder},
+      {"falling_pieces", FallingPieces},
+      {"falling_rows", FallingRows},
   };
   return kinds;
 }

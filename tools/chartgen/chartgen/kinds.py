@@ -517,3 +517,141 @@ def piece_span(tab, s):
     if p is None:
         return False, "no piece from %s to %s" % (s["lo"], s["hi"])
     return degree(p) == s["degree"], "degree %d" % degree(p)
+
+
+# --- steps, breakpoint orders and falls over a set of curves ---------------------------
+
+def _steps(tab, c):
+    bp, pcs = tab.curves[c]
+    return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
+
+
+@kind("step_census")
+def step_census(tab, s):
+    """The steps at the breakpoints of the curves: so many of each size in
+    `counts` (the sizes of `at` exactly at those places, the others inside
+    `window`), `tiny` below `tiny_below`, the `listed` ones apart, no other;
+    with `each_group`, every group holds a step of that size."""
+    counts, tiny, big, other = {}, 0, [], []
+    lo, hi = (F(x) for x in s.get("window", ["-1000", "1000"]))
+    listed = {(c, F(t)) for c, t in s.get("listed", [])}
+    at = {(c, F(t)): size for size, where in s.get("at", {}).items() for c, t in where}
+    where_sized = {}
+    for c in s["curves"]:
+        for b, d in _steps(tab, c):
+            if d == 0:
+                continue
+            size = abs(d)
+            key = str(float(size)) if (size * 10).denominator == 1 else None
+            if size < F(s["tiny_below"]):
+                tiny += 1
+            elif (c, b) in listed:
+                big.append((c, b))
+            elif (c, b) in at:
+                if F(at[(c, b)]) != size:
+                    other.append((c, float(b), float(d)))
+                counts[at[(c, b)]] = counts.get(at[(c, b)], 0) + 1
+            elif key in s["counts"] and lo <= b <= hi and key not in s.get("at", {}):
+                counts[key] = counts.get(key, 0) + 1
+                where_sized.setdefault(key, set()).add(c)
+            else:
+                other.append((c, float(b), float(d)))
+    ok = counts == dict(s["counts"]) and tiny == s["tiny"] and not other and len(big) == len(listed)
+    if "each_group" in s:
+        e = s["each_group"]
+        ok = ok and all(set(g) & where_sized.get(e["size"], set()) for g in e["groups"])
+    return ok, "counts %s, tiny %d, listed %d, others %s" % (counts, tiny, len(big), other[:4])
+
+
+@kind("small_steps")
+def small_steps(tab, s):
+    """The steps smaller than `below`: exactly the listed ones ([curve, x,
+    step]), or (`size`, `last_of`) one within the size range at the last
+    breakpoint of each named curve."""
+    got = {(c, b): d for c in s["curves"] for b, d in _steps(tab, c) if 0 < abs(d) < F(s["below"])}
+    if "at" in s:
+        want = {(c, F(t)): F(d) for c, t, d in s["at"]}
+        return got == want, str(sorted((c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) != d))
+    lo, hi = (F(x) for x in s["size"])
+    want = {(c, tab.curves[c][0][-1]) for c in s["last_of"]}
+    bad = [(c, float(b), float(d)) for (c, b), d in got.items() if not lo <= abs(d) <= hi]
+    return set(got) == want and not bad, "%d steps, wrong %s" % (len(got), bad[:3])
+
+
+@kind("pairs_beyond")
+def pairs_beyond(tab, s):
+    """Above t every pair [upper, lower] but the listed ones keeps its order
+    on its extended last lines: both past their last breakpoints by t, upper
+    not below lower at t and at least as steep."""
+    t = F(s["t"])
+    listed = {tuple(x) for x in s["listed"]}
+    bad = []
+    for h, l in (tuple(p) for p in s["pairs"]):
+        if (h, l) in listed:
+            continue
+        ph, pl = tab.curves[h][1][-1], tab.curves[l][1][-1]
+        last = max(tab.curves[h][0][-1], tab.curves[l][0][-1])
+        if last > t or tab(h, t) < tab(l, t) or pl[1] > ph[1]:
+            bad.append((h, l))
+    return not bad, "%d pairs cross, %s" % (len(bad), bad[:4])
+
+
+@kind("breakpoint_order")
+def breakpoint_order(tab, s):
+    """Over `rows` (a list per band, ascending, of its curves in slot order):
+    the last breakpoint (or, with `grid_step`, the top one on that grid)
+    never falls along a band's curves and never rises from one band to the next."""
+    step = F(s["grid_step"]) if "grid_step" in s else None
+
+    def key(c):
+        bp = tab.curves[c][0]
+        return bp[-1] if step is None else max(b for b in bp if b % step == 0)
+    rows = s["rows"]
+    bad = [(i, k) for i, row in enumerate(rows) for k in range(len(row))
+           if (k + 1 < len(row) and key(row[k]) > key(row[k + 1])) or
+           (i + 1 < len(rows) and key(rows[i + 1][k]) > key(row[k]))]
+    return not bad, str(bad[:4])
+
+
+def _pieces_falling(tab, c, lo, hi):
+    """[(piece start, fall)] of the pieces of c that fall inside [lo, hi]."""
+    bp = tab.curves[c][0]
+    edges = [F(lo)] + [b for b in bp if F(lo) < b < F(hi)] + [F(hi)]
+    out = []
+    for a, z in zip(edges, edges[1:]):
+        rs = spans_falls(tab, c, a, z)
+        if rs:
+            out.append((a, max(r[1] - r[3] for r in rs)))
+    return out
+
+
+@kind("falling_pieces")
+def falling_pieces(tab, s):
+    """So many pieces of the curves fall inside the window; the listed ones
+    ([curve, piece start]) by more than `over`, every other by less than `under`."""
+    lo, hi = s["window"]
+    listed = {(c, F(t)) for c, t in s["listed"]}
+    n, bad = 0, []
+    for c in s["curves"]:
+        for a, d in _pieces_falling(tab, c, lo, hi):
+            n += 1
+            if (c, a) in listed:
+                listed.discard((c, a))
+                if not d > F(s["over"]):
+                    bad.append((c, float(a), float(d)))
+            elif not d < F(s["under"]):
+                bad.append((c, float(a), float(d)))
+    ok = n == s["count"] and not bad and not listed
+    return ok, "%d falling pieces, wrong %s, missing %s" % (n, bad[:3], sorted(listed)[:3])
+
+
+@kind("falling_rows")
+def falling_rows(tab, s):
+    """In every group some curve falls inside the window, and only curves of `allowed`."""
+    lo, hi = s["window"]
+    allowed = set(s["allowed"])
+    for g in s["groups"]:
+        rows = {c for c in g if spans_falls(tab, c, lo, hi)}
+        if not rows & allowed or rows - allowed:
+            return False, "falling %s" % sorted(rows)
+    return True, ""

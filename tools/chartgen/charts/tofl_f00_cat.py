@@ -60,8 +60,8 @@ def build_lo(doc):
     b = Builder.for_chart("tofl_f00_lo")
     _shapes(b, sh["lo_bp"], LO_BANDS)
     if re.search(r"the last breakpoint moves down as the band rises and as the weight rises", t):
-        b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
-              "weight rises", property="last_bp_order", bands=LO_BANDS, key="last")
+        b.add("breakpoint_order", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as "
+              "the weight rises", rows=[_curves([bd]) for bd in LO_BANDS])
     for band, (nc, nl, nq) in sh["lo_counts"].items():
         _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
             band, nc, nl, nq), [band], nc, nl, nq)
@@ -108,12 +108,12 @@ def _lo_steps(b, sh):
             b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 "
                   "°C is a straight line" % (band, slot), curve=cid(band, slot), x="30", degree=1)
     counts, window, tiny = lists.lo_steps(sh["lo_text"])
-    b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
+    b.add("step_census", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
           "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
           "other breakpoint continuous" % (" and ".join("%d of %s ft" % (n, k) for k, n in counts.items()),
-                                           window[0], window[1], tiny), property="steps", bands=LO_BANDS,
+                                           window[0], window[1], tiny), curves=_curves(LO_BANDS),
           counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
-          tiny=tiny, every_band=True)
+          tiny_below="0.04", tiny=tiny, each_group={"size": "0.2", "groups": [_curves([bd]) for bd in LO_BANDS]})
     m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
@@ -122,10 +122,9 @@ def _lo_steps(b, sh):
     at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in thirds[int(b1)][0]]
     at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in thirds[int(b2)][0]]
     assert [k for k in thirds[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
-    b.add("property", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
+    b.add("small_steps", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
           "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
-              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), property="tiny_steps", bands=LO_BANDS,
-          below=below, at=at)
+              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), curves=_curves(LO_BANDS), below=below, at=at)
     _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
     _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
     _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
@@ -139,6 +138,11 @@ def _lo_steps(b, sh):
 
 def _curves(bands):
     return [cid(band, s) for band in bands for s in SLOTS]
+
+
+def _neighbours(bands):
+    """Each row above the next lighter one, band by band."""
+    return [[cid(bd, s), cid(bd, s + 1)] for bd in bands for s in SLOTS[:-1]]
 
 
 def _degree_counts(b, sid, source, bands, nc, nl, nq, **kw):
@@ -206,8 +210,8 @@ def _lo_orders(b, sh, t):
             band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo="-50",
             hi=str(max(F(60), F(T) + 10)), eps="0.001")
     listed = [[x["above"], x["below"]] for x in b.cat["statements"] if x["kind"] == "crossing"]
-    b.add("property", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
-          "only where listed", property="crossings_beyond", bands=LO_BANDS, t="50", listed=listed,
+    b.add("pairs_beyond", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
+          "only where listed", pairs=_neighbours(LO_BANDS), t="50", listed=listed,
           interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
           "keeps its order at every temperature above 50 °C")
     _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
@@ -240,8 +244,9 @@ def build_hi(doc):
     _shapes(b, sh["hi_bp"], bands)
     if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "
                  r"heavier one", t):
-        b.add("property", "tofl.top_bp_order.hi", "the top value never increases from one band to the next higher "
-              "one or from one slot to the next heavier one", property="last_bp_order", bands=HI_BANDS, key="top",
+        b.add("breakpoint_order", "tofl.top_bp_order.hi", "the top value never increases from one band to the next "
+              "higher one or from one slot to the next heavier one", rows=[_curves([bd]) for bd in HI_BANDS],
+              grid_step="10",
               interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band != 6000:
@@ -318,13 +323,13 @@ def _hi_special(b, sh, t):
         for i in (k, k + 1):
             b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
     counts, at, tiny, total = lists.hi_steps(t)
-    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
+    b.add("step_census", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
           "0.033..0.034 ft" % (total - sum(counts.values()) - tiny, ", ".join("%d of %s ft" % (n, k) for k, n in
                                                                               counts.items()), tiny),
-          property="steps", bands=HI_BANDS, counts=counts, tiny=tiny, at=at)
+          curves=_curves(HI_BANDS), counts=counts, tiny_below="0.04", tiny=tiny, at=at)
     m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
-    b.add("property", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
-          m.groups(), property="tiny_steps", bands=HI_BANDS, below="0.04", size=[m.group(1), m.group(2)],
+    b.add("small_steps", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
+          m.groups(), curves=_curves(HI_BANDS), below="0.04", size=[m.group(1), m.group(2)],
           last_of=exc)
     _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
     _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)

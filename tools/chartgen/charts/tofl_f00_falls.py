@@ -58,9 +58,9 @@ def build_lo(b, text, bps):
     m = re.search(r"In every band some of the lightest rows \(slots (\d+) to (\d+)\) fall over a stretch between "
                   + NUM + " and " + NUM + " °C", text)
     s0, s1, lo, hi = m.groups()
-    b.add("property", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" % m.groups(),
-          property="light_falls", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], window=[lo, hi],
-          slots=list(range(int(s0), int(s1) + 1)),
+    b.add("falling_rows", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" %
+          m.groups(), groups=[[cid(bd, k) for k in SLOTS] for bd in LO_BANDS], window=[lo, hi],
+          allowed=[cid(bd, k) for bd in LO_BANDS for k in range(int(s0), int(s1) + 1)],
           interpretation="no heavier row falls there (the falling rows between 0 and 45 °C are the lightest)")
     m = re.search(r"In band (\d+) the heavy rows (\d+) to (\d+) peak between %s and %s °C and fall by up to ([\d.]+) "
                   r"ft to %s °C \(slot (\d+): ([\d.]+) at %s °C, ([\d.]+) at %s °C\)" % (NUM, NUM, NUM, NUM, NUM), text)
@@ -160,54 +160,7 @@ def build_hi(b, text, bps, bands):
     _val(b, cid(band, int(slot)), t0, v0, "start of the cold fall")
     _val(b, cid(band, int(slot)), t1, v1, "end of the cold fall")
     _single_falls(b, text[m.end():text.index("All other falls")], band, bps, group)
-    b.add("property", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s ft "
-          "as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
-          property="falling_pieces", bands=bands, window=[lo, hi], count=int(count), over=over, under=under,
+    b.add("falling_pieces", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s "
+          "ft as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
+          curves=[cid(bd, k) for bd in bands for k in SLOTS], window=[lo, hi], count=int(count), over=over, under=under,
           listed=listed)
-
-
-# -- checks -------------------------------------------------------------------
-
-def runs(tab, c, lo, hi, falls):
-    """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
-    return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
-
-
-def _pieces_falling(tab, c, lo, hi, falls):
-    """[(piece start, fall)] of the pieces of c that fall inside [lo, hi]."""
-    bp = tab.curves[c][0]
-    edges = [F(lo)] + [b for b in bp if F(lo) < b < F(hi)] + [F(hi)]
-    out = []
-    for a, z in zip(edges, edges[1:]):
-        rs = runs(tab, c, a, z, falls)
-        if rs:
-            out.append((a, max(r[1] - r[3] for r in rs)))
-    return out
-
-
-def falling_pieces(tab, s, falls):
-    lo, hi = s["window"]
-    listed = {(c, F(t)) for c, t in s["listed"]}
-    n, bad = 0, []
-    for band in s["bands"]:
-        for k in range(17):
-            c = cid(band, k)
-            for a, d in _pieces_falling(tab, c, lo, hi, falls):
-                n += 1
-                if (c, a) in listed:
-                    listed.discard((c, a))
-                    if not d > F(s["over"]):
-                        bad.append((c, float(a), float(d)))
-                elif not d < F(s["under"]):
-                    bad.append((c, float(a), float(d)))
-    ok = n == s["count"] and not bad and not listed
-    return ok, "%d falling pieces, wrong %s, missing %s" % (n, bad[:3], sorted(listed)[:3])
-
-
-def light_falls(tab, s, falls):
-    lo, hi = s["window"]
-    for band in s["bands"]:
-        rows = {k for k in range(17) if runs(tab, cid(band, k), lo, hi, falls)}
-        if not rows & set(s["slots"]) or rows - set(s["slots"]):
-            return False, "band %d: rows falling %s" % (band, sorted(rows))
-    return True, ""

@@ -2,7 +2,7 @@
 search, steps to the stated statistics, and the order checks."""
 from fractions import Fraction as F
 
-from charts.tofl_f00_pins import band_of, props
+from charts.tofl_f00_pins import band_of, bands_of, props
 from charts.tofl_f00_sheet import cid
 
 
@@ -186,8 +186,8 @@ def _steps(r):
 
 
 def place_steps(rows, cats):
-    for s in props(cats, "steps"):
-        bands = s["bands"]
+    for s in props(cats, "step_census"):
+        bands = bands_of(s)
         for size, where in s.get("at", {}).items():
             for c, t in where:
                 r = rows[c]
@@ -335,9 +335,9 @@ def _order_slopes(rows, cats, top):
     def free(r):
         return r.line_free and r.sN_lit is None
 
-    for s in props(cats, "crossings_beyond"):
+    for s in props(cats, "pairs_beyond"):
         listed = {tuple(x) for x in s["listed"]}
-        for band in s["bands"]:
+        for band in bands_of(s):
             pairs = [(rows[cid(band, k)], rows[cid(band, k + 1)]) for k in range(16)]
             pairs = [(h, l) for h, l in pairs if (h.cid, l.cid) not in listed]
             for h, l in pairs[::-1]:
@@ -356,9 +356,9 @@ def _slope_bounds(rows, cats):
     """{cid: (least, greatest)} last slopes that keep the extended lines of
     neighbouring rows from crossing where that is stated."""
     out = {}
-    for s in props(cats, "crossings_beyond"):
+    for s in props(cats, "pairs_beyond"):
         listed = {tuple(x) for x in s["listed"]}
-        for band in s["bands"]:
+        for band in bands_of(s):
             for k in range(17):
                 c = cid(band, k)
                 lo = rows[cid(band, k + 1)] if k < 16 and (c, cid(band, k + 1)) not in listed else None

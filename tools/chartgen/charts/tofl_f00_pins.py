@@ -13,6 +13,12 @@ def band_of(c):
     return int(c.split(".")[0][1:])
 
 
+def bands_of(s):
+    """The bands a statement's curves (or pairs) lie in, ascending."""
+    names = s.get("curves") or [c for p in s.get("pairs", []) for c in p]
+    return sorted({int(c.split(".")[0][1:]) for c in names})
+
+
 def props(cats, name):
     for cat in cats:
         for s in cat["statements"]:
