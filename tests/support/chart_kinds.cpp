@@ -24,6 +24,10 @@ using Check = std::function<std::string(const json &, const ChartProof &)>;
 
 std::string Str(double v) { return std::to_string(v); }
 
+double Value(const Piece &p, double t) {
+  return p.c0 + p.c1 * t + p.c2 * t * t + p.c3 * t * t * t + p.c4 * t * t * t * t;
+}
+
 bool Same(const Piece &a, const Piece &b) {
   return a.c0 == b.c0 && a.c1 == b.c1 && a.c2 == b.c2 && a.c3 == b.c3 && a.c4 == b.c4;
 }
@@ -238,8 +242,11 @@ std::string PairOrder(const json &s, const ChartProof &proof) {
       return up + " below " + low + " outside its exception";
     if (e.contains("to") && Num(e["to"]) + tol < hi && LeastDifference(u, l, Num(e["to"]) + tol, hi) < -kEps)
       return up + " below " + low + " outside its exception";
-    if (e.value("reversed", false) && !(LeastDifference(l, u, a + tol, hi) > 0))
-      return low + " not above " + up + " from " + Str(a);
+    if (e.value("reversed", false)) { // strictly above, or by `margin`, from `gap` (default tol) after `from`
+      const double d = LeastDifference(l, u, a + (e.contains("gap") ? Num(e["gap"]) : tol), hi);
+      if (e.contains("margin") ? d < Num(e["margin"]) - kEps : !(d > 0))
+        return low + " not above " + up + " from " + Str(a);
+    }
   }
   return used == exc.size() ? "" : "exceptions for pairs not listed";
 }
@@ -812,6 +819,75 @@ std::string FallingRows(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Each curve has exactly `count` breakpoints.
+std::string BreakpointCount(const json &s, const ChartProof &proof) {
+  for (const auto &id : s["curves"])
+    if (Of(proof, id).bp.size() != s["count"].get<size_t>())
+      return id.get<std::string>() + " has " + std::to_string(Of(proof, id).bp.size()) + " breakpoints";
+  return "";
+}
+
+// The two curves of each pair within `max` of each other on [lo, hi].
+std::string PairWithin(const json &s, const ChartProof &proof) {
+  const double most = Num(s["max"]), lo = Num(s["lo"]), hi = Num(s["hi"]);
+  for (const auto &p : s["pairs"]) {
+    const Curve &a = Of(proof, p[0]), &b = Of(proof, p[1]);
+    if (LeastDifference(a, b, lo, hi) < -most - kEps || LeastDifference(b, a, lo, hi) < -most - kEps)
+      return p[0].get<std::string>() + " and " + p[1].get<std::string>() + " further apart";
+  }
+  return "";
+}
+
+bool Listed(const json &list, const json &id) {
+  return std::any_of(list.begin(), list.end(), [&](const json &v) { return v == id; });
+}
+
+// Every piece of a speed chart's curves against its stated vocabulary:
+// whole-knot plateaus within range, whole knots at finite bounds, the largest
+// step at its listed places only, the bounded rises and falls (but the
+// excepted curves), at most one piece not level in `one_feature` (but the
+// excepted), `common_count` linear pieces of the common slopes.
+std::string PieceVocabulary(const json &s, const ChartProof &proof) {
+  const double tol = Num(s["bound_tol"]), largest = Num(s["largest"]);
+  int common = 0;
+  for (const auto &id : s["curves"]) {
+    const std::string cid = id;
+    const Curve &c = Of(proof, id);
+    int moving = 0;
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const Piece &p = c.pieces[i];
+      const int d = DegreeOf(p);
+      moving += d > 0;
+      if (d == 0 && (p.c0 != std::round(p.c0) || p.c0 < Num(s["plateau_min"]) || p.c0 > Num(s["plateau_max"])))
+        return cid + ": plateau " + Str(p.c0);
+      for (size_t j : {i - 1, i})
+        if (j < c.bp.size() && std::fabs(Value(p, c.bp[j]) - std::round(Value(p, c.bp[j]))) > tol + 1e-9)
+          return cid + ": no whole knot at " + Str(c.bp[j]);
+      if (i > 0) {
+        const double x = c.bp[i - 1], step = std::fabs(Value(p, x) - Value(c.pieces[i - 1], x));
+        bool at = false;
+        for (const auto &e : s["largest_at"])
+          at = at || (e[0] == cid && Num(e[1]) == x);
+        if (step > largest + 1e-9 || (step > largest - 1e-9) != at)
+          return cid + ": mismatch " + Str(step) + " at " + Str(x);
+      }
+      if (d == 1)
+        common += p.c1 == Num(s["common_slopes"][0]) || p.c1 == Num(s["common_slopes"][1]);
+      if (d != 1 || i == 0 || i + 1 == c.pieces.size())
+        continue;
+      const double span = c.bp[i] - c.bp[i - 1];
+      if (p.c1 > 0 && !Listed(s["rise_except"], id) && (p.c1 != Num(s["rise"]) || span != Num(s["rise_span"])))
+        return cid + ": rise over " + Str(span);
+      if (p.c1 < 0 && !Listed(s["fall_except"], id) &&
+          (p.c1 != Num(s["fall"]) || std::fmod(span, Num(s["fall_step"])) != 0 || span > Num(s["fall_max"])))
+        return cid + ": fall over " + Str(span);
+    }
+    if (moving > 1 && Listed(s["one_feature"], id) && !Listed(s["one_feature_except"], id))
+      return cid + ": " + std::to_string(moving) + " pieces not level";
+  }
+  return common == s["common_count"].get<int>() ? "" : std::to_string(common) + " linear pieces of the common slopes";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -847,6 +923,9 @@ const std::map<std::string, Check> &Kinds() {
       {"breakpoint_order", BreakpointOrder},
       {"falling_pieces", FallingPieces},
       {"falling_rows", FallingRows},
+      {"breakpoint_count", BreakpointCount},
+      {"pair_within", PairWithin},
+      {"piece_vocabulary", PieceVocabulary},
   };
   return kinds;
 }
@@ -930,8 +1009,12 @@ double LeastDifference(const Curve &u, const Curve &l, double lo, double hi) {
     const Piece &pu = PieceAt(u, mid), &pl = PieceAt(l, mid);
     std::vector<double> xs{a, b};
     const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
-    if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b)
+    if (pu.c3 != pl.c3 || pu.c4 != pl.c4) { // above degree 2: a fine sample, as the generator's verifier
+      for (int k = 1; k < 400; ++k)
+        xs.push_back(a + (b - a) * k / 400);
+    } else if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b) {
       xs.push_back(-d1 / (2 * d2));
+    }
     for (double x : xs)
       worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
   }

@@ -123,8 +123,8 @@ def same_share(tab, s):
 def pair_order(tab, s):
     """Each pair [upper, lower] keeps upper ≥ lower on [lo, hi], except the
     listed ones: from `from` (less tol) the order is free, up to `to` (plus
-    tol) where it holds again; `reversed`: from `from` (plus tol) to hi the
-    lower is strictly above."""
+    tol) where it holds again; `reversed`: from `from` (plus `gap`, default
+    tol) to hi the lower is strictly above (or by at least `margin`)."""
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
     exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
     for up, low in (tuple(p) for p in s["pairs"]):
@@ -142,9 +142,9 @@ def pair_order(tab, s):
             d = least_diff(tab, up, low, x, y) if x < y else None
             if d is not None and d < 0:
                 return False, "%s below %s outside its exception" % (up, low)
-        if e.get("reversed"):
-            d = least_diff(tab, low, up, a + tol, hi)
-            if d is None or d <= 0:
+        if e.get("reversed"):  # strictly above, or by `margin`, from `gap` (default tol) after `from`
+            d = least_diff(tab, low, up, a + F(e.get("gap", tol)), hi)
+            if d is None or (d < F(e["margin"]) if "margin" in e else d <= 0):
                 return False, "%s not above %s from %s" % (low, up, float(a))
     if exc:
         return False, "exceptions for pairs not listed: %s" % sorted(exc)[:2]
@@ -655,3 +655,68 @@ def falling_rows(tab, s):
         if not rows & allowed or rows - allowed:
             return False, "falling %s" % sorted(rows)
     return True, ""
+
+
+@kind("breakpoint_count")
+def breakpoint_count(tab, s):
+    """Each curve has exactly `count` breakpoints."""
+    bad = [c for c in s["curves"] if len(tab.curves[c][0]) != s["count"]]
+    return not bad, "other counts in %s" % bad[:3]
+
+
+@kind("pair_within")
+def pair_within(tab, s):
+    """The two curves of each pair within `max` of each other on [lo, hi], exactly."""
+    most = F(s["max"])
+    for a, b in (tuple(p) for p in s["pairs"]):
+        for u, w in ((a, b), (b, a)):
+            d = least_diff(tab, u, w, s["lo"], s["hi"])
+            if d < -most:
+                return False, "%s and %s %.5f apart" % (u, w, float(-d))
+    return True, ""
+
+
+@kind("piece_vocabulary")
+def piece_vocabulary(tab, s):
+    """Every piece of the curves against a speed chart's stated vocabulary:
+    constant pieces whole knots within [plateau_min, plateau_max]; every
+    piece whole knots at its finite bounds within bound_tol; no step between
+    pieces above `largest`, which occurs exactly at `largest_at`; bounded
+    rises of slope `rise` over `rise_span`, bounded falls of slope `fall`
+    over whole `fall_step`s up to `fall_max` (but the excepted curves); the
+    curves of `one_feature` (but the excepted) with at most one piece not
+    level; `common_count` linear pieces of the `common_slopes`."""
+    tol, largest = F(s["bound_tol"]), F(s["largest"])
+    at = {(c, F(x)) for c, x in s["largest_at"]}
+    common = {F(v) for v in s["common_slopes"]}
+    one = set(s["one_feature"]) - set(s["one_feature_except"])
+    n_common = 0
+    for cid in s["curves"]:
+        bp, pcs = tab.curves[cid]
+        moving = 0
+        for i, p in enumerate(pcs):
+            d = degree(p)
+            moving += d > 0
+            if d == 0 and (p[0].denominator != 1 or not F(s["plateau_min"]) <= p[0] <= F(s["plateau_max"])):
+                return False, "%s: plateau %s" % (cid, float(p[0]))
+            for x in ([bp[i - 1]] if i else []) + ([bp[i]] if i < len(bp) else []):
+                v = peval(p, x)
+                if abs(v - round(v)) > tol:
+                    return False, "%s: %s kt at %s" % (cid, float(v), float(x))
+            if i:
+                step = abs(peval(p, bp[i - 1]) - peval(pcs[i - 1], bp[i - 1]))
+                if step > largest or (step == largest) != ((cid, bp[i - 1]) in at):
+                    return False, "%s: mismatch %s at %s" % (cid, float(step), float(bp[i - 1]))
+            if d == 1:
+                n_common += p[1] in common
+            if d != 1 or i == 0 or i == len(pcs) - 1:
+                continue
+            span = bp[i] - bp[i - 1]
+            if p[1] > 0 and cid not in s["rise_except"] and (p[1] != F(s["rise"]) or span != F(s["rise_span"])):
+                return False, "%s: rise of slope %s over %s degC" % (cid, float(p[1]), float(span))
+            if p[1] < 0 and cid not in s["fall_except"] and (
+                    p[1] != F(s["fall"]) or span % F(s["fall_step"]) or span > F(s["fall_max"])):
+                return False, "%s: fall of slope %s over %s degC" % (cid, float(p[1]), float(span))
+        if cid in one and moving > 1:
+            return False, "%s: %d pieces that are not level" % (cid, moving)
+    return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common

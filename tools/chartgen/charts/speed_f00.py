@@ -545,17 +545,6 @@ def pieces_out(table):
 
 # --- property checks (verifier side) ----------------------------------------
 
-def check_cubic_step(tab, s, sign):
-    """One piece from lo to hi, the cubic step of the stored precision."""
-    bp, pcs = tab.curves[s["curve"]]
-    lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["v"])
-    if lo not in bp or hi not in bp or bp.index(hi) != bp.index(lo) + 1:
-        return False, "no piece from %s to %s" % (lo, hi)
-    got = pcs[bp.index(lo) + 1]
-    want = cubic_step((lo + hi) / 2, v, sign) + [F(0)]
-    return got == want, "piece %s" % [float(x) for x in got]
-
-
 # --- statements shared by the speed charts ----------------------------------
 
 def add_row_values(b, pre, band, t, values, tol):
@@ -609,12 +598,12 @@ def forced_from_properties(cat, sign, lead_in=False):
     lead_in: every last piece is entered by a 1-kt rise (its breakpoint kept)."""
     f = {}
     for s in cat["statements"]:
-        if s["kind"] not in ("property", "end_piece", "end_slope") or "curve" not in s:
+        if s["kind"] not in ("piece_between", "end_piece", "end_slope") or "curve" not in s:
             continue
         band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
         d = f.setdefault((band, slot), {})
-        if s.get("property") == "cubic_step":
-            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
+        if s["kind"] == "piece_between" and "cubic_step" in s.get("element", {}):
+            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["element"]["cubic_step"])
             d.setdefault("fixed", []).append((lo, hi, cubic_step(F(lo + hi, 2), v, sign)))
         elif s["kind"] == "end_piece":
             c = to_list(s["coefs"])

@@ -32,11 +32,13 @@ def targets(cat):
                     per_curve.setdefault(c, {})["max_bp"] = min(s["max_bp"], per_curve.get(c, {}).get("max_bp", 99))
             for c, n in s.get("bp_count", {}).items():
                 per_curve.setdefault(c, {})["bp_count"] = n
-        elif s["kind"] == "property" and s["property"] == "crossings_above":
-            cross[int(s["band"])] = s["pairs"]
-        elif s["kind"] == "property" and s["property"] == "bp_count":
-            per_curve.setdefault(s["curve"], {})["bp_count"] = s["count"]
-        elif s["kind"] == "property" and s["property"] == "band_step":
+        elif s["kind"] == "pair_order" and s["id"].startswith("v2.cross."):
+            cross[int(s["pairs"][0][0][1:6])] = [{"heavier": e["pair"][0], "lighter": e["pair"][1], "above": e["from"]}
+                                                 for e in s["exceptions"]]
+        elif s["kind"] == "breakpoint_count":
+            for c in s["curves"]:
+                per_curve.setdefault(c, {})["bp_count"] = s["count"]
+        elif s["kind"] == "pair_within":
             steps.add((F(s["lo"]), F(s["hi"]), F(s["max"])))
         elif s["kind"] == "value_extent":
             ranges[int(s["curves"][0][1:6])] = (F(s["min"]), F(s["max"]))
