@@ -888,6 +888,56 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
   return common == s["common_count"].get<int>() ? "" : std::to_string(common) + " linear pieces of the common slopes";
 }
 
+// --- whole procedures ---------------------------------------------------------------
+
+// The input values of a grid: a list, or {from, to, step}.
+std::vector<std::string> GridOf(const json &spec) {
+  std::vector<std::string> out;
+  if (spec.is_array()) {
+    for (const auto &v : spec)
+      out.push_back(v.get<std::string>());
+    return out;
+  }
+  const double from = Num(spec["from"]), to = Num(spec["to"]), step = Num(spec["step"]);
+  for (int k = 0; from + k * step <= to + 1e-9; ++k) {
+    std::ostringstream o;
+    o.precision(17);
+    o << from + k * step;
+    out.push_back(o.str());
+  }
+  return out;
+}
+
+// Every procedure named gives the same output at every combination of the
+// inputs (a band two charts share, read through both).
+std::string SameResults(const json &s, const ChartProof &proof) {
+  std::vector<json> combos{json::object()};
+  for (const auto &[name, spec] : s["inputs"].items()) {
+    std::vector<json> more;
+    for (const json &c : combos)
+      for (const std::string &v : GridOf(spec)) {
+        json next = c;
+        next[name] = v;
+        more.push_back(next);
+      }
+    combos = more;
+  }
+  for (const json &in : combos) {
+    double first = 0;
+    for (size_t i = 0; i < s["procedures"].size(); ++i) {
+      const auto it = proof.entries.find(s["procedures"][i]);
+      if (it == proof.entries.end())
+        return "no runner for " + s["procedures"][i].get<std::string>();
+      const double v = it->second(in, s["output"]);
+      if (i == 0)
+        first = v;
+      else if (v != first)
+        return Str(first) + " against " + Str(v) + " at " + in.dump();
+    }
+  }
+  return "";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -926,6 +976,7 @@ const std::map<std::string, Check> &Kinds() {
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
       {"piece_vocabulary", PieceVocabulary},
+      {"same_results", SameResults},
   };
   return kinds;
 }

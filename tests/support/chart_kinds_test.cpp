@@ -162,11 +162,22 @@ const Case kCases[] = {
          "common_slopes": ["0.2", "-0.2"], "common_count": 0, "rise": "0.2", "rise_span": "5", "rise_except": [],
          "fall": "-0.2", "fall_step": "5", "fall_max": "25", "fall_except": [], "one_feature": ["level"],
          "one_feature_except": []})"},
+    {"two procedures agree at every input",
+     R"({"kind": "same_results", "procedures": ["plain", "same"], "output": "x",
+         "inputs": {"x": {"from": "0", "to": "2", "step": "0.5"}, "y": ["1", "2"]}})",
+     R"({"kind": "same_results", "procedures": ["plain", "off_above_1"], "output": "x",
+         "inputs": {"x": {"from": "0", "to": "2", "step": "0.5"}, "y": ["1", "2"]}})"},
 };
 
 TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {
   ChartProof proof{kNamed, {}, {}};
   proof.charts["other"] = kOtherNamed;
+  auto x = [](const json &in, const std::string &) { return Num(in["x"]) * Num(in["y"]); };
+  proof.entries["plain"] = x;
+  proof.entries["same"] = x;
+  proof.entries["off_above_1"] = [x](const json &in, const std::string &out) {
+    return x(in, out) + (Num(in["x"]) > 1 ? 1e-12 : 0);
+  };
   for (const Case &c : kCases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckStatement(json::parse(c.holds), proof), "");

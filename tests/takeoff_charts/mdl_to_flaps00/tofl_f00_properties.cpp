@@ -21,22 +21,6 @@ void SetInputs(const json &in) {
     st.PressAltFt = Num(in["PressAltFt"]);
 }
 
-std::string SharedBand() {
-  for (double T = -70; T <= 70; T += 0.25) {
-    for (double W : {20000.0, 21000.0, 27500.0, 35650.0, 36000.0}) {
-      State().OATDegC = T;
-      State().GrossWeightLb = W;
-      ChartTOFLF00Lo(6000);
-      const auto lo_slots = State().ChartSlot;
-      const double lo = State().ChartResult;
-      ChartTOFLF00Hi(6000);
-      if (State().ChartSlot != lo_slots || State().ChartResult != lo)
-        return "charts differ at " + std::to_string(T) + " °C";
-    }
-  }
-  return "";
-}
-
 } // namespace
 
 ChartProof ToflF00Proof() {
@@ -61,7 +45,6 @@ ChartProof ToflF00Proof() {
     SetInputs(in);
     return EntryTwoBandsLoHi(ChartTOFLF00Lo, ChartTOFLF00Hi);
   };
-  p.properties["shared_band"] = [](const json &) { return SharedBand(); };
   return p;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The field-length charts' proof: both tables' curves, the chart and two-band
-// runners, and the shared band 6000 read through both charts.
+// The field-length charts' proof: both tables' curves and the chart and
+// two-band runners.
 
 #include "tests/support/chart_catalogue.h"
 

@@ -720,3 +720,34 @@ def piece_vocabulary(tab, s):
         if cid in one and moving > 1:
             return False, "%s: %d pieces that are not level" % (cid, moving)
     return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common
+
+
+# --- whole procedures -------------------------------------------------------------------
+
+def _grid(spec):
+    """A list of inputs, or {from, to, step}."""
+    if isinstance(spec, list):
+        return [F(x) for x in spec]
+    x, out = F(spec["from"]), []
+    while x <= F(spec["to"]):
+        out.append(x)
+        x += F(spec["step"])
+    return out
+
+
+@kind("same_results")
+def same_results(tab, s, models):
+    """Every procedure named gives the same `output` at every combination of
+    the inputs (a band two charts share, read through both)."""
+    names = list(s["inputs"])
+    combos = [{}]
+    for n in names:
+        combos = [dict(c, **{n: v}) for c in combos for v in _grid(s["inputs"][n])]
+    for inp in combos:
+        got = [models[p](dict(inp))[s["output"]] for p in s["procedures"]]
+        if any(g != got[0] for g in got):
+            return False, "%s at %s" % ([float(g) for g in got], {k: float(v) for k, v in inp.items()})
+    return True, "%d cases" % len(combos)
+
+
+NEEDS_MODELS = {"same_results"}

@@ -180,6 +180,8 @@ def check(s, tab, mod):
     if k == "property":
         return mod.properties(tab)[s["property"]](s)
     from . import kinds
+    if k in kinds.NEEDS_MODELS:
+        return kinds.KINDS[k](tab, s, mod.models(tab))
     if k in kinds.KINDS:
         return kinds.KINDS[k](tab, s)
     if k == "census":

@@ -118,22 +118,6 @@ def keep_above(row, lower, hi, lo=-50):
                 row.knots[k] = max(row.knots[k], min(row.knots[a], row.knots[b]))
 
 
-def add_vr_relation(b, pre, upto):
-    """Per band: VR at least V1 in every row from -50 degC up to (not
-    including) its temperature, and below V1 in at least one row at every
-    temperature above it up to 50 degC (on the temperature itself either may
-    hold); 50 or more: never below up to 50 degC."""
-    for band, x in sorted(upto.items()):
-        closed = F(x) >= 50
-        for slot in SLOTS:
-            b.add("property", "%s.vr.b%d.s%d" % (pre, band, slot), "band %d row %d: VR not below V1, -50 to %s degC"
-                  % (band, slot, x), property="not_above_vr", curve=cid(band, slot), lo="-50", hi=x, closed=closed,
-                  somewhere=False)
-        if not closed:
-            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, %s to 50 degC" %
-                  (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
-
-
 def samples(lo, hi, closed, step=F(1, 4)):
     x = lo
     while x < hi or (closed and x == hi):

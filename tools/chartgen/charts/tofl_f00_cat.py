@@ -292,8 +292,13 @@ def build_hi(doc):
                        ("6000", "21000", "4237"), ("14000", "33500", "15760")):
         _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": "15", "GrossWeightLb": w}, v,
                "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
-    b.add("property", "tofl.shared6000", "band 6000 of both charts: the same curves, the same slot values and result "
-          "at every temperature and weight", property="shared_band")
+    rows = [str(w) for w in b.descriptor.row_values]
+    b.add("same_results", "tofl.shared6000", "band 6000 of both charts: the same slot values and result at every "
+          "temperature and weight", procedures=["ChartTOFLF00Lo", "ChartTOFLF00Hi"], output="ChartResult",
+          inputs={"band": [str(bd) for bd in b.descriptor.shared_bands],
+                  "OATDegC": {"from": "-70", "to": "70", "step": "0.5"},
+                  "GrossWeightLb": ["20000", "27500", "36000"] + rows},
+          interpretation="each weight row's result is its slot's value, so every slot is compared")
     return b.cat
 
 

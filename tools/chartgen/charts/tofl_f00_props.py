@@ -1,18 +1,9 @@
-"""Flaps-0 field length: the chart and two-band models of both catalogues,
-and the one check still the chart's own (the shared band 6000)."""
+"""Flaps-0 field length: the chart and two-band models of both catalogues."""
 from fractions import Fraction as F
 
 from charts.tofl_f00_sheet import cid
 
 WEIGHTS = [35650, 35450, 35000] + list(range(34000, 21999, -1000)) + [21000]
-
-
-def shared_band(tab, s):
-    return all(cid(6000, k) in tab.curves for k in range(17)), ""
-
-
-def properties(tab):
-    return {"shared_band": lambda s: shared_band(tab, s)}
 
 
 def _interp_weight(slots, W):
@@ -57,3 +48,7 @@ def models(tab):
         f = ((H - (L + 1000)) + 1000) / 1000
         return {"ChartResult": cl + f * (cu - cl)}
     return {"ChartTOFLF00Lo": chart(True, False), "ChartTOFLF00Hi": chart(False, True), "EntryTwoBandsLoHi": entry}
+
+
+def properties(tab):
+    return {}

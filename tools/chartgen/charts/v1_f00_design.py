@@ -390,13 +390,17 @@ def row_options(cat):
     return opts
 
 
+# statements about one row of their own (besides values, ranges and monotony)
+ROW_KINDS = ("end_piece", "end_slope", "cross_order")
+
+
 class Plan:
     """What the design reads from the catalogue."""
 
     def __init__(self, cat, base_table):
         self.by_curve = {}
         for s in cat["statements"]:
-            if s["kind"] in ("value", "range", "monotone", "property"):
+            if s["kind"] in ("value", "range", "monotone") or (s["kind"] in ROW_KINDS and "curve" in s):
                 self.by_curve.setdefault(s["curve"], []).append(s)
             elif s["kind"] == "combo":
                 for c in {t["curve"] for t in s["terms"]}:

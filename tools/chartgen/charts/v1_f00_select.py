@@ -29,6 +29,7 @@ from chartgen import verify
 from chartgen.verify import degree
 from charts import speed_f00 as sp
 from charts import v1_f00_cands as cands
+from charts.v1_f00_design import ROW_KINDS
 from charts.vr_f00_props import table_of
 
 STEP = 0.05
@@ -283,7 +284,7 @@ def sound(cat, cands, mod):
     (checked exactly by the verifier; kept between calls)."""
     own = {}
     for s in cat["statements"]:
-        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] == "property" and "curve" in s):
+        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] in ROW_KINDS and "curve" in s):
             own.setdefault(s["curve"], []).append(s)
     out = {}
     for c, rows in cands.items():
