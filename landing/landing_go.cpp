@@ -1,10 +1,13 @@
 #include "landing/landing_go.h"
 
+#include <cmath>
+
 #include "core/air_data.h"
 #include "core/chart.h"
 #include "core/input_checks.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/landing_calc.h"
 
 namespace zarn {
@@ -34,16 +37,19 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.ASKOperative = s.LandingASKOperative = in.ask_operative ? 1 : 0;
   s.RunwayCondition = s.LandingRunwayCondition;
   // The contaminated-runway data end at 10000 ft.
-  if (s.RunwayCondition > 1 && s.PressAltFt > 10000) {
+  if (Contaminated(s.RunwayCondition) && s.PressAltFt > 10000) {
     f.Add("Contaminated Runway:");
     f.Add("No Data For Pressure Altitudes Greater Than 10000 ft!");
   }
   const double typed = BoxNumber(box[6]);
   s.Temperature[1] = typed;
   s.OATDegC = typed;
-  s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
+  s.ISATempDegC = ISATemperatureDegC(s.PressAltFt);
   if (s.OATDegC > s.ISATempDegC + 40)
     f.Add("Temperature Too High");
+  // Digits beyond the range of a double: no cold limit would catch them.
+  if (!std::isfinite(typed))
+    f.Add("Temperature");
   // Colder than ISA − 15 is computed at ISA − 15; the box keeps what was typed.
   if (s.ISATempDegC - 15 > s.OATDegC)
     s.OATDegC = s.ISATempDegC - 15;
@@ -52,7 +58,8 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.FieldElevationCopyFt = s.FieldElevationFt;
   s.AltimeterSettingCopy = s.AltimeterSetting;
   const double weight = BoxNumber(box[9]);
-  if (weight > 0 && weight < s.MinLandingWeightLb)
+  // Digits beyond the range of a double are no weight.
+  if ((weight > 0 && weight < s.MinLandingWeightLb) || !std::isfinite(weight))
     f.Add("Weight");
   if (weight > s.MaxTakeoffWeightLb)
     f.Add("Weight");
