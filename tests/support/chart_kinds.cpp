@@ -891,14 +891,14 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
 // --- whole procedures ---------------------------------------------------------------
 
 // The input values of a grid: a list, or {from, to, step}.
-std::vector<std::string> GridOf(const json &spec) {
+std::vector<std::string> GridOf(const json &values) {
   std::vector<std::string> out;
-  if (spec.is_array()) {
-    for (const auto &v : spec)
+  if (values.is_array()) {
+    for (const auto &v : values)
       out.push_back(v.get<std::string>());
     return out;
   }
-  const double from = Num(spec["from"]), to = Num(spec["to"]), step = Num(spec["step"]);
+  const double from = Num(values["from"]), to = Num(values["to"]), step = Num(values["step"]);
   for (int k = 0; from + k * step <= to + 1e-9; ++k) {
     std::ostringstream o;
     o.precision(17);
@@ -912,10 +912,10 @@ std::vector<std::string> GridOf(const json &spec) {
 // inputs (a band two charts share, read through both).
 std::string SameResults(const json &s, const ChartProof &proof) {
   std::vector<json> combos{json::object()};
-  for (const auto &[name, spec] : s["inputs"].items()) {
+  for (const auto &[name, values] : s["inputs"].items()) {
     std::vector<json> more;
     for (const json &c : combos)
-      for (const std::string &v : GridOf(spec)) {
+      for (const std::string &v : GridOf(values)) {
         json next = c;
         next[name] = v;
         more.push_back(next);

@@ -724,14 +724,14 @@ def piece_vocabulary(tab, s):
 
 # --- whole procedures -------------------------------------------------------------------
 
-def _grid(spec):
+def _grid(values):
     """A list of inputs, or {from, to, step}."""
-    if isinstance(spec, list):
-        return [F(x) for x in spec]
-    x, out = F(spec["from"]), []
-    while x <= F(spec["to"]):
+    if isinstance(values, list):
+        return [F(x) for x in values]
+    x, out = F(values["from"]), []
+    while x <= F(values["to"]):
         out.append(x)
-        x += F(spec["step"])
+        x += F(values["step"])
     return out
 
 
