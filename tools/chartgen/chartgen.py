@@ -6,6 +6,7 @@
                                  the sections it reads by their titles)
   run generate CHART             design or fit the curves and write the table file
   run verify CHART... [-v]       check every catalogue statement on the table
+  run selftest                   the generic statement kinds on the proof's small table
 
 Run from the repository root or anywhere; paths are taken relative to the
 repository. Never run by the build or CI."""
@@ -19,6 +20,9 @@ from chartgen import catalogue, emit, verify  # noqa: E402
 
 
 def main(argv):
+    if argv[:1] == ["selftest"]:
+        from chartgen import selftest
+        return 1 if selftest.run() else 0
     if len(argv) < 2:
         print(__doc__)
         return 2
