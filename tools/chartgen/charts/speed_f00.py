@@ -10,7 +10,7 @@ joined by ramps of 1 kt per 5 °C."""
 import re
 from fractions import Fraction as F
 
-from chartgen import descriptor
+from chartgen import descriptor, speed_cells
 from chartgen.catalogue import Builder
 from chartgen.sheet import MINUS, num, poly
 from chartgen.verify import degree, peval
@@ -50,33 +50,13 @@ def dec(x):
     raise ValueError("no finite decimal for %s" % x)
 
 
-def rnd(x, d):
-    """Round half away from zero to d decimals, as a Fraction."""
-    x = F(x)
-    q = F(1, 10 ** d)
-    n = abs(x) / q
-    r = int(n + F(1, 2))
-    return (r if x >= 0 else -r) * q
+def cubic_step(m, v, sign):
+    """The cubic step of the flaps-0 speed charts' vocabulary."""
+    return speed_cells.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
 
 
-def cubic_step(m, v, sign, d=375, e=60):
-    """v + sign·((T − m)³/d − (T − m)/e) expanded, with the stored precision:
-    c3 to 9 decimals, c2 exact, c1 to 5 decimals, c0 exact."""
-    m, v = F(m), F(v)
-    c3 = F(1, d)
-    c2 = -3 * m / d
-    c1 = 3 * m * m / d - F(1, e)
-    c0 = -m ** 3 / d + m / e
-    return [v + sign * c0, sign * rnd(c1, 5), sign * c2, sign * rnd(c3, 9)]
-
-
-def quad_dip(lo, hi, w, depth):
-    """Same value w at lo and hi, w − depth at the middle (depth < 0: a bump)."""
-    lo, hi, w, depth = F(lo), F(hi), F(w), F(depth)
-    a = depth / ((hi - lo) / 2) ** 2
-    # w − depth + a·(T − m)²
-    m = (lo + hi) / 2
-    return [w - depth + a * m * m, -2 * a * m, a]
+quad_dip = speed_cells.quad_dip
+rnd = speed_cells.rnd
 
 
 class Row:

@@ -6,7 +6,7 @@ from fractions import Fraction as F
 
 from chartgen.verify import degree
 from charts import speed_f00 as sp
-from charts.milp_model import Model
+from chartgen.milp import Model
 from charts.v2_f00_rows import GRID, HOT, N, Element, cell_span, diff_min, element_at
 
 KNOT_LO, KNOT_HI = 128, 169

@@ -9,7 +9,7 @@ ends of each stretch; against a fixed curve (an element, a V1 row) the
 knot at the cell's start is bounded per cell kind."""
 from fractions import Fraction as F
 
-from charts.milp_model import Model
+from chartgen.milp import Model
 from charts.vr_f00_rows import GRID, N
 
 EPS = 1e-6  # strictly below
