@@ -7,8 +7,8 @@ to their decimals. The speed designers build their pieces from here."""
 from fractions import Fraction as F
 
 DEFAULT = {"knot_grid": 5, "ramp": 1,
-           "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9},
-           "dips": [{"span": 10, "depth": "1"}, {"span": 15, "depth": "1.125"}]}
+           "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+           "dips": [{"span": 10, "depth": "1", "cells": "Q"}, {"span": 15, "depth": "1.125", "cells": "R"}]}
 
 
 def rnd(x, d):
@@ -47,3 +47,34 @@ def dip_depth(vocabulary, span):
         if F(d["span"]) == F(span):
             return F(d["depth"])
     raise KeyError("no dip over %s degrees" % span)
+
+
+def cell_kinds(vocabulary=None, exact=True):
+    """The kinds of a cell between two knots, for the integer programs: name
+    -> (phi, delta), where phi(t) is the row's value less the cell's start
+    knot at t degrees into the cell and delta the end knot less the start
+    knot. C level, U and D the ramps; then the cells of each dip and of the
+    cubic step, named by the letter the vocabulary gives them ("Qa", "Qb",
+    …). With `exact` the shapes compute in Fractions, else in floats."""
+    voc = vocabulary or DEFAULT
+    num = F if exact else float
+    g, r = num(voc["knot_grid"]), num(voc["ramp"])
+    out = {"C": (lambda t: 0 * t, 0), "U": (lambda t: t * r / g, 1), "D": (lambda t: -t * r / g, -1)}
+
+    def element(letter, span, shape):
+        n = int(F(span) / F(voc["knot_grid"]))
+        knots = [shape(num(j) * g) for j in range(n)] + [shape(num(span))]
+        for j in range(n):
+            s, k = num(j) * g, knots[j]
+            out[letter + "abcdefgh"[j]] = ((lambda s, k: lambda t: shape(t + s) - k)(s, k),
+                                          int(round(F(knots[j + 1] - knots[j]))))
+
+    for dip in voc["dips"]:
+        span, depth = num(dip["span"]), num(F(dip["depth"]))
+        a = depth / (span / 2) ** 2
+        element(dip["cells"], dip["span"], (lambda a, span, depth: lambda x: -depth + a * (x - span / 2) ** 2)(
+            a, span, depth))
+    c = voc["cubic"]
+    span, d, e = num(c["span"]), num(c["d"]), num(c["e"])
+    element(c["cells"], c["span"], lambda x: (x - span / 2) ** 3 / d - (x - span / 2) / e)
+    return out
