@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "landing/landing_keys.h"
 
 namespace zarn {
@@ -40,6 +41,8 @@ void Form1L::BuildInputs() {
   FrameAirportInfo->Move(60, 360, 4215, 1600);
   Frame0WX = std::make_unique<Frame>(*Frame0, "Weather Info.");
   Frame0WX->Move(4320, 360, 4395, 1600);
+  FrameAirportInfo->SetFont(kBold);
+  Frame0WX->SetFont(kBold);
   struct B {
     Frame *frame;
     const char *label;
@@ -76,7 +79,7 @@ void Form1L::BuildInputs() {
         CommandGo1->SetFocus();
       else
         Text1(target).SetFocus();
-      return true; // Enter is discarded
+      return key == 13; // Enter is discarded; Up and Down are passed on
     };
     t.OnKeyPress = [i](int code) { return LandingBoxKeyFilter(i, code); };
   }
@@ -200,10 +203,11 @@ void Form1L::BuildMenus() {
   mnuHelpMainHelp = &help.AddItem("&Main Help");
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
+  ConnectOutputMenus(*this, "Landing",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
-        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
     m->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 #include "takeoff/form1t.h"
 
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "takeoff/takeoff_keys.h"
 
 namespace zarn {
@@ -112,8 +113,9 @@ void Form1T::BuildInputs() {
     Text1(i).SetVisible(false);
   }
   CheckWeight.Make(1, *Frame0, "Use Proposed Weight");
-  CheckWeight(1).Move(7680, 3860, 2300, 255); // the caption needs more than 1935 here
-  CheckWeight(1).SetFont(kBold);
+  // The caption needs the narrow face, and a little more than 1935, to fit.
+  CheckWeight(1).Move(7680, 3860, 2100, 255);
+  CheckWeight(1).SetFont({"MS Sans Serif", 9.75, true, true});
   CheckWeight(1).SetBackColor(kFrame0Back);
   CheckWeight(1).SetValue(true);
   CheckWeight(1).OnClick = [] {
@@ -265,10 +267,11 @@ void Form1T::BuildMenus() {
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
 
+  ConnectOutputMenus(*this, "Takeoff",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
-        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
     m->SetEnabled(false);
 }
 
