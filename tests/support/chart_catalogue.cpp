@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/chart_census.h"
+#include "tests/support/chart_kinds.h"
 
 namespace zarn::test {
 
@@ -424,6 +425,8 @@ std::string CheckStatement(const json &s, const ChartProof &proof) {
   }
   if (kind == "census")
     return CheckCensus(s, proof);
+  if (std::optional<std::string> found = CheckGenericKind(s, proof))
+    return *found;
   if (kind == "property") {
     const auto it = proof.properties.find(s["property"]);
     if (it == proof.properties.end())

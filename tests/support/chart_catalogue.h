@@ -25,6 +25,8 @@ struct ChartProof {
   std::span<const NamedCurve> curves;
   std::map<std::string, EntryRunner> entries;      ///< by procedure name
   std::map<std::string, PropertyCheck> properties; ///< by property name
+  /// Other charts' curves, by chart name, for statements that compare the two.
+  std::map<std::string, std::span<const NamedCurve>> charts = {};
 };
 
 /// The catalogue of `chart`, read from the source tree.

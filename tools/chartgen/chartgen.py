@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Chart table generator.
 
-  chartgen.py catalogue CHART SHEET   write catalogue/CHART.json from the chart data sheet
-  chartgen.py generate CHART          fit the curves and write the table file
-  chartgen.py verify CHART... [-v]    check every catalogue statement on the table
+  run catalogue CHART SHEET...   write catalogue/CHART.json from the data sheet (one
+                                 or more markdown files; the chart's descriptor names
+                                 the sections it reads by their titles)
+  run generate CHART             design or fit the curves and write the table file
+  run verify CHART... [-v]       check every catalogue statement on the table
+  run selftest                   the generic statement kinds on the proof's small table
 
 Run from the repository root or anywhere; paths are taken relative to the
 repository. Never run by the build or CI."""
@@ -17,13 +20,16 @@ from chartgen import catalogue, emit, verify  # noqa: E402
 
 
 def main(argv):
+    if argv[:1] == ["selftest"]:
+        from chartgen import selftest
+        return 1 if selftest.run() else 0
     if len(argv) < 2:
         print(__doc__)
         return 2
     cmd = argv[0]
     if cmd == "catalogue":
         mod = importlib.import_module("charts." + argv[1])
-        doc = open(argv[2], encoding="utf-8").read()
+        doc = "\n".join(open(p, encoding="utf-8").read() for p in argv[2:])
         cat = mod.build(doc)
         catalogue.save(cat)
         print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
@@ -33,7 +39,7 @@ def main(argv):
         cat = catalogue.load(chart)
         mod = importlib.import_module("charts." + chart)
         pieces = mod.generate(cat)
-        path = emit.write(cat, pieces, "python3 tools/chartgen/chartgen.py generate %s" % chart)
+        path = emit.write(cat, pieces, "tools/chartgen/run generate %s" % chart)
         print("wrote %s" % os.path.relpath(path, catalogue.REPO))
         return 0
     if cmd == "verify":

@@ -7,7 +7,6 @@
 #include "takeoff_charts/mdl_to_flaps00/flaps00_internal.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "tests/support/chart_catalogue.h"
-#include "tests/takeoff_charts/mdl_to_flaps00/limit_proof.h"
 
 namespace zarn {
 namespace {
@@ -33,7 +32,6 @@ TEST(BrakeEnergyChart, EveryCatalogueStatementHolds) {
     return Limit(Num(in["PressAltFt"]), Num(in["OATDegC"]), Num(in["RunwaySlopePct"]),
                  Num(in["HeadwindKt"]));
   };
-  test::AddLimitRowProperties(p);
   test::ProveCatalogue("brake_energy_f00", p);
 }
 

@@ -8,7 +8,6 @@
 #include "takeoff_charts/mdl_to_flaps00/flaps00_internal.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "tests/support/chart_catalogue.h"
-#include "tests/takeoff_charts/mdl_to_flaps00/limit_proof.h"
 
 namespace zarn {
 namespace {
@@ -32,7 +31,6 @@ TEST(ClimbWeightChart, EveryCatalogueStatementHolds) {
   p.entries["ClimbWtF00"] = [](const json &in, const std::string &) {
     return Limit(Num(in["PressAltFt"]), Num(in["OATDegC"]), static_cast<int>(Num(in["EAIOn"])));
   };
-  test::AddLimitRowProperties(p);
   test::ProveCatalogue("climb_weight_f00", p);
 }
 

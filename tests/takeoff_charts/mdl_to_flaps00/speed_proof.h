@@ -1,5 +1,6 @@
 #pragma once
-// Chart-specific checks shared by the proofs of the flaps-0 speed charts.
+// The proofs of the flaps-0 speed charts: their curves and the chart each
+// compares with (VR against V1), and the runs of a chart they share.
 
 #include <span>
 
@@ -7,15 +8,11 @@
 
 namespace zarn::test {
 
-/// The proof of a speed chart: its curves and the piece-shape properties.
-ChartProof SpeedProof(std::span<const NamedCurve> curves);
-
-/// The proof of the VR chart: the speed-chart checks, the VR chart's own
-/// properties and VR against the V1 table's curves.
+/// The proof of the VR chart, with the V1 table's curves to compare with.
 ChartProof VrProof(std::span<const NamedCurve> vr_curves, std::span<const NamedCurve> v1_curves);
 
-/// Adds to the V1 proof the check of VR against V1 over the VR table's curves.
-void AddVrRelation(ChartProof &v1, std::span<const NamedCurve> vr_curves);
+/// The proof of the V1 chart, with the VR table's curves to compare with.
+ChartProof V1Proof(std::span<const NamedCurve> v1_curves, std::span<const NamedCurve> vr_curves);
 
 /// Runs a chart at band, OATDegC = t and GrossWeightLb = w; returns ChartResult.
 double RunChart(void (*chart)(double), double band, double t, double w);

@@ -11,9 +11,7 @@ namespace {
 using test::RunChart;
 
 TEST(ChartV1F00, EveryCatalogueStatementHolds) {
-  test::ChartProof proof = test::SpeedProof(V1F00Curves());
-  test::AddVrRelation(proof, VRF00Curves());
-  test::ProveCatalogue("v1_f00", proof);
+  test::ProveCatalogue("v1_f00", test::V1Proof(V1F00Curves(), VRF00Curves()));
 }
 
 TEST(ChartV1F00, BandNotHeldLeavesSlotsAndGivesZero) { test::ExpectBandsNotHeld(ChartV1F00); }

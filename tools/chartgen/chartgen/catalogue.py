@@ -2,6 +2,8 @@
 import json
 import os
 
+from . import descriptor
+
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(HERE))
 KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
@@ -27,20 +29,22 @@ def save(cat):
 
 
 def check(cat):
+    from . import kinds  # the generic kinds, checked by chartgen/kinds.py
+    known = KINDS | set(kinds.KINDS)
     ids = set()
     for s in cat["statements"]:
-        if s["kind"] not in KINDS:
+        if s["kind"] not in known:
             raise ValueError("unknown kind %s" % s["kind"])
         if s["id"] in ids:
             raise ValueError("duplicate id %s" % s["id"])
         if "source" not in s:
             raise ValueError("no source in %s" % s["id"])
         ids.add(s["id"])
-    names = {s["curve"] for s in cat["statements"] if s["kind"] == "shape"}
-    for g in cat["groups"]:
-        for c in g["curves"]:
-            if c not in names:
-                raise ValueError("group %s names unknown curve %s" % (g["name"], c))
+    # a chart whose breakpoints are designed has its shapes only once designed
+    held = {c for g in cat["groups"] for c in g["curves"]}
+    for s in cat["statements"]:
+        if s["kind"] == "shape" and s["curve"] not in held:
+            raise ValueError("shape of %s, a curve no array holds" % s["curve"])
 
 
 def shapes(cat):
@@ -53,6 +57,19 @@ class Builder:
     def __init__(self, chart, description, output, variable="T"):
         self.cat = {"chart": chart, "description": description, "output": output,
                     "variable": variable, "groups": [], "statements": []}
+
+    @classmethod
+    def for_chart(cls, chart):
+        """A builder laid out by the chart's descriptor: its table file, its
+        arrays and curves, the charts whose curves it reads."""
+        desc = descriptor.load(chart)
+        b = cls(chart, desc.description, desc.output, desc.variable)
+        for name, curves, comment in desc.groups():
+            b.group(name, curves, comment)
+        if desc.shared:
+            b.cat["shared"] = list(desc.shared)
+        b.descriptor = desc
+        return b
 
     def add(self, kind, sid, source, **kw):
         s = {"id": sid, "kind": kind, "source": source}

@@ -10,10 +10,10 @@ from math import comb
 
 from . import linalg
 
-DECIMALS = {"c0": 7, "c1": 7, "c2": 9, "c3": 11, "c4": 13}
+DECIMALS = {"c0": 7, "c1": 7, "c2": 9, "c3": 11, "c4": 13}  # unless the chart's descriptor says otherwise
 
 
-class CurveSpec:
+class CurveShape:
     def __init__(self, cid, bp, degrees, order, fixed=None, end_width=15.0):
         self.id = cid
         self.bp_str = list(bp)
@@ -66,7 +66,8 @@ def fmt(v, dp):
 
 
 class Fitter:
-    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4, free_bps=(), kinks=()):
+    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4, free_bps=(), kinks=(), decimals=None):
+        self.decimals = dict(decimals or DECIMALS)  # coefficient precision, c0 .. c4
         self.curves = {c.id: c for c in curves}
         # (curve id, breakpoint) pairs where the pieces need not meet: a stated
         # step there is a pin of its own
@@ -211,16 +212,16 @@ class Fitter:
                     g[j] += ak * comb(k, j) * (-m) ** (k - j) / s ** k
             coefs = {}
             for j in range(d, -1, -1):
-                lit = fmt(g[j], DECIMALS["c%d" % j])
+                lit = fmt(g[j], self.decimals["c%d" % j])
                 if j == d and d > 0 and Fraction(lit) == 0:
-                    lit = fmt((1 if g[j] >= 0 else -1) * 10 ** -DECIMALS["c%d" % j], DECIMALS["c%d" % j])
+                    lit = fmt((1 if g[j] >= 0 else -1) * 10 ** -self.decimals["c%d" % j], self.decimals["c%d" % j])
                 coefs["c%d" % j] = lit
             # c0 absorbs the rounding of the higher terms at the piece's middle
             if d > 0:
                 mid = Fraction(m)
                 want = sum(Fraction(g[j]) * mid ** j for j in range(d + 1))
                 have = sum(Fraction(coefs["c%d" % j]) * mid ** j for j in range(1, d + 1))
-                coefs["c0"] = fmt(float(want - have), DECIMALS["c0"])
+                coefs["c0"] = fmt(float(want - have), self.decimals["c0"])
             out.append({k: coefs[k] for k in sorted(coefs)})
         return out
 

@@ -1,10 +1,12 @@
 """The standard generation pass: the catalogue's binding points become pins
 of a joint least-squares fit around a physically shaped base curve."""
-from . import catalogue
-from .fit import CurveSpec, Fitter, Pin, pchip
+from . import catalogue, descriptor
+from .fit import CurveShape, Fitter, Pin, pchip
 
 
-def specs(cat, end_width=15.0):
+def curve_shapes(cat, end_width=15.0):
+    """Every curve of the catalogue as the fitter sees it: breakpoints, degrees,
+    summation order and the pieces given literally."""
     fixed = {}
     for s in cat["statements"]:
         if s["kind"] == "piece":
@@ -12,7 +14,7 @@ def specs(cat, end_width=15.0):
     out = []
     for cid, sh in catalogue.shapes(cat).items():
         w = end_width(cid) if callable(end_width) else end_width
-        out.append(CurveSpec(cid, sh["bp"], sh["degrees"], sh["order"], fixed.get(cid), w))
+        out.append(CurveShape(cid, sh["bp"], sh["degrees"], sh["order"], fixed.get(cid), w))
     return out
 
 
@@ -58,7 +60,7 @@ def continuity_tols(cat):
 
 def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw):
     """Fit the curves `only` (default all) and return {curve: pieces}."""
-    curves = [c for c in specs(cat, end_width) if only is None or c.id in only]
+    curves = [c for c in curve_shapes(cat, end_width) if only is None or c.id in only]
     ids = {c.id for c in curves}
     pins = pins_of(cat, ids) + [p for p in extra_pins if all(t[0] in ids for t in p.terms)]
     tols = continuity_tols(cat)
@@ -69,6 +71,8 @@ def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw
             b[c.id] = lambda x: 0.0  # given in full
         else:
             b[c.id] = base(c.id) if callable(base) else base[c.id]
+    if descriptor.exists(cat["chart"]):
+        kw.setdefault("decimals", descriptor.load(cat["chart"]).precision or None)
     f = Fitter(curves, b, pins, tols, **kw)
     failed = f.run()
     for p in failed:

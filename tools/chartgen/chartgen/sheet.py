@@ -24,14 +24,33 @@ def nums(text):
     return [num(x) for x in t.split(",")]
 
 
+_HEADING = re.compile(r"(?m)^(#+) +(.*?) *$")
+
+
 def section(doc, title):
-    """Text of the level-1 section whose heading contains `title`."""
-    parts = re.split(r"(?m)^# ", doc)
-    for p in parts:
-        head = p.split("\n", 1)[0]
-        if title in head:
-            return p
-    raise KeyError(title)
+    """The section of the data sheet titled `title`: from its heading to the
+    next heading of the same or a higher level. A heading reading exactly the
+    title, or a label and the title ("8.106: Wet VR chart, flaps 0"), is
+    preferred to one that merely contains it, so that "VR chart, flaps 0"
+    does not find the wet chart's section. A sheet without a top-level
+    heading is taken as the section itself (the section saved as a file)."""
+    heads = [(m.start(), len(m.group(1)), m.group(2)) for m in _HEADING.finditer(doc)]
+    exact = [h for h in heads if h[2] == title or h[2].endswith(": " + title)]
+    found = exact or [h for h in heads if title in h[2]]
+    if not found:
+        if not any(level == 1 for _, level, _ in heads):
+            return doc
+        raise KeyError("no section titled %r in the data sheet" % title)
+    start, level, _ = found[0]
+    end = next((s for s, lv, _ in heads if s > start and lv <= level), len(doc))
+    return doc[start:end]
+
+
+def has_section(doc, title):
+    try:
+        return section(doc, title) is not doc
+    except KeyError:
+        return False
 
 
 def tables(text):

@@ -8,7 +8,7 @@ import os
 import re
 from fractions import Fraction as F
 
-from . import catalogue
+from . import catalogue, descriptor
 
 
 class Table:
@@ -26,6 +26,7 @@ class Table:
         for m in re.finditer(r"constexpr zarn::Curve (\w+)\[\] = \{(.*?)\n\};", text, re.S):
             groups[m.group(1)] = re.findall(r"\{(kBp_\w+|\{\}), kPc_(\w+)\}", m.group(2))
         self.curves, self.order, self.below = {}, {}, set()
+        self.others = {}
         for m in re.finditer(r'\{"([^"]+)", &(\w+)\[(\d+)\], zarn::SumOrder::(\w+)(, true)?\}', text):
             cid, g, i, order = m.group(1), m.group(2), int(m.group(3)), m.group(4)
             if m.group(5):
@@ -34,6 +35,27 @@ class Table:
             bp = bps[bpname[4:]] if bpname.startswith("kBp_") else []
             self.curves[cid] = (bp, pcs[pname])
             self.order[cid] = order
+
+    @classmethod
+    def of(cls, curves, order="HighFirst"):
+        """A table over designed curves {cid: (bp, pieces)} (pieces padded to c4)."""
+        tab = cls.__new__(cls)
+        tab.curves = {c: (list(bp), [list(p) + [F(0)] * (5 - len(p)) for p in pcs]) for c, (bp, pcs) in curves.items()}
+        tab.order = {c: order for c in curves}
+        tab.below = set()
+        tab.others = {}
+        return tab
+
+    def other(self, chart):
+        """The table of another chart (a statement that compares the two):
+        the shipped one, or the file named by ZARN_TABLE_<CHART> (a table
+        not merged yet)."""
+        if chart not in self.others:
+            path = os.environ.get("ZARN_TABLE_" + chart.upper())
+            if not path:
+                path = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+            self.others[chart] = Table(path)
+        return self.others[chart]
 
     def piece(self, cid, x):
         bp, pieces = self.curves[cid]
@@ -157,6 +179,11 @@ def check(s, tab, mod):
         return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
     if k == "property":
         return mod.properties(tab)[s["property"]](s)
+    from . import kinds
+    if k in kinds.NEEDS_MODELS:
+        return kinds.KINDS[k](tab, s, mod.models(tab))
+    if k in kinds.KINDS:
+        return kinds.KINDS[k](tab, s)
     if k == "census":
         return census(s, tab)
     raise ValueError(k)
@@ -428,9 +455,19 @@ def monotone(s, tab):
 
 
 def run(chart, verbose=False):
+    """Checks every statement; a catalogue whose layout is not its
+    descriptor's counts as holding nothing (charts without a descriptor yet
+    take the table file their catalogue names)."""
     cat = catalogue.load(chart)
+    desc = descriptor.load(chart) if descriptor.exists(chart) else None
+    findings = descriptor.check_catalogue(desc, cat) if desc else []
+    for f in findings:
+        print("  LAYOUT %s: %s" % (chart, f))
+    if findings:
+        print("%s: 0/%d statements hold (catalogue and descriptor disagree)" % (chart, len(cat["statements"])))
+        return 0, len(cat["statements"])
     mod = importlib.import_module("charts." + chart)
-    tab = Table(os.path.join(catalogue.REPO, cat["output"]))
+    tab = Table(os.path.join(catalogue.REPO, desc.output if desc else cat["output"]))
     for other in cat.get("shared", []):  # curves a chart reads from another chart's table
         more = Table(os.path.join(catalogue.REPO, catalogue.load(other)["output"]))
         for cid, curve in more.curves.items():

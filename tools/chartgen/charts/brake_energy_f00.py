@@ -4,7 +4,7 @@ corrections (hand-transcribed rate tables in brake_energy_weight.cpp) and the
 cap at the maximum takeoff weight."""
 from fractions import Fraction as F
 
-from chartgen import generate as gen
+from chartgen import descriptor, generate as gen
 from chartgen.catalogue import Builder
 from chartgen.sheet import num, nums, section, table_after
 from charts import limit_rows as lr
@@ -17,12 +17,10 @@ STEPS = [("12000", "+3.41", "-44.98"), ("12000", "-5.63", "-5.25"), ("13000", "-
 
 
 def build(doc):
-    text = section(doc, "Brake-energy-limited takeoff weight")
-    b = Builder("brake_energy_f00", "Brake-energy limit weight, flaps 0 (lb) against OAT, altitude rows "
-                "0..14000 ft in slots 1..15.", "takeoff_charts/mdl_to_flaps00/brake_energy_table.inc")
+    text = section(doc, descriptor.load("brake_energy_f00").sections[0])
+    b = Builder.for_chart("brake_energy_f00")
     _, rows = table_after(text, "Altitude rows", "row (ft)")
     lr.row_shapes(b, "row", rows, 1, 2, "brake-energy limit")
-    b.group("kBrakeEnergyRows", ROWS, "brake-energy limit weight (lb) against OAT, rows 0 … 14000 ft")
     _, rows = table_after(text, "Complete row, 7000 ft", "T range")
     lr.complete_row(b, "row.h7000", rows, "brake-energy limit, 7000-ft row given in full")
     m = find(r"the 6000-ft row at 20 °C is its third piece, ([-0-9.× +]+) = (\d+\.\d+)", text)
@@ -135,4 +133,4 @@ def models(ev):
 
 
 def properties(ev):
-    return lr.properties(ev)
+    return {}

@@ -4,7 +4,7 @@ altitude and capped at the maximum takeoff weight."""
 import re
 from fractions import Fraction as F
 
-from chartgen import generate as gen
+from chartgen import descriptor, generate as gen
 from chartgen.catalogue import Builder
 from chartgen.fit import Pin, pchip
 from chartgen.sheet import MINUS, num, nums, section, table_after
@@ -16,14 +16,11 @@ ON = ["on.h%d" % h for h in lr.ALTS]
 
 
 def build(doc):
-    text = section(doc, "Climb-limited takeoff weight")
-    b = Builder("climb_weight_f00", "Climb limit weight, flaps 0 (lb) against OAT, altitude rows 0..14000 ft in "
-                "slots 1..15, engine anti-ice off and on.", "takeoff_charts/mdl_to_flaps00/climb_weight_table.inc")
+    text = section(doc, descriptor.load("climb_weight_f00").sections[0])
+    b = Builder.for_chart("climb_weight_f00")
     _, rows = table_after(text, "Breakpoints (°C) and piece degrees", "row (ft)")
     lr.row_shapes(b, "off", rows, 1, 2, "climb limit, anti-ice off")
     lr.row_shapes(b, "on", rows, 3, 4, "climb limit, anti-ice on")
-    b.group("kClimbRowsAntiIceOff", OFF, "climb limit weight (lb) against OAT, anti-ice off, rows 0 … 14000 ft")
-    b.group("kClimbRowsAntiIceOn", ON, "climb limit weight (lb) against OAT, anti-ice on, rows 0 … 14000 ft")
     m = find(r"In the anti-ice-on set the rows 0 to (\d+) ft are the constant (\d+) lb", text)
     for h in range(0, int(m.group(1)) + 1, 1000):
         b.add("piece", "on.h%d.piece0" % h, "climb limit, anti-ice on, %d-ft row: the constant %s lb" %
@@ -177,4 +174,4 @@ def models(ev):
 
 
 def properties(ev):
-    return lr.properties(ev)
+    return {}

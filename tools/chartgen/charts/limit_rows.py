@@ -6,19 +6,20 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import catalogue
+from chartgen import catalogue, descriptor
 from chartgen import generate as gen
 from chartgen.fit import Pin, pchip
 from chartgen.sheet import MINUS, num, nums, tables
 from charts import gradients as gr
 from charts.common import degrees
 
-ALTS = list(range(0, 15000, 1000))
+_LAYOUT = descriptor.load("brake_energy_f00")  # the climb chart's rows are the same
+ALTS = _LAYOUT.row_values
 MAX_TOW = F(35650)
 
 
 def isa(h):
-    return F(15) - F("0.00198") * h
+    return _LAYOUT.isa_temp(h)
 
 
 def row_shapes(b, prefix, rows, bp_col, deg_col, source):
@@ -61,16 +62,16 @@ def reference_values(b, prefix, label, temps, values, sid, tol="0.005"):
 def breakpoint_stmt(b, sid, source, cid, x, tol="0.005", **kw):
     """The two pieces at a breakpoint: `step` (upper − lower), `below` (lower
     piece), `above` (upper piece), each to tol."""
-    b.add("property", sid, source, property="breakpoint", curve=cid, x=x, tol=tol, **kw)
+    b.add("breakpoint", sid, source, curve=cid, x=x, tol=tol, **kw)
 
 
 def small_steps(b, sid, source, cids, limit, skip):
-    b.add("property", sid, source, property="small_steps", curves=cids, limit=limit,
+    b.add("steps_below", sid, source, curves=cids, limit=limit,
           skip=[{"curve": c, "x": x} for c, x in skip])
 
 
 def above(b, sid, source, upper, lower, x):
-    b.add("property", sid, source, property="above", upper=upper, lower=lower, x=x)
+    b.add("above", sid, source, upper=upper, lower=lower, x=x)
 
 
 def _row_pair(H):
@@ -105,61 +106,25 @@ def cap(W):
 
 # -- properties (verifier) ----------------------------------------------------
 
-def _pieces_at(ev, cid, x):
-    bp, pieces = ev.curves[cid]
-    i = bp.index(F(x))
-    from chartgen.verify import peval
-    return peval(pieces[i], F(x)), peval(pieces[i + 1], F(x))
-
-
-def properties(ev):
-    def breakpoint(s):
-        lo, hi = _pieces_at(ev, s["curve"], s["x"])
-        tol = F(s["tol"])
-        got = {"below": lo, "above": hi, "step": hi - lo}
-        for k in ("below", "above", "step"):
-            if k in s and abs(got[k] - F(s[k])) > tol:
-                return False, "%s %.5f" % (k, float(got[k]))
-        return True, "step %.5f" % float(hi - lo)
-
-    def steps(s):
-        skip = {(x["curve"], F(x["x"])) for x in s["skip"]}
-        worst = F(0)
-        for cid in s["curves"]:
-            for b in ev.curves[cid][0]:
-                if (cid, b) in skip:
-                    continue
-                lo, hi = _pieces_at(ev, cid, b)
-                worst = max(worst, abs(hi - lo))
-        return worst < F(s["limit"]), "largest other step %.5f" % float(worst)
-
-    def is_above(s):
-        d = ev(s["upper"], F(s["x"])) - ev(s["lower"], F(s["x"]))
-        return d > 0, "difference %.3f" % float(d)
-
-    return {"breakpoint": breakpoint, "small_steps": steps, "above": is_above}
-
-
 # -- generation ------------------------------------------------------------------
 
 def step_pins(cat):
     pins = []
     for s in cat["statements"]:
-        if s["kind"] == "property" and s["property"] == "breakpoint" and "step" in s:
+        if s["kind"] == "breakpoint" and "step" in s:
             x = float(s["x"])
             pins.append(Pin([(s["curve"], x, 1), (s["curve"], x - 1e-7, -1)], s["step"], 0.8 * float(s["tol"]),
                             s["id"]))
-        if s["kind"] == "property" and s["property"] == "breakpoint" and "below" in s:
+        if s["kind"] == "breakpoint" and "below" in s:
             pins.append(Pin([(s["curve"], float(s["x"]) - 1e-7, 1)], s["below"], 0.8 * float(s["tol"]), s["id"]))
-        if s["kind"] == "property" and s["property"] == "breakpoint" and "above" in s:
+        if s["kind"] == "breakpoint" and "above" in s:
             pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], 0.8 * float(s["tol"]), s["id"]))
     return pins
 
 
 def stepped_breakpoints(cat):
     """(curve, breakpoint) of every stated step: the fit leaves them free."""
-    return [(s["curve"], s["x"]) for s in cat["statements"] if s["kind"] == "property"
-            and s["property"] == "breakpoint" and "step" in s]
+    return [(s["curve"], s["x"]) for s in cat["statements"] if s["kind"] == "breakpoint" and "step" in s]
 
 
 def base_curves(cat, slope_lo=-40.0, slope_hi=-60.0):

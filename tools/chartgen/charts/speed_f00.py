@@ -10,25 +10,28 @@ joined by ramps of 1 kt per 5 °C."""
 import re
 from fractions import Fraction as F
 
+from chartgen import descriptor, speed_cells
 from chartgen.catalogue import Builder
 from chartgen.sheet import MINUS, num, poly
 from chartgen.verify import degree, peval
 
-BANDS = list(range(0, 15000, 1000))
-SLOTS = list(range(17))
-GRID = list(range(-50, 50, 5))  # -50 .. 45
+# V1, VR and V2 share one layout (bands, rows, grid, curve names), read from
+# their descriptors.
+_LAYOUTS = [descriptor.load(c) for c in ("v1_f00", "vr_f00", "v2_f00")]
+LAYOUT = _LAYOUTS[0]
+assert all((d.bands, d.slots, d.grid, d.isa, d.sets[0]["curve"]) ==
+           (LAYOUT.bands, LAYOUT.slots, LAYOUT.grid, LAYOUT.isa, LAYOUT.sets[0]["curve"]) for d in _LAYOUTS)
+BANDS = LAYOUT.bands
+SLOTS = LAYOUT.slots
+GRID = [int(x) for x in LAYOUT.grid]
 
 
 def cid(band, slot):
-    return "b%05d.s%02d" % (band, slot)
-
-
-def group_name(prefix, band):
-    return "k%sBand%05d" % (prefix, band)
+    return LAYOUT.curve(band, slot)
 
 
 def isa(band):
-    return F(15) - F("0.00198") * band
+    return LAYOUT.isa_temp(band)
 
 
 def dec(x):
@@ -47,33 +50,13 @@ def dec(x):
     raise ValueError("no finite decimal for %s" % x)
 
 
-def rnd(x, d):
-    """Round half away from zero to d decimals, as a Fraction."""
-    x = F(x)
-    q = F(1, 10 ** d)
-    n = abs(x) / q
-    r = int(n + F(1, 2))
-    return (r if x >= 0 else -r) * q
+def cubic_step(m, v, sign):
+    """The cubic step of the flaps-0 speed charts' vocabulary."""
+    return speed_cells.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
 
 
-def cubic_step(m, v, sign, d=375, e=60):
-    """v + sign·((T − m)³/d − (T − m)/e) expanded, with the stored precision:
-    c3 to 9 decimals, c2 exact, c1 to 5 decimals, c0 exact."""
-    m, v = F(m), F(v)
-    c3 = F(1, d)
-    c2 = -3 * m / d
-    c1 = 3 * m * m / d - F(1, e)
-    c0 = -m ** 3 / d + m / e
-    return [v + sign * c0, sign * rnd(c1, 5), sign * c2, sign * rnd(c3, 9)]
-
-
-def quad_dip(lo, hi, w, depth):
-    """Same value w at lo and hi, w − depth at the middle (depth < 0: a bump)."""
-    lo, hi, w, depth = F(lo), F(hi), F(w), F(depth)
-    a = depth / ((hi - lo) / 2) ** 2
-    # w − depth + a·(T − m)²
-    m = (lo + hi) / 2
-    return [w - depth + a * m * m, -2 * a * m, a]
+quad_dip = speed_cells.quad_dip
+rnd = speed_cells.rnd
 
 
 class Row:
@@ -214,12 +197,8 @@ def value_stmt(b, sid, source, band, slot, x, v, tol):
     return b.add("value", sid, source, curve=cid(band, slot), x=dec(F(x)), value=num(v), tol=tol)
 
 
-def new_builder(chart, prefix, description, output):
-    b = Builder(chart, description, output)
-    for band in BANDS:
-        b.group(group_name(prefix, band), [cid(band, s) for s in SLOTS],
-                "band %d ft, weight rows 35650 .. 21000 lb" % band)
-    return b
+def new_builder(chart):
+    return Builder.for_chart(chart)
 
 
 def values_by_curve(cat):
@@ -546,29 +525,6 @@ def pieces_out(table):
 
 # --- property checks (verifier side) ----------------------------------------
 
-def check_cubic_step(tab, s, sign):
-    """One piece from lo to hi, the cubic step of the stored precision."""
-    bp, pcs = tab.curves[s["curve"]]
-    lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["v"])
-    if lo not in bp or hi not in bp or bp.index(hi) != bp.index(lo) + 1:
-        return False, "no piece from %s to %s" % (lo, hi)
-    got = pcs[bp.index(lo) + 1]
-    want = cubic_step((lo + hi) / 2, v, sign) + [F(0)]
-    return got == want, "piece %s" % [float(x) for x in got]
-
-
-def check_end_piece(tab, s):
-    bp, pcs = tab.curves[s["curve"]]
-    want = to_list(s["coefs"])
-    m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
-    x = F(m.group(2))
-    if m.group(1) == "<":
-        ok = bp and bp[0] == x and pcs[0] == want
-        return bool(ok), "first piece %s below %s" % ([float(c) for c in pcs[0]], bp[:1])
-    ok = bp and bp[-1] == x and pcs[-1] == want
-    return bool(ok), "last piece %s from %s" % ([float(c) for c in pcs[-1]], bp[-1:])
-
-
 # --- statements shared by the speed charts ----------------------------------
 
 def add_row_values(b, pre, band, t, values, tol):
@@ -622,14 +578,14 @@ def forced_from_properties(cat, sign, lead_in=False):
     lead_in: every last piece is entered by a 1-kt rise (its breakpoint kept)."""
     f = {}
     for s in cat["statements"]:
-        if s["kind"] != "property" or "curve" not in s:
+        if s["kind"] not in ("piece_between", "end_piece", "end_slope") or "curve" not in s:
             continue
         band, slot = int(s["curve"][1:6]), int(s["curve"][8:])
         d = f.setdefault((band, slot), {})
-        if s["property"] == "cubic_step":
-            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["v"])
+        if s["kind"] == "piece_between" and "cubic_step" in s.get("element", {}):
+            lo, hi, v = int(s["lo"]), int(s["hi"]), int(s["element"]["cubic_step"])
             d.setdefault("fixed", []).append((lo, hi, cubic_step(F(lo + hi, 2), v, sign)))
-        elif s["property"] == "end_piece":
+        elif s["kind"] == "end_piece":
             c = to_list(s["coefs"])
             m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
             if m.group(1) == "<":
@@ -637,17 +593,9 @@ def forced_from_properties(cat, sign, lead_in=False):
             else:
                 d["last_piece"] = (int(m.group(2)), c)
                 d["lead_in"] = lead_in
-        elif s["property"] == "first_slope" and F(s["slope"]) != 0:
+        elif s["kind"] == "end_slope" and s["end"] == "first" and F(s["slope"]) != 0:
             d.setdefault("first_slope", F(s["slope"]))
     return lambda band, slot: f.get((band, slot), {})
-
-
-def check_first_slope(tab, s):
-    """The piece below the first breakpoint is linear with this slope."""
-    _, pcs = tab.curves[s["curve"]]
-    p = list(pcs[0]) + [F(0)] * 5
-    ok = p[1] == F(s["slope"]) and not any(p[2:])
-    return ok, "first piece %s" % [float(x) for x in pcs[0]]
 
 
 def bp_list(text):

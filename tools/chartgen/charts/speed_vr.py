@@ -16,7 +16,7 @@ def vr_cap(cat):
     temperature of its band's VR relation statement."""
     vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
     upto = {s["curve"]: F(s["hi"]) for s in cat["statements"]
-            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
+            if s["kind"] == "cross_order" and s["chart"] == "vr_f00" and not s["somewhere"]}
     return lambda band, slot: (vr.curves[cid(band, slot)], upto.get(cid(band, slot), F(-51)))
 
 
@@ -25,8 +25,8 @@ def vr_crossing(cat):
     the band's temperature, the row with the most room crosses VR there (a
     1-kt ramp each side of the crossing, through the VR value)."""
     vr = Table(os.path.join(catalogue.REPO, VR_TABLE))
-    upto = {int(s["band"]): F(s["lo"]) for s in cat["statements"]
-            if s["kind"] == "property" and s["property"] == "not_above_vr" and s["somewhere"]}
+    upto = {int(s["curves"][0].split(".")[0][1:]): F(s["lo"]) for s in cat["statements"]
+            if s["kind"] == "cross_order" and s["chart"] == "vr_f00" and s["somewhere"]}
 
     def post(band, rows):
         if band not in upto:
@@ -81,7 +81,7 @@ def v1_floor():
     v1cat = catalogue.load("v1_f00")
     v1 = Table(os.path.join(catalogue.REPO, V1_TABLE))
     upto = {s["curve"]: F(s["hi"]) for s in v1cat["statements"]
-            if s["kind"] == "property" and s["property"] == "not_above_vr" and not s["somewhere"]}
+            if s["kind"] == "cross_order" and s["chart"] == "vr_f00" and not s["somewhere"]}
 
     def post(band, rows):
         for s in SLOTS:
@@ -118,49 +118,8 @@ def keep_above(row, lower, hi, lo=-50):
                 row.knots[k] = max(row.knots[k], min(row.knots[a], row.knots[b]))
 
 
-def add_vr_relation(b, pre, upto):
-    """Per band: VR at least V1 in every row from -50 degC up to (not
-    including) its temperature, and below V1 in at least one row at every
-    temperature above it up to 50 degC (on the temperature itself either may
-    hold); 50 or more: never below up to 50 degC."""
-    for band, x in sorted(upto.items()):
-        closed = F(x) >= 50
-        for slot in SLOTS:
-            b.add("property", "%s.vr.b%d.s%d" % (pre, band, slot), "band %d row %d: VR not below V1, -50 to %s degC"
-                  % (band, slot, x), property="not_above_vr", curve=cid(band, slot), lo="-50", hi=x, closed=closed,
-                  somewhere=False)
-        if not closed:
-            b.add("property", "%s.vrlow.b%d" % (pre, band), "band %d: VR below V1 in some row, %s to 50 degC" %
-                  (band, x), property="not_above_vr", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
-
-
 def samples(lo, hi, closed, step=F(1, 4)):
     x = lo
     while x < hi or (closed and x == hi):
         yield x
         x += step
-
-
-def vr_not_below_v1(vr, v1, s):
-    """One row: VR not below V1 from lo to hi (sampled every 0.25 degC and on
-    every breakpoint of both rows). A band: VR below V1 in some row at every
-    sampled temperature above lo up to hi."""
-    lo, hi, closed = F(s["lo"]), F(s["hi"]), s["closed"]
-    if not s["somewhere"]:
-        c = s["curve"]
-        xs = set(samples(lo, hi, closed))
-        xs.update(x for x in vr.curves[c][0] + v1.curves[c][0] if lo <= x < hi or (closed and x == hi))
-        for x in sorted(xs):
-            if vr(c, x) < v1(c, x):
-                return False, "VR %s below V1 %s at %s" % (float(vr(c, x)), float(v1(c, x)), float(x))
-        return True, "sampled"
-    band = int(s["band"])
-    for x in samples(lo, hi, closed):
-        if x != lo and not any(vr(cid(band, k), x) < v1(cid(band, k), x) for k in SLOTS):
-            return False, "VR not below V1 in any row at %s" % float(x)
-    return True, "sampled"
-
-
-def check_vr_relation(tab, s):
-    """The relation read from the V1 side, against the shipped VR table."""
-    return vr_not_below_v1(Table(os.path.join(catalogue.REPO, VR_TABLE)), tab, s)

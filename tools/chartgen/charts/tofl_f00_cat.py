@@ -2,6 +2,7 @@
 shared band 6000, high chart 7000..14000 ft plus its chart-wide statements,
 which read band 6000 from the low chart's table)."""
 import re
+from fractions import Fraction as F
 
 from chartgen.catalogue import Builder
 from charts import tofl_f00_falls as falls
@@ -18,7 +19,6 @@ def _shapes(b, bps, bands):
             b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (
                 c.split(".")[0][1:], c.split(".")[1][1:], bps[c]), curve=c,
                 bp=[str(x) for x in bps[c]], order="HighFirst")
-        b.group("kToflB%d" % band, curves, "band %d ft, weight rows 35650 .. 21000 lb" % band)
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
@@ -26,8 +26,8 @@ def _value(b, band, slot, t, v, what, tol="0.005", side=None):
     if any(s["id"] == sid for s in b.cat["statements"]):
         return
     if side:
-        b.add("property", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
-              property="value_below", curve=cid(band, slot), x=t, value=v, tol=tol)
+        b.add("breakpoint", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
+              curve=cid(band, slot), x=t, below=v, tol=tol)
     else:
         b.add("value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what),
               curve=cid(band, slot), x=t, value=v, tol=tol)
@@ -57,18 +57,16 @@ def _entry(b, proc, inputs, value, what, tol="0.0005"):
 def build_lo(doc):
     sh = parse(doc)
     t = sh["lo_text"]
-    b = Builder("tofl_f00_lo", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 0 .. 6000 ft "
-                "(band 6000 also serves the high chart), weight rows 35650 .. 21000 lb.",
-                "takeoff_charts/mdl_to_flaps00/tofl_low_table.inc")
+    b = Builder.for_chart("tofl_f00_lo")
     _shapes(b, sh["lo_bp"], LO_BANDS)
     if re.search(r"the last breakpoint moves down as the band rises and as the weight rises", t):
-        b.add("property", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as the "
-              "weight rises", property="last_bp_order", bands=LO_BANDS, key="last")
+        b.add("breakpoint_order", "tofl.last_bp_order.lo", "the last breakpoint moves down as the band rises and as "
+              "the weight rises", rows=[_curves([bd]) for bd in LO_BANDS])
     for band, (nc, nl, nq) in sh["lo_counts"].items():
-        b.add("property", "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
-            band, nc, nl, nq), property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
-    b.add("property", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
-          property="ends_linear", bands=LO_BANDS)
+        _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d constant, %d linear, %d quadratic pieces" % (
+            band, nc, nl, nq), [band], nc, nl, nq)
+    b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
+          curves=_curves(LO_BANDS))
     _pieces(b, "b0.s0", sh["lo_full"], "band 0, slot 0 in full")
     _pieces(b, "b6000.s0", sh["hi_full"], "band 6000, slot 0 in full")
     for band, slot, T, v in sh["row15"]:
@@ -84,8 +82,8 @@ def build_lo(doc):
     for band, (lo, hi, _) in sh["lo_ranges"].items():
         _value(b, band, 16, "-50", lo, "least of the band", "0")
         _value(b, band, 0, "50", hi, "greatest of the band", "0")
-        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
-            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
+              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
     _lo_steps(b, sh)
     _lo_special(b, sh, t)
     _lo_orders(b, sh, t)
@@ -107,15 +105,15 @@ def _lo_steps(b, sh):
         _value(b, band, slot, T, above, "from the breakpoint up", _tol(above))
         _value(b, band, slot, T, below, "piece below", _tol(below), side=True)
         if T == "30":
-            b.add("property", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 °C "
-                  "is a straight line" % (band, slot), property="piece_degree", curve=cid(band, slot), x="30", degree=1)
+            b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 "
+                  "°C is a straight line" % (band, slot), curve=cid(band, slot), x="30", degree=1)
     counts, window, tiny = lists.lo_steps(sh["lo_text"])
-    b.add("property", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
+    b.add("step_census", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
           "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
           "other breakpoint continuous" % (" and ".join("%d of %s ft" % (n, k) for k, n in counts.items()),
-                                           window[0], window[1], tiny), property="steps", bands=LO_BANDS,
+                                           window[0], window[1], tiny), curves=_curves(LO_BANDS),
           counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
-          tiny=tiny, every_band=True)
+          tiny_below="0.04", tiny=tiny, each_group={"size": "0.2", "groups": [_curves([bd]) for bd in LO_BANDS]})
     m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
@@ -124,10 +122,9 @@ def _lo_steps(b, sh):
     at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in thirds[int(b1)][0]]
     at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in thirds[int(b2)][0]]
     assert [k for k in thirds[int(b2)][0] if k not in (int(up2a), int(up2b))] == [int(down2)]
-    b.add("property", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
+    b.add("small_steps", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
           "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
-              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), property="tiny_steps", bands=LO_BANDS,
-          below=below, at=at)
+              below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), curves=_curves(LO_BANDS), below=below, at=at)
     _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
     _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
     _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
@@ -139,38 +136,82 @@ def _lo_steps(b, sh):
     _value(b, 6000, 0, "-20", "7610.2", "piece below", "0", side=True)
 
 
+def _curves(bands):
+    return [cid(band, s) for band in bands for s in SLOTS]
+
+
+def _neighbours(bands):
+    """Each row above the next lighter one, band by band."""
+    return [[cid(bd, s), cid(bd, s + 1)] for bd in bands for s in SLOTS[:-1]]
+
+
+def _degree_counts(b, sid, source, bands, nc, nl, nq, **kw):
+    b.add("degree_counts", sid, source, curves=_curves(bands), degrees={"0": nc, "1": nl, "2": nq}, **kw)
+
+
+def _precision(b, sid, source, bands, five):
+    """c0 to one decimal, c1 and c2 to two; the last slopes of `five` to exactly five."""
+    b.add("precision", sid, source, curves=_curves(bands), decimals={"c0": 1, "c1": 2, "c2": 2},
+          exceptions=[{"curve": c, "piece": "last", "decimals": {"c1": 5}, "exact": True} for c in five])
+
+
+def _weight_order(b, sid, source, band, exceptions, **kw):
+    """Each row not below the next lighter one; a listed pair [heavy, light, T]
+    crosses at T, the lighter row above from there."""
+    rows = [cid(band, s) for s in SLOTS]
+    b.add("pair_order", sid, source, pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo="-50", hi="50",
+          exceptions=[{"pair": [cid(band, h), cid(band, l)], "from": x, "reversed": True} for h, l, x in exceptions],
+          **kw)
+
+
+def _altitude_order(b, sid, source, lower, exceptions, tol, **kw):
+    """Each row of a band not below the same row of the band beneath; a listed
+    [slot, from, to] is free from to to, or from on (the lower band above)
+    when it runs to 50."""
+    exc = []
+    for s, a, z in exceptions:
+        e = {"pair": [cid(lower + 1000, s), cid(lower, s)], "from": a}
+        if F(z) >= 50:
+            e["reversed"] = True
+        else:
+            e["to"] = z
+        exc.append(e)
+    b.add("pair_order", sid, source, pairs=[[cid(lower + 1000, s), cid(lower, s)] for s in SLOTS], lo="-50",
+          hi="50", tol=tol, exceptions=exc, **kw)
+
+
 def _lo_special(b, sh, t):
     thirds = lists.lo_thirds(t)
     for band, (slots, bp, slopes) in thirds.items():
         for s, c1 in zip(slots, slopes):
-            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1)
-    b.add("property", "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
-          "five-decimal end slopes", property="precision", bands=LO_BANDS,
-          exceptions=[cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
+            b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, c1), curve=cid(band, s), end="last", slope=c1)
+    _precision(b, "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
+               "five-decimal end slopes", LO_BANDS, [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
     first, last = lists.lo_end_slopes(t)
-    b.add("property", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
-          "reached)" % tuple(first + last), property="end_slopes", bands=LO_BANDS, first=first, last=last)
-    b.add("property", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
-          "hold -188, -192, -175, -174", property="negative_c0", bands=LO_BANDS, pieces=lists.negative_c0(t))
-    b.add("property", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
+    b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
+          "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
+    b.add("negative_constants", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
+          "hold -188, -192, -175, -174", curves=_curves(LO_BANDS), pieces=lists.negative_c0(t))
+    b.add("same_polynomial", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
           "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
-          property="same_polynomial", bands=LO_BANDS, at=lists.lo_same_polynomial(t))
-    b.add("property", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
-          "6000 slot 15 3776 from -45 to -40 °C; no other", property="constant_pieces", bands=LO_BANDS,
+          curves=_curves(LO_BANDS), at=lists.lo_same_polynomial(t))
+    b.add("constant_pieces", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
+          "6000 slot 15 3776 from -45 to -40 °C; no other", curves=_curves(LO_BANDS),
           at=lists.lo_constant_pieces(t))
 
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
-        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
-              % band, property="weight_order", band=band, lo="-50", hi="50", exceptions=[])
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
+                      % band, band, [], tol="0")
     for band, heavy, light, T in lists.lo_crossings(t):
-        b.add("property", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
-            band, light, heavy, T), property="crossing", heavy=cid(band, heavy), light=cid(band, light), t=T, tol="0")
-    listed = [[x["heavy"], x["light"]] for x in b.cat["statements"] if x.get("property") == "crossing"]
-    b.add("property", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
-          "only where listed", property="crossings_beyond", bands=LO_BANDS, t="50", listed=listed,
+        b.add("crossing", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
+            band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo="-50",
+            hi=str(max(F(60), F(T) + 10)), eps="0.001")
+    listed = [[x["above"], x["below"]] for x in b.cat["statements"] if x["kind"] == "crossing"]
+    b.add("pairs_beyond", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
+          "only where listed", pairs=_neighbours(LO_BANDS), t="50", listed=listed,
           interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
           "keeps its order at every temperature above 50 °C")
     _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
@@ -181,43 +222,40 @@ def _lo_orders(b, sh, t):
         inv.append([s, x["lo"], x["hi"]])
         _value(b, 5000, s, "-36", x["v5000"], "altitude inversion", _tol(x["v5000"]))
         _value(b, 6000, s, "-36", x["v6000"], "altitude inversion", _tol(x["v6000"]))
-        b.add("property", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
-              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), property="inversion",
+        b.add("inversion", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
+              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), range=["-50", "50"],
               lower=cid(5000, s), upper=cid(6000, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
     for lower in LO_BANDS[:-1]:
         exc = [[s, a, z] for s, a, z in inv] if lower == 5000 else []
-        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
-            lower + 1000, lower, " except the listed inversions" if exc else ""), property="altitude_order",
-            lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50", exceptions=exc)
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, " except the listed inversions" if exc else ""), lower, exc, "0.005")
     for x in sh["lo_falls"]:
-        b.add("property", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) to "
-              "%s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]), property="largest_fall",
-              band=x["band"], slot=x["slot"], t0=x["t0"], v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
+        b.add("largest_fall", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) "
+              "to %s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]),
+              curves=_curves([x["band"]]), window=["-50", "50"], curve=cid(x["band"], x["slot"]), t0=x["t0"],
+              v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
 
 
 def build_hi(doc):
     sh = parse(doc)
     t = sh["hi_text"]
-    b = Builder("tofl_f00_hi", "Takeoff field length, flaps 0, dry runway (ft) against OAT: bands 7000 .. 14000 ft "
-                "(band 6000 is the low chart's), weight rows 35650 .. 21000 lb.",
-                "takeoff_charts/mdl_to_flaps00/tofl_high_table.inc")
-    b.cat["shared"] = ["tofl_f00_lo"]
+    b = Builder.for_chart("tofl_f00_hi")
     bands = HI_BANDS[1:]
     _shapes(b, sh["hi_bp"], bands)
     if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "
                  r"heavier one", t):
-        b.add("property", "tofl.top_bp_order.hi", "the top value never increases from one band to the next higher "
-              "one or from one slot to the next heavier one", property="last_bp_order", bands=HI_BANDS, key="top",
+        b.add("breakpoint_order", "tofl.top_bp_order.hi", "the top value never increases from one band to the next "
+              "higher one or from one slot to the next heavier one", rows=[_curves([bd]) for bd in HI_BANDS],
+              grid_step="10",
               interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band != 6000:
-            b.add("property", "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
-                  property="degree_counts", bands=[band], constant=nc, linear=nl, quadratic=nq)
-    b.add("property", "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
-          "quadratic, 1 constant", property="degree_counts", bands=HI_BANDS, constant=1, linear=483, quadratic=865,
-          breakpoints=1196)
-    b.add("property", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
-          property="ends_linear", bands=bands)
+            _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
+                           [band], nc, nl, nq)
+    _degree_counts(b, "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
+                   "quadratic, 1 constant", HI_BANDS, 1, 483, 865, breakpoints=1196)
+    b.add("ends_linear", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
+          curves=_curves(bands))
     for band, slot, T, v in sh["isa"]:
         if band in bands:
             _value(b, band, slot, T, v, "at ISA", _tol(v))
@@ -239,8 +277,8 @@ def build_hi(doc):
             continue
         _value(b, band, 16, "-50", lo, "least of the band", "0")
         _value(b, band, slot, "50", hi, "greatest of the band", "0")
-        b.add("property", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C" % (
-            band, lo, hi), property="band_range", band=band, min=lo, max=hi)
+        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
+              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
     falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
@@ -254,8 +292,13 @@ def build_hi(doc):
                        ("6000", "21000", "4237"), ("14000", "33500", "15760")):
         _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": "15", "GrossWeightLb": w}, v,
                "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
-    b.add("property", "tofl.shared6000", "band 6000 of both charts: the same curves, the same slot values and result "
-          "at every temperature and weight", property="shared_band")
+    rows = [str(w) for w in b.descriptor.row_values]
+    b.add("same_results", "tofl.shared6000", "band 6000 of both charts: the same slot values and result at every "
+          "temperature and weight", procedures=["ChartTOFLF00Lo", "ChartTOFLF00Hi"], output="ChartResult",
+          inputs={"band": [str(bd) for bd in b.descriptor.shared_bands],
+                  "OATDegC": {"from": "-70", "to": "70", "step": "0.5"},
+                  "GrossWeightLb": ["20000", "27500", "36000"] + rows},
+          interpretation="each weight row's result is its slot's value, so every slot is compared")
     return b.cat
 
 
@@ -265,33 +308,33 @@ def _hi_special(b, sh, t):
         if band == 6000:
             continue  # the low chart's
         for s, c1 in zip(slots, slopes):
-            b.add("property", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
-                band, s, bp, c1), property="last_slope", curve=cid(band, s), c1=c1,
+            b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
+                band, s, bp, c1), curve=cid(band, s), end="last", slope=c1,
                 interpretation="the seven slopes fall with the weight, heaviest first")
     exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
         [cid(6000, s) for s in thirds[6000][0]]
-    b.add("property", "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
-          "five-decimal end slopes", property="precision", bands=HI_BANDS, exceptions=exc)
+    _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
+               "five-decimal end slopes", HI_BANDS, exc)
     first, last = lists.hi_end_slopes(t)
-    b.add("property", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
-          "reached)" % tuple(first + last), property="end_slopes", bands=HI_BANDS, first=first, last=last)
-    b.add("property", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
-          property="constant_pieces", bands=HI_BANDS, at=lists.hi_constant_pieces(t))
+    b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
+          "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
+    b.add("constant_pieces", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
+          curves=_curves(HI_BANDS), at=lists.hi_constant_pieces(t))
     same = lists.hi_same_polynomial(t)
-    b.add("property", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
-          "8000 slot 13, -40 °C", property="same_polynomial", bands=HI_BANDS, at=[[c, x] for c, x, _, _ in same])
+    b.add("same_polynomial", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
+          "8000 slot 13, -40 °C", curves=_curves(HI_BANDS), at=[[c, x] for c, x, _, _ in same])
     for c, x, coefs, what in same:
         k = sh["hi_bp"][c].index(int(x))
         for i in (k, k + 1):
             b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
     counts, at, tiny, total = lists.hi_steps(t)
-    b.add("property", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
+    b.add("step_census", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
           "0.033..0.034 ft" % (total - sum(counts.values()) - tiny, ", ".join("%d of %s ft" % (n, k) for k, n in
                                                                               counts.items()), tiny),
-          property="steps", bands=HI_BANDS, counts=counts, tiny=tiny, at=at)
+          curves=_curves(HI_BANDS), counts=counts, tiny_below="0.04", tiny=tiny, at=at)
     m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
-    b.add("property", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
-          m.groups(), property="tiny_steps", bands=HI_BANDS, below="0.04", size=[m.group(1), m.group(2)],
+    b.add("small_steps", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
+          m.groups(), curves=_curves(HI_BANDS), below="0.04", size=[m.group(1), m.group(2)],
           last_of=exc)
     _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
     _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
@@ -310,19 +353,18 @@ RANGE_ONLY = ("the overtakes are listed over -50..50 °C; above 50 °C the exten
 def _hi_orders(b, sh, t):
     for band in HI_BANDS:
         exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
-        b.add("property", "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
-              % (band, ", except beyond the last breakpoints as listed" if exc else ""), property="weight_order",
-              band=band, lo="-50", hi="50", exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
+                      % (band, ", except beyond the last breakpoints as listed" if exc else ""), band, exc,
+                      tol="0.05", interpretation=RANGE_ONLY)
         for x in sh["hi_cross"]:
             if x["band"] == band:
                 _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
                 _value(b, band, x["light"], "50", x["vl"], "crossed end pieces", "0")
     for lower in HI_BANDS[:-1]:
         exc = [[s, T, "50"] for lb, s, T, _, _ in sh["hi_alt_cross"] if lb == lower]
-        b.add("property", "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
-            lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""),
-            property="altitude_order", lower_band=lower, upper_band=lower + 1000, lo="-50", hi="50",
-            exceptions=exc, tol="0.05", interpretation=RANGE_ONLY)
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+            lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""), lower, exc,
+            "0.05", interpretation=RANGE_ONLY)
         for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
                 _value(b, lower, s, "50", v1, "altitude crossing", "0")

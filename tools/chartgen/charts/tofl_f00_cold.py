@@ -73,7 +73,7 @@ def _search(inv, R6=None, k6=None):
 
 def cold_pieces(cat_lo):
     """Partial pieces {cid: {index: coefs}} for bands 5000 and 6000, slots 12..15."""
-    inv = {s["upper"]: s for s in cat_lo["statements"] if s.get("property") == "inversion"}
+    inv = {s["upper"]: s for s in cat_lo["statements"] if s["kind"] == "inversion"}
     out = {}
 
     def put(c, j, p):

@@ -10,7 +10,7 @@ turning point and the fall in their stated ranges, meets the row's values
 inside the piece and stays nearest the knots the base surface gave."""
 from fractions import Fraction as F
 
-from charts.tofl_f00_pins import props
+from charts.tofl_f00_pins import bands_of, props
 
 # Our choices where a statement covers several rows: (turning point, its
 # tolerance, least fall, greatest fall) per row; the statements bound them.
@@ -131,7 +131,7 @@ def _falling(r, j, lo, hi):
 
 def _count(rows, s):
     lo, hi = (F(x) for x in s["window"])
-    return sum(1 for band in s["bands"] for k in range(17) for r in [rows["b%d.s%d" % (band, k)]]
+    return sum(1 for band in bands_of(s) for k in range(17) for r in [rows["b%d.s%d" % (band, k)]]
                for j in range(r.n() + 1) if _falling(r, j, lo, hi))
 
 
@@ -161,7 +161,7 @@ def add_small_falls(rows, cats, fall_min=F(1, 10), fall_max=F(2)):
         lo, hi = (F(x) for x in s["window"])
         need = s["count"] - _count(rows, s)
         cands = []
-        for band in s["bands"][1:]:
+        for band in bands_of(s)[1:]:
             for k in range(17):
                 r = rows["b%d.s%d" % (band, k)]
                 if r.given is not None:

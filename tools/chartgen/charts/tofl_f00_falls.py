@@ -12,7 +12,7 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
-from charts.tofl_f00_sheet import cid
+from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
@@ -39,7 +39,7 @@ def _piece_ending(bps, c, end):
 
 
 def _fall(b, sid, source, curves, window, start, end, most, **kw):
-    b.add("property", sid, source, property="fall", curves=curves, window=window, start=start, end=end,
+    b.add("fall", sid, source, curves=curves, window=window, start=start, end=end,
           most=most, **kw)
 
 
@@ -47,8 +47,8 @@ def _val(b, c, t, v, what, below=False):
     sid = "tofl.fall.value.%s.t%s%s" % (c, t, ".below" if below else "")
     where = "band %s, slot %s" % tuple(c[1:].split(".s"))
     if below:
-        b.add("property", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what), property="value_below",
-              curve=c, x=t, value=v, tol=tol(v))
+        b.add("breakpoint", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what),
+              curve=c, x=t, below=v, tol=tol(v))
     else:
         b.add("value", sid, "%s at %s °C: %s (%s)" % (where, t, v, what), curve=c, x=t, value=v, tol=tol(v))
 
@@ -58,9 +58,9 @@ def build_lo(b, text, bps):
     m = re.search(r"In every band some of the lightest rows \(slots (\d+) to (\d+)\) fall over a stretch between "
                   + NUM + " and " + NUM + " °C", text)
     s0, s1, lo, hi = m.groups()
-    b.add("property", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" % m.groups(),
-          property="light_falls", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], window=[lo, hi],
-          slots=list(range(int(s0), int(s1) + 1)),
+    b.add("falling_rows", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" %
+          m.groups(), groups=[[cid(bd, k) for k in SLOTS] for bd in LO_BANDS], window=[lo, hi],
+          allowed=[cid(bd, k) for bd in LO_BANDS for k in range(int(s0), int(s1) + 1)],
           interpretation="no heavier row falls there (the falling rows between 0 and 45 °C are the lightest)")
     m = re.search(r"In band (\d+) the heavy rows (\d+) to (\d+) peak between %s and %s °C and fall by up to ([\d.]+) "
                   r"ft to %s °C \(slot (\d+): ([\d.]+) at %s °C, ([\d.]+) at %s °C\)" % (NUM, NUM, NUM, NUM, NUM), text)
@@ -94,8 +94,8 @@ def build_coef_examples(b, text):
     for coef in ("c0", "c1", "c2"):
         m = re.search(coef + r" has at most (?:one|two) decimals? \(([^)]*)\)", text)
         vals = [v.strip() for v in m.group(1).split(",")]
-        b.add("property", "tofl.examples.%s" % coef, "%s examples held by the table: %s" % (coef, ", ".join(vals)),
-              property="coef_examples", bands=[0, 1000, 2000, 3000, 4000, 5000, 6000], coef=coef, values=vals,
+        b.add("coef_examples", "tofl.examples.%s" % coef, "%s examples held by the table: %s" % (coef, ", ".join(vals)),
+              curves=[cid(band, s) for band in LO_BANDS for s in SLOTS], coef=coef, values=vals,
               interpretation="each example is the coefficient of some piece of the chart (4011.3: band 0, slot 4, "
               "the straight piece from 30 to 40 °C)" if coef == "c0" else "each example is held by some piece")
 
@@ -160,93 +160,7 @@ def build_hi(b, text, bps, bands):
     _val(b, cid(band, int(slot)), t0, v0, "start of the cold fall")
     _val(b, cid(band, int(slot)), t1, v1, "end of the cold fall")
     _single_falls(b, text[m.end():text.index("All other falls")], band, bps, group)
-    b.add("property", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s ft "
-          "as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
-          property="falling_pieces", bands=bands, window=[lo, hi], count=int(count), over=over, under=under,
+    b.add("falling_pieces", "tofl.falls.census", "bands %d..%d, %s to %s °C: %s pieces fall, those of more than %s "
+          "ft as listed, all others less than %s ft" % (bands[0], bands[-1], lo, hi, count, over, under),
+          curves=[cid(bd, k) for bd in bands for k in SLOTS], window=[lo, hi], count=int(count), over=over, under=under,
           listed=listed)
-
-
-# -- checks -------------------------------------------------------------------
-
-def runs(tab, c, lo, hi, falls):
-    """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
-    return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
-
-
-def fall(tab, s, falls):
-    lo, hi = s["window"]
-    got = {}
-    for c in s["curves"]:
-        rs = runs(tab, c, lo, hi, falls)
-        if not rs:
-            return False, "%s does not fall" % c
-        got[c] = max(rs, key=lambda r: r[1] - r[3])
-
-    def within(x, rng):
-        return F(rng[0][0]) - F(rng[0][1]) <= x <= F(rng[1][0]) + F(rng[1][1])
-
-    def near(x, b):
-        return abs(x - F(b[0])) <= F(b[1])
-
-    for c, (t0, v0, t1, v1) in got.items():
-        d = v0 - v1
-        if not within(t0, s["start"]) or not within(t1, s["end"]):
-            return False, "%s falls from %.4f to %.4f" % (c, float(t0), float(t1))
-        if "over" in s and not d > F(s["over"]):
-            return False, "%s falls only %.4f" % (c, float(d))
-    checks = (("first_start", min(r[0] for r in got.values())), ("last_start", max(r[0] for r in got.values())),
-              ("last_end", max(r[2] for r in got.values())))
-    for key, x in checks:
-        if key in s and not near(x, s[key]):
-            return False, "%s %.4f" % (key, float(x))
-    c, r = max(got.items(), key=lambda cr: cr[1][1] - cr[1][3])
-    m = s["most"]
-    ok = abs(r[1] - r[3] - F(m["fall"])) <= F(m["tol"]) and m.get("curve", c) == c
-    return ok, "largest %s, %.4f ft" % (c, float(r[1] - r[3]))
-
-
-def _pieces_falling(tab, c, lo, hi, falls):
-    """[(piece start, fall)] of the pieces of c that fall inside [lo, hi]."""
-    bp = tab.curves[c][0]
-    edges = [F(lo)] + [b for b in bp if F(lo) < b < F(hi)] + [F(hi)]
-    out = []
-    for a, z in zip(edges, edges[1:]):
-        rs = runs(tab, c, a, z, falls)
-        if rs:
-            out.append((a, max(r[1] - r[3] for r in rs)))
-    return out
-
-
-def falling_pieces(tab, s, falls):
-    lo, hi = s["window"]
-    listed = {(c, F(t)) for c, t in s["listed"]}
-    n, bad = 0, []
-    for band in s["bands"]:
-        for k in range(17):
-            c = cid(band, k)
-            for a, d in _pieces_falling(tab, c, lo, hi, falls):
-                n += 1
-                if (c, a) in listed:
-                    listed.discard((c, a))
-                    if not d > F(s["over"]):
-                        bad.append((c, float(a), float(d)))
-                elif not d < F(s["under"]):
-                    bad.append((c, float(a), float(d)))
-    ok = n == s["count"] and not bad and not listed
-    return ok, "%d falling pieces, wrong %s, missing %s" % (n, bad[:3], sorted(listed)[:3])
-
-
-def light_falls(tab, s, falls):
-    lo, hi = s["window"]
-    for band in s["bands"]:
-        rows = {k for k in range(17) if runs(tab, cid(band, k), lo, hi, falls)}
-        if not rows & set(s["slots"]) or rows - set(s["slots"]):
-            return False, "band %d: rows falling %s" % (band, sorted(rows))
-    return True, ""
-
-
-def coef_examples(tab, s):
-    k = int(s["coef"][1])
-    held = {p[k] for band in s["bands"] for j in range(17) for p in tab.curves[cid(band, j)][1]}
-    missing = [v for v in s["values"] if F(v) not in held]
-    return not missing, "missing %s" % missing

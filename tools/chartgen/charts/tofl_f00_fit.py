@@ -2,7 +2,7 @@
 search, steps to the stated statistics, and the order checks."""
 from fractions import Fraction as F
 
-from charts.tofl_f00_pins import band_of, props
+from charts.tofl_f00_pins import band_of, bands_of, props
 from charts.tofl_f00_sheet import cid
 
 
@@ -17,9 +17,10 @@ def units(r):
 
 
 def assign_degrees(rows, cats):
-    counts = {s["bands"][0]: s for s in props(cats, "degree_counts") if len(s["bands"]) == 1}
+    counts = {s["curves"][0].split(".")[0]: s for s in props(cats, "degree_counts") if len(s["curves"]) == 17}
     for band, s in counts.items():
-        want_q = s["quadratic"]
+        band = int(band[1:])
+        want_q = s["degrees"]["2"]
         have_q, free = 0, []
         for k in range(17):
             r = rows[cid(band, k)]
@@ -185,8 +186,8 @@ def _steps(r):
 
 
 def place_steps(rows, cats):
-    for s in props(cats, "steps"):
-        bands = s["bands"]
+    for s in props(cats, "step_census"):
+        bands = bands_of(s)
         for size, where in s.get("at", {}).items():
             for c, t in where:
                 r = rows[c]
@@ -272,11 +273,8 @@ def solve_lines(rows, cats):
     each listed crossing fixes one line from the other, through the row's own
     anchor beyond its last breakpoint."""
     pairs = []
-    for s in props(cats, "weight_order"):
-        pairs += [(cid(s["band"], h), cid(s["band"], l), F(t)) for h, l, t in s["exceptions"]]
-    for s in props(cats, "altitude_order"):
-        pairs += [(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0]), F(e[1])) for e in s["exceptions"]
-                  if F(e[2]) >= 50]
+    for s in props(cats, "pair_order"):  # the orders of rows and of bands turning beyond the last breakpoints
+        pairs += [(e["pair"][0], e["pair"][1], F(e["from"])) for e in s["exceptions"] if e.get("reversed")]
     det = {c for c, r in rows.items() if not r.line_free or r.pivot is None}
     todo = list(pairs)
     while todo:
@@ -337,9 +335,9 @@ def _order_slopes(rows, cats, top):
     def free(r):
         return r.line_free and r.sN_lit is None
 
-    for s in props(cats, "crossings_beyond"):
+    for s in props(cats, "pairs_beyond"):
         listed = {tuple(x) for x in s["listed"]}
-        for band in s["bands"]:
+        for band in bands_of(s):
             pairs = [(rows[cid(band, k)], rows[cid(band, k + 1)]) for k in range(16)]
             pairs = [(h, l) for h, l in pairs if (h.cid, l.cid) not in listed]
             for h, l in pairs[::-1]:
@@ -358,9 +356,9 @@ def _slope_bounds(rows, cats):
     """{cid: (least, greatest)} last slopes that keep the extended lines of
     neighbouring rows from crossing where that is stated."""
     out = {}
-    for s in props(cats, "crossings_beyond"):
+    for s in props(cats, "pairs_beyond"):
         listed = {tuple(x) for x in s["listed"]}
-        for band in s["bands"]:
+        for band in bands_of(s):
             for k in range(17):
                 c = cid(band, k)
                 lo = rows[cid(band, k + 1)] if k < 16 and (c, cid(band, k + 1)) not in listed else None

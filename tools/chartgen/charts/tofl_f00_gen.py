@@ -49,12 +49,12 @@ def anchors(cats):
     out = {}
     for s in statements(cats, "value"):
         out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "above"))
-    for s in statements(cats, "property", "value_below"):
-        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"]), F(s["tol"]), "below"))
+    for s in statements(cats, "breakpoint"):
+        out.setdefault(s["curve"], []).append((F(s["x"]), F(s["below"]), F(s["tol"]), "below"))
     shapes = {s["curve"]: [F(b) for b in s["bp"]] for s in statements(cats, "shape")}
-    for s in statements(cats, "property", "largest_fall"):
+    for s in statements(cats, "largest_fall"):
         # the ends of a band's largest fall: a knot on a breakpoint, else a peak or trough
-        c = cid(s["band"], s["slot"])
+        c = s["curve"]
         for t, v in ((F(s["t0"]), F(s["v0"])), (F(s["t1"]), F(s["v1"]))):
             side = "above" if t in shapes[c] else "ext"
             out.setdefault(c, []).append((t, v, F(s["tol"]) if side == "ext" else F(0), side))
@@ -102,10 +102,8 @@ def make_rows(cats):
 def crossing_pairs(cats):
     """(longer, shorter) pairs whose order turns beyond their last breakpoints."""
     out = set()
-    for s in statements(cats, "property", "weight_order"):
-        out |= {(cid(s["band"], h), cid(s["band"], l)) for h, l, _ in s["exceptions"]}
-    for s in statements(cats, "property", "altitude_order"):
-        out |= {(cid(s["upper_band"], e[0]), cid(s["lower_band"], e[0])) for e in s["exceptions"]}
+    for s in statements(cats, "pair_order"):
+        out |= {tuple(e["pair"]) for e in s["exceptions"]}
     return out
 
 
@@ -130,8 +128,8 @@ def generate(which):
         for c, pts in BASE_ANCHORS.items():
             fa.setdefault(c, []).extend(pts)
         surf = base.surface(fa, r0, r16, {c: r.bp[-1] for c, r in rows.items()}, crossing_pairs(cats))
-        for s in statements(cats, "property", "largest_fall"):
-            rows[cid(s["band"], s["slot"])].fall = {(F(s["t0"]), F(s["t1"]))}
+        for s in statements(cats, "largest_fall"):
+            rows[s["curve"]].fall = {(F(s["t0"]), F(s["t1"]))}
         for c, r in rows.items():
             r.rows = rows
             if r.given is None:

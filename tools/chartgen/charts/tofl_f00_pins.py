@@ -13,10 +13,16 @@ def band_of(c):
     return int(c.split(".")[0][1:])
 
 
+def bands_of(s):
+    """The bands a statement's curves (or pairs) lie in, ascending."""
+    names = s.get("curves") or [c for p in s.get("pairs", []) for c in p]
+    return sorted({int(c.split(".")[0][1:]) for c in names})
+
+
 def props(cats, name):
     for cat in cats:
         for s in cat["statements"]:
-            if s["kind"] == "property" and s["property"] == name and not s.get("conflict"):
+            if (s["kind"] == name or (s["kind"] == "property" and s["property"] == name)) and not s.get("conflict"):
                 yield s
 
 
@@ -60,9 +66,9 @@ def shape_row(r, f, anc, given, cats):
     for s in props(cats, "piece_degree"):
         if s["curve"] == r.cid:
             r.forced_degree[bp.index(int(s["x"])) + 1] = s["degree"]
-    for s in props(cats, "last_slope"):
-        if s["curve"] == r.cid:
-            r.sN_lit = s["c1"]
+    for s in props(cats, "end_slope"):
+        if s["curve"] == r.cid and s["end"] == "last":
+            r.sN_lit = s["slope"]
     for i, b in enumerate(bp):
         r.L[i] = r10(f(b))
     for j in range(1, n):
@@ -192,7 +198,7 @@ def _last_line(r, f, anc, cats):
         return
     grid = 2
     for s in props(cats, "crossing"):
-        if s["light"] == r.cid:
+        if s["below"] == r.cid:
             return _crossing_line(r, s, pts, grid)
     band = band_of(r.cid)
     slot = int(r.cid.split(".s")[1])
@@ -257,8 +263,8 @@ def pt_heavy(row):
 
 def _crossing_line(r, s, pts, grid):
     """The light row's last line meets the heavy row's at exactly T*."""
-    heavy = r.rows[s["heavy"]]
-    T = F(s["t"])
+    heavy = r.rows[s["above"]]
+    T = F(s["at"])
     hc0, hc1, _ = heavy.coefs(heavy.n())
     n, bn = r.n(), r.bp[-1]
     if pts:

@@ -6,17 +6,18 @@ is the high chart's band 6000 as well."""
 import re
 from fractions import Fraction as F
 
+from chartgen import descriptor
 from chartgen.sheet import MINUS, num, section, table_after
 
-LO_TITLE = "Takeoff field-length chart, flaps 0, 0 to 6000 ft"
-HI_TITLE = "Takeoff field-length chart, flaps 0, 6000 to 14000 ft"
-LO_BANDS = [0, 1000, 2000, 3000, 4000, 5000, 6000]
-HI_BANDS = [6000, 7000, 8000, 9000, 10000, 11000, 12000, 13000, 14000]
-SLOTS = list(range(17))
+_LO, _HI = descriptor.load("tofl_f00_lo"), descriptor.load("tofl_f00_hi")
+LO_TITLE, HI_TITLE = _LO.sections
+LO_BANDS = _LO.bands
+HI_BANDS = _HI.shared_bands + _HI.bands  # band 6000 is the low chart's
+SLOTS = _LO.slots
 
 
 def cid(band, slot):
-    return "b%d.s%d" % (band, slot)
+    return _LO.curve(band, slot)
 
 
 def clean(text):

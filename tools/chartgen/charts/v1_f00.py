@@ -8,8 +8,8 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
-from chartgen import catalogue
-from chartgen.sheet import num, table_after
+from chartgen import catalogue, descriptor
+from chartgen.sheet import num, section, table_after
 from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
@@ -17,7 +17,7 @@ from charts import speed_vr
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
 
-PREFIX = "V1F00"
+TITLE, VR_TITLE = descriptor.load("v1_f00").sections
 TOL = "0.005"  # two decimals
 EXACT = "0.00015"
 
@@ -31,9 +31,8 @@ ENTRY_ROWS = {
 
 
 def build(doc):
-    t = sp.ascii(doc)
-    b = sp.new_builder("v1_f00", PREFIX, "V1 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/v1_table.inc")
+    t = sp.ascii(section(doc, TITLE) + "\n" + section(doc, VR_TITLE))  # VR's item on V1 above VR
+    b = sp.new_builder("v1_f00")
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+)\.", t)
     sp.add_row_values(b, "v1", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "v1", table_after(t, "Every band at its ISA temperature", "Band")[1], TOL)
@@ -72,10 +71,10 @@ def _vr_bound(b):
     with open(path, encoding="utf-8") as f:
         vr = json.load(f)
     for s in vr["statements"]:
-        if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
-            b.add("property", "v1.vrcap.%s" % s["id"][len("vr.v1."):], "V1 not above VR: " + s["source"],
-                  property="not_above_vr", curve=s["curve"], lo=s["lo"], hi=s["hi"], closed=s["closed"],
-                  somewhere=False, origin="physical")
+        if s["kind"] == "cross_order" and not s["somewhere"]:
+            b.add("cross_order", "v1.vrcap.%s" % s["id"][len("vr.v1."):], "V1 not above VR: " + s["source"],
+                  chart="vr_f00", side="below", curve=s["curve"], lo=s["lo"], hi=s["hi"], closed=s["closed"],
+                  step=s["step"], somewhere=False, origin="physical")
 
 
 def _ends(b, t):
@@ -143,14 +142,14 @@ def _end_pieces(b, t):
         for x, items in re.findall(r"from (-?\d+) °C: ([^;]*)", r[1]):
             for s, v in re.findall(r"(\d+) = (\d+)", items):
                 const.add((band, int(s)))
-                b.add("property", "v1.last.b%d.s%s" % (band, s), "band %d row %s: constant %s kt from %s degC" %
-                      (band, s, v, x), property="end_piece", curve=sp.cid(band, int(s)), applies="T>=%s" % x,
+                b.add("end_piece", "v1.last.b%d.s%s" % (band, s), "band %d row %s: constant %s kt from %s degC" %
+                      (band, s, v, x), curve=sp.cid(band, int(s)), applies="T>=%s" % x,
                       coefs={"c0": v})
-    b.add("property", "v1.last.b0.s16", "band 0 row 16: 115 - 0.2 T from 45 degC", property="end_piece",
+    b.add("end_piece", "v1.last.b0.s16", "band 0 row 16: 115 - 0.2 T from 45 degC",
           curve=sp.cid(0, 16), applies="T>=45", coefs={"c0": "115", "c1": "-0.2"})
-    b.add("property", "v1.last.b6000.s7", "band 6000 row 7: 127.33 + 0.33333 T from 35 degC", property="end_piece",
+    b.add("end_piece", "v1.last.b6000.s7", "band 6000 row 7: 127.33 + 0.33333 T from 35 degC",
           curve=sp.cid(6000, 7), applies="T>=35", coefs={"c0": "127.33", "c1": "0.33333"})
-    b.add("property", "v1.first.b0.s15", "band 0 row 15: 103.5 - 0.25 T below -50 degC", property="end_piece",
+    b.add("end_piece", "v1.first.b0.s15", "band 0 row 15: 103.5 - 0.25 T below -50 degC",
           curve=sp.cid(0, 15), applies="T<-50", coefs={"c0": "103.5", "c1": "-0.25"})
     m = re.search(r"band 5000 slot 0, (.*?) \(each", t)
     steep = {(0, 15)}
@@ -160,8 +159,8 @@ def _end_pieces(b, t):
     for band in sp.BANDS:
         for s in sp.SLOTS:
             slope = "-0.25" if (band, s) in steep else "0"
-            b.add("property", "v1.firstslope.b%d.s%d" % (band, s), "band %d row %d: first piece slope %s" %
-                  (band, s, slope), property="first_slope", curve=sp.cid(band, s), slope=slope)
+            b.add("end_slope", "v1.firstslope.b%d.s%d" % (band, s), "band %d row %d: first piece slope %s" %
+                  (band, s, slope), curve=sp.cid(band, s), end="first", slope=slope)
 
 
 def _inversions(b, t):
@@ -253,7 +252,4 @@ def models(ev):
 
 
 def properties(ev):
-    return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, 1),
-            "end_piece": lambda s: sp.check_end_piece(ev, s),
-            "first_slope": lambda s: sp.check_first_slope(ev, s),
-            "not_above_vr": lambda s: speed_vr.check_vr_relation(ev, s)}
+    return {}

@@ -189,7 +189,7 @@ def ordered(cat, ref):
     bound = {(s["upper"], s["lower"]) for s in cat["statements"] if s["id"].startswith("v1.wt.")}
     stated = {}
     for s in cat["statements"]:  # stated end pieces
-        if s.get("property") == "end_piece":
+        if s["kind"] == "end_piece":
             u, above = F(s["applies"][3:] if s["applies"][1] == ">" else s["applies"][2:]), s["applies"][1] == ">"
             for x in REF_GRID:
                 if (F(x) >= u) == above:

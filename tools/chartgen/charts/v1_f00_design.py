@@ -128,7 +128,7 @@ class Ctx:
                 self.monos.append((float(s["lo"]), float(s["hi"]), 1 if s["direction"] == "rising" else -1))
             elif k == "combo" and cid in [t["curve"] for t in s["terms"]]:
                 self._combo(cid, s, built)
-            elif k == "property" and s["property"] == "not_above_vr" and s["curve"] == cid and VR + cid in built:
+            elif k == "cross_order" and not s["somewhere"] and s["curve"] == cid and VR + cid in built:
                 self.orders.append((built[VR + cid], -1, float(s["lo"]), float(s["hi"]), 0.0))
             elif k == "order" and cid in (s["upper"], s["lower"]):
                 other = s["lower"] if s["upper"] == cid else s["upper"]
@@ -376,9 +376,9 @@ def row_options(cat):
         for c in {s.get("curve")} | {e["curve"] for e in s.get("steps", {}).get("listed", [])} - {None}:
             opts.setdefault(c, {"first_slope": F(0)})
     for s in cat["statements"]:
-        if s.get("property") == "first_slope":
+        if s["kind"] == "end_slope" and s["end"] == "first":
             opts[s["curve"]]["first_slope"] = F(s["slope"])
-        elif s.get("property") == "end_piece" and s["applies"].startswith("T>="):
+        elif s["kind"] == "end_piece" and s["applies"].startswith("T>="):
             c = sp.to_list(s["coefs"])[:4]
             u = F(s["applies"][3:])
             opts[s["curve"]]["last"] = (u, c, peval(c, u) - sp.rnd(peval(c, u), 0))
@@ -390,13 +390,17 @@ def row_options(cat):
     return opts
 
 
+# statements about one row of their own (besides values, ranges and monotony)
+ROW_KINDS = ("end_piece", "end_slope", "cross_order")
+
+
 class Plan:
     """What the design reads from the catalogue."""
 
     def __init__(self, cat, base_table):
         self.by_curve = {}
         for s in cat["statements"]:
-            if s["kind"] in ("value", "range", "monotone", "property"):
+            if s["kind"] in ("value", "range", "monotone") or (s["kind"] in ROW_KINDS and "curve" in s):
                 self.by_curve.setdefault(s["curve"], []).append(s)
             elif s["kind"] == "combo":
                 for c in {t["curve"] for t in s["terms"]}:

@@ -29,6 +29,7 @@ from chartgen import verify
 from chartgen.verify import degree
 from charts import speed_f00 as sp
 from charts import v1_f00_cands as cands
+from charts.v1_f00_design import ROW_KINDS
 from charts.vr_f00_props import table_of
 
 STEP = 0.05
@@ -194,8 +195,8 @@ class Program:
         """VR below V1 in some row at every temperature of a band from its
         onset; the largest V1 - VR exactly at 50 degC."""
         for s in self.vr_cat["statements"]:
-            if s.get("property") == "not_below_v1" and s.get("somewhere"):
-                band = int(s["band"])
+            if s["kind"] == "cross_order" and s.get("somewhere"):
+                band = int(s["curves"][0].split(".")[0][1:])
                 slack = self._new(SOFT)
                 x = float(s["lo"]) + 0.25
                 while x <= float(s["hi"]) + 1e-9:
@@ -208,7 +209,7 @@ class Program:
                                 coefs[i] = 1
                     self.add(coefs, 1, np.inf)
                     x += 0.25
-            elif s.get("property") == "v1_shortfall":
+            elif s["kind"] == "cross_largest":
                 self._shortfall(s)
 
     def _shortfall(self, s):
@@ -283,7 +284,7 @@ def sound(cat, cands, mod):
     (checked exactly by the verifier; kept between calls)."""
     own = {}
     for s in cat["statements"]:
-        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] == "property" and "curve" in s):
+        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] in ROW_KINDS and "curve" in s):
             own.setdefault(s["curve"], []).append(s)
     out = {}
     for c, rows in cands.items():

@@ -107,7 +107,7 @@ def _ends(b, t):
     m = re.search(r"except in (\d+) slots whose first piece is linear below -50 °C .*?\(each (\d+) to (\d+) kt at "
                   r"-50 °C\)", t, re.S)
     steep = [s["curve"] for s in b.cat["statements"]
-             if s.get("property") == "first_slope" and F(s["slope"]) != 0]
+             if s["kind"] == "end_slope" and s["end"] == "first" and F(s["slope"]) != 0]
     for c in steep:
         b.add("range", "v1.firstlevel.%s" % c, "row %s at -50 degC within %s to %s kt (its rising first piece)" %
               (c, m.group(2), m.group(3)), curve=c, lo="-50", hi="-50", min=m.group(2), max=m.group(3))

@@ -2,11 +2,11 @@
 import re
 from fractions import Fraction as F
 
-from chartgen.sheet import num, poly, table_after
+from chartgen import descriptor
+from chartgen.sheet import num, poly, section, table_after
 from charts import speed_f00 as sp
-from charts import v2_f00_props
 
-PREFIX = "V2F00"
+TITLE, = descriptor.load("v2_f00").sections
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
 ENTRY_ROWS = {
@@ -17,13 +17,12 @@ ENTRY_ROWS = {
 
 
 def _text(doc):
-    return sp.ascii(doc)
+    return sp.ascii(section(doc, TITLE))
 
 
 def build(doc):
     t = _text(doc)
-    b = sp.new_builder("v2_f00", PREFIX, "V2 (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/v2_table.inc")
+    b = sp.new_builder("v2_f00")
     tol = "0.0005"
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d ]+)\. Band 14000 at 15 °C: ([\d ]+)\.", t)
     sp.add_row_values(b, "v2", 0, 15, m.group(1).split(), tol)
@@ -51,13 +50,15 @@ def build(doc):
             for x, v in ((lo, a), (lo + 15, z)):
                 sp.value_stmt(b, "v2.cubic.b%d.s%s.lo%d.t%d" % (band, sl, lo, x), "cubic of band %d row %s from %d degC" %
                               (band, sl, lo), band, int(sl), x, v, "0.00015")
-            b.add("property", "v2.cubic.kind.b%d.s%s.t%d" % (band, sl, lo), "band %d row %s is one cubic step "
-                  "from %d to %d degC" % (band, sl, lo, lo + 15), property="cubic_step", curve=sp.cid(band, int(sl)),
-                  lo=str(lo), hi=str(lo + 15), v=str((int(a) + int(z)) // 2))
+            v = (int(a) + int(z)) // 2
+            b.add("piece_between", "v2.cubic.kind.b%d.s%s.t%d" % (band, sl, lo), "band %d row %s is one cubic step "
+                  "from %d to %d degC" % (band, sl, lo, lo + 15), curve=sp.cid(band, int(sl)), lo=str(lo),
+                  hi=str(lo + 15), coefs=sp.to_dict(sp.cubic_step(F(2 * lo + 15, 2), v, -1)),
+                  element={"cubic_step": str(v)})
     m = re.search(r"Example: band (\d+) slot (\d+) from (-?\d+) to (-?\d+) °C is (.*?)\. Where", t)
     band, sl = int(m.group(1)), int(m.group(2))
-    b.add("property", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
-          (band, sl, m.group(3), m.group(4), m.group(5)), property="piece_between", curve=sp.cid(band, sl),
+    b.add("piece_between", "v2.cubic.example.b%d.s%d" % (band, sl), "band %d row %d from %s to %s degC is %s" %
+          (band, sl, m.group(3), m.group(4), m.group(5)), curve=sp.cid(band, sl),
           lo=m.group(3), hi=m.group(4), coefs={"c%d" % k: v for k, v in poly(m.group(5), "T")[0].items()})
     _, rows = table_after(t, "All eleven", "band")
     for r in rows:
@@ -66,17 +67,18 @@ def build(doc):
         for x, v, tl in ((lo, r[3], "0.00015"), (hi, r[3], "0.00015"), (F(lo + hi, 2), r[5], tol)):
             sp.value_stmt(b, "v2.quad.b%d.s%d.t%s" % (band, sl, sp.dec(x)), "quadratic of band %d row %d, %d to %d "
                           "degC" % (band, sl, lo, hi), band, sl, x, v, tl)
-        b.add("property", "v2.quad.kind.b%d.s%d" % (band, sl), "band %d row %d is one piece %s + %s*(T - %d)*(T - %d) "
-              "from %d to %d degC" % (band, sl, r[3], r[4], lo, hi, lo, hi), property="quad_piece",
-              curve=sp.cid(band, sl), lo=str(lo), hi=str(hi), v=r[3], a=r[4])
+        v, a = F(r[3]), F(r[4])
+        b.add("piece_between", "v2.quad.kind.b%d.s%d" % (band, sl), "band %d row %d is one piece %s + %s*(T - %d)*(T - "
+              "%d) from %d to %d degC" % (band, sl, r[3], r[4], lo, hi, lo, hi), curve=sp.cid(band, sl), lo=str(lo),
+              hi=str(hi), coefs=sp.to_dict([v + a * lo * hi, -a * (lo + hi), a]))
     _, rows = table_after(t, "Unbounded end pieces", "band")
     for r in rows:
         band, sl = int(r[0]), int(r[1])
         for v, x in re.findall(r"(\S+) at (-?\d+)", r[4]):
             sp.value_stmt(b, "v2.endpiece.b%d.s%d.t%s" % (band, sl, x), "end piece of band %d row %d: %s" %
                           (band, sl, r[3]), band, sl, x, v, tol)
-        b.add("property", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
-              (band, sl, r[3], r[2]), property="end_piece", curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
+        b.add("end_piece", "v2.endpiece.kind.b%d.s%d" % (band, sl), "band %d row %d: %s for %s" %
+              (band, sl, r[3], r[2]), curve=sp.cid(band, sl), applies=r[2].replace(" ", ""),
               coefs={"c%d" % k: v for k, v in poly(r[3], "T")[0].items()})
     sp.add_chart_wide(b, "v2", "0.00015", "126.5", "169", order_hi="45")
     add_structure(b, t)
@@ -116,7 +118,7 @@ def add_structure(b, t):
 
 def add_piece_rules(b, t):
     """Slopes of the linear pieces, the rows with sloped ends, breakpoints per row."""
-    ends = [s for s in b.cat["statements"] if s.get("property") == "end_piece"]
+    ends = [s for s in b.cat["statements"] if s["kind"] == "end_piece"]
     m = re.search(r"- Linear pieces: (.*?)\n", t)
     slopes = set(re.findall(r"slope ([+-]?\d[\d.]*)", m.group(1)))
     slopes = {sp.dec(num(v)) for v in slopes} | {sp.dec(num(s["coefs"]["c1"])) for s in ends}
@@ -160,9 +162,7 @@ def models(ev):
 
 
 def properties(ev):
-    return {"cubic_step": lambda s: sp.check_cubic_step(ev, s, -1),
-            "end_piece": lambda s: sp.check_end_piece(ev, s),
-            **v2_f00_props.checks(ev)}
+    return {}
 
 
 def add_layout(b, t):
@@ -194,29 +194,32 @@ def add_layout(b, t):
     for band in sp.BANDS:
         listed = [{"heavier": sp.cid(band, h), "lighter": sp.cid(band, l), "above": x} for h, l, x in pairs[band]]
         what = "; ".join("row %d above row %d from %s degC" % (l, h, x) for h, l, x in pairs[band]) or "none"
-        b.add("property", "v2.cross.b%d" % band, "band %d above 45 degC: lighter rows above heavier ones: %s" %
-              (band, what), property="crossings_above", band=str(band), lo="45", hi="100", pairs=listed)
+        rows = [sp.cid(band, s) for s in sp.SLOTS]
+        b.add("pair_order", "v2.cross.b%d" % band, "band %d above 45 degC: lighter rows above heavier ones: %s" %
+              (band, what), pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo="45", hi="100", tol="0",
+              exceptions=[{"pair": [x["heavier"], x["lighter"]], "from": x["above"], "reversed": True,
+                           "gap": "0.00001", "margin": "0.000001"} for x in listed])
     # the range of the 17 rows, -50 to 50 degC, per band
     _, rows = table_after(t, "Per band: the breakpoints used", "band")
     for r in rows:
         lo, hi = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", r[4]).groups()
-        b.add("property", "v2.band_range.b%s" % r[0], "band %s: rows range from %s to %s kt, -50 to 50 degC" %
-              (r[0], lo, hi), property="band_range", band=r[0], lo="-50", hi="50", min=lo, max=hi)
+        b.add("value_extent", "v2.band_range.b%s" % r[0], "band %s: rows range from %s to %s kt, -50 to 50 degC" %
+              (r[0], lo, hi), curves=[sp.cid(int(r[0]), s) for s in sp.SLOTS], lo="-50", hi="50", min=lo, max=hi)
     m = re.search(r"Between neighbouring bands a slot differs by at most ([\d.]+) kt, either way, at any "
                   r"temperature from (-?\d+) to (-?\d+) °C; above \d+ °C the unbounded ramps make up to (\d+) kt", t)
     step, lo, hi, hot = m.groups()
     for band in sp.BANDS[:-1]:
         for a, z, most in ((lo, hi, step), (hi, "50", hot)):
-            b.add("property", "v2.band_step.b%d.t%s" % (band, a), "bands %d and %d: each row within %s kt, %s to "
-                  "%s degC" % (band, band + 1000, most, a, z), property="band_step", band=str(band),
-                  other=str(band + 1000), lo=a, hi=z, max=most)
+            b.add("pair_within", "v2.band_step.b%d.t%s" % (band, a), "bands %d and %d: each row within %s kt, %s "
+                  "to %s degC" % (band, band + 1000, most, a, z),
+                  pairs=[[sp.cid(band, s), sp.cid(band + 1000, s)] for s in sp.SLOTS], lo=a, hi=z, max=most)
     m = re.search(r"except band (\d+) slot (\d+) with (\w+); slot 5 has up to \w+; slots 7 to 16 have up to (\w+) "
                   r"\(band (\d+), slots (\d+) and (\d+)\)", t)
     words = {"two": 2, "four": 4, "eight": 8}
     g = m.groups()
     for band, slot, n in ((g[0], g[1], words[g[2]]), (g[4], g[5], words[g[3]]), (g[4], g[6], words[g[3]])):
-        b.add("property", "v2.bp_count.b%s.s%s" % (band, slot), "band %s slot %s: %d breakpoints" %
-              (band, slot, n), property="bp_count", curve=sp.cid(int(band), int(slot)), count=n)
+        b.add("breakpoint_count", "v2.bp_count.b%s.s%s" % (band, slot), "band %s slot %s: %d breakpoints" %
+              (band, slot, n), curves=[sp.cid(int(band), int(slot))], count=n)
     most = ((int(g[4]), int(g[5])), (int(g[4]), int(g[6])))
     sp.add_census(b, "v2", None, {"max_bp": words[g[3]] - 1, "_except": most},
                   "slots 7 to 16: %s breakpoints only in band %s slots %s and %s" % (g[3], g[4], g[5], g[6]),
@@ -240,14 +243,16 @@ def add_piece_shapes(b, t):
     o = re.search(r"Slots ([\d ]+) to (\d+) and (\d+) have at most two breakpoints \(one ramp, or in band (\d+) slot "
                   r"(\d+) one dip\), except band (\d+) slot (\d+)", t)
     heavy = list(range(int(o.group(1)), int(o.group(2)) + 1)) + [int(o.group(3))]
-    b.add("property", "v2.pieces.rules", "every piece: plateaus whole knots from %s to %s kt, whole knots at finite "
+    b.add("piece_vocabulary", "v2.pieces.rules", "every piece: plateaus whole knots from %s to %s kt, whole knots at finite "
           "bounds within %s kt (the largest, %s kt, at %s degC in band %s slots %s and %s); %s of the linear pieces "
           "of slope +-%s; rises %s kt over %s degC, falls of slope %s over %s to %s degC in steps of %s; slots %s "
           "one ramp or dip" % (lo, hi, tol, worst, x, band, s1, s2, n.group(1), n.group(3), n.group(5), n.group(6),
                                f.group(1), f.group(2), f.group(3), f.group(2), ", ".join(map(str, heavy))),
-          property="piece_rules", plateau_min=lo, plateau_max=hi, bound_tol=tol, largest=worst,
+          curves=[sp.cid(bd, sl) for bd in sp.BANDS for sl in sp.SLOTS], plateau_min=lo, plateau_max=hi,
+          bound_tol=tol, largest=worst,
           largest_at=[[sp.cid(int(band), int(s)), x] for s in (s1, s2)], common_slopes=[n.group(3), "-" + n.group(4)],
           common_count=int(n.group(1)), rise=n.group(7), rise_span=n.group(6),
           rise_except=[sp.cid(int(n.group(8)), int(n.group(9)))], fall=f.group(1), fall_step=f.group(2),
-          fall_max=f.group(3), fall_except=[sp.cid(int(f.group(4)), int(f.group(5)))], one_feature_slots=heavy,
+          fall_max=f.group(3), fall_except=[sp.cid(int(f.group(4)), int(f.group(5)))],
+          one_feature=[sp.cid(bd, sl) for bd in sp.BANDS for sl in heavy],
           one_feature_except=[sp.cid(int(o.group(6)), int(o.group(7)))])

@@ -6,7 +6,7 @@ from fractions import Fraction as F
 
 from chartgen.verify import degree
 from charts import speed_f00 as sp
-from charts.milp_model import Model
+from chartgen.milp import Model
 from charts.v2_f00_rows import GRID, HOT, N, Element, cell_span, diff_min, element_at
 
 KNOT_LO, KNOT_HI = 128, 169
@@ -32,14 +32,16 @@ def targets(cat):
                     per_curve.setdefault(c, {})["max_bp"] = min(s["max_bp"], per_curve.get(c, {}).get("max_bp", 99))
             for c, n in s.get("bp_count", {}).items():
                 per_curve.setdefault(c, {})["bp_count"] = n
-        elif s["kind"] == "property" and s["property"] == "crossings_above":
-            cross[int(s["band"])] = s["pairs"]
-        elif s["kind"] == "property" and s["property"] == "bp_count":
-            per_curve.setdefault(s["curve"], {})["bp_count"] = s["count"]
-        elif s["kind"] == "property" and s["property"] == "band_step":
+        elif s["kind"] == "pair_order" and s["id"].startswith("v2.cross."):
+            cross[int(s["pairs"][0][0][1:6])] = [{"heavier": e["pair"][0], "lighter": e["pair"][1], "above": e["from"]}
+                                                 for e in s["exceptions"]]
+        elif s["kind"] == "breakpoint_count":
+            for c in s["curves"]:
+                per_curve.setdefault(c, {})["bp_count"] = s["count"]
+        elif s["kind"] == "pair_within":
             steps.add((F(s["lo"]), F(s["hi"]), F(s["max"])))
-        elif s["kind"] == "property" and s["property"] == "band_range":
-            ranges[int(s["band"])] = (F(s["min"]), F(s["max"]))
+        elif s["kind"] == "value_extent":
+            ranges[int(s["curves"][0][1:6])] = (F(s["min"]), F(s["max"]))
     return per_band, per_curve, cross, ranges, sorted(steps)
 
 

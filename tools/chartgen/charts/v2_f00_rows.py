@@ -66,11 +66,11 @@ def parse_row_inputs(cat):
                 quads.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"])))
             if s["id"].startswith("v2.ramp."):
                 ramps.setdefault(s["curve"], []).append((F(s["x"]), F(s["value"])))
-        elif s["kind"] == "property" and s["property"] == "cubic_step":
-            lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["v"])
+        elif s["kind"] == "piece_between" and "cubic_step" in s.get("element", {}):
+            lo, hi, v = F(s["lo"]), F(s["hi"]), F(s["element"]["cubic_step"])
             c = sp.cubic_step((lo + hi) / 2, v, -1)
             row(s["curve"])["elements"].append(Element(lo, hi, [(lo, hi, c)]))
-        elif s["kind"] == "property" and s["property"] == "end_piece":
+        elif s["kind"] == "end_piece":
             c = sp.to_list(s["coefs"])
             m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
             x = F(m.group(2))

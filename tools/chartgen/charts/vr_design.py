@@ -62,7 +62,7 @@ def design(cat):
     cat = dict(cat, statements=[s for s in cat["statements"] if s["id"] not in HELD_BACK])
     post, upto = v1_floor()
     for s in cat["statements"]:
-        if s["kind"] == "property" and s["property"] == "not_below_v1" and not s["somewhere"]:
+        if s["kind"] == "cross_order" and not s["somewhere"]:
             upto[s["curve"]] = F(s["hi"])
     from charts import vr_f00, vr_reshape
     base = sp.design(cat, templates, post=post if v1_asks_vr() else None)
@@ -74,7 +74,7 @@ def v1_asks_vr():
     this table from V1's side), the rows are raised to V1 before anything
     else, unchecked; otherwise only by the checked moves of the reshape."""
     from chartgen import catalogue
-    return any(s.get("property") == "not_above_vr" for s in catalogue.load("v1_f00")["statements"])
+    return any(s["kind"] == "cross_order" for s in catalogue.load("v1_f00")["statements"])
 
 
 def pieces_out(cat, table):

@@ -5,11 +5,13 @@ The data sheet is the VR chart's text together with the flaps-0 entries'
 import os
 import re
 
-from chartgen.sheet import table_after
+from chartgen import descriptor
+from chartgen.sheet import has_section, section, table_after
 from charts import speed_f00 as sp
 from charts import vr_f00_cat as cat_
 from charts import vr_f00_props as props
 
+CHART_TITLE, ENTRIES_TITLE = descriptor.load("vr_f00").sections
 TOL = "0.0005"
 CUBIC_END = "0.000002"  # a cubic's end, 0.00005 kt off the whole knot
 
@@ -23,9 +25,8 @@ ENTRY_ROWS = {
 
 
 def build(doc):
-    vr = sp.ascii(re.split(r"(?m)^# ", doc)[0] if "# Part" not in doc else _part(doc, "VR chart, flaps 0"))
-    b = sp.new_builder("vr_f00", "VRF00", "VR (kt), flaps 0, by altitude band and weight row, of OAT (degC).",
-                       "takeoff_charts/mdl_to_flaps00/vr_table.inc")
+    vr = sp.ascii(section(doc, CHART_TITLE))
+    b = sp.new_builder("vr_f00")
     m = re.search(r"Band 0 at 15 °C, slots 0 to 16: ([\d, ]+) kt\.", vr)
     sp.add_row_values(b, "vr", 0, 15, [v.strip() for v in m.group(1).split(",")], TOL)
     sp.add_isa(b, "vr", table_after(vr, "standard-atmosphere temperature", "Band")[1], TOL)
@@ -52,8 +53,8 @@ def build(doc):
     cat_.add_bands_order(b, vr)
     cat_.add_v1(b, vr)
     cat_.add_edges(b, vr)
-    if "# Part" in doc:
-        cat_.add_entries(b, _part(doc, "Flaps-0 dry takeoff entries"))
+    if has_section(doc, ENTRIES_TITLE):
+        cat_.add_entries(b, section(doc, ENTRIES_TITLE))
     table = _table(b.cat)
     sp.shapes_into(b, table)
     props.mark_pending(b.cat, table)
@@ -68,13 +69,6 @@ def _table(cat):
         return vr_f00_seed.reference()
     from charts import vr_design
     return vr_design.design(cat)
-
-
-def _part(doc, title):
-    for p in re.split(r"(?m)^(?=# Part)", doc):
-        if title in p.split("\n", 1)[0]:
-            return p
-    raise KeyError(title)
 
 
 def generate(cat):

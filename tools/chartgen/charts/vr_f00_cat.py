@@ -9,6 +9,7 @@ from charts import speed_f00 as sp
 
 PRE = "vr"
 VALUE = "0.0005"  # values written to three decimals
+STEP = "0.25"  # VR against V1 sampled every quarter degree and on every breakpoint
 LEEWAY = "0.0002"  # the stored coefficients' excess over whole knots
 
 
@@ -111,8 +112,8 @@ def add_quadratic(b, t):
                   r"(\S+) °C\)", t)
     band, s, lo, hi = (int(g) for g in m.groups()[:4])
     coefs, _ = poly(m.group(5), "T")
-    b.add("property", "%s.piece_on.b%d.s%d.t%d" % (PRE, band, s, lo), "band %d row %d from %d to %d degC: %s" %
-          (band, s, lo, hi, m.group(5)), property="piece_on", curve=sp.cid(band, s), lo=str(lo), hi=str(hi),
+    b.add("piece_between", "%s.piece_on.b%d.s%d.t%d" % (PRE, band, s, lo), "band %d row %d from %d to %d degC: %s" %
+          (band, s, lo, hi, m.group(5)), curve=sp.cid(band, s), lo=str(lo), hi=str(hi),
           coefs={"c%d" % k: v for k, v in coefs.items()})
     for x, v in ((lo, m.group(6)), (m.group(8), m.group(7))):
         sp.value_stmt(b, "%s.quad.b%d.s%d.t%s" % (PRE, band, s, x), "band %d row %d at %s degC, the dip" %
@@ -163,8 +164,8 @@ def add_ends(b, t):
         for s in slot_list(slots):
             c = sp.cid(int(band), s)
             sloped.append(c)
-            b.add("property", "%s.cold.b%s.s%d" % (PRE, band, s), "band %s row %d below %s degC: %s" %
-                  (band, s, x, expr), property="end_piece", curve=c, applies="T<%s" % x,
+            b.add("end_piece", "%s.cold.b%s.s%d" % (PRE, band, s), "band %s row %d below %s degC: %s" %
+                  (band, s, x, expr), curve=c, applies="T<%s" % x,
                   coefs={"c%d" % k: v for k, v in poly(expr, "T")[0].items()})
             for v, at_x in vals:
                 sp.value_stmt(b, "%s.cold.b%s.s%d.t%s" % (PRE, band, s, at_x), "band %s row %d at %s degC" %
@@ -188,18 +189,18 @@ def add_hot_ends(b, t):
             for s, c0 in zip(slots, cs):
                 src = "band %d row %d from %s degC: rises %s kt per degC" % (band, s, x, slope)
                 if c0:
-                    b.add("property", "%s.hot.b%d.s%d" % (PRE, band, s), src + " (%s + %s·T)" % (c0, slope),
-                          property="end_piece", curve=sp.cid(band, s), applies="T>=%s" % x,
+                    b.add("end_piece", "%s.hot.b%d.s%d" % (PRE, band, s), src + " (%s + %s·T)" % (c0, slope),
+                          curve=sp.cid(band, s), applies="T>=%s" % x,
                           coefs={"c0": c0, "c1": slope})
                 else:
-                    b.add("property", "%s.hot.b%d.s%d" % (PRE, band, s), src, property="end_slope",
-                          curve=sp.cid(band, s), bp=x, slope=slope)
+                    b.add("end_slope", "%s.hot.b%d.s%d" % (PRE, band, s), src,
+                          curve=sp.cid(band, s), end="last", bp=x, slope=slope)
     m = re.search(r"or a fall: (.*?), which gives (\S+) kt at (\S+) °C", h)
     for band, s, expr, x in re.findall(r"band (\d+) slot (\d+) as (.*?) from (\d+) °C", m.group(1)):
         coefs = {"c%d" % k: v for k, v in poly(expr, "T")[0].items()}
         counts[coefs["c1"]] = counts.get(coefs["c1"], 0) + 1
-        b.add("property", "%s.hot.b%s.s%s" % (PRE, band, s), "band %s row %s from %s degC: %s" % (band, s, x, expr),
-              property="end_piece", curve=sp.cid(int(band), int(s)), applies="T>=%s" % x, coefs=coefs)
+        b.add("end_piece", "%s.hot.b%s.s%s" % (PRE, band, s), "band %s row %s from %s degC: %s" % (band, s, x, expr),
+              curve=sp.cid(int(band), int(s)), applies="T>=%s" % x, coefs=coefs)
     sp.value_stmt(b, "%s.lowest" % PRE, "band %s row %s at %s degC, the lowest value" % (band, s, m.group(3)),
                   int(band), int(s), F(m.group(3)), m.group(2), VALUE)
     census(b, "chart", {"hot_slopes": counts}, "last pieces: " + ", ".join(
@@ -228,8 +229,8 @@ def add_rows_order(b, t):
     for u, lw in ((a, c), (c, a)):
         order(b, "%s.heavy.b0.%s" % (PRE, u), "band 0: rows 0 and 1 equal below %s degC" % below, u, lw, -50,
               F(below) - NEAR, "0")
-    b.add("property", "%s.heavy.b13000" % PRE, "band 13000: rows 0 and 1 equal over %s %% of -50 to 50 degC" % share,
-          property="equal_share", a=sp.cid(13000, 0), b=sp.cid(13000, 1), lo="-50", hi="50", share=share,
+    b.add("same_share", "%s.heavy.b13000" % PRE, "band 13000: rows 0 and 1 equal over %s %% of -50 to 50 degC" %
+          share, a=sp.cid(13000, 0), b=sp.cid(13000, 1), lo="-50", hi="50", min=share, below=str(F(share) + 5),
           interpretation="the rows are the same polynomial over %s to %d %% of the range" % (share, int(share) + 5))
     _, rows = table_after(t, "Every such case between", "Band")
     for r in rows:
@@ -270,8 +271,8 @@ def add_rows_order(b, t):
                 excess(b, sid + ".t50", "band %d: row %d above row %d by %s kt at 50 degC" % (band, hv + 1, hv, e),
                        lt, h, 50, e, VALUE if len(e.split(".")[-1]) < 4 or "." not in e else "0.00005")
             if hv:
-                b.add("property", sid + ".apart", "band %d: rows %d and %d never the same over a stretch" %
-                      (band, hv, hv + 1), property="apart", a=h, b=lt, lo="-50", hi="50")
+                b.add("same_share", sid + ".apart", "band %d: rows %d and %d never the same over a stretch" %
+                      (band, hv, hv + 1), a=h, b=lt, lo="-50", hi="50", max="0")
 
 
 def add_bands_order(b, t):
@@ -332,19 +333,21 @@ def add_v1(b, t):
     for band, x in sorted(upto.items()):
         closed = F(x) >= 50
         for s in sp.SLOTS:
-            b.add("property", "%s.v1.b%d.s%d" % (PRE, band, s), "band %d row %d: VR not below V1, -50 to %s degC" %
-                  (band, s, x), property="not_below_v1", curve=sp.cid(band, s), lo="-50", hi=x, closed=closed,
-                  somewhere=False)
+            b.add("cross_order", "%s.v1.b%d.s%d" % (PRE, band, s), "band %d row %d: VR not below V1, -50 to %s degC"
+                  % (band, s, x), chart="v1_f00", side="above", curve=sp.cid(band, s), lo="-50", hi=x,
+                  closed=closed, step=STEP, somewhere=False)
         if not closed:
-            b.add("property", "%s.v1low.b%d" % (PRE, band), "band %d: VR below V1 in some row, %s to 50 degC" %
-                  (band, x), property="not_below_v1", band=str(band), lo=x, hi="50", closed=True, somewhere=True)
+            b.add("cross_order", "%s.v1low.b%d" % (PRE, band), "band %d: VR below V1 in some row, %s to 50 degC" %
+                  (band, x), chart="v1_f00", side="above", curves=[sp.cid(band, s) for s in sp.SLOTS], lo=x,
+                  hi="50", closed=True, step=STEP, somewhere=True)
     vr, v1, x = m.group(2), m.group(3), m.group(4)
     sp.value_stmt(b, "%s.v1.b14000.s0.t%s" % (PRE, x), "band 14000 row 0 at %s degC, below V1" % x, 14000, 0, F(x),
                   vr, VALUE)
-    b.add("property", "%s.v1.b14000.s0.t%s.v1" % (PRE, x), "band 14000 row 0 at %s degC: V1 %s kt" % (x, v1),
-          property="v1_minus_vr", curve=sp.cid(14000, 0), x=x, value=str(F(v1) - F(vr)))
-    b.add("property", "%s.v1.shortfall" % PRE, "largest shortfall of VR below V1: %s kt at %s degC" %
-          (m.group(5), m.group(6)), property="v1_shortfall", value=m.group(5), x=m.group(6), lo="-50", hi="50")
+    b.add("cross_difference", "%s.v1.b14000.s0.t%s.v1" % (PRE, x), "band 14000 row 0 at %s degC: V1 %s kt" %
+          (x, v1), chart="v1_f00", curve=sp.cid(14000, 0), x=x, value=str(F(v1) - F(vr)), tol="0.005")
+    b.add("cross_largest", "%s.v1.shortfall" % PRE, "largest shortfall of VR below V1: %s kt at %s degC" %
+          (m.group(5), m.group(6)), chart="v1_f00", curves=[sp.cid(bd, s) for bd in sp.BANDS for s in sp.SLOTS],
+          value=m.group(5), x=m.group(6), lo="-50", hi="50", step=STEP, tol="0.005")
 
 
 def add_edges(b, t):

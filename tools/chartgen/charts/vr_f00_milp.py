@@ -9,30 +9,26 @@ ends of each stretch; against a fixed curve (an element, a V1 row) the
 knot at the cell's start is bounded per cell kind."""
 from fractions import Fraction as F
 
-from charts.milp_model import Model
+from chartgen import speed_cells
+from chartgen.milp import Model
+from charts.speed_f00 import LAYOUT
 from charts.vr_f00_rows import GRID, N
 
 EPS = 1e-6  # strictly below
 CUBIC_MISS = 0.00013  # the cubic table's stored coefficients miss the whole knots by up to this
 BIG = 60
 
-# Cell kinds: the value over the cell is the knot at its start plus
-# PHI(t), t = T - start, and the knot at its end that plus DELTA. The Q
-# kinds are the cells of a dip: over 10 degC (w - 1 + 0.04 (T - m)^2, two
-# cells) or 15 degC (w - 1.125 + 0.02 (T - m)^2, three cells).
-PHI = {
-    "C": lambda t: 0 * t, "U": lambda t: t / 5, "D": lambda t: -t / 5,
-    "Qa": lambda t: -1 + (t - 5) ** 2 / 25, "Qb": lambda t: t ** 2 / 25,
-    "Ra": lambda t: F(-9, 8) + (t - F(15, 2)) ** 2 / 50, "Rb": lambda t: -F(1, 8) + (t - F(5, 2)) ** 2 / 50,
-    "Rc": lambda t: -F(1, 8) + (t + F(5, 2)) ** 2 / 50,
-    "Sa": lambda t: 1 + (t - F(15, 2)) ** 3 / 375 - (t - F(15, 2)) / 60,
-    "Sb": lambda t: (t - F(5, 2)) ** 3 / 375 - (t - F(5, 2)) / 60,
-    "Sc": lambda t: (t + F(5, 2)) ** 3 / 375 - (t + F(5, 2)) / 60,
-}
-# The S kinds are the three cells of a cubic step, v - 1 to v + 1 over 15 degC.
-DELTA = {"C": 0, "U": 1, "D": -1, "Qa": -1, "Qb": 1, "Ra": -1, "Rb": 0, "Rc": 1, "Sa": 1, "Sb": 0, "Sc": 1}
-DIP_NEXT = {"Qa": "Qb", "Ra": "Rb", "Rb": "Rc", "Sa": "Sb", "Sb": "Sc"}  # the cell after must be
-DIP_PREV = {"Qb": "Qa", "Rb": "Ra", "Rc": "Rb", "Sb": "Sa", "Sc": "Sb"}
+# Cell kinds, from the chart's vocabulary (chartgen/speed_cells.py): the
+# value over the cell is the knot at its start plus PHI(t), t = T - start,
+# and the knot at its end that plus DELTA. The Q and R kinds are the cells of
+# a dip over 10 degC (two cells) or 15 degC (three cells), the S kinds the
+# three cells of a cubic step, v - 1 to v + 1 over 15 degC.
+_KINDS = speed_cells.cell_kinds(LAYOUT.data.get("vocabulary"))
+PHI = {k: phi for k, (phi, _) in _KINDS.items()}
+DELTA = {k: delta for k, (_, delta) in _KINDS.items()}
+_SEQUENCES = [[k for k in sorted(_KINDS) if k[0] == letter and len(k) == 2] for letter in {k[0] for k in _KINDS}]
+DIP_NEXT = {a: b for seq in _SEQUENCES for a, b in zip(seq, seq[1:])}  # the cell after must be
+DIP_PREV = {b: a for a, b in DIP_NEXT.items()}
 CUBIC_STARTS = [F(x) for x in range(-30, 35, 5)]  # the cubic table's middles less 7.5
 
 
@@ -275,15 +271,7 @@ def _float_fn(e):
     return f
 
 
-PHI_F = {
-    "C": lambda t: 0.0, "U": lambda t: t / 5, "D": lambda t: -t / 5,
-    "Qa": lambda t: -1 + (t - 5) ** 2 / 25, "Qb": lambda t: t ** 2 / 25,
-    "Ra": lambda t: -1.125 + (t - 7.5) ** 2 / 50, "Rb": lambda t: -0.125 + (t - 2.5) ** 2 / 50,
-    "Rc": lambda t: -0.125 + (t + 2.5) ** 2 / 50,
-    "Sa": lambda t: 1 + (t - 7.5) ** 3 / 375 - (t - 7.5) / 60,
-    "Sb": lambda t: (t - 2.5) ** 3 / 375 - (t - 2.5) / 60,
-    "Sc": lambda t: (t + 2.5) ** 3 / 375 - (t + 2.5) / 60,
-}
+PHI_F = {k: phi for k, (phi, _) in speed_cells.cell_kinds(LAYOUT.data.get("vocabulary"), exact=False).items()}
 
 
 # The cubic kinds as stored (vr_f00_solve.extract writes speed_f00.cubic_step):

@@ -30,14 +30,14 @@ def make_rows(cat, ref, frozen=()):
             if r.cid not in ramps:
                 r.dissolve_off_grid()
     for s in cat["statements"]:
-        if s.get("conflict") or s["kind"] != "property":
+        if s.get("conflict") or s["kind"] not in ("end_piece", "end_slope"):
             continue
         row = rows.get(s.get("curve"))
         if row is None or row.fixed:
             continue
-        if s["property"] == "end_piece":
+        if s["kind"] == "end_piece":
             _end_piece(row, s)
-        elif s["property"] == "end_slope":
+        else:
             _end_slope(row, s)
     for s in cat["statements"]:
         if s["kind"] == "census" and "quadratic_rule" in s:
@@ -47,7 +47,7 @@ def make_rows(cat, ref, frozen=()):
             for cid, lo, hi, slope in s["inner_linear"].get("except", []):
                 _exception(rows[cid], F(lo), F(hi), F(slope), cat)
     for s in cat["statements"]:
-        if s["kind"] == "property" and s["property"] in ("end_piece", "piece_on") and not rows[s["curve"]].fixed:
+        if s["kind"] in ("end_piece", "piece_between") and not rows[s["curve"]].fixed:
             _pin(rows[s["curve"]], s)
         if s["kind"] == "value" and _cubic_end(s) and not rows[s["curve"]].fixed:
             e = rows[s["curve"]].elem[cell_of(F(s["x"]))]
@@ -69,7 +69,7 @@ def _cubic_end(s):
 
 def _pin(row, s):
     """The element holding a piece given by its literals keeps them."""
-    if s["property"] == "piece_on":
+    if s["kind"] == "piece_between":
         x = (F(s["lo"]) + F(s["hi"])) / 2
     else:
         m = re.fullmatch(r"T(<|>=|≥)(-?\d+)", s["applies"])
@@ -180,7 +180,7 @@ def _curves_of(s):
         out |= {sp.cid(b, x) for b in (lo, lo + 1000) if b in sp.BANDS for x in sp.SLOTS}
     if "band" in s:
         out |= {sp.cid(int(s["band"]), x) for x in sp.SLOTS}
-    if s.get("property") == "v1_shortfall":
+    if s["kind"] == "cross_largest":
         out = set()
     return out
 
@@ -214,32 +214,32 @@ def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
             r = s["value_range"]
             brvs = {x: rvs[sp.cid(band, x)] for x in sp.SLOTS}
             stm.value_range(m, band, brvs, st, F(r["lo"]), F(r["hi"]), F(r["min"]), F(r["max"]), F(r["tol"]))
-    elif k == "property":
-        _property(m, s, rvs, v1, orders)
+    elif k in ("cross_order", "cross_difference", "cross_largest", "same_share"):
+        _relation(m, s, rvs, v1, orders)
 
 
-def _property(m, s, rvs, v1, orders):
-    p = s["property"]
-    if p == "not_below_v1" and not s["somewhere"]:
+def _relation(m, s, rvs, v1, orders):
+    p = s["kind"]
+    if p == "cross_order" and not s["somewhere"]:
         lo, hi = F(s["lo"]), F(s["hi"])
         if not s["closed"]:
             hi -= F(1, 4)
         if relate(m, rvs[s["curve"]], v1[s["curve"]], lo, hi, 0):
             print("  cannot hold: %s" % s["id"])
-    elif p == "not_below_v1":
-        band = int(s["band"])
+    elif p == "cross_order":
+        band = int(s["curves"][0].split(".")[0][1:])
         stm.somewhere_below(m, band, rvs, v1, F(s["lo"]), F(s["hi"]), None)
-    elif p == "v1_minus_vr":
+    elif p == "cross_difference":
         x = F(s["x"])
         e = stm._sum([(-1, point(None, rvs[s["curve"]], x))])
         e[None] = e.get(None, 0) + F(v1[s["curve"]](float(x))).limit_denominator(10 ** 9)
         near(m, e, F(s["value"]), F("0.004"))
-    elif p == "v1_shortfall":
+    elif p == "cross_largest":
         stm.shortfall(m, rvs, v1, F(s["lo"]), F(s["hi"]), F(s["value"]), F(s["x"]))
-    elif p == "apart":
+    elif "max" in s and F(s["max"]) == 0:  # never the same over a stretch
         stm.apart(m, rvs[s["a"]], rvs[s["b"]], F(s["lo"]), F(s["hi"]), orders)
-    elif p == "equal_share":
-        stm.equal_share(m, rvs[s["a"]], rvs[s["b"]], F(s["lo"]), F(s["hi"]), F(s["share"]), orders)
+    else:
+        stm.equal_share(m, rvs[s["a"]], rvs[s["b"]], F(s["lo"]), F(s["hi"]), F(s["min"]), orders)
 
 
 def _objective(m, rvs, cost):

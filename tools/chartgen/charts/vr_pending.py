@@ -149,10 +149,10 @@ def attempt_kept(S, s, changes, cen, held_cen):
     return False
 
 
-V1_PROPS = ("not_below_v1", "v1_minus_vr", "v1_shortfall")
+V1_KINDS = ("cross_order", "cross_difference", "cross_largest")
 
 
 def open_statements(S, cat):
     """What does not hold yet, VR's own statements before those against V1."""
     out = [s for s in cat["statements"] if s["kind"] != "shape" and not holds(S, s)]
-    return sorted(out, key=lambda s: s.get("property") in V1_PROPS)
+    return sorted(out, key=lambda s: s["kind"] in V1_KINDS)

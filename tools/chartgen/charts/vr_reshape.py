@@ -68,11 +68,11 @@ def listed_ends(S, cat, U):
     """The end pieces the data sheet lists, cold and hot."""
     done = set()
     for s in cat["statements"]:
-        if s.get("property") not in ("end_piece", "end_slope"):
+        if s["kind"] not in ("end_piece", "end_slope"):
             continue
         c = s["curve"]
         curve = S.tab.curves[c]
-        if s["property"] == "end_slope":
+        if s["kind"] == "end_slope":
             u = F(s["bp"])
             piece = vs.lin(sp.rnd(vs.curve_left(curve, u), 0), u, F(s["slope"]))
             new = vs.with_tail(curve, u, piece, U[band_of(c)])
@@ -378,17 +378,19 @@ def window_at(grid, x):
 def v1_floor(S, cat, U):
     """Where a row is below V1 up to its band's temperature, raise it by a
     knot around the place (and the rows it would pass with it)."""
+    from chartgen import kinds
     from charts import vr_f00_props as props
+    from charts.speed_vr import samples
     for s in cat["statements"]:
-        if s.get("property") != "not_below_v1" or s["somewhere"]:
+        if s["kind"] != "cross_order" or s["somewhere"]:
             continue
         c = s["curve"]
         for _ in range(6):
-            ok, _ = props.not_below_v1(S.tab, s)
+            ok, _ = kinds.cross_order(S.tab, s)
             if ok:
                 break
             v1 = props.v1_table()
-            x = next(x for x in sorted(set(props.samples(F(s["lo"]), F(s["hi"]), s["closed"])) |
+            x = next(x for x in sorted(set(samples(F(s["lo"]), F(s["hi"]), s["closed"])) |
                                        set(S.tab.curves[c][0]))
                      if S.tab(c, x) < v1(c, x))
             grid = U[band_of(c)]

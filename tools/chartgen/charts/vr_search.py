@@ -27,13 +27,10 @@ def const(v):
 class Search:
     def __init__(self, cat, design, mod):
         self.cat, self.mod = cat, mod
-        self.tab = verify.Table.__new__(verify.Table)
-        self.tab.curves = {c: (list(bp), [pad(p) for p in pcs]) for c, (bp, pcs) in design.items()}
-        self.tab.order = {c: "HighFirst" for c in design}
-        self.tab.below = set()
+        self.tab = verify.Table.of({c: (bp, [pad(p) for p in pcs]) for c, (bp, pcs) in design.items()})
         self.index = {}
         for s in cat["statements"]:
-            if s["kind"] in ("census", "shape") or s.get("property") == "v1_shortfall":
+            if s["kind"] in ("census", "shape") or s["kind"] == "cross_largest":
                 continue
             for c in touched(s):
                 self.index.setdefault(c, []).append(s)

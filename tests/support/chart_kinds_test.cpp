@@ -1,0 +1,73 @@
+// The generic statement kinds on the small table of chart_kinds_cases.json:
+// each statement holds as written, and the same statement with one figure
+// changed is found out. The generator's verifier runs the same cases.
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/chart_catalogue.h"
+
+namespace zarn::test {
+namespace {
+
+using nlohmann::json;
+
+json Cases() {
+  std::ifstream in(std::string(ZARN_SOURCE_DIR) + "/tests/support/chart_kinds_cases.json");
+  return json::parse(in);
+}
+
+// The curves of one chart of the cases, kept for the whole test run.
+struct Table {
+  std::vector<std::vector<double>> bps;
+  std::vector<std::vector<Piece>> pieces;
+  std::vector<std::string> names;
+  std::vector<Curve> curves;
+  std::vector<NamedCurve> named;
+
+  explicit Table(const json &chart) {
+    for (const auto &[name, c] : chart.items()) {
+      names.push_back(name);
+      bps.emplace_back();
+      for (const auto &b : c["bp"])
+        bps.back().push_back(Num(b));
+      pieces.emplace_back();
+      for (const auto &p : c["pieces"]) {
+        double k[5] = {0, 0, 0, 0, 0};
+        for (size_t i = 0; i < p.size(); ++i)
+          k[i] = Num(p[i]);
+        pieces.back().push_back({k[0], k[1], k[2], k[3], k[4]});
+      }
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+      curves.push_back({bps[i], pieces[i]});
+    for (size_t i = 0; i < names.size(); ++i)
+      named.push_back({names[i].c_str(), &curves[i], SumOrder::HighFirst});
+  }
+};
+
+TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {
+  const json cases = Cases();
+  const Table mine(cases["curves"]), other(cases["other"]);
+  ChartProof proof{mine.named, {}, {}};
+  proof.charts["other"] = other.named;
+  auto x = [](const json &in, const std::string &) { return Num(in["x"]) * Num(in["y"]); };
+  proof.entries["plain"] = x;
+  proof.entries["same"] = x;
+  proof.entries["off_above_1"] = [x](const json &in, const std::string &out) {
+    return x(in, out) + (Num(in["x"]) > 1 ? 1e-12 : 0);
+  };
+  ASSERT_FALSE(cases["cases"].empty());
+  for (const auto &c : cases["cases"]) {
+    SCOPED_TRACE(c["name"].get<std::string>());
+    EXPECT_EQ(CheckStatement(c["holds"], proof), "");
+    EXPECT_NE(CheckStatement(c["changed"], proof), "");
+  }
+}
+
+} // namespace
+} // namespace zarn::test
