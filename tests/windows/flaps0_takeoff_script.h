@@ -19,17 +19,18 @@ struct Flaps0Takeoff {
   int v1, vr, v2; // v2: the field V2, shown as Vfto (flaps 0)
 };
 
-/// Flaps 0, anti-ice off, reversers, anti-skid and auto-brakes operative;
-/// runway heading and wind from 360 (all wind is headwind), 29.92 inHg,
-/// 15 degC, the proposed weight ticked, the runway condition of list entry
-/// `condition`; then Go.
-inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition) {
+/// The flap setting of option `flaps`, anti-ice off, reversers, anti-skid and
+/// auto-brakes operative; runway heading and wind from 360 (all wind is
+/// headwind), 29.92 inHg, 15 degC, the proposed weight ticked, the runway
+/// condition of list entry `condition`; then Go.
+inline void GoTakeoff(Form1T &t, const Flaps0Takeoff &c, int condition,
+                      platform::OptionButton &flaps) {
   const char *box[14] = {"",      c.elevation, "360", c.runway_length, c.slope,
                          "29.92", "15",        "360", c.wind_speed,    "0",
                          "0",     "0",         "0",   c.weight};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(box[i]);
-  t.OptionFlaps1->SetValue(true);
+  flaps.SetValue(true);
   t.OptionEAI1->SetValue(true);
   t.OptionTR2->SetValue(true);
   t.OptionASK2->SetValue(true);
@@ -37,6 +38,11 @@ inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition) {
   t.Combo1->SetListIndex(condition);
   t.CheckWeight(1).SetValue(true);
   t.CommandGo1Click();
+}
+
+/// Flaps 0 (see GoTakeoff).
+inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition) {
+  GoTakeoff(t, c, condition, *t.OptionFlaps1);
 }
 
 inline std::string SpeedLine(const char *name, int kt) {

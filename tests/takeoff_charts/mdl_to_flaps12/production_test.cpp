@@ -40,6 +40,53 @@ TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
         }
 }
 
+TEST(DryFlaps12AsShipped, ChartsHoldTheirBandsOnly) {
+  const struct {
+    const char *name;
+    void (*chart)(double);
+    double low_ft, high_ft;
+  } charts[] = {
+      {"V2", ChartV2F12, 0, 14000},        {"V1", ChartV1F12, 0, 14000},
+      {"VR", ChartVRF12, 0, 14000},        {"TOFL Lo", ChartTOFLF12Lo, 0, 6000},
+      {"TOFL Hi", ChartTOFLF12Hi, 6000, 14000},
+  };
+  for (const auto &c : charts) {
+    for (double band = -1000; band <= 15000; band += 500) {
+      SCOPED_TRACE(testing::Message() << c.name << ", band " << band);
+      ResetState();
+      PerformanceState &s = State();
+      s.OATDegC = 15;
+      s.GrossWeightLb = 30000;
+      s.ChartSlot.fill(-7);
+      s.ChartResult = -7;
+      c.chart(band);
+      const bool held = band >= c.low_ft && band <= c.high_ft && band == 1000 * int(band / 1000);
+      if (held) {
+        EXPECT_NE(s.ChartResult, 0);
+        for (int k = 0; k < 17; ++k)
+          EXPECT_NE(s.ChartSlot[k], -7) << k;
+      } else {
+        EXPECT_EQ(s.ChartResult, 0);
+        for (int k = 0; k < 17; ++k)
+          EXPECT_EQ(s.ChartSlot[k], -7) << k;
+      }
+    }
+  }
+}
+
+TEST(DryFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
+  for (double oat = -60; oat <= 60; oat += 2.5) {
+    SCOPED_TRACE(oat);
+    ResetState();
+    State().OATDegC = oat;
+    State().GrossWeightLb = 30000;
+    ChartTOFLF12Lo(6000);
+    const auto low = State().ChartSlot;
+    ChartTOFLF12Hi(6000);
+    EXPECT_EQ(State().ChartSlot, low);
+  }
+}
+
 TEST(DryFlaps12AsShipped, LimitWeightsAreTheirTables) {
   ResetState();
   PerformanceState &s = State();
