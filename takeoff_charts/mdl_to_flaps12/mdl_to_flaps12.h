@@ -16,4 +16,17 @@ void CalcV1F12();
 /// Takeoff distance, flaps 12, dry runway, corrected → TOFLDryFt.
 void CalcTOFLF12();
 
+/// Runway-slope correction of V1Kt (and ChartResult), flaps 12, dry runway.
+void CorrV1SlopeF12();
+/// Wind, slope and engine anti-ice corrections of TOFLDryFt (and ChartResult).
+void CorrTOFLF12();
+
+// Charts: fill the 17 weight rows of one pressure-altitude band at OATDegC and
+// interpolate at GrossWeightLb; a band not held gives 0.
+void ChartV2F12(double band);     ///< V2, bands 0..14000 ft
+void ChartVRF12(double band);     ///< VR, bands 0..14000 ft
+void ChartV1F12(double band);     ///< V1, bands 0..14000 ft
+void ChartTOFLF12Lo(double band); ///< takeoff distance, bands 0..6000 ft
+void ChartTOFLF12Hi(double band); ///< takeoff distance, bands 6000..14000 ft
+
 } // namespace zarn

@@ -19,18 +19,19 @@ struct Flaps0Takeoff {
   int v1, vr, v2; // v2: the field V2, shown as Vfto (flaps 0)
 };
 
-/// Flaps 0, anti-ice off, reversers, anti-skid and auto-brakes operative;
-/// runway heading and wind from 360 (all wind is headwind), 29.92 inHg,
-/// 15 degC, the proposed weight ticked, the runway condition of list entry
-/// `condition`, boxes 9 and 10 (SID or obstacle, when the window asks for
-/// one) as given; then Go.
-inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const char *box9 = "0",
-                     const char *box10 = "0") {
+/// The flap setting of option `flaps`, anti-ice off, reversers, anti-skid and
+/// auto-brakes operative; runway heading and wind from 360 (all wind is
+/// headwind), 29.92 inHg, 15 degC, the proposed weight ticked, the runway
+/// condition of list entry `condition`, boxes 9 and 10 (SID or obstacle, when
+/// the window asks for one) as given; then Go.
+inline void GoTakeoff(Form1T &t, const Flaps0Takeoff &c, int condition,
+                      platform::OptionButton &flaps, const char *box9 = "0",
+                      const char *box10 = "0") {
   const char *box[14] = {"",    c.elevation,  "360", c.runway_length, c.slope, "29.92", "15",
                          "360", c.wind_speed, box9,  box10,           "0",     "0",     c.weight};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(box[i]);
-  t.OptionFlaps1->SetValue(true);
+  flaps.SetValue(true);
   t.OptionEAI1->SetValue(true);
   t.OptionTR2->SetValue(true);
   t.OptionASK2->SetValue(true);
@@ -38,6 +39,12 @@ inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const cha
   t.Combo1->SetListIndex(condition);
   t.CheckWeight(1).SetValue(true);
   t.CommandGo1Click();
+}
+
+/// Flaps 0 (see GoTakeoff).
+inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const char *box9 = "0",
+                     const char *box10 = "0") {
+  GoTakeoff(t, c, condition, *t.OptionFlaps1, box9, box10);
 }
 
 inline std::string SpeedLine(const char *name, int kt) {

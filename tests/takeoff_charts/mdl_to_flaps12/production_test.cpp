@@ -1,0 +1,103 @@
+// The flaps-12 dry module as shipped, until the chart factory makes its V2,
+// V1, VR and distance tables: those charts hold the off-chart marks, and no
+// wind, slope or anti-ice correction brings the distance down to a length a
+// runway has, so a dry flaps-12 takeoff shows no figures. The limit weights
+// are real.
+#include <gtest/gtest.h>
+
+#include "core/performance_state.h"
+#include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+
+namespace zarn {
+namespace {
+
+// The longest runway length the takeoff form accepts.
+constexpr double kLongestRunwayFt = 18000;
+
+TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
+  for (double alt = 0; alt <= 14000; alt += 500)
+    for (double wind : {-10.0, 0.0, 20.0})
+      for (double slope : {-2.0, 0.0, 2.0})
+        for (int eai : {0, 1}) {
+          SCOPED_TRACE(testing::Message() << alt << " ft, wind " << wind << " kt, slope " << slope
+                                          << " %, anti-ice " << eai);
+          ResetState();
+          PerformanceState &s = State();
+          s.PressAltFt = alt;
+          s.OATDegC = 15;
+          s.GrossWeightLb = 21000;
+          s.HeadwindKt = wind;
+          s.RunwaySlopePct = slope;
+          s.EAIOn = eai;
+          CalcTOFLF12();
+          EXPECT_GT(s.TOFLDryFt, kLongestRunwayFt);
+          CalcV2F12();
+          EXPECT_EQ(s.V2Kt, 9999);
+          CalcVRF12();
+          EXPECT_EQ(s.VRKt, 9999);
+          CalcV1F12();
+          EXPECT_GT(s.V1Kt, 9000);
+        }
+}
+
+TEST(DryFlaps12AsShipped, ChartsHoldTheirBandsOnly) {
+  const struct {
+    const char *name;
+    void (*chart)(double);
+    double low_ft, high_ft;
+  } charts[] = {
+      {"V2", ChartV2F12, 0, 14000},        {"V1", ChartV1F12, 0, 14000},
+      {"VR", ChartVRF12, 0, 14000},        {"TOFL Lo", ChartTOFLF12Lo, 0, 6000},
+      {"TOFL Hi", ChartTOFLF12Hi, 6000, 14000},
+  };
+  for (const auto &c : charts) {
+    for (double band = -1000; band <= 15000; band += 500) {
+      SCOPED_TRACE(testing::Message() << c.name << ", band " << band);
+      ResetState();
+      PerformanceState &s = State();
+      s.OATDegC = 15;
+      s.GrossWeightLb = 30000;
+      s.ChartSlot.fill(-7);
+      s.ChartResult = -7;
+      c.chart(band);
+      const bool held = band >= c.low_ft && band <= c.high_ft && band == 1000 * int(band / 1000);
+      if (held) {
+        EXPECT_NE(s.ChartResult, 0);
+        for (int k = 0; k < 17; ++k)
+          EXPECT_NE(s.ChartSlot[k], -7) << k;
+      } else {
+        EXPECT_EQ(s.ChartResult, 0);
+        for (int k = 0; k < 17; ++k)
+          EXPECT_EQ(s.ChartSlot[k], -7) << k;
+      }
+    }
+  }
+}
+
+TEST(DryFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
+  for (double oat = -60; oat <= 60; oat += 2.5) {
+    SCOPED_TRACE(oat);
+    ResetState();
+    State().OATDegC = oat;
+    State().GrossWeightLb = 30000;
+    ChartTOFLF12Lo(6000);
+    const auto low = State().ChartSlot;
+    ChartTOFLF12Hi(6000);
+    EXPECT_EQ(State().ChartSlot, low);
+  }
+}
+
+TEST(DryFlaps12AsShipped, LimitWeightsAreTheirTables) {
+  ResetState();
+  PerformanceState &s = State();
+  s.PressAltFt = 10000;
+  s.OATDegC = 15;
+  ClimbWtF12();
+  EXPECT_NEAR(s.TOWLimitLb[2], 30829.63, 0.005);
+  s.PressAltFt = 8000;
+  BrakeEnergyWtF12();
+  EXPECT_NEAR(s.TOWLimitLb[3], 34107.194, 5e-4);
+}
+
+} // namespace
+} // namespace zarn
