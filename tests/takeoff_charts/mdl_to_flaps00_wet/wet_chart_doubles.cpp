@@ -1,19 +1,12 @@
 // The wet flaps-0 charts' telling rows at 15 degC as charts of constant rows.
 #include "tests/takeoff_charts/mdl_to_flaps00_wet/wet_chart_doubles.h"
 
-#include <array>
-#include <span>
-
 #include "core/chart.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
+#include "tests/takeoff_charts/telling_rows_chart.h"
 
 namespace zarn::test {
 namespace {
-
-struct TellingBand {
-  double band_ft;
-  double row[17]; ///< slots 0..16: 35650, 35450, 35000, 34000 … 22000, 21000 lb
-};
 
 // Wet takeoff distance (ft), V1 and VR (kt) at 15 degC, slots 0 to 16, as the
 // charts state them (speeds to the whole knot); bands 6000 of the two
@@ -105,32 +98,10 @@ constexpr TellingBand kVR[] = {
     {14000, {164, 155, 154, 151, 149, 146, 147, 141, 139, 137, 133, 130, 127, 124, 121, 117, 114}},
 };
 
-/// A chart of the given bands, each slot one constant piece.
-class DoubleChart {
-public:
-  explicit DoubleChart(std::span<const TellingBand> rows) {
-    for (size_t b = 0; b < rows.size(); ++b) {
-      for (size_t k = 0; k < 17; ++k) {
-        pieces_[b][k] = Piece{rows[b].row[k]};
-        curves_[b][k] = Curve{{}, std::span<const Piece>(&pieces_[b][k], 1)};
-      }
-      bands_[b] = Band{rows[b].band_ft, 0, curves_[b]};
-    }
-    table_ = ChartTable{std::span<const Band>(bands_.data(), rows.size()), InterpWeight};
-  }
-  void Evaluate(double band) const { EvaluateChart(table_, band); }
-
-private:
-  std::array<std::array<Piece, 17>, 15> pieces_{};
-  std::array<std::array<Curve, 17>, 15> curves_{};
-  std::array<Band, 15> bands_{};
-  ChartTable table_{};
-};
-
 std::vector<WetChartCall> calls;
 
 /// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const DoubleChart &chart, double band) {
+void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
   calls.push_back({name, band});
   chart.Evaluate(band);
 }
@@ -145,22 +116,22 @@ void ClearWetChartCalls() { calls.clear(); }
 namespace zarn {
 
 void ChartVRWetF00(double band) {
-  static const test::DoubleChart chart(test::kVR);
+  static const test::TellingRowsChart chart(test::kVR);
   test::Evaluate("VR", chart, band);
 }
 
 void ChartV1WetF00(double band) {
-  static const test::DoubleChart chart(test::kV1);
+  static const test::TellingRowsChart chart(test::kV1);
   test::Evaluate("V1", chart, band);
 }
 
 void ChartTOFLWetF00Lo(double band) {
-  static const test::DoubleChart chart(test::kToflLo);
+  static const test::TellingRowsChart chart(test::kToflLo);
   test::Evaluate("TOFL Lo", chart, band);
 }
 
 void ChartTOFLWetF00Hi(double band) {
-  static const test::DoubleChart chart(test::kToflHi);
+  static const test::TellingRowsChart chart(test::kToflHi);
   test::Evaluate("TOFL Hi", chart, band);
 }
 
