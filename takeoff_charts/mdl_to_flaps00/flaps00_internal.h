@@ -8,6 +8,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
+#include "takeoff_charts/limit_rows.h"
 #include "takeoff_charts/runway_corrections.h"
 
 namespace zarn {
@@ -25,14 +26,6 @@ double TOFLCorrectionAt(TOFLCorrection fn, double distance_ft);
 /// slope (Bd1, Bd2, Bu1, Bu2) and lb per kt of wind (Bh, Bt).
 enum class BrakeEnergyRate { Bd1, Bd2, Bu1, Bu2, Bh, Bt };
 double BrakeEnergyRateAt(BrakeEnergyRate rate, double weight_lb);
-
-/// Fills ChartSlot(1..15) from the 15 altitude rows at OATDegC, with the
-/// arithmetic check after each store.
-void FillAltitudeRows(std::span<const Curve> rows, SumOrder order);
-
-/// Caps ChartResult at MaxTakeoffWeightLb (strictly greater only) and stores
-/// it in TOWLimitLb(element).
-void CapAndStoreLimit(int element);
 
 /// Every row curve of the brake-energy and climb limit tables, by name.
 std::span<const NamedCurve> BrakeEnergyRowCurves();
