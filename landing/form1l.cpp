@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "landing/landing_keys.h"
 
 namespace zarn {
@@ -202,10 +203,11 @@ void Form1L::BuildMenus() {
   mnuHelpMainHelp = &help.AddItem("&Main Help");
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
+  ConnectOutputMenus(*this, "Landing",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
-        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
     m->SetEnabled(false);
 }
 

@@ -73,6 +73,12 @@ public:
   /// The client area keeps the window's size whatever its controls need
   /// (a window that scrolls its content).
   void SetScrolledClient() { scrolled_client_ = true; }
+  /// A window the user sizes: it may shrink down to this outer size (twips),
+  /// and showing it again keeps the size it has.
+  void SetSizable(int min_width, int min_height);
+  /// The outer size as the window has it now, after the user's sizing (twips).
+  int CurrentWidth() const;
+  int CurrentHeight() const;
   void SetBackColor(unsigned long bgr);
   void SetBorderless(); ///< no border, no task-bar entry
   void SetNoCloseBox();
@@ -122,6 +128,9 @@ private:
   bool unloaded_ = false;
   bool borderless_ = false;
   bool scrolled_client_ = false;
+  bool sizable_ = false;
+  int min_width_ = 0, min_height_ = 0;
+  int applied_width_ = -1, applied_height_ = -1;
 };
 
 /// Destroys unloaded windows once no step of theirs is running.

@@ -2,6 +2,7 @@
 #include "takeoff/form1t.h"
 
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "takeoff/takeoff_keys.h"
 
 namespace zarn {
@@ -266,10 +267,11 @@ void Form1T::BuildMenus() {
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
 
+  ConnectOutputMenus(*this, "Takeoff",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
-        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
     m->SetEnabled(false);
 }
 

@@ -6,6 +6,7 @@
 #include "core/performance_state.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
 #include "weight_balance/form1wb.h"
@@ -69,8 +70,7 @@ void Form1T::Resize() {
 }
 
 void Form1T::Closing() {
-  // The about window is not built yet.
-  if (!LandingWindowVisible() && !WBWindowVisible())
+  if (!LandingWindowVisible() && !WBWindowVisible() && !AboutWindowVisible())
     EndProgram();
 }
 

@@ -7,6 +7,7 @@
 #include "core/performance_state.h"
 #include "core/program_folder.h"
 #include "landing/form1l.h"
+#include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
 #include "takeoff/form1t.h"
@@ -122,9 +123,9 @@ void Form1WB::LoadCurrentSettings() {
 }
 
 // Closing by the close box saves nothing; the program ends unless another
-// main window is still shown (the about box is not built yet).
+// main window or the about box is still shown.
 void Form1WB::Closing() {
-  if (!TakeoffWindowVisible() && !LandingWindowVisible())
+  if (!TakeoffWindowVisible() && !LandingWindowVisible() && !AboutWindowVisible())
     platform::EndNow();
 }
 

@@ -234,7 +234,7 @@ TEST_F(TakeoffWindowTest, GoListsEveryFaultInRed) {
 TEST_F(TakeoffWindowTest, WindowsNotBuiltYetAreDisabledInTheMenus) {
   EXPECT_TRUE(t().mnuLanding->Enabled());
   EXPECT_TRUE(t().mnuWB->Enabled());
-  EXPECT_FALSE(t().mnuHelpAbout->Enabled());
+  EXPECT_FALSE(t().mnuAirportsData->Enabled());
   EXPECT_TRUE(t().MnuFileOpen->Enabled());
   EXPECT_TRUE(t().MnuFileExit->Enabled());
 }
