@@ -1,8 +1,9 @@
 // The wet flaps-0 charts' telling rows at 15 degC as charts of constant rows.
 #include "tests/takeoff_charts/mdl_to_flaps00_wet/wet_chart_doubles.h"
 
+#include "core/chart.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
-#include "tests/takeoff_charts/constant_row_chart.h"
+#include "tests/support/telling_rows_chart.h"
 
 namespace zarn::test {
 namespace {
@@ -100,7 +101,7 @@ constexpr TellingBand kVR[] = {
 std::vector<WetChartCall> calls;
 
 /// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const ConstantRowChart &chart, double band) {
+void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
   calls.push_back({name, band});
   chart.Evaluate(band);
 }
@@ -115,22 +116,22 @@ void ClearWetChartCalls() { calls.clear(); }
 namespace zarn {
 
 void ChartVRWetF00(double band) {
-  static const test::ConstantRowChart chart(test::kVR);
+  static const test::TellingRowsChart chart(test::kVR);
   test::Evaluate("VR", chart, band);
 }
 
 void ChartV1WetF00(double band) {
-  static const test::ConstantRowChart chart(test::kV1);
+  static const test::TellingRowsChart chart(test::kV1);
   test::Evaluate("V1", chart, band);
 }
 
 void ChartTOFLWetF00Lo(double band) {
-  static const test::ConstantRowChart chart(test::kToflLo);
+  static const test::TellingRowsChart chart(test::kToflLo);
   test::Evaluate("TOFL Lo", chart, band);
 }
 
 void ChartTOFLWetF00Hi(double band) {
-  static const test::ConstantRowChart chart(test::kToflHi);
+  static const test::TellingRowsChart chart(test::kToflHi);
   test::Evaluate("TOFL Hi", chart, band);
 }
 

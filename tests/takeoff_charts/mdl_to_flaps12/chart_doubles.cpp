@@ -2,7 +2,7 @@
 #include "tests/takeoff_charts/mdl_to_flaps12/chart_doubles.h"
 
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
-#include "tests/takeoff_charts/constant_row_chart.h"
+#include "tests/support/telling_rows_chart.h"
 
 namespace zarn::test {
 namespace {
@@ -47,7 +47,7 @@ constexpr TellingBand kToflHi[] = {
 std::vector<F12ChartCall> calls;
 
 /// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const ConstantRowChart &chart, double band) {
+void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
   calls.push_back({name, band});
   chart.Evaluate(band);
 }
@@ -62,27 +62,27 @@ void ClearF12ChartCalls() { calls.clear(); }
 namespace zarn {
 
 void ChartV2F12(double band) {
-  static const test::ConstantRowChart chart(test::kV2);
+  static const test::TellingRowsChart chart(test::kV2);
   test::Evaluate("V2", chart, band);
 }
 
 void ChartVRF12(double band) {
-  static const test::ConstantRowChart chart(test::kVR);
+  static const test::TellingRowsChart chart(test::kVR);
   test::Evaluate("VR", chart, band);
 }
 
 void ChartV1F12(double band) {
-  static const test::ConstantRowChart chart(test::kV1);
+  static const test::TellingRowsChart chart(test::kV1);
   test::Evaluate("V1", chart, band);
 }
 
 void ChartTOFLF12Lo(double band) {
-  static const test::ConstantRowChart chart(test::kToflLo);
+  static const test::TellingRowsChart chart(test::kToflLo);
   test::Evaluate("TOFL Lo", chart, band);
 }
 
 void ChartTOFLF12Hi(double band) {
-  static const test::ConstantRowChart chart(test::kToflHi);
+  static const test::TellingRowsChart chart(test::kToflHi);
   test::Evaluate("TOFL Hi", chart, band);
 }
 

@@ -1,0 +1,24 @@
+// V2, flaps 20, dry and wet runways: 15 altitude bands 0 … 14000 ft, 17 weight rows each, every
+// row a curve of OATDegC; the rows are interpolated at GrossWeightLb.
+#include "core/chart.h"
+#include "core/curve_index.h"
+#include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+
+#include "takeoff_charts/mdl_to_flaps20/v2_table.inc"
+
+namespace zarn {
+
+namespace {
+constexpr Band kBands[] = {
+    {0, 0, kV2F20Band00000},     {1000, 0, kV2F20Band01000},  {2000, 0, kV2F20Band02000},
+    {3000, 0, kV2F20Band03000},  {4000, 0, kV2F20Band04000},  {5000, 0, kV2F20Band05000},
+    {6000, 0, kV2F20Band06000},  {7000, 0, kV2F20Band07000},  {8000, 0, kV2F20Band08000},
+    {9000, 0, kV2F20Band09000},  {10000, 0, kV2F20Band10000}, {11000, 0, kV2F20Band11000},
+    {12000, 0, kV2F20Band12000}, {13000, 0, kV2F20Band13000}, {14000, 0, kV2F20Band14000},
+};
+constexpr ChartTable kChart{kBands, InterpWeight, kV2F20Order};
+} // namespace
+
+void ChartV2F20(double band) { EvaluateChart(kChart, band); }
+
+} // namespace zarn
