@@ -17,6 +17,10 @@ inline constexpr int DbCodeShift = 7;
 
 inline constexpr int kAirportFields = 23;
 inline constexpr int kRunwayFields = 26;
+/// Fields a line must hold for a downloaded or copied file to be installed:
+/// the airport's identifier; a runway's ends up to their elevations.
+inline constexpr int kAirportFieldsToInstall = 3;
+inline constexpr int kRunwayFieldsToInstall = 14;
 
 /// The lines of a stored file: split at LF, a CR before it taken off; the
 /// line terminators are stored unshifted.

@@ -29,7 +29,10 @@ public:
 
   /// Writes `content` as it is.
   void WriteRaw(const std::string &file, const std::string &content) const {
-    std::ofstream(Path(file), std::ios::binary) << content;
+    WriteAt(Path(file), content);
+  }
+  static void WriteAt(const std::string &path, const std::string &content) {
+    std::ofstream(path, std::ios::binary) << content;
   }
   /// Writes the plain lines shifted, CR LF after each.
   void WriteStored(const std::string &file, const std::vector<std::string> &plain) const {
