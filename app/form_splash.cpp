@@ -2,6 +2,7 @@
 
 #include "core/performance_state.h"
 #include "core/program_folder.h"
+#include "core/seqfile.h"
 #include "landing/form1l.h"
 #include "takeoff/form1t.h"
 #include "weight_balance/form1wb.h"
@@ -41,9 +42,11 @@ void FormSplash::Load() {
   LabelTailNumber->SetCaption(s.TailNumber);
   LabelTailNumber->Move(300, Label2->Top() + 300, 3000, 350);
   Picture1->Move(0, 0, 7200, 7200);
-  // A missing picture leaves a plain background.
+  // A missing picture leaves a plain background; so does a name that is no
+  // picture file (a pipe would keep the reader waiting for ever).
   Background->Move(0, 0, 7200, 7200);
-  Background->Load(ProgFile("KelvaneSplash.jpg"));
+  if (const std::string picture = ProgFile("KelvaneSplash.jpg"); IsProgramFile(picture))
+    Background->Load(picture);
   Timer1->SetInterval(200);
   Timer1->SetEnabled(true);
 }

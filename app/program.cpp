@@ -2,6 +2,7 @@
 
 #include "app/form_splash.h"
 #include "core/performance_state.h"
+#include "core/seqfile.h"
 #include "landing/form1l.h"
 #include "output/form_licence.h"
 #include "platform/form.h"
@@ -23,6 +24,8 @@ std::string MakeTitleText(const std::string &aircraft_model, const std::string &
 void Main(const std::string &prog_path) {
   PerformanceState &s = State();
   s.ProgPath = prog_path;
+  // Saves killed before their rename leave their temporary files behind.
+  RemoveLeftoverTemporaries(prog_path);
   s.FormTop = 0;
   s.FormLeft = 0;
   s.VersionText = "1.0.8";

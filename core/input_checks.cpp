@@ -1,5 +1,7 @@
 #include "core/input_checks.h"
 
+#include <cmath>
+
 #include "core/air_data.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
@@ -14,16 +16,21 @@ void FaultList::Add(const char *entry) {
 }
 
 void CorrectAltimeterText(std::string &text) {
-  if (BoxNumber(text) > 1700 && text.find('.') == std::string::npos)
+  // Digits beyond the range of a double stay as typed, so the check refuses them.
+  const double v = BoxNumber(text);
+  if (v > 1700 && std::isfinite(v) && text.find('.') == std::string::npos)
     text = text.substr(0, 2) + "." + (text.size() > 2 ? text.substr(2, 2) : "");
 }
 
 void CheckFieldAndWind(std::span<std::string> box, FaultList &f) {
   PerformanceState &s = State();
-  // Each check reads its box as it stands at that moment.
+  // Each check reads its box as it stands at that moment. Digits beyond the
+  // range of a double read as infinite: a range check refuses them, and a box
+  // checked on one side only is refused for them explicitly.
   const auto val = [&](size_t i) { return BoxNumber(box[i]); };
+  const auto huge = [&](size_t i) { return !std::isfinite(val(i)); };
   s.FieldElevationFt = val(1);
-  if (val(1) < 0)
+  if (val(1) < 0 || huge(1))
     f.Add("Field Elevation");
   CorrectAltimeterText(box[5]);
   s.AltimeterSetting = val(5);
@@ -40,6 +47,8 @@ void CheckFieldAndWind(std::span<std::string> box, FaultList &f) {
     f.Add("Runway Heading");
   if (val(7) < 0 || val(7) > 360)
     f.Add("Wind Direction");
+  if (huge(8))
+    f.Add("Wind Speed");
   s.WindSpeed[1] = val(8);
   s.RunwayHeading[1] = val(2);
   s.WindDirection[1] = val(7);

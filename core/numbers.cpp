@@ -10,6 +10,23 @@ double R0(double x) { return std::floor(x + 0.5); }
 double R1(double x) { return std::floor(10 * x + 0.5) / 10; }
 double R2(double x) { return std::floor(100 * x + 0.5) / 100; }
 
+double FixedDecimalValue(std::string_view decimal) {
+  double v = 0;
+  const auto res =
+      std::from_chars(decimal.data(), decimal.data() + decimal.size(), v, std::chars_format::fixed);
+  if (res.ec == std::errc::result_out_of_range) {
+    // Without an exponent only a whole part of more than 308 digits can
+    // overflow; a fraction too small to hold underflows towards 0.
+    const bool negative = !decimal.empty() && decimal.front() == '-';
+    const std::string_view whole = decimal.substr(0, decimal.find('.'));
+    const bool huge = whole.find_first_of("123456789") != std::string_view::npos;
+    if (!huge)
+      return 0;
+    return negative ? -HUGE_VAL : HUGE_VAL;
+  }
+  return v == 0 ? 0.0 : v; // "-0" reads as 0
+}
+
 double BoxNumber(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -38,9 +55,7 @@ double BoxNumber(std::string_view text) {
     prefix.pop_back();
   if (prefix == "-")
     return 0;
-  double v = 0;
-  std::from_chars(prefix.data(), prefix.data() + prefix.size(), v, std::chars_format::fixed);
-  return v == 0 ? 0.0 : v;
+  return FixedDecimalValue(prefix);
 }
 
 std::string NumberText(double x) {

@@ -40,14 +40,37 @@ std::string UnquoteText(std::string_view line);
 std::optional<bool> ReadBool(std::string_view line);
 
 /// A 16-bit integer; an empty line reads as 0; anything else, or a value out
-/// of range: none. A fraction is rounded as the run time did (half to even).
+/// of range: none. A fraction is rounded half to even ("2.5" is 2), as the
+/// files written by earlier versions expect.
 std::optional<int> ReadInt16(std::string_view line);
 
-/// The whole file, or none when it cannot be read.
+/// The largest file the program reads (16 MiB): its own files are a few
+/// kilobytes, so anything larger is not one of them.
+inline constexpr long long kMaxProgramFileBytes = 16LL * 1024 * 1024;
+
+/// The whole file, or none when it cannot be read: missing, not a regular
+/// file (a folder, a pipe, a device such as /dev/zero), larger than
+/// kMaxProgramFileBytes, or any read error. Never blocks on a pipe and never
+/// throws.
 std::optional<std::string> ReadWholeFile(const std::string &path);
 
-/// Writes to a temporary file beside `path` and renames it over `path`, so a
-/// failed write never leaves half a file. False when anything fails.
+/// True when `path` is a regular file of at most kMaxProgramFileBytes, the
+/// files ReadWholeFile reads (for readers of their own, such as pictures).
+bool IsProgramFile(const std::string &path);
+
+/// The suffix of the temporary file an atomic save writes beside its target.
+inline constexpr const char *kTemporarySuffix = ".new";
+
+/// Writes `path` + kTemporarySuffix (reusing one a killed save left), flushes
+/// it to disk, renames it over `path` and flushes the folder, so a failed
+/// write or a power loss leaves the old file or the new one, never half a
+/// file. Two saves of one file at once take turns. False when anything fails;
+/// the temporary file is then removed.
 bool WriteFileAtomic(const std::string &path, std::string_view content);
+
+/// Removes the temporaries that saves killed before their rename left in
+/// `folder` (files ending in kTemporarySuffix, and the ".tmp" and digits of
+/// earlier versions). Called once at start-up, before anything is read.
+void RemoveLeftoverTemporaries(const std::string &folder);
 
 } // namespace zarn

@@ -1,5 +1,7 @@
 #include "landing/landing_go.h"
 
+#include <cmath>
+
 #include "core/air_data.h"
 #include "core/chart.h"
 #include "core/input_checks.h"
@@ -44,6 +46,9 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
   if (s.OATDegC > s.ISATempDegC + 40)
     f.Add("Temperature Too High");
+  // Digits beyond the range of a double: no cold limit would catch them.
+  if (!std::isfinite(typed))
+    f.Add("Temperature");
   // Colder than ISA − 15 is computed at ISA − 15; the box keeps what was typed.
   if (s.ISATempDegC - 15 > s.OATDegC)
     s.OATDegC = s.ISATempDegC - 15;
@@ -52,7 +57,8 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.FieldElevationCopyFt = s.FieldElevationFt;
   s.AltimeterSettingCopy = s.AltimeterSetting;
   const double weight = BoxNumber(box[9]);
-  if (weight > 0 && weight < s.MinLandingWeightLb)
+  // Digits beyond the range of a double are no weight.
+  if ((weight > 0 && weight < s.MinLandingWeightLb) || !std::isfinite(weight))
     f.Add("Weight");
   if (weight > s.MaxTakeoffWeightLb)
     f.Add("Weight");

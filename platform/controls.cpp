@@ -20,6 +20,7 @@
 #include <map>
 
 #include "platform/fonts.h"
+#include "platform/step.h"
 #include "platform/units.h"
 
 namespace zarn::platform {
@@ -114,19 +115,21 @@ public:
   }
 
   /// Text inserted by paste goes through the key-press step, one character
-  /// at a time, like typed text.
+  /// at a time, like typed text. A step that fails inserts none of it.
   void InsertFiltered(const QString &text) {
-    QString kept;
-    for (QChar ch : text) {
-      if (ch == '\r' || ch == '\n')
-        continue;
-      int code = ch.unicode();
-      if (owner_.OnKeyPress)
-        code = owner_.OnKeyPress(code);
-      if (code != 0)
-        kept += QChar(code);
-    }
-    insert(kept);
+    RunStep([&] {
+      QString kept;
+      for (QChar ch : text) {
+        if (ch == '\r' || ch == '\n')
+          continue;
+        int code = ch.unicode();
+        if (owner_.OnKeyPress)
+          code = owner_.OnKeyPress(code);
+        if (code != 0)
+          kept += QChar(code);
+      }
+      insert(kept);
+    });
   }
 
 protected:
@@ -150,8 +153,12 @@ protected:
     default:
       break;
     }
-    if (down && owner_.OnKeyDown && owner_.OnKeyDown(down))
-      return;
+    if (down && owner_.OnKeyDown) {
+      bool consumed = true; // a step that fails takes the key with it
+      RunStep([&] { consumed = owner_.OnKeyDown(down); });
+      if (consumed)
+        return;
+    }
     int code = 0;
     if (down == 13)
       code = 13;
@@ -164,7 +171,7 @@ protected:
       return;
     }
     if (owner_.OnKeyPress)
-      code = owner_.OnKeyPress(code);
+      code = KeyPressStep(code);
     if (code == 0 || code == 13)
       return; // dropped, or Enter swallowed
     if (code == 8) {
@@ -176,7 +183,7 @@ protected:
   void focusInEvent(QFocusEvent *e) override {
     QLineEdit::focusInEvent(e);
     if (owner_.OnGotFocus)
-      owner_.OnGotFocus();
+      RunStep(owner_.OnGotFocus);
   }
   void mouseReleaseEvent(QMouseEvent *e) override {
     if (e->button() == Qt::MiddleButton) {
@@ -199,6 +206,12 @@ protected:
   }
 
 private:
+  /// The key-press step's code; a step that fails drops the key.
+  int KeyPressStep(int code) {
+    int kept = 0;
+    RunStep([&] { kept = owner_.OnKeyPress(code); });
+    return kept;
+  }
   TextBox &owner_;
 };
 
@@ -233,7 +246,7 @@ protected:
   void mousePressEvent(QMouseEvent *e) override {
     QPlainTextEdit::mousePressEvent(e);
     if (owner_.OnClick)
-      owner_.OnClick();
+      RunStep(owner_.OnClick);
   }
 
 private:
@@ -268,7 +281,7 @@ void CommandButton::SetDisplayText(const std::string &text) {
 }
 void CommandButton::Click() {
   if (OnClick)
-    OnClick();
+    RunStep(OnClick);
 }
 
 // --- OptionButton --------------------------------------------------------------
@@ -286,7 +299,7 @@ OptionButton::OptionButton(Container &parent, const std::string &caption)
   r_->setAutoExclusive(false);
   Attach(r_, parent);
   Group(group_).push_back(this);
-  QObject::connect(r_, &QRadioButton::clicked, r_, [this] { Select(true); });
+  QObject::connect(r_, &QRadioButton::clicked, r_, [this] { RunStep([this] { Select(true); }); });
 }
 OptionButton::~OptionButton() {
   auto &g = Group(group_);
@@ -323,7 +336,7 @@ CheckBox::CheckBox(Container &parent, const std::string &caption) : c_(new QChec
   QObject::connect(c_, &QCheckBox::clicked, c_, [this](bool on) {
     value_ = on;
     if (OnClick)
-      OnClick();
+      RunStep(OnClick);
   });
 }
 void CheckBox::SetValue(bool v) {
@@ -339,7 +352,8 @@ void CheckBox::SetValue(bool v) {
 
 ComboBox::ComboBox(Container &parent) : c_(new QComboBox) {
   Attach(c_, parent);
-  QObject::connect(c_, &QComboBox::activated, c_, [this](int i) { SetListIndex(i); });
+  QObject::connect(c_, &QComboBox::activated, c_,
+                   [this](int i) { RunStep([this, i] { SetListIndex(i); }); });
 }
 void ComboBox::Clear() {
   c_->clear();
@@ -411,7 +425,7 @@ void Timer::SetEnabled(bool on) {
 }
 void Timer::Tick() {
   if (OnTick)
-    OnTick();
+    RunStep(OnTick);
 }
 
 } // namespace zarn::platform

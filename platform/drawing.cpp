@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/step.h"
 #include "platform/units.h"
 
 namespace zarn::platform {
@@ -120,7 +121,7 @@ VScrollBar::VScrollBar(Container &parent) : b_(new QScrollBar(Qt::Vertical)) {
   Attach(b_, parent);
   QObject::connect(b_, &QScrollBar::valueChanged, b_, [this](int) {
     if (OnChange)
-      OnChange();
+      RunStep(OnChange);
   });
 }
 void VScrollBar::SetRange(int min, int max) {

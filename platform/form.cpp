@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/step.h"
 #include "platform/units.h"
 
 namespace zarn::platform {
@@ -74,17 +75,17 @@ protected:
       return;
     }
     e->ignore(); // the form decides, and destroys itself
-    form_.CloseBox();
+    RunStep([this] { form_.CloseBox(); });
   }
   void resizeEvent(QResizeEvent *e) override {
     QMainWindow::resizeEvent(e);
     if (!g_ending && !form_.unloaded_)
-      form_.Resize();
+      RunStep([this] { form_.Resize(); });
   }
   void changeEvent(QEvent *e) override {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && !g_ending && !form_.unloaded_)
-      form_.Resize();
+      RunStep([this] { form_.Resize(); });
   }
 };
 
@@ -99,7 +100,7 @@ void MenuItem::SetChecked(bool on) {
 }
 void MenuItem::Trigger() {
   if (a_->isEnabled() && OnClick)
-    OnClick();
+    RunStep(OnClick);
 }
 
 MenuItem &Menu::AddItem(const std::string &caption) {

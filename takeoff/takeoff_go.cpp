@@ -1,5 +1,7 @@
 #include "takeoff/takeoff_go.h"
 
+#include <cmath>
+
 #include "core/air_data.h"
 #include "core/chart.h"
 #include "core/input_checks.h"
@@ -71,7 +73,8 @@ void CheckClimbRequirement(std::array<std::string, 14> &box, FaultList &f) {
   if (s.ObsSIDMode == 2) {
     if (s.ObstacleHeightFt <= 0 || s.ObstacleHeightFt > 18000)
       f.Add("Obstacle Height");
-    if (s.ObstacleDistanceFt <= 0)
+    // Digits beyond the range of a double read as an infinite distance.
+    if (s.ObstacleDistanceFt <= 0 || !std::isfinite(s.ObstacleDistanceFt))
       f.Add("Obstacle Distance");
   }
 }

@@ -1,8 +1,9 @@
 #include "weight_balance/strict_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "core/numbers.h"
 
 namespace zarn {
 
@@ -32,12 +33,10 @@ std::optional<double> StrictNumber(std::string_view text) {
   }
   if (!any_digit)
     return std::nullopt;
-  double v = 0;
-  const auto res =
-      std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed);
-  if (res.ec != std::errc() || res.ptr != digits.data() + digits.size() || !std::isfinite(v))
+  const double v = FixedDecimalValue(digits);
+  if (!std::isfinite(v))
     return std::nullopt;
-  return v == 0 ? 0.0 : v;
+  return v;
 }
 
 } // namespace zarn

@@ -1,5 +1,8 @@
 #include "weight_balance/wb_go.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "weight_balance/strict_number.h"
@@ -63,6 +66,84 @@ bool ReadLoading(const WBGoInput &in, WBGoOutput &out) {
                    out) &&
          ReadLoads(b.TextBagg1, BaggAreasInUse(), in.bagg_names, "Baggage ", WBFocus::Bagg,
                    s.BaggLoadLb, out);
+}
+
+/// The moment of one station, or its weight added to a total, went beyond the
+/// range of a double: the message names the station and whichever of load and
+/// arm is the larger (the one a user mistyped).
+void StopAtStation(WBGoOutput &out, const std::string &name, double load, double arm, WBFocus focus,
+                   int index) {
+  const bool arm_at_fault = std::fabs(arm) > std::fabs(load);
+  Stop(out, (arm_at_fault ? kWBCorrectArm : kWBCorrectLoad) + name, focus, index);
+}
+
+/// The zero-fuel weight and moment summed in the computation's own order,
+/// with the seat and baggage totals: false (and the message of the station
+/// at fault) when one of them stops being finite.
+bool CheckStationsFinite(const WBGoInput &in, WBGoOutput &out) {
+  const PerformanceState &s = State();
+  double w = s.BOWLb, m = s.BOWArmIn * s.BOWLb;
+  if (!std::isfinite(m)) {
+    Stop(out, std::fabs(s.BOWArmIn) > std::fabs(s.BOWLb) ? kWBCheckBOWArm : kWBCheckBOW,
+         WBFocus::None);
+    return false;
+  }
+  const auto station = [&](double load, double arm, double &total, const std::string &name,
+                           WBFocus focus, int i) {
+    w = w + load;
+    m = m + arm * load;
+    total += load;
+    if (std::isfinite(w) && std::isfinite(m) && std::isfinite(total))
+      return true;
+    StopAtStation(out, name, load, arm, focus, i);
+    return false;
+  };
+  double seats = 0, bagg = 0;
+  for (int i = 1; i <= SeatsInUse(); ++i)
+    if (!station(s.SeatLoadLb[i], s.SeatArmIn[i], seats,
+                 in.seat_names[i].empty() ? "Seat " + std::to_string(i) : in.seat_names[i],
+                 WBFocus::Seat, i))
+      return false;
+  for (int i = 1; i <= BaggAreasInUse(); ++i)
+    if (!station(s.BaggLoadLb[i], s.BaggArmIn[i], bagg,
+                 in.bagg_names[i].empty() ? "Baggage " + std::to_string(i) : in.bagg_names[i],
+                 WBFocus::Bagg, i))
+      return false;
+  if (!std::isfinite(seats + bagg)) { // the summary's total
+    Stop(out, kWBCorrectLoading + std::string("Seats + Baggage"), WBFocus::Seat, 1);
+    return false;
+  }
+  return true;
+}
+
+/// The results that reach the window, the chart and the other windows; none
+/// may be beyond the range of a double. False (and the result's name) when
+/// one is.
+bool CheckResultsFinite(WBGoOutput &out) {
+  const PerformanceState &s = State();
+  const std::pair<double, const char *> results[] = {
+      {s.ZFWLb, "Zero Fuel Weight"},
+      {s.RampWeightLb, "Ramp Weight"},
+      {s.TOWLb, "Takeoff Weight"},
+      {s.LDWLb, "Landing Weight"},
+      {s.ZFWCGPctMAC, "Zero Fuel Weight CG"},
+      {s.RampCGPctMAC, "Ramp CG"},
+      {s.TOWCGPctMAC, "Takeoff CG"},
+      {s.LDWCGPctMAC, "Landing CG"},
+      {s.ZFWFwdLimitPctMAC, "Zero Fuel Weight CG Limit"},
+      {s.RampFwdLimitPctMAC, "Ramp CG Limit"},
+      {s.TOWFwdLimitPctMAC, "Takeoff CG Limit"},
+      {s.LDWFwdLimitPctMAC, "Landing CG Limit"},
+      {s.TrimFlaps20, "Trim Flaps 20"},
+      {s.TrimFlaps12, "Trim Flaps 12"},
+      {s.TrimFlaps0, "Trim Flaps 0"},
+  };
+  for (const auto &[value, name] : results)
+    if (!std::isfinite(value)) {
+      Stop(out, kWBCorrectLoading + std::string(name), WBFocus::Seat, 1);
+      return false;
+    }
+  return true;
 }
 
 /// The loading summary's first five lines: seats, baggage and their sum.
@@ -166,7 +247,7 @@ WBGoOutput WBGo(const WBGoInput &in) {
     return out;
   }
   out.colours_set = true; // every text back to the day colour
-  if (!ReadLoading(in, out))
+  if (!ReadLoading(in, out) || !CheckStationsFinite(in, out))
     return out;
 
   double seats = 0, bagg = 0;
@@ -188,7 +269,12 @@ WBGoOutput WBGo(const WBGoInput &in) {
   s.WBSummaryText +=
       SummaryFuel(seats, bagg, s.InitialFuelLb[1], s.TaxiBurnFuelLb[1], s.FuelBurnedLb);
 
+  const PerformanceState before = s;
   CalcWeightBalance();
+  if (!CheckResultsFinite(out)) {
+    s = before;
+    return out;
+  }
   out.chart = WeightLinesChart(in.frame, out.boxes.TextBOW, in.wb_fresh);
   RoundCGsAndLimits();
   out.completed = true;

@@ -31,6 +31,12 @@ inline constexpr const char *kWBMaxRampWeight = "MAX RAMP WEIGHT EXCEEDED!";
 inline constexpr const char *kWBRampCG = "RAMP-CG OUT OF LIMITS!";
 /// A load that is not a number: this text and the station's name.
 inline constexpr const char *kWBCorrectLoad = "Please Correct Load: ";
+/// A station whose arm, not its load, makes its moment beyond the range of a
+/// double: this text and the station's name.
+inline constexpr const char *kWBCorrectArm = "Please Correct Arm: ";
+/// A result of the whole loading beyond the range of a double (a weight, a
+/// CG, a limit or a trim): this text and the result's name.
+inline constexpr const char *kWBCorrectLoading = "Please Correct Loading: ";
 /// A loading that weighs nothing has no centre of gravity.
 inline constexpr const char *kWBZeroFuelWeight = "Zero Fuel Weight must be above 0 lbs!";
 
@@ -80,7 +86,9 @@ struct WBGoOutput {
 /// computation into the shared state, the CGs and limits rounded to 0.1 %MAC,
 /// the weights unrounded. A loading whose zero-fuel weight is not above 0 is
 /// refused; so is a BOW, BOW arm or load that is not a number, and a negative
-/// fuel burned.
+/// fuel burned. A loading whose weights, moments, CGs or trims go beyond the
+/// range of a double is refused with the message of the station (or the
+/// result) at fault, and the shared results stay as they were.
 WBGoOutput WBGo(const WBGoInput &in);
 
 /// "Fill Seats 170 lb": "170" in seat boxes 1..NumSeats. The focus then goes

@@ -108,11 +108,9 @@ void BrakeEnergyWtF00() {
                                      [](double w) { return Rate(BrakeEnergyRate::Bu1, w); },
                                      [](double w) { return Rate(BrakeEnergyRate::Bu2, w); }});
   // Wind: a headwind raises the limit, a tailwind (negative) lowers it.
-  double &w = s.ChartResult;
-  if (s.HeadwindKt > 0)
-    w = w + Rate(BrakeEnergyRate::Bh, w) * s.HeadwindKt;
-  if (s.HeadwindKt < 0)
-    w = w + Rate(BrakeEnergyRate::Bt, w) * s.HeadwindKt;
+  CorrectForWind(
+      s.HeadwindKt, [](double w) { return Rate(BrakeEnergyRate::Bh, w); },
+      [](double w) { return Rate(BrakeEnergyRate::Bt, w); });
   CapAndStoreLimit(3);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Internal to the flaps-0 dry-runway charts: the correction rates, the slope
-// correction in two stretches, and the named row curves for the chart proofs.
+// Internal to the flaps-0 dry-runway charts: the correction rates, the wind
+// and slope corrections they share with the other modules, and the named row
+// curves for the chart proofs.
 
 #include <span>
 
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
+#include "takeoff_charts/runway_corrections.h"
 
 namespace zarn {
 
@@ -23,39 +25,6 @@ double TOFLCorrectionAt(TOFLCorrection fn, double distance_ft);
 /// slope (Bd1, Bd2, Bu1, Bu2) and lb per kt of wind (Bh, Bt).
 enum class BrakeEnergyRate { Bd1, Bd2, Bu1, Bu2, Bh, Bt };
 double BrakeEnergyRateAt(BrakeEnergyRate rate, double weight_lb);
-
-/// The four rates of a slope correction; each maps the value being corrected
-/// to its change per percent of slope.
-struct SlopeRates {
-  double (*down_first)(double);  ///< downhill, the first percent
-  double (*down_beyond)(double); ///< downhill, beyond −1 %
-  double (*up_first)(double);    ///< uphill, the first percent
-  double (*up_beyond)(double);   ///< uphill, beyond +1 %
-};
-
-/// Corrects ChartResult for the runway slope s (percent, + uphill) in two
-/// stretches: the first percent at the rate for the value before it, the
-/// slope beyond one percent at the rate for the value after the first
-/// percent. The tests are strict, so s = ±1 takes the one-stretch form.
-inline void CorrectForSlope(double s, const SlopeRates &r) {
-  double &v = State().ChartResult;
-  if (s < 0) {
-    if (s < -1) {
-      v = v - r.down_first(v);
-      v = v + r.down_beyond(v) * (s + 1);
-    } else {
-      v = v + r.down_first(v) * s;
-    }
-  }
-  if (s > 0) {
-    if (s > 1) {
-      v = v + r.up_first(v);
-      v = v + r.up_beyond(v) * (s - 1);
-    } else {
-      v = v + r.up_first(v) * s;
-    }
-  }
-}
 
 /// Fills ChartSlot(1..15) from the 15 altitude rows at OATDegC, with the
 /// arithmetic check after each store.

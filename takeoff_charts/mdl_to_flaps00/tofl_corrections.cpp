@@ -100,11 +100,9 @@ void CorrTOFLF00() {
   d = s.TOFLDryFt;
   // Wind: the rates are negative, so a headwind shortens and a tailwind
   // lengthens the distance.
-  const double w = s.HeadwindKt;
-  if (w > 0)
-    d = d + At(TOFLCorrection::Rh, d) * w;
-  else if (w < 0)
-    d = d + At(TOFLCorrection::Rt, d) * w;
+  CorrectForWind(
+      s.HeadwindKt, [](double x) { return At(TOFLCorrection::Rh, x); },
+      [](double x) { return At(TOFLCorrection::Rt, x); });
   CorrectForSlope(s.RunwaySlopePct, {[](double x) { return At(TOFLCorrection::Rd1, x); },
                                      [](double x) { return At(TOFLCorrection::Rd2, x); },
                                      [](double x) { return At(TOFLCorrection::Ru1, x); },

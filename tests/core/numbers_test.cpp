@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace zarn {
 
 TEST(Rounding, HalfUpTowardsPlusInfinity) {
@@ -26,6 +29,31 @@ TEST(BoxNumber, NumericPrefixOnly) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(BoxNumber(c.text), c.expected);
+  }
+}
+
+// Digits beyond the range of a double are no ordinary number: they read as
+// infinite so that every check refuses the box, never as 0, which would pass.
+TEST(BoxNumber, BeyondTheRangeOfADoubleIsInfiniteAndBelowItIsZero) {
+  const std::string nines(400, '9');
+  const std::string tiny = "0." + std::string(400, '0') + "1";
+  struct Case {
+    std::string text;
+    double expected;
+  } cases[] = {
+      {nines, HUGE_VAL},
+      {"-" + nines, -HUGE_VAL},
+      {" +" + nines + ".5 lb", HUGE_VAL},
+      {"1" + std::string(308, '0'), 1e308},
+      {tiny, 0},
+      {"-" + tiny, 0},
+      {"000" + tiny.substr(1), 0}, // leading zeros are no whole part
+      {"1e400", 1},                // the prefix ends at the exponent
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 12));
+    EXPECT_EQ(BoxNumber(c.text), c.expected);
+    EXPECT_FALSE(std::signbit(BoxNumber(c.text)) && BoxNumber(c.text) == 0);
   }
 }
 

@@ -1,9 +1,17 @@
 #include "core/seqfile.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace zarn {
+
+namespace fs = std::filesystem;
 
 TEST(SeqFile, WriterForms) {
   SeqWriter w;
@@ -32,19 +40,104 @@ TEST(SeqFile, ReadingBack) {
   EXPECT_FALSE(ReadInt16("\"x\"").has_value());
 }
 
-TEST(SeqFile, AtomicWriteReplacesAndFailsCleanly) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "zarn_seqfile_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string path = (dir / "f.txt").string();
+/// A folder of its own for each test, removed afterwards.
+class SeqFileOnDisk : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("zarn_seqfile_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path dir_;
+};
+
+TEST_F(SeqFileOnDisk, AtomicWriteReplacesAndFailsCleanly) {
+  const std::string path = Path("f.txt");
   ASSERT_TRUE(WriteFileAtomic(path, "one"));
   ASSERT_TRUE(WriteFileAtomic(path, "two"));
   EXPECT_EQ(ReadWholeFile(path), "two");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-  EXPECT_FALSE(WriteFileAtomic((dir / "missing" / "f.txt").string(), "x"));
-  EXPECT_FALSE(ReadWholeFile((dir / "none").string()).has_value());
-  fs::remove_all(dir);
+  EXPECT_EQ(Names(), std::vector<std::string>{"f.txt"});
+  EXPECT_FALSE(WriteFileAtomic(Path("missing/f.txt"), "x"));
+  EXPECT_FALSE(ReadWholeFile(Path("none")).has_value());
+}
+
+// Only regular files up to the limit are read; anything else is unreadable
+// at once, like a missing file, and never blocks or throws.
+TEST_F(SeqFileOnDisk, ReadsOnlyRegularFilesUpToTheLimit) {
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_directory(Path("folder"));
+  {
+    std::ofstream(Path("at_limit")).close();
+    std::ofstream(Path("over_limit")).close();
+  }
+  fs::resize_file(Path("at_limit"), kMaxProgramFileBytes);
+  fs::resize_file(Path("over_limit"), kMaxProgramFileBytes + 1);
+  ASSERT_TRUE(WriteFileAtomic(Path("small"), "a\r\nb\r\n"));
+  fs::create_symlink(Path("small"), Path("link"));
+  const struct {
+    std::string path;
+    bool readable;
+  } cases[] = {
+      {Path("pipe"), false},       {Path("folder"), false},  {"/dev/zero", false},
+      {Path("over_limit"), false}, {Path("at_limit"), true}, {Path("small"), true},
+      {Path("link"), true},        {Path("missing"), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto content = ReadWholeFile(c.path);
+    EXPECT_EQ(content.has_value(), c.readable);
+    EXPECT_EQ(IsProgramFile(c.path), c.readable);
+  }
+  EXPECT_EQ(ReadWholeFile(Path("small")), "a\r\nb\r\n");
+  EXPECT_EQ(ReadWholeFile(Path("at_limit"))->size(), static_cast<size_t>(kMaxProgramFileBytes));
+}
+
+// A save killed before its rename leaves "<name>.new": the next save reuses
+// it whatever it holds, and a name that is not a plain file is never written
+// through.
+TEST_F(SeqFileOnDisk, LeftOverTemporaryIsReusedAndNeverFollowed) {
+  const std::string path = Path("Orn63p.ini");
+  ASSERT_TRUE(WriteFileAtomic(path, "old"));
+  {
+    std::ofstream left(path + kTemporarySuffix);
+    left << std::string(5000, 'x'); // longer than the new content
+  }
+  ASSERT_TRUE(WriteFileAtomic(path, "new"));
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_EQ(Names(), std::vector<std::string>{"Orn63p.ini"});
+
+  ASSERT_TRUE(WriteFileAtomic(Path("other"), "other"));
+  fs::create_symlink(Path("other"), path + kTemporarySuffix);
+  EXPECT_FALSE(WriteFileAtomic(path, "through a link"));
+  EXPECT_EQ(ReadWholeFile(Path("other")), "other");
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  fs::remove(path + kTemporarySuffix);
+
+  ASSERT_EQ(::mkfifo((path + kTemporarySuffix).c_str(), 0600), 0);
+  EXPECT_FALSE(WriteFileAtomic(path, "into a pipe")); // fails at once, no reader needed
+  EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+TEST_F(SeqFileOnDisk, StartUpRemovesOnlyLeftOverTemporaries) {
+  for (const char *name : {"Orn63p.ini", "Orn63p.ini.new", "WBconfig.txt.new",
+                           "WBconfig.txt.tmp123456", "notes.tmp", "x.newer", "plan.a3c"})
+    ASSERT_TRUE(WriteFileAtomic(Path(name), "x"));
+  fs::create_directory(Path("kept.new")); // not a file of ours
+  RemoveLeftoverTemporaries(dir_.string());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Orn63p.ini", "kept.new", "notes.tmp", "plan.a3c",
+                                               "x.newer"}));
+  RemoveLeftoverTemporaries(Path("missing")); // no folder: nothing happens
 }
 
 } // namespace zarn

@@ -103,7 +103,7 @@ const char kSampleFile[] = "#FALSE#\r\n"
                            "\"BRVK\"\r\n";
 
 // The sample file with one line replaced.
-std::string SampleWithLine(int line, const char *text) {
+std::string SampleWithLine(int line, const std::string &text) {
   auto lines = SplitLines(kSampleFile);
   lines[line - 1] = text;
   std::string file;
@@ -205,7 +205,7 @@ TEST(SettingsFile, MalformedLineKeepsItsDefaultOnly) {
   struct {
     const char *name;
     int line;
-    const char *text;
+    std::string text;
     void (*expect_default)(SettingsValues &, const SettingsValues &);
   } cases[] = {
       {"truth value", 2, "maybe",
@@ -218,6 +218,15 @@ TEST(SettingsFile, MalformedLineKeepsItsDefaultOnly) {
        [](SettingsValues &v, const SettingsValues &d) { v.TakeoffEAIOn = d.TakeoffEAIOn; }},
       {"quoted flap line", 27, "\"12\"",
        [](SettingsValues &v, const SettingsValues &d) { v.TakeoffFlapsDeg = d.TakeoffFlapsDeg; }},
+      // Digits beyond the range of a double are no number (never 0).
+      {"beyond a double", 28, std::string(400, '9'),
+       [](SettingsValues &v, const SettingsValues &d) { v.TakeoffEAIOn = d.TakeoffEAIOn; }},
+      {"beyond a double, negative", 42, "-" + std::string(400, '9'),
+       [](SettingsValues &v, const SettingsValues &d) {
+         v.LandingRunwayCondition = d.LandingRunwayCondition;
+       }},
+      {"exponent", 24, "1e400",
+       [](SettingsValues &v, const SettingsValues &d) { v.ObsSIDMode = d.ObsSIDMode; }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

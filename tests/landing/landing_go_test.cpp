@@ -98,6 +98,33 @@ TEST_F(LandingGoTest, EachFaultAndTheirOrder) {
   }
 }
 
+// Digits beyond the range of a double, either sign, are a fault of their box
+// (read as 0 they would pass every check).
+TEST_F(LandingGoTest, DigitsBeyondADoubleAreAFaultOfTheirBox) {
+  const std::string huge(400, '9');
+  const char *entries[] = {"",
+                           "Field Elevation",
+                           "Runway Heading",
+                           "Runway Length",
+                           "Runway Slope",
+                           "Altimeter Setting",
+                           "Temperature",
+                           "Wind Direction",
+                           "Wind Speed",
+                           "Weight"};
+  for (size_t i = 1; i <= 9; ++i)
+    for (const std::string &text : {huge, "-" + huge}) {
+      SCOPED_TRACE(std::string(entries[i]) + (text[0] == '-' ? " negative" : ""));
+      SetUp();
+      in.box[i] = text;
+      const LandingGoOutput out = Go();
+      EXPECT_TRUE(out.faulted);
+      // "Temperature Too High" names a huge temperature, "Temperature" a huge cold one.
+      const std::string entry = i == 6 && text[0] != '-' ? "Temperature Too High" : entries[i];
+      EXPECT_NE(out.output_a.find("\r\n" + entry + "\r\n"), std::string::npos) << out.output_a;
+    }
+}
+
 TEST_F(LandingGoTest, AcceptedBoundsAndRewrittenAltimeter) {
   struct {
     const char *name;

@@ -164,6 +164,36 @@ TEST_F(TakeoffGoTest, InputChecks) {
   }
 }
 
+// Digits beyond the range of a double, either sign, are a fault of their box
+// (read as 0 they would pass every check).
+TEST_F(TakeoffGoTest, DigitsBeyondADoubleAreAFaultOfTheirBox) {
+  const std::string huge(400, '9');
+  const struct {
+    int box, mode; // mode: ObsSIDMode for boxes 9 and 10
+    const char *entry;
+  } cases[] = {
+      {1, 0, "Field Elevation"},  {2, 0, "Runway Heading"}, {3, 0, "Runway Length"},
+      {4, 0, "Runway Slope"},     {5, 0, "Altimeter Setting"}, {6, 0, "Temperature"},
+      {7, 0, "Wind Direction"},   {8, 0, "Wind Speed"},     {9, 1, "SID Gradient"},
+      {10, 1, "SID Altitude"},    {9, 2, "Obstacle Height"}, {10, 2, "Obstacle Distance"},
+      {13, 0, "Weight"},
+  };
+  for (const auto &c : cases)
+    for (const std::string &text : {huge, "-" + huge, huge + ".5"}) {
+      SCOPED_TRACE(std::string(c.entry) + (text[0] == '-' ? " negative" : ""));
+      SetUp();
+      bool ran = false;
+      g_driver = [&] { ran = true; };
+      State().ObsSIDMode = c.mode;
+      in.box[c.box] = text;
+      const TakeoffGoOutput out = Go();
+      EXPECT_TRUE(out.faulted);
+      EXPECT_FALSE(ran);
+      EXPECT_NE(out.output_a.find(std::string("\r\n") + c.entry + "\r\n"), std::string::npos)
+          << out.output_a;
+    }
+}
+
 TEST_F(TakeoffGoTest, AltimeterTypedWithoutItsPoint) {
   const struct {
     const char *typed, *shown;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zarn {
 
 TEST(StrictNumber, WholeTextMustBeANumber) {
@@ -35,6 +37,8 @@ TEST(StrictNumber, WholeTextMustBeANumber) {
     EXPECT_EQ(StrictNumber(c.text), c.value);
   }
   EXPECT_FALSE(StrictNumber(std::string(400, '9')).has_value()); // too large for a double
+  EXPECT_FALSE(StrictNumber("-" + std::string(400, '9')).has_value());
+  EXPECT_EQ(StrictNumber("0." + std::string(400, '0') + "1"), 0.0); // too small: 0
 }
 
 } // namespace zarn

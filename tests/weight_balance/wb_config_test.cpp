@@ -1,5 +1,7 @@
 #include "weight_balance/wb_config.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -96,11 +98,22 @@ TEST_F(WBConfigFiles, MissingOrShortFileGivesTheShippedConfiguration) {
   EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
   ASSERT_TRUE(WriteFileAtomic(Path(kWBConfigFile), ""));
   EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  // Not a regular file: read as missing, without waiting on the pipe.
+  fs::remove(Path(kWBConfigFile));
+  ASSERT_EQ(::mkfifo(Path(kWBConfigFile).c_str(), 0600), 0);
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  EXPECT_FALSE(BackupWBConfig(folder_));
+  fs::remove(Path(kWBConfigFile));
+  fs::create_directory(Path(kWBConfigFile));
+  EXPECT_EQ(ReadWBConfig(folder_), ShippedWBConfig());
+  fs::create_directory(Path(kWBConfigBackupFile));
+  EXPECT_FALSE(RestoreWBConfig(folder_));
 }
 
 TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
+  const std::string huge(400, '9');
   const struct {
-    const char *name, *seats_line, *bagg_line;
+    std::string name, seats_line, bagg_line;
     int seats, bagg; // -1: the count in force stays
   } cases[] = {
       {"in range", "12", "4", 12, 4},
@@ -110,6 +123,7 @@ TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
       {"not numbers", "x", "1;2", -1, -1},
       {"empty", "", "\"\"", 1, 1},
       {"quoted", "\"7\"", "\"2\"", 7, 2},
+      {"beyond a double", huge, "-" + huge, -1, -1},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +146,25 @@ TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
     EXPECT_EQ(State().SeatArmIn[2], 123); // kept
     EXPECT_EQ(State().SeatArmIn[3], 330);
   }
+}
+
+// An arm too large for a double keeps the arm in force, as any arm that is not
+// a number does; one too small to hold reads as 0.
+TEST_F(WBConfigFiles, ArmBeyondADoubleKeepsTheArmInForce) {
+  auto lines = SplitLines(SerializeWBConfig(ShippedWBConfig()));
+  lines[51] = std::string(400, '9');                     // seat 2
+  lines[52] = "\"-" + std::string(400, '9') + "\"";      // seat 3, quoted
+  lines[94] = "0." + std::string(400, '0') + "1";        // baggage area 1
+  std::string text;
+  for (const auto &l : lines)
+    text += l + "\r\n";
+  State().SeatArmIn[2] = 123;
+  State().SeatArmIn[3] = 456;
+  State().BaggArmIn[1] = 789;
+  ApplyWBConfigToState(*ParseWBConfig(text));
+  EXPECT_EQ(State().SeatArmIn[2], 123);
+  EXPECT_EQ(State().SeatArmIn[3], 456);
+  EXPECT_EQ(State().BaggArmIn[1], 0);
 }
 
 TEST_F(WBConfigFiles, StationBoxesThenWindowWriter) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "weight_balance/wb_calc.h"
@@ -168,6 +172,72 @@ TEST_F(WBGoTest, BOWAndLoadBoxes) {
   in.boxes.TextBOW = "20000";
   in.boxes.TextBOWarm = "";
   EXPECT_EQ(WBGo(in).boxes.TextBOWarm, "0");
+}
+
+// Huge but finite loads and arms would make moments, CGs or trims infinite
+// (shown as "0"): "Go" stops at the station or result at fault instead, and
+// the results of the last loading stay.
+TEST_F(WBGoTest, LoadingBeyondTheRangeOfADoubleStopsAtItsCause) {
+  const auto digits = [](const char *lead, int zeros) { return lead + std::string(zeros, '0'); };
+  const struct {
+    const char *name;
+    std::function<void(WBGoInput &)> change;
+    std::string message;
+    WBFocus focus;
+    int index;
+  } cases[] = {
+      {"BOW", [&](WBGoInput &x) { x.boxes.TextBOW = digits("1", 306); }, kWBCheckBOW, WBFocus::None,
+       0},
+      {"BOW arm", [&](WBGoInput &x) { x.boxes.TextBOWarm = digits("1", 306); }, kWBCheckBOWArm,
+       WBFocus::None, 0},
+      {"seat arm", [](WBGoInput &) { State().SeatArmIn[2] = 1e307; },
+       std::string(kWBCorrectArm) + "Co-Pilot", WBFocus::Seat, 2},
+      {"seat load", [&](WBGoInput &x) { x.boxes.TextSeat1[1] = digits("1", 307); },
+       std::string(kWBCorrectLoad) + "Pilot", WBFocus::Seat, 1},
+      {"unnamed baggage load",
+       [&](WBGoInput &x) {
+         x.boxes.TextBagg1[1] = digits("1", 307);
+         x.bagg_names[1] = "";
+       },
+       std::string(kWBCorrectLoad) + "Baggage 1", WBFocus::Bagg, 1},
+      {"weights summed",
+       [&](WBGoInput &x) {
+         State().SeatArmIn[1] = State().SeatArmIn[2] = 0.001;
+         x.boxes.TextSeat1[1] = x.boxes.TextSeat1[2] = digits("1", 308);
+       },
+       std::string(kWBCorrectLoad) + "Co-Pilot", WBFocus::Seat, 2},
+      {"seats and baggage summed",
+       [&](WBGoInput &x) {
+         State().SeatArmIn[1] = State().BaggArmIn[1] = 0.001;
+         x.boxes.TextBOW = digits("-15", 307);
+         x.boxes.TextBOWarm = "0.000001";
+         x.boxes.TextSeat1[1] = x.boxes.TextBagg1[1] = digits("15", 307);
+       },
+       std::string(kWBCorrectLoading) + "Seats + Baggage", WBFocus::Seat, 1},
+      {"zero-fuel CG",
+       [&](WBGoInput &x) {
+         State().SeatArmIn[1] = 1e308;
+         x.boxes.TextBOW = "1";
+         x.boxes.TextSeat1[1] = "1";
+         x.boxes.TextSeat1[2] = "0";
+       },
+       std::string(kWBCorrectLoading) + "Zero Fuel Weight CG", WBFocus::Seat, 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    State().TOWLb = 12345;
+    State().TrimFlaps0 = -4.5;
+    c.change(in);
+    const WBGoOutput out = WBGo(in);
+    EXPECT_FALSE(out.completed);
+    EXPECT_FALSE(out.chart.has_value());
+    EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(out.focus, c.focus);
+    EXPECT_EQ(out.focus_index, c.index);
+    EXPECT_EQ(State().TOWLb, 12345);
+    EXPECT_EQ(State().TrimFlaps0, -4.5);
+  }
 }
 
 TEST_F(WBGoTest, EmptyLoadBoxesOfStationsInUseReadAsZero) {

@@ -5,26 +5,10 @@
 // field elevation is the pressure altitude), all stopping aids operative.
 #include <string>
 
+#include "flaps0_takeoff_script.h"
 #include "window_fixture.h"
 
 namespace zarn {
-
-namespace {
-
-struct DryCase {
-  const char *name;
-  const char *elevation, *runway_length, *wind_speed, *weight;
-  const char *warning;
-  const char *max_tow_line; // nullptr: not checked
-  const char *distance_line;
-  int v1, vr, v2; // v2: the field V2, shown as Vfto (flaps 0)
-};
-
-std::string SpeedLine(const char *name, int kt) {
-  return std::string(" ") + name + " .......... " + std::to_string(kt) + " (Kts)\r\n";
-}
-
-} // namespace
 
 class DryTakeoffWindowTest : public WindowTest {
 protected:
@@ -34,73 +18,46 @@ protected:
   }
   Form1T &t() { return TakeoffWindow(); }
 
-  /// Flaps 0, dry, anti-ice off, reversers, anti-skid and auto-brakes
-  /// operative; runway heading and wind from 360 (all wind is headwind),
-  /// level runway, 29.92 inHg, 15 degC, the proposed weight ticked.
-  void Go(const DryCase &c) {
-    const char *box[14] = {"",      c.elevation, "360", c.runway_length, "0",
-                           "29.92", "15",        "360", c.wind_speed,    "0",
-                           "0",     "0",         "0",   c.weight};
-    for (int i = 1; i <= 13; ++i)
-      t().Text1(i).SetText(box[i]);
-    t().OptionFlaps1->SetValue(true);
-    t().OptionEAI1->SetValue(true);
-    t().OptionTR2->SetValue(true);
-    t().OptionASK2->SetValue(true);
-    t().OptionAB2->SetValue(true);
-    t().Combo1->SetListIndex(0);
-    t().CheckWeight(1).SetValue(true);
-    t().CommandGo1Click();
-  }
+  /// Flaps 0, dry, level runway (see GoFlaps0).
+  void Go(const Flaps0Takeoff &c) { GoFlaps0(t(), c, 0); }
 };
 
 TEST_F(DryTakeoffWindowTest, FiguresFollowTheChartsTellingValues) {
-  const DryCase cases[] = {
+  const Flaps0Takeoff cases[] = {
       // Band 0 at 15 degC, row 7 (30000 lb): field length 5168 ft, V1 130,
       // VR 136, V2 153 kt; no wind, level: no correction.
-      {"sea level, 30000 lb", "0", "10000", "0", "30000", "Weight Not Limited!",
+      {"sea level, 30000 lb", "0", "10000", "0", "0", "30000", "Weight Not Limited!",
        "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  5168 (ft)\r\n", 130,
        136, 153},
       // Band 0 at 15 degC, row 12 (25000 lb): 3892 ft, V1 115, VR 124,
       // V2 142 kt (V1 stays above Vmcg + 5).
-      {"sea level, 25000 lb", "0", "10000", "0", "25000", "Weight Not Limited!",
+      {"sea level, 25000 lb", "0", "10000", "0", "0", "25000", "Weight Not Limited!",
        "Max TOW Allowed ........ 25000 (lb)\r\n", "Takeoff Distance .......  3892 (ft)\r\n", 115,
        124, 142},
       // 6000 ft, 15 degC, 30000 lb: the entries give 7330 ft (the band 6000
       // value both field-length charts hold), V1 134, VR 138, V2 154 kt.
-      {"6000 ft, 30000 lb", "6000", "12000", "0", "30000", "Weight Not Limited!",
+      {"6000 ft, 30000 lb", "6000", "12000", "0", "0", "30000", "Weight Not Limited!",
        "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  7330 (ft)\r\n", 134,
        138, 154},
       // Sea level, 30000 lb, 10 kt headwind: 5168 ft + 10 x Rh(5168), with
       // the headwind rate's 4000-8500 ft piece Rh(5168) = -19.3017 ft/kt:
       // 4974.98 ft, shown 4975. The speeds do not depend on wind.
-      {"sea level, 30000 lb, 10 kt headwind", "0", "10000", "10", "30000", "Weight Not Limited!",
-       "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  4975 (ft)\r\n", 130,
-       136, 153},
+      {"sea level, 30000 lb, 10 kt headwind", "0", "10000", "0", "10", "30000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 30000 (lb)\r\n",
+       "Takeoff Distance .......  4975 (ft)\r\n", 130, 136, 153},
       // Sea level, 5000 ft of runway, 30000 lb proposed: 5168 ft does not fit.
       // Band 0 at 15 degC gives 4853 ft at 29000 lb and 5168 ft at 30000 lb,
       // so the runway admits 29000 + 1000 x 147/315 = 29466.7 lb; the
       // distance shown is the runway length. At that weight (0.533 of the
       // way from row 7 down to row 8, each speed 3 kt lower on row 8):
       // V1 128.4, VR 134.4, V2 151.4 kt.
-      {"field length limited", "0", "5000", "0", "30000", "Field Length Limited!", nullptr,
+      {"field length limited", "0", "5000", "0", "0", "30000", "Field Length Limited!", nullptr,
        "Takeoff Distance .......  5000 (ft)\r\n", 128, 134, 151},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     Go(c);
-    const std::string a = t().TextOutputA->Text();
-    const std::string b = t().TextOutputB->Text();
-    EXPECT_EQ(t().LabelWarning->Caption(), c.warning);
-    if (c.max_tow_line) {
-      EXPECT_EQ(a.rfind(c.max_tow_line, 0), 0u) << a;
-    }
-    EXPECT_NE(a.find(c.distance_line), std::string::npos) << a;
-    // The V2 line shows V2 at the level-off altitude and temperature; the
-    // field V2 is the Vfto line.
-    EXPECT_EQ(b.rfind(SpeedLine("V1", c.v1) + SpeedLine("VR", c.vr), 0), 0u) << b;
-    EXPECT_NE(b.find(" Vfto......... " + std::to_string(c.v2) + " (Kts)\r\n"), std::string::npos)
-        << b;
+    ExpectFigures(t(), c);
   }
 }
 
@@ -108,7 +65,7 @@ TEST_F(DryTakeoffWindowTest, RunwayLimitedWeightLiesBetweenTheRows) {
   // 5000 ft between 4853 ft (29000 lb) and 5168 ft (30000 lb) of band 0 at
   // 15 degC: the limit is 29466.7 lb, within the search's last step, and
   // the takeoff is computed at it.
-  Go({"field length limited", "0", "5000", "0", "30000", "", nullptr, "", 0, 0, 0});
+  Go({"field length limited", "0", "5000", "0", "0", "30000", "", nullptr, "", 0, 0, 0});
   EXPECT_NEAR(State().TOWLimitLb[1], 29000 + 1000.0 * 147 / 315, 1.0);
   EXPECT_EQ(State().GrossWeightLb, State().TOWLimitLb[1]);
 }

@@ -1,6 +1,8 @@
 #include "landing/form1l.h"
 #include "window_fixture.h"
 
+#include <sys/stat.h>
+
 namespace zarn {
 
 class LandingWindowTest : public WindowTest {
@@ -105,6 +107,12 @@ TEST_F(LandingWindowTest, OpensTheRunwayAndWeatherOfAnAirportFile) {
   files_.answers = {Path("short.a3c")};
   l().MnuFileOpenClick();
   EXPECT_EQ(l().TextInfo(1).Text(), "EXMP - Example");
+  ASSERT_EQ(::mkfifo(Path("pipe.a3c").c_str(), 0600), 0);
+  for (const std::string &name : {Path("pipe.a3c"), dir_.string(), std::string("/dev/zero")}) {
+    files_.answers = {name};
+    l().MnuFileOpenClick();
+    EXPECT_EQ(l().TextInfo(1).Text(), "EXMP - Example");
+  }
   EXPECT_EQ(ended_, 0);
 }
 

@@ -2,6 +2,8 @@
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
+#include <sys/stat.h>
+
 namespace zarn {
 
 using StartupTest = WindowTest;
@@ -86,6 +88,32 @@ TEST_F(StartupTest, FirstRunWithoutSettingsStartsFromTheDesignState) {
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
   EXPECT_TRUE(TakeoffWindow().OptionFlaps1->Value());
   EXPECT_TRUE(TakeoffWindow().CheckWeight(1).Value());
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_EQ(SettingsLines().size(), 61u);
+}
+
+// A program file that is a folder or a pipe reads as missing: the program
+// starts as on a first run and never waits on the pipe.
+TEST_F(StartupTest, ProgramFilesThatAreNoRegularFilesReadAsMissing) {
+  std::filesystem::remove(Path("Orn63p.ini"));
+  std::filesystem::create_directory(Path("Orn63p.ini"));
+  std::filesystem::remove(Path("KelvaneSplash.jpg"));
+  ASSERT_EQ(::mkfifo(Path("KelvaneSplash.jpg").c_str(), 0600), 0);
+  Main(dir_.string());
+  EXPECT_TRUE(LicenceWindowVisible()); // the design state shows the agreement
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
+  SplashWindow(); // its picture is a pipe: a plain background
+  EXPECT_FALSE(SaveSettings());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_NE(messages_.shown[0].text.find("Orn63p.ini"), std::string::npos);
+}
+
+TEST_F(StartupTest, LeftOverTemporariesAreRemovedAtStart) {
+  for (const char *name : {"Orn63p.ini.new", "WBconfig.txt.new"})
+    ASSERT_TRUE(WriteFileAtomic(Path(name), "half a file"));
+  StartWithSettings({{2, "#FALSE#"}});
+  EXPECT_FALSE(std::filesystem::exists(Path("Orn63p.ini.new")));
+  EXPECT_FALSE(std::filesystem::exists(Path("WBconfig.txt.new")));
   EXPECT_TRUE(SaveSettings());
   EXPECT_EQ(SettingsLines().size(), 61u);
 }

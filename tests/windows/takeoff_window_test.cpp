@@ -3,6 +3,8 @@
 #include "landing/form1l.h"
 #include "window_fixture.h"
 
+#include <sys/stat.h>
+
 namespace zarn {
 
 class TakeoffWindowTest : public WindowTest {
@@ -192,6 +194,13 @@ TEST_F(TakeoffWindowTest, AirportFileSaveAndOpen) {
   files_.answers = {Path("short.a3c")};
   t().MnuFileOpenClick();
   EXPECT_EQ(t().TextInfo(1).Text(), "Vessby Intl, Norrland");
+  // A pipe, a folder or an endless device reads as no file, at once.
+  ASSERT_EQ(::mkfifo(Path("pipe.a3c").c_str(), 0600), 0);
+  for (const std::string &name : {Path("pipe.a3c"), dir_.string(), std::string("/dev/zero")}) {
+    files_.answers = {name};
+    t().MnuFileOpenClick();
+    EXPECT_EQ(t().TextInfo(1).Text(), "Vessby Intl, Norrland");
+  }
   EXPECT_TRUE(messages_.shown.empty());
 }
 

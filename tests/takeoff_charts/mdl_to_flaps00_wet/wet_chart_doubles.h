@@ -1,0 +1,21 @@
+#pragma once
+// Doubles of the four wet flaps-0 charts, linked in their place: each holds
+// the chart's own bands with the weight rows the charts give at 15 degC (their
+// telling rows), at every temperature, and runs them through the real chart
+// evaluator and weight interpolation. Every call is logged.
+
+#include <string>
+#include <vector>
+
+namespace zarn::test {
+
+struct WetChartCall {
+  std::string chart; ///< "VR", "V1", "TOFL Lo" or "TOFL Hi"
+  double band_ft;
+};
+
+/// The calls since the last ClearWetChartCalls, in order.
+const std::vector<WetChartCall> &WetChartCalls();
+void ClearWetChartCalls();
+
+} // namespace zarn::test
