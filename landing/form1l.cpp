@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "airport_db/frm_arpt_db.h"
+#include "airport_db/frm_db_update.h"
 #include "core/performance_state.h"
 #include "landing/landing_keys.h"
 
@@ -202,9 +204,18 @@ void Form1L::BuildMenus() {
   mnuHelpAbout = &help.AddItem("&About This Software");
   // Windows still to come: their items stay disabled until they exist.
   for (platform::MenuItem *m :
-       {MnuFileSaveOutput, mnuFileDatabase, mnuFileUpdate, MnuFilePrint, mnuAirportsData,
-        mnuAirportsUpdate, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
+       {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
     m->SetEnabled(false);
+  for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
+    m->OnClick = [this] { OpenAirportData(*this); };
+  for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})
+    m->OnClick = [] { DbUpdateWindow().Show(); };
+}
+
+std::string Form1L::RunwayInput(int box) const { return RunwayBoxText(*this, box); }
+
+void Form1L::SetRunwayInput(int box, const std::string &text) {
+  SetRunwayBoxText(*this, box, text);
 }
 
 } // namespace zarn

@@ -130,6 +130,8 @@ Form::~Form() {
 
 QWidget *Form::Widget() const { return client_; }
 
+int Form::ClientHeight() const { return Twips(client_->height()); }
+
 void Form::SetCaption(const std::string &s) { win_->setWindowTitle(Q(s)); }
 std::string Form::Caption() const { return win_->windowTitle().toStdString(); }
 int Form::Top() const { return Twips(win_->pos().y()); }
