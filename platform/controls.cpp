@@ -80,6 +80,7 @@ void Control::ApplyColors() {
   if (has_back_) {
     p.setColor(QPalette::Window, Color(back_));
     p.setColor(QPalette::Base, Color(back_));
+    p.setColor(QPalette::Button, Color(back_)); // a command button's face
     w_->setAutoFillBackground(true);
   }
   w_->setPalette(p);
