@@ -75,6 +75,10 @@ protected:
       return;
     }
     e->ignore(); // the form decides, and destroys itself
+    // A disabled window takes no input, the window manager's close request
+    // included: the window that disabled it enables it again.
+    if (!form_.enabled_)
+      return;
     RunStep([this] { form_.CloseBox(); });
   }
   void resizeEvent(QResizeEvent *e) override {

@@ -121,6 +121,16 @@ TEST_F(AirportWindowTest, AWindowManagerCloseCountsAsCancel) {
   EXPECT_TRUE(t.Enabled());
 }
 
+TEST_F(AirportWindowTest, TheDisabledCallerIgnoresAWindowManagerClose) {
+  Form1T &t = TakeoffWindow();
+  t.mnuAirportsData->Trigger();
+  t.Widget()->window()->close();
+  Settle();
+  EXPECT_EQ(ended_, 0);
+  EXPECT_TRUE(t.Visible());
+  EXPECT_TRUE(a().Visible());
+}
+
 TEST_F(AirportWindowTest, LandingWindowKeepsTheChoiceOnDone) {
   TakeoffWindow().Hide();
   State().CalcMode = "Landing";
