@@ -24,8 +24,8 @@ double FieldNumber(const std::string &s) { return BoxNumber(s); }
 
 const std::string &EndField(const AirportSearch &s, int k, int base, int base_field,
                             int recip_field) {
-  return s.RwyField[static_cast<size_t>(k)][static_cast<size_t>(base == 1 ? base_field
-                                                                          : recip_field)];
+  const auto n = static_cast<size_t>(base == 1 ? base_field : recip_field);
+  return s.RwyField[static_cast<size_t>(k)][n];
 }
 
 std::string SlopeText(double slope) {
@@ -144,9 +144,9 @@ std::string ReadFuel(std::string &codes) {
     const char *code, *first, *later;
   };
   static const Code kCodes[] = {
-      {"100LL", "", ""},   {"A1+", "Jet ", ", Jet "}, {"A1", "Jet ", ", Jet "},
-      {"B+", "Jet ", ", Jet "}, {"B", "Jet ", ", Jet "},  {"100", "", ", "},
-      {"115", "", ", "},   {"80", "", ", "},          {"MOGAS", "", ", "},
+      {"100LL", "", ""},        {"A1+", "Jet ", ", Jet "}, {"A1", "Jet ", ", Jet "},
+      {"B+", "Jet ", ", Jet "}, {"B", "Jet ", ", Jet "},   {"100", "", ", "},
+      {"115", "", ", "},        {"80", "", ", "},          {"MOGAS", "", ", "},
       {"A", "Jet ", ", Jet "},
   };
   std::string text;
@@ -159,9 +159,11 @@ std::string ReadFuel(std::string &codes) {
 std::string FindRWYsurface(std::string &code) {
   static const std::pair<const char *, const char *> kSurfaces[] = {
       {"CONC", "CONCRETE"}, {"ASPH", "ASPHALT"}, {"TURF", "TURF"}, {"DIRT", "DIRT"}};
-  static const std::pair<const char *, const char *> kConditions[] = {
-      {"-E", "(Excellent) "}, {"-G", "(Good) "}, {"-F", "(Fair) "},
-      {"-P", "(Poor) "},      {"-L", "(Failed) "}};
+  static const std::pair<const char *, const char *> kConditions[] = {{"-E", "(Excellent) "},
+                                                                      {"-G", "(Good) "},
+                                                                      {"-F", "(Fair) "},
+                                                                      {"-P", "(Poor) "},
+                                                                      {"-L", "(Failed) "}};
   std::string text;
   for (const auto &[mark, name] : kSurfaces)
     if (CutOut(code, mark))

@@ -19,9 +19,9 @@ struct RunwayEnds {
 
 /// The report of one search.
 struct AirportReport {
-  std::string text;          ///< plain text, CR LF line ends
-  int id_start = -1;         ///< the identifier shown bold and blue: its first
-  int id_length = 0;         ///< character in the first line, and its length
+  std::string text;  ///< plain text, CR LF line ends
+  int id_start = -1; ///< the identifier shown bold and blue: its first
+  int id_length = 0; ///< character in the first line, and its length
   RunwayEnds ends;
 };
 

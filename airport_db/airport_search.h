@@ -13,7 +13,7 @@ inline constexpr int kMaxRunways = 10;
 /// What a search leaves: the airport's fields 1..23 and up to ten runways'
 /// fields 1..26, in the order of the runway file. Texts exactly as read.
 struct AirportSearch {
-  std::array<std::string, 25> AirportRec;                  ///< 1..23
+  std::array<std::string, 25> AirportRec;                            ///< 1..23
   std::array<std::array<std::string, 28>, kMaxRunways + 1> RwyField; ///< (1..10, 1..26)
   int NumRunways = 0;
   int ArptNotFound = 0; ///< -1: the identifier is not in the airport file

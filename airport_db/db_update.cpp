@@ -101,13 +101,9 @@ DbUpdater::DbUpdater(std::string prog_path, std::string server_address, Fetcher 
     server_.pop_back();
 }
 
-std::string DbUpdater::Url(const std::string &file) const {
-  return server_ + "/podatci/" + file;
-}
+std::string DbUpdater::Url(const std::string &file) const { return server_ + "/podatci/" + file; }
 
-std::string DbUpdater::Installed(const std::string &file) const {
-  return prog_path_ + "/" + file;
-}
+std::string DbUpdater::Installed(const std::string &file) const { return prog_path_ + "/" + file; }
 
 std::string DbUpdater::ReportDriveStatus(const std::string &letter) const {
   const size_t i = std::string(kDriveLetters).find(letter);
@@ -202,8 +198,8 @@ UpdateStep DbUpdater::CdCopy() {
     if (!ReadFileBytes(cd_root_ + "/" + sources[i], content, e))
       return {AccessMessage(e)};
     // A CD file that is no database text is not installed (no message).
-    if (i < 2 && !IsDatabaseText(content, i == 0 ? kAirportFieldsToInstall
-                                                   : kRunwayFieldsToInstall))
+    if (i < 2 &&
+        !IsDatabaseText(content, i == 0 ? kAirportFieldsToInstall : kRunwayFieldsToInstall))
       return {};
     files.push_back({Installed(targets[i]), std::move(content)});
   }

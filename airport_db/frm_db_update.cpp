@@ -35,7 +35,8 @@ std::string &DbDateNew() {
 }
 
 FrmDbUpdate::FrmDbUpdate() {
-  CmndCheck = std::make_unique<platform::CommandButton>(*this, "Check for available updates online");
+  CmndCheck =
+      std::make_unique<platform::CommandButton>(*this, "Check for available updates online");
   CmndCheck->Move(1163, 120, 3975, 435);
   CmndCheck->SetFont(Sans(9.75, false));
   CmndCheck->OnClick = [this] { CmndCheckClick(); };

@@ -18,8 +18,8 @@ struct UpdateStep;
 /// What the update window fetches with and where it looks for a CD; the
 /// program uses the network and the media folders, tests their own.
 struct UpdateServices {
-  Fetcher *fetcher = nullptr;                        ///< none: HTTP(S) on Qt
-  std::function<std::vector<std::string>()> media;   ///< none: MediaFolders()
+  Fetcher *fetcher = nullptr;                      ///< none: HTTP(S) on Qt
+  std::function<std::vector<std::string>()> media; ///< none: MediaFolders()
   int timeout_ms = 30000;
 };
 UpdateServices &CurrentUpdateServices();

@@ -29,8 +29,7 @@ template <typename Window> std::string RunwayBoxText(const Window &w, int box) {
   return box == 5 ? w.TextInfo(1).Text() : w.Text1(box).Text();
 }
 
-template <typename Window>
-void SetRunwayBoxText(Window &w, int box, const std::string &text) {
+template <typename Window> void SetRunwayBoxText(Window &w, int box, const std::string &text) {
   if (box == 5)
     w.TextInfo(1).SetText(text);
   else if (box >= 1 && box <= 4)

@@ -1,7 +1,7 @@
 #include "platform/system_info.h"
 
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/units.h"

@@ -33,14 +33,9 @@ TEST(FindRWYsurface, SurfacesThenTheLastConditionMark) {
   struct Case {
     const char *code, *text;
   } cases[] = {
-      {"ASPH-G", "ASPHALT(Good) "},
-      {"CONC", "CONCRETE"},
-      {"ASPH-CONC", "CONCRETE, ASPHALT"},
-      {"TURF-DIRT", "TURF, DIRT"},
-      {"GRVL", ""},
-      {"", ""},
-      {"CONC-E-P", "CONCRETE(Poor) "},
-      {"-L", "(Failed) "},
+      {"ASPH-G", "ASPHALT(Good) "},    {"CONC", "CONCRETE"}, {"ASPH-CONC", "CONCRETE, ASPHALT"},
+      {"TURF-DIRT", "TURF, DIRT"},     {"GRVL", ""},         {"", ""},
+      {"CONC-E-P", "CONCRETE(Poor) "}, {"-L", "(Failed) "},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code);
@@ -72,11 +67,11 @@ TEST(FindMagHeading, TrueHeadingRoundedPlusVariationWestPositive) {
     const char *variation, *true_hdg;
     int mag;
   } cases[] = {
-      {"10W", "355", 5},    {"10E", "5", 355},   {"10", "355", 5},    // no letter: west
-      {"0E", "360", 360},   {"8E", "160", 152},  {"12W", "348", 360}, // 360 stays
-      {"3E", "2.5", 359},   {"3E", "3.5", 1},                         // half to even
-      {"", "90", 90},       {"10E", "", -9999},  {"10E", "400", -9999},
-      {"W1E2", "100", 88},  // digits joined, the last letter wins
+      {"10W", "355", 5},   {"10E", "5", 355},  {"10", "355", 5},    // no letter: west
+      {"0E", "360", 360},  {"8E", "160", 152}, {"12W", "348", 360}, // 360 stays
+      {"3E", "2.5", 359},  {"3E", "3.5", 1},                        // half to even
+      {"", "90", 90},      {"10E", "", -9999}, {"10E", "400", -9999},
+      {"W1E2", "100", 88}, // digits joined, the last letter wins
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.variation) + " " + c.true_hdg);
@@ -91,12 +86,12 @@ TEST(CalcSlopePct, FarEndMinusThisEndOverLength) {
     double base, recip;
   } cases[] = {
       {"3000", "100", "130", 1, -1},
-      {"10000", "100", "101.4", 0, 0},      // 0.014 % rounds to 0.01: flat
+      {"10000", "100", "101.4", 0, 0}, // 0.014 % rounds to 0.01: flat
       {"10000", "100", "103", 0.03, -0.03},
-      {"8000", "100", "110", 0.13, -0.12},  // 0.125 halves upward both ways
-      {"3000", "", "130", 0, 0},            // an elevation unknown
+      {"8000", "100", "110", 0.13, -0.12}, // 0.125 halves upward both ways
+      {"3000", "", "130", 0, 0},           // an elevation unknown
       {"0", "100", "130", 0, 0},
-      {"x", "100", "130", 0, 0},            // length not a number reads 0
+      {"x", "100", "130", 0, 0}, // length not a number reads 0
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.length) + " " + c.base_elev + "/" + c.recip_elev);

@@ -28,17 +28,16 @@ protected:
                         "led,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w,",
                         AirportLine("9", "KLST", "", "Last line"),
                     });
-    db_.WriteStored("Dvbhp2.hlp",
-                    {
-                        RunwayLine("1", "8006", "15", "33"),
-                        RunwayLine("2", "5000", "09", "27"),
-                        "",
-                        RunwayLine("1", "3000", "0'7\x02", "25"),
-                        RunwayLine("6", "4000", "01", "19"),
-                        "1,22 fields,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,",
-                        RunwayLine("3", "1", "a", "b"),
-                        RunwayLine("9", "7000", "18", "36"),
-                    });
+    db_.WriteStored("Dvbhp2.hlp", {
+                                      RunwayLine("1", "8006", "15", "33"),
+                                      RunwayLine("2", "5000", "09", "27"),
+                                      "",
+                                      RunwayLine("1", "3000", "0'7\x02", "25"),
+                                      RunwayLine("6", "4000", "01", "19"),
+                                      "1,22 fields,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,",
+                                      RunwayLine("3", "1", "a", "b"),
+                                      RunwayLine("9", "7000", "18", "36"),
+                                  });
   }
   AirportSearch Search(const std::string &key) {
     AirportSearch s;
@@ -54,7 +53,7 @@ TEST_F(AirportSearchTest, KeyMatchesTheWholeIdentifierExactly) {
     const char *key;
     bool found;
   } cases[] = {{"KASE", true}, {"kase", false}, {" KASE", false}, {"KASE ", false},
-               {"KAS", false}, {"", false},     {"KLST", true}, {"ZZZZ", false}};
+               {"KAS", false}, {"", false},     {"KLST", true},   {"ZZZZ", false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.key);
     const AirportSearch s = Search(c.key);
@@ -161,8 +160,9 @@ TEST(AirportSearchLimits, MissingFilesAreNamedNotFatal) {
 TEST(DbFormat, ByteBelowTheShiftAndHighCharacters) {
   // Stored 0x00 is plain 249 (u with grave); » (187) reads back as UTF-8.
   std::vector<std::string> rec;
-  const std::string stored = StoreLine("\xC2\xBB,") ;
-  ASSERT_TRUE(ReadRecord(std::string(1, '\0') + stored.substr(0, stored.size() - 2), 2, false, rec));
+  const std::string stored = StoreLine("\xC2\xBB,");
+  ASSERT_TRUE(
+      ReadRecord(std::string(1, '\0') + stored.substr(0, stored.size() - 2), 2, false, rec));
   EXPECT_EQ(rec[1], "\xC3\xB9\xC2\xBB");
 }
 

@@ -51,8 +51,7 @@ private:
 inline std::string AirportLine(const std::string &key, const std::string &ident,
                                const std::string &extra18 = "", const std::string &name = "Field") {
   return "t," + key + "," + ident + ",02/16/2026,CO,US,City," + name +
-         ",39-13-23.53N,141203.53N,106-52-08.41W,384728.41W,7820,8E,2026,,," + extra18 +
-         ",,,,,,";
+         ",39-13-23.53N,141203.53N,106-52-08.41W,384728.41W,7820,8E,2026,,," + extra18 + ",,,,,,";
 }
 
 /// A runway line of 26 fields.

@@ -19,10 +19,14 @@ using testing::LoopbackServer;
 using testing::RunwayLine;
 using Mode = LoopbackServer::Mode;
 
+// Short for a test, long enough for a loaded machine to answer on the loopback.
+constexpr int kTimeoutMs = 1500;
+
 const std::string kOldAirports = StoreLine(AirportLine("1", "KOLD"));
 const std::string kOldRunways = StoreLine(RunwayLine("1", "5000", "09", "27"));
 const std::string kOldStamp = "20260216\r\n";
-const std::string kNewAirports = StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
+const std::string kNewAirports =
+    StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
 const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
 
 std::string Read(const std::string &path) {
@@ -40,7 +44,8 @@ protected:
     prog_.WriteRaw("DBdatumc.txt", kOldStamp);
   }
   DbUpdater Updater(std::vector<std::string> media = {}) {
-    return DbUpdater(prog_.Dir().string(), server_.Base() + "/", fetcher_, std::move(media), 300);
+    return DbUpdater(prog_.Dir().string(), server_.Base() + "/", fetcher_, std::move(media),
+                     kTimeoutMs);
   }
   void ExpectInstalledUnchanged() {
     EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
@@ -62,23 +67,50 @@ TEST_F(DbUpdateTest, CheckComparesTheServerStampWithTheInstalledOne) {
     std::string message;
     bool close, enable;
   } cases[] = {
-      {"equal", {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260216"},
-       "There are no new updates available", true, false},
-      {"older", {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260215"},
-       "There are no new updates available", true, false},
-      {"one larger", {Mode::Answer, LoopbackServer::Head(200, "OK", 10) + "20260217\r\n"},
-       "A new database is available for update", false, true},
-      {"error page", {Mode::Answer, LoopbackServer::Head(200, "OK", 21) + "<p>Page Not Found</p>"},
-       "File Not Found!", true, false},
-      {"404", {Mode::Answer, LoopbackServer::Head(404, "Not Found", 9) + "Not Found"},
-       "File Not Found!", true, false},
-      {"500", {Mode::Answer, LoopbackServer::Head(500, "Oops", 8) + "20269999"},
-       "Error! Could not establish Internet connection", true, false},
-      {"empty reply", {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
-       "Error! Could not establish Internet connection", true, false},
-      {"hang-up", {Mode::Hangup, ""}, "Error! Could not establish Internet connection", true,
+      {"equal",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260216"},
+       "There are no new updates available",
+       true,
        false},
-      {"never answers", {Mode::Silent, ""}, "Error! Could not establish Internet connection", true,
+      {"older",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260215"},
+       "There are no new updates available",
+       true,
+       false},
+      {"one larger",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 10) + "20260217\r\n"},
+       "A new database is available for update",
+       false,
+       true},
+      {"error page",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 21) + "<p>Page Not Found</p>"},
+       "File Not Found!",
+       true,
+       false},
+      {"404",
+       {Mode::Answer, LoopbackServer::Head(404, "Not Found", 9) + "Not Found"},
+       "File Not Found!",
+       true,
+       false},
+      {"500",
+       {Mode::Answer, LoopbackServer::Head(500, "Oops", 8) + "20269999"},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"empty reply",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"hang-up",
+       {Mode::Hangup, ""},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"never answers",
+       {Mode::Silent, ""},
+       "Error! Could not establish Internet connection",
+       true,
        false},
   };
   for (const Case &c : cases) {
@@ -99,7 +131,7 @@ TEST_F(DbUpdateTest, CheckComparesTheServerStampWithTheInstalledOne) {
 TEST_F(DbUpdateTest, CheckWithoutAddressOrInstalledStamp) {
   server_.File("/podatci/DBdatumi.txt", "20260217");
   std::string date;
-  DbUpdater none(prog_.Dir().string(), "", fetcher_, {}, 300);
+  DbUpdater none(prog_.Dir().string(), "", fetcher_, {}, kTimeoutMs);
   EXPECT_EQ(none.Check(date).message, "Error! Could not establish Internet connection");
   EXPECT_EQ(server_.Requests(), 0);
   EXPECT_EQ(date, "0");
@@ -122,7 +154,8 @@ TEST_F(DbUpdateTest, UpdateReplacesBothFilesAndTheStampLast) {
 }
 
 TEST_F(DbUpdateTest, AFailedUpdateLeavesTheDatabaseAsItWas) {
-  const std::string ok_airports = LoopbackServer::Head(200, "OK", kNewAirports.size()) + kNewAirports;
+  const std::string ok_airports =
+      LoopbackServer::Head(200, "OK", kNewAirports.size()) + kNewAirports;
   const std::string ok_runways = LoopbackServer::Head(200, "OK", kNewRunways.size()) + kNewRunways;
   const std::string half = kNewRunways.substr(0, 20); // "1,9000,100,ASPH,18,1"
   const std::string short_line = StoreLine("1,9000,100,ASPH,18,160,");
@@ -131,31 +164,49 @@ TEST_F(DbUpdateTest, AFailedUpdateLeavesTheDatabaseAsItWas) {
     LoopbackServer::Route airports, runways;
     std::string message;
   } cases[] = {
-      {"airports: error page", {Mode::Answer, LoopbackServer::Head(200, "OK", 14) + "Page Not Found"},
-       {Mode::Answer, ok_runways}, "File Not Found!"},
-      {"runways: 404", {Mode::Answer, ok_airports},
-       {Mode::Answer, LoopbackServer::Head(404, "Not Found", 3) + "404"}, "File Not Found!"},
-      {"runways: error page", {Mode::Answer, ok_airports},
-       {Mode::Answer, LoopbackServer::Head(200, "OK", 16) + "Page Not Found\r\n"}, "File Not Found!"},
-      {"airports: empty", {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
-       {Mode::Answer, ok_runways}, "Error! Could not establish internet connection"},
-      {"runways: cut short", {Mode::Answer, ok_airports},
+      {"airports: error page",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 14) + "Page Not Found"},
+       {Mode::Answer, ok_runways},
+       "File Not Found!"},
+      {"runways: 404",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(404, "Not Found", 3) + "404"},
+       "File Not Found!"},
+      {"runways: error page",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 16) + "Page Not Found\r\n"},
+       "File Not Found!"},
+      {"airports: empty",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
+       {Mode::Answer, ok_runways},
+       "Error! Could not establish internet connection"},
+      {"runways: cut short",
+       {Mode::Answer, ok_airports},
        {Mode::Answer, LoopbackServer::Head(200, "OK", kNewRunways.size()) + half},
        "Error! Could not establish internet connection"},
-      {"runways: complete reply, cut mid-line", {Mode::Answer, ok_airports},
+      {"runways: complete reply, cut mid-line",
+       {Mode::Answer, ok_airports},
        {Mode::Answer, LoopbackServer::Head(200, "OK", half.size()) + half},
        "Error! Could not establish internet connection"},
-      {"runways: lines without their ends", {Mode::Answer, ok_airports},
+      {"runways: lines without their ends",
+       {Mode::Answer, ok_airports},
        {Mode::Answer, LoopbackServer::Head(200, "OK", short_line.size()) + short_line},
        "Error! Could not establish internet connection"},
-      {"airports: garbage", {Mode::Answer, LoopbackServer::Head(200, "OK", 22) + "<html>Moved</html>\r\n\r\n"},
-       {Mode::Answer, ok_runways}, "Error! Could not establish internet connection"},
-      {"runways: server error", {Mode::Answer, ok_airports},
+      {"airports: garbage",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 22) + "<html>Moved</html>\r\n\r\n"},
+       {Mode::Answer, ok_runways},
+       "Error! Could not establish internet connection"},
+      {"runways: server error",
+       {Mode::Answer, ok_airports},
        {Mode::Answer, LoopbackServer::Head(503, "Busy", kNewRunways.size()) + kNewRunways},
        "Error! Could not establish internet connection"},
-      {"runways: hang-up", {Mode::Answer, ok_airports}, {Mode::Hangup, ""},
+      {"runways: hang-up",
+       {Mode::Answer, ok_airports},
+       {Mode::Hangup, ""},
        "Error! Could not establish internet connection"},
-      {"runways: never answers", {Mode::Answer, ok_airports}, {Mode::Silent, ""},
+      {"runways: never answers",
+       {Mode::Answer, ok_airports},
+       {Mode::Silent, ""},
        "Error! Could not establish internet connection"},
   };
   for (const Case &c : cases) {

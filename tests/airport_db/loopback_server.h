@@ -19,9 +19,9 @@ namespace zarn::testing {
 class LoopbackServer {
 public:
   enum class Mode {
-    Answer,  ///< send the raw answer, then close
-    Silent,  ///< read the request and never answer
-    Hangup,  ///< close without a byte
+    Answer, ///< send the raw answer, then close
+    Silent, ///< read the request and never answer
+    Hangup, ///< close without a byte
   };
   struct Route {
     Mode mode = Mode::Answer;
@@ -97,9 +97,8 @@ private:
       {
         std::lock_guard<std::mutex> lock(m_);
         auto it = routes_.find(path);
-        r = it != routes_.end()
-                ? it->second
-                : Route{Mode::Answer, Head(404, "Not Found", 9) + "Not Found"};
+        r = it != routes_.end() ? it->second
+                                : Route{Mode::Answer, Head(404, "Not Found", 9) + "Not Found"};
       }
       if (r.mode == Mode::Answer)
         for (size_t done = 0; done < r.raw.size();) {

@@ -94,8 +94,9 @@ TEST_F(AirportWindowTest, ChosenEndsFillTheTakeoffWindowAndCancelPutsThemBack) {
   t.mnuAirportsData->Trigger();
   Search("KASE");
   a().Combo1->SetListIndex(1); // runway 15/33, reciprocal end
-  EXPECT_EQ(Boxes(t), (std::vector<std::string>{"7820", "332", "8006", "-1.75",
-                                                "KASE - Aspen-Pitkin County Airport (Sardy Field)"}));
+  EXPECT_EQ(Boxes(t),
+            (std::vector<std::string>{"7820", "332", "8006", "-1.75",
+                                      "KASE - Aspen-Pitkin County Airport (Sardy Field)"}));
   a().Combo1->SetListIndex(0);
   EXPECT_EQ(t.Text1(2).Text(), "152");
   EXPECT_EQ(t.Text1(4).Text(), "1.75");
@@ -146,8 +147,9 @@ TEST_F(AirportWindowTest, LandingWindowKeepsTheChoiceOnDone) {
   a().CmndDone->Click();
   Settle();
   EXPECT_TRUE(l.Enabled());
-  EXPECT_EQ(Boxes(l), (std::vector<std::string>{"7820", "332", "8006", "-1.75",
-                                                "KASE - Aspen-Pitkin County Airport (Sardy Field)"}));
+  EXPECT_EQ(Boxes(l),
+            (std::vector<std::string>{"7820", "332", "8006", "-1.75",
+                                      "KASE - Aspen-Pitkin County Airport (Sardy Field)"}));
 }
 
 TEST_F(AirportWindowTest, UnknownHeadingHandsOver9999AndGoListsIt) {
@@ -171,8 +173,8 @@ TEST_F(AirportWindowTest, MissingDatabaseIsAMessageAndTheProgramGoesOn) {
   TakeoffWindow().mnuAirportsData->Trigger();
   Search("KASE");
   ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, "The airport database could not be read:\r\n" +
-                                         Path("Dvbhp2.hlp"));
+  EXPECT_EQ(messages_.shown[0].text,
+            "The airport database could not be read:\r\n" + Path("Dvbhp2.hlp"));
   EXPECT_EQ(a().RTBox1->Text(), "");
   EXPECT_EQ(a().Combo1->ListCount(), 0);
   EXPECT_EQ(ended_, 0);
@@ -243,7 +245,8 @@ TEST_F(UpdateWindowTest, ImportFromTheFirstMediaFolderHoldingACd) {
   const std::string root = media_[1] + "/";
   testing::DbFolder::WriteAt(root + "DBdatumCD.txt", "20990101\r\n");
   testing::DbFolder::WriteAt(root + "Osam87.ini", StoreLine(testing::AirportLine("1", "KCDX")));
-  testing::DbFolder::WriteAt(root + "Sesta87.ini", StoreLine(testing::RunwayLine("1", "9000", "18", "36")));
+  testing::DbFolder::WriteAt(root + "Sesta87.ini",
+                             StoreLine(testing::RunwayLine("1", "9000", "18", "36")));
   TakeoffWindow().mnuFileUpdate->Trigger();
   DbUpdateWindow().CmndFromCD->Click();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
