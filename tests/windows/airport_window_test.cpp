@@ -62,7 +62,8 @@ TEST_F(AirportWindowTest, IdentifierBoxTakesCapitalsAndDigitsOnly) {
   Key(*a().Text1, Qt::Key_Backspace);
   EXPECT_EQ(a().Text1->Text(), "KASE");
   Key(*a().Text1, Qt::Key_Return);
-  EXPECT_TRUE(a().CmndFind->HasFocus());
+  // The window's own focus, whether or not the test's desktop has made it active.
+  EXPECT_EQ(a().Widget()->window()->focusWidget(), a().CmndFind->Widget());
   EXPECT_EQ(a().RTBox1->Text(), ""); // Enter does not search
 }
 
