@@ -1,6 +1,11 @@
 #include "airport_db/airport_search.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+
+#include "airport_db/db_format.h"
+#include "core/seqfile.h"
 
 #include "db_fixture.h"
 
@@ -185,6 +190,41 @@ TEST(DbFormat, DatabaseTextCheck) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsDatabaseText(c.content, c.min_fields), c.ok);
   }
+}
+
+} // namespace
+} // namespace zarn
+
+namespace zarn {
+namespace {
+
+// The shipped database: every line a whole record, every runway belonging to
+// an airport, identifiers the box can type, and installable by the updater.
+TEST(ShippedDatabase, WholeRecordsAndMatchingKeys) {
+  const auto airports = ReadWholeFile(ZARN_DATA_DIR "/Dvbhp1.hlp");
+  const auto runways = ReadWholeFile(ZARN_DATA_DIR "/Dvbhp2.hlp");
+  ASSERT_TRUE(airports && runways);
+  EXPECT_TRUE(IsDatabaseText(*airports, kAirportFieldsToInstall));
+  EXPECT_TRUE(IsDatabaseText(*runways, kRunwayFieldsToInstall));
+  std::set<std::string> keys, idents;
+  std::vector<std::string> rec;
+  for (std::string_view line : StoredLines(*airports)) {
+    ASSERT_TRUE(ReadRecord(line, 30, false, rec));
+    ASSERT_EQ(std::count(line.begin(), line.end(), static_cast<char>(',' + DbCodeShift)), 23);
+    EXPECT_TRUE(keys.insert(rec[2]).second) << rec[2];
+    EXPECT_TRUE(idents.insert(rec[3]).second) << rec[3];
+    EXPECT_EQ(rec[3].find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos);
+    EXPECT_NE(rec[13], "") << rec[3];
+    EXPECT_NE(rec[14].find_first_of("EW"), std::string::npos) << rec[3];
+  }
+  for (std::string_view line : StoredLines(*runways)) {
+    ASSERT_TRUE(ReadRecord(line, 30, true, rec));
+    ASSERT_EQ(std::count(line.begin(), line.end(), static_cast<char>(',' + DbCodeShift)), 26);
+    EXPECT_TRUE(keys.count(rec[1])) << rec[1];
+    EXPECT_NE(rec[5], "");
+    EXPECT_NE(rec[12], "");
+  }
+  EXPECT_EQ(idents.size(), 9029u);
 }
 
 } // namespace
