@@ -40,20 +40,20 @@ int PairValue(const platform::OptionButton &first, const platform::OptionButton 
 void ApplyTakeoff(const SettingsRead &r, bool all) {
   PerformanceState &s = State();
   const SettingsValues &v = r.values;
-  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  const auto has = [&](const auto &field) { return all || r.Has(field); };
   Form1T &t = TakeoffWindow();
   for (int i = 1; i <= s.TakeoffInputCount; ++i)
-    if (has(10 + i))
+    if (has(v.TakeoffBox[static_cast<size_t>(i)]))
       t.Text1(i).SetText(v.TakeoffBox[static_cast<size_t>(i)]);
-  if (has(24)) {
+  if (has(v.ObsSIDMode)) {
     s.ObsSIDMode = v.ObsSIDMode;
     t.ShowClimbRequirement(s.ObsSIDMode);
   }
-  if (has(25)) {
+  if (has(v.UseProposedWeight)) {
     s.UseProposedWeight = v.UseProposedWeight;
     t.CheckWeight(1).SetValue(v.UseProposedWeight == 1);
   }
-  if (has(27) && v.TakeoffFlapsDeg) {
+  if (has(v.TakeoffFlapsDeg) && v.TakeoffFlapsDeg) {
     if (*v.TakeoffFlapsDeg == 0)
       t.OptionFlaps1->SetValue(true);
     else if (*v.TakeoffFlapsDeg == 12)
@@ -62,24 +62,23 @@ void ApplyTakeoff(const SettingsRead &r, bool all) {
       t.OptionFlaps3->SetValue(true);
   }
   struct Pair {
-    int line;
-    int value;
+    const int &value;
     int &copy;
     platform::OptionButton &first, &second;
   } pairs[] = {
-      {28, v.TakeoffEAIOn, s.TakeoffEAIOn, *t.OptionEAI1, *t.OptionEAI2},
-      {29, v.TakeoffSDIOn, s.TakeoffSDIOn, *t.OptionSDI1, *t.OptionSDI2},
-      {30, v.TakeoffTROperative, s.TakeoffTROperative, *t.OptionTR1, *t.OptionTR2},
-      {31, v.TakeoffASKOperative, s.TakeoffASKOperative, *t.OptionASK1, *t.OptionASK2},
-      {32, v.TakeoffABOperative, s.TakeoffABOperative, *t.OptionAB1, *t.OptionAB2},
+      {v.TakeoffEAIOn, s.TakeoffEAIOn, *t.OptionEAI1, *t.OptionEAI2},
+      {v.TakeoffSDIOn, s.TakeoffSDIOn, *t.OptionSDI1, *t.OptionSDI2},
+      {v.TakeoffTROperative, s.TakeoffTROperative, *t.OptionTR1, *t.OptionTR2},
+      {v.TakeoffASKOperative, s.TakeoffASKOperative, *t.OptionASK1, *t.OptionASK2},
+      {v.TakeoffABOperative, s.TakeoffABOperative, *t.OptionAB1, *t.OptionAB2},
   };
   for (Pair &p : pairs) {
-    if (!has(p.line))
+    if (!has(p.value))
       continue;
     p.copy = p.value;
     SelectPair(p.first, p.second, p.value);
   }
-  if (has(35)) {
+  if (has(v.TakeoffRunwayCondition)) {
     s.TakeoffRunwayCondition = v.TakeoffRunwayCondition;
     t.Combo1->SetListIndex(v.TakeoffRunwayCondition);
   }
@@ -88,27 +87,27 @@ void ApplyTakeoff(const SettingsRead &r, bool all) {
 void ApplyLanding(const SettingsRead &r, bool all) {
   PerformanceState &s = State();
   const SettingsValues &v = r.values;
-  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
+  const auto has = [&](const auto &field) { return all || r.Has(field); };
   Form1L &l = LandingWindow();
-  if (has(42)) {
+  if (has(v.LandingRunwayCondition)) {
     s.LandingRunwayCondition = v.LandingRunwayCondition;
     l.Combo1->SetListIndex(v.LandingRunwayCondition); // its step sets RunwayCondition
   }
   struct Pair {
-    int line, value;
+    const int &value;
     int &copy;
     platform::OptionButton &first, &second;
-  } pairs[] = {{44, v.LandingEAIOn, s.LandingEAIOn, *l.OptionEAI1, *l.OptionEAI2},
-               {46, v.LandingSDIOn, s.LandingSDIOn, *l.OptionSDI1, *l.OptionSDI2},
-               {48, v.LandingASKOperative, s.LandingASKOperative, *l.OptionASK1, *l.OptionASK2}};
+  } pairs[] = {{v.LandingEAIOn, s.LandingEAIOn, *l.OptionEAI1, *l.OptionEAI2},
+               {v.LandingSDIOn, s.LandingSDIOn, *l.OptionSDI1, *l.OptionSDI2},
+               {v.LandingASKOperative, s.LandingASKOperative, *l.OptionASK1, *l.OptionASK2}};
   for (Pair &p : pairs) {
-    if (!has(p.line))
+    if (!has(p.value))
       continue;
     p.copy = p.value;
     SelectPair(p.first, p.second, p.value);
   }
   for (int i = 1; i <= s.LandingInputCount; ++i)
-    if (has(49 + i))
+    if (has(v.LandingBox[static_cast<size_t>(i)]))
       l.Text1(i).SetText(v.LandingBox[static_cast<size_t>(i)]);
 }
 
@@ -121,22 +120,22 @@ void LoadSettings() {
   const SettingsRead r = content ? ReadSettings(*content) : SettingsRead{};
   const bool all = !content;
   const SettingsValues &v = r.values;
-  const auto has = [&](int line) { return all || r.present[static_cast<size_t>(line)]; };
-  if (has(1))
+  const auto has = [&](const auto &field) { return all || r.Has(field); };
+  if (has(v.StartupFlag))
     s.StartupFlag = v.StartupFlag;
-  if (has(2))
+  if (has(v.ShowLicence))
     s.ShowLicence = v.ShowLicence;
-  if (has(3))
+  if (has(v.PageNo))
     s.PageNo = v.PageNo;
-  if (has(4))
+  if (has(v.CalcMode))
     s.CalcMode = v.CalcMode;
   ApplyTakeoff(r, all);
   ApplyLanding(r, all);
-  if (has(59))
+  if (has(v.TakeoffInfo))
     TakeoffWindow().TextInfo(1).SetText(v.TakeoffInfo);
-  if (has(60))
+  if (has(v.LandingInfo))
     LandingWindow().TextInfo(1).SetText(v.LandingInfo);
-  if (has(61))
+  if (has(v.LastArptID))
     s.LastArptID = v.LastArptID;
   Kept() = v;
   s.PageCounter = 0;

@@ -19,4 +19,6 @@ double HeadwindComponent(double wind_direction, double wind_speed, double runway
   return -wind_speed * std::cos(a);
 }
 
+double ISATemperatureDegC(double press_alt_ft) { return 15 - 0.00198 * press_alt_ft; }
+
 } // namespace zarn

@@ -1,6 +1,8 @@
 #include "core/chart.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/performance_state.h"
 
@@ -9,21 +11,98 @@ namespace zarn {
 const double kWeightRowsLb[17] = {35650, 35450, 35000, 34000, 33000, 32000, 31000, 30000, 29000,
                                   28000, 27000, 26000, 25000, 24000, 23000, 22000, 21000};
 
+Powers::Powers(double v) : x_(v), x2_(std::pow(v, 2)), moderate_(std::fabs(v) < 1e70) {}
+
+double Powers::x3() const {
+  if (!have3_) {
+    x3_ = std::pow(x_, 3);
+    have3_ = true;
+  }
+  return x3_;
+}
+
+double Powers::x4() const {
+  if (!have4_) {
+    x4_ = std::pow(x_, 4);
+    have4_ = true;
+  }
+  return x4_;
+}
+
+namespace {
+
+bool PositiveZero(double c) { return std::bit_cast<std::uint64_t>(c) == 0; }
+
+/// The terms c3·x³ and c4·x⁴. A coefficient of +0 times a finite power is a
+/// zero with the power's sign (x⁴ is never negative), so the power need not
+/// be taken for it; every other term is the product itself.
+double CubicTerm(double c3, const Powers &x) {
+  return PositiveZero(c3) && x.Moderate() ? std::copysign(0.0, x.x()) : c3 * x.x3();
+}
+double QuarticTerm(double c4, const Powers &x) {
+  return PositiveZero(c4) && x.Moderate() ? 0.0 : c4 * x.x4();
+}
+
+template <SumOrder order> inline double Sum(const Piece &p, const Powers &x) {
+  if constexpr (order == SumOrder::HighFirst)
+    return QuarticTerm(p.c4, x) + CubicTerm(p.c3, x) + p.c2 * x.x2() + p.c1 * x.x() + p.c0;
+  else
+    return p.c0 + p.c1 * x.x() + p.c2 * x.x2() + CubicTerm(p.c3, x) + QuarticTerm(p.c4, x);
+}
+
+template <SumOrder order>
+void Fill(std::span<const Curve> curves, int first_slot, const Powers &x, double band) {
+  auto &slots = State().ChartSlot;
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const Curve &c = curves[i];
+    const double v = Sum<order>(c.pieces[CurvePieceIndex(c, x.x())], x);
+    const std::size_t slot = static_cast<std::size_t>(first_slot) + i;
+    slots[slot] = v;
+    // An overflow or an invalid operation in a curve leaves an infinity or
+    // a NaN; nothing built on it may reach a result.
+    if (!std::isfinite(v)) [[unlikely]]
+      throw ChartArithmeticFault{band, static_cast<int>(slot)};
+  }
+}
+
+} // namespace
+
+double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order) {
+  return order == SumOrder::HighFirst ? Sum<SumOrder::HighFirst>(p, x)
+                                      : Sum<SumOrder::LowFirst>(p, x);
+}
+
+double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order) {
+  return EvaluatePiece(curve.pieces[CurvePieceIndex(curve, T.x())], T, order);
+}
+
 double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
-  size_t k = 0;
-  while (k < curve.bp.size() && !(T < curve.bp[k]))
-    ++k;
-  const Piece &p = curve.pieces[k];
-  if (order == SumOrder::HighFirst)
-    return p.c4 * std::pow(T, 4) + p.c3 * std::pow(T, 3) + p.c2 * std::pow(T, 2) + p.c1 * T + p.c0;
-  return p.c0 + p.c1 * T + p.c2 * std::pow(T, 2) + p.c3 * std::pow(T, 3) + p.c4 * std::pow(T, 4);
+  return EvaluateCurve(curve, Powers(T), order);
 }
 
 namespace {
 unsigned long long chart_evaluations = 0;
+unsigned long long slot_fills = 0;
 } // namespace
 
 unsigned long long ChartEvaluationCount() { return chart_evaluations; }
+unsigned long long SlotFillCount() { return slot_fills; }
+
+void StoreSlot(int slot, double v, double band) {
+  State().ChartSlot[static_cast<std::size_t>(slot)] = v;
+  if (!std::isfinite(v))
+    throw ChartArithmeticFault{band, slot};
+}
+
+void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
+               double band) {
+  ++slot_fills;
+  const Powers powers(x);
+  if (order == SumOrder::HighFirst)
+    Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
+  else
+    Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
+}
 
 void EvaluateChart(const ChartTable &chart, double band) {
   ++chart_evaluations;
@@ -32,17 +111,42 @@ void EvaluateChart(const ChartTable &chart, double band) {
   for (const Band &b : chart.bands) {
     if (b.band_ft != band)
       continue;
-    for (size_t i = 0; i < b.slots.size(); ++i) {
-      const int slot = b.first_slot + static_cast<int>(i);
-      const double v = EvaluateCurve(b.slots[i], s.OATDegC, chart.order);
-      s.ChartSlot[static_cast<size_t>(slot)] = v;
-      // The original run time trapped overflow and invalid results here.
-      if (!std::isfinite(v))
-        throw ChartArithmeticFault{band, slot};
-    }
+    FillSlots(b.slots, b.first_slot, s.OATDegC, chart.order, band);
     chart.interpolate();
     return;
   }
+}
+
+double InterpolateRows(const RowGrid &g, double x) {
+  const auto &S = State().ChartSlot;
+  const std::size_t n = g.rows.size();
+  const bool descending = g.order == RowOrder::Descending;
+  const auto before = [&](double row) { return descending ? x > row : x < row; };
+  const auto slot = [&](std::size_t i) { return S[static_cast<std::size_t>(g.first_slot) + i]; };
+  if (g.ends == RowEnds::HoldBoth && (descending ? x >= g.rows[0] : x <= g.rows[0]))
+    return slot(0);
+  // The pair (i, i + 1) is the first whose second row x is before; the
+  // last pair takes the rest, or the last row holds.
+  const std::size_t tested = g.ends == RowEnds::Extend ? n - 2 : n - 1;
+  std::size_t i = 0;
+  while (i < tested && !before(g.rows[i + 1]))
+    ++i;
+  if (i == n - 1)
+    return slot(n - 1);
+  // h is the higher row of the pair, l the lower.
+  const std::size_t h = descending ? i : i + 1;
+  const std::size_t l = descending ? i + 1 : i;
+  const double rh = g.rows[h], rl = g.rows[l];
+  const double Sh = slot(h), Sl = slot(l);
+  switch (g.arithmetic) {
+  case RowArithmetic::FractionFirst:
+    return Sh - (Sh - Sl) * ((rh - x) / (rh - rl));
+  case RowArithmetic::ProductFirst:
+    return Sh - (Sh - Sl) * (rh - x) / (rh - rl);
+  case RowArithmetic::FromLowerRow:
+    break;
+  }
+  return Sl + (Sh - Sl) * (x - rl) / (rh - rl);
 }
 
 namespace {
@@ -84,38 +188,18 @@ double EntryTwoBandsLoHi(void (*chart_lo)(double band), void (*chart_hi)(double 
   return EntryTwoBands(State().PressAltFt < 6000 ? chart_lo : chart_hi);
 }
 
+const double kAltitudeRowsFt[15] = {0,    1000, 2000,  3000,  4000,  5000,  6000, 7000,
+                                    8000, 9000, 10000, 11000, 12000, 13000, 14000};
+const double kAltitude2000RowsFt[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000};
+
 void InterpWeight() {
   PerformanceState &s = State();
-  const double W = s.GrossWeightLb;
-  const auto &S = s.ChartSlot;
-  // Rows from the heaviest down, each test strict; at or below 22000 lb the
-  // last segment extends.
-  int k = 15;
-  for (int r = 0; r < 15; ++r) {
-    if (W > kWeightRowsLb[r + 1]) {
-      k = r;
-      break;
-    }
-  }
-  const double span = kWeightRowsLb[k] - kWeightRowsLb[k + 1];
-  const double f = (kWeightRowsLb[k] - W) / span;
-  s.ChartResult = S[k] - (S[k] - S[k + 1]) * f;
+  s.ChartResult = InterpolateRows({kWeightRowsLb, 0, RowOrder::Descending}, s.GrossWeightLb);
 }
 
 void InterpAltitude() {
   PerformanceState &s = State();
-  const double H = s.PressAltFt;
-  const auto &S = s.ChartSlot;
-  // Slot k is the row (k − 1)·1000 ft; tests H < 1000·k ascending, strict.
-  int k = 14;
-  for (int j = 1; j <= 13; ++j) {
-    if (H < 1000.0 * j) {
-      k = j;
-      break;
-    }
-  }
-  const double f = (1000.0 * k - H) / 1000;
-  s.ChartResult = S[k + 1] - (S[k + 1] - S[k]) * f;
+  s.ChartResult = InterpolateRows({kAltitudeRowsFt, 1, RowOrder::Ascending}, s.PressAltFt);
 }
 
 } // namespace zarn

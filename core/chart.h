@@ -6,6 +6,7 @@
 // ascending breakpoints tested by strict less-than (a temperature on a
 // breakpoint takes the piece above). End pieces extend; nothing clamps.
 
+#include <cstddef>
 #include <span>
 
 namespace zarn {
@@ -41,25 +42,107 @@ struct ChartTable {
   SumOrder order = SumOrder::HighFirst;
 };
 
-/// Raised when a stored slot value is not a finite number (the original
-/// program's arithmetic fault); the window step that started the
-/// calculation catches it.
+/// Raised when a stored slot value is not a finite number: an overflow or an
+/// invalid operation in a curve. A result built on it would be meaningless,
+/// so the window step that started the calculation catches it and shows
+/// that the calculation could not be completed.
 struct ChartArithmeticFault {
-  double band_ft;
+  double band_ft; ///< the band filled, or the altitude of a chart without bands
   int slot;
 };
 
+/// The powers of one curve argument. Every slot of a fill shares its
+/// argument, so each power is taken once for the whole fill, and the cube
+/// and fourth power only when a piece has a term in them. Each is the real
+/// power std::pow gives, so a slot's value keeps its last bit.
+class Powers {
+public:
+  explicit Powers(double x);
+  double x() const { return x_; }
+  double x2() const { return x2_; }
+  double x3() const;
+  double x4() const;
+  /// True when x³ and x⁴ are finite, so that a term whose coefficient is +0
+  /// is a signed zero known without them.
+  bool Moderate() const { return moderate_; }
+
+private:
+  double x_, x2_;
+  mutable double x3_ = 0, x4_ = 0;
+  mutable bool have3_ = false, have4_ = false;
+  bool moderate_;
+};
+
+/// Index of the piece that applies at x: the breakpoints ascend and are
+/// tested with a strict less-than, so x on a breakpoint takes the piece
+/// above; the end pieces extend.
+inline std::size_t CurvePieceIndex(const Curve &curve, double x) {
+  std::size_t k = 0;
+  while (k < curve.bp.size() && !(x < curve.bp[k]))
+    ++k;
+  return k;
+}
+
+/// Value of one piece, its terms summed in `order`.
+double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order);
+
 /// Value of one piecewise curve at T.
 double EvaluateCurve(const Curve &curve, double T, SumOrder order = SumOrder::HighFirst);
+double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order);
+
+/// ChartSlot(slot) = v, then the finiteness check (ChartArithmeticFault
+/// naming `band` and the slot).
+void StoreSlot(int slot, double v, double band = 0);
+
+/// The one way slots are filled from curves: slot first_slot + i from
+/// curves[i] at x, in slot order, each through StoreSlot.
+void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
+               double band = 0);
 
 /// The chart contract: ChartResult = 0; the first band equal to `band`;
 /// fill its slots at OATDegC; call the interpolator. A band not held
 /// writes no slot and leaves ChartResult 0.
 void EvaluateChart(const ChartTable &chart, double band);
 
-/// Number of EvaluateChart calls so far in this run (a plain counter, for
-/// timing figures).
+/// Number of EvaluateChart calls so far in this run, and of slot fills by
+/// every chart, banded or not (plain counters, for timing figures).
 unsigned long long ChartEvaluationCount();
+unsigned long long SlotFillCount();
+
+/// How a row interpolator finds the pair of rows around its argument and
+/// what it makes of them. Rows are given in slot order; the tests are
+/// strict and run from the first row on.
+enum class RowOrder {
+  Descending, ///< weights, heaviest first: the pair below the first row x is above
+  Ascending,  ///< altitudes, lowest first: the pair below the first row x is short of
+};
+
+/// Beyond the outer rows.
+enum class RowEnds {
+  Extend,   ///< the outer pairs extend without limit
+  HoldLast, ///< at or beyond the last row, the last row's value
+  HoldBoth, ///< also at or before the first row, the first row's value
+};
+
+/// The arithmetic of one pair, with h the higher row and l the lower; the
+/// last bit of a result depends on the order, so each grid keeps its own.
+enum class RowArithmetic {
+  FractionFirst, ///< S(h) − (S(h) − S(l)) · ((h − x) / (h − l))
+  ProductFirst,  ///< S(h) − (S(h) − S(l)) · (h − x) / (h − l)
+  FromLowerRow,  ///< S(l) + (S(h) − S(l)) · (x − l) / (h − l)
+};
+
+struct RowGrid {
+  std::span<const double> rows; ///< row values in slot order
+  int first_slot;               ///< slot of rows[0]
+  RowOrder order;
+  RowEnds ends = RowEnds::Extend;
+  RowArithmetic arithmetic = RowArithmetic::FractionFirst;
+};
+
+/// The value at x of the rows held in ChartSlot. Reads only the slots of
+/// the pair it takes.
+double InterpolateRows(const RowGrid &grid, double x);
 
 /// Two-band entry: lo = Int(PressAltFt/1000)·1000, the chart at lo and at
 /// lo + 1000, linear in PressAltFt. Returns the result, also left in ChartResult.
@@ -83,5 +166,9 @@ void InterpAltitude();
 
 /// Weight of each InterpWeight row, slot 0..16.
 extern const double kWeightRowsLb[17];
+
+/// Altitude rows 0, 1000 … 14000 ft, and 0, 2000 … 14000 ft.
+extern const double kAltitudeRowsFt[15];
+extern const double kAltitude2000RowsFt[8];
 
 } // namespace zarn

@@ -22,7 +22,8 @@ bool SeedProgramFolder(const std::string &folder, const std::string &defaults_di
   if (!fs::is_directory(folder, ec))
     return false;
   for (const auto &entry : fs::directory_iterator(defaults_dir, ec)) {
-    if (!entry.is_regular_file())
+    std::error_code kind;
+    if (!entry.is_regular_file(kind))
       continue;
     const fs::path target = fs::path(folder) / entry.path().filename();
     if (!fs::exists(target, ec))

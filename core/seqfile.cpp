@@ -127,15 +127,15 @@ bool WriteAll(int fd, std::string_view content) {
 /// same file waits, then opens the name afresh if the first one renamed the
 /// file it waited on (that file is the live one now).
 int OpenLockedTemporary(const std::string &tmp) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < 100; ++attempt) { // more saves at once than ever happen
     // O_NONBLOCK: a pipe left at the name fails instead of waiting for a
     // reader; O_NOFOLLOW: a link never sends the content elsewhere.
     const int fd =
         ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
       return -1;
-    struct stat held {
-    }, named{};
+    struct stat held = {};
+    struct stat named = {};
     if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX) != 0) {
       ::close(fd);
       return -1;
@@ -170,7 +170,7 @@ bool IsLeftoverTemporary(const std::string &name) {
 } // namespace
 
 bool IsProgramFile(const std::string &path) {
-  struct stat st {};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 && FitsAsProgramFile(st);
 }
 
@@ -178,7 +178,7 @@ std::optional<std::string> ReadWholeFile(const std::string &path) {
   try {
     // O_NONBLOCK: opening a pipe never waits for a writer.
     Fd in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
+    struct stat st = {};
     if (in.fd < 0 || ::fstat(in.fd, &st) != 0 || !FitsAsProgramFile(st))
       return std::nullopt;
     std::string data;
@@ -223,7 +223,7 @@ bool WriteFileAtomic(const std::string &path, std::string_view content) {
   }
   // The rename is on disk only once the folder is: until then a power loss
   // may bring back the old file, never an empty one.
-  SyncFolderOf(path);
+  (void)SyncFolderOf(path); // the new file is in place whether or not this succeeds
   return true;
 }
 

@@ -40,8 +40,7 @@ std::string UnquoteText(std::string_view line);
 std::optional<bool> ReadBool(std::string_view line);
 
 /// A 16-bit integer; an empty line reads as 0; anything else, or a value out
-/// of range: none. A fraction is rounded half to even ("2.5" is 2), as the
-/// files written by earlier versions expect.
+/// of range: none. A fraction is rounded half to even ("2.5" is 2, "3.5" is 4).
 std::optional<int> ReadInt16(std::string_view line);
 
 /// The largest file the program reads (16 MiB): its own files are a few

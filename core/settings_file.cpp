@@ -125,7 +125,36 @@ struct Reader {
   }
 };
 
+// Finds the line of one value: counts lines until the value is visited.
+struct Locator {
+  const void *field;
+  int n = 0, found = 0;
+  void See(const void *p) {
+    ++n;
+    if (p == field && found == 0)
+      found = n;
+  }
+  template <class T> void Bool(const T &b) { See(&b); }
+  template <class T> void Page(const T &v) { See(&v); }
+  template <class T> void Text(const T &v) { See(&v); }
+  template <class T> void DiscardedBool(const T &v) { See(&v); }
+  void DiscardedZero() { See(nullptr); }
+  void Label(const char *) { See(nullptr); }
+  template <class T> void Real(const T &v) { See(&v); }
+  template <class T> void Int(const T &v) { See(&v); }
+  template <class T> void Flaps(const T &v) { See(&v); }
+  void DiscardedEmpty() { See(nullptr); }
+};
+
 } // namespace
+
+bool SettingsRead::Has(const void *field) const {
+  if (field == nullptr)
+    return false;
+  Locator l{field};
+  VisitSettings(values, l);
+  return l.found > 0 && present[static_cast<std::size_t>(l.found)];
+}
 
 std::string SerializeSettings(const SettingsValues &v) {
   Writer w;

@@ -59,7 +59,15 @@ struct SettingsValues {
 /// read, so a damaged line leaves the window as it was.
 struct SettingsRead {
   SettingsValues values;
-  std::array<bool, kSettingsLines + 1> present{}; // [0] unused
+  std::array<bool, kSettingsLines + 1> present{}; // by line, [0] unused
+
+  /// True when the file held a readable line for `field`, a member of
+  /// `values` (an element of a box array counts as its own value). The
+  /// binder asks by value, so it never needs to know where a value is kept.
+  bool Has(const void *field) const;
+  template <class T> bool Has(const T &field) const {
+    return Has(static_cast<const void *>(&field));
+  }
 };
 
 /// The whole file, byte for byte: 61 lines, each ending in CR LF. Line 3 is

@@ -8,6 +8,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
 #include "landing/landing_chart_tables.h"
 #include "landing/landing_tables.h"
@@ -28,18 +29,12 @@ std::span<const NamedCurve> ClimbLimitedWeightCurves() { return kClimbLimitedWei
 
 void LandClimbWt() {
   PerformanceState &s = State();
-  if (s.RunwayCondition > 1) {
+  if (Contaminated(s.RunwayCondition)) {
     LandClimbWtCntam();
     return;
   }
   const bool anti_ice_set = s.EAIOn != 0;
-  const Curve *rows = anti_ice_set ? kClimbOnRows : kClimbOffRows;
-  for (int k = 1; k <= 15; ++k) {
-    const double v = EvaluateCurve(rows[k - 1], s.OATDegC, SumOrder::HighFirst);
-    s.ChartSlot[static_cast<size_t>(k)] = v;
-    if (!std::isfinite(v))
-      throw ChartArithmeticFault{(k - 1) * 1000.0, k};
-  }
+  FillSlots(ClimbWeightRows(anti_ice_set), 1, s.OATDegC, SumOrder::HighFirst, s.PressAltFt);
   InterpAltitude();
   if (anti_ice_set && s.SDIOn == 1)
     s.ChartResult = s.ChartResult - (s.PressAltFt <= 10000 ? 2000 : 1500);

@@ -7,6 +7,7 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
 #include "landing/landing_tables.h"
 
@@ -18,8 +19,8 @@ namespace {
 double At(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
 
 /// Weight of slot 1..15 of the dry landing distance charts.
-constexpr double kLandDistRowsLb[16] = {0,     35450, 35000, 34000, 33000, 32000, 31000, 30000,
-                                        29000, 28000, 27000, 26000, 25000, 24000, 22000, 20000};
+constexpr double kLandDistRowsLb[15] = {35450, 35000, 34000, 33000, 32000, 31000, 30000, 29000,
+                                        28000, 27000, 26000, 25000, 24000, 22000, 20000};
 } // namespace
 
 void RouteLandDist() {
@@ -28,15 +29,15 @@ void RouteLandDist() {
   s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
   s.DryLandingDistanceFt = s.LandingDistanceFt;
   s.DryLandingFieldLengthFt = s.LandingFieldLengthFt;
-  if (s.RunwayCondition == 1) {
+  if (s.RunwayCondition == kRunwayWet) {
     s.LandingDistanceFt = 1.15 * s.LandingDistanceFt;
     s.LandingFieldLengthFt = s.LandingDistanceFt / 0.6;
-  } else if (s.RunwayCondition >= 2) {
+  } else if (Contaminated(s.RunwayCondition)) {
     RouteLandDistCntam();
     s.LandingDistanceFt = s.ContamLandingDistanceFt;
     s.LandingFieldLengthFt = s.ContamLandingDistanceFt / 0.6;
   }
-  if (s.RunwayCondition >= 1) {
+  if (s.RunwayCondition >= kRunwayWet) {
     // Never less than the wet runway needs.
     if (1.15 * s.DryLandingDistanceFt > s.LandingDistanceFt)
       s.LandingDistanceFt = 1.15 * s.DryLandingDistanceFt;
@@ -92,25 +93,12 @@ void CorrLandDist() {
 void InterpWeightLandDist() {
   PerformanceState &s = State();
   const double W = s.GrossWeightLb;
-  const auto &S = s.ChartSlot;
-  if (W > 35000) {
-    s.ChartResult = S[2] + (S[1] - S[2]) * (W - 35000) / 450;
-    if (W > 35450)
-      s.ChartResult = s.ChartResult - (W - 35450) / 200;
-    return;
-  }
-  // 1000-lb rows from 35000 down to 24000 lb: slot k at b + 1000, k + 1 at b.
-  for (int k = 2; k <= 12; ++k) {
-    const double b = kLandDistRowsLb[k + 1];
-    if (W > b) {
-      s.ChartResult = S[k + 1] + (S[k] - S[k + 1]) * (W - b) / 1000;
-      return;
-    }
-  }
-  if (W > 22000)
-    s.ChartResult = S[14] + (S[13] - S[14]) * (W - 22000) / 2000;
-  else
-    s.ChartResult = S[15] + (S[14] - S[15]) * (W - 20000) / 2000;
+  // Each pair from its lower row; the end pairs extend.
+  s.ChartResult = InterpolateRows(
+      {kLandDistRowsLb, 1, RowOrder::Descending, RowEnds::Extend, RowArithmetic::FromLowerRow}, W);
+  // Above the 35450-lb row the chart falls 1 ft for every 200 lb.
+  if (W > 35450)
+    s.ChartResult = s.ChartResult - (W - 35450) / 200;
 }
 
 } // namespace zarn

@@ -7,6 +7,7 @@
 #include "core/input_checks.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/landing_calc.h"
 
 namespace zarn {
@@ -36,14 +37,14 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.ASKOperative = s.LandingASKOperative = in.ask_operative ? 1 : 0;
   s.RunwayCondition = s.LandingRunwayCondition;
   // The contaminated-runway data end at 10000 ft.
-  if (s.RunwayCondition > 1 && s.PressAltFt > 10000) {
+  if (Contaminated(s.RunwayCondition) && s.PressAltFt > 10000) {
     f.Add("Contaminated Runway:");
     f.Add("No Data For Pressure Altitudes Greater Than 10000 ft!");
   }
   const double typed = BoxNumber(box[6]);
   s.Temperature[1] = typed;
   s.OATDegC = typed;
-  s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
+  s.ISATempDegC = ISATemperatureDegC(s.PressAltFt);
   if (s.OATDegC > s.ISATempDegC + 40)
     f.Add("Temperature Too High");
   // Digits beyond the range of a double: no cold limit would catch them.

@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/landing_go.h"
 
 namespace zarn {
@@ -113,7 +114,7 @@ std::string BuildLandingOutputB() {
   Line(b, Fit(s.VrefKt, 100, "Landing Speed Vref....  ", "Landing Speed Vref.... "), s.VrefKt,
        " (Kts)");
   Line(b, "Approach Climb Speed.. ", s.ApproachClimbSpeedKt, " (Kts)");
-  if (s.RunwayCondition > 0) {
+  if (s.RunwayCondition > kRunwayDry) {
     b += std::string(26, '-') + kCrLf;
     b += std::string("Dry Runway Landing") + kCrLf;
     Line(b, Fit(s.DryLandingDistanceFt, 10000, "Distance ...  ", "Distance ..  "),

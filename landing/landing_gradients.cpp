@@ -25,39 +25,24 @@ namespace approach_climb {
 #include "landing/approach_climb_gradient_table.inc"
 } // namespace approach_climb
 
-constexpr double kGradientRowsLb[16] = {0,     35450, 35000, 34000, 32000, 30000, 29000, 28000,
-                                        27000, 26000, 25000, 24000, 23000, 22000, 21000, 20000};
+/// Weight rows of the second stage, slots 1..15.
+constexpr double kGradientRowsLb[15] = {35450, 35000, 34000, 32000, 30000, 29000, 28000, 27000,
+                                        26000, 25000, 24000, 23000, 22000, 21000, 20000};
 
 double At(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
 
-/// Altitude rows 0, 2000 … 14000 ft in slots 1..8, linear at PressAltFt; the
-/// pair by PressAltFt < 2000, 4000 … 12000; the end lines extend.
+/// Altitude rows 0, 2000 … 14000 ft in slots 1..8, linear at PressAltFt;
+/// the end lines extend.
 void InterpAltitude2000FtRows() {
   PerformanceState &s = State();
-  const double H = s.PressAltFt;
-  int k = 8; // slot of the upper row
-  for (int j = 2; j <= 7; ++j) {
-    if (H < 2000.0 * (j - 1)) {
-      k = j;
-      break;
-    }
-  }
-  const double U = s.ChartSlot[static_cast<size_t>(k)];
-  const double L = s.ChartSlot[static_cast<size_t>(k - 1)];
-  const double A = 2000.0 * (k - 1);
-  s.ChartResult = U - (U - L) * (A - H) / 2000;
+  s.ChartResult = InterpolateRows(
+      {kAltitude2000RowsFt, 1, RowOrder::Ascending, RowEnds::Extend, RowArithmetic::ProductFirst},
+      s.PressAltFt);
 }
 
-/// Slots 1..n from the rows at x; a value that is not a number is the
-/// arithmetic fault the chart check reports.
-void FillSlots(std::span<const Curve> rows, double x) {
-  PerformanceState &s = State();
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const double v = At(rows[k], x);
-    s.ChartSlot[k + 1] = v;
-    if (!std::isfinite(v))
-      throw ChartArithmeticFault{s.PressAltFt, static_cast<int>(k + 1)};
-  }
+/// Slots 1..n from the rows at x.
+void FillRows(std::span<const Curve> rows, double x) {
+  FillSlots(rows, 1, x, SumOrder::LowFirst, State().PressAltFt);
 }
 
 struct GradientChart {
@@ -71,9 +56,9 @@ struct GradientChart {
 double Gradient(const GradientChart &c) {
   PerformanceState &s = State();
   const double Ts = At(c.switch_temp, s.PressAltFt);
-  FillSlots(s.OATDegC < Ts ? c.cold : c.warm, s.OATDegC);
+  FillRows(s.OATDegC < Ts ? c.cold : c.warm, s.OATDegC);
   InterpAltitude2000FtRows();
-  FillSlots(c.weight, s.ChartResult);
+  FillRows(c.weight, s.ChartResult);
   InterpWeightLandGrad();
   double G = s.ChartResult;
   // The rates are taken at the gradient before the wind correction.
@@ -126,18 +111,9 @@ std::span<const NamedCurve> ApproachClimbGradientCurves() {
 
 void InterpWeightLandGrad() {
   PerformanceState &s = State();
-  const double W = s.GrossWeightLb;
-  int k = 14; // heavier row of the pair
-  for (int j = 1; j <= 13; ++j) {
-    if (W > kGradientRowsLb[j + 1]) {
-      k = j;
-      break;
-    }
-  }
-  const double H = s.ChartSlot[static_cast<size_t>(k)];
-  const double L = s.ChartSlot[static_cast<size_t>(k + 1)];
-  const double Wh = kGradientRowsLb[k], Wl = kGradientRowsLb[k + 1];
-  s.ChartResult = H - (H - L) * (Wh - W) / (Wh - Wl);
+  s.ChartResult = InterpolateRows(
+      {kGradientRowsLb, 1, RowOrder::Descending, RowEnds::Extend, RowArithmetic::ProductFirst},
+      s.GrossWeightLb);
 }
 
 } // namespace zarn

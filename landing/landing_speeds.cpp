@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/landing_tables.h"
 #include "landing/vref.h"
 
@@ -27,7 +28,7 @@ double EvaluateDescending(const DescendingCurve &curve, double x) {
 
 void CalcVref() {
   PerformanceState &s = State();
-  const DescendingCurve &curve = s.RunwayCondition < 2 ? kVrefDry : kVrefContam;
+  const DescendingCurve &curve = Contaminated(s.RunwayCondition) ? kVrefContam : kVrefDry;
   s.ChartResult = EvaluateDescending(curve, s.GrossWeightLb);
   if (IcingOn(s))
     s.ChartResult = 1.1 * s.ChartResult;
@@ -37,8 +38,8 @@ void CalcVref() {
 void CalcVac() {
   PerformanceState &s = State();
   const double W = s.GrossWeightLb;
-  double v = s.RunwayCondition < 2 ? EvaluateCurve(kVacDry, W, SumOrder::HighFirst)
-                                   : EvaluateDescending(kVacContam, W);
+  double v = Contaminated(s.RunwayCondition) ? EvaluateDescending(kVacContam, W)
+                                             : EvaluateCurve(kVacDry, W, SumOrder::HighFirst);
   if (IcingOn(s))
     v = 1.1 * v;
   s.ApproachClimbSpeedKt = v;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/step.h"
 
 class QMainWindow;
 class QMenu;
@@ -141,7 +142,7 @@ public:
     if (!p_) {
       p_ = std::make_unique<T>();
       p_->OnUnloaded = [this] { DeferDestroy(std::move(p_)); };
-      p_->Load();
+      RunStep([this] { p_->Load(); }); // a load step that fails leaves the window as far as it got
     }
     return *p_;
   }

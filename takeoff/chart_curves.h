@@ -1,8 +1,7 @@
 #pragma once
-// Internal to the thrust, speed and gradient charts: slot stores with the
-// arithmetic check, and the named curves of each table for the chart proofs.
+// Internal to the thrust, speed and gradient charts: the named curves of
+// each table for the chart proofs. Slots are filled by the chart core.
 
-#include <cmath>
 #include <span>
 
 #include "core/chart.h"
@@ -10,20 +9,6 @@
 #include "core/performance_state.h"
 
 namespace zarn {
-
-/// ChartSlot(k) = v, with the arithmetic check the chart contract asks for
-/// after each store.
-inline void StoreSlot(int k, double v) {
-  State().ChartSlot[static_cast<size_t>(k)] = v;
-  if (!std::isfinite(v))
-    throw ChartArithmeticFault{0, k};
-}
-
-/// Fills slots first .. first + curves.size() − 1 from the curves at x.
-inline void FillSlots(std::span<const Curve> curves, int first, double x, SumOrder order) {
-  for (size_t i = 0; i < curves.size(); ++i)
-    StoreSlot(first + static_cast<int>(i), EvaluateCurve(curves[i], x, order));
-}
 
 /// Every curve of each table, by catalogue name.
 std::span<const NamedCurve> TakeoffN1Curves();

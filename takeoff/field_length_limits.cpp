@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "core/performance_state.h"
+#include "core/weight_search.h"
 #include "takeoff/takeoff_routers.h"
 
 namespace zarn {
 
 namespace {
-
-/// Far more trials than a stage can need (50 at most); a stage that reaches
-/// it ends off the chart.
-constexpr int kMaxTrials = 1000;
 
 /// The distance fits the runway. Written "fits" so that a distance that is
 /// not a number never fits.
@@ -26,49 +23,37 @@ void FieldLengthOffChart() {
   s.OffChart = -1;
 }
 
-/// Next trial weight by subtraction from the last one that was too long.
-void StepDown(double step) {
-  PerformanceState &s = State();
-  s.SearchWeightLb = s.GrossWeightLb;
-  s.SearchNextWeightLb = s.SearchWeightLb - step;
-  s.GrossWeightLb = s.SearchNextWeightLb;
+/// Stop at the minimum weight: the trial's whole-pound part at or below the
+/// minimum's (dry and wet), or below it (contaminated). Only a weight formed
+/// after a distance that was too long is tested, and it is not evaluated.
+bool AtMinimum(double weight, bool or_equal) {
+  const double w = std::floor(weight);
+  const double min = std::floor(State().MinTakeoffWeightLb);
+  return or_equal ? w <= min : w < min;
 }
 
-/// Stop at the minimum weight: the next trial's whole-pound part at or below
-/// the minimum's (dry and wet), or below it (contaminated).
-bool AtMinimum(bool or_equal) {
-  const PerformanceState &s = State();
-  const double next = std::floor(s.SearchNextWeightLb);
-  const double min = std::floor(s.MinTakeoffWeightLb);
-  return or_equal ? next <= min : next < min;
-}
-
-/// One stage: evaluate trial weights until one fits. `long_ft` follows the
-/// last too-long distance and `short_ft` the latest one when given. Returns
-/// false when the search ended off the chart.
+/// One stage from the too-long weight in GrossWeightLb down to the first
+/// weight that fits. `long_ft` follows the last too-long distance and
+/// `short_ft` the latest one when given. Returns false when the search ended
+/// off the chart.
 bool Stage(double step, bool or_equal, double *long_ft, double *short_ft) {
   PerformanceState &s = State();
-  for (int trial = 0;; ++trial) {
-    if (trial == kMaxTrials) {
-      FieldLengthOffChart();
-      return false;
-    }
+  const TrialVerdict end = StepDownPass(step, [&](int round) {
+    if (round > 0 && AtMinimum(s.GrossWeightLb, or_equal))
+      return TrialVerdict::OffChart;
     RouteTOFL();
     if (short_ft)
       *short_ft = s.TOFLFt;
-    const bool fits = Fits();
-    if (!fits) {
-      StepDown(step);
-      if (long_ft)
-        *long_ft = s.TOFLFt;
-    }
-    if (!fits && AtMinimum(or_equal)) {
-      FieldLengthOffChart();
-      return false;
-    }
-    if (fits)
-      return true;
-  }
+    if (Fits())
+      return TrialVerdict::Found;
+    if (long_ft)
+      *long_ft = s.TOFLFt;
+    return TrialVerdict::NotYet;
+  });
+  if (end == TrialVerdict::Found)
+    return true;
+  FieldLengthOffChart();
+  return false;
 }
 
 void FindWtLimDryWet(double first_divisor, double second_divisor) {
@@ -78,19 +63,18 @@ void FindWtLimDryWet(double first_divisor, double second_divisor) {
   s.TOFLFt = std::floor(s.TOFLFt + 0.5);
   const bool fits_at_max = Fits();
   double step = (s.GrossWeightLb - s.MinTakeoffWeightLb) / first_divisor;
-  s.SearchWeightLb = s.GrossWeightLb;
-  s.SearchNextWeightLb = s.SearchWeightLb - step;
-  s.GrossWeightLb = s.SearchNextWeightLb;
-  // A fit at the maximum (rounded) skips the coarse stage.
-  if (!fits_at_max && !Stage(step, true, nullptr, nullptr))
+  if (fits_at_max) {
+    // A fit at the maximum (rounded) skips the coarse stage.
+    s.SearchWeightLb = s.GrossWeightLb;
+    s.SearchNextWeightLb = s.SearchWeightLb - step;
+  } else if (!Stage(step, true, nullptr, nullptr)) {
     return;
+  }
   step /= second_divisor;
   s.GrossWeightLb = s.SearchWeightLb;
   RouteTOFL();
   double long_ft = s.TOFLFt;
   double short_ft = s.TOFLFt;
-  s.SearchNextWeightLb = s.GrossWeightLb - step;
-  s.GrossWeightLb = s.SearchNextWeightLb;
   if (!Stage(step, true, &long_ft, &short_ft))
     return;
   // The weight at which the straight line through (SearchWeightLb, long) and
@@ -126,17 +110,12 @@ void FindWtLimTOFLContam() {
     return;
   }
   double step = (s.GrossWeightLb - s.MinTakeoffWeightLb) / 50;
-  s.SearchWeightLb = s.GrossWeightLb;
-  s.SearchNextWeightLb = s.SearchWeightLb - step;
-  s.GrossWeightLb = s.SearchNextWeightLb;
   const double divisors[3] = {1, 50, 16};
   for (int stage = 0; stage < 3; ++stage) {
     if (stage > 0) {
       // No distance is evaluated at SearchWeightLb: the first trial is one step below.
       step /= divisors[stage];
       s.GrossWeightLb = s.SearchWeightLb;
-      s.SearchNextWeightLb = s.GrossWeightLb - step;
-      s.GrossWeightLb = s.SearchNextWeightLb;
     }
     if (!Stage(step, false, nullptr, nullptr))
       return;

@@ -36,30 +36,19 @@ static_assert(kFinalSegN1OffBaseOrder == kFinalSegN1OffCeilingOrder &&
 std::span<const NamedCurve> FinalSegmentN1Curves() { return kFinalSegmentN1CurveIndex; }
 
 void InterpAltitudeFinalSegN1(double altitude) {
-  PerformanceState &s = State();
-  const auto &S = s.ChartSlot;
   // Rows 0 … 12000 ft in slots 1..13; no extension above the 12000-ft row.
-  for (int k = 1; k <= 12; ++k) {
-    if (altitude < 1000.0 * k) {
-      s.ChartResult = S[k + 1] - (S[k + 1] - S[k]) * (1000.0 * k - altitude) / 1000;
-      return;
-    }
-  }
-  s.ChartResult = S[13];
+  State().ChartResult = InterpolateRows({std::span(kAltitudeRowsFt).first(13), 1,
+                                         RowOrder::Ascending, RowEnds::HoldLast,
+                                         RowArithmetic::ProductFirst},
+                                        altitude);
 }
 
 void InterpAltitudeFinalSegN1High(double altitude) {
-  PerformanceState &s = State();
-  const auto &S = s.ChartSlot;
   // Rows 8000, 9000, 10000 ft in slots 1..3, flat below and above.
-  if (altitude <= 8000)
-    s.ChartResult = S[1];
-  else if (altitude < 9000)
-    s.ChartResult = S[2] - (S[2] - S[1]) * (9000 - altitude) / 1000;
-  else if (altitude < 10000)
-    s.ChartResult = S[3] - (S[3] - S[2]) * (10000 - altitude) / 1000;
-  else
-    s.ChartResult = S[3];
+  State().ChartResult = InterpolateRows({std::span(kAltitudeRowsFt).subspan(8, 3), 1,
+                                         RowOrder::Ascending, RowEnds::HoldBoth,
+                                         RowArithmetic::ProductFirst},
+                                        altitude);
 }
 
 void CalcFinalSegN1EAIOff() {

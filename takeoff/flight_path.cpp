@@ -1,6 +1,7 @@
 #include "takeoff/flight_path.h"
 
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "takeoff/flight_path_tables.h"
 
 namespace zarn {
@@ -21,11 +22,10 @@ enum CurveIndex { kFlaps12Wind = 0, kFlaps12Calm = 1, kFlaps0Wind = 2, kFlaps0Ca
 double SegmentEnd(const Curve (&curves)[4]) {
   PerformanceState &s = State();
   const double H = s.ObstaclePathHeightFt;
-  for (int i = 0; i < 4; ++i)
-    s.ChartSlot[static_cast<size_t>(i + 1)] = EvaluateCurve(curves[i], H);
+  FillSlots(curves, 1, H, SumOrder::HighFirst);
   const double W = s.HeadwindKt;
-  const int wind = s.FlapIndex == 0 ? kFlaps0Wind : kFlaps12Wind;
-  const int calm = s.FlapIndex == 0 ? kFlaps0Calm : kFlaps12Calm;
+  const int wind = s.FlapIndex == kFlaps0 ? kFlaps0Wind : kFlaps12Wind;
+  const int calm = s.FlapIndex == kFlaps0 ? kFlaps0Calm : kFlaps12Calm;
   const double v20 = s.ChartSlot[static_cast<size_t>(wind + 1)];
   const double v0 = s.ChartSlot[static_cast<size_t>(calm + 1)];
   s.ChartResult = W > 0 ? v20 - (20 - W) / 20 * (v20 - v0) : v0;
@@ -78,7 +78,7 @@ void FinalSegGeometry() {
   const double L =
       kGrossToNet * s.ObstaclePathDistanceFt + s.ObstaclePathHeightFt + kScreenHeightFt;
   s.LevelOffHeightFt = L;
-  const bool flaps0 = s.FlapIndex == 0;
+  const bool flaps0 = s.FlapIndex == kFlaps0;
   const double h_calm =
       EvaluateEquivalentHeight(flaps0 ? kEquivalentHeightF00Calm : kEquivalentHeightF12Calm, L);
   const double h_20 =

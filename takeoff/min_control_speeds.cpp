@@ -1,6 +1,7 @@
 // Vmcg and Vmca: the break temperature at the pressure altitude picks the
 // low- or high-temperature set; its eight rows (0 … 14000 ft) are
 // interpolated at the pressure altitude; Vmca adds 3 kt for flaps 0.
+#include "core/run_codes.h"
 #include "takeoff/chart_curves.h"
 #include "takeoff/thrust_speeds_gradients.h"
 
@@ -36,7 +37,7 @@ void CalcVmcg() { State().VmcgKt = MinControlSpeed(kVmcgBreak, kVmcgLow, kVmcgHi
 void CalcVmca() {
   PerformanceState &s = State();
   MinControlSpeed(kVmcaBreak, kVmcaLow, kVmcaHigh);
-  if (s.FlapIndex == 0)
+  if (s.FlapIndex == kFlaps0)
     s.ChartResult = s.ChartResult + kFlaps0VmcaKt;
   s.VmcaKt = s.ChartResult;
 }

@@ -4,6 +4,8 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
+#include "core/weight_search.h"
 #include "takeoff/flight_path.h"
 #include "takeoff/takeoff_routers.h"
 
@@ -17,9 +19,6 @@ constexpr double kGrossToNet = 0.008;
 constexpr double kWetObstacleRaiseFt = 20;
 constexpr double kCoarseSteps = 50;
 constexpr double kFineDivisor = 50;
-/// Far more trials than a pass can need (50); a pass that reaches it ends
-/// off the chart.
-constexpr int kMaxTrials = 1000;
 
 enum class Segment { Second, Level, Final };
 
@@ -77,15 +76,8 @@ void NextSegmentAfterSecond() {
 /// Returns false when the search ended off the chart.
 bool SearchPass(Segment seg, double step, bool fine) {
   PerformanceState &s = State();
-  bool found = false;
-  for (int trial = 0; !found; ++trial) {
-    if (trial == kMaxTrials) {
-      ObstacleOffChart();
-      return false;
-    }
-    s.SearchWeightLb = s.GrossWeightLb;
-    s.SearchNextWeightLb = s.SearchWeightLb - step;
-    s.GrossWeightLb = s.SearchNextWeightLb;
+  const TrialVerdict end = StepDownPass(step, [&](int) {
+    bool found = false;
     if (PathUpdate(seg)) {
       if (fine)
         s.FlightPathSegment = seg == Segment::Second ? 2 : 3;
@@ -101,12 +93,14 @@ bool SearchPass(Segment seg, double step, bool fine) {
           s.ObstacleDistanceCopyFt = s.ObstaclePathDistanceFt;
       }
     }
-    if (std::floor(s.MinTakeoffWeightLb) >= std::floor(s.SearchNextWeightLb) && !met) {
-      ObstacleOffChart();
-      return false;
-    }
-  }
-  return true;
+    if (std::floor(s.MinTakeoffWeightLb) >= std::floor(s.SearchNextWeightLb) && !met)
+      return TrialVerdict::OffChart;
+    return found ? TrialVerdict::Found : TrialVerdict::NotYet;
+  });
+  if (end == TrialVerdict::Found)
+    return true;
+  ObstacleOffChart();
+  return false;
 }
 
 void ObstacleSearch(Segment seg) {
@@ -150,7 +144,7 @@ void Dispatch() {
   s.ObstacleDistanceCopyFt = s.ObstacleDistanceFt;
   s.ObstaclePathDistanceFt = s.ObstacleDistanceFt;
   s.ObstaclePathHeightFt = s.ObstacleHeightFt;
-  if (s.RunwayCondition == 1)
+  if (s.RunwayCondition == kRunwayWet)
     s.ObstaclePathHeightFt += kWetObstacleRaiseFt;
   if (!std::isfinite(s.ObstacleDistanceFt) || !std::isfinite(s.ObstacleHeightFt)) {
     ObstacleOffChart(); // no obstacle that a search could place

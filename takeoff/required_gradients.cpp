@@ -20,10 +20,8 @@ constexpr double kUnreachablePct = 999;
 
 /// Evaluates curves (steepest first, one whole percent apart) at x into
 /// slots 1..n.
-void FillSlots(const Curve *curves, size_t n, double x) {
-  PerformanceState &s = State();
-  for (size_t i = 0; i < n; ++i)
-    s.ChartSlot[i + 1] = EvaluateCurve(curves[i], x);
+void FillCurves(const Curve *curves, size_t n, double x) {
+  FillSlots({curves, n}, 1, x, SumOrder::HighFirst);
 }
 
 /// Band rule on height curves in slots 1..n (gradient `top` down to
@@ -63,10 +61,10 @@ double ReadTwoSetChart(const TwoSetChart &chart, double D, double H) {
   PerformanceState &s = State();
   s.ChartResult = EvaluateCurve(chart.distance[chart.distance_count - 1], H);
   if (D < s.ChartResult) {
-    FillSlots(chart.distance, chart.distance_count, H);
+    FillCurves(chart.distance, chart.distance_count, H);
     return DistanceBands(chart.distance_count, chart.distance_top, D);
   }
-  FillSlots(chart.height, chart.height_count, D);
+  FillCurves(chart.height, chart.height_count, D);
   return HeightBands(chart.height_count, chart.height_top, H);
 }
 
@@ -113,7 +111,7 @@ void ReqGradientMid() {
 
 void ReqGradientFar() {
   PerformanceState &s = State();
-  FillSlots(kFarHeight, 12, s.ObstaclePathDistanceFt);
+  FillCurves(kFarHeight, 12, s.ObstaclePathDistanceFt);
   s.RequiredGradientPct = HeightBands(12, 13, s.ObstaclePathHeightFt);
 }
 

@@ -17,9 +17,7 @@ std::span<const NamedCurve> RetractSpeedCurves() { return kRetractSpeedsCurveInd
 void CalcRetractSpeeds() {
   PerformanceState &s = State();
   const double W = s.GrossWeightLb;
-  StoreSlot(1, EvaluateCurve(kRetractSpeedLines[0], W, kOrder)); // Vfr
-  StoreSlot(2, EvaluateCurve(kRetractSpeedLines[1], W, kOrder)); // Vsr
-  StoreSlot(3, EvaluateCurve(kRetractSpeedLines[2], W, kOrder)); // Venr
+  FillSlots(kRetractSpeedLines, 1, W, kOrder); // Vfr, Vsr, Venr
   if (s.SDIOn == 1)
     StoreSlot(3, s.ChartSlot[3] * kDeIceFactor);
   s.VfrKt = s.ChartSlot[1];

@@ -1,7 +1,9 @@
 #include "takeoff/takeoff_calc.h"
 
+#include "core/air_data.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/vref.h"
 #include "takeoff/field_length_limits.h"
 #include "takeoff/flight_path.h"
@@ -18,7 +20,7 @@ constexpr double kMinShownSecondSegmentPct = 2.4;
 
 bool HasObstacle() {
   const int mode = State().ObsSIDMode;
-  return mode == 1 || mode == 2;
+  return mode == kClimbSID || mode == kClimbObstacle;
 }
 
 /// A climb or brake-energy limit above the maximum is lowered to it; below
@@ -47,9 +49,9 @@ void FieldLengthLimit() {
 
 void ObstacleLimit() {
   PerformanceState &s = State();
-  if (s.ObsSIDMode == 1)
+  if (s.ObsSIDMode == kClimbSID)
     SetupSID();
-  else if (s.ObsSIDMode == 2)
+  else if (s.ObsSIDMode == kClimbObstacle)
     SetupObstacle();
   if (s.TOWLimitLb[4] > s.MaxTakeoffWeightLb)
     s.TOWLimitLb[4] = s.MaxTakeoffWeightLb;
@@ -105,7 +107,7 @@ void Speeds() {
       s.V1Kt = s.VRKt;
   }
   CalcRetractSpeeds();
-  s.VftoKt = s.FlapIndex == 0 ? s.V2Kt : s.VsrKt;
+  s.VftoKt = s.FlapIndex == kFlaps0 ? s.V2Kt : s.VsrKt;
 }
 
 /// Level-off height from the obstacle (at its path distance of the limit
@@ -117,7 +119,7 @@ void LevelOff() {
   } else {
     s.ObstaclePathDistanceFt = s.ObstacleDistanceCopyFt;
     s.ObstaclePathHeightFt = s.ObstacleHeightFt;
-    if (s.RunwayCondition == 1)
+    if (s.RunwayCondition == kRunwayWet)
       s.ObstaclePathHeightFt += kWetObstacleRaiseFt;
     CalcLevelOffHeight();
   }
@@ -172,7 +174,7 @@ double LevelOffV2TopBandFt(int runway_condition) { return runway_condition > 1 ?
 void TakeoffCalc() {
   PerformanceState &s = State();
   s.OffChart = 0;
-  s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
+  s.ISATempDegC = ISATemperatureDegC(s.PressAltFt);
   s.ISADeviationDegC = s.OATDegC - s.ISATempDegC;
   RouteClimbWt();
   if (!CapLimit(2))

@@ -7,6 +7,7 @@
 #include "core/input_checks.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "core/settings_file.h"
 
 namespace zarn {
@@ -36,7 +37,7 @@ void CheckAirportAndWeather(std::array<std::string, 14> &box, bool eai_on, Fault
     f.Add("Temp > 10 Deg. With Anti-Ice On!");
   s.Temperature[1] = val(6);
   s.OATDegC = val(6);
-  s.ISATempDegC = 15 - 0.00198 * s.PressAltFt;
+  s.ISATempDegC = ISATemperatureDegC(s.PressAltFt);
   if (s.OATDegC > 54 - 0.0023571 * s.PressAltFt)
     f.Add("Temperature Too High");
   // Colder than ISA - 15 is computed at ISA - 15; the box keeps what was typed.
@@ -47,16 +48,16 @@ void CheckAirportAndWeather(std::array<std::string, 14> &box, bool eai_on, Fault
 // Boxes 9 and 10: a SID gradient and altitude, or an obstacle.
 void CheckClimbRequirement(std::array<std::string, 14> &box, FaultList &f) {
   PerformanceState &s = State();
-  if (s.ObsSIDMode == 1) {
+  if (s.ObsSIDMode == kClimbSID) {
     s.SIDGradientFtPerNm = BoxNumber(box[9]);
     s.SIDAltitudeFt = BoxNumber(box[10]);
-  } else if (s.ObsSIDMode == 2) {
+  } else if (s.ObsSIDMode == kClimbObstacle) {
     s.ObstacleHeightFt = BoxNumber(box[9]);
     s.ObstacleDistanceFt = BoxNumber(box[10]);
   }
   box[11] = "txt11";
   box[12] = "txt12";
-  if (s.ObsSIDMode == 1) {
+  if (s.ObsSIDMode == kClimbSID) {
     // A gradient of 0 or less cannot be turned into a distance.
     if (s.SIDGradientFtPerNm > 1094 || s.SIDGradientFtPerNm <= 0)
       f.Add("SID Gradient");
@@ -70,7 +71,7 @@ void CheckClimbRequirement(std::array<std::string, 14> &box, FaultList &f) {
     if (s.SIDGradientFtPerNm > 0)
       s.ObstacleDistanceFt = s.ObstacleHeightFt * 6076.115 / s.SIDGradientFtPerNm;
   }
-  if (s.ObsSIDMode == 2) {
+  if (s.ObsSIDMode == kClimbObstacle) {
     if (s.ObstacleHeightFt <= 0 || s.ObstacleHeightFt > 18000)
       f.Add("Obstacle Height");
     // Digits beyond the range of a double read as an infinite distance.
@@ -95,7 +96,7 @@ void CheckConfiguration(const std::string &weight_box, const TakeoffGoInput &in,
   s.TakeoffABOperative = s.ABOperative;
   s.FieldElevationCopyFt = s.FieldElevationFt;
   // The contaminated-runway charts end at 10000 ft.
-  if (s.RunwayCondition > 1 && s.PressAltFt > 10000)
+  if (Contaminated(s.RunwayCondition) && s.PressAltFt > 10000)
     f.Append(std::string("Contaminated Runway:") + kCrLf +
              "No Data For Pressure Altitudes Greater Than 10000 ft!" + kCrLf);
   s.UseProposedWeight = in.use_proposed_weight ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "takeoff/takeoff_go.h"
 
 namespace zarn {
@@ -47,13 +48,13 @@ std::string TakeoffLimitMessage() {
     message = "Climb Limited!";
   if (w == s.TOWLimitLb[3])
     message = "Brake Energy Limited!";
-  if (w == s.TOWLimitLb[4] && s.ObsSIDMode == 1)
+  if (w == s.TOWLimitLb[4] && s.ObsSIDMode == kClimbSID)
     message = "SID Limited!";
-  if (w == s.TOWLimitLb[4] && s.ObsSIDMode == 2)
+  if (w == s.TOWLimitLb[4] && s.ObsSIDMode == kClimbObstacle)
     message = "Obstacle Limited!";
-  if (w == s.TOWLimitLb[1] && runway_left && s.ObsSIDMode == 1)
+  if (w == s.TOWLimitLb[1] && runway_left && s.ObsSIDMode == kClimbSID)
     message = "SID Limited!";
-  if (w == s.TOWLimitLb[1] && runway_left && s.ObsSIDMode == 2)
+  if (w == s.TOWLimitLb[1] && runway_left && s.ObsSIDMode == kClimbObstacle)
     message = "Obstacle Limited!";
   return message;
 }
@@ -88,7 +89,7 @@ std::string BuildTakeoffOutputA() {
        s.FinalSegmentN1Pct, " (%)");
   Line(a, "Gross Final Seg. Gradient..", s.FinalSegmentGradientPct, " (%)", true);
   // An obstacle that limits the weight: its climb to the level-off altitude.
-  if (s.ObsSIDMode == 2 && s.GrossWeightLb == s.TOWLimitLb[4] &&
+  if (s.ObsSIDMode == kClimbObstacle && s.GrossWeightLb == s.TOWLimitLb[4] &&
       s.GrossWeightLb < s.MaxTakeoffWeightLb) {
     Line(a, "Average Gross 2nd Seg. Gradient ", s.AvgSecondSegmentGradientPct, " (%)");
     Line(a, "Gross Leveloff Pressure Alt.  ", s.LevelOffPressAltFt, " (ft)", true);

@@ -16,16 +16,11 @@ constexpr double kMaxN1Pct = 103;
 std::span<const NamedCurve> TakeoffN1Curves() { return kTakeoffN1CurveIndex; }
 
 void InterpAltitudeTakeoffN1(double altitude) {
-  PerformanceState &s = State();
-  const auto &S = s.ChartSlot;
   // Rows 0 … 6000 ft in slots 1..7; no extension above the 6000-ft row.
-  for (int k = 1; k <= 6; ++k) {
-    if (altitude < 1000.0 * k) {
-      s.ChartResult = S[k + 1] - (S[k + 1] - S[k]) * (1000.0 * k - altitude) / 1000;
-      return;
-    }
-  }
-  s.ChartResult = S[7];
+  State().ChartResult = InterpolateRows({std::span(kAltitudeRowsFt).first(7), 1,
+                                         RowOrder::Ascending, RowEnds::HoldLast,
+                                         RowArithmetic::ProductFirst},
+                                        altitude);
 }
 
 void CalcTakeoffN1() {

@@ -2,6 +2,7 @@
 
 #include "contaminated_takeoff/contaminated_routers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "takeoff/thrust_speeds_gradients.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
@@ -18,11 +19,11 @@ namespace {
 /// FlapIndex after each call.
 void ByFlaps(void (*f00)(), void (*f12)(), void (*f20)()) {
   const PerformanceState &s = State();
-  if (s.FlapIndex == 0)
+  if (s.FlapIndex == kFlaps0)
     f00();
-  if (s.FlapIndex == 1)
+  if (s.FlapIndex == kFlaps12)
     f12();
-  if (s.FlapIndex == 2)
+  if (s.FlapIndex == kFlaps20)
     f20();
 }
 
@@ -58,25 +59,25 @@ void RouteTOFL() {
   PerformanceState &s = State();
   RouteTOFLDry();
   s.TOFLFt = s.TOFLDryFt;
-  if (s.RunwayCondition == 1) {
+  if (s.RunwayCondition == kRunwayWet) {
     RouteTOFLWet();
     s.TOFLFt = s.TOFLWetFt;
     if (s.TOFLWetFt < s.TOFLDryFt)
       s.TOFLFt = s.TOFLDryFt;
   }
-  if (s.RunwayCondition == 2) {
+  if (s.RunwayCondition == kRunwaySlushGroup) {
     RouteTOFLCntam2();
     TakeContaminated();
   }
-  if (s.RunwayCondition == 3) {
+  if (s.RunwayCondition == kRunwayCompactedSnow) {
     RouteTOFLCntam3();
     TakeContaminated();
   }
-  if (s.RunwayCondition == 4) {
+  if (s.RunwayCondition == kRunwayWetIce) {
     RouteTOFLCntam4();
     TakeContaminated();
   }
-  if (s.RunwayCondition < 2) {
+  if (!Contaminated(s.RunwayCondition)) {
     ApplyBrakeFactors(s.TOFLFt);
     if (s.TROperative == 0)
       s.TOFLFt *= 1.05;
@@ -85,11 +86,11 @@ void RouteTOFL() {
 
 void RouteV1() {
   PerformanceState &s = State();
-  if (s.RunwayCondition == 0)
+  if (s.RunwayCondition == kRunwayDry)
     RouteV1Dry();
-  if (s.RunwayCondition == 1)
+  if (s.RunwayCondition == kRunwayWet)
     RouteV1Wet();
-  if (s.RunwayCondition > 1) {
+  if (Contaminated(s.RunwayCondition)) {
     RouteV1Cntam();
     s.V1Kt = s.ContamV1Kt;
   }
@@ -97,16 +98,16 @@ void RouteV1() {
 
 void RouteVR() {
   const PerformanceState &s = State();
-  if (s.RunwayCondition == 0)
+  if (s.RunwayCondition == kRunwayDry)
     RouteVRDry();
-  if (s.RunwayCondition == 1)
+  if (s.RunwayCondition == kRunwayWet)
     RouteVRWet();
-  if (s.RunwayCondition > 1)
+  if (Contaminated(s.RunwayCondition))
     RouteVRCntam();
 }
 
 void RouteV2() {
-  if (State().RunwayCondition > 1) {
+  if (Contaminated(State().RunwayCondition)) {
     RouteV2Cntam();
     return;
   }
@@ -117,7 +118,7 @@ void RouteV2() {
 void RouteClimbWt() {
   ByFlaps(ClimbWtF00, ClimbWtF12, ClimbWtF20);
   // On a contaminated runway the contaminated limit replaces the dry one.
-  if (State().RunwayCondition > 1)
+  if (Contaminated(State().RunwayCondition))
     ClimbWtCntam();
 }
 
@@ -128,11 +129,11 @@ void RouteBrakeEnergyWt() {
 
 void RouteSecondSegGrad(double altitude, double temperature) {
   const PerformanceState &s = State();
-  if (s.FlapIndex == 0)
+  if (s.FlapIndex == kFlaps0)
     CalcSecondSegGradF00(altitude, temperature);
-  if (s.FlapIndex == 1)
+  if (s.FlapIndex == kFlaps12)
     CalcSecondSegGradF12(altitude, temperature);
-  if (s.FlapIndex == 2)
+  if (s.FlapIndex == kFlaps20)
     CalcSecondSegGradF20(altitude, temperature);
 }
 

@@ -11,6 +11,7 @@
 #include "weight_balance/form1wb.h"
 #include "weight_balance/strict_number.h"
 #include "weight_balance/wb_config.h"
+#include "weight_balance/wb_go.h"
 #include "weight_balance/wb_keys.h"
 
 namespace zarn {
@@ -226,6 +227,10 @@ void FormWBconfig::Load() {
   LabelTitle->SetFont({"MS Sans Serif", 12, true});
   opened_seats_ = State().NumSeats;
   opened_baggs_ = State().NumBaggAreas;
+  for (int i = 1; i <= 24; ++i)
+    opened_seat_texts_[static_cast<size_t>(i)] = main.TextSeat1(i).Text();
+  for (int i = 1; i <= 10; ++i)
+    opened_bagg_texts_[static_cast<size_t>(i)] = main.TextBagg1(i).Text();
   LoadWBsettings();
 }
 
@@ -293,10 +298,13 @@ void FormWBconfig::UpdateFormWB() { WBWindow().SpremiWBFormu(); }
 void FormWBconfig::PutLoadsBack() {
   const PerformanceState &s = State();
   Form1WB &main = WBWindow();
+  const auto put_back = [](TextBox &box, double load, const std::string &typed) {
+    box.SetText(std::isfinite(load) ? NumberText(load) : typed);
+  };
   for (int i = 1; i <= std::min(s.NumSeats, opened_seats_); ++i)
-    main.TextSeat1(i).SetText(NumberText(s.SeatLoadBackupLb[i]));
+    put_back(main.TextSeat1(i), s.SeatLoadBackupLb[i], opened_seat_texts_[static_cast<size_t>(i)]);
   for (int i = 1; i <= std::min(s.NumBaggAreas, opened_baggs_); ++i)
-    main.TextBagg1(i).SetText(NumberText(s.BaggLoadBackupLb[i]));
+    put_back(main.TextBagg1(i), s.BaggLoadBackupLb[i], opened_bagg_texts_[static_cast<size_t>(i)]);
 }
 
 void FormWBconfig::CommandDoneClick() {
@@ -321,6 +329,22 @@ void FormWBconfig::CommandDoneClick() {
     Ask("Check BOW Arm!", "Zarn", platform::Buttons::Ok);
     return;
   }
+  // Digits beyond the range of a double are no arm: kept, they would make
+  // every moment infinite and be written back as 0.
+  const auto arm_fault = [&](TextBox &arm, const TextBox &name, const char *kind, int i) {
+    if (std::isfinite(BoxNumber(arm.Text())))
+      return false;
+    Ask(kWBCorrectArm + (name.Text().empty() ? kind + std::to_string(i) : name.Text()), "Zarn",
+        platform::Buttons::Ok);
+    arm.SetFocus();
+    return true;
+  };
+  for (int i = 1; i <= 24; ++i)
+    if (arm_fault(TextSeat1(i), NameSeat1(i), "Seat ", i))
+      return;
+  for (int i = 1; i <= 10; ++i)
+    if (arm_fault(TextBagg1(i), NameBagg1(i), "Baggage ", i))
+      return;
   Form1WB &main = WBWindow();
   main.SetEnabled(true);
   SaveWBsettings();

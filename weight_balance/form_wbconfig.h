@@ -2,7 +2,9 @@
 // The station-configuration window: BOW and its arm, the station counts and
 // every station's name and arm.
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -49,6 +51,10 @@ private:
   void WireMove(TextBox &box, TextBox *up, TextBox *down, TextBox *enter);
   void PutLoadsBack();
   int opened_seats_ = 0, opened_baggs_ = 0; ///< the counts whose loads were kept
+  /// The load boxes' texts when this window opened: what goes back where a
+  /// kept load is beyond the range of a double (as a number it would be 0).
+  std::array<std::string, 25> opened_seat_texts_;
+  std::array<std::string, 11> opened_bagg_texts_;
 };
 
 /// The station-configuration window, created on first use.

@@ -20,6 +20,12 @@ void Stop(WBGoOutput &out, const std::string &message, WBFocus focus, int index 
   out.focus_index = index;
 }
 
+/// A station's caption, or its kind and number when it has none.
+template <std::size_t N>
+std::string StationName(const std::array<std::string, N> &names, int i, const char *kind) {
+  return names[i].empty() ? kind + std::to_string(i) : names[i];
+}
+
 /// The loads of `count` stations, each box's whole text as a number. False
 /// (and the message naming the station) when one is not a number.
 template <std::size_t N, typename Loads>
@@ -29,8 +35,7 @@ bool ReadLoads(const std::array<std::string, N> &box, int count,
   for (int i = 1; i <= count; ++i) {
     const auto load = StrictNumber(box[i]);
     if (!load) {
-      const std::string name = names[i].empty() ? kind + std::to_string(i) : names[i];
-      Stop(out, kWBCorrectLoad + name, focus, i);
+      Stop(out, kWBCorrectLoad + StationName(names, i, kind), focus, i);
       return false;
     }
     loads[i] = *load;
@@ -100,13 +105,11 @@ bool CheckStationsFinite(const WBGoInput &in, WBGoOutput &out) {
   };
   double seats = 0, bagg = 0;
   for (int i = 1; i <= SeatsInUse(); ++i)
-    if (!station(s.SeatLoadLb[i], s.SeatArmIn[i], seats,
-                 in.seat_names[i].empty() ? "Seat " + std::to_string(i) : in.seat_names[i],
+    if (!station(s.SeatLoadLb[i], s.SeatArmIn[i], seats, StationName(in.seat_names, i, "Seat "),
                  WBFocus::Seat, i))
       return false;
   for (int i = 1; i <= BaggAreasInUse(); ++i)
-    if (!station(s.BaggLoadLb[i], s.BaggArmIn[i], bagg,
-                 in.bagg_names[i].empty() ? "Baggage " + std::to_string(i) : in.bagg_names[i],
+    if (!station(s.BaggLoadLb[i], s.BaggArmIn[i], bagg, StationName(in.bagg_names, i, "Baggage "),
                  WBFocus::Bagg, i))
       return false;
   if (!std::isfinite(seats + bagg)) { // the summary's total

@@ -1,19 +1,10 @@
-// Altitude rows of the flaps-0 limit weights: slots 1..15 hold the rows
-// 0 … 14000 ft at OATDegC; the limit is capped at the maximum takeoff weight.
-#include <cmath>
-
+// The cap of the flaps-0 limit weights at the maximum takeoff weight.
 #include "takeoff_charts/mdl_to_flaps00/flaps00_internal.h"
 
 namespace zarn {
 
 void FillAltitudeRows(std::span<const Curve> rows, SumOrder order) {
-  PerformanceState &s = State();
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const double v = EvaluateCurve(rows[r], s.OATDegC, order);
-    s.ChartSlot[r + 1] = v;
-    if (!std::isfinite(v))
-      throw ChartArithmeticFault{1000.0 * static_cast<double>(r), static_cast<int>(r + 1)};
-  }
+  FillSlots(rows, 1, State().OATDegC, order, State().PressAltFt);
 }
 
 void CapAndStoreLimit(int element) {

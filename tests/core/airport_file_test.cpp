@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/seqfile.h"
+#include "tests/support/hostile_texts.h"
+
 namespace zarn {
 namespace {
 
@@ -75,4 +78,27 @@ TEST(AirportFile, DefaultExtension) {
 }
 
 } // namespace
+} // namespace zarn
+
+namespace zarn {
+
+// Each hostile text in each place comes back as written, a line break as a
+// blank; a hostile whole file reads as nothing or as fourteen texts.
+TEST(AirportFile, HostileTextsRoundTripAndHostileFilesReadSafely) {
+  for (const std::string &text : test::HostileTexts())
+    for (size_t i = 0; i < 14; ++i) {
+      AirportFileTexts texts = Sample();
+      texts[i] = text;
+      const auto back = ParseAirportFile(SerializeAirportFile(texts));
+      ASSERT_TRUE(back.has_value());
+      texts[i] = OneLineText(text);
+      ASSERT_EQ(*back, texts) << "place " << i;
+    }
+  for (const std::string &text : test::HostileTexts()) {
+    const auto back = ParseAirportFile(text);
+    EXPECT_FALSE(back.has_value()); // one line at most: too short
+  }
+  EXPECT_TRUE(ParseAirportFile(std::string(14, '\n')).has_value());
+}
+
 } // namespace zarn

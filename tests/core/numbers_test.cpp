@@ -9,7 +9,7 @@ namespace zarn {
 
 TEST(Rounding, HalfUpTowardsPlusInfinity) {
   EXPECT_EQ(R0(2.5), 3);
-  EXPECT_EQ(R0(-9.5), -9); // Int(−9.0)
+  EXPECT_EQ(R0(-9.5), -9); // floor(−9.0)
   EXPECT_EQ(R0(-9.6), -10);
   EXPECT_EQ(R1(30000.46), 30000.5);
   EXPECT_EQ(R0(R1(30000.46)), 30001); // the governing weight is rounded twice

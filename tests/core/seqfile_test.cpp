@@ -1,12 +1,15 @@
 #include "core/seqfile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zarn {
@@ -44,8 +47,9 @@ TEST(SeqFile, ReadingBack) {
 class SeqFileOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The process id keeps runs of the suite from other worktrees apart.
     dir_ = fs::temp_directory_path() /
-           ("zarn_seqfile_" +
+           ("zarn_seqfile_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -127,6 +131,30 @@ TEST_F(SeqFileOnDisk, LeftOverTemporaryIsReusedAndNeverFollowed) {
   ASSERT_EQ(::mkfifo((path + kTemporarySuffix).c_str(), 0600), 0);
   EXPECT_FALSE(WriteFileAtomic(path, "into a pipe")); // fails at once, no reader needed
   EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+// Two saves of one file at once (two instances of the program) take turns on
+// the one temporary file: the file is always one save's whole content.
+TEST_F(SeqFileOnDisk, SavesAtOnceTakeTurns) {
+  const std::string path = Path("Orn63p.ini");
+  const std::string a(200000, 'a'), b(100000, 'b');
+  ASSERT_TRUE(WriteFileAtomic(path, a));
+  std::atomic<int> failed = 0, mixed = 0;
+  const auto saver = [&](const std::string &content) {
+    for (int i = 0; i < 20; ++i) {
+      if (!WriteFileAtomic(path, content))
+        ++failed;
+      const auto now = ReadWholeFile(path);
+      if (!now || (*now != a && *now != b))
+        ++mixed;
+    }
+  };
+  std::thread first(saver, a), second(saver, b);
+  first.join();
+  second.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(mixed, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Orn63p.ini"});
 }
 
 TEST_F(SeqFileOnDisk, StartUpRemovesOnlyLeftOverTemporaries) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/seqfile.h"
+#include "tests/support/hostile_texts.h"
 
 namespace zarn {
 namespace {
@@ -181,6 +182,32 @@ TEST(SettingsFile, LineBreakInATextDoesNotShiftLaterLines) {
   EXPECT_EQ(ParseSettings(file).TakeoffInfo, "Brenvik  Norland");
 }
 
+// The binder asks whether a value was read by the value itself: each value
+// answers for its own line, every box element for its own.
+TEST(SettingsFile, PresenceIsAskedByValue) {
+  auto lines = SplitLines(kSampleFile);
+  std::string first30;
+  for (int n = 0; n < 30; ++n)
+    first30 += lines[n] + "\r\n";
+  const SettingsRead r = ReadSettings(first30);
+  const SettingsValues &v = r.values;
+  EXPECT_TRUE(r.Has(v.StartupFlag));
+  EXPECT_TRUE(r.Has(v.CalcMode));
+  EXPECT_TRUE(r.Has(v.TakeoffBox[1]));
+  EXPECT_TRUE(r.Has(v.TakeoffBox[13]));
+  EXPECT_TRUE(r.Has(v.ObsSIDMode));
+  EXPECT_TRUE(r.Has(v.TakeoffTROperative));
+  EXPECT_FALSE(r.Has(v.TakeoffASKOperative));
+  EXPECT_FALSE(r.Has(v.TakeoffRunwayCondition));
+  EXPECT_FALSE(r.Has(v.LandingBox[1]));
+  EXPECT_FALSE(r.Has(v.LastArptID));
+  const SettingsRead whole = ReadSettings(kSampleFile);
+  EXPECT_TRUE(whole.Has(whole.values.LandingBox[9]));
+  EXPECT_TRUE(whole.Has(whole.values.LastArptID));
+  const int elsewhere = 0;
+  EXPECT_FALSE(whole.Has(elsewhere)) << "not a value of the file";
+}
+
 // A file that is missing or ends early: what is there is read, the rest keeps
 // the design state.
 TEST(SettingsFile, ShortFileKeepsDefaultsForMissingLines) {
@@ -279,4 +306,33 @@ TEST(SettingsFile, LoneLineFeedsAndMissingFinalBreakAreRead) {
 }
 
 } // namespace
+} // namespace zarn
+
+namespace zarn {
+
+// Every hostile text on every line, and hostile whole files: the reader
+// never crashes, keeps the lists and the mode showable, and what it read is
+// written back in a form it reads back the same (writer and reader agree).
+TEST(SettingsFile, HostileLinesAndFilesAreTakenSafely) {
+  std::vector<std::string> files = {"", std::string(10000, '\n'), std::string(1 << 20, 'x'),
+                                    std::string(61, '\r'), std::string(200, '\0')};
+  const auto sample = SplitLines(kSampleFile);
+  for (const std::string &text : test::HostileTexts())
+    for (int line = 1; line <= kSettingsLines; ++line)
+      files.push_back(SampleWithLine(line, text));
+  for (const std::string &file : files) {
+    const SettingsRead r = ReadSettings(file);
+    const SettingsValues &v = r.values;
+    ASSERT_GE(v.ObsSIDMode, 0);
+    ASSERT_LE(v.ObsSIDMode, 2);
+    ASSERT_GE(v.TakeoffRunwayCondition, 0);
+    ASSERT_LE(v.TakeoffRunwayCondition, 4);
+    ASSERT_GE(v.LandingRunwayCondition, -1);
+    ASSERT_LE(v.LandingRunwayCondition, 4);
+    const std::string written = SerializeSettings(v);
+    ASSERT_EQ(SplitLines(written).size(), 61u);
+    ASSERT_EQ(SerializeSettings(ParseSettings(written)), written);
+  }
+}
+
 } // namespace zarn

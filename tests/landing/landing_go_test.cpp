@@ -3,10 +3,12 @@
 // from the curves given in full and the charts' telling values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/performance_state.h"
 #include "landing/landing_go.h"
+#include "tests/support/hostile_texts.h"
 
 namespace zarn {
 namespace {
@@ -340,6 +342,29 @@ TEST_F(LandingGoTest, WindLine) {
     in.box[8] = c.speed;
     EXPECT_NE(Go().output_b.find(std::string(c.line) + "\r\n"), std::string::npos);
   }
+}
+
+} // namespace
+} // namespace zarn
+
+namespace zarn {
+namespace {
+
+// Every hostile text in every box through the real landing calculation:
+// "Go" lists a fault, says it is off the chart, or gives finite results.
+TEST_F(LandingGoTest, HostileBoxTextsAreRefusedOrGiveFiniteResults) {
+  for (const std::string &text : test::HostileTexts())
+    for (size_t i = 1; i <= 9; ++i) {
+      SetUp();
+      in.box[i] = text;
+      const LandingGoOutput out = Go();
+      if (out.faulted || out.off_chart)
+        continue;
+      const PerformanceState &s = State();
+      for (double v : {s.PressAltFt, s.OATDegC, s.HeadwindKt, s.ProposedWeightLb, s.RunwayLengthFt,
+                       s.RunwaySlopePct, s.LandingDistanceFt, s.LandingFieldLengthFt, s.VrefKt})
+        ASSERT_TRUE(std::isfinite(v)) << "box " << i << ": " << text.substr(0, 20);
+    }
 }
 
 } // namespace

@@ -1,63 +1,208 @@
-// Time of one complete takeoff calculation with a SID and with an obstacle
-// search, on chart doubles whose entry procedures run the two-band chart
-// pattern; reports chart evaluations and distance and gradient calls per run.
+// Time of chart evaluations and of whole takeoff "Go" runs on the real
+// flaps-0 dry charts, against a bare loop over 17 rows of the same chart
+// (breakpoint scan and a Horner quartic) measured in the same run. The
+// table printed at the end gives each figure as a ratio to that loop: a
+// chart evaluation against one loop, a "Go" against its chart evaluations
+// times one loop.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/chart.h"
 #include "core/performance_state.h"
-#include "takeoff/takeoff_calc.h"
-#include "tests/takeoff/chart_doubles.h"
+#include "takeoff/takeoff_go.h"
+#include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
+#include "takeoff_charts/mdl_to_flaps00/speed_chart_curves.h"
+#include "tests/takeoff/takeoff_go_inputs.h"
 
 namespace zarn {
 namespace {
 
-void Prepare(int mode) {
-  test::ResetDoubles();
-  test::Doubles().log_calls = false;
-  test::Doubles().tofl_dry = [](double w) { return 5000 + 0.4 * (w - 21000); };
-  // Gradient falling with weight: the obstacle limits at some 28000 lb.
-  test::Doubles().second_seg = [](double w, double, double) { return 4 + (30000 - w) / 2000; };
-  PerformanceState &s = State();
-  s.ABOperative = s.ASKOperative = s.TROperative = 1;
-  s.RunwayLengthFt = 9500;
-  s.PressAltFt = 1000;
-  s.OATDegC = 20;
-  s.FieldElevationCopyFt = 1000;
-  s.ObsSIDMode = mode;
-  s.SIDGradientFtPerNm = 400;
-  s.SIDAltitudeFt = 3000;
-  s.ObstacleHeightFt = 600;
-  s.ObstacleDistanceFt = 12000;
+constexpr double kTemperatures[] = {-31.3, -4.6, 7.5, 15, 22.8, 31.2, 40.1};
+constexpr int kTemperatureCount = sizeof kTemperatures / sizeof kTemperatures[0];
+
+/// The 17 weight rows of the V2 chart's lowest band, in slot order.
+std::vector<Curve> BandZeroRows() {
+  std::vector<Curve> rows;
+  for (const NamedCurve &c : V2F00Curves())
+    if (rows.size() < 17)
+      rows.push_back(*c.curve);
+  return rows;
 }
 
-void Takeoff(benchmark::State &state, int mode) {
-  Prepare(mode);
-  PerformanceState saved = State();
-  unsigned long long evaluations = 0, tofl = 0, gradients = 0;
+// The baseline: what filling 17 slots costs at the least.
+void BareRows(benchmark::State &state) {
+  const std::vector<Curve> rows = BandZeroRows();
+  double slots[17];
+  int t = 0;
   for (auto _ : state) {
-    State() = saved;
-    test::Doubles().tofl_weights.clear();
-    test::Doubles().gradient_weights.clear();
-    test::Doubles().gradient_at.clear();
-    test::Doubles().v2_at.clear();
-    const unsigned long long before = ChartEvaluationCount();
-    TakeoffCalc();
-    evaluations = ChartEvaluationCount() - before;
-    tofl = test::Doubles().tofl_weights.size();
-    gradients = test::Doubles().gradient_weights.size();
-    benchmark::DoNotOptimize(State().TOWLimitLb[4]);
+    double T = kTemperatures[t];
+    benchmark::DoNotOptimize(T);
+    t = t + 1 == kTemperatureCount ? 0 : t + 1;
+    for (size_t r = 0; r < 17; ++r) {
+      const Curve &c = rows[r];
+      size_t k = 0;
+      while (k < c.bp.size() && !(T < c.bp[k]))
+        ++k;
+      const Piece &p = c.pieces[k];
+      slots[r] = (((p.c4 * T + p.c3) * T + p.c2) * T + p.c1) * T + p.c0;
+    }
+    benchmark::DoNotOptimize(slots);
+    benchmark::ClobberMemory();
   }
-  state.counters["chart_evaluations"] = static_cast<double>(evaluations);
-  state.counters["tofl_calls"] = static_cast<double>(tofl);
-  state.counters["gradient_calls"] = static_cast<double>(gradients);
-  state.counters["limit4_lb"] = State().TOWLimitLb[4];
+}
+BENCHMARK(BareRows);
+
+// One chart evaluation: the band's 17 rows and the weight interpolation.
+void Chart(benchmark::State &state, void (*chart)(double), double band) {
+  ResetState();
+  PerformanceState &s = State();
+  s.GrossWeightLb = 30150;
+  int t = 0;
+  for (auto _ : state) {
+    s.OATDegC = kTemperatures[t];
+    t = t + 1 == kTemperatureCount ? 0 : t + 1;
+    chart(band);
+    benchmark::DoNotOptimize(s.ChartResult);
+  }
+  state.counters["chart_evaluations"] = 1;
+  state.counters["slot_fills"] = 1;
+}
+BENCHMARK_CAPTURE(Chart, v2_b0, ChartV2F00, 0);
+BENCHMARK_CAPTURE(Chart, v1_b9000, ChartV1F00, 9000);
+BENCHMARK_CAPTURE(Chart, tofl_lo_b3000, ChartTOFLF00Lo, 3000);
+BENCHMARK_CAPTURE(Chart, tofl_hi_b12000, ChartTOFLF00Hi, 12000);
+
+enum Mode { kNeither = 0, kSID = 1, kObstacle = 2 };
+
+/// A dry flaps-0 takeoff from a field at `elevation` ft on a standard
+/// altimeter, 11000 ft of runway, calm, at `temperature`.
+TakeoffGoInput GoInput(Mode mode, double elevation, double temperature) {
+  TakeoffGoInput in = ValidTakeoffInput();
+  in.box[1] = std::to_string(static_cast<int>(elevation));
+  in.box[3] = "11000";
+  in.box[6] = std::to_string(temperature);
+  in.use_proposed_weight = false;
+  if (mode == kSID) {
+    in.box[9] = "420";
+    in.box[10] = std::to_string(static_cast<int>(elevation) + 3000);
+  } else if (mode == kObstacle) {
+    in.box[9] = "900";
+    in.box[10] = "15000";
+  }
+  return in;
 }
 
-BENCHMARK_CAPTURE(Takeoff, sid, 1);
-BENCHMARK_CAPTURE(Takeoff, obstacle, 2);
-BENCHMARK_CAPTURE(Takeoff, neither, 0);
+void Go(benchmark::State &state, Mode mode, double elevation, double temperature) {
+  ResetForGo();
+  State().ObsSIDMode = mode;
+  const PerformanceState start = State();
+  const TakeoffGoInput in = GoInput(mode, elevation, temperature);
+  unsigned long long evaluations = 0, fills = 0;
+  TakeoffGoOutput out;
+  for (auto _ : state) {
+    State() = start;
+    const unsigned long long before = ChartEvaluationCount(), fills_before = SlotFillCount();
+    out = TakeoffGo(in);
+    evaluations = ChartEvaluationCount() - before;
+    fills = SlotFillCount() - fills_before;
+    benchmark::DoNotOptimize(out);
+  }
+  if (out.faulted)
+    state.SkipWithError(("inputs refused: " + out.output_a).c_str());
+  state.counters["chart_evaluations"] = static_cast<double>(evaluations);
+  state.counters["slot_fills"] = static_cast<double>(fills);
+  state.counters["limit_lb"] = State().GrossWeightLb;
+}
+
+void RegisterGoRuns() {
+  const struct {
+    Mode mode;
+    const char *name;
+  } modes[] = {{kNeither, "neither"}, {kSID, "sid"}, {kObstacle, "obstacle"}};
+  const double elevations[] = {0, 4500, 9000};
+  const double temperatures[] = {-10, 15, 30};
+  for (const auto &m : modes)
+    for (double e : elevations)
+      for (double t : temperatures) {
+        const std::string name = std::string("Go/") + m.name + "/" +
+                                 std::to_string(static_cast<int>(e)) + "ft/" +
+                                 std::to_string(static_cast<int>(t)) + "C";
+        benchmark::RegisterBenchmark(name.c_str(), Go, m.mode, e, t);
+      }
+}
+
+/// The console report, then every figure as a ratio to the bare loop.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run> &runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run &r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred)
+        continue;
+      Figure f;
+      f.ns = r.GetAdjustedRealTime() * NsPerUnit(r.time_unit);
+      const auto e = r.counters.find("chart_evaluations");
+      f.evaluations = e == r.counters.end() ? 0 : e->second.value;
+      const auto fl = r.counters.find("slot_fills");
+      f.fills = fl == r.counters.end() ? 0 : fl->second.value;
+      names_.push_back(r.benchmark_name());
+      figures_[r.benchmark_name()] = f;
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto base = figures_.find("BareRows");
+    if (base == figures_.end())
+      return;
+    const double loop = base->second.ns;
+    std::printf("\nRatios to the bare loop of 17 rows (%.1f ns):\n", loop);
+    std::printf("(ratio: to chart evaluations x loop; per fill: to slot fills of every chart x loop)\n");
+    std::printf("%-26s %10s %12s %8s %8s %9s\n", "run", "ns", "evaluations", "fills", "ratio",
+                "per fill");
+    for (const std::string &n : names_) {
+      const Figure &f = figures_[n];
+      if (n == "BareRows" || f.evaluations <= 0)
+        continue;
+      std::printf("%-26s %10.0f %12.0f %8.0f %8.2f %9.2f\n", n.c_str(), f.ns, f.evaluations,
+                  f.fills, f.ns / (f.evaluations * loop), f.ns / (f.fills * loop));
+    }
+  }
+
+private:
+  struct Figure {
+    double ns = 0, evaluations = 0, fills = 0;
+  };
+  static double NsPerUnit(benchmark::TimeUnit u) {
+    switch (u) {
+    case benchmark::kSecond:
+      return 1e9;
+    case benchmark::kMillisecond:
+      return 1e6;
+    case benchmark::kMicrosecond:
+      return 1e3;
+    default:
+      return 1;
+    }
+  }
+  std::vector<std::string> names_;
+  std::map<std::string, Figure> figures_;
+};
 
 } // namespace
 } // namespace zarn
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  zarn::RegisterGoRuns();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  zarn::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,10 +1,12 @@
 #include "takeoff/takeoff_go.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "tests/support/hostile_texts.h"
 #include "tests/takeoff/takeoff_go_inputs.h"
 
 namespace zarn {
@@ -172,10 +174,10 @@ TEST_F(TakeoffGoTest, DigitsBeyondADoubleAreAFaultOfTheirBox) {
     int box, mode; // mode: ObsSIDMode for boxes 9 and 10
     const char *entry;
   } cases[] = {
-      {1, 0, "Field Elevation"},  {2, 0, "Runway Heading"}, {3, 0, "Runway Length"},
-      {4, 0, "Runway Slope"},     {5, 0, "Altimeter Setting"}, {6, 0, "Temperature"},
-      {7, 0, "Wind Direction"},   {8, 0, "Wind Speed"},     {9, 1, "SID Gradient"},
-      {10, 1, "SID Altitude"},    {9, 2, "Obstacle Height"}, {10, 2, "Obstacle Distance"},
+      {1, 0, "Field Elevation"}, {2, 0, "Runway Heading"},    {3, 0, "Runway Length"},
+      {4, 0, "Runway Slope"},    {5, 0, "Altimeter Setting"}, {6, 0, "Temperature"},
+      {7, 0, "Wind Direction"},  {8, 0, "Wind Speed"},        {9, 1, "SID Gradient"},
+      {10, 1, "SID Altitude"},   {9, 2, "Obstacle Height"},   {10, 2, "Obstacle Distance"},
       {13, 0, "Weight"},
   };
   for (const auto &c : cases)
@@ -300,6 +302,37 @@ TEST_F(TakeoffGoTest, OptionsAreCopied) {
   EXPECT_EQ(s.TakeoffEAIOn, 1);
   EXPECT_EQ(s.TakeoffTROperative, 1);
   EXPECT_EQ(s.TakeoffABOperative, 1);
+}
+
+} // namespace
+} // namespace zarn
+
+namespace zarn {
+namespace {
+
+// Every hostile text in every box, in each climb-requirement mode: "Go"
+// either lists a fault or runs the calculation on finite inputs only.
+TEST_F(TakeoffGoTest, HostileBoxTextsAreRefusedOrRunOnFiniteInputs) {
+  for (int mode = 0; mode <= 2; ++mode)
+    for (const std::string &text : test::HostileTexts())
+      for (int box = 1; box <= 13; ++box) {
+        SetUp();
+        State().ObsSIDMode = mode;
+        in.box[box] = text;
+        bool ran = false, finite = true;
+        g_driver = [&] {
+          ran = true;
+          const PerformanceState &s = State();
+          for (double v :
+               {s.PressAltFt, s.OATDegC, s.ISATempDegC, s.RunwayLengthFt, s.RunwaySlopePct,
+                s.HeadwindKt, s.GrossWeightLb, s.ProposedWeightLb, s.FieldElevationFt,
+                s.ObstacleHeightFt, s.ObstacleDistanceFt, s.SIDGradientFtPerNm, s.SIDAltitudeFt})
+            finite = finite && std::isfinite(v);
+        };
+        const TakeoffGoOutput out = Go();
+        ASSERT_NE(out.faulted, ran) << "mode " << mode << " box " << box;
+        ASSERT_TRUE(finite) << "mode " << mode << " box " << box << ": " << text.substr(0, 20);
+      }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ TEST(RetractSpeeds, EveryCatalogueStatementHolds) {
                        {RetractSpeedCurves(), {{"CalcRetractSpeeds", RunRetractSpeeds}}, {}});
 }
 
-TEST(RetractSpeeds, DeIceRaisesAllThreeByTenPercentAndLeavesSlotsAsSpecified) {
+TEST(RetractSpeeds, DeIceRaisesAllThreeByTenPercentAndSlotsHoldTheLineValues) {
   ResetState();
   PerformanceState &s = State();
   s.GrossWeightLb = 30000;

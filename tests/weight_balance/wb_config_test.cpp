@@ -1,12 +1,15 @@
 #include "weight_balance/wb_config.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
 #include "core/seqfile.h"
+#include "tests/support/hostile_texts.h"
 #include "weight_balance/wb_go.h"
 
 namespace zarn {
@@ -21,7 +24,7 @@ protected:
   void SetUp() override {
     ResetState();
     dir_ = fs::temp_directory_path() /
-           ("zarn_wbconfig_" +
+           ("zarn_wbconfig_" + std::to_string(::getpid()) + "_" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -152,9 +155,9 @@ TEST_F(WBConfigFiles, DamagedValuesChangeOnlyWhatTheyHold) {
 // a number does; one too small to hold reads as 0.
 TEST_F(WBConfigFiles, ArmBeyondADoubleKeepsTheArmInForce) {
   auto lines = SplitLines(SerializeWBConfig(ShippedWBConfig()));
-  lines[51] = std::string(400, '9');                     // seat 2
-  lines[52] = "\"-" + std::string(400, '9') + "\"";      // seat 3, quoted
-  lines[94] = "0." + std::string(400, '0') + "1";        // baggage area 1
+  lines[51] = std::string(400, '9');                // seat 2
+  lines[52] = "\"-" + std::string(400, '9') + "\""; // seat 3, quoted
+  lines[94] = "0." + std::string(400, '0') + "1";   // baggage area 1
   std::string text;
   for (const auto &l : lines)
     text += l + "\r\n";
@@ -282,6 +285,44 @@ TEST(WBShipped, DataFileAndFirstGo) {
   EXPECT_TRUE(heavy.red.LabelLegend1 && heavy.red.LabelLegend2 && heavy.red.LabelLegend3);
   ASSERT_EQ(heavy.messages.size(), 1u);
   EXPECT_EQ(heavy.messages[0], kWBRampCG);
+}
+
+} // namespace zarn
+
+namespace zarn {
+
+// Every hostile text on every line: the file is read, every arm in force
+// stays finite, the counts stay within the capacities, and what was read is
+// written back in a form that reads back the same.
+TEST_F(WBConfigFiles, HostileLinesAreTakenSafely) {
+  const auto lines = SplitLines(SerializeWBConfig(ShippedWBConfig()));
+  for (const std::string &text : test::HostileTexts())
+    for (size_t n = 0; n < lines.size(); ++n) {
+      auto changed = lines;
+      changed[n] = text;
+      std::string file;
+      for (const auto &l : changed)
+        file += l + "\r\n";
+      const auto c = ParseWBConfig(file);
+      if (!c) { // a line break in the text made it another file
+        ASSERT_NE(text.find_first_of("\r\n"), std::string::npos);
+        continue;
+      }
+      ResetState();
+      State().MaxSeats = 24;
+      State().MaxBaggAreas = 10;
+      ApplyWBConfigToState(*c);
+      for (int i = 1; i <= 24; ++i)
+        ASSERT_TRUE(std::isfinite(State().SeatArmIn[i])) << "line " << n + 1;
+      for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(std::isfinite(State().BaggArmIn[i])) << "line " << n + 1;
+      ASSERT_GE(State().NumSeats, 1);
+      ASSERT_LE(State().NumSeats, 24);
+      ASSERT_GE(State().NumBaggAreas, 1);
+      ASSERT_LE(State().NumBaggAreas, 10);
+      const std::string written = SerializeWBConfig(*c);
+      ASSERT_EQ(SerializeWBConfig(*ParseWBConfig(written)), written) << "line " << n + 1;
+    }
 }
 
 } // namespace zarn

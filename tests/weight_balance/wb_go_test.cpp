@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "tests/support/hostile_texts.h"
 #include "weight_balance/wb_calc.h"
 
 namespace zarn {
@@ -346,6 +348,40 @@ TEST_F(WBGoTest, FillSeatsAndClearAllData) {
   ASSERT_EQ(out.messages.size(), 1u);
   EXPECT_EQ(out.messages[0], kWBFuelBurned);
   EXPECT_EQ(out.focus, WBFocus::Fuel2);
+}
+
+} // namespace zarn
+
+namespace zarn {
+
+// Every hostile text in every box of the loading: "Go" either refuses it
+// with a message or computes results that are all finite.
+TEST_F(WBGoTest, HostileBoxTextsAreRefusedOrGiveFiniteResults) {
+  const std::function<std::string &(WBGoInput &)> boxes[] = {
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextBOW; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextBOWarm; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextSeat1[1]; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextSeat1[2]; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextBagg1[1]; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextFuel1; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextFuel2; },
+      [](WBGoInput &x) -> std::string & { return x.boxes.TextFuel3; },
+  };
+  for (const std::string &text : test::HostileTexts())
+    for (const auto &box : boxes) {
+      SetUp();
+      box(in) = text;
+      const WBGoOutput out = WBGo(in);
+      const PerformanceState &s = State();
+      ASSERT_NE(out.completed, !out.messages.empty() && !out.warning_visible)
+          << "box " << (&box - boxes) << ": " << text.substr(0, 20);
+      if (!out.completed)
+        continue;
+      for (double v : {s.ZFWLb, s.RampWeightLb, s.TOWLb, s.LDWLb, s.ZFWCGPctMAC, s.RampCGPctMAC,
+                       s.TOWCGPctMAC, s.LDWCGPctMAC, s.TrimFlaps20, s.TrimFlaps12, s.TrimFlaps0,
+                       s.SeatsTotalLb, s.BaggTotalLb})
+        ASSERT_TRUE(std::isfinite(v)) << "box " << (&box - boxes) << ": " << text.substr(0, 20);
+    }
 }
 
 } // namespace zarn

@@ -115,4 +115,17 @@ TEST_F(StepFaultTest, EveryKindOfStepAndExceptionIsCaught) {
   }
 }
 
+// A window whose load step fails is still created, and the program goes on.
+TEST_F(StepFaultTest, FailingLoadStepIsReported) {
+  struct Failing : platform::Form {
+    void Load() { throw std::out_of_range("load"); }
+  };
+  static platform::FormSlot<Failing> slot; // slots live as long as the program
+  slot();
+  ExpectOneFailureMessage();
+  EXPECT_TRUE(slot.Exists());
+  slot.Reset();
+  ExpectGoStillWorks();
+}
+
 } // namespace zarn

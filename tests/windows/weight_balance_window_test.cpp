@@ -372,6 +372,41 @@ TEST_F(WBConfigWindowTest, EmptyBOWStopsSaveAndCancelWritesNothing) {
   EXPECT_EQ(Config(), config);
 }
 
+// An arm of digits beyond the range of a double is refused at "Done", so no
+// save writes it back as an arm of 0.
+TEST_F(WBConfigWindowTest, ArmBeyondADoubleStopsSave) {
+  const std::string config = Config();
+  Open();
+  Settle();
+  cfg().NameSeat1(2).SetText("Co-Pilot");
+  cfg().TextSeat1(2).SetText(std::string(400, '9'));
+  cfg().CommandDoneClick();
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, "Please Correct Arm: Co-Pilot");
+  EXPECT_TRUE(cfg().TextSeat1(2).HasFocus());
+  EXPECT_TRUE(WBConfigWindowVisible());
+  EXPECT_EQ(Config(), config);
+  cfg().TextSeat1(2).SetText("330");
+  cfg().NameBagg1(1).SetText("");
+  cfg().TextBagg1(1).SetText("-" + std::string(400, '9'));
+  cfg().CommandDoneClick();
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[1].text, "Please Correct Arm: Baggage 1");
+  EXPECT_EQ(Config(), config);
+}
+
+// A load of digits beyond the range of a double comes back from the station
+// window as typed, so "Go" still refuses it (as a number it would be 0).
+TEST_F(WBConfigWindowTest, LoadBeyondADoubleComesBackAsTyped) {
+  const std::string huge(400, '9');
+  wb().TextSeat1(1).SetText(huge);
+  wb().TextSeat1(2).SetText("180");
+  Open();
+  cfg().CommandCancelClick();
+  EXPECT_EQ(wb().TextSeat1(1).Text(), huge);
+  EXPECT_EQ(wb().TextSeat1(2).Text(), "180");
+}
+
 TEST_F(WBConfigWindowTest, BackupAndRestoreAskFirst) {
   Open();
   // No backup yet: restore says so and changes nothing.

@@ -1,0 +1,1408 @@
+#!/usr/bin/env python3
+"""Checks a hand-read ledger of a speed chart's statements against the
+shipped generated table, exactly, with nothing of the chart generator.
+
+    python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all] [--with=NAME=OTHER.inc]
+
+Prints one line per statement the table does not hold (with the values
+found); --all prints the held ones too; --with names another chart's table
+for statements that compare the two. Exit status 1 when any fails.
+"""
+
+from fractions import Fraction as F
+import json
+import sys
+import os
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pw  # noqa: E402
+
+LO, HI = F(-50), F(50)
+
+
+# ----------------------------------------------------------------- helpers
+
+def fr(x):
+    return F(str(x))
+
+
+def tol_of(v):
+    """A stated value holds when the table's value rounds to it at the
+    stated number of decimals, and at least to two decimals."""
+    s = str(v)
+    d = len(s.split(".")[1]) if "." in s else 0
+    return F(1, 2 * 10 ** max(d, 2))
+
+
+def near(x, v):
+    v = fr(v)
+    t = tol_of(v if isinstance(v, str) else v)
+    return v - t <= x < v + t
+
+
+def near_s(x, vs):
+    """x rounds to the stated figure vs (half a unit of its last decimal,
+    and at least of the second; both ends included)."""
+    return abs(x - fr(vs)) <= tol_of(vs)
+
+
+def near_digits(x, vs):
+    """a temperature stated as vs (its own decimals only)."""
+    s_ = str(vs)
+    d = len(s_.split(".")[1]) if "." in s_ else 0
+    return abs(x - fr(vs)) <= F(1, 2 * 10 ** d)
+
+
+def fmt(x):
+    if isinstance(x, F):
+        if x.denominator == 1:
+            return str(x.numerator)
+        return ("%.6f" % float(x)).rstrip("0").rstrip(".")
+    if isinstance(x, (list, tuple)):
+        return "[" + ", ".join(fmt(y) for y in x) + "]"
+    return str(x)
+
+
+def fmt_poly(p):
+    terms = []
+    for k, c in enumerate(p):
+        if c == 0 and k > 0:
+            continue
+        terms.append(fmt(c) + ("" if k == 0 else "·T" if k == 1 else "·T%s" % "²³⁴"[k - 2]))
+    return " + ".join(terms)
+
+
+def rng(spec):
+    """[a, b] inclusive integer range or explicit list."""
+    if isinstance(spec, dict):
+        return list(range(spec["from"], spec["to"] + 1, spec.get("step", 1)))
+    return list(spec)
+
+
+def temp(band, t):
+    if t == "isa":
+        return F(15) - F("0.00198") * band
+    return fr(t)
+
+
+class Ctx:
+    def __init__(self, bands, orders, others=None):
+        self.bands = bands
+        self.orders = orders
+        self.others = others or {}
+
+    def curve(self, band, slot):
+        return self.bands[band][slot]
+
+    def merged(self, band, slot):
+        return self.bands[band][slot].merged()
+
+    def all(self):
+        for b in sorted(self.bands):
+            for s, c in enumerate(self.bands[b]):
+                yield b, s, c
+
+
+def census(ctx, merge):
+    counts = {}
+    for b, s, c in ctx.all():
+        cc = c.merged() if merge else c
+        for p in cc.polys:
+            d = pw.degree(p)
+            counts[d] = counts.get(d, 0) + 1
+    return counts
+
+
+def pieces_of_degree(ctx, degrees):
+    for b, s, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) in degrees:
+                yield b, s, i, p, c
+
+
+# ------------------------------------------------------------------ checks
+# Each returns (held, found-text).
+
+def k_bands_held(ctx, a):
+    got = sorted(ctx.bands)
+    return got == a["bands"], "bands %s" % got
+
+
+def k_slots_per_band(ctx, a):
+    bad = {b: len(v) for b, v in ctx.bands.items() if len(v) != a["slots"]}
+    return not bad, "bands with another slot count: %s" % bad
+
+
+def k_bp_count(ctx, a):
+    bad = [(b, s, len(c.bps)) for b, s, c in ctx.all()
+           if not a["min"] <= len(c.bps) <= a["max"]]
+    counts = [len(c.bps) for _, _, c in ctx.all()]
+    return not bad, "breakpoints per curve %d..%d; outside: %s" % (
+        min(counts), max(counts), bad[:10])
+
+
+def k_bp_ascending(ctx, a):
+    bad = [(b, s) for b, s, c in ctx.all()
+           if any(x >= y for x, y in zip(c.bps, c.bps[1:]))]
+    return not bad, "not strictly ascending: %s" % bad
+
+
+def k_degree_max(ctx, a):
+    bad = [(b, s, i, pw.degree(p)) for b, s, c in ctx.all()
+           for i, p in enumerate(c.polys) if pw.degree(p) > a["max"]]
+    return not bad, "pieces above degree %d: %s" % (a["max"], bad[:10])
+
+
+def k_bp_vocabulary(ctx, a):
+    grid = set(fr(x) for x in rng(a["grid"]))
+    odd = {int(b): fr(v) for b, v in a["odd"].items()}
+    bad, used = [], set()
+    for b, s, c in ctx.all():
+        for x in c.bps:
+            if x in grid:
+                continue
+            if odd.get(b) == x:
+                used.add(b)
+                continue
+            bad.append((b, s, fmt(x)))
+    unused = sorted(set(odd) - used)
+    return not bad and not unused, "off-vocabulary breakpoints %s; odd value never used at bands %s" % (
+        bad[:12], unused)
+
+
+def k_neighbour_lists_shared(ctx, a):
+    pairs = [(b, s, s + 1) for b in sorted(ctx.bands) for s in range(len(ctx.bands[b]) - 1)
+             if ctx.bands[b][s].bps == ctx.bands[b][s + 1].bps]
+    return len(pairs) == a["count"], "%d neighbouring pairs share a list: %s" % (len(pairs), pairs)
+
+
+def k_any_lists_shared(ctx, a):
+    seen, dup = {}, []
+    for b, s, c in ctx.all():
+        key = tuple(c.bps)
+        if key in seen:
+            dup.append((seen[key], (b, s)))
+        else:
+            seen[key] = (b, s)
+    return len(dup) == a["count"], "%d curves repeat an earlier list: %s" % (len(dup), dup[:12])
+
+
+def k_constant_values(ctx, a):
+    vals = sorted(set(p[0] for _, _, _, p, _ in pieces_of_degree(ctx, {0})))
+    notwhole = [fmt(v) for v in vals if v.denominator != 1]
+    ok = not notwhole and ("min" not in a or (vals[0] == fr(a["min"]) and vals[-1] == fr(a["max"])))
+    return ok, "constants %s..%s; not whole: %s" % (fmt(vals[0]), fmt(vals[-1]), notwhole[:10])
+
+
+def _coeff_set(ctx, degrees, idx):
+    out = {}
+    for b, s, i, p, c in pieces_of_degree(ctx, set(degrees)):
+        v = p[idx] if idx < len(p) else F(0)
+        out.setdefault(v, []).append((b, s, i))
+    return out
+
+
+def k_coeff_set(ctx, a):
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    want = set(fr(x) for x in a["set"])
+    extra = {fmt(v): got[v][:3] for v in sorted(got) if v not in want}
+    missing = [fmt(v) for v in sorted(want) if v not in got]
+    ok = not extra and (a.get("mode") == "subset" or not missing)
+    return ok, "values outside the list: %s; listed but absent: %s" % (extra, missing)
+
+
+def k_coeff_range(ctx, a):
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    lo, hi = min(got), max(got)
+    ok = lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "range %s..%s (at %s and %s)" % (fmt(lo), fmt(hi), got[lo][:2], got[hi][:2])
+
+
+def k_cubic_span(ctx, a):
+    bad = []
+    for b, s, i, p, c in pieces_of_degree(ctx, {3}):
+        if i == 0 or i == len(c.bps):
+            bad.append((b, s, i, "end piece"))
+        elif c.bps[i] - c.bps[i - 1] != a["width"]:
+            bad.append((b, s, i, fmt(c.bps[i - 1]), fmt(c.bps[i])))
+    return not bad, "cubic pieces not spanning %s: %s" % (a["width"], bad[:12])
+
+
+def k_c0_occurs(ctx, a):
+    c0 = set(p[0] for _, _, c in ctx.all() for p in c.polys)
+    missing = [v for v in a["values"] if fr(v) not in c0]
+    return not missing, "absent constants: %s" % missing
+
+
+def k_literal_forms(ctx, a):
+    bad = []
+    for form in a["forms"]:
+        lit = fr(form["literal"])
+        near_v = F(form["near_num"], form["near_den"])
+        for b, s, c in ctx.all():
+            for i, p in enumerate(c.polys):
+                for k, x in enumerate(p):
+                    for sign in (1, -1):
+                        if abs(x - sign * near_v) < F(form["within"]) and x != sign * lit:
+                            bad.append((b, s, i, k, fmt(x)))
+    return not bad, "other spellings: %s" % bad[:10]
+
+
+def k_census(ctx, a):
+    got = census(ctx, a["merge_adjacent"])
+    want = {int(k): v for k, v in a["counts"].items()}
+    ok = all(got.get(d, 0) == n for d, n in want.items()) and set(got) <= set(want)
+    return ok, "by degree %s (without merging %s)" % (dict(sorted(got.items())),
+                                                   dict(sorted(census(ctx, False).items())))
+
+
+def k_band_bp_union(ctx, a):
+    b = a["band"]
+    got = sorted(set(x for c in ctx.bands[b] for x in c.bps))
+    gotm = sorted(set(x for c in ctx.bands[b] for x in c.merged().bps))
+    want = [fr(x) for x in a["bps"]]
+    return got == want, "band %d uses %s; missing %s, extra %s (after merging equal pieces: extra %s, missing %s)" % (
+        b, fmt(got), fmt([x for x in want if x not in got]), fmt([x for x in got if x not in want]),
+        fmt([x for x in gotm if x not in want]), fmt([x for x in want if x not in gotm]))
+
+
+def k_band_pieces(ctx, a):
+    b = a["band"]
+    m = sum(len(c.merged().polys) for c in ctx.bands[b])
+    raw = sum(len(c.polys) for c in ctx.bands[b])
+    got = m if a.get("merge", True) else raw
+    return got == a["pieces"], "band %d: %d pieces merged, %d as stored" % (b, m, raw)
+
+
+def k_band_max_degree(ctx, a):
+    b = a["band"]
+    d = max(pw.degree(p) for c in ctx.bands[b] for p in c.polys)
+    return d == a["degree"], "band %d highest degree %d" % (b, d)
+
+
+def k_band_value_range(ctx, a):
+    b = a["band"]
+    lo = hi = None
+    for s, c in enumerate(ctx.bands[b]):
+        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if lo is None or mn < lo[0]:
+            lo = (mn, s, tmn)
+        if hi is None or mx > hi[0]:
+            hi = (mx, s, tmx)
+    ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
+    return ok, "band %d: %s (slot %d at %s) to %s (slot %d at %s)" % (
+        b, fmt(lo[0]), lo[1], fmt(lo[2]), fmt(hi[0]), hi[1], fmt(hi[2]))
+
+
+def k_values(ctx, a):
+    """values at (band, T) for the listed slots."""
+    bad = []
+    for band in rng(a["bands"]) if "bands" in a else [a["band"]]:
+        t = temp(band, a["T"])
+        vals = a["values"] if "values" in a else a["by_band"][str(band)]
+        for s, v in zip(rng(a["slots"]), vals):
+            x = ctx.curve(band, s)(t)
+            if not near_s(x, str(v)):
+                bad.append("b%d s%d at %s: %s (stated %s)" % (band, s, fmt(t), fmt(x), v))
+    return not bad, "; ".join(bad)
+
+
+def k_value_range_at(ctx, a):
+    bad, seen = [], []
+    for band in rng(a["bands"]):
+        t = temp(band, a["T"])
+        for s in rng(a["slots"]):
+            x = ctx.curve(band, s)(t)
+            seen.append(x)
+            if not (fr(a["min"]) - tol_of(a["min"]) <= x < fr(a["max"]) + tol_of(a["max"])):
+                bad.append("b%d s%d: %s" % (band, s, fmt(x)))
+    return not bad, "outside %s..%s: %s (all %s..%s)" % (a["min"], a["max"], bad, fmt(min(seen)), fmt(max(seen)))
+
+
+def k_within_of(ctx, a):
+    bad = []
+    for band in rng(a["bands"]):
+        t = temp(band, a["T"])
+        ref = ctx.curve(band, a["ref"])(t)
+        for s in rng(a["slots"]):
+            x = ctx.curve(band, s)(t)
+            if abs(x - ref) > fr(a["within"]) + F(1, 200):
+                bad.append("b%d s%d %s vs s%d %s" % (band, s, fmt(x), a["ref"], fmt(ref)))
+    return not bad, "; ".join(bad)
+
+
+def k_some_rise(ctx, a):
+    """somewhere a listed slot lies `by` above slot `ref` or above its heavier neighbour."""
+    found = []
+    for band in rng(a["bands"]):
+        t = temp(band, a["T"])
+        for s in rng(a["slots"]):
+            x = ctx.curve(band, s)(t)
+            for r in {a["ref"], s - 1}:
+                y = ctx.curve(band, r)(t)
+                if near_s(x - y, str(a["by"])):
+                    found.append("b%d s%d over s%d" % (band, s, r))
+    return bool(found), "instances: %s" % found[:8]
+
+
+def k_constant_on(ctx, a):
+    """each slot holds exactly value v over [lo, hi] (closed)."""
+    bad = []
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    v = fr(a["value"])
+    for s in rng(a["slots"]):
+        c = ctx.curve(a["band"], s)
+        for x, y, p in c.intervals(lo, hi):
+            if p != (v,):
+                bad.append("s%d on [%s, %s): %s" % (s, fmt(x), fmt(y), fmt_poly(p)))
+        if c(hi) != v:
+            bad.append("s%d at %s: %s" % (s, fmt(hi), fmt(c(hi))))
+    return not bad, "; ".join(bad)
+
+
+def k_shared_piece_on(ctx, a):
+    bad = []
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    want = pw.poly_trim([fr(x) for x in a["poly"]])
+    for s in rng(a["slots"]):
+        c = ctx.curve(a["band"], s)
+        for x, y, p in c.intervals(lo, hi):
+            if p != want:
+                bad.append("s%d on [%s, %s): %s" % (s, fmt(x), fmt(y), fmt_poly(p)))
+    ends = [fmt(pw.poly_eval(want, lo)), fmt(pw.poly_eval(want, hi))]
+    ok = not bad and near_s(pw.poly_eval(want, lo), a["from_value"]) and near_s(pw.poly_eval(want, hi), a["to_value"])
+    return ok, "%s; the piece runs %s to %s" % ("; ".join(bad), ends[0], ends[1])
+
+
+def k_curve_equals(ctx, a):
+    c = ctx.curve(a["band"], a["slot"])
+    bps = [fr(x) for x in a["bps"]]
+    polys = [pw.poly_trim([fr(x) for x in p]) for p in a["pieces"]]
+    ok = c.bps == bps and c.polys == polys
+    return ok, "stored: bps %s, pieces %s" % (fmt(c.bps), [fmt_poly(p) for p in c.polys])
+
+
+def k_piece_at(ctx, a):
+    c = ctx.curve(a["band"], a["slot"])
+    p = c.piece(fr(a["T"]))
+    want = pw.poly_trim([fr(x) for x in a["poly"]])
+    return p == want, "piece at %s: %s" % (a["T"], fmt_poly(p))
+
+
+def k_last_piece_constant(ctx, a):
+    c = ctx.curve(a["band"], a["slot"])
+    return pw.degree(c.polys[-1]) == 0, "last piece %s" % fmt_poly(c.polys[-1])
+
+
+def k_last_slope(ctx, a):
+    bad = []
+    for s in rng(a["slots"]):
+        c = ctx.curve(a["band"], s)
+        p = c.polys[-1]
+        if not (len(p) == 2 and p[1] == fr(a["slope"]) and c.bps[-1] == fr(a["from"])):
+            bad.append("s%d: %s from %s" % (s, fmt_poly(p), fmt(c.bps[-1])))
+    return not bad, "; ".join(bad)
+
+
+def k_interp(ctx, a):
+    bad = []
+    t = fr(a["T"])
+    slots = [c(t) for c in ctx.bands[a["band"]]]
+    for w, v in zip(a["weights"], a["values"]):
+        x = pw.interp_weight(slots, w)
+        if not near_s(x, str(v)):
+            bad.append("%s lb: %s (stated %s)" % (w, fmt(x), v))
+    return not bad, "; ".join(bad)
+
+
+def _steps(ctx):
+    for b, s, c in ctx.all():
+        for t, d in c.steps():
+            if d != 0:
+                yield b, s, t, d
+
+
+def k_step_max(ctx, a):
+    worst = max(((abs(d), b, s, t, d) for b, s, t, d in _steps(ctx)), default=(F(0),))
+    bad = [(b, s, fmt(t), fmt(d)) for b, s, t, d in _steps(ctx) if abs(d) > fr(a["max"])]
+    return not bad, "largest step %s; above %s: %s" % (fmt(worst[0]) if worst else 0, a["max"], bad[:12])
+
+
+def k_steps_listed(ctx, a):
+    bad = []
+    t = fr(a["T"])
+    for s in rng(a["slots"]):
+        d = dict(ctx.curve(a["band"], s).steps()).get(t)
+        if d is None or not near_s(d, a["step"]):
+            bad.append("s%d: %s" % (s, "no breakpoint" if d is None else fmt(d)))
+    others = [(s, fmt(d)) for s in range(len(ctx.bands[a["band"]])) if s not in rng(a["slots"])
+              for tt, d in ctx.curve(a["band"], s).steps() if tt == t and abs(d) > fr(a.get("others_max", "0.00015"))]
+    return not bad and not others, "listed slots off: %s; unlisted slots stepping there: %s" % (bad, others)
+
+
+def k_steps_others_max(ctx, a):
+    listed = set()
+    for e in a["listed"]:
+        for s in rng(e["slots"]):
+            listed.add((e["band"], s, fr(e["T"])))
+    bad = [(b, s, fmt(t), fmt(d)) for b, s, t, d in _steps(ctx)
+           if (b, s, t) not in listed and abs(d) > fr(a["max"])]
+    return not bad, "%d other steps above %s: %s" % (len(bad), a["max"], bad[:15])
+
+
+def k_first_pieces(ctx, a):
+    exc = set((e[0], e[1]) for e in a["exceptions"])
+    bad = []
+    for b, s, c in ctx.all():
+        p = c.polys[0]
+        if (b, s) in exc:
+            v = pw.poly_eval(p, LO)
+            if not (pw.degree(p) == 1 and p[1] == fr(a["slope"]) and c.bps[0] == LO
+                    and fr(a["min"]) - F(1, 200) <= v < fr(a["max"]) + F(1, 200)):
+                bad.append("b%d s%d listed: first piece %s below %s, %s at -50" % (
+                    b, s, fmt_poly(p), fmt(c.bps[0]), fmt(v)))
+        elif pw.degree(p) != 0:
+            bad.append("b%d s%d unlisted: first piece %s below %s" % (b, s, fmt_poly(p), fmt(c.bps[0])))
+    return not bad, "; ".join(bad)
+
+
+def _const_from(c):
+    """(value, breakpoint from which it holds) when the last piece is constant."""
+    m = c.merged()
+    p = m.polys[-1]
+    if pw.degree(p) != 0:
+        return None
+    return p[0], (m.bps[-1] if m.bps else None)
+
+
+def k_last_pieces(ctx, a):
+    table = {}
+    for band, groups in a["constants"].items():
+        for frm, slots in groups.items():
+            for s, v in slots.items():
+                table[(int(band), int(s))] = (fr(v), fr(frm))
+    bad = []
+    n = 0
+    slopes = set(fr(x) for x in a["slopes"])
+    used = set()
+    exc = (a["exception"]["band"], a["exception"]["slot"])
+    for b, s, c in ctx.all():
+        cf = _const_from(c)
+        if cf is not None:
+            n += 1
+        if (b, s) in table:
+            v, frm = table[(b, s)]
+            if cf is None:
+                bad.append("b%d s%d listed %s from %s: last piece %s from %s" % (
+                    b, s, fmt(v), fmt(frm), fmt_poly(c.polys[-1]), fmt(c.bps[-1])))
+            elif cf != (v, frm):
+                bad.append("b%d s%d listed %s from %s: constant %s from %s" % (
+                    b, s, fmt(v), fmt(frm), fmt(cf[0]), fmt(cf[1])))
+        elif (b, s) == exc:
+            want = pw.poly_trim([fr(x) for x in a["exception"]["poly"]])
+            if c.polys[-1] != want or c.bps[-1] != fr(a["exception"]["from"]):
+                bad.append("b%d s%d exception: %s from %s" % (b, s, fmt_poly(c.polys[-1]), fmt(c.bps[-1])))
+        elif cf is not None:
+            bad.append("b%d s%d unlisted constant last piece %s from %s" % (b, s, fmt(cf[0]), fmt(cf[1])))
+        else:
+            p = c.polys[-1]
+            used.add(p[1] if len(p) > 1 else F(0))
+            if pw.degree(p) != 1 or p[1] not in slopes:
+                bad.append("b%d s%d last piece %s" % (b, s, fmt_poly(p)))
+    unused = [fmt(x) for x in sorted(slopes - used)]
+    ok = not bad and n == a["count"] and not unused
+    return ok, "%d constant last pieces (stated %d); slopes listed but unused %s; %s" % (
+        n, a["count"], unused, "; ".join(bad))
+
+
+def k_odd_bp_start_constant(ctx, a):
+    odd = {int(b): fr(v) for b, v in a["odd"].items()}
+    bad = []
+    for b, s, c in ctx.all():
+        if b in odd and odd[b] in c.bps:
+            i = c.bps.index(odd[b])
+            if i != len(c.bps) - 1 or pw.degree(c.polys[-1]) != 0:
+                bad.append("b%d s%d: %s is breakpoint %d of %d, last piece %s" % (
+                    b, s, fmt(odd[b]), i + 1, len(c.bps), fmt_poly(c.polys[-1])))
+    return not bad, "; ".join(bad)
+
+
+def k_min_over(ctx, a):
+    c = ctx.curve(a["band"], a["slot"])
+    mn, t, _, _ = c.extremes(fr(a["lo"]), fr(a["hi"]))
+    return near_s(mn, a["value"]), "lowest %s at %s over [%s, %s]" % (fmt(mn), fmt(t), a["lo"], a["hi"])
+
+
+def k_step_down_chain(ctx, a):
+    bad = []
+    for band in rng(a["bands"]):
+        t = temp(band, a["T"])
+        for s in rng(a["slots"]):
+            d = ctx.curve(band, s - 1)(t) - ctx.curve(band, s)(t)
+            if not (fr(a["min"]) - F(1, 200) <= d < fr(a["max"]) + F(1, 200)):
+                bad.append("b%d s%d lies %s below s%d" % (band, s, fmt(d), s - 1))
+    return not bad, "; ".join(bad)
+
+
+def _near_min_set(c, lo, hi, mn, tol):
+    """where the curve is within tol of its minimum over [lo, hi]."""
+    above = c.where(mn + tol, lo, hi)
+    out, x = [], lo
+    for a_, b_ in above:
+        if a_ > x:
+            out.append((x, a_))
+        x = b_
+    if x < hi:
+        out.append((x, hi))
+    return out
+
+
+def k_lowest_at(ctx, a):
+    """the slot's lowest value over [-50, 50] lies in the stated range and is
+    taken over the stated temperatures [at_lo, at_hi] (to two decimals), and
+    nowhere farther than `margin` from them."""
+    c = ctx.curve(a["band"], a["slot"])
+    mn, t, _, _ = c.extremes(LO, HI)
+    tol = F(1, 200)
+    near_set = _near_min_set(c, LO, HI, mn, tol)
+    at_lo, at_hi = fr(a["at"][0]), fr(a["at"][-1])
+    margin = fr(a.get("margin", "0.5"))
+    in_range = fr(a["range"][0]) - tol <= mn < fr(a["range"][1]) + tol
+    flat = all(c(x) - mn < tol for x in _grid(at_lo, at_hi, F(1, 4)))
+    confined = all(x >= at_lo - margin and y <= at_hi + margin for x, y in near_set)
+    ok = in_range and flat and confined
+    return ok, "lowest %s at %s; within 0.005 kt of it over %s" % (
+        fmt(mn), fmt(t), ", ".join("[%s, %s]" % (fmt(x), fmt(y)) for x, y in near_set))
+
+
+def _grid(lo, hi, step):
+    x = lo
+    out = []
+    while x <= hi:
+        out.append(x)
+        x += step
+    if out[-1] != hi:
+        out.append(hi)
+    return out
+
+
+def k_cold_side_higher(ctx, a):
+    bad = []
+    for band in rng(a["bands"]):
+        if band in a.get("except", []):
+            continue
+        c = ctx.curve(band, a["slot"])
+        mn, t, _, _ = c.extremes(LO, HI)
+        if not c(LO) - mn >= F(1, 200):
+            bad.append("b%d: %s at -50, lowest %s" % (band, fmt(c(LO)), fmt(mn)))
+    return not bad, "; ".join(bad)
+
+
+def k_hot_side_holds(ctx, a):
+    """from the hot end of the lowest stretch to 50 °C the slot never falls
+    by more than tol below a value it held before."""
+    bad = []
+    tol = F(1, 200)
+    for e in a["bands"]:
+        band, frm = e[0], fr(e[1])
+        if band in a.get("except", []):
+            continue
+        c = ctx.curve(band, a["slot"])
+        peak, worst = None, None
+        for x in _grid(frm, HI, F(1, 20)):
+            v = c(x)
+            if peak is not None and peak - v > tol:
+                worst = (x, peak, v)
+                break
+            peak = v if peak is None else max(peak, v)
+        if worst:
+            bad.append("b%d falls at %s: %s after %s" % (band, fmt(worst[0]), fmt(worst[2]), fmt(worst[1])))
+    for band in a.get("falls_at_end", []):
+        c = ctx.curve(band, a["slot"])
+        p = c.piece(HI)
+        if not pw.poly_eval(pw.poly_deriv(p), HI) < 0:
+            bad.append("b%d does not fall at 50: %s" % (band, fmt_poly(p)))
+    return not bad, "; ".join(bad)
+
+
+def _spans_text(spans):
+    return ", ".join("(%s, %s)" % (fmt(x), fmt(y)) for x, y in spans) or "none"
+
+
+def k_inversion(ctx, a):
+    """lighter - heavier over [-50, 50]: where it is positive, its peak, the
+    values at 50 °C. Reading: for "above X" the lighter row is higher at
+    every T in (X, 50] and at no T in [-50, X] (the rows meet at X); for
+    "below X" higher at every T in [-50, X) and at no T in [X, 50]. X holds
+    to its stated digits (at least two decimals). Inversions of at most 1 kt
+    where the lighter row is a light row (slot 11 on) are item b's and do not
+    count against the onset."""
+    b, h, l = a["band"], a["heavier"], a["lighter"]
+    d = ctx.curve(b, l) - ctx.curve(b, h)
+    pos = d.where(0, LO, HI)
+    _, _, peak, tpeak = d.extremes(LO, HI)
+    x = fr(a["X"])
+    eps = tol_of(a["X"])
+    if a["side"] == "above":
+        main = [s for s in pos if s[1] >= HI]
+        covers = bool(main) and abs(main[0][0] - x) <= eps
+        before = [s for s in pos if s[1] < HI]
+    else:
+        main = [s for s in pos if s[0] <= LO]
+        covers = bool(main) and abs(main[0][1] - x) <= eps
+        before = [s for s in pos if s[0] > LO]
+    # item b's 1-kt inversions among the light rows stand beside the table
+    if l >= a.get("light_from", 11):
+        before = [s for s in before if d.extremes(s[0], s[1])[2] > 1 + F(1, 200)]
+    at50 = (ctx.curve(b, h)(HI), ctx.curve(b, l)(HI))
+    ok50 = near_s(at50[0], a["at50"][0]) and near_s(at50[1], a["at50"][1])
+    extra = []
+    if "at" in a:
+        t = fr(a["at"]["T"])
+        hv, lv = ctx.curve(b, h)(t), ctx.curve(b, l)(t)
+        if not (near_s(hv, a["at"]["values"][0]) and near_s(lv, a["at"]["values"][1])):
+            extra.append("at %s: %s / %s" % (fmt(t), fmt(hv), fmt(lv)))
+        if not near_s(tpeak, a["at"]["T"]):
+            extra.append("largest excess not at %s" % a["at"]["T"])
+    if a.get("weak"):
+        before = []
+    ok = covers and not before and peak >= 2 - F(1, 200) and ok50 and not extra
+    spans = ", ".join("(%s, %s) up to +%s" % (fmt(p), fmt(q), fmt(d.extremes(p, q)[2])) for p, q in pos) or "none"
+    return ok, "lighter higher on %s; largest excess %s at %s; at 50: %s / %s; at X: %s%s" % (
+        spans, fmt(peak), fmt(tpeak), fmt(at50[0]), fmt(at50[1]), fmt(d(x)),
+        ("; " + "; ".join(extra)) if extra else "")
+
+
+def k_odd_bp_some_constant(ctx, a):
+    """weak reading: each odd breakpoint starts at least one constant last piece."""
+    odd = {int(b): fr(v) for b, v in a["odd"].items()}
+    bad = []
+    for b, v in odd.items():
+        if not any(c.bps and c.bps[-1] == v and pw.degree(c.polys[-1]) == 0 for c in ctx.bands[b]):
+            bad.append(b)
+    return not bad, "odd breakpoints starting no constant last piece: %s" % bad
+
+
+def k_inversions_complete(ctx, a):
+    """no unlisted neighbouring pair has the lighter row `min_gap` kt or more
+    above the heavier within [-50, 50]; with `light_only`, every unlisted
+    inversion lies among slots from `light_from` and is at most 1 kt."""
+    listed = set((e[0], e[1]) for e in a["listed"])
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            if (b, h) in listed:
+                continue
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            _, _, peak, tp = d.extremes(LO, HI)
+            if a.get("light_only"):
+                if peak > F(1, 200) and (h + 1 < a["light_from"] or peak > 1 + F(1, 200)):
+                    bad.append("b%d %d/%d: +%s at %s" % (b, h, h + 1, fmt(peak), fmt(tp)))
+            elif peak >= fr(a["min_gap"]) - F(1, 200):
+                bad.append("b%d %d/%d: +%s at %s" % (b, h, h + 1, fmt(peak), fmt(tp)))
+    return not bad, "%d unlisted: %s" % (len(bad), "; ".join(bad[:25]))
+
+
+def k_altitude_drop(ctx, a):
+    """how far a band lies below the band beneath at the listed slots over
+    [lo, hi] (hi inclusive, lo exclusive when lo_open)."""
+    worst = (F(0),)
+    bad = []
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s in rng(a["slots"]):
+            d = ctx.curve(b0, s) - ctx.curve(b1, s)
+            _, _, mx, t = d.extremes(lo, hi)
+            if a.get("lo_open") and t == lo:
+                mx2 = max(d(x) for x in _grid(lo + F(1, 100), hi, F(1, 20)))
+                mx, t = (mx2, None) if mx2 < mx else (mx, t)
+            if mx > worst[0]:
+                worst = (mx, b1, s, t)
+            if mx > fr(a["max"]) + F(1, 200):
+                bad.append("b%d s%d %s below b%d at %s" % (b1, s, fmt(mx), b0, fmt(t)))
+    ok = not bad and ("attained" not in a or near_s(worst[0], a["attained"]))
+    return ok, "largest drop %s (b%s s%s at %s); over %s: %s" % (
+        fmt(worst[0]), *(worst[1:] if len(worst) > 1 else ("-", "-", "-")), a["max"], "; ".join(bad[:12]))
+
+
+def k_global_range(ctx, a):
+    lo = hi = None
+    for b, s, c in ctx.all():
+        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if lo is None or mn < lo[0]:
+            lo = (mn, b, s, tmn)
+        if hi is None or mx > hi[0]:
+            hi = (mx, b, s, tmx)
+    want_lo, want_hi = a["min"], a["max"]
+    ok = (near_s(lo[0], want_lo["value"]) and (lo[1], lo[2]) == (want_lo["band"], want_lo["slot"])
+          and near_s(lo[3], want_lo["T"]) and near_s(hi[0], want_hi["value"])
+          and (hi[1], hi[2]) == (want_hi["band"], want_hi["slot"]) and near_s(hi[3], want_hi["T"]))
+    return ok, "lowest %s at b%d s%d %s, highest %s at b%d s%d %s" % (
+        fmt(lo[0]), lo[1], lo[2], fmt(lo[3]), fmt(hi[0]), hi[1], hi[2], fmt(hi[3]))
+
+
+def k_no_marks(ctx, a):
+    bad = []
+    for b, s, c in ctx.all():
+        mn, _, mx, _ = c.extremes(LO, HI)
+        if mn <= 0 or mx >= fr(a["mark_from"]):
+            bad.append((b, s, fmt(mn), fmt(mx)))
+        for p in c.polys:
+            if any(abs(x) >= fr(a["mark_from"]) for x in p):
+                bad.append((b, s, fmt_poly(p)))
+    return not bad, "marks or zero: %s" % bad[:10]
+
+
+def k_global_values(ctx, a):
+    lo = hi = None
+    for b, s_, c in ctx.all():
+        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if lo is None or mn < lo[0]:
+            lo = (mn, b, s_, tmn)
+        if hi is None or mx > hi[0]:
+            hi = (mx, b, s_, tmx)
+    ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
+    if "min_at" in a:
+        m = a["min_at"]
+        ok = ok and (lo[1], lo[2]) == (m["band"], m["slot"]) and near_digits(lo[3], m["T"])
+    return ok, "lowest %s at b%d s%d %s, highest %s at b%d s%d %s" % (
+        fmt(lo[0]), lo[1], lo[2], fmt(lo[3]), fmt(hi[0]), hi[1], hi[2], fmt(hi[3]))
+
+
+def k_sum_order(ctx, a):
+    return ctx.orders == {a["order"]}, "orders %s" % sorted(ctx.orders)
+
+
+def k_max_degree_3_coeff(ctx, a):
+    bad = [(b, s, i) for b, s, c in ctx.all() for i, p in enumerate(c.polys) if len(p) > 4 and any(p[4:])]
+    return not bad, "quartic terms: %s" % bad[:10]
+
+
+# ------------------------------------------------------- kinds for shapes
+
+def _inner(c):
+    """(index, lo, hi, poly) of every inner piece."""
+    for i in range(1, len(c.polys) - 1):
+        yield i, c.bps[i - 1], c.bps[i], c.polys[i]
+
+
+def k_inner_linear(ctx, a):
+    """every inner linear piece has one of the (slope, widths) rules, or is a
+    listed exception [band, slot, lo, hi, slope]; every exception exists."""
+    rules = [(fr(r["slope"]), set(fr(w) for w in r["widths"])) for r in a["rules"]]
+    exc = {(e[0], e[1], fr(e[2]), fr(e[3])): fr(e[4]) for e in a["exceptions"]}
+    seen, bad = set(), []
+    for b, s, c in ctx.all():
+        for i, lo, hi, p in _inner(c):
+            if pw.degree(p) != 1:
+                continue
+            key = (b, s, lo, hi)
+            if key in exc:
+                seen.add(key)
+                if p[1] != exc[key]:
+                    bad.append("b%d s%d [%s, %s) slope %s (listed %s)" % (b, s, fmt(lo), fmt(hi), fmt(p[1]), fmt(exc[key])))
+                continue
+            if not any(p[1] == sl and hi - lo in ws for sl, ws in rules):
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+    missing = [k for k in exc if k not in seen]
+    return not bad and not missing, "%d off the rules: %s; listed exceptions not found: %s" % (
+        len(bad), "; ".join(bad[:15]), [(b, s, fmt(x), fmt(y)) for b, s, x, y in missing])
+
+
+def k_cubic_family(ctx, a):
+    """every cubic: inner, 15 degC wide, c3 as stated, (c2, c1, c0 - v) from
+    the table by its middle m, v whole; end values v -/+ 1 within end_tol."""
+    table = {fr(r[0]): (fr(r[1]), fr(r[2]), fr(r[3])) for r in a["table"]}
+    c3 = fr(a["c3"])
+    bad, n = [], 0
+    for b, s, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != 3:
+                continue
+            n += 1
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end cubic" % (b, s))
+                continue
+            lo, hi = c.bps[i - 1], c.bps[i]
+            m = (lo + hi) / 2
+            if hi - lo != 15 or m not in table or p[3] != c3:
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+                continue
+            c2, c1, d0 = table[m]
+            v = p[0] - d0
+            if p[2] != c2 or p[1] != c1 or v.denominator != 1:
+                bad.append("b%d s%d [%s, %s): %s (table: c2 %s, c1 %s, c0 - v %s)" % (
+                    b, s, fmt(lo), fmt(hi), fmt_poly(p), fmt(c2), fmt(c1), fmt(d0)))
+                continue
+            e0, e1 = pw.poly_eval(p, lo) - (v - 1), pw.poly_eval(p, hi) - (v + 1)
+            if max(abs(e0), abs(e1)) > fr(a["end_tol"]):
+                bad.append("b%d s%d [%s, %s): ends miss by %s, %s" % (b, s, fmt(lo), fmt(hi), fmt(e0), fmt(e1)))
+    ok = not bad and ("count" not in a or n == a["count"])
+    return ok, "%d cubic pieces; %s" % (n, "; ".join(bad[:15]))
+
+
+def k_quad_family(ctx, a):
+    """every quadratic: inner, symmetric about its middle, c2 = +-0.04 over
+    10 degC (depth 1) or +-0.02 over 15 degC (depth 1.125); bumps (c2 < 0)
+    exactly the listed ones."""
+    widths = {fr(k): fr(v) for k, v in a["c2_by_width"].items()}
+    bumps = set((e[0], e[1], fr(e[2]), fr(e[3])) for e in a["bumps"])
+    got_bumps, bad, n = set(), [], 0
+    for b, s, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != 2:
+                continue
+            n += 1
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end quadratic %s" % (b, s, fmt_poly(p)))
+                continue
+            lo, hi = c.bps[i - 1], c.bps[i]
+            m, w = (lo + hi) / 2, hi - lo
+            if w not in widths or abs(p[2]) != widths[w] or p[1] != -2 * p[2] * m:
+                bad.append("b%d s%d [%s, %s): %s" % (b, s, fmt(lo), fmt(hi), fmt_poly(p)))
+            if p[2] < 0:
+                got_bumps.add((b, s, lo, hi))
+    wrong = sorted(got_bumps ^ bumps)
+    ok = not bad and not wrong and n == a["count"]
+    return ok, "%d quadratic pieces, %d bumps; off the form: %s; bumps differing from the list: %s" % (
+        n, len(got_bumps), "; ".join(bad[:12]), [(b, s, fmt(x), fmt(y)) for b, s, x, y in wrong])
+
+
+def k_limit_below(ctx, a):
+    """the value the piece below a breakpoint reaches there."""
+    c = ctx.curve(a["band"], a["slot"])
+    t = fr(a["T"])
+    i = c.bps.index(t) if t in c.bps else None
+    if i is None:
+        return False, "no breakpoint at %s" % a["T"]
+    v = pw.poly_eval(c.polys[i], t)
+    return near_s(v, a["value"]), "piece below %s reaches %s" % (a["T"], fmt(v))
+
+
+def k_band_slot_bp_range(ctx, a):
+    n = [len(c.bps) for c in ctx.bands[a["band"]]]
+    return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d breakpoints per slot" % (
+        a["band"], min(n), max(n))
+
+
+def k_constant_below(ctx, a):
+    """every slot of the band (but the listed) is constant for T < X."""
+    x = fr(a["X"])
+    bad = []
+    for s, c in enumerate(ctx.bands[a["band"]]):
+        if s in a.get("except", []):
+            if c.bps and c.bps[0] >= x and pw.degree(c.polys[0]) == 0:
+                bad.append("s%d listed as an exception but constant below %s" % (s, a["X"]))
+            continue
+        if not (c.bps and c.bps[0] >= x and pw.degree(c.polys[0]) == 0):
+            bad.append("s%d: first piece %s below %s" % (s, fmt_poly(c.polys[0]), fmt(c.bps[0]) if c.bps else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_last_pieces_by_slope(ctx, a):
+    """last pieces grouped by slope, with counts and, where listed, members
+    [band, slot, from, c0]."""
+    groups = {}
+    for b, s, c in ctx.all():
+        p = c.polys[-1]
+        sl = p[1] if len(p) > 1 else F(0)
+        if pw.degree(p) > 1:
+            sl = "curved"
+        groups.setdefault(sl, []).append((b, s, c))
+    bad = []
+    stated = set()
+    for g in a["groups"]:
+        sl = fr(g["slope"])
+        stated.add(sl)
+        got = groups.get(sl, [])
+        if "count" in g and len(got) != g["count"]:
+            bad.append("slope %s: %d slots (stated %d)" % (g["slope"], len(got), g["count"]))
+        if "members" in g:
+            want = {(m[0], m[1]) for m in g["members"]}
+            have = {(b, s) for b, s, _ in got}
+            if want != have:
+                bad.append("slope %s: listed not found %s, found not listed %s" % (
+                    g["slope"], sorted(want - have), sorted(have - want)))
+            for m in g["members"]:
+                c = ctx.curve(m[0], m[1])
+                if len(m) > 2 and m[2] is not None and (not c.bps or c.bps[-1] != fr(m[2])):
+                    bad.append("b%d s%d last piece from %s (stated %s)" % (m[0], m[1], fmt(c.bps[-1]), m[2]))
+                if len(m) > 3 and c.polys[-1][0] != fr(m[3]):
+                    bad.append("b%d s%d last piece %s (stated c0 %s)" % (m[0], m[1], fmt_poly(c.polys[-1]), m[3]))
+    other = {fmt(k) if isinstance(k, F) else k: [(b, s) for b, s, _ in v][:6] for k, v in groups.items() if k not in stated}
+    if other:
+        bad.append("unstated last slopes: %s" % other)
+    return not bad, "; ".join(bad)
+
+
+def _equal_spans(d, lo, hi):
+    """sub-intervals of [lo, hi] where the difference curve d is identically 0."""
+    out = []
+    for x, y, p in d.intervals(fr(lo), fr(hi)):
+        if p == (0,) or all(v == 0 for v in p):
+            if out and out[-1][1] == x:
+                out[-1] = (out[-1][0], y)
+            else:
+                out.append((x, y))
+    return out
+
+
+def k_equal_on(ctx, a):
+    d = ctx.curve(a["band"], a["slots"][1]) - ctx.curve(a["band"], a["slots"][0])
+    spans = _equal_spans(d, LO, HI)
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    ok = any(x <= lo and y >= hi for x, y in spans)
+    return ok, "equal on %s" % _spans_text(spans)
+
+
+def k_equal_measure(ctx, a):
+    d = ctx.curve(a["band"], a["slots"][1]) - ctx.curve(a["band"], a["slots"][0])
+    spans = _equal_spans(d, LO, HI)
+    m = sum(y - x for x, y in spans)
+    return m >= fr(a["min"]), "equal over %s degC of 100: %s" % (fmt(m), _spans_text(spans))
+
+
+def k_equal_in_bands(ctx, a):
+    n = []
+    for b in sorted(ctx.bands):
+        d = ctx.curve(b, a["slots"][1]) - ctx.curve(b, a["slots"][0])
+        m = sum(y - x for x, y in _equal_spans(d, LO, HI))
+        if m >= fr(a["min_len"]):
+            n.append(b)
+    return len(n) >= a["min_bands"], "%d bands with slots %s equal over %s degC or more: %s" % (
+        len(n), a["slots"], a["min_len"], n)
+
+
+def k_no_equal_stretch(ctx, a):
+    bad = []
+    skip = set(tuple(x) for x in a.get("except", []))
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            if (h, h + 1) in skip:
+                continue
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = _equal_spans(d, LO, HI)
+            if spans:
+                bad.append("b%d %d/%d equal on %s" % (b, h, h + 1, _spans_text(spans)))
+    return not bad, "%d pairs: %s" % (len(bad), "; ".join(bad[:20]))
+
+
+def _lighter_above(ctx, lo, hi, noise):
+    """(band, heavier slot, lighter - heavier, the spans of [lo, hi] where the
+    lighter row is higher by more than noise somewhere in the span)."""
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            yield b, h, d, [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+
+
+def k_excess_cases(ctx, a):
+    """lighter row above the next heavier: the listed cases ("from X", excess
+    at 50) and no other case beyond `noise` kt within [-50, 50]."""
+    listed = {}
+    for e in a["cases"]:
+        listed[(e["band"], e["heavier"])] = e
+    bad = []
+    for b, h, d, spans in _lighter_above(ctx, LO, HI, fr(a.get("noise", "0.005"))):
+        e = listed.get((b, h))
+        if e is None:
+            if spans:
+                bad.append("b%d %d over %d unlisted: %s up to %s" % (
+                    b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+            continue
+        if "between" in e:
+            lo, hi = fr(e["between"][0]), fr(e["between"][1])
+            _, _, mx, tmx = d.extremes(LO, HI)
+            lo, hi = lo - tol_of(e["between"][0]), hi + tol_of(e["between"][1])
+            if not all(x >= lo and y <= hi for x, y in spans) or not near_s(mx, e["max"]) or not near_digits(tmx, e["at"]):
+                bad.append("b%d %d over %d: %s, largest %s at %s" % (b, h + 1, h, _spans_text(spans), fmt(mx), fmt(tmx)))
+            continue
+        x = fr(e["from"])
+        eps = tol_of(e["from"])
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps and spans[0][1] >= HI
+        ex = d(HI)
+        if "beyond" in a and not d(fr(a["beyond"])) > 0:
+            ok = False
+        if not ok or not near_s(ex, e["excess50"]):
+            bad.append("b%d %d over %d from %s (%s): found %s, %s at 50" % (
+                b, h + 1, h, e["from"], e["excess50"], _spans_text(spans), fmt(ex)))
+    return not bad, "; ".join(bad)
+
+
+def k_band_drops(ctx, a):
+    """where a band lies more than `over` kt below the band beneath: only in
+    the listed places [band, slot, lo, hi] (with optional largest drop and
+    its temperature), elsewhere only from `elsewhere_from` degC up."""
+    over = fr(a["over"])
+    places = {}
+    for p in a["places"]:
+        places[(p["band"], p["slot"])] = p
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s in range(len(ctx.bands[b1])):
+            d = ctx.curve(b0, s) - ctx.curve(b1, s)
+            spans = d.where(over, LO, HI)
+            p = places.get((b1, s))
+            warm = fr(a["elsewhere_from"])
+            lo = fr(p["lo"]) if p else warm
+            hi = fr(p["hi"]) if p and "hi" in p else HI
+
+            def allowed(x, y):
+                inside = x >= lo - F(1, 100) and y <= hi + F(1, 100)
+                return inside or (p is not None and "hi" in p and x >= warm - F(1, 100))
+            if not all(allowed(x, y) for x, y in spans):
+                bad.append("b%d s%d below b%d by more than %s on %s" % (b1, s, b0, a["over"], _spans_text(spans)))
+            if p and "max" in p:
+                _, _, mx, t = d.extremes(fr(p["lo"]), hi)
+                if not (near_s(mx, p["max"]) and near_digits(t, p["at"])):
+                    bad.append("b%d s%d: largest drop %s at %s (stated %s at %s)" % (b1, s, fmt(mx), fmt(t), p["max"], p["at"]))
+            if p and "exact_over" in p:
+                ex = d.where(fr(p["exact_over"]), fr(p["lo"]) - 5, hi + 5)
+                if not (len(ex) == 1 and near_digits(ex[0][0], p["lo"]) and near_digits(ex[0][1], p["hi"])):
+                    bad.append("b%d s%d: more than %s kt below on %s (stated %s to %s)" % (
+                        b1, s, p["exact_over"], _spans_text(ex), p["lo"], p["hi"]))
+            if p and "at50" in p and not near_s(d(HI), p["at50"]):
+                bad.append("b%d s%d: drop at 50 %s (stated %s)" % (b1, s, fmt(d(HI)), p["at50"]))
+    return not bad, "; ".join(bad[:20])
+
+
+# ---------------------------------------------------- against another chart
+
+def k_below_other_from(ctx, a):
+    """this chart against another (`other`), same band, slot and T: at least
+    the other up to X (within tol), below it in at least one slot at every T
+    above X to 50 degC; with X null, never below within [-50, 50]."""
+    other = ctx.others[a["other"]]
+    tol = fr(a.get("tol", "0.005"))
+    b = a["band"]
+    below = []   # spans where some slot is below the other chart
+    worst_early = None
+    x = fr(a["X"]) if a["X"] is not None else HI
+    for s in range(len(ctx.bands[b])):
+        d = other[b][s] - ctx.curve(b, s)          # > 0 where this chart is lower
+        below += d.where(0, LO, HI)
+        _, _, mx, t = d.extremes(LO, x)
+        if mx > tol and (worst_early is None or mx > worst_early[0]):
+            worst_early = (mx, s, t)
+    below.sort()
+    merged = []
+    for p, q in below:
+        if merged and p <= merged[-1][1]:
+            merged[-1] = (merged[-1][0], max(merged[-1][1], q))
+        else:
+            merged.append((p, q))
+    if a["X"] is None:
+        ok = worst_early is None
+    else:
+        eps = tol_of(a["X"])
+        covers = any(p <= x + eps and q >= HI for p, q in merged)
+        ok = covers and worst_early is None
+    early = "" if worst_early is None else "; already lower by %s (slot %d at %s)" % (
+        fmt(worst_early[0]), worst_early[1], fmt(worst_early[2]))
+    return ok, "some slot lower on %s%s" % (_spans_text(merged), early)
+
+
+def k_shortfall_max(ctx, a):
+    other = ctx.others[a["other"]]
+    best = (F(-10 ** 6),)
+    for b in sorted(ctx.bands):
+        for s in range(len(ctx.bands[b])):
+            d = other[b][s] - ctx.curve(b, s)
+            _, _, mx, t = d.extremes(LO, HI)
+            if mx > best[0]:
+                best = (mx, b, s, t)
+    ok = near_s(best[0], a["value"]) and near_s(best[3], a["T"])
+    return ok, "largest shortfall %s at band %d slot %d, %s degC" % (fmt(best[0]), best[1], best[2], fmt(best[3]))
+
+
+def k_other_values(ctx, a):
+    other = ctx.others[a["other"]]
+    t = fr(a["T"])
+    bad = []
+    for s, v in zip(a["slots"], a["values"]):
+        x = other[a["band"]][s](t)
+        if not near_s(x, str(v)):
+            bad.append("other chart b%d s%d at %s: %s (stated %s)" % (a["band"], s, a["T"], fmt(x), v))
+    return not bad, "; ".join(bad)
+
+
+# ----------------------------------------------- kinds for listed pieces
+
+def k_odd_bp_only_in(ctx, a):
+    v = fr(a["value"])
+    where = [(b, s_) for b, s_, c in ctx.all() if v in c.bps]
+    want = [(a["band"], x) for x in a["slots"]]
+    return sorted(where) == sorted(want), "breakpoint %s used at %s" % (a["value"], where)
+
+
+def k_bp_count_groups(ctx, a):
+    """largest breakpoint count per group of slots, with per-curve exceptions,
+    and the curves where a group's largest count is reached."""
+    bad = []
+    exc = {(e[0], e[1]): e[2] for e in a.get("except", [])}
+    for g in a["groups"]:
+        slots = rng(g["slots"])
+        top = []
+        for b in sorted(ctx.bands):
+            for s_ in slots:
+                n = len(ctx.curve(b, s_).bps)
+                lim = exc.get((b, s_), g["max"])
+                if (b, s_) in exc and n != lim:
+                    bad.append("b%d s%d: %d breakpoints (stated %d)" % (b, s_, n, lim))
+                elif n > lim:
+                    bad.append("b%d s%d: %d breakpoints (at most %d)" % (b, s_, n, lim))
+                if n == g["max"] and (b, s_) not in exc:
+                    top.append([b, s_])
+        if "reached_at" in g and sorted(top) != sorted(g["reached_at"]):
+            bad.append("slots %s reach %d at %s (stated %s)" % (g["slots"], g["max"], top, g["reached_at"]))
+        if g.get("reached") and not top:
+            bad.append("slots %s never reach %d" % (g["slots"], g["max"]))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_inner_kind(ctx, a):
+    """curves of the listed slots with exactly two breakpoints have an inner
+    piece of the stated degree (a ramp), but the listed exceptions."""
+    exc = {(e[0], e[1]): e[2] for e in a.get("except", [])}
+    bad = []
+    for b in sorted(ctx.bands):
+        for s_ in rng(a["slots"]):
+            c = ctx.curve(b, s_)
+            if len(c.bps) != 2:
+                continue
+            d = pw.degree(c.polys[1])
+            want = exc.get((b, s_), a["degree"])
+            if d != want:
+                bad.append("b%d s%d inner piece %s" % (b, s_, fmt_poly(c.polys[1])))
+    return not bad, "; ".join(bad)
+
+
+def k_pieces_on(ctx, a):
+    """the curve equals the stated polynomials on the stated spans (null =
+    unbounded)."""
+    c = ctx.curve(a["band"], a["slot"])
+    bad = []
+    for lo, hi, poly in a["spans"]:
+        lo_ = F(-1000) if lo is None else fr(lo)
+        hi_ = F(1000) if hi is None else fr(hi)
+        want = pw.poly_trim([fr(x) for x in poly])
+        for x, y, p in c.intervals(lo_, hi_):
+            if p != want:
+                bad.append("[%s, %s): %s (stated %s)" % (fmt(x), fmt(y), fmt_poly(p), fmt_poly(want)))
+    return not bad, "; ".join(bad) or "stored bps %s" % fmt(c.bps)
+
+
+def k_whole_at_bounds(ctx, a):
+    tol = fr(a["tol"])
+    bad = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            for t in ([c.bps[i - 1]] if i > 0 else []) + ([c.bps[i]] if i < len(c.bps) else []):
+                v = pw.poly_eval(p, t)
+                if abs(v - round(v)) > tol:
+                    bad.append("b%d s%d piece %d at %s: %s" % (b, s_, i, fmt(t), fmt(v)))
+    return not bad, "%d bounds off a whole knot: %s" % (len(bad), "; ".join(bad[:12]))
+
+
+def k_coeff_count(ctx, a):
+    want = set(fr(x) for x in a["set"])
+    n = sum(1 for _, _, _, p, _ in pieces_of_degree(ctx, {a["degree"]}) if p[1] in want)
+    return n == a["count"], "%d pieces of degree %d with c1 in %s" % (n, a["degree"], a["set"])
+
+
+def k_listed_pieces(ctx, a):
+    """exactly the listed pieces have the degree; each is the stated
+    polynomial on [lo, hi) with the stated values."""
+    want = {}
+    for e in a["list"]:
+        want[(e["band"], e["slot"], fr(e["lo"]), fr(e["hi"]))] = e
+    got = {}
+    for b, s_, i, p, c in pieces_of_degree(ctx, {a["degree"]}):
+        lo = c.bps[i - 1] if i > 0 else None
+        hi = c.bps[i] if i < len(c.bps) else None
+        got[(b, s_, lo, hi)] = p
+    bad = []
+    for k in sorted(set(got) - set(want), key=str):
+        bad.append("unlisted b%d s%d [%s, %s): %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(got[k])))
+    for k, e in want.items():
+        if k not in got:
+            c = ctx.curve(k[0], k[1])
+            bad.append("listed b%d s%d [%s, %s) not a piece of degree %d (piece there: %s; bps %s)" % (
+                k[0], k[1], fmt(k[2]), fmt(k[3]), a["degree"], fmt_poly(c.piece(k[2])), fmt(c.bps)))
+            continue
+        p = got[k]
+        if "poly" in e and p != pw.poly_trim([fr(x) for x in e["poly"]]):
+            bad.append("b%d s%d [%s, %s): %s (stated %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(p), e["poly"]))
+        for t, v in e.get("values", []):
+            x = pw.poly_eval(p, fr(t))
+            if not near_s(x, str(v)):
+                bad.append("b%d s%d at %s: %s (stated %s)" % (k[0], k[1], t, fmt(x), v))
+    return not bad, "%d listed, %d found; %s" % (len(want), len(got), "; ".join(bad[:15]))
+
+
+def k_band_census(ctx, a):
+    got = {}
+    for c in ctx.bands[a["band"]]:
+        for p in c.polys:
+            d = pw.degree(p)
+            got[d] = got.get(d, 0) + 1
+    want = {int(k): v for k, v in a["counts"].items()}
+    ok = all(got.get(d, 0) == n for d, n in want.items()) and set(got) <= set(want)
+    return ok, "band %d by degree %s" % (a["band"], dict(sorted(got.items())))
+
+
+def k_band_constant_slots(ctx, a):
+    got = {}
+    for s_, c in enumerate(ctx.bands[a["band"]]):
+        if all(p == c.polys[0] and pw.degree(p) == 0 for p in c.polys):
+            got[s_] = c.polys[0][0]
+    want = {int(k): fr(v) for k, v in a["slots"].items()}
+    return got == want, "band %d constant slots %s" % (a["band"], {k: fmt(v) for k, v in got.items()})
+
+
+def k_end_pieces(ctx, a):
+    """every first and last piece is constant but the listed ones, which are
+    the stated polynomials beyond the stated breakpoint."""
+    listed = {(e["band"], e["slot"], e["end"]): e for e in a["list"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        for end, p, bp in (("first", c.polys[0], c.bps[0] if c.bps else None),
+                           ("last", c.polys[-1], c.bps[-1] if c.bps else None)):
+            e = listed.get((b, s_, end))
+            if e is None:
+                if pw.degree(p) != 0:
+                    bad.append("b%d s%d %s piece %s" % (b, s_, end, fmt_poly(p)))
+                continue
+            want = pw.poly_trim([fr(x) for x in e["poly"]])
+            if p != want or bp != fr(e["bp"]):
+                bad.append("b%d s%d %s piece %s from %s (stated %s from %s)" % (
+                    b, s_, end, fmt_poly(p), fmt(bp), e["poly"], e["bp"]))
+            for t, v in e.get("values", []):
+                x = c(fr(t))
+                if not near_s(x, str(v)):
+                    bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, t, fmt(x), v))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_rows_ordered(ctx, a):
+    """no lighter row above the next heavier by more than tol over [lo, hi]."""
+    tol = fr(a.get("tol", "0"))
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            _, _, mx, t = d.extremes(fr(a["lo"]), fr(a["hi"]))
+            if mx > tol:
+                bad.append("b%d %d over %d by %s at %s" % (b, h + 1, h, fmt(mx), fmt(t)))
+    return not bad, "; ".join(bad[:20])
+
+
+def k_crossings(ctx, a):
+    """above `lo`, exactly the listed pairs have the lighter row higher, each
+    at every T above its onset X (up to `hi`) and at none from lo to X."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    tol = fr(a.get("tol", "0"))
+    listed = {(e["band"], e["heavier"]): e for e in a["list"]}
+    bad = []
+    for b, h, d, spans in _lighter_above(ctx, lo, hi, tol):
+        e = listed.get((b, h))
+        if e is None:
+            if spans:
+                bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
+            continue
+        x = fr(e["X"])
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+        if not ok:
+            bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+    return not bad, "; ".join(bad)
+
+
+def k_band_diff(ctx, a):
+    """largest |slot(b) - slot(b - 1000)| over [lo, hi] (lo exclusive when
+    lo_open), at most max, reaching `attained` when given."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    best = (F(-1),)
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            d = ctx.curve(b1, s_) - ctx.curve(b0, s_)
+            mn, tmn, mx, tmx = d.extremes(lo, hi)
+            for v, t in ((abs(mn), tmn), (abs(mx), tmx)):
+                if a.get("lo_open") and t == lo:
+                    continue
+                if v > best[0]:
+                    best = (v, b1, s_, t)
+                if v > fr(a["max"]) + F(1, 200):
+                    bad.append("b%d s%d vs b%d: %s at %s" % (b1, s_, b0, fmt(v), fmt(t)))
+    ok = not bad and ("attained" not in a or near_s(best[0], a["attained"]))
+    return ok, "largest %s (b%s s%s at %s); %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]), "; ".join(bad[:12]))
+
+
+def k_band_pair_change(ctx, a):
+    """slot(b1) - slot(b0) at T for the listed slots within [min, max]."""
+    t = fr(a["T"])
+    bad = []
+    for s_ in rng(a["slots"]):
+        d = ctx.curve(a["to"], s_)(t) - ctx.curve(a["from"], s_)(t)
+        if not (fr(a["min"]) - F(1, 200) <= d <= fr(a["max"]) + F(1, 200)):
+            bad.append("s%d: %s" % (s_, fmt(d)))
+    return not bad, "; ".join(bad)
+
+
+KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
+
+
+def run(ledger_path, ctx):
+    """(entry, check, held, found) for every check of the ledger, and the
+    number of sentences without a table statement."""
+    results, none = [], 0
+    for line in open(ledger_path, encoding="utf-8"):
+        line = line.strip()
+        if not line:
+            continue
+        e = json.loads(line)
+        checks = e.get("check") or []
+        if isinstance(checks, dict):
+            checks = [checks]
+        if not checks:
+            none += 1
+            continue
+        for ch in checks:
+            try:
+                ok, found = KINDS[ch["kind"]](ctx, ch)
+            except Exception as exc:  # a ledger typo must show, not stop the run
+                ok, found = False, "checker error: %r" % (exc,)
+            results.append((e, ch, ok, found))
+    return results, none
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__)
+        return 2
+    bands, orders = pw.load_table(argv[2])
+    others = {}
+    for arg in argv[3:]:
+        if arg.startswith("--with="):
+            name, path = arg[len("--with="):].split("=", 1)
+            others[name] = pw.load_table(path)[0]
+    ctx = Ctx(bands, orders, others)
+    show_all = "--all" in argv
+    results, none = run(argv[1], ctx)
+    fails = 0
+    for e, ch, ok, found in results:
+        fails += not ok
+        if not ok or show_all:
+            tag = ch.get("reading", "")
+            print("%s %s %s%s: %s\n    %s" % ("HOLDS" if ok else "FAILS", e["id"], ch["kind"],
+                                             (" [" + tag + "]") if tag else "", ch.get("says", ""), found))
+    print("statements held %d, not held %d; sentences without a table statement %d" % (
+        len(results) - fails, fails, none))
+    return 1 if fails else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
