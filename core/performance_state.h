@@ -32,6 +32,7 @@ struct PerformanceState {
   int PageNo = 0;
   int PageCounter = 0;
   std::string LastArptID;
+  std::string FileTypeText; // kind of the file the output editor last opened or saved
   double WBTransferWeightLb = 0;
   int TakeoffInputCount = 13;
   int LandingInputCount = 9;

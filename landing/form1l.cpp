@@ -6,6 +6,7 @@
 #include "airport_db/frm_arpt_db.h"
 #include "airport_db/frm_db_update.h"
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "landing/landing_keys.h"
 
 namespace zarn {
@@ -42,6 +43,8 @@ void Form1L::BuildInputs() {
   FrameAirportInfo->Move(60, 360, 4215, 1600);
   Frame0WX = std::make_unique<Frame>(*Frame0, "Weather Info.");
   Frame0WX->Move(4320, 360, 4395, 1600);
+  FrameAirportInfo->SetFont(kBold);
+  Frame0WX->SetFont(kBold);
   struct B {
     Frame *frame;
     const char *label;
@@ -78,7 +81,7 @@ void Form1L::BuildInputs() {
         CommandGo1->SetFocus();
       else
         Text1(target).SetFocus();
-      return true; // Enter is discarded
+      return key == 13; // Enter is discarded; Up and Down are passed on
     };
     t.OnKeyPress = [i](int code) { return LandingBoxKeyFilter(i, code); };
   }
@@ -202,10 +205,8 @@ void Form1L::BuildMenus() {
   mnuHelpMainHelp = &help.AddItem("&Main Help");
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
-  // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m :
-       {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
-    m->SetEnabled(false);
+  ConnectOutputMenus(*this, "Landing",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
     m->OnClick = [this] { OpenAirportData(*this); };
   for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})

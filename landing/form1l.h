@@ -9,6 +9,8 @@
 
 namespace zarn {
 
+struct LandingWindowReport;
+
 class Form1L : public platform::Form, public RunwayInputs {
 public:
   using TextBox = platform::TextBox;
@@ -31,6 +33,8 @@ public:
   void MnuFileOpenClick();
   void MnuTakeoffClick();
   void MnuWBClick();
+  /// What the report of this window repeats of its configuration and warning.
+  LandingWindowReport ReportState() const;
 
   platform::ControlArray<TextBox, 9> Text1;
   platform::ControlArray<Label, 9> Label1;

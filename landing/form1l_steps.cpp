@@ -19,6 +19,10 @@ void Form1L::Load() {
   TextOutputA->SetText("LANDING, For  " + s.TailNumber + "\r\n\r\n");
   TextOutputB->SetText("\r\n");
   SetCaption("LANDING" + s.TitleText[1]);
+  SetFirstInTabOrder(Text1(1));
+  // A window created again after a visit to the weight-and-balance window
+  // names the aircraft as the one made at start-up does.
+  LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
   SetWindowStateNormal();
   for (int i = 1; i <= s.LandingInputCount; ++i)
     Text1(i).SetAlignmentRight();

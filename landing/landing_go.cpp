@@ -36,11 +36,11 @@ void CheckConfiguration(std::array<std::string, 10> &box, const LandingGoInput &
   s.SDIOn = s.LandingSDIOn = in.sdi_on ? 1 : 0;
   s.ASKOperative = s.LandingASKOperative = in.ask_operative ? 1 : 0;
   s.RunwayCondition = s.LandingRunwayCondition;
-  // The contaminated-runway data end at 10000 ft.
-  if (Contaminated(s.RunwayCondition) && s.PressAltFt > 10000) {
-    f.Add("Contaminated Runway:");
-    f.Add("No Data For Pressure Altitudes Greater Than 10000 ft!");
-  }
+  // The contaminated-runway data end at 10000 ft: the takeoff window's
+  // entry, appended as it appends it (no heading of its own).
+  if (Contaminated(s.RunwayCondition) && s.PressAltFt > 10000)
+    f.Append(std::string("Contaminated Runway:") + kCrLf +
+             "No Data For Pressure Altitudes Greater Than 10000 ft!" + kCrLf);
   const double typed = BoxNumber(box[6]);
   s.Temperature[1] = typed;
   s.OATDegC = typed;

@@ -27,14 +27,39 @@ namespace zarn::platform {
 
 namespace {
 QString Q(const std::string &s) { return QString::fromStdString(s); }
-QColor Color(unsigned long bgr) { return QColor::fromRgb(static_cast<QRgb>(RgbFromBgr(bgr))); }
+QColor Color(unsigned long bgr) {
+  if (bgr == kSystemWindowBackground)
+    return QApplication::palette().color(QPalette::Base);
+  return QColor::fromRgb(static_cast<QRgb>(RgbFromBgr(bgr)));
+}
 } // namespace
 
 // --- Control -------------------------------------------------------------------
 
+namespace {
+// A control's colours and font are its own: it takes every colour role from
+// the system's palette and the windows' default font when it is made, so
+// nothing set on its container (a frame's back or caption colour, a frame's
+// font) reaches it.
+QPalette OwnPalette() {
+  const QPalette system = QApplication::palette();
+  QPalette p;
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto group = static_cast<QPalette::ColorGroup>(g);
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      if (role != QPalette::NoRole)
+        p.setColor(group, role, system.color(group, role));
+    }
+  return p;
+}
+} // namespace
+
 void Control::Attach(QWidget *w, Container &parent) {
   w_ = w;
   w_->setParent(parent.Widget());
+  w_->setPalette(OwnPalette());
+  w_->setFont(QtFont(kDefaultFont));
   w_->show();
 }
 
@@ -60,7 +85,10 @@ bool Control::Enabled() const { return w_->isEnabled(); }
 void Control::Raise() { w_->raise(); }
 void Control::SetFocus() { w_->setFocus(Qt::OtherFocusReason); }
 bool Control::HasFocus() const { return QApplication::focusWidget() == w_; }
-void Control::SetFont(const Font &f) { w_->setFont(QtFont(f)); }
+void Control::SetFont(const Font &f) {
+  font_ = f;
+  w_->setFont(QtFont(f));
+}
 void Control::SetToolTip(const std::string &s) { w_->setToolTip(Q(s)); }
 std::string Control::ToolTip() const { return w_->toolTip().toStdString(); }
 void Control::SetBackColor(unsigned long bgr) {
@@ -78,10 +106,21 @@ void Control::ApplyColors() {
   p.setColor(QPalette::Text, Color(fore_));
   p.setColor(QPalette::ButtonText, Color(fore_));
   if (has_back_) {
+    // The back colour fills what the control shows as its face: a box's
+    // writing area, a button's face, a label's, a frame's or an option's area
+    // (a check box's or option's mark keeps its own white).
+    if (qobject_cast<QLineEdit *>(w_) || qobject_cast<QPlainTextEdit *>(w_))
+      p.setColor(QPalette::Base, Color(back_));
+    p.setColor(QPalette::Button, Color(back_));
     p.setColor(QPalette::Window, Color(back_));
-    p.setColor(QPalette::Base, Color(back_));
-    p.setColor(QPalette::Button, Color(back_)); // a command button's face
     w_->setAutoFillBackground(true);
+    // A button shows its own colour on a raised face: the style would pale it.
+    if (qobject_cast<QPushButton *>(w_)) {
+      const QString c = Color(back_).name();
+      w_->setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; "
+                                "padding: 1px; } QPushButton:pressed { border-style: inset; }")
+                            .arg(c));
+    }
   }
   w_->setPalette(p);
 }
@@ -100,7 +139,12 @@ void Label::SetCaption(const std::string &s) {
 }
 void Label::SetAlignmentCenter() { l_->setAlignment(Qt::AlignCenter); }
 void Label::SetWordWrap(bool on) { l_->setWordWrap(on); }
-void Label::SetBorder(bool on) { l_->setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : 0); }
+// The single border is drawn in the frame's own shades, never in the
+// label's text colour.
+void Label::SetBorder(bool on) {
+  l_->setFrameStyle(on ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+  l_->setLineWidth(1);
+}
 void Label::SetTransparent() {
   l_->setAutoFillBackground(false);
   l_->setAttribute(Qt::WA_TranslucentBackground);
@@ -237,10 +281,14 @@ class OutputBox : public QPlainTextEdit {
 public:
   explicit OutputBox(MultiLineBox &owner) : owner_(owner) {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line longer than the box goes on on the next line, and a list longer
+    // than the box can be scrolled, so every line stays readable.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The result lines are laid out to fill the box; keep the margins thin.
     document()->setDocumentMargin(1);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The border keeps the box's own shades whatever colour the text takes.
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   }
 
 protected:
@@ -352,29 +400,42 @@ void CheckBox::SetValue(bool v) {
 // --- ComboBox ------------------------------------------------------------------
 
 ComboBox::ComboBox(Container &parent) : c_(new QComboBox) {
+  c_->setEditable(true);
+  c_->setInsertPolicy(QComboBox::NoInsert); // typing never adds to the list
+  c_->setCompleter(nullptr);
   Attach(c_, parent);
   QObject::connect(c_, &QComboBox::activated, c_,
                    [this](int i) { RunStep([this, i] { SetListIndex(i); }); });
+  // The edit field always names the choice in use: a text typed there that
+  // is no item of the list gives way to it when the editing ends.
+  QObject::connect(c_->lineEdit(), &QLineEdit::editingFinished, c_, [this] {
+    if (c_->findText(c_->currentText()) < 0)
+      ShowChoice();
+  });
+}
+void ComboBox::ShowChoice() {
+  c_->setEditText(Q(index_ >= 0 ? c_->itemText(index_).toStdString() : edit_text_));
 }
 void ComboBox::Clear() {
   c_->clear();
   index_ = -1;
+  ShowChoice();
 }
 void ComboBox::AddItem(const std::string &s) {
   c_->addItem(Q(s));
   c_->setCurrentIndex(index_);
+  ShowChoice();
 }
 void ComboBox::SetEditText(const std::string &s) {
   edit_text_ = s;
-  c_->setPlaceholderText(Q(s));
+  ShowChoice();
 }
-std::string ComboBox::Text() const {
-  return index_ >= 0 ? c_->itemText(index_).toStdString() : edit_text_;
-}
+std::string ComboBox::Text() const { return c_->currentText().toStdString(); }
 int ComboBox::ListCount() const { return c_->count(); }
 void ComboBox::SetListIndex(int i) {
   index_ = (i >= 0 && i < c_->count()) ? i : -1;
   c_->setCurrentIndex(index_);
+  ShowChoice();
   if (OnSelect)
     OnSelect();
 }

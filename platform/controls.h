@@ -29,7 +29,13 @@ struct Font {
   std::string name = "MS Sans Serif";
   double size = 9.75;
   bool bold = true;
+  /// The narrow face of the substitute, for a caption that does not fit its
+  /// control in the usual face.
+  bool narrow = false;
 };
+
+/// What a control shows until its window gives it a font of its own.
+inline const Font kDefaultFont{"MS Sans Serif", 8.25, false};
 
 /// Something controls can be placed in: a window's client area or a frame.
 class Container {
@@ -55,6 +61,7 @@ public:
   void Raise(); ///< above its siblings
   bool HasFocus() const;
   void SetFont(const Font &f);
+  const Font &GetFont() const { return font_; }
   void SetBackColor(unsigned long bgr);
   void SetForeColor(unsigned long bgr);
   unsigned long ForeColor() const { return fore_; }
@@ -69,6 +76,7 @@ protected:
   QWidget *w_ = nullptr;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0; // twips, as set
   bool visible_ = true;
+  Font font_ = kDefaultFont;
   bool has_back_ = false;
   unsigned long back_ = 0, fore_ = 0;
 };
@@ -167,7 +175,8 @@ private:
   bool value_ = false;
 };
 
-/// A drop-down list with an edit text shown while nothing is selected.
+/// A drop-down list with an edit field: the field shows the selected item,
+/// or the edit text while nothing is selected.
 class ComboBox : public Control {
 public:
   explicit ComboBox(Container &parent);
@@ -183,6 +192,7 @@ public:
   std::function<void()> OnSelect;
 
 private:
+  void ShowChoice();
   QComboBox *c_;
   int index_ = -1;
   std::string edit_text_;

@@ -152,11 +152,32 @@ void Form::SetSize(int width, int height) {
 
 void Form::SetMinimumSize(int width, int height) { win_->setMinimumSize(Px(width), Px(height)); }
 
+void Form::SetSizable(int min_width, int min_height) {
+  sizable_ = true;
+  min_width_ = min_width;
+  min_height_ = min_height;
+}
+
+int Form::CurrentWidth() const { return Twips(win_->width() + (borderless_ ? 0 : 8)); }
+int Form::CurrentHeight() const { return Twips(win_->height() + (borderless_ ? 0 : 30)); }
+
 void Form::AdjustClient() {
   // The design sizes are outer sizes; the controls must still all be seen.
   const QRect extent = scrolled_client_ ? QRect() : client_->childrenRect();
   const int menu_h = win_->menuWidget() ? win_->menuBar()->sizeHint().height() : 0;
   const int frame_w = borderless_ ? 0 : 8, frame_h = borderless_ ? 0 : 30;
+  if (sizable_) {
+    // Its controls follow its size, so only the window's own minimum holds.
+    // Whole pixels at or above the minimum, so the window never reads smaller.
+    auto px_up = [](int twips) { return (twips + kTwipsPerPixel - 1) / kTwipsPerPixel; };
+    client_->setMinimumSize(std::max(0, px_up(min_width_) - frame_w),
+                            std::max(0, px_up(min_height_) - frame_h - menu_h));
+    if (width_ != applied_width_ || height_ != applied_height_)
+      win_->resize(Px(width_) - frame_w, Px(height_) - frame_h);
+    applied_width_ = width_;
+    applied_height_ = height_;
+    return;
+  }
   const int w = std::max(Px(width_) - frame_w, extent.right() + 1);
   const int h = std::max(Px(height_) - frame_h - menu_h, extent.bottom() + 1);
   client_->setMinimumSize(w, h);
@@ -200,6 +221,8 @@ void Form::Show() {
   win_->show();
   win_->raise();
   win_->activateWindow();
+  if (first_in_tab_order_ && first_in_tab_order_->Visible() && first_in_tab_order_->Enabled())
+    first_in_tab_order_->SetFocus();
 }
 
 void Form::Hide() { win_->hide(); }

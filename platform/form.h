@@ -75,13 +75,22 @@ public:
   /// The client area keeps the window's size whatever its controls need
   /// (a window that scrolls its content).
   void SetScrolledClient() { scrolled_client_ = true; }
+  /// A window the user sizes: it may shrink down to this outer size (twips),
+  /// and showing it again keeps the size it has.
+  void SetSizable(int min_width, int min_height);
+  /// The outer size as the window has it now, after the user's sizing (twips).
+  int CurrentWidth() const;
+  int CurrentHeight() const;
   void SetBackColor(unsigned long bgr);
   void SetBorderless(); ///< no border, no task-bar entry
   void SetNoCloseBox();
   void CenterOnScreen();
 
+  /// Shows the window and gives the focus to the first control of its tab
+  /// order, when it has one.
   void Show();
   void Hide();
+  void SetFirstInTabOrder(Control &c) { first_in_tab_order_ = &c; }
   bool Visible() const;
   bool Minimized() const;
   bool Maximized() const;
@@ -113,6 +122,7 @@ private:
   void AdjustClient();
   FormWindow *win_;
   QWidget *client_;
+  Control *first_in_tab_order_ = nullptr;
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<std::unique_ptr<MenuItem>> bar_items_;
   int width_ = 0, height_ = 0;
@@ -120,6 +130,9 @@ private:
   bool unloaded_ = false;
   bool borderless_ = false;
   bool scrolled_client_ = false;
+  bool sizable_ = false;
+  int min_width_ = 0, min_height_ = 0;
+  int applied_width_ = -1, applied_height_ = -1;
 };
 
 /// Destroys unloaded windows once no step of theirs is running.

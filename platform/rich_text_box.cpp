@@ -97,6 +97,11 @@ void RichTextBox::SetText(const std::string &s) {
   e_->moveCursor(QTextCursor::Start);
 }
 
+int RichTextBox::TextLength() const {
+  const QString raw = Raw(*e_->document());
+  return TextPos(raw, static_cast<int>(raw.size()));
+}
+
 int RichTextBox::SelStart() const {
   QTextCursor c = e_->textCursor();
   return TextPos(Raw(*e_->document()), c.selectionStart());
@@ -160,6 +165,8 @@ void RichTextBox::SetRightMargin(int twips) {
     e_->setLineWrapMode(QTextEdit::WidgetWidth);
   }
 }
+
+void RichTextBox::SetReadOnly(bool on) { e_->setReadOnly(on); }
 
 void RichTextBox::SetFontName(const std::string &name) {
   QFont current = e_->font();

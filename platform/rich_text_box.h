@@ -23,6 +23,8 @@ public:
   std::string Text() const;
   /// Replaces the whole content with plain text in the box's font.
   void SetText(const std::string &s);
+  /// The number of characters of Text().
+  int TextLength() const;
 
   int SelStart() const;
   void SetSelStart(int start); ///< also empties the selection
@@ -40,6 +42,9 @@ public:
   /// Lines wrap at this width whatever the box's width; 0 wraps at the box.
   void SetRightMargin(int twips);
   int RightMargin() const { return right_margin_; }
+
+  /// A read-only box shows its text, and the user cannot change it.
+  void SetReadOnly(bool on);
 
   /// The font of the whole box; its size and weight stay as they are.
   void SetFontName(const std::string &name);

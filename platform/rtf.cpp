@@ -88,8 +88,12 @@ struct CharProps {
 
 struct ParaProps {
   int left = 0, right = 0, first = 0; // twips
+  int before = 0, after = 0;          // space above and below, twips
+  std::vector<int> tabs;              // tab stops, twips
   Qt::Alignment align = Qt::AlignLeft;
 };
+
+constexpr size_t kMaxTabs = 64;
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
@@ -311,6 +315,14 @@ private:
       cur_.para.right = Clamp(param, -kMaxIndentTwips, kMaxIndentTwips);
     else if (w == "fi")
       cur_.para.first = Clamp(param, -kMaxIndentTwips, kMaxIndentTwips);
+    else if (w == "sb")
+      cur_.para.before = Clamp(param, 0, kMaxIndentTwips);
+    else if (w == "sa")
+      cur_.para.after = Clamp(param, 0, kMaxIndentTwips);
+    else if (w == "tx") {
+      if (cur_.para.tabs.size() < kMaxTabs)
+        cur_.para.tabs.push_back(Clamp(param, 0, kMaxIndentTwips));
+    }
     else if (w == "ql")
       cur_.para.align = Qt::AlignLeft;
     else if (w == "qr")
@@ -391,7 +403,18 @@ private:
       bf.setLeftMargin(p.props.left / 15.0);
       bf.setRightMargin(p.props.right / 15.0);
       bf.setTextIndent(p.props.first / 15.0);
+      bf.setTopMargin(p.props.before / 15.0);
+      bf.setBottomMargin(p.props.after / 15.0);
       bf.setAlignment(p.props.align);
+      if (!p.props.tabs.empty()) {
+        // A rich-text tab stop counts from the page's margin, the document's
+        // from where the paragraph's first line starts.
+        QList<QTextOption::Tab> tabs;
+        for (int t : p.props.tabs)
+          if (int from_start = t - p.props.left - p.props.first; from_start > 0)
+            tabs.append(QTextOption::Tab(from_start / 15.0, QTextOption::LeftTab));
+        bf.setTabPositions(tabs);
+      }
       if (first)
         c.setBlockFormat(bf);
       else
@@ -514,6 +537,12 @@ std::string WriteRtf(const QTextDocument &doc) {
     QTextBlockFormat bf = b.blockFormat();
     body += "\\pard\\li" + Twips(bf.leftMargin()) + "\\ri" + Twips(bf.rightMargin()) + "\\fi" +
             Twips(bf.textIndent());
+    if (bf.topMargin() > 0)
+      body += "\\sb" + Twips(bf.topMargin());
+    if (bf.bottomMargin() > 0)
+      body += "\\sa" + Twips(bf.bottomMargin());
+    for (const QTextOption::Tab &t : bf.tabPositions())
+      body += "\\tx" + Twips(t.position + bf.leftMargin() + bf.textIndent());
     Qt::Alignment a = bf.alignment();
     if (a & Qt::AlignHCenter)
       body += "\\qc";

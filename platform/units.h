@@ -13,6 +13,10 @@ constexpr unsigned long RgbFromBgr(unsigned long bgr) {
   return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
+/// The system's window-background colour (the back colour of an input box),
+/// as a colour value of its own.
+constexpr unsigned long kSystemWindowBackground = 0x80000005;
+
 /// RGB(r, g, b) as the stored &H00BBGGRR value.
 constexpr unsigned long Bgr(int r, int g, int b) {
   return static_cast<unsigned long>(r) | (static_cast<unsigned long>(g) << 8) |

@@ -4,6 +4,7 @@
 #include "airport_db/frm_arpt_db.h"
 #include "airport_db/frm_db_update.h"
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "takeoff/takeoff_keys.h"
 
 namespace zarn {
@@ -114,8 +115,9 @@ void Form1T::BuildInputs() {
     Text1(i).SetVisible(false);
   }
   CheckWeight.Make(1, *Frame0, "Use Proposed Weight");
-  CheckWeight(1).Move(7680, 3860, 2300, 255); // the caption needs more than 1935 here
-  CheckWeight(1).SetFont(kBold);
+  // The caption needs the narrow face, and a little more than 1935, to fit.
+  CheckWeight(1).Move(7680, 3860, 2100, 255);
+  CheckWeight(1).SetFont({"MS Sans Serif", 9.75, true, true});
   CheckWeight(1).SetBackColor(kFrame0Back);
   CheckWeight(1).SetValue(true);
   CheckWeight(1).OnClick = [] {
@@ -267,10 +269,8 @@ void Form1T::BuildMenus() {
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
 
-  // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m :
-       {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout})
-    m->SetEnabled(false);
+  ConnectOutputMenus(*this, "Takeoff",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
   for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
     m->OnClick = [this] { OpenAirportData(*this); };
   for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})

@@ -11,6 +11,8 @@
 
 namespace zarn {
 
+struct TakeoffWindowReport;
+
 class Form1T : public platform::Form, public RunwayInputs {
 public:
   using TextBox = platform::TextBox;
@@ -60,6 +62,8 @@ public:
   /// Labels 9 and 10 and the frame height for a climb-requirement mode;
   /// other modes relabel nothing.
   void ShowClimbRequirement(int mode);
+  /// What the report of this window repeats of its configuration and warning.
+  TakeoffWindowReport ReportState() const;
 
   // Controls.
   platform::ControlArray<TextBox, 13> Text1;

@@ -6,6 +6,7 @@
 #include "core/performance_state.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
 #include "weight_balance/form1wb.h"
@@ -30,6 +31,10 @@ void Form1T::Load() {
   LabelWarning->SetCaption("");
   LabelWarning->SetForeColor(kRed);
   TextInfo(1).SetText("Airport Name, Location");
+  // A window created again after a visit to the weight-and-balance window
+  // names the aircraft as the one made at start-up does.
+  LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  SetFirstInTabOrder(Text1(1));
   for (int i = 1; i <= 13; ++i)
     Text1(i).SetText("0");
   SetWindowStateNormal();
@@ -65,8 +70,7 @@ void Form1T::Resize() {
 }
 
 void Form1T::Closing() {
-  // The about window is not built yet.
-  if (!LandingWindowVisible() && !WBWindowVisible())
+  if (!LandingWindowVisible() && !WBWindowVisible() && !AboutWindowVisible())
     EndProgram();
 }
 

@@ -15,18 +15,6 @@ namespace zarn {
 
 namespace {
 
-/// Calls the procedure of the current flap setting; the three tests re-read
-/// FlapIndex after each call.
-void ByFlaps(void (*f00)(), void (*f12)(), void (*f20)()) {
-  const PerformanceState &s = State();
-  if (s.FlapIndex == kFlaps0)
-    f00();
-  if (s.FlapIndex == kFlaps12)
-    f12();
-  if (s.FlapIndex == kFlaps20)
-    f20();
-}
-
 /// Equipment factors in place: × 1.1 without "A/B", × 1.5 without anti-skid.
 void ApplyBrakeFactors(double &distance) {
   const PerformanceState &s = State();

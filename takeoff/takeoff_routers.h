@@ -4,7 +4,22 @@
 // current value, one after the other, so a value that no test names calls
 // nothing and the result keeps its previous value.
 
+#include "core/performance_state.h"
+#include "core/run_codes.h"
+
 namespace zarn {
+
+/// Calls the procedure of the current flap setting; the three tests re-read
+/// FlapIndex after each call.
+inline void ByFlaps(void (*f00)(), void (*f12)(), void (*f20)()) {
+  const PerformanceState &s = State();
+  if (s.FlapIndex == kFlaps0)
+    f00();
+  if (s.FlapIndex == kFlaps12)
+    f12();
+  if (s.FlapIndex == kFlaps20)
+    f20();
+}
 
 /// Dry takeoff distance by FlapIndex → TOFLDryFt.
 void RouteTOFLDry();

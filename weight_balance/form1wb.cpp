@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/performance_state.h"
+#include "output/output_menus.h"
 #include "platform/units.h"
 
 namespace zarn {
@@ -236,10 +237,8 @@ void Form1WB::BuildMenus() {
   mnuHelpUsingWB = &help.AddItem("Main Help");
   mnuHelpLicense = &help.AddItem("View License");
   mnuHelpAbout = &help.AddItem("&About This Software");
-  // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m :
-       {MnuFileSaveOutput, MnuFilePrint, mnuHelpUsingWB, mnuHelpLicense, mnuHelpAbout})
-    m->SetEnabled(false);
+  ConnectOutputMenus(*this, "WB",
+                     {MnuFileSaveOutput, MnuFilePrint, mnuHelpUsingWB, mnuHelpLicense, mnuHelpAbout});
 }
 
 Form1WB::TextBox *Form1WB::BoxOf(WBBox b) {

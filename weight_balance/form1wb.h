@@ -14,6 +14,8 @@
 
 namespace zarn {
 
+struct WBWindowReport;
+
 class Form1WB : public platform::Form {
 public:
   using TextBox = platform::TextBox;
@@ -95,6 +97,8 @@ public:
   CGChartFrame ChartFrame() const;
   /// The box of a keyboard target (none for the Go button or nothing).
   TextBox *BoxOf(WBBox b);
+  /// What the report of this window repeats: stations, fuel, trim, warning.
+  WBWindowReport ReportState() const;
 
 protected:
   void Closing() override;
@@ -125,7 +129,7 @@ bool WBWindowVisible();
 bool WBWindowExists();
 /// The Weight & Bal. menu of a calculation window: the settings are saved
 /// first (typed inputs are not lost), the window is shown at `from`'s place,
-/// `from` is hidden and the settings are read again.
+/// `from` is unloaded and the settings are read again, which creates it anew.
 void SwitchToWBWindow(platform::Form &from);
 
 } // namespace zarn

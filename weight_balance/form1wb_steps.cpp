@@ -7,6 +7,7 @@
 #include "core/performance_state.h"
 #include "core/program_folder.h"
 #include "landing/form1l.h"
+#include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
 #include "takeoff/form1t.h"
@@ -46,6 +47,7 @@ void Form1WB::Load() {
   for (TextBox *t : {TextTOW.get(), TextLndW.get(), TextZFW.get()})
     t->SetText("");
   SpremiWBFormu();
+  SetFirstInTabOrder(TextSeat1(1)); // the first seat is always in use
 }
 
 void Form1WB::SpremiWBFormu() {
@@ -121,9 +123,9 @@ void Form1WB::LoadCurrentSettings() {
 }
 
 // Closing by the close box saves nothing; the program ends unless another
-// main window is still shown (the about box is not built yet).
+// main window or the about box is still shown.
 void Form1WB::Closing() {
-  if (!TakeoffWindowVisible() && !LandingWindowVisible())
+  if (!TakeoffWindowVisible() && !LandingWindowVisible() && !AboutWindowVisible())
     platform::EndNow();
 }
 
@@ -254,16 +256,18 @@ void Form1WB::SwitchWithHandOver(bool to_takeoff) {
   s.CalcMode = to_takeoff ? "Takeoff" : "Landing";
 }
 
+// The calculation window being left is unloaded: the settings load creates
+// it again, hidden, through its load step, with the inputs just saved.
 void SwitchToWBWindow(platform::Form &from) {
   PerformanceState &s = State();
+  SaveSettings();
   s.FormTop = from.Top();
   s.FormLeft = from.Left();
   s.CalcMode = "WB";
-  SaveSettings();
   Form1WB &wb = WBWindow();
-  wb.Move(s.FormLeft, s.FormTop);
   wb.Show();
-  from.Hide();
+  wb.Move(s.FormLeft, s.FormTop);
+  from.Unload(); // the weight-and-balance window is shown: the program goes on
   LoadSettings();
   s.CalcMode = "WB";
 }

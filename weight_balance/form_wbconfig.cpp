@@ -61,6 +61,10 @@ FormWBconfig::FormWBconfig() {
   BuildHead();
   WireHeadKeys();
   BuildRows();
+  // The station-count frame reaches under the backup buttons: they stay on top.
+  for (auto *b :
+       {CommandCancel.get(), CommandDone.get(), CommandBackup.get(), CommandRetrieve.get()})
+    b->Raise();
 }
 
 void FormWBconfig::BuildButtons() {

@@ -190,12 +190,21 @@ TEST_F(LandingGoTest, WorkingSet) {
   EXPECT_NE(out.output_b.find(" (20 kts, Headwind)\r\n"), std::string::npos);
 }
 
+// The entry is appended as the takeoff window appends it: it brings no
+// heading of its own, and the faults after it add none either.
 TEST_F(LandingGoTest, ContaminatedAboveTenThousandFeetIsRefused) {
+  const std::string entry =
+      "Contaminated Runway:\r\nNo Data For Pressure Altitudes Greater Than 10000 ft!\r\n";
   State().LandingRunwayCondition = 2;
   in.box[1] = "10001";
   in.box[6] = "-5";
-  EXPECT_EQ(Go().output_a, Faults({"Contaminated Runway:",
-                                   "No Data For Pressure Altitudes Greater Than 10000 ft!"}));
+  EXPECT_EQ(Go().output_a, entry);
+  in.box[9] = "19999";
+  EXPECT_EQ(Go().output_a, entry + "Weight\r\n");
+  in.box[3] = "1500"; // a fault listed before it brings the heading
+  EXPECT_EQ(Go().output_a, Faults({"Runway Length"}) + entry + "Weight\r\n");
+  in.box[3] = "8000";
+  in.box[9] = "30000";
   in.box[1] = "10000";
   EXPECT_FALSE(Go().faulted);
 }

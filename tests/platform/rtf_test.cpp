@@ -107,6 +107,9 @@ TEST(RtfRoundTrip, WrittenDocumentReadsBackTheSame) {
   indented.setLeftMargin(30);
   indented.setRightMargin(12);
   indented.setAlignment(Qt::AlignRight);
+  indented.setTopMargin(8);
+  indented.setBottomMargin(4);
+  indented.setTabPositions({QTextOption::Tab(40, QTextOption::LeftTab)});
   c.insertBlock(indented);
   QTextCharFormat styled;
   styled.setFontItalic(true);
@@ -138,6 +141,10 @@ TEST(RtfRoundTrip, WrittenDocumentReadsBackTheSame) {
   EXPECT_DOUBLE_EQ(second.leftMargin(), 30.0);
   EXPECT_DOUBLE_EQ(second.rightMargin(), 12.0);
   EXPECT_EQ(second.alignment(), Qt::AlignRight);
+  EXPECT_DOUBLE_EQ(second.topMargin(), 8.0);
+  EXPECT_DOUBLE_EQ(second.bottomMargin(), 4.0);
+  ASSERT_EQ(second.tabPositions().size(), 1);
+  EXPECT_DOUBLE_EQ(second.tabPositions()[0].position, 40.0);
   // Written again, the same bytes: nothing drifts from save to save.
   EXPECT_EQ(WriteRtf(back), rtf);
 }

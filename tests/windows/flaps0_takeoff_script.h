@@ -22,11 +22,12 @@ struct Flaps0Takeoff {
 /// Flaps 0, anti-ice off, reversers, anti-skid and auto-brakes operative;
 /// runway heading and wind from 360 (all wind is headwind), 29.92 inHg,
 /// 15 degC, the proposed weight ticked, the runway condition of list entry
-/// `condition`; then Go.
-inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition) {
-  const char *box[14] = {"",      c.elevation, "360", c.runway_length, c.slope,
-                         "29.92", "15",        "360", c.wind_speed,    "0",
-                         "0",     "0",         "0",   c.weight};
+/// `condition`, boxes 9 and 10 (SID or obstacle, when the window asks for
+/// one) as given; then Go.
+inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const char *box9 = "0",
+                     const char *box10 = "0") {
+  const char *box[14] = {"",    c.elevation,  "360", c.runway_length, c.slope, "29.92", "15",
+                         "360", c.wind_speed, box9,  box10,           "0",     "0",     c.weight};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(box[i]);
   t.OptionFlaps1->SetValue(true);

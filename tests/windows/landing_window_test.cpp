@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "landing/form1l.h"
+#include "platform/units.h"
 #include "window_fixture.h"
 
 #include <sys/stat.h>
@@ -26,17 +30,25 @@ TEST_F(LandingWindowTest, StartsInTheLandingModeWithItsCaption) {
   EXPECT_FALSE(TakeoffWindowVisible());
 }
 
+// Up and Down move the focus and go on to the box and its window, as keys
+// the window does not stop; Enter moves the focus and goes no further.
 TEST_F(LandingWindowTest, KeysAndFilter) {
   struct Case {
     int from, key, to;
-  } moves[] = {
-      {1, Qt::Key_Up, 9}, {9, Qt::Key_Down, 1}, {8, Qt::Key_Return, 9}, {4, Qt::Key_Down, 5}};
+    bool passed_on;
+  } moves[] = {{1, Qt::Key_Up, 9, true},
+               {9, Qt::Key_Down, 1, true},
+               {8, Qt::Key_Return, 9, false},
+               {4, Qt::Key_Down, 5, true},
+               {5, Qt::Key_Up, 4, true}};
   for (const auto &m : moves) {
     SCOPED_TRACE(m.from);
     l().Text1(m.from).SetFocus();
     Settle();
-    Key(l().Text1(m.from), m.key);
+    QKeyEvent press(QEvent::KeyPress, m.key, Qt::NoModifier);
+    QApplication::sendEvent(l().Text1(m.from).Widget(), &press);
     EXPECT_TRUE(l().Text1(m.to).HasFocus());
+    EXPECT_EQ(!press.isAccepted(), m.passed_on);
   }
   l().Text1(9).SetFocus();
   Key(l().Text1(9), Qt::Key_Return);
@@ -179,6 +191,61 @@ TEST_F(LandingWindowTest, GoOnDryAndWetRunways) {
   EXPECT_EQ(l().TextOutputA->ForeColor(), 0x000000FFu);
   EXPECT_NE(l().TextOutputA->Text().find("Please check the following:\r\n"), std::string::npos);
   EXPECT_EQ(l().LabelWarning->Caption(), "");
+}
+
+// In the night scheme the results are written in the window-background
+// colour; a fault list stays red.
+TEST_F(LandingWindowTest, NightViewWritesTheResultsInTheWindowBackgroundColour) {
+  const char *boxes[10] = {"", "1000", "90", "12000", "0", "29.92", "15", "90", "10", "30000"};
+  for (int i = 1; i <= 9; ++i)
+    l().Text1(i).SetText(boxes[i]);
+  auto text_colour = [&] {
+    return l().TextOutputA->Widget()->palette().color(QPalette::Text).name().toStdString();
+  };
+  const std::string window_background =
+      QApplication::palette().color(QPalette::Base).name().toStdString();
+  l().CommandGo1Click();
+  EXPECT_EQ(text_colour(), "#000000");
+  State().NightView = true;
+  l().CommandGo1Click();
+  EXPECT_EQ(l().TextOutputA->ForeColor(), platform::kSystemWindowBackground);
+  EXPECT_EQ(text_colour(), window_background);
+  l().Text1(3).SetText("1500");
+  l().CommandGo1Click();
+  EXPECT_EQ(text_colour(), "#ff0000");
+}
+
+// The limit label's size follows the size mode on every request that reaches
+// the results; its bold changes only with the distance warning, and stays.
+TEST_F(LandingWindowTest, LimitLabelSizeFollowsTheSizeMode) {
+  struct Case {
+    int mode;
+    const char *runway;
+    double size;
+    bool bold;
+  } cases[] = {
+      {0, "12000", 12, true},  {2, "12000", 14, true},  {12, "12000", 14, true},
+      {3, "12000", 18, true},  {13, "12000", 18, true}, {3, "5000", 16, true},
+      {12, "5000", 14, false}, {0, "12000", 12, false}, {10, "5000", 12, true},
+      {11, "5000", 12, true},  {2, "12000", 14, true},
+  };
+  const char *boxes[10] = {"", "1000", "90", "", "0", "29.92", "15", "90", "10", "32000"};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " on " + c.runway);
+    for (int i = 1; i <= 9; ++i)
+      l().Text1(i).SetText(boxes[i]);
+    l().Text1(3).SetText(c.runway);
+    State().FormSizeMode = c.mode;
+    l().CommandGo1Click();
+    const QFont shown = l().LabelWarning->Widget()->font();
+    EXPECT_EQ(shown.pointSizeF(), c.size);
+    EXPECT_EQ(shown.bold(), c.bold);
+  }
+  // A fault list leaves the label as it was.
+  State().FormSizeMode = 3;
+  l().Text1(3).SetText("1500");
+  l().CommandGo1Click();
+  EXPECT_EQ(l().LabelWarning->Widget()->font().pointSizeF(), 14);
 }
 
 } // namespace zarn

@@ -2,10 +2,11 @@
 """Checks a hand-read ledger of a speed chart's statements against the
 shipped generated table, exactly, with nothing of the chart generator.
 
-    python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all] [--with=NAME=OTHER.inc]
+    python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all] [--json] [--with=NAME=OTHER.inc]
 
 Prints one line per statement the table does not hold (with the values
-found); --all prints the held ones too; --with names another chart's table
+found); --all prints the held ones too; --json prints one JSON object a
+check instead; --with names another chart's table
 for statements that compare the two. Exit status 1 when any fails.
 """
 
@@ -72,11 +73,11 @@ def fmt_poly(p):
     return " + ".join(terms)
 
 
-def rng(spec):
+def rng(given):
     """[a, b] inclusive integer range or explicit list."""
-    if isinstance(spec, dict):
-        return list(range(spec["from"], spec["to"] + 1, spec.get("step", 1)))
-    return list(spec)
+    if isinstance(given, dict):
+        return list(range(given["from"], given["to"] + 1, given.get("step", 1)))
+    return list(given)
 
 
 def temp(band, t):
@@ -1395,6 +1396,12 @@ def main(argv):
     fails = 0
     for e, ch, ok, found in results:
         fails += not ok
+        if "--json" in argv:
+            if not ok or show_all:
+                print(json.dumps({"id": e["id"], "kind": ch["kind"], "says": ch.get("says", ""),
+                                  "reading": ch.get("reading", ""), "held": ok, "found": found},
+                                 ensure_ascii=False))
+            continue
         if not ok or show_all:
             tag = ch.get("reading", "")
             print("%s %s %s%s: %s\n    %s" % ("HOLDS" if ok else "FAILS", e["id"], ch["kind"],

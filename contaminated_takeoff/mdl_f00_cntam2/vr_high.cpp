@@ -1,0 +1,29 @@
+// VR, flaps 0, slush, standing water or loose snow, bands 6000 .. 10000 ft,
+// 17 weight rows per band, each a curve of OATDegC, then InterpWeight.
+// Band 6000 is the low chart's own table, so the two charts agree there at
+// every temperature.
+#include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "core/chart.h"
+#include "core/curve_index.h"
+
+#include "contaminated_takeoff/mdl_f00_cntam2/vr_high_table.inc"
+
+namespace zarn {
+namespace {
+
+const ChartTable &Chart() {
+  static const Band bands[] = {
+      {6000, 0, VRCntam2F00Band6000Rows()}, {7000, 0, kVRCntam2F00HiBand07000},
+      {8000, 0, kVRCntam2F00HiBand08000},   {9000, 0, kVRCntam2F00HiBand09000},
+      {10000, 0, kVRCntam2F00HiBand10000},
+  };
+  static const ChartTable chart{bands, InterpWeight, kVRCntam2F00HiOrder};
+  return chart;
+}
+
+} // namespace
+
+void ChartVRCntam2F00Hi(double band) { EvaluateChart(Chart(), band); }
+
+} // namespace zarn

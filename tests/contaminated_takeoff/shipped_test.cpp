@@ -1,0 +1,107 @@
+// Contaminated takeoff as shipped, until the chart factory makes the
+// contaminated tables: the flaps-0 slush-group charts hold the off-chart
+// marks and every entry without charts gives them, so that no wind or slope
+// brings the distance down to a length a runway has and every contaminated
+// takeoff ends off the chart, showing no figures.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "contaminated_takeoff/contaminated_routers.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "core/performance_state.h"
+#include "takeoff/takeoff_calc.h"
+
+namespace zarn {
+namespace {
+
+// The longest runway length the takeoff form accepts.
+constexpr double kLongestRunwayFt = 18000;
+
+void Set(int condition, int flaps, double alt_ft) {
+  ResetState();
+  PerformanceState &s = State();
+  s.RunwayCondition = condition;
+  s.FlapIndex = flaps;
+  s.PressAltFt = alt_ft;
+  s.OATDegC = 15;
+  s.GrossWeightLb = 21000;
+  s.ABOperative = s.ASKOperative = s.TROperative = 1;
+}
+
+TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
+  for (int condition : {2, 3, 4})
+    for (int flaps : {0, 1, 2})
+      for (double alt : {0.0, 5500.0, 6000.0, 10000.0})
+        for (double wind : {-10.0, 0.0, 20.0})
+          for (double slope : {-2.0, 0.0, 2.0}) {
+            SCOPED_TRACE(testing::Message()
+                         << "condition " << condition << ", flaps " << flaps << ", " << alt
+                         << " ft, wind " << wind << " kt, slope " << slope << " %");
+            Set(condition, flaps, alt);
+            PerformanceState &s = State();
+            s.HeadwindKt = wind;
+            s.RunwaySlopePct = slope;
+            if (condition == 2)
+              RouteTOFLCntam2();
+            if (condition == 3)
+              RouteTOFLCntam3();
+            if (condition == 4)
+              RouteTOFLCntam4();
+            EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
+            RouteV1Cntam();
+            EXPECT_EQ(s.ContamV1Kt, 9999);
+            RouteVRCntam();
+            EXPECT_EQ(s.VRKt, 9999);
+            RouteV2Cntam();
+            EXPECT_EQ(s.V2Kt, 9999);
+          }
+}
+
+TEST(ContaminatedTakeoffAsShipped, EndsOffTheChart) {
+  for (int condition : {2, 3, 4})
+    for (int flaps : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "condition " << condition << ", flaps " << flaps);
+      Set(condition, flaps, 0);
+      State().RunwayLengthFt = kLongestRunwayFt;
+      TakeoffCalc();
+      EXPECT_EQ(State().OffChart, -1);
+      EXPECT_EQ(State().TOWLimitLb[1], 0);
+    }
+}
+
+// The chart factory fills these tables in place; each chart already holds
+// exactly its bands: the low charts 0 .. 6000 ft, the high charts 6000 ..
+// 10000 ft, and every other band gives 0 without writing a slot.
+TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
+  const struct {
+    const char *name;
+    void (*chart)(double);
+    double first_ft, last_ft, mark;
+  } cases[] = {
+      {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 999999},
+      {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 999999},
+      {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 9999},
+      {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999},
+      {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
+      {"VR, high", ChartVRCntam2F00Hi, 6000, 10000, 9999},
+      {"V2, low", ChartV2Cntam2F00Lo, 0, 6000, 9999},
+      {"V2, high", ChartV2Cntam2F00Hi, 6000, 10000, 9999},
+  };
+  for (const auto &c : cases) {
+    for (double band = -1000; band <= 11000; band += 500) {
+      SCOPED_TRACE(testing::Message() << c.name << ", band " << band);
+      Set(2, 0, 0);
+      PerformanceState &s = State();
+      s.ChartSlot.fill(-7);
+      s.ChartResult = -7;
+      c.chart(band);
+      const bool held = band >= c.first_ft && band <= c.last_ft && std::fmod(band, 1000) == 0;
+      EXPECT_EQ(s.ChartResult, held ? c.mark : 0);
+      EXPECT_EQ(s.ChartSlot[16], held ? c.mark : -7);
+    }
+  }
+}
+
+} // namespace
+} // namespace zarn
