@@ -118,26 +118,29 @@ void EvaluateChart(const ChartTable &chart, double band) {
 }
 
 double InterpolateRows(const RowGrid &g, double x) {
-  const auto &S = State().ChartSlot;
+  const double *S = State().ChartSlot.data() + g.first_slot;
+  const double *r = g.rows.data();
   const std::size_t n = g.rows.size();
   const bool descending = g.order == RowOrder::Descending;
-  const auto before = [&](double row) { return descending ? x > row : x < row; };
-  const auto slot = [&](std::size_t i) { return S[static_cast<std::size_t>(g.first_slot) + i]; };
-  if (g.ends == RowEnds::HoldBoth && (descending ? x >= g.rows[0] : x <= g.rows[0]))
-    return slot(0);
+  if (g.ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
+    return S[0];
   // The pair (i, i + 1) is the first whose second row x is before; the
   // last pair takes the rest, or the last row holds.
   const std::size_t tested = g.ends == RowEnds::Extend ? n - 2 : n - 1;
   std::size_t i = 0;
-  while (i < tested && !before(g.rows[i + 1]))
-    ++i;
+  if (descending)
+    while (i < tested && !(x > r[i + 1]))
+      ++i;
+  else
+    while (i < tested && !(x < r[i + 1]))
+      ++i;
   if (i == n - 1)
-    return slot(n - 1);
+    return S[n - 1];
   // h is the higher row of the pair, l the lower.
   const std::size_t h = descending ? i : i + 1;
   const std::size_t l = descending ? i + 1 : i;
-  const double rh = g.rows[h], rl = g.rows[l];
-  const double Sh = slot(h), Sl = slot(l);
+  const double rh = r[h], rl = r[l];
+  const double Sh = S[h], Sl = S[l];
   switch (g.arithmetic) {
   case RowArithmetic::FractionFirst:
     return Sh - (Sh - Sl) * ((rh - x) / (rh - rl));

@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/weight_search.h"
 #include "landing/climb_limited_weight.h"
 #include "landing/landing_distance.h"
 #include "landing/landing_gradients.h"
@@ -14,8 +15,9 @@ namespace {
 
 /// The search both limits share. Q is the distance or the field length at
 /// the trial weight, R the runway. Every comparison is written so that a Q
-/// that is not a number counts as not fitting; the step halves on every
-/// trial, so the loop ends after at most 14 trials whatever Q does.
+/// that is not a number counts as not fitting (the walk goes down); the step
+/// halves on every trial, so the walk ends after at most 14 trials whatever
+/// Q does.
 double SearchLimitWeight(double PerformanceState::*quantity, bool field_length) {
   PerformanceState &s = State();
   const double R = s.RunwayLengthFt;
@@ -25,7 +27,6 @@ double SearchLimitWeight(double PerformanceState::*quantity, bool field_length) 
     RouteLandDist();
     return s.*quantity;
   };
-  double limit = 0;
   double Q = evaluate(max_w);
   if (field_length) {
     // The only test that rounds: half a foot over the runway still fits.
@@ -40,26 +41,23 @@ double SearchLimitWeight(double PerformanceState::*quantity, bool field_length) 
       s.OffChart = -1;
     return 0;
   }
+  // Trials 25000, then up or down by 2500, 1250, 625 … lb: each step
+  // half the last, up when the quantity is short of the runway.
   double step = (max_w - min_w) / 2;
-  double W = max_w - step;
-  step = step / 2;
-  bool found = false;
-  while (!found) {
-    if (step < 0.5) {
-      found = true;
+  double next_step = step / 2;
+  double limit = 0;
+  StepDownSearch(max_w, step, [&](double W, int) {
+    // The last trial is still evaluated.
+    const bool last = next_step < 0.5;
+    Q = evaluate(W);
+    if (last || Q == R) {
       limit = W;
+      return TrialVerdict::Found;
     }
-    Q = evaluate(W); // the last trial is still evaluated
-    if (Q == R) {
-      found = true;
-      limit = W;
-    }
-    if (Q < R)
-      W = W + step;
-    else
-      W = W - step;
-    step = step / 2;
-  }
+    step = Q < R ? -next_step : next_step;
+    next_step = next_step / 2;
+    return TrialVerdict::NotYet;
+  });
   return limit > max_w ? max_w : limit;
 }
 

@@ -84,6 +84,7 @@ void FormLicence::Load() {
 
 FormLicence2::FormLicence2() : LicenceLayout(0, 0) {
   SetCaption("License and terms of use");
+  SetFixedBorder();
   for (platform::Control *c :
        std::initializer_list<platform::Control *>{Command1.get(), Command2.get(), Check1.get()})
     c->SetEnabled(false);

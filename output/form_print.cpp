@@ -27,6 +27,7 @@ void ShowPrintWindow(const std::string &mode, platform::Form &main) {
 
 FormPrint::FormPrint() {
   SetCaption("Printing Options");
+  SetFixedBorder();
   Label1 = std::make_unique<platform::Label>(*this, "Print Form As Is.........");
   Label1->Move(165, 105, 1995, 255);
   Label1->SetFont({"MS Sans Serif", 9.75, false});

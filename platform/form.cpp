@@ -181,7 +181,10 @@ void Form::AdjustClient() {
   const int w = std::max(Px(width_) - frame_w, extent.right() + 1);
   const int h = std::max(Px(height_) - frame_h - menu_h, extent.bottom() + 1);
   client_->setMinimumSize(w, h);
-  win_->resize(w, h + menu_h);
+  if (fixed_border_)
+    win_->setFixedSize(w, h + menu_h);
+  else
+    win_->resize(w, h + menu_h);
 }
 
 void Form::SetBackColor(unsigned long bgr) {
@@ -202,6 +205,14 @@ void Form::CenterOnScreen() {
     const QRect a = p->availableGeometry();
     win_->move(a.center() - QPoint(win_->width() / 2, win_->height() / 2));
   }
+}
+
+void Form::SetFixedBorder() {
+  fixed_border_ = true;
+  win_->setWindowFlags((win_->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint) &
+                       ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  AdjustClient();
 }
 
 void Form::SetNoCloseBox() {

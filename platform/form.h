@@ -84,6 +84,10 @@ public:
   void SetBackColor(unsigned long bgr);
   void SetBorderless(); ///< no border, no task-bar entry
   void SetNoCloseBox();
+  /// A fixed single border: the user cannot size the window, and it has no
+  /// minimise or maximise button.
+  void SetFixedBorder();
+  bool FixedBorder() const { return fixed_border_; }
   void CenterOnScreen();
 
   /// Shows the window and gives the focus to the first control of its tab
@@ -131,6 +135,7 @@ private:
   bool borderless_ = false;
   bool scrolled_client_ = false;
   bool sizable_ = false;
+  bool fixed_border_ = false;
   int min_width_ = 0, min_height_ = 0;
   int applied_width_ = -1, applied_height_ = -1;
 };

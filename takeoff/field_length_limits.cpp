@@ -38,8 +38,9 @@ bool AtMinimum(double weight, bool or_equal) {
 /// off the chart.
 bool Stage(double step, bool or_equal, double *long_ft, double *short_ft) {
   PerformanceState &s = State();
-  const TrialVerdict end = StepDownPass(step, [&](int round) {
-    if (round > 0 && AtMinimum(s.GrossWeightLb, or_equal))
+  const TrialVerdict end = StepDownSearch(s.GrossWeightLb, step, [&](double w, int round) {
+    TakeTrialWeight(w);
+    if (round > 0 && AtMinimum(w, or_equal))
       return TrialVerdict::OffChart;
     RouteTOFL();
     if (short_ft)

@@ -76,7 +76,8 @@ void NextSegmentAfterSecond() {
 /// Returns false when the search ended off the chart.
 bool SearchPass(Segment seg, double step, bool fine) {
   PerformanceState &s = State();
-  const TrialVerdict end = StepDownPass(step, [&](int) {
+  const TrialVerdict end = StepDownSearch(s.GrossWeightLb, step, [&](double w, int) {
+    TakeTrialWeight(w);
     bool found = false;
     if (PathUpdate(seg)) {
       if (fine)

@@ -3,7 +3,8 @@
 // (breakpoint scan and a Horner quartic) measured in the same run. The
 // table printed at the end gives each figure as a ratio to that loop: a
 // chart evaluation against one loop, a "Go" against its chart evaluations
-// times one loop.
+// times one loop. Run with --benchmark_repetitions=5 for steadier figures
+// on a busy machine: the table then takes the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -140,8 +141,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With --benchmark_repetitions the median of the repetitions stands
+    // for the run.
     for (const Run &r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred)
+      const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median))
         continue;
       Figure f;
       f.ns = r.GetAdjustedRealTime() * NsPerUnit(r.time_unit);
@@ -149,8 +153,10 @@ public:
       f.evaluations = e == r.counters.end() ? 0 : e->second.value;
       const auto fl = r.counters.find("slot_fills");
       f.fills = fl == r.counters.end() ? 0 : fl->second.value;
-      names_.push_back(r.benchmark_name());
-      figures_[r.benchmark_name()] = f;
+      const std::string name = r.run_name.str();
+      if (figures_.find(name) == figures_.end())
+        names_.push_back(name);
+      figures_[name] = f;
     }
   }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTextDocument>
+#include <QWidget>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,15 @@ protected:
 
   platform::ScriptedPrinters printers_;
 };
+
+// A fixed single border: the window keeps its size and offers neither
+// minimise nor maximise.
+void ExpectFixedBorder(const platform::Form &f) {
+  const QWidget *w = f.Widget()->window();
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
 
 TEST_F(OutputWindowTest, EveryMenuItemOfTheseWindowsIsEnabled) {
   for (platform::MenuItem *m : {t().MnuFileSaveOutput, t().MnuFilePrint, t().mnuHelpMainHelp,
@@ -306,6 +316,7 @@ TEST_F(OutputWindowTest, PrintWindowKeepsItsMainWindowDisabledWhileOpen) {
     EXPECT_EQ(State().CalcMode, c.mode);
     ASSERT_TRUE(PrintWindowVisible());
     EXPECT_EQ(PrintWindow().Caption(), "Printing Options");
+    ExpectFixedBorder(PrintWindow());
     EXPECT_FALSE(c.main->Enabled());
     PrintWindow().CommandCancelClick();
     Settle();
@@ -369,6 +380,7 @@ TEST_F(OutputWindowTest, LicenceCopyReactsToNothing) {
   FormLicence2 &l = Licence2Window();
   ASSERT_TRUE(l.Visible());
   EXPECT_EQ(l.Caption(), "License and terms of use");
+  ExpectFixedBorder(l);
   EXPECT_EQ(l.Text1->Text(), LicenceAgreementText());
   EXPECT_EQ(l.Label5->Caption(), "Ver: 1.0.8");
   EXPECT_EQ(l.Label4->Left(), 560);
