@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "airport_db/frm_arpt_db.h"
+#include "airport_db/frm_db_update.h"
 #include "core/performance_state.h"
 #include "output/output_menus.h"
 #include "landing/landing_keys.h"
@@ -205,10 +207,16 @@ void Form1L::BuildMenus() {
   mnuHelpAbout = &help.AddItem("&About This Software");
   ConnectOutputMenus(*this, "Landing",
                      {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
-  // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m :
-       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
-    m->SetEnabled(false);
+  for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
+    m->OnClick = [this] { OpenAirportData(*this); };
+  for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})
+    m->OnClick = [] { DbUpdateWindow().Show(); };
+}
+
+std::string Form1L::RunwayInput(int box) const { return RunwayBoxText(*this, box); }
+
+void Form1L::SetRunwayInput(int box, const std::string &text) {
+  SetRunwayBoxText(*this, box, text);
 }
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "airport_db/runway_inputs.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -10,7 +11,7 @@ namespace zarn {
 
 struct LandingWindowReport;
 
-class Form1L : public platform::Form {
+class Form1L : public platform::Form, public RunwayInputs {
 public:
   using TextBox = platform::TextBox;
   using Label = platform::Label;
@@ -18,6 +19,10 @@ public:
   using Frame = platform::Frame;
 
   Form1L();
+  // The airport-data window's hand-over: boxes 1 to 4 and the airport line.
+  platform::Form &InputForm() override { return *this; }
+  std::string RunwayInput(int box) const override;
+  void SetRunwayInput(int box, const std::string &text) override;
   /// The load step: position, list, output boxes, caption, alignment.
   void Load();
   void UpdateCombo1();

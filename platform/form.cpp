@@ -75,6 +75,10 @@ protected:
       return;
     }
     e->ignore(); // the form decides, and destroys itself
+    // A disabled window takes no input, the window manager's close request
+    // included: the window that disabled it enables it again.
+    if (!form_.enabled_)
+      return;
     RunStep([this] { form_.CloseBox(); });
   }
   void resizeEvent(QResizeEvent *e) override {
@@ -129,6 +133,8 @@ Form::~Form() {
 }
 
 QWidget *Form::Widget() const { return client_; }
+
+int Form::ClientHeight() const { return Twips(client_->height()); }
 
 void Form::SetCaption(const std::string &s) { win_->setWindowTitle(Q(s)); }
 std::string Form::Caption() const { return win_->windowTitle().toStdString(); }

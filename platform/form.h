@@ -64,6 +64,8 @@ public:
   int Left() const;
   int Width() const { return width_; }
   int Height() const { return height_; }
+  /// The client area's height as the window stands now, twips.
+  int ClientHeight() const;
   void SetTop(int twips);
   void SetLeft(int twips);
   void Move(int left, int top);

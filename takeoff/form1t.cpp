@@ -1,6 +1,8 @@
 // The takeoff window: its controls, menus and keyboard handling.
 #include "takeoff/form1t.h"
 
+#include "airport_db/frm_arpt_db.h"
+#include "airport_db/frm_db_update.h"
 #include "core/performance_state.h"
 #include "output/output_menus.h"
 #include "takeoff/takeoff_keys.h"
@@ -269,10 +271,10 @@ void Form1T::BuildMenus() {
 
   ConnectOutputMenus(*this, "Takeoff",
                      {MnuFileSaveOutput, MnuFilePrint, mnuHelpMainHelp, mnuHelpLicense, mnuHelpAbout});
-  // Windows still to come: their items stay disabled until they exist.
-  for (platform::MenuItem *m :
-       {mnuFileDatabase, mnuFileUpdate, mnuAirportsData, mnuAirportsUpdate})
-    m->SetEnabled(false);
+  for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
+    m->OnClick = [this] { OpenAirportData(*this); };
+  for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})
+    m->OnClick = [] { DbUpdateWindow().Show(); };
 }
 
 void Form1T::WireKeys() {
@@ -306,6 +308,12 @@ void Form1T::BoxKeyDown(int box, int key) {
     CommandGo1->SetFocus();
   else if (target != box)
     Text1(target).SetFocus();
+}
+
+std::string Form1T::RunwayInput(int box) const { return RunwayBoxText(*this, box); }
+
+void Form1T::SetRunwayInput(int box, const std::string &text) {
+  SetRunwayBoxText(*this, box, text);
 }
 
 } // namespace zarn

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "airport_db/runway_inputs.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -12,7 +13,7 @@ namespace zarn {
 
 struct TakeoffWindowReport;
 
-class Form1T : public platform::Form {
+class Form1T : public platform::Form, public RunwayInputs {
 public:
   using TextBox = platform::TextBox;
   using Label = platform::Label;
@@ -20,6 +21,10 @@ public:
   using Frame = platform::Frame;
 
   Form1T();
+  // The airport-data window's hand-over: boxes 1 to 4 and the airport line.
+  platform::Form &InputForm() override { return *this; }
+  std::string RunwayInput(int box) const override;
+  void SetRunwayInput(int box, const std::string &text) override;
   /// The load step: position, list, output boxes, colours, boxes "0", labels.
   void Load();
 

@@ -231,10 +231,12 @@ TEST_F(TakeoffWindowTest, GoListsEveryFaultInRed) {
   EXPECT_TRUE(t().Text1(1).HasFocus());
 }
 
-TEST_F(TakeoffWindowTest, WindowsNotBuiltYetAreDisabledInTheMenus) {
+TEST_F(TakeoffWindowTest, EveryWindowIsReachedFromTheMenus) {
   EXPECT_TRUE(t().mnuLanding->Enabled());
   EXPECT_TRUE(t().mnuWB->Enabled());
-  EXPECT_FALSE(t().mnuAirportsData->Enabled());
+  for (platform::MenuItem *m :
+       {t().mnuAirportsData, t().mnuAirportsUpdate, t().mnuFileDatabase, t().mnuFileUpdate})
+    EXPECT_TRUE(m->Enabled());
   EXPECT_TRUE(t().MnuFileOpen->Enabled());
   EXPECT_TRUE(t().MnuFileExit->Enabled());
 }

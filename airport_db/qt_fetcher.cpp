@@ -1,0 +1,51 @@
+#include "airport_db/qt_fetcher.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace zarn {
+namespace {
+constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+// However the bytes trickle in, a fetch ends after this many time-outs.
+constexpr int kOverallTimeouts = 20;
+} // namespace
+
+FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
+  FetchReply out;
+  const QUrl qurl(QString::fromStdString(url));
+  if (!qurl.isValid() || (qurl.scheme() != "http" && qurl.scheme() != "https"))
+    return out;
+  QNetworkAccessManager nam;
+  QNetworkRequest request(qurl);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                       QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(timeout_ms);
+  QNetworkReply *reply = nam.get(request);
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
+    if (got > kMaxBytes)
+      reply->abort();
+  });
+  QTimer overall;
+  overall.setSingleShot(true);
+  QObject::connect(&overall, &QTimer::timeout, reply, &QNetworkReply::abort);
+  overall.start(timeout_ms * kOverallTimeouts);
+  if (!reply->isFinished())
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const QByteArray body = reply->readAll();
+  out.body.assign(body.constData(), static_cast<size_t>(body.size()));
+  out.ok = reply->error() == QNetworkReply::NoError;
+  // A 404 page still tells that the file is missing.
+  if (!out.ok && out.status == 0)
+    out.body.clear();
+  reply->deleteLater();
+  return out;
+}
+
+} // namespace zarn

@@ -1,0 +1,15 @@
+#pragma once
+// The update server's files over HTTP or HTTPS, on Qt Network.
+
+#include "airport_db/db_update.h"
+
+namespace zarn {
+
+/// Fetches while the window keeps repainting but takes no input; gives up
+/// when no byte has come for the time-out, or past 64 MiB.
+class QtFetcher : public Fetcher {
+public:
+  FetchReply Get(const std::string &url, int timeout_ms) override;
+};
+
+} // namespace zarn

@@ -1,0 +1,351 @@
+#include "airport_db/db_update.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "airport_db/db_files.h"
+#include "airport_db/db_format.h"
+#include "airport_db/qt_fetcher.h"
+#include "db_fixture.h"
+#include "loopback_server.h"
+
+namespace zarn {
+namespace {
+
+using testing::AirportLine;
+using testing::DbFolder;
+using testing::LoopbackServer;
+using testing::RunwayLine;
+using Mode = LoopbackServer::Mode;
+
+// Short for a test, long enough for a loaded machine to answer on the loopback.
+constexpr int kTimeoutMs = 1500;
+
+const std::string kOldAirports = StoreLine(AirportLine("1", "KOLD"));
+const std::string kOldRunways = StoreLine(RunwayLine("1", "5000", "09", "27"));
+const std::string kOldStamp = "20260216\r\n";
+const std::string kNewAirports =
+    StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
+const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
+
+std::string Read(const std::string &path) {
+  std::string s;
+  FsError e;
+  ReadFileBytes(path, s, e);
+  return s;
+}
+
+class DbUpdateTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    prog_.WriteRaw("Dvbhp1.hlp", kOldAirports);
+    prog_.WriteRaw("Dvbhp2.hlp", kOldRunways);
+    prog_.WriteRaw("DBdatumc.txt", kOldStamp);
+  }
+  DbUpdater Updater(std::vector<std::string> media = {}) {
+    return DbUpdater(prog_.Dir().string(), server_.Base() + "/", fetcher_, std::move(media),
+                     kTimeoutMs);
+  }
+  void ExpectInstalledUnchanged() {
+    EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
+    EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kOldRunways);
+    EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
+    for (const char *f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
+      for (const char *suffix : {".new", ".old"})
+        EXPECT_FALSE(std::filesystem::exists(prog_.Path(std::string(f) + suffix)));
+  }
+  DbFolder prog_{"update_prog"};
+  LoopbackServer server_;
+  QtFetcher fetcher_;
+};
+
+TEST_F(DbUpdateTest, CheckComparesTheServerStampWithTheInstalledOne) {
+  struct Case {
+    const char *name;
+    LoopbackServer::Route stamp;
+    std::string message;
+    bool close, enable;
+  } cases[] = {
+      {"equal",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260216"},
+       "There are no new updates available",
+       true,
+       false},
+      {"older",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 8) + "20260215"},
+       "There are no new updates available",
+       true,
+       false},
+      {"one larger",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 10) + "20260217\r\n"},
+       "A new database is available for update",
+       false,
+       true},
+      {"error page",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 21) + "<p>Page Not Found</p>"},
+       "File Not Found!",
+       true,
+       false},
+      {"404",
+       {Mode::Answer, LoopbackServer::Head(404, "Not Found", 9) + "Not Found"},
+       "File Not Found!",
+       true,
+       false},
+      {"500",
+       {Mode::Answer, LoopbackServer::Head(500, "Oops", 8) + "20269999"},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"empty reply",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"hang-up",
+       {Mode::Hangup, ""},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+      {"never answers",
+       {Mode::Silent, ""},
+       "Error! Could not establish Internet connection",
+       true,
+       false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.Set("/podatci/DBdatumi.txt", c.stamp);
+    std::string date = "x";
+    const UpdateStep step = Updater().Check(date);
+    EXPECT_EQ(step.message, c.message);
+    EXPECT_EQ(step.close_window, c.close);
+    EXPECT_EQ(step.enable_update, c.enable);
+    if (c.enable) {
+      EXPECT_EQ(date, "20260217\r\n");
+    }
+    ExpectInstalledUnchanged();
+  }
+}
+
+TEST_F(DbUpdateTest, CheckWithoutAddressOrInstalledStamp) {
+  server_.File("/podatci/DBdatumi.txt", "20260217");
+  std::string date;
+  DbUpdater none(prog_.Dir().string(), "", fetcher_, {}, kTimeoutMs);
+  EXPECT_EQ(none.Check(date).message, "Error! Could not establish Internet connection");
+  EXPECT_EQ(server_.Requests(), 0);
+  EXPECT_EQ(date, "0");
+
+  prog_.WriteRaw("DBdatumc.txt", "not a number\r\n"); // reads as 0: anything is newer
+  EXPECT_TRUE(Updater().Check(date).enable_update);
+  std::filesystem::remove(prog_.Path("DBdatumc.txt"));
+  EXPECT_EQ(Updater().Check(date).message, "Error! Could not establish Internet connection");
+}
+
+TEST_F(DbUpdateTest, UpdateReplacesBothFilesAndTheStampLast) {
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  const UpdateStep step = Updater().Update("20260217\r\n");
+  EXPECT_EQ(step.message, "Your Database has been updated!");
+  EXPECT_FALSE(step.close_window);
+  EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kNewAirports + "\r\n");
+  EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kNewRunways + "\r\n");
+  EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), "20260217\r\n\r\n");
+}
+
+TEST_F(DbUpdateTest, AFailedUpdateLeavesTheDatabaseAsItWas) {
+  const std::string ok_airports =
+      LoopbackServer::Head(200, "OK", kNewAirports.size()) + kNewAirports;
+  const std::string ok_runways = LoopbackServer::Head(200, "OK", kNewRunways.size()) + kNewRunways;
+  const std::string half = kNewRunways.substr(0, 20); // "1,9000,100,ASPH,18,1"
+  const std::string short_line = StoreLine("1,9000,100,ASPH,18,160,");
+  struct Case {
+    const char *name;
+    LoopbackServer::Route airports, runways;
+    std::string message;
+  } cases[] = {
+      {"airports: error page",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 14) + "Page Not Found"},
+       {Mode::Answer, ok_runways},
+       "File Not Found!"},
+      {"runways: 404",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(404, "Not Found", 3) + "404"},
+       "File Not Found!"},
+      {"runways: error page",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 16) + "Page Not Found\r\n"},
+       "File Not Found!"},
+      {"airports: empty",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 0)},
+       {Mode::Answer, ok_runways},
+       "Error! Could not establish internet connection"},
+      {"runways: cut short",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(200, "OK", kNewRunways.size()) + half},
+       "Error! Could not establish internet connection"},
+      {"runways: complete reply, cut mid-line",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(200, "OK", half.size()) + half},
+       "Error! Could not establish internet connection"},
+      {"runways: lines without their ends",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(200, "OK", short_line.size()) + short_line},
+       "Error! Could not establish internet connection"},
+      {"airports: garbage",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", 22) + "<html>Moved</html>\r\n\r\n"},
+       {Mode::Answer, ok_runways},
+       "Error! Could not establish internet connection"},
+      {"runways: server error",
+       {Mode::Answer, ok_airports},
+       {Mode::Answer, LoopbackServer::Head(503, "Busy", kNewRunways.size()) + kNewRunways},
+       "Error! Could not establish internet connection"},
+      {"runways: hang-up",
+       {Mode::Answer, ok_airports},
+       {Mode::Hangup, ""},
+       "Error! Could not establish internet connection"},
+      {"runways: never answers",
+       {Mode::Answer, ok_airports},
+       {Mode::Silent, ""},
+       "Error! Could not establish internet connection"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.Set("/podatci/Osam87.ini", c.airports);
+    server_.Set("/podatci/Sesta87.ini", c.runways);
+    const UpdateStep step = Updater().Update("20260217\r\n");
+    EXPECT_EQ(step.message, c.message);
+    EXPECT_FALSE(step.close_window);
+    ExpectInstalledUnchanged();
+  }
+}
+
+TEST_F(DbUpdateTest, AFailedRenamePutsTheFirstFileBack) {
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  // The runway file cannot be replaced: a folder stands in its place.
+  std::filesystem::remove(prog_.Path("Dvbhp2.hlp"));
+  std::filesystem::create_directories(prog_.Path("Dvbhp2.hlp") + "/x");
+  EXPECT_EQ(Updater().Update("20260217\r\n").message,
+            "Error! Could not establish internet connection");
+  EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
+  EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
+  EXPECT_FALSE(std::filesystem::exists(prog_.Path("Dvbhp1.hlp.old")));
+}
+
+class CdImportTest : public DbUpdateTest {
+protected:
+  // Media folders D, E, F, ..., M, B, A, and one more that is never tried.
+  void SetUp() override {
+    DbUpdateTest::SetUp();
+    for (int i = 0; i < 13; ++i) {
+      media_.push_back((media_dir_.Dir() / ("m" + std::to_string(i))).string());
+      std::filesystem::create_directories(media_.back());
+    }
+  }
+  void PutCd(int folder, const std::string &stamp, const std::string &airports = kNewAirports) {
+    const std::string root = media_[static_cast<size_t>(folder)] + "/";
+    DbFolder::WriteAt(root + "DBdatumCD.txt", stamp);
+    DbFolder::WriteAt(root + "Osam87.ini", airports);
+    DbFolder::WriteAt(root + "Sesta87.ini", kNewRunways);
+  }
+  DbFolder media_dir_{"update_media"};
+  std::vector<std::string> media_;
+};
+
+TEST_F(CdImportTest, DriveDBeforeEAndBAndALast) {
+  PutCd(1, "20260301\r\n", StoreLine(AirportLine("9", "KEEE")));
+  PutCd(0, "20260302\r\n");
+  DbUpdater up = Updater(media_);
+  EXPECT_EQ(up.ReportDriveStatus("D"), "D");
+  EXPECT_EQ(up.ReportDriveStatus("C"), "NOT");
+  std::string date;
+  const UpdateStep found = up.CdCheck(date);
+  EXPECT_EQ(found.message, "A new database is available for update");
+  EXPECT_TRUE(found.go_on);
+  EXPECT_EQ(date, "20260302");
+  EXPECT_EQ(up.CdCopy().message, "Your Database has been updated!");
+  // Byte copies, the stamp included.
+  EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kNewAirports);
+  EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kNewRunways);
+  EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), "20260302\r\n");
+}
+
+TEST_F(CdImportTest, WhichFolderCountsAsTheCd) {
+  struct Case {
+    const char *name;
+    std::vector<int> with_cd;
+    std::string message;
+  } cases[] = {
+      {"A, the last letter", {11}, "A new database is available for update"},
+      {"B before A", {10, 11}, "A new database is available for update"},
+      {"a 13th folder is no drive", {12}, "CD Not Found!"},
+      {"none", {}, "CD Not Found!"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string &m : media_)
+      std::filesystem::remove(m + "/DBdatumCD.txt");
+    for (int f : c.with_cd)
+      PutCd(f, "202603" + std::to_string(10 + f));
+    std::string date;
+    EXPECT_EQ(Updater(media_).CdCheck(date).message, c.message);
+    if (c.with_cd.size() == 2) {
+      EXPECT_EQ(date, "20260320");
+    }
+    ExpectInstalledUnchanged();
+  }
+}
+
+TEST_F(CdImportTest, StampNotNewerOrEmpty) {
+  std::string date;
+  PutCd(0, "20260216\r\n");
+  const UpdateStep same = Updater(media_).CdCheck(date);
+  EXPECT_EQ(same.message, "There are no new updates available on this CD");
+  EXPECT_TRUE(same.close_window);
+  EXPECT_FALSE(same.go_on);
+  PutCd(0, "\r\n");
+  EXPECT_EQ(Updater(media_).CdCheck(date).message, "File Not Found!");
+  ExpectInstalledUnchanged();
+}
+
+TEST_F(CdImportTest, ReadOnlyDestinationChangesNothing) {
+  PutCd(0, "20260302\r\n");
+  // The new stamp cannot be written beside the installed one.
+  std::filesystem::create_directories(prog_.Path("DBdatumc.txt.new") + "/x");
+  DbUpdater up = Updater(media_);
+  std::string date;
+  ASSERT_TRUE(up.CdCheck(date).go_on);
+  EXPECT_EQ(up.CdCopy().message,
+            "Path or File Access Error!\r\nYour drive may be set to Read Only!");
+  std::filesystem::remove_all(prog_.Path("DBdatumc.txt.new"));
+  ExpectInstalledUnchanged();
+}
+
+TEST_F(CdImportTest, ACdFileThatIsNoDatabaseIsNotInstalled) {
+  PutCd(0, "20260302\r\n", "plain text, not a database\r\n");
+  DbUpdater up = Updater(media_);
+  std::string date;
+  ASSERT_TRUE(up.CdCheck(date).go_on);
+  EXPECT_EQ(up.CdCopy().message, "");
+  ExpectInstalledUnchanged();
+}
+
+TEST(DbFiles, FirstValueAndStampNumber) {
+  EXPECT_EQ(FirstValue("20260216\r\nmore"), "20260216");
+  EXPECT_EQ(FirstValue("  \"2026,02\",x"), "2026,02");
+  EXPECT_EQ(FirstValue("123,456"), "123");
+  EXPECT_EQ(FirstValue(""), "");
+  EXPECT_DOUBLE_EQ(StampNumber("2026 02\n16\r\n"), 20260216);
+  EXPECT_DOUBLE_EQ(StampNumber("abc"), 0);
+  EXPECT_DOUBLE_EQ(StampNumber("12,5"), 12);
+}
+
+} // namespace
+} // namespace zarn
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
