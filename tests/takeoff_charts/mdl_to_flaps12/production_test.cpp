@@ -7,37 +7,22 @@
 
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "tests/takeoff_charts/shipped_without_charts.h"
 
 namespace zarn {
 namespace {
 
-// The longest runway length the takeoff form accepts.
-constexpr double kLongestRunwayFt = 18000;
-
 TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
-  for (double alt = 0; alt <= 14000; alt += 500)
-    for (double wind : {-10.0, 0.0, 20.0})
-      for (double slope : {-2.0, 0.0, 2.0})
-        for (int eai : {0, 1}) {
-          SCOPED_TRACE(testing::Message() << alt << " ft, wind " << wind << " kt, slope " << slope
-                                          << " %, anti-ice " << eai);
-          ResetState();
-          PerformanceState &s = State();
-          s.PressAltFt = alt;
-          s.OATDegC = 15;
-          s.GrossWeightLb = 21000;
-          s.HeadwindKt = wind;
-          s.RunwaySlopePct = slope;
-          s.EAIOn = eai;
-          CalcTOFLF12();
-          EXPECT_GT(s.TOFLDryFt, kLongestRunwayFt);
-          CalcV2F12();
-          EXPECT_EQ(s.V2Kt, 9999);
-          CalcVRF12();
-          EXPECT_EQ(s.VRKt, 9999);
-          CalcV1F12();
-          EXPECT_GT(s.V1Kt, 9000);
-        }
+  test::ForEachTakeoffCondition([](PerformanceState &s) {
+    CalcTOFLF12();
+    EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
+    CalcV2F12();
+    EXPECT_EQ(s.V2Kt, 9999);
+    CalcVRF12();
+    EXPECT_EQ(s.VRKt, 9999);
+    CalcV1F12();
+    EXPECT_GT(s.V1Kt, 9000);
+  });
 }
 
 TEST(DryFlaps12AsShipped, ChartsHoldTheirBandsOnly) {
