@@ -11,54 +11,12 @@ Nothing is retyped: every number is copied as the sheet writes it (the
 Unicode minus read as "-"), so the C++ reads the same decimal the sheet does.
 Standard library only.
 """
+import os
 import re
 import sys
 
-MINUS = "\u2212"
-
-
-def norm(text):
-    return text.replace(MINUS, "-").strip()
-
-
-def sections(lines):
-    """Top-level sections by title: {title: [lines]}."""
-    out, title = {}, None
-    for line in lines:
-        if line.startswith("# "):
-            title = line[2:].split(":", 1)[-1].strip()
-            out[title] = []
-        elif title:
-            out[title].append(line)
-    return out
-
-
-def labelled_tables(lines):
-    """[(label, rows)]: each Markdown table with the last text line above it;
-    rows are lists of cell texts, the header first, the rule line dropped."""
-    out, label, i = [], "", 0
-    while i < len(lines):
-        line = lines[i].rstrip("\n")
-        if line.startswith("|"):
-            rows = []
-            while i < len(lines) and lines[i].startswith("|"):
-                cells = [c.strip() for c in lines[i].strip().strip("|").split("|")]
-                if not all(re.fullmatch(r"-+", c) for c in cells):
-                    rows.append(cells)
-                i += 1
-            out.append((label, rows))
-            continue
-        if line.strip():
-            label = line.strip()
-        i += 1
-    return out
-
-
-def find(tables, *words):
-    hits = [rows for label, rows in tables if all(w in label for w in words)]
-    if len(hits) != 1:
-        sys.exit("expected one table labelled %r, found %d" % (words, len(hits)))
-    return hits[0]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "transcribe"))
+from sheet import find, labelled_tables, norm, sections  # noqa: E402
 
 
 def polynomial(expr, var):
