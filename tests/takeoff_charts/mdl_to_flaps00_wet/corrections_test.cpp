@@ -6,32 +6,18 @@
 
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
+#include "tests/takeoff_charts/correction_runs.h"
 
 namespace zarn {
 namespace {
 
 double CorrectedDistance(double distance_ft, double wind_kt, double slope_pct, int eai) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345; // the register's earlier content is not read
-  s.TOFLWetFt = distance_ft;
-  s.HeadwindKt = wind_kt;
-  s.RunwaySlopePct = slope_pct;
-  s.EAIOn = eai;
-  CorrTOFLWetF00();
-  EXPECT_EQ(s.ChartResult, s.TOFLWetFt);
-  return s.TOFLWetFt;
+  return test::RunDistanceCorrection(CorrTOFLWetF00, &PerformanceState::TOFLWetFt, distance_ft,
+                                     wind_kt, slope_pct, eai);
 }
 
 double CorrectedV1(double v1_kt, double slope_pct) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345;
-  s.V1Kt = v1_kt;
-  s.RunwaySlopePct = slope_pct;
-  CorrV1SlopeWetF00();
-  EXPECT_EQ(s.ChartResult, s.V1Kt);
-  return s.V1Kt;
+  return test::RunV1Correction(CorrV1SlopeWetF00, v1_kt, slope_pct);
 }
 
 TEST(WetDistanceCorrection, GivesTheFiguresOfItsRates) {

@@ -6,32 +6,18 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps12/flaps12_internal.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "tests/takeoff_charts/correction_runs.h"
 
 namespace zarn {
 namespace {
 
 double CorrectedV1(double v1_kt, double slope_pct) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345; // the register's earlier content is not read
-  s.V1Kt = v1_kt;
-  s.RunwaySlopePct = slope_pct;
-  CorrV1SlopeF12();
-  EXPECT_EQ(s.ChartResult, s.V1Kt);
-  return s.V1Kt;
+  return test::RunV1Correction(CorrV1SlopeF12, v1_kt, slope_pct);
 }
 
 double CorrectedDistance(double distance_ft, double wind_kt, double slope_pct, int eai) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345;
-  s.TOFLDryFt = distance_ft;
-  s.HeadwindKt = wind_kt;
-  s.RunwaySlopePct = slope_pct;
-  s.EAIOn = eai;
-  CorrTOFLF12();
-  EXPECT_EQ(s.ChartResult, s.TOFLDryFt);
-  return s.TOFLDryFt;
+  return test::RunDistanceCorrection(CorrTOFLF12, &PerformanceState::TOFLDryFt, distance_ft,
+                                     wind_kt, slope_pct, eai);
 }
 
 TEST(V1SlopeCorrectionF12, GivesTheFiguresOfItsRates) {
@@ -40,8 +26,8 @@ TEST(V1SlopeCorrectionF12, GivesTheFiguresOfItsRates) {
   const struct {
     double slope_pct, v1_kt;
   } cases[] = {
-      {0, 120},         {-0.5, 119.2398}, {-1, 118.4796}, {-1.5, 117.2028}, {-2, 115.9260},
-      {0.5, 121.0021},  {1, 122.0042},    {1.5, 122.5693}, {2, 123.1345},
+      {0, 120},        {-0.5, 119.2398}, {-1, 118.4796},  {-1.5, 117.2028}, {-2, 115.9260},
+      {0.5, 121.0021}, {1, 122.0042},    {1.5, 122.5693}, {2, 123.1345},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.slope_pct);
@@ -64,8 +50,8 @@ TEST(V1SlopeCorrectionF12, SecondStageOnABreakpointTakesThePieceAbove) {
   EXPECT_NE(V1SlopeRateF12At(V1SlopeRateF12::DownBeyond, 98.48), below);
   EXPECT_NEAR(V1SlopeRateF12At(V1SlopeRateF12::DownBeyond, 98.48), below, 0.0072);
   // Beyond the outer breakpoints the end pieces extend.
-  EXPECT_NEAR(V1SlopeRateF12At(V1SlopeRateF12::DownBeyond, 200), 15.22013 - 0.0858064516127168 * 200,
-              1e-9);
+  EXPECT_NEAR(V1SlopeRateF12At(V1SlopeRateF12::DownBeyond, 200),
+              15.22013 - 0.0858064516127168 * 200, 1e-9);
 }
 
 TEST(ToflCorrectionF12, GivesTheFiguresOfItsRates) {

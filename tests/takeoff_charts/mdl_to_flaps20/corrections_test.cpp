@@ -6,32 +6,18 @@
 
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+#include "tests/takeoff_charts/correction_runs.h"
 
 namespace zarn {
 namespace {
 
 double CorrectedV1(double v1_kt, double slope_pct) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345; // the register's earlier content is not read
-  s.V1Kt = v1_kt;
-  s.RunwaySlopePct = slope_pct;
-  CorrV1SlopeF20();
-  EXPECT_EQ(s.ChartResult, s.V1Kt);
-  return s.V1Kt;
+  return test::RunV1Correction(CorrV1SlopeF20, v1_kt, slope_pct);
 }
 
 double CorrectedDistance(double distance_ft, double wind_kt, double slope_pct, int eai) {
-  ResetState();
-  PerformanceState &s = State();
-  s.ChartResult = -12345;
-  s.TOFLDryFt = distance_ft;
-  s.HeadwindKt = wind_kt;
-  s.RunwaySlopePct = slope_pct;
-  s.EAIOn = eai;
-  CorrTOFLF20();
-  EXPECT_EQ(s.ChartResult, s.TOFLDryFt);
-  return s.TOFLDryFt;
+  return test::RunDistanceCorrection(CorrTOFLF20, &PerformanceState::TOFLDryFt, distance_ft,
+                                     wind_kt, slope_pct, eai);
 }
 
 TEST(V1SlopeCorrectionF20, GivesTheFiguresOfItsRates) {
