@@ -1000,6 +1000,18 @@ std::vector<double> SamplePoints(const Curve &c, double lo, double hi) {
   return xs;
 }
 
+// Where a piece of degree 2 or 3 turns, ascending.
+static std::vector<double> Turns(const Piece &p) {
+  if (p.c3 == 0)
+    return p.c2 != 0 ? std::vector<double>{-p.c1 / (2 * p.c2)} : std::vector<double>{};
+  const double a = 3 * p.c3, b = 2 * p.c2, disc = b * b - 4 * a * p.c1;
+  if (disc < 0)
+    return {};
+  std::vector<double> t{(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)};
+  std::sort(t.begin(), t.end());
+  return t;
+}
+
 std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
   constexpr double kRound = 1e-7; // rounding of a double evaluation: no rise, no fall
   std::vector<double> cuts{lo, hi};
@@ -1012,8 +1024,9 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
     const double a = cuts[i], b = cuts[i + 1];
     const Piece &p = PieceAt(c, (a + b) / 2);
     pts.push_back({a, PieceValue(p, a)});
-    if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b)
-      pts.push_back({-p.c1 / (2 * p.c2), PieceValue(p, -p.c1 / (2 * p.c2))});
+    for (double t : Turns(p))
+      if (t > a && t < b)
+        pts.push_back({t, PieceValue(p, t)});
     pts.push_back({b, PieceValue(p, b)});
   }
   std::vector<FallRun> out;

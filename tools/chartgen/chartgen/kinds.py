@@ -219,16 +219,26 @@ def cross_largest(tab, s):
 
 # --- falls ---------------------------------------------------------------------------
 
+def _turns(p):
+    """Where a piece of degree 2 or 3 turns (a cubic's to a millionth of a degree), ascending."""
+    if degree(p) == 2:
+        return [-p[1] / (2 * p[2])]
+    if degree(p) == 3:  # p1 + 2 p2 x + 3 p3 x² = 0
+        a, b, c = 3 * p[3], 2 * p[2], p[1]
+        disc = b * b - 4 * a * c
+        if disc < 0:
+            return []
+        r = float(disc) ** 0.5
+        return sorted(F((-float(b) + sg * r) / (2 * float(a))).limit_denominator(10 ** 6) for sg in (-1, 1))
+    return []
+
+
 def falls(tab, c, lo=F(-50), hi=F(50)):
     """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi]."""
     pts = []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
-        xs = [a]
-        if degree(p) == 2:
-            xv = -p[1] / (2 * p[2])
-            if a < xv < b:
-                xs.append(xv)
+        xs = [a] + [x for x in _turns(p) if a < x < b]
         for x in xs:
             pts.append((x, peval(p, x)))
         pts.append((b, peval(p, b)))
