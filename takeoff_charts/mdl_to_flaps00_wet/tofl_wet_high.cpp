@@ -25,6 +25,8 @@ const ChartTable &Chart() {
 
 } // namespace
 
+std::span<const NamedCurve> ToflWetF00HiCurves() { return kToflWetF00HiCurveIndex; }
+
 void ChartTOFLWetF00Hi(double band) { EvaluateChart(Chart(), band); }
 
 } // namespace zarn

@@ -21,6 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflWetF00LoOrder};
 } // namespace
 
 std::span<const Curve> ToflWetF00Band6000Rows() { return kToflWetF00LoBand06000; }
+std::span<const NamedCurve> ToflWetF00LoCurves() { return kToflWetF00LoCurveIndex; }
 
 void ChartTOFLWetF00Lo(double band) { EvaluateChart(kChart, band); }
 

@@ -1,7 +1,8 @@
-// The wet flaps-0 module as shipped, until the chart factory makes its
-// tables: every chart holds the off-chart marks, and no wind, slope or
-// anti-ice correction brings the distance down to a length a runway has, so a
-// wet flaps-0 takeoff shows no figures.
+// The wet flaps-0 module as shipped: the distance charts hold their tables,
+// V1 and VR still hold only the off-chart marks, so a wet flaps-0 takeoff
+// still ends off the chart and shows no speeds nobody has checked.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -11,10 +12,12 @@
 namespace zarn {
 namespace {
 
-TEST(WetFlaps0AsShipped, GivesNoFigures) {
+TEST(WetFlaps0AsShipped, SpeedsAreOffTheChartAndTheDistanceIsAFigure) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLWetF00();
-    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
+    EXPECT_TRUE(std::isfinite(s.TOFLWetFt));
+    EXPECT_GT(s.TOFLWetFt, 3000);
+    EXPECT_LT(s.TOFLWetFt, test::kLongestRunwayFt);
     CalcVRWetF00();
     EXPECT_EQ(s.VRKt, 9999);
     CalcV1WetF00();

@@ -43,8 +43,8 @@ class Pin:
     """sum(weight · curve(x)) = value ± tol over terms [(curve_id, x, weight)]."""
 
     def __init__(self, terms, value, tol, name=""):
-        self.terms = [(c, float(x), float(w)) for c, x, w in terms]
-        self.value = float(value)
+        self.terms = [(c, float(Fraction(x)), float(Fraction(w))) for c, x, w in terms]
+        self.value = float(Fraction(value))
         self.tol = float(tol)
         self.name = name
         self.boost = 1.0
@@ -66,7 +66,9 @@ def fmt(v, dp):
 
 
 class Fitter:
-    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4, free_bps=(), kinks=(), decimals=None):
+    def __init__(self, curves, base, pins, cont_tol=None, shape_w=1.0, slope_w=3.0, curv=2e-4, free_bps=(), kinks=(), decimals=None,
+                 solver=None):
+        self.solver = solver or linalg.least_squares  # (rows, n) -> x
         self.decimals = dict(decimals or DECIMALS)  # coefficient precision, c0 .. c4
         self.curves = {c.id: c for c in curves}
         # (curve id, breakpoint) pairs where the pieces need not meet: a stated
@@ -186,7 +188,7 @@ class Fitter:
         idx, n = self._index(ids)
         for _ in range(12):
             rows = self._rows(ids, idx)
-            x = linalg.least_squares(rows, n) if n else []
+            x = self.solver(rows, n) if n else []
             for cid in ids:
                 self.result[cid] = self._round(cid, idx, x)
             mine = [p for p in self.pins if any(t[0] in ids for t in p.terms)]

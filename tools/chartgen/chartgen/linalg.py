@@ -41,3 +41,18 @@ def least_squares(rows, n, ridge=1e-12):
     for i in range(n):
         ata[i][i] += ridge * (1.0 + ata[i][i])
     return solve(ata, atb)
+
+
+def least_squares_np(rows, n, ridge=1e-12):
+    """The same normal equations assembled and solved with numpy (the
+    designers' large joint fits); numpy is imported only when called."""
+    import numpy as np
+    ata = np.zeros((n, n))
+    atb = np.zeros(n)
+    for coefs, rhs, w in rows:
+        idx = np.fromiter(coefs.keys(), dtype=int, count=len(coefs))
+        val = np.fromiter(coefs.values(), dtype=float, count=len(coefs)) * w
+        atb[idx] += val * (rhs * w)
+        ata[np.ix_(idx, idx)] += np.outer(val, val)
+    ata[np.diag_indices(n)] += ridge * (1.0 + np.diag(ata))
+    return list(np.linalg.solve(ata, atb))

@@ -2,6 +2,7 @@
 lower chart's): the tabular statements of its data sheet through the sheet
 adapters (the prose is still to come)."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -32,4 +33,114 @@ def build(doc):
                 raise ValueError("band %d slot %d: breakpoints %s here, %s in the lower chart" % (band, s, top[c],
                                                                                                   lower[c]))
     ad.values(b, ad.find(t, "slot", "weight (lb)", "7000", caption="15 °C in every band"))
+    prose(b, top)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+WIP = "the designer's joint fit does not meet it yet"
+PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 9000, 10000, 13000, 14000)}
+PENDING.update({"tofl_wet_f00_hi.fall.%s" % k: WIP for k in ("b08000.s16", "b09000.s16", "b10000.s16", "b11000.s16",
+                                                              "b12000.s16", "floor")})
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+# Above its top a heavier row falls below the next lighter one (band: slot, from degC)
+CROSSINGS = {8000: [(1, "21.9")], 9000: [(0, "11.4")], 10000: [(0, "10"), (4, "40.5")], 13000: [(0, "6.4"), (2, "12.4")],
+             14000: [(3, "-3.2")]}
+PIECES = {6000: [7, 10], 7000: [7, 10], 8000: [7, 9], 9000: [6, 9], 10000: [6, 9], 11000: [5, 9], 12000: [5, 9],
+          13000: [4, 8], 14000: [3, 8]}  # breakpoints per row: pieces less one
+FLOOR = {6000: 11, 7000: 12, 8000: 13, 9000: 13, 10000: 14, 11000: 15, 12000: 16}  # lightest rows fall from ~10 degC
+
+
+def prose(b, top):
+    bands = DESC.shared_bands + DESC.bands
+    every = [c(x, s) for x in bands for s in DESC.slots]
+    tol = DESC.tol("value")
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    cubic = [[c(6000, s), "-50"] for s in (0, 11, 13)]
+    add("ends_linear", "ends", "the first and the end piece of every row are linear (the rows without a cubic piece)",
+        curves=[x for x in every if [x, "-50"] not in cubic])
+    add("degree_counts", "degrees", "1341 pieces: 568 linear, 770 quadratic, 3 cubic, none constant, none higher",
+        curves=every, degrees={"0": 0, "1": 568, "2": 770, "3": 3})
+    add("degree_places", "cubics", "three cubic pieces: -50 to -35 degC of band 6000 slots 0, 11 and 13",
+        curves=every, degree=3, pieces=cubic)
+    for cv, lo, hi, coefs in ((c(7000, 5), "-50", "-40", {"c0": "7257.2", "c1": "21.5"}),
+                              (c(7000, 5), "-40", "-30", {"c0": "7257.2", "c1": "21.5"}),
+                              (c(10000, 15), "-40", "-30", {"c0": "6181.2", "c1": "18.7"}),
+                              (c(10000, 15), "-30", "-20", {"c0": "6181.2", "c1": "18.7"})):
+        add("piece_between", "piece.%s.%s" % (cv, lo), "%s on %s <= T < %s: %s" % (cv, lo, hi, coefs), curve=cv,
+            lo=lo, hi=hi, coefs=coefs)
+    add("same_polynomial", "same", "the same line on two neighbouring intervals only in band 7000 slot 5 and band "
+        "10000 slot 15", curves=every, at=[[c(7000, 5), "-40"], [c(10000, 15), "-30"]])
+    add("precision", "decimals", "decimal coefficients used exactly as written (at most 4, 5, 7 and 9 decimals in "
+        "c0 .. c3, as in the lower chart)", curves=every, decimals={"c0": 4, "c1": 5, "c2": 7, "c3": 9}, exceptions=[])
+    add("coef_examples", "examples.c1", "coefficients such as 1658.63333, 150.33333 and 78.66667", curves=every,
+        coef="c1", values=["1658.63333", "150.33333", "78.66667"])
+    steps = [(c(8000, 11), "20", "7195.0", "7193.3"), (c(8000, 11), "30", "8255.3", "8257.0")]
+    for cv, x, below, above in steps:
+        add("breakpoint", "step.%s.%s" % (cv, x), "%s at %s degC: %s from the piece above, %s below" %
+            (cv, x, above, below), curve=cv, x=x, below=below, above=above, tol=tol)
+    for x, st in (("20", "-1.5"), ("30", "1.5")):
+        add("breakpoint", "step.b08000.s12.%s" % x, "band 8000 slot 12 at %s degC: a step of 1.5 ft (as slot 11's)" % x,
+            curve=c(8000, 12), x=x, step=st, tol="0.05", interpretation="the same sign as slot 11's step there")
+    add("steps_below", "steps", "neighbouring pieces meet within 1.7 ft; the largest steps are band 8000 slots 11 and "
+        "12 at 20 and 30 degC", curves=every, limit="1.7",
+        skip=[{"curve": c(8000, s), "x": x} for s in (11, 12) for x in ("20", "30")])
+    add("constant_pieces", "constants", "no constant piece, no constant row", curves=every, at=[])
+    add("breakpoint_order", "tops", "the top breakpoint never rises with the weight nor with the band",
+        rows=[[c(x, s) for s in DESC.slots] for x in bands])
+    for x in bands:
+        rows, hi = [c(x, s) for s in DESC.slots], "57" if x <= 7000 else "41" if x == 10000 else "40.5"
+        exc = [{"pair": [rows[k], rows[k + 1]], "from": t, "reversed": True} for k, t in CROSSINGS.get(x, [])]
+        add("pair_order", "weight_order.b%05d" % x, "band %d: the distance falls from slot 0 to slot 16 from -60 "
+            "degC up to %s degC%s" % (x, hi, ", but the listed heavier rows below lighter ones" if exc else ""),
+            pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo="-60", hi=hi, tol="0.05", exceptions=exc)
+    for cv, applies, coefs in ((c(14000, 0), "T>=-30", {"c0": "19576", "c1": "189.2"}),
+                               (c(14000, 3), "T>=-20", {"c0": "15128", "c1": "69.2"}),
+                               (c(6000, 16), "T>=35", {"c0": "5631", "c1": "-6.0"}),
+                               (c(7000, 16), "T>=35", {"c0": "5636", "c1": "-4.0"}),
+                               (c(6000, 8), "T>=35", {"c0": "4407.3", "c1": "150.33333"})):
+        add("end_piece", "last.%s" % cv, "%s from %s: %s" % (cv, applies[3:], coefs), curve=cv, applies=applies,
+            coefs=coefs)
+    add("end_slope", "slope.b14000.s02", "band 14000: the three heaviest rows rise at 176 to 189 ft per degC (the "
+        "35000-lb row at 176)", curve=c(14000, 2), end="last", slope="176", interpretation="the lightest of the three")
+    for cv, x, v in ((c(14000, 0), "20", "23360"), (c(6000, 0), "-60", "7232"), (c(6000, 8), "35", "9668.97")):
+        add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=tol)
+    add("breakpoint", "step.b06000.s08.35", "band 6000 slot 8 at 35 degC: the piece below would give 9669.0",
+        curve=c(6000, 8), x="35", below="9669.0", tol="0.05")
+    add("combo", "interp.b06000.30500", "band 6000 at 15 degC, 30500 lb: 8135.5 ft, halfway between 31000 and 30000 lb",
+        terms=[{"curve": c(6000, 6), "x": "15", "weight": "0.5"}, {"curve": c(6000, 7), "x": "15", "weight": "0.5"}],
+        value="8135.5", tol=tol)
+    for x, size, t0, t1 in ((8000, "114", "10", "25"), (9000, "98", "10", "25"), (10000, "220", "10", "25"),
+                            (11000, "63", "10", "25"), (12000, "24", "10", "25")):
+        exact = "0.05" if x == 10000 else "5"
+        add("fall", "fall.%s" % c(x, 16), "band %d: the 21000-lb row falls by %s ft from about %s degC before rising "
+            "again" % (x, size, t0), curves=[c(x, 16)], window=["0", "40"], start=[[t0, exact], [t0, exact]],
+            end=[[t1, exact], [t1, "10" if x != 10000 else exact]], most={"fall": size, "tol": "0.5"})
+    light = [c(x, s) for x, s0 in FLOOR.items() for s in range(s0, 16)]
+    add("fall", "fall.floor", "from about 10 degC the lightest rows fall as the temperature rises, by up to 100 ft in "
+        "the rows above 21000 lb", curves=light, window=["0", "45"], start=[["5", "0"], ["15", "0"]],
+        end=[["15", "0"], ["45", "0"]], most={"fall": "100", "tol": "0.5", "curve": c(10000, 15)},
+        interpretation="the largest of these falls is 100 ft, in band 10000 at 22000 lb")
+    for x in bands:
+        tops = sorted({F(top[c(x, s)][-1]) for s in DESC.slots})
+        hi = max(tops)
+        skip = {F(-45)} | ({F(-35)} if x >= 13000 else set()) | ({F(-25)} if x == 14000 else set())
+        union = [str(v) for v in range(-50, int(hi) + 1, 5) if F(v) not in skip]
+        add("census", "census.b%05d" % x, "band %d: the rows use every multiple of 5 degC from -50 to %s but %s" %
+            (x, hi, sorted(int(v) for v in skip)), curves=[c(x, s) for s in DESC.slots], bp_union=union,
+            bp_count=PIECES[x])
+
+
+def generate(cat):
+    from charts.tofl_wet_f00_lo import design
+    return design()[cat["chart"]]

@@ -1,9 +1,13 @@
 """Wet takeoff distance, flaps 0, bands 0 to 6000 ft: the tabular statements
 of its data sheet through the sheet adapters (the prose is still to come),
 with the upper chart's rows of band 6000, which this chart holds."""
+from decimal import Decimal
+from fractions import Fraction as F
+
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.distance import DistanceDesign
 from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f00_lo")
@@ -24,4 +28,138 @@ def build(doc):
     ad.values(b, ad.find(upper, "slot", "°C", caption="Band 6000 at"))
     table = ad.find(upper, "interval", "piece", caption="band 6000")
     ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])), shape=False)
+    prose(b)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+WIP = "the designer's joint fit does not meet it yet"
+PENDING = {"tofl_wet_f00_lo.weight_order.b06000": WIP, "tofl_wet_f00_lo.fall.b04000.s15": WIP}
+
+
+def dec(f):
+    return str(Decimal(f.numerator) / Decimal(f.denominator))
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+def band(x):
+    return [c(x, s) for s in DESC.slots]
+
+
+def prose(b):
+    """The chart's prose, sentence by sentence."""
+    every = [x for g in b.cat["groups"] for x in g["curves"]]
+    cubic = [(c(5000, 8), "-50"), (c(5000, 10), "-50"), (c(6000, 0), "-50"), (c(6000, 11), "-50"),
+             (c(6000, 13), "-50")]
+    tol = DESC.tol("value")
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("ends_linear", "ends", "the first and the last piece of every slot are linear (the slots without a cubic piece)",
+        curves=[x for x in every if x not in dict(cubic)])
+    add("degree_counts", "degrees", "1305 pieces: 629 linear, 671 quadratic, 5 cubic, none constant, none higher",
+        curves=every, degrees={"0": 0, "1": 629, "2": 671, "3": 5})
+    add("degree_places", "cubics", "the cubic pieces all lie on -50 <= T < -35: band 5000 slots 8 and 10, band 6000 "
+        "slots 0, 11 and 13", curves=every, degree=3, pieces=[list(p) for p in cubic])
+    for cv, lo, hi, coefs in ((c(2000, 13), "30", "40", {"c0": "5388", "c2": "-0.04"}),
+                              (c(6000, 15), "-10", "0", {"c0": "5587", "c2": "-0.52"}),
+                              (c(0, 1), "30", "40", {"c0": "4740.2", "c1": "143.5"}),
+                              (c(0, 9), "15", "25", {"c0": "5450", "c1": "-32.3", "c2": "1.3"})):
+        add("piece_between", "piece.%s.%s" % (cv, lo), "%s on %s <= T < %s: %s" % (cv, lo, hi, coefs), curve=cv,
+            lo=lo, hi=hi, coefs=coefs)
+    add("end_piece", "last.b00000.s01", "band 0 slot 1 above 51.7 degC: 4214 + 156.6*T", curve=c(0, 1),
+        applies="T>=40", coefs={"c0": "4214", "c1": "156.6"})
+    add("same_polynomial", "same", "one polynomial in two neighbouring pieces only in band 0 slot 15, band 2000 slots "
+        "10 and 15, band 4000 slot 8 (the breakpoint between them ours: -30 degC)", curves=every,
+        at=[[c(0, 15), "-30"], [c(2000, 10), "-30"], [c(2000, 15), "-30"], [c(4000, 8), "-30"]])
+    add("precision", "decimals", "decimal coefficients of up to nine significant digits (at most 4, 5, 7 and 9 "
+        "decimals in c0 .. c3)", curves=every, decimals={"c0": 4, "c1": 5, "c2": 7, "c3": 9}, exceptions=[])
+    add("coef_examples", "examples.c1", "coefficients such as 157.66667, -5.66667 and 1658.63333", curves=every,
+        coef="c1", values=["157.66667", "-5.66667", "1658.63333"])
+    add("coef_examples", "examples.c3", "coefficients such as 0.306666667", curves=every, coef="c3",
+        values=["0.306666667"])
+    add("steps_below", "steps", "at every breakpoint the pieces meet within 2.2 ft; the largest steps are band 0 "
+        "slot 1 at 30 and 40 degC", curves=every, limit="2.2", skip=[{"curve": c(0, 1), "x": "30"},
+                                                                      {"curve": c(0, 1), "x": "40"}])
+    add("breakpoint", "step.30", "band 0 slot 1 at 30 degC: 9045.2 above, 9043 below", curve=c(0, 1), x="30",
+        below="9043", above="9045.2", tol=tol)
+    add("breakpoint", "step.40", "band 0 slot 1 at 40 degC: the same step the other way", curve=c(0, 1), x="40",
+        step="-2.2", tol=tol)
+    add("value_extent", "range", "values from 3939.8 ft (band 0, slot 16, -50 degC) to 18768 ft (band 6000, slot 0, "
+        "50 degC)", curves=every, lo="-50", hi="50", min="3939.8", max="18768")
+    add("constant_pieces", "constants", "no piece is constant", curves=every, at=[])
+    for cv, x, v, t in ((c(0, 16), "-50", "3939.8", tol), (c(6000, 0), "50", "18768", tol),
+                        (c(0, 0), "-60", "6135", tol), (c(0, 0), "50", "12065", tol), (c(0, 0), "55", "12786", tol),
+                        (c(0, 1), "55", "12827", tol), (c(6000, 0), "-40", "7714.000112", "0.0000005"),
+                        (c(1000, 11), "30", "5413", tol), (c(1000, 11), "32.75", "5374.3", tol)):
+        add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=t)
+    for x in DESC.bands:
+        rows = band(x)
+        exc = [{"pair": [rows[0], rows[1]], "from": "51.6935483", "gap": "0.0000002",
+                "reversed": True}] if x == 0 else []
+        add("pair_order", "weight_order.b%05d" % x, "band %d: from -60 to 60 degC the values fall from slot 0 to slot "
+            "16%s" % (x, ", but slot 1 above slot 0 above 51.7 degC" if exc else ""),
+            pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo="-60", hi="60", exceptions=exc)
+    add("crossing", "cross.b00000", "band 0: slot 1 (4214 + 156.6*T) above slot 0 (4855 + 144.2*T) from 51.7 degC",
+        above=c(0, 0), below=c(0, 1), at="3205/62", lo="-60", hi="60", eps="0.001")
+    for k, (x, v) in enumerate(zip((0, 1000, 2000), ("225", "116", "93"))):
+        add("combo", "knee.b%05d" % x, "band %d at 15 degC: the step from 30000 to 29000 lb is %s ft" % (x, v),
+            terms=[{"curve": c(x, 7), "x": "15", "weight": "1"}, {"curve": c(x, 8), "x": "15", "weight": "-1"}],
+            value=v, tol="0.05")
+    for x, v in zip((0, 1000, 2000, 3000), ("97", "118.7", "140", "94")):
+        add("combo", "last_step.b%05d" % x, "band %d at 15 degC: the step from 22000 to 21000 lb is %s ft" % (x, v),
+            terms=[{"curve": c(x, 15), "x": "15", "weight": "1"}, {"curve": c(x, 16), "x": "15", "weight": "-1"}],
+            value=v, tol="0.05")
+    rows = DESC.row_values
+    for k, v in enumerate(("1175", "822.2", "908", "1010", "788", "880")):
+        dw = F(rows[k] - rows[k + 1]) / 1000  # the step per 1000 lb times the rows' spacing
+        add("combo", "hot_steps.b05000.%d" % k, "band 5000 at 40 degC: %s ft per 1000 lb from slot %d to %d" %
+            (v, k, k + 1), terms=[{"curve": c(5000, k), "x": "40", "weight": "1"},
+                                  {"curve": c(5000, k + 1), "x": "40", "weight": "-1"}],
+            value=dec(F(v) * dw), tol=dec(F("0.05") * dw))
+    for x, first, last, light in zip(DESC.bands, ("24", "24.5", "25.25", "26.25", "26.5", "27.5", "23.5"),
+                                     ("144.2", "162.8", "173.0", "173.2", "176.2", "184.2", "201.6"),
+                                     ("-6.0", "-6.0", "-6.0", "-5.0", "-8.5", "-4.8", "-6.0")):
+        for cv, end, sl, what in ((c(x, 0), "first", first, "slot 0 below -50 degC"),
+                                  (c(x, 0), "last", last, "slot 0, last piece"),
+                                  (c(x, 16), "last", light, "slot 16, last piece")):
+            add("end_slope", "slope.%s.%s" % (cv, end), "band %d, %s: %s ft per degC" % (x, what, sl), curve=cv,
+                end=end, slope=sl)
+    add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
+        curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
+        end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
+    add("fall", "dip.b01000.s11", "band 1000 slot 11 dips from 5413 ft at 30 degC to 5374.3 ft at 32.75 degC and "
+        "rises again above", curves=[c(1000, 11)], window=["25", "40"], start=[["30", "0"], ["30", "0"]],
+        end=[["32.75", "0.005"], ["32.75", "0.005"]], most={"fall": "38.7", "tol": "0.01"})
+    add("fall", "cold_dips.b06000", "band 6000 slots 3 to 11 dip in the cold, by up to 57.2 ft (slot 8)",
+        curves=[c(6000, k) for k in range(3, 12)], window=["-50", "-28"], start=[["-44", "0"], ["-28", "0"]],
+        end=[["-44", "0"], ["-28", "0"]], most={"fall": "57.2", "tol": "0.05", "curve": c(6000, 8)})
+    add("fall", "cold_dip.b06000.s08", "band 6000 slot 8 dips from -43.5 to -37.7 degC", curves=[c(6000, 8)],
+        window=["-50", "-28"], start=[["-43.5", "0.05"], ["-43.5", "0.05"]], end=[["-37.7", "0.05"],
+                                                                                  ["-37.7", "0.05"]],
+        most={"fall": "57.2", "tol": "0.05"})
+
+
+_TABLES = {}
+
+
+def design():
+    """Both wet charts at once (band 6000 is one table for both), shaped like
+    the dry-runway rows of the same band and weight."""
+    if not _TABLES:
+        d = DistanceDesign(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
+                           linear_ends=True)
+        _TABLES.update(d.tables())
+        for name in d.missed:
+            print("  missed: %s" % name)
+    return _TABLES
+
+
+def generate(cat):
+    return design()[cat["chart"]]

@@ -1,0 +1,496 @@
+"""The distance-chart designer: piecewise polynomial rows of a distance in the
+temperature, designed for one or more charts at once (a lower and an upper
+chart sharing a band are designed together).
+
+Everything about a chart comes from its descriptor and its catalogue:
+
+- breakpoints: the catalogue's shape statements (the sheet's ladders and
+  top-breakpoint tables);
+- degrees: the given pieces keep theirs; `ends_linear` makes the end pieces
+  lines; a piece no longer than `linear_span` is a line; `degree_places`
+  puts the listed higher degrees; every other piece is quadratic, and each
+  `degree_counts` statement turns its flattest quadratics into lines until
+  its counts hold (statements are met in catalogue order; a piece an earlier
+  one decided stays so);
+- end slopes: an `end_slope` statement fixes the slope of that end piece,
+  its constant taken from the neighbouring piece so that the row meets;
+- steps: a `breakpoint` statement with a `below` value is a budgeted step,
+  pinned on both sides (the pieces need not meet there);
+- values, combinations and meetings: pins with their tolerances
+  (`chartgen/fit.py`); a `piece_between` is a given piece;
+- the base each row is fitted around: the like-named row of another chart
+  (`like`, for example the dry-runway chart of a wet one) times the ratio of
+  this chart to it, interpolated through the row's pinned values, or, without
+  a like chart, a monotone cubic through those values.
+
+Coefficients take the decimals of the chart's descriptor by construction (the
+fitter rounds to them and re-weights any pin the rounded table misses)."""
+from fractions import Fraction as F
+
+from . import catalogue, descriptor, linalg, verify
+from .fit import CurveShape, Fitter, Pin, pchip
+
+COEFS = ("c0", "c1", "c2", "c3")
+
+
+class DistanceDesign:
+    """Design the charts `charts` (names) together.
+
+    like          charts whose rows of the same band and slot shape the base
+    linear_span   pieces at most this wide are lines (None: no such rule)
+    linear_ends   every row's first and last piece is a line
+    end_width     how far beyond the end breakpoints the end pieces are fitted
+    extra_pins    [(curve, T, value, tol)] of the chart's prose (a peak, a
+                  crossing's value) in addition to the catalogue's
+    slope_pins    [(curve, T, slope, tol)]: the slope of a row at T
+    slope_w, curv the fitter's weights of slope continuity and curvature"""
+
+    def __init__(self, charts, like=(), linear_span=None, linear_ends=False, end_width=15.0, extra_pins=(), slope_pins=(),
+                 slope_w=3.0, curv=2e-4):
+        self.charts = list(charts)
+        self.cats = [catalogue.load(c) for c in self.charts]
+        self.descs = [descriptor.load(c) for c in self.charts]
+        self.like = [descriptor.load(c) for c in like]
+        self._tabs = {}
+        self.linear_span = linear_span
+        self.linear_ends = linear_ends
+        self.end_width = end_width
+        self.extra = list(extra_pins)
+        self.slopes = list(slope_pins)
+        self.slope_w, self.curv = slope_w, curv
+        self.shapes = {}
+        for cat in self.cats:
+            self.shapes.update(catalogue.shapes(cat))
+        self.bp = {c: [F(b) for b in sh["bp"]] for c, sh in self.shapes.items()}
+        self.given = {}
+        for s in self._st("piece"):
+            self.given.setdefault(s["curve"], {})[s["index"]] = dict(s["coefs"])
+        for s in self._st("piece_between"):
+            self.given.setdefault(s["curve"], {})[self.bp[s["curve"]].index(F(s["lo"])) + 1] = dict(s["coefs"])
+        for s in self._st("end_piece"):
+            i = 0 if s["applies"].startswith("T<") else len(self.bp[s["curve"]])
+            self.given.setdefault(s["curve"], {})[i] = dict(s["coefs"])
+        self.ends = {(s["curve"], s["end"]): s["slope"] for s in self._st("end_slope")}
+        self.ties = [(c, F(x)) for s in self._st("same_polynomial") for c, x in s["at"]]
+        self.falls = self._falls()
+
+    def _st(self, kind):
+        for cat in self.cats:
+            for s in cat["statements"]:
+                if s["kind"] == kind and not s.get("conflict"):
+                    yield s
+
+    def _falls(self):
+        """(curve, t0, t1, fall) of every stated fall; a curve of a group
+        without its own statement falls like the group's largest, by half."""
+        own, groups = {}, []
+        for s in self._st("fall"):
+            t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
+            t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
+            if len(s["curves"]) == 1:
+                own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
+            else:
+                groups.append(s)
+        out = dict(own)
+        for s in groups:
+            named = s["most"].get("curve")
+            mid = ((F(s["start"][0][0]) + F(s["start"][1][0])) / 2, (F(s["end"][0][0]) + F(s["end"][1][0])) / 2)
+            t0, t1, size = own.get(named, mid + (F(s["most"]["fall"]),))
+            for c in s["curves"]:
+                if c not in out:
+                    out[c] = (t0, t1, size if c == named else size / 2)
+        return out
+
+    # -- degrees --------------------------------------------------------
+    def degrees(self, base):
+        deg, fixed = {}, set()
+        for cid, bp in self.bp.items():
+            d = [None] * (len(bp) + 1)
+            for i, co in self.given.get(cid, {}).items():
+                d[i] = max([int(k[1:]) for k, v in co.items() if F(v) != 0] or [0])
+                fixed.add((cid, i))
+            for i in range(1, len(bp)):
+                if d[i] is None and self.linear_span is not None and bp[i] - bp[i - 1] <= self.linear_span:
+                    d[i] = 1
+                    fixed.add((cid, i))
+            for end, i in (("first", 0), ("last", len(bp))):
+                if ((cid, end) in self.ends or self.linear_ends) and d[i] is None:
+                    d[i] = 1
+                    fixed.add((cid, i))
+            deg[cid] = d
+        for s in self._st("ends_linear"):
+            for c in s["curves"]:
+                for i in (0, len(deg[c]) - 1):
+                    if deg[c][i] is None:
+                        deg[c][i] = 1
+                    fixed.add((c, i))
+        for s in self._st("degree_places"):
+            for c, start in s.get("pieces", []):
+                i = 0 if start is None else self.bp[c].index(F(start)) + 1
+                deg[c][i] = s["degree"]
+                fixed.add((c, i))
+        for c, x in self.ties:  # a tied pair: quadratics kept as they are
+            i = self.bp[c].index(x)
+            fixed |= {(c, i), (c, i + 1)}
+        for cid, d in deg.items():
+            deg[cid] = [2 if x is None else x for x in d]
+        for s in self._st("degree_counts"):
+            want = {int(k): n for k, n in s["degrees"].items()}
+            have = sum(1 for c in s["curves"] for x in deg[c] if x == 1)
+            need = want.get(1, have) - have
+            free = sorted((self._flatness(base, c, i), c, i) for c in s["curves"] for i, x in enumerate(deg[c])
+                          if x == 2 and (c, i) not in fixed)
+            if need < 0 or need > len(free):
+                raise ValueError("%s: cannot reach %s (%d lines short)" % (s["id"], s["degrees"], need))
+            for _, c, i in free[:need]:
+                deg[c][i] = 1
+            for c in s["curves"]:
+                fixed |= {(c, i) for i in range(len(deg[c]))}
+        return deg
+
+    def _interval(self, cid, i):
+        bp = [float(b) for b in self.bp[cid]]
+        lo = bp[i - 1] if i > 0 else bp[0] - self.end_width
+        hi = bp[i] if i < len(bp) else bp[-1] + self.end_width
+        return lo, hi
+
+    def _flatness(self, base, cid, i):
+        lo, hi = self._interval(cid, i)
+        f, m, h = base[cid], (lo + hi) / 2, (hi - lo) / 2
+        return abs(f(lo) - 2 * f(m) + f(hi)) / max(h, 1.0) ** 2
+
+    # -- base -----------------------------------------------------------
+    def _place(self, cid):
+        for d in self.descs:
+            for band in d.bands + d.shared_bands:
+                for s in d.slots:
+                    if d.curve(band, s) == cid:
+                        return band, s
+        raise KeyError(cid)
+
+    def _like_curve(self, cid):
+        band, slot = self._place(cid)
+        for d in self.like:
+            if band in d.bands:
+                if d.chart not in self._tabs:
+                    self._tabs[d.chart] = verify.Table(catalogue.os.path.join(catalogue.REPO, d.output))
+                bp, pcs = self._tabs[d.chart].curves[d.curve(band, slot)]
+                return _float_curve(bp, pcs)
+        return None
+
+    def anchors(self):
+        out = {}
+        for s in self._st("value"):
+            out.setdefault(s["curve"], []).append((float(F(s["x"])), float(s["value"])))
+        for c, T, v, _ in self.extra:
+            out.setdefault(c, []).append((float(T), float(v)))
+        for c, pcs in self.given.items():
+            for i, co in pcs.items():
+                lo, hi = self._interval(c, i)
+                for x in (lo, (lo + hi) / 2, hi):
+                    out.setdefault(c, []).append((x, float(sum(F(v) * F(x) ** int(k[1:]) for k, v in co.items()))))
+        # one value per temperature: a stated value over a given piece's end
+        return {c: sorted(dict(reversed(p)).items()) for c, p in out.items()}
+
+    def base(self):
+        """Each row's base: without a like chart, a monotone cubic through its
+        pinned values; with one, the like row mapped through its band's
+        monotone map from the like chart's values to this chart's (made at
+        every temperature where three or more rows of the band are pinned,
+        linear between those temperatures), plus the row's own remainder."""
+        anc = self.anchors()
+        out = {}
+        maps = self._maps(anc) if self.like else {}
+        for cid in self.shapes:
+            pts = anc.get(cid, [])
+            if not self.like:
+                f = pchip(pts) if pts else (lambda T: 0.0)
+            else:
+                like, g = self._like_curve(cid), maps[self._place(cid)[0]]
+                rest = [(x, v - g(x, like(x))) for x, v in pts]
+                r = pchip(rest, 0.0, 0.0) if rest else (lambda T: 0.0)
+                f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
+            out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts)))
+        self._ordered(out)
+        return out
+
+    def _ordered(self, base, margin=1.0):
+        """Each pair of a stated order kept in it by the base itself: the
+        lower row held under the upper one (but where the pair is excepted)."""
+        for s in self._st("pair_order"):
+            exc = {tuple(e["pair"]): float(F(e["from"])) for e in s.get("exceptions", [])}
+            for up, low in (tuple(p) for p in s["pairs"]):
+                if up not in base or low not in base:
+                    continue
+                start = exc.get((up, low), float("inf"))
+                f, g = base[up], base[low]
+                base[low] = _tabulated(lambda T, f=f, g=g, start=start: g(T) if T >= start else min(g(T), f(T) - margin))
+
+    def _maps(self, anc):
+        by = {}
+        for cid in self.shapes:
+            band = self._place(cid)[0]
+            like = self._like_curve(cid)
+            for x, v in anc.get(cid, []):
+                by.setdefault(band, {}).setdefault(x, []).append((like(x), v))
+        maps = {}
+        for band, at in by.items():
+            temps = sorted(x for x, pts in at.items() if len(pts) >= 3)
+            curves = {x: _proportional(sorted(at[x])) for x in temps}
+
+            def g(T, d, temps=temps, curves=curves):
+                if not temps:
+                    return d
+                if T <= temps[0] or len(temps) == 1:
+                    return curves[temps[0]](d)
+                if T >= temps[-1]:
+                    return curves[temps[-1]](d)
+                k = max(i for i in range(len(temps)) if temps[i] <= T)
+                w = (T - temps[k]) / (temps[k + 1] - temps[k])
+                return (1 - w) * curves[temps[k]](d) + w * curves[temps[k + 1]](d)
+            maps[band] = g
+        return maps
+
+    def _fallen(self, cid, f, pts=()):
+        """The base reshaped to a stated fall: from its top at t0 (above
+        every pinned value of the fall) down by the fall at t1, the rest of
+        the row moved to meet it."""
+        if cid not in self.falls:
+            return f
+        t0, t1, size = (float(x) for x in self.falls[cid])
+
+        def s(x):
+            u = (x - t0) / (t1 - t0)
+            return 3 * u * u - 2 * u ** 3
+        top = max([f(t0)] + [v + size * s(x) + 0.5 for x, v in pts if t0 < x < t1])
+        lift, shift = top - f(t0), top - size - f(t1)
+        xa = max([x for x, _ in pts if x < t0] or [t0 - 10])
+        xb = min([x for x, _ in pts if x > t1] or [t1 + 10])
+
+        def ease(u):
+            return 3 * u * u - 2 * u ** 3
+
+        def g(T):
+            if T <= xa or T >= xb:
+                return f(T)
+            if T < t0:
+                return f(T) + lift * ease((T - xa) / (t0 - xa))
+            if T <= t1:
+                return top - size * s(T)
+            return f(T) + shift * (1 - ease((T - t1) / (xb - t1)))
+        return g
+
+    def _ends(self, cid, f):
+        bp = self.bp[cid]
+        first, last = self.ends.get((cid, "first")), self.ends.get((cid, "last"))
+        b0, b1 = float(bp[0]), float(bp[-1])
+
+        def g(T):
+            if first is not None and T < b0:
+                return f(b0) + float(first) * (T - b0)
+            if last is not None and T > b1:
+                return f(b1) + float(last) * (T - b1)
+            return f(T)
+        return g
+
+    # -- the fit ----------------------------------------------------------
+    def _slope_pin(self, c, t, slope, tol, name):
+        bp, h = self.bp[c], F(1, 100)
+        a, b = F(t) - h, F(t) + h
+        for x in bp:  # both sample points on one piece
+            if a < x <= b:
+                a, b = (x, x + 2 * h) if x - F(t) < h / 2 else (x - 2 * h, x - F(1, 10 ** 6))
+        w = 1 / (b - a)
+        return Pin([(c, b, w), (c, a, -w)], slope, tol, name)
+
+    def _end_slope_pin(self, c, end, slope):
+        """The stated slope of an end piece, held closer than its last decimal."""
+        x = self.bp[c][0] - 5 if end == "first" else self.bp[c][-1] + 5
+        return self._slope_pin(c, x, slope, 1e-7, "%s slope of %s" % (end, c))
+
+    def pins(self):
+        from .generate import pins_of
+        pins, free = [], []
+        for cat in self.cats:
+            pins += pins_of(cat)
+        for c, T, v, tol in self.extra:
+            pins.append(Pin([(c, T, 1)], v, tol, "extra %s at %s" % (c, T)))
+        for c, T, sl, tol in self.slopes:
+            pins.append(self._slope_pin(c, T, sl, tol, "slope %s at %s" % (c, T)))
+        for (c, end), slope in self.ends.items():
+            if (0 if end == "first" else len(self.bp[c])) not in self.given.get(c, {}):
+                pins.append(self._end_slope_pin(c, end, slope))
+        for s in self._st("pair_order"):  # a reversed pair: equal where it turns, then the lighter row above
+            for e in s.get("exceptions", []):
+                if e.get("reversed"):
+                    (up, low), t = e["pair"], F(e["from"])
+                    after = min(t + 10, F(s["hi"]))
+                    pins.append(Pin([(up, t, 1), (low, t, -1)], 0, 0.2, "turn %s %s" % (up, low)))
+                    pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
+        for s in self._st("breakpoint"):
+            below = s.get("below")
+            if below is None and "above" not in s:  # a step alone
+                x = F(s["x"])
+                pins.append(Pin([(s["curve"], x, 1), (s["curve"], x - F(1, 10 ** 9), -1)], s["step"],
+                                max(float(s["tol"]), 1e-3), s["id"]))
+            if below is not None:
+                pins.append(Pin([(s["curve"], F(s["x"]) - F(1, 10 ** 9), 1)], below, max(float(s["tol"]), 1e-3),
+                                s["id"]))
+            if "above" in s:
+                pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], max(float(s["tol"]), 1e-3), s["id"]))
+            free.append((s["curve"], s["x"]))
+        for c, (t0, t1, size) in self.falls.items():
+            pins.append(Pin([(c, t0, 1), (c, t1, -1)], size, 0.01, "fall %s" % c))
+            for t in (t0, t1):
+                if t not in self.bp[c] and self.bp[c][0] < t < self.bp[c][-1]:
+                    pins.append(self._slope_pin(c, t, 0, 0.01, "turn %s at %s" % (c, t)))
+            if t0 in self.bp[c]:  # the piece below rises into the fall
+                pins.append(self._slope_pin(c, t0 - F(1, 50), 2, 1.5, "rise %s to %s" % (c, t0)))
+        return pins, free
+
+    def _fit(self, base, deg, fixed, pins, free):
+        order = {c: sh["order"] for c, sh in self.shapes.items()}
+        curves = [CurveShape(c, self.shapes[c]["bp"], deg[c], order[c], fixed.get(c), self.end_width)
+                  for c in self.shapes]
+        fitter = Fitter(curves, base, pins, None, slope_w=self.slope_w, curv=self.curv, free_bps=free,
+                        decimals=self.descs[0].precision or None, solver=linalg.least_squares_np)
+        return fitter, fitter.run()
+
+    def run(self, order_rounds=6):
+        base = self.base()
+        deg = self.degrees(base)
+        fixed = {c: dict(p) for c, p in self.given.items()}
+        pins, free = self.pins()
+        for c, (t0, _, _) in self.falls.items():  # the top of a fall, above the values after it
+            pins.append(Pin([(c, t0, 1)], base[c](float(t0)), 1.0, "top %s at %s" % (c, t0)))
+        fitter, missed = self._fit(base, deg, fixed, pins, free)
+        for (c, end), slope in self._examples(fitter, self.ends).items():
+            pins.append(self._end_slope_pin(c, end, slope))
+        for c, x in self.ties:
+            i = self.bp[c].index(x)
+            if i in fixed.get(c, {}) or i + 1 in fixed.get(c, {}):
+                continue
+            lo, hi = self._interval(c, i)[0], self._interval(c, i + 1)[1]
+            own = [p for p in pins if len(p.terms) == 1 and p.terms[0][0] == c and lo <= p.terms[0][1] <= hi]
+            fixed.setdefault(c, {})[i] = fixed[c][i + 1] = self._joint(fitter, c, lo, hi, max(deg[c][i:i + 2]), own)
+        for _ in range(order_rounds):
+            fitter, missed = self._fit(base, deg, fixed, pins, free)
+            more = self._order_pins(fitter, base)
+            if not more:
+                break
+            pins += more
+        self.missed = [p.name for p in missed]
+        return {c: [{k: p.get(k, "0") for k in COEFS} for p in pcs] for c, pcs in fitter.result.items()}
+
+    def _order_pins(self, fitter, base, margin=3.0):
+        """Pins that put right the rows found out of their stated order: at
+        the worst place of each pair, the gap of the base (at least margin)."""
+        out = []
+        for s in self._st("pair_order"):
+            exc = {tuple(e["pair"]): float(F(e["from"])) - 0.5 for e in s.get("exceptions", [])}
+            lo, hi = float(F(s["lo"])), float(F(s["hi"]))
+            for up, low in (tuple(p) for p in s["pairs"]):
+                if up not in self.shapes or low not in self.shapes:
+                    continue
+                top = min(hi, exc.get((up, low), hi))
+                xs = {x for x in (lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)) if x <= top}
+                xs |= {float(b) for b in self.bp[up] + self.bp[low] if lo <= b <= top}
+                fu, fl = self._float(fitter, up), self._float(fitter, low)
+                last = None
+                for x in sorted(xs):
+                    if fu(x) - fl(x) < margin / 2 and \
+                            (last is None or x - last >= 2.5):
+                        gap = max(base[up](x) - base[low](x), margin)
+                        out.append(Pin([(up, x, 1), (low, x, -1)], gap, gap / 2, "order %s %s at %s" % (up, low, x)))
+                        last = x
+        return out
+
+    def _float(self, fitter, c):
+        pcs = [[float(F(p.get("c%d" % k, "0"))) for k in range(4)] for p in fitter.result[c]]
+        return _float_curve(self.bp[c], pcs)
+
+    def _examples(self, fitter, ends):
+        """Coefficient examples no given piece holds, as the end slopes of the
+        free last pieces nearest to them."""
+        out = {}
+        for s in self._st("coef_examples"):
+            if s["coef"] != "c1":
+                continue
+            for v in s["values"]:
+                if any(F(co.get("c1", "0")) == F(v) for pcs in self.given.values() for co in pcs.values()) or \
+                        F(v) in (F(x) for x in list(ends.values()) + list(out.values())):
+                    continue
+                cands = [(abs(F(fitter.result[c][-1].get("c1", "0")) - F(v)), c) for c in s["curves"]
+                         if (c, "last") not in ends and (c, "last") not in out
+                         and len(self.bp[c]) not in self.given.get(c, {})]
+                out[(min(cands)[1], "last")] = v
+        return out
+
+    def _joint(self, fitter, c, lo, hi, d, own=()):
+        """One polynomial of degree d over [lo, hi] through the fitted row
+        and the row's own pins there."""
+        from . import linalg
+        m, h = (lo + hi) / 2, (hi - lo) / 2
+        rows = []
+        for k in range(13):
+            x = lo + (hi - lo) * k / 12
+            rows.append(({j: ((x - m) / h) ** j for j in range(d + 1)}, float(fitter.value(c, x)), 1.0))
+        for p in own:
+            x = p.terms[0][1]
+            rows.append(({j: ((x - m) / h) ** j for j in range(d + 1)}, p.value, 1e3))
+        a = linalg.least_squares(rows, d + 1)
+        g = [sum(a[k] * _comb(k, j) * (-m) ** (k - j) / h ** k for k in range(j, d + 1)) for j in range(d + 1)]
+        return {"c%d" % j: _lit(g[j], fitter.decimals["c%d" % j]) for j in range(d + 1)}
+
+    def tables(self):
+        """{chart: {curve: pieces}} for every chart designed."""
+        res = self.run()
+        out = {}
+        for cat in self.cats:
+            own = [c for g in cat["groups"] for c in g["curves"]]
+            out[cat["chart"]] = {c: res[c] for c in own}
+        return out
+
+
+def _tabulated(f, lo=-90.0, hi=90.0, step=0.1):
+    """f on a fine grid, linear between its points and beyond them."""
+    n = int(round((hi - lo) / step))
+    ys = [f(lo + k * step) for k in range(n + 1)]
+
+    def g(T):
+        u = (T - lo) / step
+        k = min(max(int(u // 1), 0), n - 1)
+        return ys[k] + (ys[k + 1] - ys[k]) * (u - k)
+    return g
+
+
+def _float_curve(bp, pieces):
+    """A row evaluated in floats (breakpoints taking the piece above)."""
+    bps = [float(b) for b in bp]
+    pcs = [[float(c) for c in p] for p in pieces]
+
+    def f(T):
+        k = 0
+        while k < len(bps) and not T < bps[k]:
+            k += 1
+        p = pcs[k]
+        return p[0] + T * (p[1] + T * (p[2] + T * p[3]))
+    return f
+
+
+def _proportional(pts):
+    """A monotone cubic through the points, in proportion beyond them."""
+    f = pchip(pts)
+    (d0, v0), (d1, v1) = pts[0], pts[-1]
+    return lambda d: v0 * d / d0 if d < d0 else v1 * d / d1 if d > d1 else f(d)
+
+
+def _comb(n, k):
+    from math import comb
+    return comb(n, k)
+
+
+def _lit(v, dp):
+    s = ("%." + str(dp) + "f") % float(v)
+    s = s.rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
