@@ -202,6 +202,115 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- against another chart: shares --------------------------------------------------
+
+// This chart's curve and the compared one of an entry of "curves": a name
+// stands for the curve of that name in both, a pair names the two.
+std::pair<std::string, std::string> Compared(const json &c) {
+  if (c.is_string())
+    return {c.get<std::string>(), c.get<std::string>()};
+  return {c[0].get<std::string>(), c[1].get<std::string>()};
+}
+
+struct Term {
+  const Curve *curve;
+  double weight;
+};
+
+double PieceValue(const Piece &p, double x);
+
+// Least over [lo, hi] of the sum of weight · curve: on each stretch where
+// every term keeps one piece the sum is one polynomial, least at an end or
+// its vertex (sampled finely above degree 2, as the generator's verifier).
+double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
+  if (lo == hi) {
+    double v = 0;
+    for (const Term &t : terms)
+      v += t.weight * EvaluateCurve(*t.curve, lo);
+    return v;
+  }
+  std::vector<double> cuts{lo, hi};
+  for (const Term &t : terms)
+    for (double x : t.curve->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double worst = 1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    if (!(b > a))
+      continue;
+    std::vector<const Piece *> pieces;
+    Piece p{0, 0, 0, 0, 0}; // the sum's coefficients: where to look
+    for (const Term &t : terms) {
+      const Piece &q = *pieces.emplace_back(&PieceAt(*t.curve, (a + b) / 2));
+      p = {p.c0 + t.weight * q.c0, p.c1 + t.weight * q.c1, p.c2 + t.weight * q.c2, p.c3 + t.weight * q.c3,
+           p.c4 + t.weight * q.c4};
+    }
+    std::vector<double> xs{a, b};
+    if (p.c3 != 0 || p.c4 != 0) {
+      for (int k = 1; k < 400; ++k)
+        xs.push_back(a + (b - a) * k / 400);
+    } else if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b) {
+      xs.push_back(-p.c1 / (2 * p.c2));
+    }
+    for (double x : xs) { // each term as the evaluator gives it
+      double v = 0;
+      for (size_t k = 0; k < terms.size(); ++k)
+        v += terms[k].weight * PieceValue(*pieces[k], x);
+      worst = std::min(worst, v);
+    }
+  }
+  return worst;
+}
+
+// This chart's curve as a percentage of the compared curve of "chart",
+// within [min, max] at every step from lo to hi, or, without a step,
+// everywhere on [lo, hi]. With tol, min and max are the least and greatest
+// share to within tol: none passes them by more, each is reached.
+std::string CrossRatio(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9; // relative: the shares of double evaluations
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const bool stated = s.contains("tol");
+  const double tol = stated ? Num(s["tol"]) : 0;
+  std::vector<std::pair<const Curve *, const Curve *>> pairs;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    pairs.push_back({&Of(proof, mine), &OtherOf(proof, s, theirs)});
+  }
+  if (s.contains("step")) {
+    double mn = 1e300, mx = -1e300;
+    for (const auto &[mine, theirs] : pairs)
+      for (double t : Steps(lo, hi, true, Num(s["step"]))) {
+        const double share = EvaluateCurve(*mine, t) / EvaluateCurve(*theirs, t) * 100;
+        mn = std::min(mn, share);
+        mx = std::max(mx, share);
+      }
+    const double e = kRound * 100;
+    const bool ok = (!s.contains("min") || (mn >= Num(s["min"]) - tol - e && (!stated || mn <= Num(s["min"]) + tol + e))) &&
+                    (!s.contains("max") || (mx <= Num(s["max"]) + tol + e && (!stated || mx >= Num(s["max"]) - tol - e)));
+    return ok ? "" : "shares " + Str(mn) + " .. " + Str(mx) + " %";
+  }
+  for (const auto &[mine, theirs] : pairs)
+    if (LeastOf({{theirs, 1}}, lo, hi) <= 0)
+      return "the compared curve is not above zero";
+  for (const auto &[key, sign] : {std::pair{"min", 1.0}, std::pair{"max", -1.0}}) {
+    if (!s.contains(key))
+      continue;
+    const double bound = Num(s[key]) - sign * tol, reach = Num(s[key]) + sign * tol;
+    bool reached = false;
+    for (const auto &[mine, theirs] : pairs) {
+      const double scale = kRound * std::fabs(EvaluateCurve(*theirs, lo));
+      if (LeastOf({{mine, sign}, {theirs, -sign * bound / 100}}, lo, hi) < -scale)
+        return std::string("passes the ") + key + " share";
+      reached = reached || LeastOf({{mine, sign}, {theirs, -sign * reach / 100}}, lo, hi) <= scale;
+    }
+    if (stated && !reached)
+      return std::string("the ") + key + " share is not reached";
+  }
+  return "";
+}
+
 // --- orders and crossings ---------------------------------------------------------
 
 constexpr double kEps = 1e-9;
@@ -947,6 +1056,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_ratio", CrossRatio},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},
@@ -1045,31 +1155,7 @@ const FallRun *LargestFall(const std::vector<FallRun> &runs) {
 }
 
 double LeastDifference(const Curve &u, const Curve &l, double lo, double hi) {
-  std::vector<double> cuts{lo, hi};
-  for (const Curve *c : {&u, &l})
-    for (double x : c->bp)
-      if (x > lo && x < hi)
-        cuts.push_back(x);
-  std::sort(cuts.begin(), cuts.end());
-  double worst = 1e300;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = cuts[i + 1];
-    if (!(b > a))
-      continue;
-    const double mid = (a + b) / 2;
-    const Piece &pu = PieceAt(u, mid), &pl = PieceAt(l, mid);
-    std::vector<double> xs{a, b};
-    const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
-    if (pu.c3 != pl.c3 || pu.c4 != pl.c4) { // above degree 2: a fine sample, as the generator's verifier
-      for (int k = 1; k < 400; ++k)
-        xs.push_back(a + (b - a) * k / 400);
-    } else if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b) {
-      xs.push_back(-d1 / (2 * d2));
-    }
-    for (double x : xs)
-      worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
-  }
-  return worst;
+  return lo == hi ? 1e300 : LeastOf({{&u, 1}, {&l, -1}}, lo, hi); // a single point bounds nothing
 }
 
 std::optional<std::string> CheckGenericKind(const json &s, const ChartProof &proof) {

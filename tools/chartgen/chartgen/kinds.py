@@ -217,6 +217,63 @@ def cross_largest(tab, s):
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
 
 
+# --- against another chart: shares --------------------------------------------------
+
+def compared(s):
+    """[(this chart's curve, the compared curve)] of s["curves"]: a name stands
+    for the curve of that name in both, a pair names the two."""
+    return [(c, c) if isinstance(c, str) else (c[0], c[1]) for c in s["curves"]]
+
+
+def least_of(terms, lo, hi):
+    """Least over [lo, hi] of the sum of weight · curve over the terms
+    [(table, curve, weight)], exact (at a single point when lo = hi)."""
+    lo, hi = F(lo), F(hi)
+    if lo == hi:
+        return sum(w * t(c, lo) for t, c, w in terms)
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    worst = None
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        mn = extremes(p, a, b)[0]
+        worst = mn if worst is None else min(worst, mn)
+    return worst
+
+
+@kind("cross_ratio")
+def cross_ratio(tab, s):
+    """This chart's curve as a percentage of the compared curve of `chart`,
+    within [min, max] (each optional) at every `step` from lo to hi, or,
+    without a step, everywhere on [lo, hi]. With `tol`, min and max are the
+    least and greatest share to within tol: no share passes them by more,
+    and each is reached to within tol."""
+    other = tab.other(s["chart"])
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    stated = "tol" in s
+    pairs = compared(s)
+    if "step" in s:
+        shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in _samples(lo, hi, True, F(s["step"]))]
+        mn, mx = min(shares), max(shares)
+        ok = ("min" not in s or (mn >= F(s["min"]) - tol and (not stated or mn <= F(s["min"]) + tol))) and \
+            ("max" not in s or (mx <= F(s["max"]) + tol and (not stated or mx >= F(s["max"]) - tol)))
+        return ok, "shares %.4f .. %.4f %%" % (float(mn), float(mx))
+    for a, b in pairs:
+        if least_of([(other, b, 1)], lo, hi) <= 0:
+            return False, "%s of %s not above zero" % (b, s["chart"])
+    for key, sign in (("min", 1), ("max", -1)):
+        if key not in s:
+            continue
+        bound, reach = F(s[key]) - sign * tol, F(s[key]) + sign * tol
+        for a, b in pairs:  # share ≥ min: a − min/100·b ≥ 0; share ≤ max: max/100·b − a ≥ 0
+            if least_of([(tab, a, sign), (other, b, -sign * bound / 100)], lo, hi) < 0:
+                return False, "%s passes the %s share %s %%" % (a, key, s[key])
+        if stated and all(least_of([(tab, a, sign), (other, b, -sign * reach / 100)], lo, hi) > 0 for a, b in pairs):
+            return False, "the %s share %s %% is not reached" % (key, s[key])
+    return True, ""
+
+
+
 # --- falls ---------------------------------------------------------------------------
 
 def falls(tab, c, lo=F(-50), hi=F(50)):
