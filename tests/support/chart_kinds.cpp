@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -219,6 +220,28 @@ struct Term {
 
 double PieceValue(const Piece &p, double x);
 
+// The coefficients of the sum of weight · piece at x.
+Piece Sum(const std::vector<Term> &terms, double x) {
+  Piece p{0, 0, 0, 0, 0};
+  for (const Term &t : terms) {
+    const Piece &q = PieceAt(*t.curve, x);
+    p = {p.c0 + t.weight * q.c0, p.c1 + t.weight * q.c1, p.c2 + t.weight * q.c2, p.c3 + t.weight * q.c3,
+         p.c4 + t.weight * q.c4};
+  }
+  return p;
+}
+
+// lo, hi and every breakpoint of the terms between them, ascending.
+std::vector<double> Cuts(const std::vector<Term> &terms, double lo, double hi) {
+  std::vector<double> cuts{lo, hi};
+  for (const Term &t : terms)
+    for (double x : t.curve->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  return cuts;
+}
+
 // Least over [lo, hi] of the sum of weight · curve: on each stretch where
 // every term keeps one piece the sum is one polynomial, least at an end or
 // its vertex (sampled finely above degree 2, as the generator's verifier).
@@ -229,24 +252,16 @@ double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
       v += t.weight * EvaluateCurve(*t.curve, lo);
     return v;
   }
-  std::vector<double> cuts{lo, hi};
-  for (const Term &t : terms)
-    for (double x : t.curve->bp)
-      if (x > lo && x < hi)
-        cuts.push_back(x);
-  std::sort(cuts.begin(), cuts.end());
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
   double worst = 1e300;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1];
     if (!(b > a))
       continue;
     std::vector<const Piece *> pieces;
-    Piece p{0, 0, 0, 0, 0}; // the sum's coefficients: where to look
-    for (const Term &t : terms) {
-      const Piece &q = *pieces.emplace_back(&PieceAt(*t.curve, (a + b) / 2));
-      p = {p.c0 + t.weight * q.c0, p.c1 + t.weight * q.c1, p.c2 + t.weight * q.c2, p.c3 + t.weight * q.c3,
-           p.c4 + t.weight * q.c4};
-    }
+    for (const Term &t : terms)
+      pieces.push_back(&PieceAt(*t.curve, (a + b) / 2));
+    const Piece p = Sum(terms, (a + b) / 2); // the sum's coefficients: where to look
     std::vector<double> xs{a, b};
     if (p.c3 != 0 || p.c4 != 0) {
       for (int k = 1; k < 400; ++k)
@@ -307,6 +322,175 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
     }
     if (stated && !reached)
       return std::string("the ") + key + " share is not reached";
+  }
+  return "";
+}
+
+// --- crossings of a level, extremes, differences -----------------------------------------
+
+struct Stretch {
+  double a, b;
+  Piece p;
+};
+
+// The pieces on [lo, hi] of an entry of "curves": a curve (less the curve of
+// that name of "chart", when given) or a pair [a, b], a less b (b of "chart"
+// when given); its slope with of: slope.
+std::vector<Stretch> Quantity(const json &s, const ChartProof &proof, const json &e) {
+  const bool other = s.contains("chart");
+  std::vector<Term> terms;
+  if (e.is_string()) {
+    terms.push_back({&Of(proof, e), 1});
+    if (other)
+      terms.push_back({&OtherOf(proof, s, e.get<std::string>()), -1});
+  } else {
+    terms.push_back({&Of(proof, e[0]), 1});
+    terms.push_back({other ? &OtherOf(proof, s, e[1].get<std::string>()) : &Of(proof, e[1]), -1});
+  }
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
+  std::vector<Stretch> out;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    if (!(cuts[i + 1] > cuts[i]))
+      continue;
+    Piece p = Sum(terms, (cuts[i] + cuts[i + 1]) / 2);
+    if (s.value("of", "value") == "slope")
+      p = {p.c1, 2 * p.c2, 3 * p.c3, 4 * p.c4, 0};
+    out.push_back({cuts[i], cuts[i + 1], p});
+  }
+  return out;
+}
+
+int DegreeOf(const Piece &p);
+
+// Points of [a, b] where p may take its extremes: the ends, the roots of its
+// slope up to degree 3, a sample of 400 above.
+std::vector<double> Critical(const Piece &p, double a, double b) {
+  std::vector<double> xs{a, b};
+  const int d = DegreeOf(p);
+  if (d == 2) {
+    xs.push_back(-p.c1 / (2 * p.c2));
+  } else if (d == 3) {
+    const double qa = 3 * p.c3, qb = 2 * p.c2, qc = p.c1, disc = qb * qb - 4 * qa * qc;
+    if (disc >= 0)
+      xs.insert(xs.end(), {(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)});
+  } else if (d > 3) {
+    for (int k = 1; k < 400; ++k)
+      xs.push_back(a + (b - a) * k / 400);
+  }
+  std::erase_if(xs, [a, b](double x) { return x < a || x > b; });
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+double MinOn(const Piece &p, double a, double b) {
+  double v = 1e300;
+  for (double x : Critical(p, a, b))
+    v = std::min(v, Value(p, x));
+  return v;
+}
+
+// The first x of [a, b] with q(x) >= 0: exact for a line, else a sample of
+// 400 and the vertex of a quadratic, then halving to about 1e-12.
+std::optional<double> FirstReach(const Piece &q, double a, double b) {
+  if (Value(q, a) >= 0)
+    return a;
+  const int d = DegreeOf(q);
+  if (d == 0)
+    return std::nullopt;
+  if (d == 1) {
+    const double x = -q.c0 / q.c1;
+    return x > a && x <= b ? std::optional(x) : std::nullopt;
+  }
+  std::vector<double> xs;
+  for (int k = 1; k <= 400; ++k)
+    xs.push_back(a + (b - a) * k / 400);
+  if (d == 2 && -q.c1 / (2 * q.c2) > a && -q.c1 / (2 * q.c2) < b)
+    xs.push_back(-q.c1 / (2 * q.c2));
+  std::sort(xs.begin(), xs.end());
+  double prev = a;
+  for (double x : xs) {
+    if (Value(q, x) >= 0) {
+      double lo = prev, hi = x;
+      for (int k = 0; k < 45; ++k) {
+        const double m = (lo + hi) / 2;
+        (Value(q, m) >= 0 ? hi : lo) = m;
+      }
+      return hi;
+    }
+    prev = x;
+  }
+  return std::nullopt;
+}
+
+// q - level, turned so that "beyond the level" is positive.
+Piece Beyond(Piece p, double level, double sign) {
+  return {sign * (p.c0 - level), sign * p.c1, sign * p.c2, sign * p.c3, sign * p.c4};
+}
+
+// The first temperature of [lo, hi] at which one of the curves (a curve or a
+// difference, its value or its slope) reaches the level going up or down is
+// at, within tol, and on "curve" when named; with stays, that curve stays at
+// or beyond the level from there to hi.
+std::string LevelCrossing(const json &s, const ChartProof &proof) {
+  const double level = s.contains("level") ? Num(s["level"]) : 0;
+  const double sign = s.value("direction", "up") == "up" ? 1 : -1;
+  std::optional<double> best;
+  const json *first = nullptr;
+  for (const auto &e : s["curves"])
+    for (const Stretch &st : Quantity(s, proof, e))
+      if (const auto x = FirstReach(Beyond(st.p, level, sign), st.a, st.b)) {
+        if (!best || *x < *best) {
+          best = x;
+          first = &e;
+        }
+        break;
+      }
+  if (!best)
+    return "nothing reaches the level";
+  const std::string name = first->is_string() ? first->get<std::string>() : (*first)[0].get<std::string>();
+  if (std::fabs(*best - Num(s["at"])) > Num(s["tol"]) + 1e-9 || s.value("curve", name) != name)
+    return "first at " + Str(*best) + " on " + name;
+  if (s.value("stays", false))
+    for (const Stretch &st : Quantity(s, proof, *first))
+      if (st.b > *best && MinOn(Beyond(st.p, level, sign), std::max(st.a, *best), st.b) < -1e-9)
+        return name + " leaves the level again after " + Str(*best);
+  return "";
+}
+
+// The greatest (which: max) or least (min) value of the curve on [lo, hi]
+// lies at "at" within tol (the first such place); with value, within value_tol.
+std::string ExtremeAt(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const double sign = s["which"] == "max" ? 1 : -1, lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<double> cuts{lo, hi};
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double at = lo, best = -1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const Piece &p = PieceAt(c, (cuts[i] + cuts[i + 1]) / 2);
+    for (double x : Critical(p, cuts[i], cuts[i + 1]))
+      if (sign * Value(p, x) > best + 1e-9) {
+        best = sign * Value(p, x);
+        at = x;
+      }
+  }
+  const bool ok = std::fabs(at - Num(s["at"])) <= Num(s["tol"]) + 1e-9 &&
+                  (!s.contains("value") || std::fabs(sign * best - Num(s["value"])) <= Num(s["value_tol"]) + 1e-9);
+  return ok ? "" : s["which"].get<std::string>() + " " + Str(sign * best) + " at " + Str(at);
+}
+
+// a less b (b of "chart" when given) is the polynomial coefs within tol everywhere on [lo, hi].
+std::string DifferenceIs(const json &s, const ChartProof &proof) {
+  const Piece want = Coefs(s["coefs"]);
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const Stretch &st : Quantity(s, proof, json::array({s["a"], s["b"]}))) {
+    const Piece d{st.p.c0 - want.c0, st.p.c1 - want.c1, st.p.c2 - want.c2, st.p.c3 - want.c3, st.p.c4 - want.c4};
+    const Piece neg{-d.c0, -d.c1, -d.c2, -d.c3, -d.c4};
+    if (MinOn(d, st.a, st.b) < -tol || MinOn(neg, st.a, st.b) < -tol)
+      return "off the polynomial on [" + Str(st.a) + ", " + Str(st.b) + "]";
   }
   return "";
 }
@@ -1057,6 +1241,9 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
       {"cross_ratio", CrossRatio},
+      {"level_crossing", LevelCrossing},
+      {"extreme_at", ExtremeAt},
+      {"difference_is", DifferenceIs},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},

@@ -9,7 +9,7 @@ kinds for the C++ proof."""
 import re
 from fractions import Fraction as F
 
-from .verify import degree, extremes, peval, subintervals
+from .verify import degree, extremes, pderiv, peval, subintervals
 
 KINDS = {}
 
@@ -272,6 +272,134 @@ def cross_ratio(tab, s):
             return False, "the %s share %s %% is not reached" % (key, s[key])
     return True, ""
 
+
+# --- crossings of a level, extremes, differences ------------------------------------------
+
+def _quantity(tab, s, entry):
+    """The pieces [(a, b, polynomial)] on [lo, hi] of an entry of s["curves"]:
+    a curve (less the curve of that name of `chart`, when given) or a pair
+    [a, b], a less b (b of `chart` when given); its slope with of: slope."""
+    other = tab.other(s["chart"]) if "chart" in s else None
+    if isinstance(entry, str):
+        terms = [(tab, entry, 1)] + ([(other, entry, -1)] if other else [])
+    else:
+        terms = [(tab, entry[0], 1), (other or tab, entry[1], -1)]
+    lo, hi = F(s["lo"]), F(s["hi"])
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    out = []
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        if s.get("of") == "slope":
+            p = pderiv(p) + [F(0)]
+        out.append((a, b, p))
+    return out
+
+
+def _first_reach(q, a, b):
+    """The first x of [a, b] with q(x) ≥ 0 (exact up to degree 1, to about
+    1e-12 above), or None."""
+    if peval(q, a) >= 0:
+        return a
+    d = degree(q)
+    if d == 0:
+        return None
+    if d == 1:
+        x = -q[0] / q[1]
+        return x if a < x <= b else None
+    xs = [a + (b - a) * F(k, 400) for k in range(1, 401)]
+    if d == 2 and a < -q[1] / (2 * q[2]) < b:
+        xs = sorted(xs + [-q[1] / (2 * q[2])])
+    prev = a
+    for x in xs:
+        if peval(q, x) >= 0:
+            lo, hi = prev, x
+            for _ in range(45):
+                m = (lo + hi) / 2
+                lo, hi = (lo, m) if peval(q, m) >= 0 else (m, hi)
+            return hi
+        prev = x
+    return None
+
+
+@kind("level_crossing")
+def level_crossing(tab, s):
+    """The first temperature of [lo, hi] at which one of `curves` (each a
+    curve, or a difference, see _quantity; its value or, with of: slope, its
+    slope) reaches `level` (default 0) going `direction` (up: from below to
+    at least the level; down: to at most it) is `at`, within tol, and on
+    `curve` when named (a pair by its first curve); with `stays`, from there
+    to hi that curve stays at or beyond the level."""
+    level, up = F(s.get("level", "0")), s.get("direction", "up") == "up"
+    sign = 1 if up else -1
+    best = None
+    for e in s["curves"]:
+        for a, b, p in _quantity(tab, s, e):
+            q = [sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)]
+            x = _first_reach(q, a, b)
+            if x is not None:
+                if best is None or x < best[0]:
+                    best = (x, e if isinstance(e, str) else e[0], e)
+                break
+    if best is None:
+        return False, "nothing reaches %s" % s.get("level", "0")
+    x, name, e = best
+    ok = abs(x - F(s["at"])) <= F(s["tol"]) and s.get("curve", name) == name
+    if ok and s.get("stays"):
+        ok = all(extremes([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], max(a, x), b)[0] >= 0
+                 for a, b, p in _quantity(tab, s, e) if b > x)
+    return ok, "first at %.4f on %s" % (float(x), name)
+
+
+def _critical(p, a, b):
+    """Points of [a, b] where polynomial p may take its extremes: the ends,
+    the roots of its slope up to degree 3 (to double precision), a fine
+    sample above."""
+    xs = [a, b]
+    d = degree(p)
+    if d == 2:
+        xs.append(-p[1] / (2 * p[2]))
+    elif d == 3:
+        qa, qb, qc = 3 * p[3], 2 * p[2], p[1]
+        disc = qb * qb - 4 * qa * qc
+        if disc >= 0:
+            r = F(float(disc) ** 0.5)
+            xs += [(-qb - r) / (2 * qa), (-qb + r) / (2 * qa)]
+    elif d > 3:
+        xs += [a + (b - a) * F(k, 400) for k in range(1, 400)]
+    return sorted(x for x in xs if a <= x <= b)
+
+
+@kind("extreme_at")
+def extreme_at(tab, s):
+    """The greatest (which: max) or least (min) value of `curve` on [lo, hi]
+    lies at `at` within tol (the first such place), and with `value` is it
+    within value_tol."""
+    sign = 1 if s["which"] == "max" else -1
+    best = None
+    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        p = tab.piece(s["curve"], (a + b) / 2)
+        for x in _critical(p, a, b):
+            v = sign * peval(p, x)
+            if best is None or v > best[1]:
+                best = (x, v)
+    x, v = best[0], sign * best[1]
+    ok = abs(x - F(s["at"])) <= F(s["tol"])
+    if "value" in s:
+        ok = ok and abs(v - F(s["value"])) <= F(s["value_tol"])
+    return ok, "%s %.4f at %.4f" % (s["which"], float(v), float(x))
+
+
+@kind("difference_is")
+def difference_is(tab, s):
+    """a less b (b of `chart` when given) is the polynomial `coefs` within tol everywhere on [lo, hi]."""
+    want = _coefs(s["coefs"])
+    tol = F(s["tol"])
+    for a, b, p in _quantity(tab, dict(s, curves=None), [s["a"], s["b"]]):
+        mn, mx = extremes([x - y for x, y in zip(p, want)], a, b)
+        if mn < -tol or mx > tol:
+            return False, "off by %.5f on [%s, %s]" % (float(max(-mn, mx)), float(a), float(b))
+    return True, ""
 
 
 # --- falls ---------------------------------------------------------------------------
