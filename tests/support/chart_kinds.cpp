@@ -326,6 +326,73 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// d = the compared curve of "chart" less this chart's curve, at every step
+// from lo to hi: within [min, max] (each optional, widened by tol) but at
+// the places of "outside" ({curve, x}, or {curve}: any place of it), where d
+// lies outside them and within the entry's own min and max when given;
+// exactly the listed places lie outside (a curve-wide entry at one place at
+// least). With "equal", exactly there |d| <= tol. least and greatest (a
+// value, within tol, or [lo, hi]): the least and greatest d of the others.
+std::string CrossBetween(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
+  auto inside = [tol](double d, const json &e) {
+    return (!e.contains("min") || d >= Num(e["min"]) - tol) && (!e.contains("max") || d <= Num(e["max"]) + tol);
+  };
+  using Place = std::pair<std::string, std::optional<double>>;
+  auto place = [](const json &e) {
+    return Place{e["curve"].get<std::string>(), e.contains("x") ? std::optional(Num(e["x"])) : std::nullopt};
+  };
+  const json listed = s.value("outside", json::array());
+  std::map<Place, const json *> outside;
+  for (const auto &e : listed)
+    outside[place(e)] = &e;
+  std::set<Place> equal, found;
+  for (const auto &e : s.value("equal", json::array()))
+    equal.insert(place(e));
+  std::vector<double> ordinary;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const Curve &m = Of(proof, mine), &o = OtherOf(proof, s, theirs);
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      const double d = EvaluateCurve(o, t) - EvaluateCurve(m, t);
+      const std::string at = mine + " at " + Str(t) + ": " + Str(d);
+      const Place here{mine, t}, anywhere{mine, std::nullopt};
+      if (s.contains("equal")) {
+        const bool listed = equal.count(here) || equal.count(anywhere);
+        if (listed != (std::fabs(d) <= tol))
+          return at + (listed ? ", listed equal" : ", equal");
+        if (listed)
+          continue;
+      }
+      const auto e = outside.count(here) ? outside.find(here) : outside.find(anywhere);
+      if (inside(d, s)) {
+        if (outside.count(here))
+          return at + ", listed outside";
+        ordinary.push_back(d);
+      } else if (e == outside.end() || !inside(d, *e->second)) {
+        return at;
+      } else {
+        found.insert(e->first);
+      }
+    }
+  }
+  if (found.size() != outside.size())
+    return "a listed place is never outside";
+  for (const char *name : {"least", "greatest"}) {
+    if (!s.contains(name))
+      continue;
+    if (ordinary.empty())
+      return std::string("no place for the ") + name + " difference";
+    const double v = name[0] == 'l' ? *std::min_element(ordinary.begin(), ordinary.end())
+                                    : *std::max_element(ordinary.begin(), ordinary.end());
+    const json &want = s[name];
+    if (want.is_array() ? v < Num(want[0]) - kRound || v > Num(want[1]) + kRound : std::fabs(v - Num(want)) > tol)
+      return std::string(name) + " " + Str(v);
+  }
+  return "";
+}
+
 // --- crossings of a level, extremes, differences -----------------------------------------
 
 struct Stretch {
@@ -1241,6 +1308,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
       {"cross_ratio", CrossRatio},
+      {"cross_between", CrossBetween},
       {"level_crossing", LevelCrossing},
       {"extreme_at", ExtremeAt},
       {"difference_is", DifferenceIs},

@@ -273,6 +273,58 @@ def cross_ratio(tab, s):
     return True, ""
 
 
+@kind("cross_between")
+def cross_between(tab, s):
+    """d = the compared curve of `chart` less this chart's curve (see
+    compared), at every `step` from lo to hi: within [min, max] (each
+    optional, widened by tol) but at the places of `outside` ({curve, x}, or
+    {curve} for any place of it), where d lies outside them and within the
+    entry's own `min`/`max` when given. Exactly the listed places lie outside
+    (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
+    [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
+    within tol, or [lo, hi]): the least and greatest d of the other places."""
+    other = tab.other(s["chart"])
+    tol = F(s.get("tol", "0"))
+
+    def inside(d, e):
+        return ("min" not in e or d >= F(e["min"]) - tol) and ("max" not in e or d <= F(e["max"]) + tol)
+
+    def key(e):
+        return e["curve"], F(e["x"]) if "x" in e else None
+    outside = {key(e): e for e in s.get("outside", [])}
+    equal = {key(e) for e in s["equal"]} if "equal" in s else None
+    found, ordinary = set(), []
+    for a, b in compared(s):
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            d = other(b, x) - tab(a, x)
+            if equal is not None:
+                listed = (a, x) in equal or (a, None) in equal
+                if listed != (abs(d) <= tol):
+                    return False, "%s at %s: %s %.4f" % (a, float(x), "listed equal" if listed else "equal", float(d))
+                if listed:
+                    continue
+            e = outside.get((a, x)) or outside.get((a, None))
+            if inside(d, s):
+                if (a, x) in outside:
+                    return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
+                ordinary.append(d)
+            elif e is None or not inside(d, e):
+                return False, "%s at %s: %.4f" % (a, float(x), float(d))
+            else:
+                found.add(key(e))
+    if set(outside) - found:
+        return False, "never outside: %s" % sorted(str(k) for k in set(outside) - found)[:3]
+    for name, pick in (("least", min), ("greatest", max)):
+        if name in s:
+            if not ordinary:
+                return False, "no place for the %s difference" % name
+            v, want = pick(ordinary), s[name]
+            ok = F(want[0]) <= v <= F(want[1]) if isinstance(want, list) else abs(v - F(want)) <= tol
+            if not ok:
+                return False, "%s %.4f" % (name, float(v))
+    return True, "%d places" % (len(ordinary) + len(found))
+
+
 # --- crossings of a level, extremes, differences ------------------------------------------
 
 def _quantity(tab, s, entry):
