@@ -219,6 +219,7 @@ struct Term {
 };
 
 double PieceValue(const Piece &p, double x);
+size_t BpIndex(const Curve &c, double x);
 
 // The coefficients of the sum of weight · piece at x.
 Piece Sum(const std::vector<Term> &terms, double x) {
@@ -560,6 +561,58 @@ std::string DifferenceIs(const json &s, const ChartProof &proof) {
       return "off the polynomial on [" + Str(st.a) + ", " + Str(st.b) + "]";
   }
   return "";
+}
+
+// --- whole values on a grid -----------------------------------------------------------------
+
+// Each curve a whole multiple of unit (default 1), within tol, at every
+// multiple of step in its range (lo to hi, else its own lowest to highest
+// breakpoint), at each temperature of "at", and with breakpoints at each of
+// its breakpoints in range; with both_sides, where such a place is a
+// breakpoint, the piece below it too. Exactly the exceptions are not.
+std::string WholeGrid(const json &s, const ChartProof &proof) {
+  const double unit = s.contains("unit") ? Num(s["unit"]) : 1, tol = Num(s["tol"]) + 1e-9;
+  std::set<std::pair<std::string, double>> want, got;
+  for (const auto &e : s.value("exceptions", json::array()))
+    want.insert({e[0].get<std::string>(), Num(e[1])});
+  auto whole = [unit, tol](double v) { return std::fabs(v / unit - std::round(v / unit)) * unit <= tol; };
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    double r0 = 1, r1 = 0;
+    if (s.contains("lo")) {
+      r0 = Num(s["lo"]);
+      r1 = Num(s["hi"]);
+    } else if (!c.bp.empty()) {
+      r0 = c.bp.front();
+      r1 = c.bp.back();
+    }
+    std::set<double> xs;
+    for (const auto &x : s.value("at", json::array()))
+      xs.insert(Num(x));
+    if (s.contains("step") && r0 <= r1) {
+      const double step = Num(s["step"]);
+      for (double k = std::ceil(r0 / step - 1e-9); k * step <= r1 + 1e-9; ++k)
+        xs.insert(k * step);
+    }
+    if (s.value("breakpoints", false))
+      for (double b : c.bp)
+        if (b >= r0 && b <= r1)
+          xs.insert(b);
+    for (double x : xs) {
+      bool ok = whole(EvaluateCurve(c, x));
+      const size_t i = BpIndex(c, x);
+      if (s.value("both_sides", false) && i < c.bp.size())
+        ok = ok && whole(PieceValue(c.pieces[i], x));
+      if (!ok)
+        got.insert({id.get<std::string>(), x});
+    }
+  }
+  if (got == want)
+    return "";
+  for (const auto &[id, x] : got)
+    if (!want.count({id, x}))
+      return id + " not whole at " + Str(x);
+  return "a listed place is whole";
 }
 
 // --- orders and crossings ---------------------------------------------------------
@@ -1312,6 +1365,7 @@ const std::map<std::string, Check> &Kinds() {
       {"level_crossing", LevelCrossing},
       {"extreme_at", ExtremeAt},
       {"difference_is", DifferenceIs},
+      {"whole_grid", WholeGrid},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},

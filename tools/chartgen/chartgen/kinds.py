@@ -454,6 +454,45 @@ def difference_is(tab, s):
     return True, ""
 
 
+# --- whole values on a grid -----------------------------------------------------------------
+
+@kind("whole_grid")
+def whole_grid(tab, s):
+    """Each curve a whole multiple of `unit` (default 1), within tol, at every
+    multiple of `step` in its range (lo to hi, else its own lowest to highest
+    breakpoint), at each temperature of `at`, and with `breakpoints` at each
+    of its breakpoints in range; with `both_sides`, where such a place is a
+    breakpoint, the piece below it too. Exactly the places of `exceptions`
+    ([curve, x]) are not."""
+    unit, tol = F(s.get("unit", "1")), F(s["tol"])
+    want = {(c, F(x)) for c, x in s.get("exceptions", [])}
+    got = set()
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        if "lo" in s:
+            r0, r1 = F(s["lo"]), F(s["hi"])
+        elif bp:
+            r0, r1 = bp[0], bp[-1]
+        else:
+            r0, r1 = F(1), F(0)
+        xs = {F(x) for x in s.get("at", [])}
+        if "step" in s and r0 <= r1:
+            step = F(s["step"])
+            k = -((-r0) // step)
+            while k * step <= r1:
+                xs.add(k * step)
+                k += 1
+        if s.get("breakpoints"):
+            xs.update(b for b in bp if r0 <= b <= r1)
+        for x in xs:
+            vals = [tab(c, x)]
+            if s.get("both_sides") and x in bp:
+                vals.append(peval(pcs[bp.index(x)], x))
+            if any(abs(v / unit - round(v / unit)) * unit > tol for v in vals):
+                got.add((c, x))
+    return got == want, "not whole: %s" % sorted((c, float(x)) for c, x in got ^ want)[:4]
+
+
 # --- falls ---------------------------------------------------------------------------
 
 def falls(tab, c, lo=F(-50), hi=F(50)):
