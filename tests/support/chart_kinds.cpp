@@ -615,6 +615,92 @@ std::string WholeGrid(const json &s, const ChartProof &proof) {
   return "a listed place is whole";
 }
 
+// --- the same curves ------------------------------------------------------------------------
+
+bool Identical(const Curve &a, const Curve &b) {
+  return std::equal(a.bp.begin(), a.bp.end(), b.bp.begin(), b.bp.end()) &&
+         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(), Same);
+}
+
+// The greatest |a - b| on [lo, hi].
+double Apart(const Curve &a, const Curve &b, double lo, double hi) {
+  return -std::min(LeastOf({{&a, 1}, {&b, -1}}, lo, hi), LeastOf({{&b, 1}, {&a, -1}}, lo, hi));
+}
+
+// Pairs of curves (a pair of this chart's curves when no chart is named)
+// identical: the same breakpoints and pieces. A pair with spans ({curve, lo,
+// hi, max}, by its first curve) differs only there: one polynomial
+// everywhere else, not one somewhere in each span, at most max apart there.
+// With count (n or [least, most]) only so many of the other pairs are
+// identical, exactly the listed ones when given; within {lo, hi, max}: the
+// pairs not identical at most max apart on [lo, hi].
+std::string SameCurves(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const bool other = s.contains("chart");
+  const json spans = s.value("spans", json::array());
+  std::vector<std::string> same;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const Curve &a = Of(proof, mine), &b = other ? OtherOf(proof, s, theirs) : Of(proof, theirs);
+    std::vector<const json *> own;
+    for (const auto &e : spans)
+      if (e["curve"] == mine)
+        own.push_back(&e);
+    if (own.empty()) {
+      if (Identical(a, b)) {
+        same.push_back(mine);
+      } else if (!s.contains("count")) {
+        return mine + " differs from " + theirs;
+      } else if (s.contains("within")) {
+        const json &w = s["within"];
+        if (Apart(a, b, Num(w["lo"]), Num(w["hi"])) > Num(w["max"]) + kRound)
+          return mine + " and " + theirs + " further apart";
+      }
+      continue;
+    }
+    std::vector<double> cuts(a.bp.begin(), a.bp.end());
+    cuts.insert(cuts.end(), b.bp.begin(), b.bp.end());
+    for (const json *e : own)
+      cuts.insert(cuts.end(), {Num((*e)["lo"]), Num((*e)["hi"])});
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::set<const json *> differ;
+    for (size_t i = 0; i <= cuts.size(); ++i) { // the stretches between the cuts and the two unbounded ends
+      const bool bounded = i > 0 && i < cuts.size();
+      const double m = i == 0 ? cuts.front() - 1 : i == cuts.size() ? cuts.back() + 1 : (cuts[i - 1] + cuts[i]) / 2;
+      if (Same(PieceAt(a, m), PieceAt(b, m)))
+        continue;
+      const auto e = std::find_if(own.begin(), own.end(), [&](const json *e) {
+        return bounded && Num((*e)["lo"]) <= cuts[i - 1] && cuts[i] <= Num((*e)["hi"]);
+      });
+      if (e == own.end())
+        return mine + " differs from " + theirs + " outside its spans, near " + Str(m);
+      differ.insert(*e);
+    }
+    for (const json *e : own) {
+      if (!differ.count(e))
+        return mine + " the same as " + theirs + " on a listed span";
+      if (e->contains("max") && Apart(a, b, Num((*e)["lo"]), Num((*e)["hi"])) > Num((*e)["max"]) + kRound)
+        return mine + " further from " + theirs + " on its span";
+    }
+  }
+  if (s.contains("count")) {
+    const json &n = s["count"];
+    const size_t least = n.is_array() ? n[0].get<size_t>() : n.get<size_t>();
+    const size_t most = n.is_array() ? n[1].get<size_t>() : least;
+    if (same.size() < least || same.size() > most)
+      return std::to_string(same.size()) + " identical";
+    if (s.contains("listed")) {
+      std::vector<std::string> want = s["listed"];
+      std::sort(want.begin(), want.end());
+      std::sort(same.begin(), same.end());
+      if (want != same)
+        return "other curves identical";
+    }
+  }
+  return "";
+}
+
 // --- orders and crossings ---------------------------------------------------------
 
 constexpr double kEps = 1e-9;
@@ -1366,6 +1452,7 @@ const std::map<std::string, Check> &Kinds() {
       {"extreme_at", ExtremeAt},
       {"difference_is", DifferenceIs},
       {"whole_grid", WholeGrid},
+      {"same_curves", SameCurves},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},

@@ -493,6 +493,64 @@ def whole_grid(tab, s):
     return got == want, "not whole: %s" % sorted((c, float(x)) for c, x in got ^ want)[:4]
 
 
+# --- the same curves ------------------------------------------------------------------------
+
+def _apart(tab, a, other, b, lo, hi):
+    """The greatest |a − b| on [lo, hi] (b of the table `other`)."""
+    return -min(least_of([(tab, a, 1), (other, b, -1)], lo, hi), least_of([(other, b, 1), (tab, a, -1)], lo, hi))
+
+
+@kind("same_curves")
+def same_curves(tab, s):
+    """Pairs of `curves` (see compared; a pair of this chart's curves when no
+    `chart` is named) are identical: the same breakpoints and pieces. A pair
+    with `spans` ({curve, lo, hi, optional max}, by its first curve) differs
+    only there: one polynomial everywhere else, not one somewhere in each
+    span, and at most max apart there. With `count` (n, or [least, most])
+    only so many of the other pairs are identical, exactly the `listed` ones
+    (by first curve) when given; with `within` {lo, hi, max} the pairs not
+    identical are at most max apart on [lo, hi]."""
+    ot = tab.other(s["chart"]) if "chart" in s else tab
+    spans = {}
+    for e in s.get("spans", []):
+        spans.setdefault(e["curve"], []).append(e)
+    same = []
+    for a, b in compared(s):
+        if a not in spans:
+            if tab.curves[a] == ot.curves[b]:
+                same.append(a)
+            elif "count" not in s:
+                return False, "%s differs from %s" % (a, b)
+            elif "within" in s:
+                w = s["within"]
+                if _apart(tab, a, ot, b, w["lo"], w["hi"]) > F(w["max"]):
+                    return False, "%s and %s more than %s apart" % (a, b, w["max"])
+            continue
+        cuts = sorted(set(tab.curves[a][0]) | set(ot.curves[b][0]) |
+                      {F(e[k]) for e in spans[a] for k in ("lo", "hi")})
+        stretches = [(None, cuts[0], cuts[0] - 1)] + [(x, y, (x + y) / 2) for x, y in zip(cuts, cuts[1:])] + \
+            [(cuts[-1], None, cuts[-1] + 1)]
+        differ = set()
+        for x, y, m in stretches:
+            if tab.piece(a, m) == ot.piece(b, m):
+                continue
+            e = next((e for e in spans[a] if x is not None and y is not None and F(e["lo"]) <= x and y <= F(e["hi"])), None)
+            if e is None:
+                return False, "%s differs from %s outside its spans, near %s" % (a, b, float(m))
+            differ.add(id(e))
+        for e in spans[a]:
+            if id(e) not in differ:
+                return False, "%s the same as %s on [%s, %s]" % (a, b, e["lo"], e["hi"])
+            if "max" in e and _apart(tab, a, ot, b, e["lo"], e["hi"]) > F(e["max"]):
+                return False, "%s more than %s from %s on its span" % (a, e["max"], b)
+    if "count" in s:
+        n = s["count"]
+        least, most = (n, n) if isinstance(n, int) else (n[0], n[1])
+        if not least <= len(same) <= most or ("listed" in s and sorted(same) != sorted(s["listed"])):
+            return False, "%d identical: %s" % (len(same), same[:6])
+    return True, "%d identical" % len(same)
+
+
 # --- falls ---------------------------------------------------------------------------
 
 def falls(tab, c, lo=F(-50), hi=F(50)):
