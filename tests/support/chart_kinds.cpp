@@ -701,6 +701,59 @@ std::string SameCurves(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- spreads and common values ------------------------------------------------------------------
+
+// The greatest spread (highest less lowest curve at one temperature) on [lo, hi].
+double Widest(const json &curves, const ChartProof &proof, double lo, double hi) {
+  double w = -1e300;
+  for (const auto &a : curves)
+    for (const auto &b : curves)
+      if (a != b)
+        w = std::max(w, -LeastOf({{&Of(proof, b), 1}, {&Of(proof, a), -1}}, lo, hi));
+  return w;
+}
+
+// The curves within max of one another everywhere on [lo, hi]; with min, by
+// at least that somewhere; with beyond (eps), by more than max somewhere on
+// [hi, hi + eps]: the range ends at hi.
+std::string Spread(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double w = Widest(s["curves"], proof, lo, hi);
+  bool ok = (!s.contains("max") || w <= Num(s["max"]) + kRound) && (!s.contains("min") || w >= Num(s["min"]) - kRound);
+  if (ok && s.contains("beyond"))
+    ok = Widest(s["curves"], proof, hi, hi + Num(s["beyond"])) > Num(s["max"]) + kRound;
+  return ok ? "" : "spread up to " + Str(w);
+}
+
+// At x, of the curves exactly those of each group ({value, curves}) hold its
+// value within tol; with most (and lo, hi, step), at no step from lo to hi
+// do more than most of the curves hold one value within tol.
+std::string CommonValue(const json &s, const ChartProof &proof) {
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const auto &g : s.value("groups", json::array())) {
+    std::set<std::string> got, want;
+    for (const auto &c : g["curves"])
+      want.insert(c.get<std::string>());
+    for (const auto &c : s["curves"])
+      if (std::fabs(EvaluateCurve(Of(proof, c), Num(s["x"])) - Num(g["value"])) <= tol)
+        got.insert(c.get<std::string>());
+    if (got != want)
+      return "other curves at " + Str(Num(g["value"]));
+  }
+  if (s.contains("most"))
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      std::vector<double> vals;
+      for (const auto &c : s["curves"])
+        vals.push_back(EvaluateCurve(Of(proof, c), t));
+      for (double v : vals)
+        if (std::count_if(vals.begin(), vals.end(), [&](double w) { return std::fabs(w - v) <= tol; }) >
+            s["most"].get<long>())
+          return "more curves share a value at " + Str(t);
+    }
+  return "";
+}
+
 // --- orders and crossings ---------------------------------------------------------
 
 constexpr double kEps = 1e-9;
@@ -1453,6 +1506,8 @@ const std::map<std::string, Check> &Kinds() {
       {"difference_is", DifferenceIs},
       {"whole_grid", WholeGrid},
       {"same_curves", SameCurves},
+      {"spread", Spread},
+      {"common_value", CommonValue},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},

@@ -551,6 +551,47 @@ def same_curves(tab, s):
     return True, "%d identical" % len(same)
 
 
+# --- spreads and common values ------------------------------------------------------------------
+
+def _widest(tab, curves, lo, hi):
+    """The greatest spread (highest less lowest curve at one temperature) on [lo, hi]."""
+    return max(-least_of([(tab, b, 1), (tab, a, -1)], lo, hi) for a in curves for b in curves if a != b)
+
+
+@kind("spread")
+def spread(tab, s):
+    """The curves lie within `max` of one another everywhere on [lo, hi]
+    (the highest less the lowest at each temperature); with `min`, by at
+    least that somewhere on it; with `beyond` (eps), by more than max
+    somewhere on [hi, hi + eps]: the range ends at hi."""
+    cs, lo, hi = s["curves"], F(s["lo"]), F(s["hi"])
+    w = _widest(tab, cs, lo, hi)
+    ok = ("max" not in s or w <= F(s["max"])) and ("min" not in s or w >= F(s["min"]))
+    if ok and "beyond" in s:
+        ok = _widest(tab, cs, hi, hi + F(s["beyond"])) > F(s["max"])
+    return ok, "spread up to %.4f" % float(w)
+
+
+@kind("common_value")
+def common_value(tab, s):
+    """At x, of the curves exactly those of each group ({value, curves})
+    hold its value within tol; with `most` (and lo, hi, step), at no step
+    from lo to hi do more than `most` of the curves hold one value within tol."""
+    tol = F(s["tol"])
+    for g in s.get("groups", []):
+        x, v = F(s["x"]), F(g["value"])
+        got = [c for c in s["curves"] if abs(tab(c, x) - v) <= tol]
+        if sorted(got) != sorted(g["curves"]):
+            return False, "%s at %s: %s" % (g["value"], s["x"], got)
+    if "most" in s:
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            vals = [tab(c, x) for c in s["curves"]]
+            n = max(sum(1 for w in vals if abs(w - v) <= tol) for v in vals)
+            if n > s["most"]:
+                return False, "%d curves share a value at %s" % (n, float(x))
+    return True, ""
+
+
 # --- falls ---------------------------------------------------------------------------
 
 def falls(tab, c, lo=F(-50), hi=F(50)):
