@@ -333,7 +333,8 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
 // lies outside them and within the entry's own min and max when given;
 // exactly the listed places lie outside (a curve-wide entry at one place at
 // least). With "equal", exactly there |d| <= tol. least and greatest (a
-// value, within tol, or [lo, hi]): the least and greatest d of the others.
+// value, within tol, or [lo, hi]): the least and greatest d of the others;
+// greatest_on: every place of the greatest (within tol) on those curves.
 std::string CrossBetween(const json &s, const ChartProof &proof) {
   constexpr double kRound = 1e-9;
   const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
@@ -352,6 +353,7 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
   for (const auto &e : s.value("equal", json::array()))
     equal.insert(place(e));
   std::vector<double> ordinary;
+  std::vector<std::string> where; // the curve of each ordinary place
   for (const auto &c : s["curves"]) {
     const auto [mine, theirs] = Compared(c);
     const Curve &m = Of(proof, mine), &o = OtherOf(proof, s, theirs);
@@ -371,6 +373,7 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
         if (outside.count(here))
           return at + ", listed outside";
         ordinary.push_back(d);
+        where.push_back(mine);
       } else if (e == outside.end() || !inside(d, *e->second)) {
         return at;
       } else {
@@ -390,6 +393,13 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
     const json &want = s[name];
     if (want.is_array() ? v < Num(want[0]) - kRound || v > Num(want[1]) + kRound : std::fabs(v - Num(want)) > tol)
       return std::string(name) + " " + Str(v);
+  }
+  if (s.contains("greatest_on") && !ordinary.empty()) {
+    const double top = *std::max_element(ordinary.begin(), ordinary.end());
+    const std::set<std::string> on = s["greatest_on"];
+    for (size_t i = 0; i < ordinary.size(); ++i)
+      if (ordinary[i] >= top - tol && !on.count(where[i]))
+        return "the greatest difference also on " + where[i];
   }
   return "";
 }

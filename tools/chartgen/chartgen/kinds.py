@@ -282,7 +282,8 @@ def cross_between(tab, s):
     entry's own `min`/`max` when given. Exactly the listed places lie outside
     (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
     [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
-    within tol, or [lo, hi]): the least and greatest d of the other places."""
+    within tol, or [lo, hi]): the least and greatest d of the other places;
+    `greatest_on`: every place of the greatest (within tol) on those curves."""
     other = tab.other(s["chart"])
     tol = F(s.get("tol", "0"))
 
@@ -307,7 +308,7 @@ def cross_between(tab, s):
             if inside(d, s):
                 if (a, x) in outside:
                     return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
-                ordinary.append(d)
+                ordinary.append((d, a))
             elif e is None or not inside(d, e):
                 return False, "%s at %s: %.4f" % (a, float(x), float(d))
             else:
@@ -318,10 +319,15 @@ def cross_between(tab, s):
         if name in s:
             if not ordinary:
                 return False, "no place for the %s difference" % name
-            v, want = pick(ordinary), s[name]
+            v, want = pick(d for d, _ in ordinary), s[name]
             ok = F(want[0]) <= v <= F(want[1]) if isinstance(want, list) else abs(v - F(want)) <= tol
             if not ok:
                 return False, "%s %.4f" % (name, float(v))
+    if "greatest_on" in s and ordinary:
+        top = max(d for d, _ in ordinary)
+        off = {a for d, a in ordinary if d >= top - tol} - set(s["greatest_on"])
+        if off:
+            return False, "the greatest difference also on %s" % sorted(off)[:3]
     return True, "%d places" % (len(ordinary) + len(found))
 
 
