@@ -508,22 +508,27 @@ Piece Beyond(Piece p, double level, double sign) {
 
 // The first temperature of [lo, hi] at which one of the curves (a curve or a
 // difference, its value or its slope) reaches the level going up or down is
-// at, within tol, and on "curve" when named; with stays, that curve stays at
+// at, within tol, and on "curve" when named; with latest, every one reaches
+// it and the last of them to do so is meant; with stays, that curve stays at
 // or beyond the level from there to hi.
 std::string LevelCrossing(const json &s, const ChartProof &proof) {
   const double level = s.contains("level") ? Num(s["level"]) : 0;
   const double sign = s.value("direction", "up") == "up" ? 1 : -1;
+  const double late = s.value("latest", false) ? 1 : -1;
   std::optional<double> best;
   const json *first = nullptr;
-  for (const auto &e : s["curves"])
+  for (const auto &e : s["curves"]) {
+    std::optional<double> x;
     for (const Stretch &st : Quantity(s, proof, e))
-      if (const auto x = FirstReach(Beyond(st.p, level, sign), st.a, st.b)) {
-        if (!best || *x < *best) {
-          best = x;
-          first = &e;
-        }
+      if ((x = FirstReach(Beyond(st.p, level, sign), st.a, st.b)))
         break;
-      }
+    if (!x && late > 0)
+      return "a curve never reaches the level";
+    if (x && (!best || late * (*x - *best) > 0)) {
+      best = x;
+      first = &e;
+    }
+  }
   if (!best)
     return "nothing reaches the level";
   const std::string name = first->is_string() ? first->get<std::string>() : (*first)[0].get<std::string>();

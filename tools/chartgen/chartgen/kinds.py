@@ -386,19 +386,21 @@ def level_crossing(tab, s):
     curve, or a difference, see _quantity; its value or, with of: slope, its
     slope) reaches `level` (default 0) going `direction` (up: from below to
     at least the level; down: to at most it) is `at`, within tol, and on
-    `curve` when named (a pair by its first curve); with `stays`, from there
-    to hi that curve stays at or beyond the level."""
+    `curve` when named (a pair by its first curve); with `latest`, every one
+    reaches it and the last of them to do so is meant; with `stays`, from
+    there to hi that curve stays at or beyond the level."""
     level, up = F(s.get("level", "0")), s.get("direction", "up") == "up"
     sign = 1 if up else -1
+    late = 1 if s.get("latest") else -1
     best = None
     for e in s["curves"]:
-        for a, b, p in _quantity(tab, s, e):
-            q = [sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)]
-            x = _first_reach(q, a, b)
-            if x is not None:
-                if best is None or x < best[0]:
-                    best = (x, e if isinstance(e, str) else e[0], e)
-                break
+        x = next((x for a, b, p in _quantity(tab, s, e)
+                  for x in [_first_reach([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], a, b)]
+                  if x is not None), None)
+        if x is None and late > 0:
+            return False, "%s never reaches %s" % (e, s.get("level", "0"))
+        if x is not None and (best is None or late * (x - best[0]) > 0):
+            best = (x, e if isinstance(e, str) else e[0], e)
     if best is None:
         return False, "nothing reaches %s" % s.get("level", "0")
     x, name, e = best
