@@ -642,8 +642,8 @@ double Apart(const Curve &a, const Curve &b, double lo, double hi) {
   return -std::min(LeastOf({{&a, 1}, {&b, -1}}, lo, hi), LeastOf({{&b, 1}, {&a, -1}}, lo, hi));
 }
 
-// Pairs of curves (a pair of this chart's curves when no chart is named)
-// identical: the same breakpoints and pieces. A pair with spans ({curve, lo,
+// Pairs of curves (a pair of this chart's curves when no chart is named; a
+// third element names the pair's own chart) identical: the same breakpoints and pieces. A pair with spans ({curve, lo,
 // hi, max}, by its first curve) differs only there: one polynomial
 // everywhere else, not one somewhere in each span, at most max apart there.
 // With count (n or [least, most]) only so many of the other pairs are
@@ -656,7 +656,8 @@ std::string SameCurves(const json &s, const ChartProof &proof) {
   std::vector<std::string> same;
   for (const auto &c : s["curves"]) {
     const auto [mine, theirs] = Compared(c);
-    const Curve &a = Of(proof, mine), &b = other ? OtherOf(proof, s, theirs) : Of(proof, theirs);
+    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
     std::vector<const json *> own;
     for (const auto &e : spans)
       if (e["curve"] == mine)

@@ -511,19 +511,20 @@ def _apart(tab, a, other, b, lo, hi):
 @kind("same_curves")
 def same_curves(tab, s):
     """Pairs of `curves` (see compared; a pair of this chart's curves when no
-    `chart` is named) are identical: the same breakpoints and pieces. A pair
+    `chart` is named; a third element names the pair's own chart) are identical: the same breakpoints and pieces. A pair
     with `spans` ({curve, lo, hi, optional max}, by its first curve) differs
     only there: one polynomial everywhere else, not one somewhere in each
     span, and at most max apart there. With `count` (n, or [least, most])
     only so many of the other pairs are identical, exactly the `listed` ones
     (by first curve) when given; with `within` {lo, hi, max} the pairs not
     identical are at most max apart on [lo, hi]."""
-    ot = tab.other(s["chart"]) if "chart" in s else tab
     spans = {}
     for e in s.get("spans", []):
         spans.setdefault(e["curve"], []).append(e)
     same = []
-    for a, b in compared(s):
+    for (a, b), entry in zip(compared(s), s["curves"]):
+        chart = entry[2] if len(entry) == 3 else s.get("chart")
+        ot = tab.other(chart) if chart else tab
         if a not in spans:
             if tab.curves[a] == ot.curves[b]:
                 same.append(a)
