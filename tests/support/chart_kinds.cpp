@@ -298,6 +298,8 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
     double mn = 1e300, mx = -1e300;
     for (const auto &[mine, theirs] : pairs)
       for (double t : Steps(lo, hi, true, Num(s["step"]))) {
+        if (!(EvaluateCurve(*theirs, t) > 0))
+          return "a compared value not above zero";
         const double share = EvaluateCurve(*mine, t) / EvaluateCurve(*theirs, t) * 100;
         mn = std::min(mn, share);
         mx = std::max(mx, share);

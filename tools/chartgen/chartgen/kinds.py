@@ -253,7 +253,10 @@ def cross_ratio(tab, s):
     stated = "tol" in s
     pairs = compared(s)
     if "step" in s:
-        shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in _samples(lo, hi, True, F(s["step"]))]
+        xs = list(_samples(lo, hi, True, F(s["step"])))
+        if any(other(b, x) <= 0 for _, b in pairs for x in xs):
+            return False, "a compared value not above zero"
+        shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in xs]
         mn, mx = min(shares), max(shares)
         ok = ("min" not in s or (mn >= F(s["min"]) - tol and (not stated or mn <= F(s["min"]) + tol))) and \
             ("max" not in s or (mx <= F(s["max"]) + tol and (not stated or mx >= F(s["max"]) - tol)))
