@@ -55,7 +55,8 @@ def has_section(doc, title):
 
 def tables(text):
     """All markdown tables of `text`: list of (caption, header, rows), where
-    caption is the last non-empty line before the table."""
+    caption is the last non-empty line before the table (a table that follows
+    another with no line of its own between them has the other's caption)."""
     out = []
     lines = text.split("\n")
     i = 0
@@ -67,6 +68,8 @@ def tables(text):
                 j -= 1
             if j >= 0:
                 cap = lines[j].strip()
+            if cap.startswith("|") and out:  # a table right after another one shares its caption
+                cap = out[-1][0]
             header = [c.strip() for c in lines[i].strip().strip("|").split("|")]
             rows = []
             i += 2
