@@ -313,6 +313,8 @@ def results(b, table, at=None, tol=None):
             w = int(re.fullmatch(r"(\d+) lb", clean(r[0])).group(1))
             cells += [(int(clean(h)), w, r[i]) for i, h in enumerate(header) if i]
     for bd, w, v in cells:
+        if bd not in desc.bands:
+            continue  # a band another chart holds
         s = weight_slot(desc, str(w))
         src = "band %d at %s degC, %d lb: %s after the weight interpolation" % (bd, at, w, clean(v))
         if s is not None:
@@ -459,8 +461,11 @@ def piece_rows(b, table, named=None):
     cap, header, rows = table
     named = named or {}
     out = {}
+    held = set(b.descriptor.curves())
     for r in rows:
         curve = curve_named(b.descriptor, r[0])
+        if curve not in held:
+            continue  # a band another chart holds
         items = []
         for part in re.split(r"\s*[;\u00b7]\s*", clean(r[1])):
             m = re.fullmatch(r"(?:T\s*)?<\s*(-?[\d.]+):\s*(.*)", part) or re.fullmatch(_OPEN + r"():\s*(.*)", part)
@@ -474,8 +479,11 @@ def piece_columns(b, table):
     "upper breakpoint: c0, c1, c2", the last "none: …"."""
     cap, header, rows = table
     out = {}
+    held = set(b.descriptor.curves())
     for i, h in enumerate(header):
         curve = curve_named(b.descriptor, h)
+        if curve not in held:
+            continue  # a band another chart holds
         items = []
         for r in rows:
             if i < len(r) and clean(r[i]):
@@ -545,7 +553,7 @@ def caption_window(cap):
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 
-def inversions(b, table, lo=None, hi=None, complete=False):
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     """Places where a lighter row gives more than the next heavier row, by
     band. A cell lists them apart by ";": "35000 over 35450 lb" with the
     onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
@@ -608,9 +616,11 @@ def inversions(b, table, lo=None, hi=None, complete=False):
         here = [p for p in places if p[0] == band]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
         tol = max((F(t) for *_, t in here), default=F(0))
-        b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
-              "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
-                  band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
+        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+                   "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
+                       band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
+        if interpretation:
+            st["interpretation"] = interpretation
     return [p[:5] for p in places]
 
 
@@ -624,11 +634,13 @@ def band_extremes(b, table, lo, hi, tol=None):
     cb = column(header, "band")
     cols = []
     for i, h in enumerate(header):
-        m = re.match(r"(smallest|largest), (-?\+?[\d.]+) °C(?: \(slot (\d+)\))?", clean(h).lower())
+        m = re.match(r"(smallest|largest), (-?\+?[\d.]+) °C(?: \(slot (\d+)\))?", clean(h), re.I)
         if m:
-            cols.append((i, m.group(1), num(m.group(2)), m.group(3)))
+            cols.append((i, m.group(1).lower(), num(m.group(2)), m.group(3)))
     for r in rows:
         band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds
         got = {}
         for i, what, x, slot in cols:
             m = re.fullmatch(r"(-?[\d.]+)(?: \(slot (\d+)\))?", clean(r[i]))
@@ -636,7 +648,14 @@ def band_extremes(b, table, lo, hi, tol=None):
             _value(b, desc.curve(band, s), x, m.group(1), "band %d: the %s value, slot %d at %s degC" % (
                 band, what, s, x), tol)
             got[what] = num(m.group(1))
-        b.add("value_extent", "%s.extent.b%d" % (_pre(b), band), "band %d: from %s to %s over %s..%s degC" % (
+        sid = "%s.extent.b%d" % (_pre(b), band)
+        same = [x for x in b.cat["statements"] if x["id"] == sid]
+        if same:  # stated by two tables: they must agree
+            if (F(same[0]["min"]), F(same[0]["max"])) != (F(got["smallest"]), F(got["largest"])):
+                raise ValueError("%s: %s..%s and %s..%s" % (sid, same[0]["min"], same[0]["max"], got["smallest"],
+                                                              got["largest"]))
+            continue
+        b.add("value_extent", sid, "band %d: from %s to %s over %s..%s degC" % (
             band, got["smallest"], got["largest"], lo, hi), curves=[desc.curve(band, s) for s in desc.slots],
             lo=lo, hi=hi, min=got["smallest"], max=got["largest"])
 
