@@ -70,7 +70,8 @@ def breakpoint_rule(text, step=5):
     """The breakpoints a rule names, ascending, as decimal strings:
     "−50 to 30 by 10; 35", "−50; −35 to 25 by 10; 30, 40, 45", "every 5 from
     −50 to 45 except −45, −30, −10", "… ; and 46", "20..45", "−45..−15,
-    −5..40", "10..45, 46" (a..b: every `step` from a to b)."""
+    −5..40", "10..45, 46" (a..b: every `step` from a to b), "−15, 0, and 10 to
+    45 every 5", "−50 −45 10 15" (a list apart by spaces)."""
     t = clean(text)
     listed = _number_list(t)
     if listed:
@@ -86,8 +87,8 @@ def breakpoint_rule(text, step=5):
         part = re.sub(r"^\s*and\s+", "", part).strip()
         if not part:
             continue
-        m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) by (\d+)", part) or re.fullmatch(r"(-?[\d.]+)\s*\.\.\s*(-?[\d.]+)()",
-                                                                                     part)
+        m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) (?:by|every) (\d+)", part) or re.fullmatch(
+            r"(-?[\d.]+)\s*\.\.\s*(-?[\d.]+)()", part)
         if m:
             out |= set(_span(m.group(1), m.group(2), m.group(3) or step))
         else:
@@ -107,7 +108,7 @@ def find(text, *header_words, caption=None):
     """The one table of the section whose header holds all the words (and
     whose caption holds `caption`): (caption, header, rows)."""
     found = [t for t in tables(text)
-             if all(any(w.lower() in h.lower() for h in t[1]) for w in header_words)
+             if all(any(clean(w).lower() in clean(h).lower() for h in t[1]) for w in header_words)
              and (caption is None or caption.lower() in t[0].lower())]
     if len(found) != 1:
         raise KeyError("%d tables with %s%s" % (len(found), header_words, " under %r" % caption if caption else ""))
@@ -336,8 +337,10 @@ def value_lists(b, text, lead, tol=None):
     n = 0
     for line in lines[start + 1:]:
         m = re.fullmatch(r"- [Bb]and (\d+): (.*?)\.?", line.strip())
-        if not m:
+        if not m and (n or line.strip()):
             break
+        if not m:
+            continue
         bd, vals = int(m.group(1)), [v.strip() for v in m.group(2).split(",")]
         if len(vals) != len(desc.slots):
             raise ValueError("band %d: %d values" % (bd, len(vals)))
@@ -351,7 +354,8 @@ def value_lists(b, text, lead, tol=None):
 # --- piece lists ------------------------------------------------------------------------
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
-_BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
+_BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+below\s+(-?[\d.]+)",
+            r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
 _ABOVE = (r"T\s*>=\s*(-?[\d.]+)", r"(-?[\d.]+)\s*<=\s*T", r"(-?[\d.]+)\s+and\s+above")
 
 
@@ -374,7 +378,10 @@ def pieces(b, table, curve, var="T", shape=True):
     curve's shape (breakpoints and degrees) from the intervals."""
     cap, header, rows = table
     ci = column(header, "°C") if any("°C" in h for h in header) else 0
-    cp = 1 - ci if len(header) == 2 else column(header, "piece")
+    coef_cols = [(i, int(h.strip()[1])) for i, h in enumerate(header) if re.fullmatch(r"\s*c\d\s*", h)]
+    index_col = [i for i, h in enumerate(header) if "piece" in h.lower() and all(re.fullmatch(r"\d+", r[i].strip())
+                                                                               for r in rows)]
+    cp = 1 - ci if len(header) == 2 else [i for i in range(len(header)) if i != ci and i not in index_col][-1]
     bp, degrees = [], []
     for i, r in enumerate(rows):
         lo, hi = interval(r[ci])
@@ -382,13 +389,20 @@ def pieces(b, table, curve, var="T", shape=True):
             raise ValueError("%s: intervals out of order at %r" % (curve, r[ci]))
         if hi is not None:
             bp.append(num(hi))
-        coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+        if coef_cols:  # a column per coefficient
+            coefs = {p: num(r[k]) for k, p in coef_cols if F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols)
+        else:
+            coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+            text = clean(r[cp])
         degrees.append(max(coefs))
-        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), clean(r[cp])),
+        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
               curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
     stated = [s for s in b.cat["statements"] if s["kind"] == "shape" and s["curve"] == curve]
     if stated and [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
         raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
+    if stated and stated[0].get("degrees") and stated[0]["degrees"] != degrees:
+        raise ValueError("%s: the piece list's degrees %s, the shape's %s" % (curve, degrees, stated[0]["degrees"]))
     if shape and not stated:
         b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s: breakpoints %s" % (curve, ", ".join(bp)), curve=curve,
               bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
@@ -529,6 +543,151 @@ def top_rules(b, table, grid, departs=()):
     return out
 
 
+def _slot_entries(cell):
+    """ "slot 0: 25; slots 1–2: 30, 35; slots 3 to 9: none" -> [(slots, text)]."""
+    out = []
+    for part in clean(cell).split(";"):
+        m = re.fullmatch(r"\s*slots? ([\d\s,and-]+?)(?: have their own grid instead)?: (.*?)\s*", part)
+        out.append((slot_list(m.group(1)), m.group(2), "own grid" in part))
+    return out
+
+
+def shared_breakpoints(b, table):
+    """Breakpoints by band: those every slot has (a column "of every slot",
+    "slots 0–9: …" when only some share them) and those each slot adds (a
+    column "further … by slot": "slot 0: 25; slots 1–2: 30; …", "none", or
+    "slots 10–16 have their own grid instead: …"), every slot named once.
+    One shape statement per curve of a band the chart holds; returns
+    {curve: breakpoints} of every band of the table."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cs, cf = column(header, "band"), column(header, "every slot"), column(header, "further")
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        m = re.fullmatch(r"slots? ([\d\s,and-]+?): (.*)", clean(r[cs]))
+        common_slots, common = (slot_list(m.group(1)), m.group(2)) if m else (desc.slots, clean(r[cs]))
+        common = breakpoint_rule(common)
+        seen = []
+        for slots, text, own in _slot_entries(r[cf]):
+            for x in slots:
+                seen.append(x)
+                if own:
+                    bp = breakpoint_rule(text)
+                elif x in common_slots:
+                    bp = common + ([] if text == "none" else breakpoint_rule(text))
+                    bp = [dec(v) for v in sorted({F(v) for v in bp})]
+                else:
+                    raise ValueError("band %d slot %d: no breakpoints of its own and none shared" % (band, x))
+                c = desc.curve(band, x)
+                out[c] = bp
+                if band in desc.bands:
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, x, ", ".join(bp)))
+        if sorted(seen) != desc.slots:
+            raise ValueError("band %d: breakpoints for slots %s" % (band, sorted(seen)))
+    return out
+
+
+def listed_breakpoints(desc, text, lead):
+    """Breakpoint lists written under a lead line, one bullet each: "- band
+    6000, slots 10 to 16: −50, −40, …;" -> {curve: breakpoints}."""
+    lines = clean(text).split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    out = {}
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"\s*- [Bb]and (\d+), slots? (.*?): (.*?)[;.]?", line)
+        if not m and (out or line.strip()):
+            break
+        if not m:
+            continue
+        for x in slot_list(m.group(2)):
+            out[desc.curve(int(m.group(1)), x)] = breakpoint_rule(m.group(3))
+    if not out:
+        raise KeyError("no breakpoint lists under %r" % lead)
+    return out
+
+
+def _mark_cell(b, c, value, source):
+    """A cell holding the off-chart mark: one constant piece, no breakpoint."""
+    _shape(b, c, [], source)
+    b.add("piece", "%s.piece.%s.0" % (_pre(b), c), source, curve=c, index=0, coefs={"c0": value})
+
+
+def top_columns(b, table, grid, lists=None):
+    """Top (last) breakpoints by band (rows) and slot (columns "0" … "16"): a
+    curve's breakpoints are the grid's below its top, then the top; a cell
+    "list" takes its curve's list from `lists`, a cell "mark" holds one of the
+    descriptor's off-chart marks (a constant of the mark's value). Returns
+    {curve: breakpoints} of every band of the table (a band another chart
+    holds gets no statement: the caller compares)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    slots = [(i, int(h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip())]
+    marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
+    lists = dict(lists or {})
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        for i, x in slots:
+            c = desc.curve(band, x)
+            cell = clean(r[i])
+            held = band in desc.bands
+            if cell == "mark":
+                if c not in marks:
+                    raise ValueError("%s: a mark in the table, none in the descriptor" % c)
+                out[c] = []
+                if held:
+                    _mark_cell(b, c, marks.pop(c), "band %d, slot %d: the off-chart mark" % (band, x))
+                continue
+            if cell == "list":
+                bp = lists.pop(c)
+                how = "its own list"
+            else:
+                top = F(num(cell))
+                bp = [dec(g) for g in grid if F(g) < top] + [dec(top)]
+                how = "top %s" % dec(top)
+            out[c] = bp
+            if held:
+                _shape(b, c, bp, "band %d, slot %d: breakpoints %s (%s)" % (band, x, ", ".join(bp), how))
+    left = sorted(marks) + sorted(lists)
+    if left:
+        raise ValueError("stated but not in the table: %s" % left)
+    return out
+
+
+def piece_bullets(b, text, lead, var="T"):
+    """A curve's pieces written as bullets under a lead line naming the curve
+    ("Second example: band 14000, slot 4 …"): "- T < −50: 30.25·T + 9724.5;",
+    "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    lines = text.split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    rows = []
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"\s*- (.*?): (.*?)[;.]?\s*", line)
+        if not m and (rows or line.strip()):
+            break
+        if m:
+            rows.append([m.group(1), m.group(2)])
+    band, slot = caption_curve(lines[start])
+    c = b.descriptor.curve(band, slot)
+    if c not in b.descriptor.curves():
+        return None  # a band another chart holds
+    return pieces(b, (lines[start], ["T (°C)", "piece"], rows), c, var)
+
+
+def curve_values(b, table, curve, tol=None):
+    """One curve's values by temperature: a row "T (°C)" and a row of values,
+    each held to half a unit of its last written decimal (a whole number to
+    `tol`, else the chart's value tolerance)."""
+    cap, header, rows = table
+    tol = F(tol or b.descriptor.tol("value"))
+    for x, v in zip(header[1:], rows[0][1:]):
+        d = len(num(v).split(".")[1]) if "." in num(v) else 0
+        t = dec(F(1, 2 * 10 ** d) if d else tol)
+        _value(b, curve, num(x), v, "%s at %s degC: %s" % (curve, num(x), num(v)), t)
+
+
 def _half_unit(lit):
     """Half a unit of the last decimal of a literal ("44.94" -> 0.005), at
     least 0.005 (an onset in whole degrees is exact to that)."""
@@ -553,17 +712,18 @@ def caption_window(cap):
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 
-def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, order_tol=None):
     """Places where a lighter row gives more than the next heavier row, by
     band. A cell lists them apart by ";": "35000 over 35450 lb" with the
     onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
-    over row 1: above 40, 2", "…: from -40 to -32.11, 1.5625"), "none" for
-    none; an example column ("45 °C: 160 vs 159", the lighter row first) and
-    a difference in the entry ("(87 ft more at 50 °C)") are values. Each
-    place: the lighter row strictly above the heavier one from its onset (to
-    its end, else to hi). With `complete`, every other neighbouring pair of
-    the band keeps its order from lo to hi, the listed ones up to the onset.
-    Returns the places (band, lighter, heavier, onset, end)."""
+    over row 1: above 40, 2", "13 over 12 and 16 over 15 above 51", "…: from
+    -40 to -32.11, 1.5625"), "none" for none; an example column ("45 °C: 160
+    vs 159", the lighter row first) and a difference in the entry ("(87 ft
+    more at 50 °C)") are values. Each place: the lighter row strictly above
+    the heavier one from its onset (to its end, else to hi). With `complete`,
+    every other neighbouring pair of the band keeps its order from lo to hi
+    (differences below `order_tol` left aside), the listed ones up to the
+    onset. Returns the places (band, lighter, heavier, onset, end)."""
     cap, header, rows = table
     desc = b.descriptor
     if lo is None or hi is None:
@@ -575,14 +735,12 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     places = []
     for r in rows:
         band = int(clean(r[cb]))
-        found = []
         if band not in desc.bands:
             continue  # a band another chart holds: its own sheet lists it there
         for part in clean(r[cl]).split(";"):
             part = part.strip()
             if not part or part.startswith("none"):
                 continue
-            light, heavy = _row_pair(desc, band, part)
             end = None
             m = re.match(r"(-?[\d.]+) °C:", part)
             if co is not None:
@@ -590,16 +748,18 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
             elif m:
                 onset = num(m.group(1))
             else:
-                m = re.search(r": (?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
+                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
                 onset = num(m.group(1) or m.group(2))
                 end = num(m.group(3)) if m.group(3) else None
-            tol = _half_unit(onset)
-            found.append((light, heavy, onset, end, tol))
+            tol = dec(max(F(_half_unit(onset)), F(order_tol or 0)))
+            top = dec(F(end) - F(_half_unit(end))) if end else hi
             src = "band %d: %s" % (band, part)
-            top = dec(F(num(end)) - F(_half_unit(end))) if end else hi
-            b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
-                  lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True,
-                                                         "gap": tol}])
+            for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
+                light, heavy = _row_pair(desc, band, pair)
+                places.append((band, light, heavy, onset, end, tol))
+                b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+                      lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
+                                                             "reversed": True, "gap": tol}])
             m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
             if m:
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
@@ -610,12 +770,11 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
                 m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
                     _value(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)), desc.tol("value"))
-        places += [(band, l, h, o, e, t) for l, h, o, e, t in found]
     for band in desc.bands if complete else []:
         pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
         here = [p for p in places if p[0] == band]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
-        tol = max((F(t) for *_, t in here), default=F(0))
+        tol = max([F(t) for *_, t in here] + [F(order_tol or 0)])
         st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
                    "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
                        band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
@@ -683,7 +842,7 @@ def _degree_counts(words, cell):
     return {str(d): n for d, n in zip(degs, counts)}
 
 
-def census(b, table, step=5, window=None):
+def census(b, table, step=5, window=None, merge_equal=False):
     """A census table by band: its breakpoint union (a rule or the list), the
     count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
     and most, and the band's total), the band's pieces ("62") and by degree
@@ -691,8 +850,12 @@ def census(b, table, step=5, window=None):
     holding "96: 30 / 57 / 9 / 0 / 0"; the counts must add up to the total),
     the highest degree with the places of its pieces, the slots holding
     pieces of a degree ("Slots with cubic pieces"), the rows constant at
-    every temperature ("30000 lb: 144; …" or "none") and the band's range
-    ("103 to 150", over `window`)."""
+    every temperature ("30000 lb: 144; …" or "none"), the slots without a
+    breakpoint ("Constant slots": "1, 4", "0 to 8"), the degrees that occur
+    (their highest), the pieces of a degree counted ("Quadratic pieces") or
+    placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
+    the band's range ("103 to 150", over `window`). With `merge_equal` the
+    counts take neighbouring pieces of one polynomial once."""
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
@@ -720,6 +883,25 @@ def census(b, table, step=5, window=None):
                     if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
                         raise ValueError("band %d: %s pieces by degree, %d in all" % (
                             band, fields["degrees"], fields["pieces"]))
+            elif h_.startswith("constant slots"):
+                listed = [desc.curve(band, x) for x in slot_list(cell)]
+                more.append(("constant_slots", None, listed))
+            elif h_ == "degrees":
+                fields["max_degree"] = max(int(x) for x in cell.split(","))
+            elif re.match(r"(constant|linear|quadratic|cubic|quartic) pieces", h_):
+                deg = DEGREE_WORDS[h_.split()[0]]
+                if re.fullmatch(r"\d+", cell):
+                    fields.setdefault("degrees", {})[str(deg)] = int(cell)
+                else:  # "slot: range" places, apart by ";": "14 and 16: −10 to 5"
+                    places = [] if cell.startswith("none") else [
+                        (x, lo_, hi_) for part in cell.split(";")
+                        for slots_, lo_, hi_ in [re.fullmatch(r"\s*(.*?): (-?[\d.]+) to (-?[\d.]+)\s*", part).groups()]
+                        for x in slot_list(slots_)]
+                    fields.setdefault("degrees", {})[str(deg)] = len(places)
+                    more.append(("degree_places", "%s pieces" % h_.split()[0], {
+                        "degree": deg, "pieces": [[desc.curve(band, x), lo_] for x, lo_, _ in places]}))
+                    for x, lo_, hi_ in places:
+                        more.append(("piece_between_degree", None, (desc.curve(band, x), lo_, hi_, deg)))
             elif h_.startswith("slots constant"):
                 fields["constant"] = [] if cell.startswith("none") else [
                     {"curve": desc.curve(band, weight_slot(desc, w)), "value": num(v)}
@@ -745,9 +927,17 @@ def census(b, table, step=5, window=None):
                 more.append(("degree_places", "slots with %s" % re.search(r"slots with (.*)", h_).group(1), {
                     "degree": deg, "listed": [desc.curve(band, s) for s in slot_list(cell)]}))
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
+        if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
+            fields["merge_equal"] = True
         b.add("census", "%s.census.b%d" % (_pre(b), band), src, curves=curves, **fields)
         for kind, what, f in more:
-            if kind == "value_extent":
+            if kind == "constant_slots":  # exactly these curves without a breakpoint: one constant
+                if f:
+                    b.add("breakpoint_count", "%s.constant.b%d" % (_pre(b), band), "band %d: constant slots" % band,
+                          curves=f, count=0)
+                b.add("census", "%s.sloped.b%d" % (_pre(b), band), "band %d: every other slot has breakpoints" %
+                      band, curves=[c for c in curves if c not in f], min_bp=1)
+            elif kind == "value_extent":
                 b.add("value_extent", "%s.extent.b%d" % (_pre(b), band), "band %d: from %s to %s over %s..%s degC" % (
                     band, f["min"], f["max"], f["lo"], f["hi"]), curves=curves, **f)
             elif kind == "degree_places":

@@ -103,6 +103,7 @@ def poly(text, var):
     t = text.replace(MINUS, "-").replace("(constant)", "").strip()
     if t[0] not in "+-":
         t = "+" + t
+    t = re.sub(r"([-+])\s*(?=[A-Za-z])", "\\g<1>1·", t)  # "T² + …": a term without a written coefficient
     coefs, powers = {}, []
     pos = 0
     for m in _TERM.finditer(t):
