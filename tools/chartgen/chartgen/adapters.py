@@ -227,7 +227,8 @@ def _column_points(header, desc, at, band):
         t = clean(h)
         m = re.fullmatch(r"(\d+) ft, ((?:-?[\d.]+(?:, | and ))*-?[\d.]+) °C", t)
         if m:
-            out.append((i, int(m.group(1)), re.split(r", | and ", m.group(2))))
+            if int(m.group(1)) in desc.bands:  # else a band another chart holds
+                out.append((i, int(m.group(1)), re.split(r", | and ", m.group(2))))
             continue
         m = re.fullmatch(r"(-?[\d.]+) °C", t)
         if m:
