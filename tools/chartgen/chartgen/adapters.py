@@ -589,6 +589,18 @@ def shared_breakpoints(b, table):
     return out
 
 
+def same_breakpoints(desc, ours, theirs, source):
+    """The bands a chart shares with another (`desc.shared_bands`): both
+    sheets must give every slot the same breakpoints ({curve: breakpoints}
+    as the layout adapters return them)."""
+    for band in desc.shared_bands:
+        for s in desc.slots:
+            c = desc.curve(band, s)
+            if ours[c] != theirs[c]:
+                raise ValueError("band %d slot %d: breakpoints %s here, %s in %s" % (band, s, ours[c], theirs[c],
+                                                                                     source))
+
+
 def listed_breakpoints(desc, text, lead):
     """Breakpoint lists written under a lead line, one bullet each: "- band
     6000, slots 10 to 16: −50, −40, …;" -> {curve: breakpoints}."""

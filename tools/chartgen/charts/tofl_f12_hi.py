@@ -22,12 +22,7 @@ def build(doc):
     low = Builder.for_chart(LOWER.chart)
     ad.piece_columns(low, ad.find(lower, "Band 0, slot 0"))
     low_top = ad.top_rules(low, ad.find(lower, "band", "top breakpoint"), LOWER.grid)
-    for band in DESC.shared_bands:  # the lower chart's band: both sheets must give it the same breakpoints
-        for s in DESC.slots:
-            c = DESC.curve(band, s)
-            if top[c] != low_top[c]:
-                raise ValueError("band %d slot %d: breakpoints %s here, %s in the lower chart" % (
-                    band, s, top[c], low_top[c]))
+    ad.same_breakpoints(DESC, top, low_top, "the lower chart")
     ad.values(b, ad.find(t, "slot", "weight (lb)", "band 14000"))
     ad.results(b, ad.find(t, "band", "35650 lb", caption="ChartResult"))
     extremes = ad.find(t, "band", "smallest", "lighter row")

@@ -17,12 +17,7 @@ def build(doc):
     lists = ad.listed_breakpoints(DESC, t, "where the table shows the word list")
     top = ad.top_columns(b, ad.find(t, "band", "16", caption="Last breakpoint"), DESC.grid, lists)
     low = ad.shared_breakpoints(Builder.for_chart(LOWER.chart), ad.find(lower, "band", "every slot", "further"))
-    for band in DESC.shared_bands:  # the lower chart's band: both sheets must give it the same breakpoints
-        for s in DESC.slots:
-            c = DESC.curve(band, s)
-            if top[c] != low[c]:
-                raise ValueError("band %d slot %d: breakpoints %s here, %s in the lower chart" % (band, s, top[c],
-                                                                                                  low[c]))
+    ad.same_breakpoints(DESC, top, low, "the lower chart")
     table = ad.find(t, "temperature t", "field length", caption="Worked example")
     c = DESC.curve(*ad.caption_curve(table[0]))
     if c in DESC.curves():
