@@ -196,6 +196,46 @@ def tops(b, table, grids, second_column="offset"):
     return out
 
 
+def set_index(desc, text):
+    """The curve set a text names by the set's word ("Set OFF", "set ON"), or None."""
+    found = [k for k, st in enumerate(desc.sets) if st.get("name") and re.search(r"\b%s\b" % st["name"], text)]
+    if len(found) > 1:
+        raise ValueError("%r names sets %s" % (text, found))
+    return found[0] if found else None
+
+
+def row_slot(desc, text):
+    """The slot of the row a cell names ("0", "14000", "1000 ft")."""
+    v = int(re.fullmatch(r"(\d+)(?: ft)?", clean(text)).group(1))
+    return desc.slots[desc.row_values.index(v)]
+
+
+def set_shapes(b, table):
+    """Breakpoints and piece degrees of rows by curve set: a row column and,
+    per set, a column "<set> breakpoints" (a list, or "none") and "<set>
+    degrees" (coldest piece first, apart by spaces), as many as pieces. One
+    shape statement per curve."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cr = column(header, "row")
+    cols = {}
+    for i, h in enumerate(header):
+        k = set_index(desc, h)
+        if k is not None:
+            cols.setdefault(k, {})["bp" if "breakpoint" in h.lower() else "deg"] = i
+    for r in rows:
+        slot = row_slot(desc, r[cr])
+        for k, c in sorted(cols.items()):
+            bp = [] if clean(r[c["bp"]]) == "none" else [num(x) for x in clean(r[c["bp"]]).split(",")]
+            degrees = [int(x) for x in clean(r[c["deg"]]).split()]
+            curve = desc.curve(None, slot, k)
+            if len(degrees) != len(bp) + 1:
+                raise ValueError("%s: %d degrees on %d breakpoints" % (curve, len(degrees), len(bp)))
+            b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s row %s ft: breakpoints %s, degrees %s" % (
+                desc.sets[k]["name"], clean(r[cr]), ", ".join(bp) or "none", " ".join(map(str, degrees))),
+                curve=curve, bp=bp, degrees=degrees, order=desc.sum_order)
+
+
 # --- telling values -------------------------------------------------------------------
 
 def _value(b, curve, x, v, source, tol):
@@ -247,7 +287,8 @@ def values(b, table, at=None, band=None, tol=None):
     band `band`; slots by band and temperature (columns "0 ft, 15 °C", or
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
-    bands (rows) by weight rows (columns "35650"), at `at`. A "Weight (lb)"
+    bands (rows) by weight rows (columns "35650"), at `at`; rows ("Row (ft)")
+    of the curve set the caption names by temperatures. A "Weight (lb)"
     column must name each slot's row."""
     cap, header, rows = table
     tol = tol or b.descriptor.tol("value")
@@ -255,6 +296,16 @@ def values(b, table, at=None, band=None, tol=None):
     at = at if at is not None else caption_at(cap)
     band = band if band is not None else caption_curve(cap)[0]
     first = header[0].lower()
+    if first.startswith("row"):  # rows of a curve set (named in the caption) by temperatures
+        k = set_index(desc, cap) or 0
+        points = _column_points(header, desc, at, band)
+        for r in rows:
+            s = row_slot(desc, r[0])
+            for i, _, temps in points:
+                for x in temps:
+                    c = desc.curve(None, s, k)
+                    _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
+        return
     if first.startswith("band"):
         weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
         for r in rows:
