@@ -776,7 +776,7 @@ def caption_window(cap):
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 
-def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, order_tol=None):
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     """Places where a lighter row gives more than the next heavier row, by
     band. A cell lists them apart by ";": "35000 over 35450 lb" with the
     onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
@@ -785,9 +785,9 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
     vs 159", the lighter row first) and a difference in the entry ("(87 ft
     more at 50 °C)") are values. Each place: the lighter row strictly above
     the heavier one from its onset (to its end, else to hi). With `complete`,
-    every other neighbouring pair of the band keeps its order from lo to hi
-    (differences below `order_tol` left aside), the listed ones up to the
-    onset. Returns the places (band, lighter, heavier, onset, end)."""
+    every other neighbouring pair of the band keeps its order from lo to hi,
+    the listed ones up to the onset (an onset is taken to half a unit of its
+    last decimal, at least 0.005 degC). Returns the places (band, lighter, heavier, onset, end)."""
     cap, header, rows = table
     desc = b.descriptor
     if lo is None or hi is None:
@@ -815,7 +815,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
                 m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
                 onset = num(m.group(1) or m.group(2))
                 end = num(m.group(3)) if m.group(3) else None
-            tol = dec(max(F(_half_unit(onset)), F(order_tol or 0)))
+            tol = _half_unit(onset)
             top = dec(F(end) - F(_half_unit(end))) if end else hi
             src = "band %d: %s" % (band, part)
             for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
@@ -838,7 +838,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
         pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
         here = [p for p in places if p[0] == band]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
-        tol = max([F(t) for *_, t in here] + [F(order_tol or 0)])
+        tol = max([F(t) for *_, t in here] + [F(0)])
         st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
                    "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
                        band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)

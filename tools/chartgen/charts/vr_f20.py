@@ -1,7 +1,5 @@
 """Dry VR, flaps 20: the tabular statements of its data sheet through the
 sheet adapters (the prose is still to come)."""
-import re
-
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
@@ -19,10 +17,11 @@ def build(doc):
     for caption in ("Worked example", "Second example"):
         table = ad.find(t, "piece", "temperature range", caption=caption)
         ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
-    inv = ad.find(t, "band", "lighter slot over heavier slot")
-    below = re.search(r"differences below ([\d.]+) kt left aside", inv[0]).group(1)
-    ad.inversions(b, inv, "-50", "60", complete=True, order_tol=below, interpretation=(
-        "the lighter slot lies above the heavier one for every temperature above the value given, checked to "
-        "60 degC; elsewhere from -50 degC neighbouring slots keep their order"))
+    # the sheet leaves differences below 0.001 kt aside; an order between rows has no such allowance yet, so
+    # the statements are the stricter reading
+    ad.inversions(b, ad.find(t, "band", "lighter slot over heavier slot"), "-50", "60", complete=True,
+                  interpretation="the lighter slot lies above the heavier one for every temperature above the value "
+                                 "given, checked to 60 degC; elsewhere from -50 degC neighbouring slots keep their "
+                                 "order, without the sheet's allowance for differences below 0.001 kt")
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     return b.cat
