@@ -43,11 +43,14 @@ class DistanceDesign:
     extra_pins    [(curve, T, value, tol)] of the chart's prose (a peak, a
                   crossing's value) in addition to the catalogue's
     slope_pins    [(curve, T, slope, tol)]: the slope of a row at T
-    slope_w, curv the fitter's weights of slope continuity and curvature"""
+    slope_w, curv the fitter's weights of slope continuity and curvature
+    ignore        ids of statements not designed for (pending ones that the
+                  compared chart rules out)"""
 
     def __init__(self, charts, like=(), linear_span=None, linear_ends=False, end_width=15.0, extra_pins=(), slope_pins=(),
-                 slope_w=3.0, curv=2e-4):
+                 slope_w=3.0, curv=2e-4, ignore=()):
         self.charts = list(charts)
+        self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
         self.descs = [descriptor.load(c) for c in self.charts]
         self.like = [descriptor.load(c) for c in like]
@@ -77,13 +80,14 @@ class DistanceDesign:
     def _st(self, kind):
         for cat in self.cats:
             for s in cat["statements"]:
-                if s["kind"] == kind and not s.get("conflict"):
+                if s["kind"] == kind and not s.get("conflict") and s["id"] not in self.ignore:
                     yield s
 
     def _falls(self):
         """(curve, t0, t1, fall) of every stated fall; a curve of a group
         without its own statement falls like the group's largest, by half."""
         own, groups = {}, []
+        self.shape_only = set()  # falls of the base alone (a stated highest value), no pins
         for s in self._st("fall"):
             t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
             t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
@@ -92,6 +96,12 @@ class DistanceDesign:
             else:
                 groups.append(s)
         out = dict(own)
+        for s in self._st("extreme_at"):  # a highest value: the row falls from it to the end of the range
+            c = s["curve"]
+            if s["which"] == "max" and c not in out and c in self.shapes:
+                t0, t1 = F(s["at"]), F(s["hi"])
+                out[c] = (t0, t1, max(F(1), (t1 - t0) / 2))
+                self.shape_only.add(c)
         for s in groups:
             named = s["most"].get("curve")
             mid = ((F(s["start"][0][0]) + F(s["start"][1][0])) / 2, (F(s["end"][0][0]) + F(s["end"][1][0])) / 2)
@@ -192,7 +202,7 @@ class DistanceDesign:
         # one value per temperature: a stated value over a given piece's end
         return {c: sorted(dict(reversed(p)).items()) for c, p in out.items()}
 
-    def base(self):
+    def base(self, pins=()):
         """Each row's base: without a like chart, a monotone cubic through its
         pinned values; with one, the like row mapped through its band's
         monotone map from the like chart's values to this chart's (made at
@@ -210,7 +220,8 @@ class DistanceDesign:
                 rest = [(x, v - g(x, like(x))) for x, v in pts]
                 r = pchip(rest, 0.0, 0.0) if rest else (lambda T: 0.0)
                 f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
-            out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts)))
+            held = [(p.terms[0][1], p.value) for p in pins if len(p.terms) == 1 and p.terms[0][0] == cid]
+            out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
         self._ordered(out)
         return out
 
@@ -251,18 +262,22 @@ class DistanceDesign:
             maps[band] = g
         return maps
 
-    def _fallen(self, cid, f, pts=()):
+    def _fallen(self, cid, f, pts=(), held=()):
         """The base reshaped to a stated fall: from its top at t0 (above
         every pinned value of the fall) down by the fall at t1, the rest of
         the row moved to meet it."""
         if cid not in self.falls:
             return f
         t0, t1, size = (float(x) for x in self.falls[cid])
+        if cid in self.shape_only:  # down to the last value held after the top
+            t1 = max([t1] + [x for x, _ in held if x > t0])
 
         def s(x):
             u = (x - t0) / (t1 - t0)
             return 3 * u * u - 2 * u ** 3
-        top = max([f(t0)] + [v + size * s(x) + 0.5 for x, v in pts if t0 < x < t1])
+        top = max([f(t0)] + [v + size * s(x) + 2.0 for x, v in pts if t0 < x < t1])
+        if cid in self.shape_only:  # deep enough for the values held after the top
+            size = max([size] + [(top - v) / s(x) for x, v in held if t0 < x <= t1 and s(x) > 0.05])
         lift, shift = top - f(t0), top - size - f(t1)
         xa = max([x for x, _ in pts if x < t0] or [t0 - 10])
         xb = min([x for x, _ in pts if x > t1] or [t1 + 10])
@@ -327,6 +342,7 @@ class DistanceDesign:
                     after = min(t + 10, F(s["hi"]))
                     pins.append(Pin([(up, t, 1), (low, t, -1)], 0, 0.2, "turn %s %s" % (up, low)))
                     pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
+        pins += self._turn_pins()
         for s in self._st("breakpoint"):
             below = s.get("below")
             if below is None and "above" not in s:  # a step alone
@@ -340,6 +356,8 @@ class DistanceDesign:
                 pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], max(float(s["tol"]), 1e-3), s["id"]))
             free.append((s["curve"], s["x"]))
         for c, (t0, t1, size) in self.falls.items():
+            if c in self.shape_only:
+                continue
             pins.append(Pin([(c, t0, 1), (c, t1, -1)], size, 0.01, "fall %s" % c))
             for t in (t0, t1):
                 if t not in self.bp[c] and self.bp[c][0] < t < self.bp[c][-1]:
@@ -347,6 +365,41 @@ class DistanceDesign:
             if t0 in self.bp[c]:  # the piece below rises into the fall
                 pins.append(self._slope_pin(c, t0 - F(1, 50), 2, 1.5, "rise %s to %s" % (c, t0)))
         return pins, free
+
+    def _turn_pins(self):
+        """A stated extreme: the row level there. A stated crossing of a
+        level (by the named row, or the only one): the value, or with of:
+        slope the slope, at the level there; against another chart, at that
+        chart's value there plus the level."""
+        out = []
+        for s in self._st("extreme_at"):
+            c, t = s["curve"], F(s["at"])
+            sign = 1 if s["which"] == "max" else -1
+            if c in self.shapes and t not in self.bp[c]:
+                out.append(self._slope_pin(c, t, 0, 0.005, s["id"]))
+            elif c in self.shapes:  # on a breakpoint: up to it, down from it
+                out.append(self._slope_pin(c, t - F(1, 50), sign * 2, 1.5, s["id"]))
+                out.append(self._slope_pin(c, t + F(1, 50), -sign * 2, 1.5, s["id"]))
+            if "value" in s:
+                out.append(Pin([(c, t, 1)], s["value"], float(s["value_tol"]), s["id"]))
+        for s in self._st("level_crossing"):
+            named = s.get("curve") or (s["curves"][0] if len(s["curves"]) == 1 else None)
+            entry = next((e for e in s["curves"] if (e if isinstance(e, str) else e[0]) == named), None)
+            if entry is None or s.get("latest"):
+                continue
+            c, t, level = named, F(s["at"]), F(s.get("level", "0"))
+            if c not in self.shapes or (0 if c not in self.given else len(self.given[c])) == len(self.bp[c]) + 1:
+                continue
+            if s.get("of") == "slope":
+                out.append(self._slope_pin(c, t, level, 0.2, s["id"]))
+                continue
+            if "chart" in s:
+                d = descriptor.load(s["chart"])
+                if d.chart not in self._tabs:
+                    self._tabs[d.chart] = verify.Table(catalogue.os.path.join(catalogue.REPO, d.output))
+                level += self._tabs[d.chart](entry[1] if not isinstance(entry, str) else entry, t)
+            out.append(Pin([(c, t, 1)], level, 0.5, s["id"]))
+        return out
 
     def _fit(self, base, deg, fixed, pins, free):
         order = {c: sh["order"] for c, sh in self.shapes.items()}
@@ -357,12 +410,19 @@ class DistanceDesign:
         return fitter, fitter.run()
 
     def run(self, order_rounds=6):
-        base = self.base()
+        pins, free = self.pins()
+        base = self.base(pins)
         deg = self.degrees(base)
         fixed = {c: dict(p) for c, p in self.given.items()}
-        pins, free = self.pins()
+        for c, (t0, t1, _) in self.falls.items():  # falling on both sides of every breakpoint of a fall
+            for b in self.bp[c]:
+                if t0 < b < t1 and b < self.bp[c][-1]:
+                    for x in (b - F(1, 50), b + F(1, 50)):
+                        sl = min((base[c](float(x) + 0.05) - base[c](float(x) - 0.05)) / 0.1, -0.2)
+                        pins.append(self._slope_pin(c, x, sl, max(0.1, -sl / 2), "falling %s at %s" % (c, b)))
         for c, (t0, _, _) in self.falls.items():  # the top of a fall, above the values after it
-            pins.append(Pin([(c, t0, 1)], base[c](float(t0)), 1.0, "top %s at %s" % (c, t0)))
+            pins.append(Pin([(c, t0, 1)], base[c](float(t0)), 1.0,
+                            "top %s at %s" % (c, t0)))
         fitter, missed = self._fit(base, deg, fixed, pins, free)
         for (c, end), slope in self._examples(fitter, self.ends).items():
             pins.append(self._end_slope_pin(c, end, slope))

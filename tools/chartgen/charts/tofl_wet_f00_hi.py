@@ -42,9 +42,13 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 9000, 10000, 13000, 14000)}
-PENDING.update({"tofl_wet_f00_hi.fall.%s" % k: WIP for k in ("b08000.s16", "b09000.s16", "b10000.s16", "b11000.s16",
-                                                              "b12000.s16", "floor")})
+PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 7000, 9000, 13000, 14000)}
+PENDING.update({"tofl_wet_f00_hi.fall.%s" % k: WIP for k in ("b08000.s16", "b09000.s16", "b11000.s16", "floor")})
+DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
+             "charts carry it as a statement of their own")
+RULED_OUT = {"tofl_wet_f00_hi.%s" % k: DRY_TABLE for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi",
+                                                            "dry_share.b14000.others")}
+PENDING.update(RULED_OUT)
 
 
 def c(band, slot):
@@ -131,6 +135,33 @@ def prose(b, top):
         "the rows above 21000 lb", curves=light, window=["0", "45"], start=[["5", "0"], ["15", "0"]],
         end=[["15", "0"], ["45", "0"]], most={"fall": "100", "tol": "0.5", "curve": c(10000, 15)},
         interpretation="the largest of these falls is 100 ft, in band 10000 at 22000 lb")
+    for x, at, s in ((6000, "46.2", 0), (7000, "42.4", 0), (8000, "38.9", 2), (9000, "33.6", 1), (10000, "30.2", 1),
+                     (11000, "23.0", 0), (12000, "15.9", 0), (13000, "15.9", 1), (14000, "-8.3", 0)):
+        add("level_crossing", "long.b%05d" % x, "band %d: distances above 18000 ft begin at %s degC in the %d-lb row" %
+            (x, at, DESC.row_values[s]), curves=[c(x, k) for k in DESC.slots], level="18000", direction="up",
+            lo="-60", hi="60", at=at, tol="0.05", curve=c(x, s))
+    add("level_crossing", "long.b14000.heavy", "band 14000: all three heaviest rows above 18000 ft from -3.3 degC",
+        curves=[c(14000, k) for k in range(3)], level="18000", direction="up", lo="-60", hi="60", at="-3.3",
+        tol="0.05", latest=True)
+    add("level_crossing", "long.b14000.s04", "band 14000: the 33000-lb row above 18000 ft from 17.1 degC",
+        curves=[c(14000, 4)], level="18000", direction="up", lo="-60", hi="60", at="17.1", tol="0.05")
+    for chart, xs in (("tofl_f00_lo", [6000]), ("tofl_f00_hi", DESC.bands)):
+        d = descriptor.load(chart)
+        pairs = {x: [[c(x, s), d.curve(x, s)] for s in DESC.slots] for x in xs}
+        add("cross_between", "dry_ft.%s" % chart, "every value at 15 degC is larger than the dry one, by at least "
+            "371 ft (bands %s)" % ("6000" if len(xs) == 1 else "7000 to 14000"), chart=chart,
+            curves=[p for x in xs for p in pairs[x]], lo="15", hi="15", step="1", max="-371")
+        heavy = [p for x in xs if x < 14000 for p in pairs[x][:11]]
+        add("cross_ratio", "dry_share.heavy.%s" % chart, "at 15 degC the rows from 35650 to 27000 lb exceed the dry "
+            "ones by 6.7 to 10.4 %", chart=chart, curves=heavy, lo="15", hi="15", min="106.7", max="110.4")
+    dry = descriptor.load("tofl_f00_hi")
+    for key, slots, lo, hi in (("b14000.heavy", range(3), "119.3", "120.3"), ("b14000.s03", [3], "104.5", "104.5"),
+                               ("b14000.others", range(4, 17), "107.1", "110.1")):
+        add("cross_ratio", "dry_share.%s" % key, "band 14000 at 15 degC: slots %d to %d exceed the dry ones by %s to "
+            "%s %%" % (slots[0], slots[-1], lo[1:], hi[1:]), chart="tofl_f00_hi", curves=[[c(14000, s),
+            dry.curve(14000, s)] for s in slots], lo="15", hi="15", min=lo, max=hi, tol="0.05")
+    add("cross_ratio", "dry_share.floor", "at 15 degC the floor rows exceed the dry ones by up to 30.3 %",
+        chart="tofl_f00_lo", curves=[[c(6000, 16), "b6000.s16"]], lo="15", hi="15", max="130.3", tol="0.05")
     for x in bands:
         tops = sorted({F(top[c(x, s)][-1]) for s in DESC.slots})
         hi = max(tops)

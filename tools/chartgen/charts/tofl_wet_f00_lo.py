@@ -11,6 +11,7 @@ from chartgen.distance import DistanceDesign
 from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f00_lo")
+DRY = descriptor.load("tofl_f00_lo")
 
 
 def build(doc):
@@ -38,6 +39,11 @@ def build(doc):
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
 PENDING = {"tofl_wet_f00_lo.weight_order.b06000": WIP, "tofl_wet_f00_lo.fall.b04000.s15": WIP}
+DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
+             "charts carry it as a statement of their own")
+RULED_OUT = {"tofl_wet_f00_lo.%s" % k: DRY_TABLE for k in ("dry_share.heavy", "dry_ft.heavy", "dry_share.light",
+                                                            "dry_cross.b00000", "dry_cross.b06000")}
+PENDING.update(RULED_OUT)
 
 
 def dec(f):
@@ -131,6 +137,31 @@ def prose(b):
                                   (c(x, 16), "last", light, "slot 16, last piece")):
             add("end_slope", "slope.%s.%s" % (cv, end), "band %d, %s: %s ft per degC" % (x, what, sl), curve=cv,
                 end=end, slope=sl)
+    for x, t100, peak in zip(DESC.bands, ("25.1", "20.0", "14.8", "10.3", "5.7", "0.0", "-5.9"),
+                             ("29.1", "25.4", "20.0", "16.1", "12.9", "8.0", "9.0")):
+        add("level_crossing", "slope100.b%05d" % x, "band %d: the slope of slot 0 passes 100 ft per degC at %s degC"
+            % (x, t100), curves=[c(x, 0)], of="slope", level="100", direction="up", lo="-60", hi="60", at=t100,
+            tol="0.05")
+        add("extreme_at", "peak.b%05d" % x, "band %d: slot 16 is highest at %s degC" % (x, peak), curve=c(x, 16),
+            which="max", lo="-50", hi="50", at=peak, tol="0.05")
+    dry = "tofl_f00_lo"
+    pairs = {s: [[c(x, s), DRY.curve(x, s)] for x in DESC.bands] for s in DESC.slots}
+    for key, slots, share, ft in (("heavy", range(8), ("106.5", "108.3"), ("-897", "-360")),
+                                  ("light", (15, 16), ("130.1", "130.9"), ("-1295", "-1134"))):
+        cv = [p for s in slots for p in pairs[s]]
+        add("cross_ratio", "dry_share.%s" % key, "at 15 degC slots %d to %d exceed the dry-runway distance by %s to "
+            "%s %%" % (slots[0], slots[-1], dec(F(share[0]) - 100), dec(F(share[1]) - 100)), chart=dry, curves=cv, lo="15", hi="15",
+            min=share[0], max=share[1], tol="0.05")
+        add("cross_between", "dry_ft.%s" % key, "at 15 degC slots %d to %d exceed the dry-runway distance by %s to "
+            "%s ft" % (slots[0], slots[-1], ft[1][1:], ft[0][1:]), chart=dry, curves=cv, lo="15", hi="15", step="1",
+            min=ft[0], max=ft[1], least=ft[0], greatest=ft[1], tol="0.5")
+    add("cross_ratio", "dry_below", "from -80 up to 45 degC no value lies below the dry one", chart=dry,
+        curves=[p for s in DESC.slots for p in pairs[s]], lo="-80", hi="45", min="100")
+    for x, at in zip(DESC.bands, ("55.0", "56.2", "51.9", "49.9", "48.8", "45.3", "46.0")):
+        add("level_crossing", "dry_cross.b%05d" % x, "band %d: above 45 degC the lightest rows fall below the dry "
+            "ones, first at %s degC" % (x, at), chart=dry, curves=[[c(x, s), DRY.curve(x, s)] for s in DESC.slots],
+            level="0", direction="down", lo="45", hi="60", at=at, tol="0.05", curve=c(x, 16),
+            interpretation="the first row to fall below is the lightest")
     add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
         curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
@@ -154,7 +185,7 @@ def design():
     the dry-runway rows of the same band and weight."""
     if not _TABLES:
         d = DistanceDesign(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
-                           linear_ends=True)
+                           linear_ends=True, ignore=RULED_OUT)
         _TABLES.update(d.tables())
         for name in d.missed:
             print("  missed: %s" % name)
