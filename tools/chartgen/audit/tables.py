@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes the table rows of the wet flaps-0 ledgers from the chart text
+itself, so no cell is retyped, and lists the sentences of each chart's data
+model, algorithms and edge cases that no ledger entry quotes.
+
+    python3 tools/chartgen/audit/tables.py SHEET.md [--check]
+
+SHEET.md is the data sheet that holds the charts (sections found by title).
+Entries carrying `parsed` are rewritten; the hand-read entries stay as they
+are. --check writes nothing and exits 1 when a ledger's parsed entries differ
+from what the sheet gives, or when a sentence has no entry.
+"""
+
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import sheet as S  # noqa: E402
+
+BANDS_ALL = list(range(0, 15000, 1000))
+
+
+def five_list(spec):
+    """'20..45', '-20, -15, 0..40', '-50..35, 36' as breakpoint numbers."""
+    out = []
+    for part in S.norm(spec).split(","):
+        part = part.strip()
+        if ".." in part:
+            a, b = part.split("..")
+            out += list(range(int(a), int(b) + 1, 5))
+        else:
+            out.append(int(part))
+    return out
+
+
+def entry(eid, item, sentence, asserts, checks, parsed, tol="as stated"):
+    return {"id": eid, "item": item, "sentence": sentence, "asserts": asserts, "check": checks,
+            "tolerance": tol, "parsed": parsed}
+
+
+# ------------------------------------------------------------------ VR (wet)
+
+def vr_wet(sec):
+    out = []
+    head, rows = S.table_after(sec, "*Per band.*")
+    for r in rows:
+        b = int(r[0])
+        lo, hi, tot = re.match(r"(\d+)-(\d+) \((\d+)\)", S.norm(r[2])).groups()
+        checks = [
+            {"kind": "band_bp_union", "band": b, "bps": five_list(r[1]), "says": "breakpoints"},
+            {"kind": "band_piece_range", "band": b, "min": int(lo), "max": int(hi), "says": "pieces per slot"},
+            {"kind": "band_pieces", "band": b, "pieces": int(tot), "merge": False, "says": "pieces in the band"},
+            {"kind": "slots_with_degree", "band": b, "degree": 3, "slots": S.ranges(r[3]), "says": "slots with cubics"},
+            {"kind": "slots_with_degree", "band": b, "degree": 2, "slots": S.ranges(r[4]), "says": "slots with quadratics"},
+            {"kind": "band_other_slopes", "band": b, "usual": ["0.2", "-0.2"], "slopes": S.numbers(r[5]),
+             "says": "line slopes other than +-0.2"},
+        ]
+        out.append(entry("T-band-%d" % b, "Per band", " | ".join(r), "band %d: breakpoint union, pieces, degrees, slopes" % b,
+                         checks, "per-band table", "exact; pieces as stored"))
+    head, rows = S.table_after(sec, "*Telling rows.*")
+    for r in rows:
+        b = int(r[0])
+        out.append(entry("T-15-%d" % b, "Telling rows", " | ".join(r), "band %d at 15 degC, slots 0 to 16" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": S.numbers(r[1]),
+                           "says": "telling row"}], "telling rows", "rounds to the whole knot shown"))
+    t = S.norm(sec)
+    k = t.index("The lowest temperature from which a lighter row gives a higher VR")
+    para = t[k:t.index("Below these temperatures", k)]
+    onsets = []
+    for b, x, inside in re.findall(r"(\d+) ft: (-?\d+) \S*C \(([^)]*)\)", para):
+        e = {"band": int(b), "X": x, "pairs": sorted(int(h) for _, h in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", inside))}
+        m = re.search(r"by at most (\d+(?:\.\d+)?) kt and only up to (-?\d+)", inside)
+        if m:
+            e.update({"only": [x, m.group(2)], "max": m.group(1)})
+        onsets.append(e)
+    out.append(entry("T-onsets", "Order in weight", para.split(":")[0].strip(),
+                     "per band, where a lighter row first exceeds the next heavier (and by how much in band 0)",
+                     [{"kind": "first_excess", "noise": "0.0001", "lo": -60, "hi": 60, "list": onsets,
+                       "says": "onsets per band", "reading": "strong"}],
+                     "onset list", "onset to its whole degree; 'exceeds' = by more than 0.0001 kt (the sentence after)"))
+    k = t.index("Where a cubic piece is in force at 15")
+    para = t[k:t.index("\n", k)]
+    cells = []
+    for part in re.split(r"\bband ", para.split("this holds for")[1])[1:]:
+        nums = [int(x) for x in re.findall(r"\d+", part)]
+        cells += [[nums[0], x] for x in nums[1:]]
+    out.append(entry("T-cubic15", "Telling rows", "Where a cubic piece is in force at 15 °C the value lies 0.000049 kt below the whole knot shown",
+                     "exactly the listed cells are on a cubic at 15 degC, each 0.000049 kt below a whole knot",
+                     [{"kind": "degree_at", "T": 15, "degree": 3, "list": cells, "below": "0.000049", "complete": True,
+                       "says": "cubics in force at 15", "reading": "strong"},
+                      {"kind": "degree_at", "T": 15, "degree": 3, "list": cells, "below": "0.000049", "complete": False,
+                       "says": "the listed cells", "reading": "weak"}],
+                     "inline list", "0.000049 to its own digits; strong: the list is complete"))
+    cap = [c for c, h, r in S.tables(sec) if "One complete curve" in c][0]
+    head, rows = S.table_after(sec, "One complete curve")
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0])
+        m = re.match(r"(-?\d+) to (-?\d+)", t)
+        if m:
+            bps.append(m.group(1))
+        elif "and above" in t:
+            bps.append(S.numbers(t)[0])
+        pieces.append(S.poly(r[1]))
+    out.append(entry("T-curve-7000-4", "Complete curve", cap,
+                     "band 7000 slot 4 is exactly these pieces", [{"kind": "curve_equals", "band": 7000, "slot": 4,
+                                                                   "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "complete-curve table", "exact"))
+    row45 = S.run_after(sec, "band 0 gives", 17)
+    k = sec.index("At 45 °C, the band's highest breakpoint")
+    out.append(entry("T-45-0", "Telling rows", sec[k:sec.index(".", k) + 1],
+                     "band 0 at 45 degC", [{"kind": "values", "band": 0, "T": 45, "slots": list(range(17)),
+                                            "values": row45, "says": "row at 45"}], "inline row"))
+    return out
+
+
+CHARTS = {
+    "vr_wet_f00": ("Part 8.106", vr_wet),
+}
+
+SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
+
+
+def sentences(text):
+    """Sentences of running text and list items; table rows and captions of
+    tables left out (the parsed entries carry those)."""
+    out = []
+    for block in re.split(r"\n\s*\n|\n(?=- )|\n(?=\d+\. )", text):
+        block = " ".join(ln.strip() for ln in block.splitlines() if not ln.startswith("|"))
+        block = re.sub(r"^(- |\d+\. )", "", block.strip())
+        if not block:
+            continue
+        for s in re.split(r"(?<=[.;:])\s+(?=[A-Z*`(])", block):
+            if len(s) > 3:
+                out.append(s.strip())
+    return out
+
+
+def squash(s):
+    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    text = open(argv[1], encoding="utf-8").read()
+    check = "--check" in argv
+    bad = 0
+    for chart, (title, make) in CHARTS.items():
+        sec = S.section(text, title)
+        path = os.path.join(HERE, chart + ".jsonl")
+        hand = []
+        old = []
+        if os.path.exists(path):
+            for ln in open(path, encoding="utf-8"):
+                if ln.strip():
+                    e = json.loads(ln)
+                    (old if "parsed" in e else hand).append(e)
+        new = make(sec)
+        if check:
+            if old != new:
+                print("%s: parsed entries differ from the sheet" % chart)
+                bad += 1
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                for e in hand + new:
+                    f.write(json.dumps(e, ensure_ascii=False) + "\n")
+        quoted = [squash(e["sentence"]) for e in hand + new]
+        missing = []
+        for name in SECTIONS:
+            for s in sentences(S.subsection(sec, name)):
+                q = squash(s)
+                if not any(q in x or (len(x) > 40 and x in q) for x in quoted):
+                    missing.append("%s: %s" % (name, s[:100]))
+        print("%s: %d entries (%d parsed), %d sentences without an entry" % (chart, len(hand + new), len(new), len(missing)))
+        for m in missing:
+            print("    " + m)
+        bad += bool(missing) and check
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
