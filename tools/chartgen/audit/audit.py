@@ -1788,6 +1788,14 @@ def k_degree_at(ctx, a):
     return not bad, "; ".join(bad)
 
 
+def own_tol(v):
+    """half a unit of the figure's own last decimal (a range bound such as
+    6.5 % holds from 6.45 up to but not including 6.55)."""
+    s_ = str(v)
+    d = len(s_.split(".")[1]) if "." in s_ else 0
+    return F(1, 2 * 10 ** d)
+
+
 def _stated_or_table(ctx, a, b, s_, t, k):
     """this chart's value: the stated one (cross-chart checks that take this
     chart's side from its own text) or the table's."""
@@ -1811,11 +1819,11 @@ def k_vs_other(ctx, a):
             y = other[b][s_](fr(a["T"]))
             d = (x - y) * 100 / y if a["measure"] == "percent" else x - y
             seen.append(d)
-            if not fr(a["min"]) - tol_of(a["min"]) <= d < fr(a["max"]) + tol_of(a["max"]):
+            if not fr(a["min"]) - own_tol(a["min"]) <= d < fr(a["max"]) + own_tol(a["max"]):
                 bad.append("b%d s%d: %s against %s, %s" % (b, s_, fmt(x), fmt(y), fmt(d)))
     ok = not bad and bool(seen)
     if seen and a.get("ends_reached"):
-        ok = ok and near_s(min(seen), a["min"]) and near_s(max(seen), a["max"])
+        ok = ok and near_digits(min(seen), a["min"]) and near_digits(max(seen), a["max"])
     return ok, "%s..%s; outside: %s" % (fmt(min(seen)) if seen else "-", fmt(max(seen)) if seen else "-", "; ".join(bad[:14]))
 
 
@@ -1882,6 +1890,201 @@ def k_first_below_other(ctx, a):
         if first is None or not near_digits(first, x) or not set(who) <= set(a["slots"]):
             bad.append("b%d: first below from %s in slots %s (stated %s)" % (b, fmt(first) if first is not None else "never", who, x))
     return not bad, "; ".join(bad)
+
+
+def k_curve_bps(ctx, a):
+    """the listed slots of the band have exactly these breakpoints."""
+    want = [fr(x) for x in a["bps"]]
+    bad = ["s%d: %s" % (s_, fmt(ctx.curve(a["band"], s_).bps)) for s_ in a["slots"] if ctx.curve(a["band"], s_).bps != want]
+    return not bad, "; ".join(bad)
+
+
+def k_curve_pieces(ctx, a):
+    bad = ["s%d: %d" % (s_, len(ctx.curve(a["band"], s_).polys)) for s_ in a["slots"] if len(ctx.curve(a["band"], s_).polys) != a["pieces"]]
+    return not bad, "pieces as stored: %s" % "; ".join(bad)
+
+
+def k_piece_set(ctx, a):
+    """exactly the listed pieces [band, slot, lo, hi, poly] match the filter
+    (degree, c1 values)."""
+    ok = _piece_pred(a)
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if ok(p, i, len(c.polys)):
+                got[(b, s_, c.bps[i - 1] if i else None, c.bps[i] if i < len(c.bps) else None)] = p
+    want = {(e[0], e[1], fr(e[2]), fr(e[3])): pw.poly_trim([fr(x) for x in e[4]]) for e in a["list"]}
+    bad = ["unlisted b%d s%d [%s, %s): %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(p)) for k, p in got.items() if k not in want]
+    bad += ["b%d s%d [%s, %s): %s (stated %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(got[k]) if k in got else "no such piece", fmt_poly(p))
+            for k, p in want.items() if got.get(k) != p]
+    return not bad, "; ".join(bad[:12])
+
+
+def k_repeated_pieces(ctx, a):
+    """the curves holding one polynomial on two neighbouring pieces: exactly these."""
+    got = sorted((b, s_) for b, s_, c in ctx.all() if any(p == q for p, q in zip(c.polys, c.polys[1:])))
+    want = sorted((x[0], x[1]) for x in a["list"])
+    return got == want, "found %s" % got
+
+
+def k_sig_digits(ctx, a):
+    """no coefficient written with more significant digits than `max`."""
+    bad = []
+    for b, s_, c in ctx.all():
+        for p in c.polys:
+            for x in p:
+                if x == 0:
+                    continue
+                k = 0
+                while (x * 10 ** k).denominator != 1 and k < 30:
+                    k += 1
+                n = str(abs((x * 10 ** k).numerator))
+                digits = len(n) if k else len(n.rstrip("0"))
+                if digits > a["max"]:
+                    bad.append((b, s_, fmt(x)))
+    return not bad, "%d coefficients: %s" % (len(bad), bad[:10])
+
+
+def k_band_last_bp(ctx, a):
+    """each band's highest breakpoint; with `ordered`, no heavier row ends its
+    list above a lighter one."""
+    bad = []
+    for b, want in a["by_band"].items():
+        cs = ctx.bands[int(b)]
+        tops = [c.bps[-1] if c.bps else None for c in cs]
+        if None in tops or max(tops) != fr(want):
+            bad.append("b%s top %s" % (b, fmt(max(t for t in tops if t is not None)) if any(t is not None for t in tops) else "-"))
+            continue
+        if a.get("ordered") and any(x > y for x, y in zip(tops, tops[1:])):
+            bad.append("b%s list ends %s" % (b, fmt(tops)))
+    return not bad, "; ".join(bad)
+
+
+def k_no_constant_row(ctx, a):
+    bad = [(b, s_) for b, s_, c in ctx.all() if len(c.merged().polys) == 1 and pw.degree(c.merged().polys[0]) == 0]
+    return not bad, "constant rows %s" % bad[:10]
+
+
+def _per1000(ctx, b, t, h):
+    """the fall from row h to row h + 1 at T, in ft per 1000 lb."""
+    w = pw.WEIGHTS
+    return (ctx.curve(b, h)(t) - ctx.curve(b, h + 1)(t)) * 1000 / (w[h] - w[h + 1])
+
+
+def k_knee(ctx, a):
+    """at T the steps (per 1000 lb) into the rows down to the knee row lie in
+    `above`, those below the row after the knee in `below` (the last step
+    left out where `last_apart`); without ranges the smallest step above is
+    larger than the largest below."""
+    t = fr(a["T"])
+    bad = []
+    for b, k in a["knee"].items():
+        b = int(b)
+        up = [_per1000(ctx, b, t, h) for h in range(0, k)]
+        low = [_per1000(ctx, b, t, h) for h in range(k + 1, 16 - (1 if a.get("last_apart", {}).get(str(b)) else 0))]
+        if "above" in a:
+            r = a["above"]
+            if not all(fr(r[0]) - F(1, 2) <= x <= fr(r[1]) + F(1, 2) for x in up):
+                bad.append("b%d above the knee %s" % (b, fmt([round(float(x), 1) for x in up])))
+        if "below" in a:
+            r = a["below"]
+            if not all(fr(r[0]) - F(1, 2) <= x <= fr(r[1]) + F(1, 2) for x in low):
+                bad.append("b%d below the knee %s" % (b, fmt([round(float(x), 1) for x in low])))
+        if "above" not in a and not (up and low and min(up) > max(low)):
+            bad.append("b%d steps %s | %s" % (b, fmt([round(float(x), 1) for x in up]), fmt([round(float(x), 1) for x in low])))
+    return not bad, "; ".join(bad)
+
+
+def k_row_steps_at(ctx, a):
+    """the falls from row to row at T, in ft per 1000 lb, from slot `first`."""
+    t = fr(a["T"])
+    got = [_per1000(ctx, a["band"], t, a.get("first", 0) + i) for i in range(len(a["steps"]))]
+    bad = ["step %d: %s (stated %s)" % (i, fmt(g), v) for i, (g, v) in enumerate(zip(got, a["steps"])) if not near_s(g, str(v))]
+    return not bad, "; ".join(bad)
+
+
+def k_end_slope(ctx, a):
+    """the slope of a slot's first or last piece, per band (a line)."""
+    bad = []
+    for b, v in a["by_band"].items():
+        c = ctx.curve(int(b), a["slot"])
+        p = c.polys[0 if a["where"] == "first" else -1]
+        sl = p[1] if len(p) > 1 else F(0)
+        if pw.degree(p) != 1 or not near_s(sl, str(v)):
+            bad.append("b%s: %s" % (b, fmt_poly(p)))
+    return not bad, "; ".join(bad)
+
+
+def k_slope_through_bands(ctx, a):
+    """per band, where the slot's slope first passes `slope` (k_slope_through)."""
+    bad = []
+    for b, x in a["by_band"].items():
+        ok, found = k_slope_through(ctx, {"band": int(b), "slot": a["slot"], "slope": a["slope"], "T": x,
+                                          "lo": a.get("lo", -60), "hi": a.get("hi", 60)})
+        if not ok:
+            bad.append("b%s: %s (stated %s)" % (b, found, x))
+    return not bad, "; ".join(bad)
+
+
+def k_highest_at_bands(ctx, a):
+    bad = []
+    for b, x in a["by_band"].items():
+        ok, found = k_highest_at(ctx, {"band": int(b), "slot": a["slot"], "T": x, "lo": a.get("lo", -50), "hi": a.get("hi", 50)})
+        if not ok:
+            bad.append("b%s: %s (stated %s)" % (b, found, x))
+    return not bad, "; ".join(bad)
+
+
+def _drawdown(c, lo, hi):
+    """the largest fall from an earlier higher value over [lo, hi], with the
+    temperatures of the top and the bottom (exact at the critical points)."""
+    pts = set([F(lo), F(hi)])
+    for x, y, p in c.intervals(F(lo), F(hi)):
+        pts |= {x, y}
+        pts |= set(pw.real_roots(pw.poly_deriv(p), x, y))
+    best, top = (F(0), None, None), None
+    for t in sorted(pts):
+        v = c(t)
+        if top is None or v > top[0]:
+            top = (v, t)
+        if top[0] - v > best[0]:
+            best = (top[0] - v, top[1], t)
+    return best
+
+
+def k_dips(ctx, a):
+    """over [lo, hi] the listed slots of the band dip (fall by more than `noise`
+    after a higher value), the others do not (strong); the deepest dip as stated."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+    bad, deepest = [], None
+    for s_ in range(len(ctx.bands[a["band"]])):
+        d, t0, t1 = _drawdown(ctx.curve(a["band"], s_), lo, hi)
+        listed = s_ in a["slots"]
+        if listed and not d > noise:
+            bad.append("s%d no dip" % s_)
+        if not listed and a.get("only") and d > noise:
+            bad.append("unlisted s%d dips %s" % (s_, fmt(d)))
+        if listed and (deepest is None or d > deepest[0]):
+            deepest = (d, s_, t0, t1)
+    m = a.get("deepest")
+    if m and deepest:
+        if not (near_s(deepest[0], m["depth"]) and deepest[1] == m["slot"] and near_digits(deepest[2], m["from"]) and near_digits(deepest[3], m["to"])):
+            bad.append("deepest %s in s%d from %s to %s" % (fmt(deepest[0]), deepest[1], fmt(deepest[2]), fmt(deepest[3])))
+    return not bad, "; ".join(bad)
+
+
+def k_largest_fall(ctx, a):
+    """no slot falls more from its highest value over [lo, hi] down to hi than
+    the stated one, which falls by `fall` from its highest at `at`."""
+    lo, hi = fr(a.get("lo", -50)), fr(a.get("hi", 50))
+    best = None
+    for b, s_, c in ctx.all():
+        _, _, mx, tmx = c.extremes(lo, hi)
+        f = mx - c(hi)
+        if best is None or f > best[0]:
+            best = (f, b, s_, tmx)
+    ok = near_s(best[0], a["fall"]) and (best[1], best[2]) == (a["band"], a["slot"]) and near_digits(best[3], a["at"])
+    return ok, "largest fall %s, b%d s%d from %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]))
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

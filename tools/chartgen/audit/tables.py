@@ -117,8 +117,127 @@ def vr_wet(sec):
     return out
 
 
+def by_list(spec):
+    """'-50; -35 to 25 by 10; 30, 40, 45' as breakpoint numbers."""
+    out = []
+    for part in S.norm(spec).split(";"):
+        for q in part.split(","):
+            q = q.strip()
+            m = re.match(r"(-?\d+) to (-?\d+) by (\d+)", q)
+            if m:
+                a, b, st = (int(x) for x in m.groups())
+                out += list(range(a, b + 1, st))
+            elif q:
+                out.append(int(q))
+    return out
+
+
+def interval_pieces(rows):
+    """A piece list table ('T < -50', '-50 <= T < -40', 'T >= 35') as
+    breakpoints and pieces."""
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0]).replace("≤", "<=").replace("≥", ">=")
+        m = re.match(r"(-?\d+) <= T < (-?\d+)", t) or re.match(r"(?:T >= |)(-?\d+)(?: <= T| and above)?$", t) \
+            or re.match(r"(-?\d+) <= T$", t)
+        if re.match(r"^T < ", t):
+            pass
+        elif m:
+            bps.append(m.group(1))
+        else:
+            m2 = re.match(r"T >= (-?\d+)", t) or re.match(r"(-?\d+) \S+ T$", t)
+            bps.append(m2.group(1))
+        pieces.append(S.poly(r[1]))
+    return bps, pieces
+
+
+def values_by_band(rows, first_col, bands, slot_col=0):
+    """a slot-by-band table as {band: [values by slot]}."""
+    out = {b: [] for b in bands}
+    for r in rows:
+        for b, v in zip(bands, r[first_col:]):
+            out[b].append(S.numbers(v)[0])
+    return out
+
+
+def tofl_common(sec, tag, bands_cols_caption):
+    """telling rows at 15 degC (slot x band table) as value entries."""
+    out = []
+    head, rows = S.table_after(sec, bands_cols_caption)
+    bands = [int(x) for x in head[2:]]
+    vals = values_by_band(rows, 2, bands)
+    for b in bands:
+        out.append(entry("T-15-%d" % b, "Telling rows", "Telling rows. Slot values at 15 °C in every band (ft): band %d column" % b,
+                         "band %d at 15 degC, slots 0 to 16" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": vals[b], "says": "telling row"}],
+                         "telling rows", "to the stated digits (at least two decimals)"))
+    return out, vals
+
+
+def xdry_15(stated, how):
+    """'at 15 degC every value exceeds the dry ... by 6.5 % to 8.3 % (360 to
+    897 ft) on slots 0 to 7 and by 30.1 % to 30.9 % (1134 to 1295 ft) on
+    slots 15 and 16' as checks; `stated` gives this chart's side."""
+    base = {"kind": "vs_other", "other": "dry", "T": 15, "bands": {"from": 0, "to": 6000, "step": 1000}}
+    if stated:
+        base["stated"] = stated
+    out = []
+    for slots, pct, ft in (([0, 7], ["6.5", "8.3"], ["360", "897"]), ([15, 16], ["30.1", "30.9"], ["1134", "1295"])):
+        sl = {"from": slots[0], "to": slots[1]}
+        for reading, ends in (("strong", True), ("weak", False)):
+            for measure, rngv in (("percent", pct), ("ft", ft)):
+                c = dict(base, slots=sl, measure=measure, min=rngv[0], max=rngv[1], ends_reached=ends, reading=reading,
+                         says="slots %d to %d by %s to %s %s (%s)" % (slots[0], slots[1], rngv[0], rngv[1], measure, how))
+                if stated:
+                    c["stated"] = {b: v[slots[0]:slots[1] + 1] for b, v in stated.items()}
+                out.append(c)
+    c = dict(base, slots={"from": 0, "to": 16}, measure="ft", min="0.01", max="100000", says="every value exceeds the dry (%s)" % how)
+    if stated:
+        c["stated"] = stated
+    out.append(c)
+    return out
+
+
+def tofl_lo(sec):
+    out = []
+    head, rows = S.table_after(sec, "further breakpoints follow after a semicolon")
+    for r in rows:
+        b = int(r[0])
+        slots = S.ranges(r[1])
+        bps = by_list(r[2])
+        checks = [{"kind": "curve_bps", "band": b, "slots": slots, "bps": bps, "says": "breakpoints"},
+                  {"kind": "curve_pieces", "band": b, "slots": slots, "pieces": int(r[3]), "says": "pieces per slot"}]
+        out.append(entry("T-bp-%d-%s" % (b, r[1].replace(" ", "")), "Breakpoints", " | ".join(r),
+                         "band %d slots %s: breakpoints and pieces" % (b, r[1]), checks, "breakpoint table", "exact"))
+    more, vals = tofl_common(sec, "lo", "Telling rows. Slot values at 15")
+    out += more
+    head, rows = S.table_after(sec, "Band 0 at −40 °C, 15 °C and 45 °C")
+    for k, col in ((2, "-40"), (3, "15"), (4, "45")):
+        out.append(entry("T-b0-%s" % col, "Telling rows", "Band 0 at −40 °C, 15 °C and 45 °C, its highest breakpoint (ft): the %s column" % col,
+                         "band 0 at %s degC" % col,
+                         [{"kind": "values", "band": 0, "T": int(col), "slots": list(range(17)),
+                           "values": [S.numbers(r[k])[0] for r in rows], "says": "band 0 at %s" % col}],
+                         "band-0 table", "to the stated digits"))
+    dry = S.norm(sec)[S.norm(sec).index("Against the dry runway"):]
+    dry = dry[:dry.index(".", dry.index("slots 15 and 16")) + 1]
+    stated = {str(b): v for b, v in vals.items()}
+    out.append(entry("X-15-stated", "Against the dry runway", dry,
+                     "the stated wet values at 15 degC against the shipped dry table (this chart's own values not used)",
+                     xdry_15(stated, "stated"), "telling rows against the dry table",
+                     "percent and ft to the stated digits; strong: the stated ends are reached"))
+    out.append(entry("X-15-table", "Against the dry runway", dry, "this table at 15 degC against the shipped dry table",
+                     xdry_15(None, "table"), "ranges of the dry comparison", "percent and ft to the stated digits; strong: the ends are reached"))
+    head, rows = S.table_after(sec, "All pieces of band 0, slot 0")
+    bps, pieces = interval_pieces(rows)
+    out.append(entry("T-curve-0-0", "Complete curve", "All pieces of band 0, slot 0 (35650 lb):", "band 0 slot 0 exactly",
+                     [{"kind": "curve_equals", "band": 0, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
 CHARTS = {
     "vr_wet_f00": ("Part 8.106", vr_wet),
+    "tofl_wet_f00_lo": ("Part 8.103", tofl_lo),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
