@@ -2087,6 +2087,94 @@ def k_largest_fall(ctx, a):
     return ok, "largest fall %s, b%d s%d from %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]))
 
 
+def k_width_degree(ctx, a):
+    """every bounded piece spanning `width` has the degree."""
+    bad = [(b, s_, fmt(lo), pw.degree(p)) for b, s_, c in ctx.all() for i, lo, hi, p in _bounded(c)
+           if hi - lo == fr(a["width"]) and pw.degree(p) != a["degree"]]
+    return not bad, "pieces over %s of another degree: %s" % (a["width"], bad[:10])
+
+
+def k_end_slope_in(ctx, a):
+    """the listed slots' first or last pieces are lines with slopes within
+    [min, max], from (or below) the stated breakpoint."""
+    bad = []
+    for s_ in a["slots"]:
+        c = ctx.curve(a["band"], s_)
+        p = c.polys[0 if a["where"] == "first" else -1]
+        bp = (c.bps[0] if a["where"] == "first" else c.bps[-1]) if c.bps else None
+        ok = pw.degree(p) == 1 and fr(a["min"]) - own_tol(a["min"]) <= p[1] <= fr(a["max"]) + own_tol(a["max"])
+        if not ok or ("bp" in a and bp != fr(a["bp"])):
+            bad.append("s%d: %s from %s" % (s_, fmt_poly(p), fmt(bp)))
+    return not bad, "; ".join(bad)
+
+
+def k_step_ranges(ctx, a):
+    """at T, the falls (ft per 1000 lb) from row h to h + 1 for h in
+    [from, to) lie within [min, max], per group and band; `reached`: both
+    ends occur over the group's cells."""
+    t = fr(a["T"])
+    bad = []
+    for g in a["groups"]:
+        seen = []
+        for b in rng(g["bands"]):
+            for h in range(g["from"], g["to"]):
+                x = _per1000(ctx, b, t, h)
+                seen.append(x)
+                if not fr(g["min"]) - own_tol(g["min"]) <= x <= fr(g["max"]) + own_tol(g["max"]):
+                    bad.append("b%d %d/%d: %s" % (b, h, h + 1, fmt(x)))
+        if g.get("reached") and seen and not (near_digits(min(seen), g["min"]) and near_digits(max(seen), g["max"])):
+            bad.append("%s..%s not reached: %s..%s" % (g["min"], g["max"], fmt(min(seen)), fmt(max(seen))))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_falls(ctx, a):
+    """per group of bands and slots, each curve's largest fall over [lo, hi]
+    (from an earlier higher value) is above `more_than` and at most `max`;
+    `reached` says the group's largest fall is `max` (to its digits);
+    `from`/`to` place it."""
+    bad = []
+    for g in a["groups"]:
+        best = None
+        for b in rng(g["bands"]):
+            for s_ in rng(g["slots"]):
+                d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
+                if best is None or d > best[0]:
+                    best = (d, b, s_, t0, t1)
+                if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
+                    bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
+        if best and g.get("reached") and not near_digits(best[0], g["max"]):
+            bad.append("largest %s at b%d s%d, not %s" % (fmt(best[0]), best[1], best[2], g["max"]))
+        if best and "from" in g and not (best[3] is not None and near_digits(best[3], g["from"]) and near_digits(best[4], g["to"])):
+            bad.append("largest fall from %s to %s (stated %s to %s)" % (fmt(best[3]), fmt(best[4]), g["from"], g["to"]))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_first_above(ctx, a):
+    """per band, the lowest temperature in [lo, hi] at which some slot exceeds
+    `value`, and that slot; and per listed slot its own onset."""
+    v = fr(a["value"])
+    bad = []
+    onset = {}
+    for b in sorted(ctx.bands):
+        for s_, c in enumerate(ctx.bands[b]):
+            sp = c.where(v, fr(a["lo"]), fr(a["hi"]))
+            onset[(b, s_)] = sp[0][0] if sp else None
+    for b, (x, slot) in a["by_band"].items():
+        b = int(b)
+        xs = [(t, s_) for (bb, s_), t in onset.items() if bb == b and t is not None]
+        if not xs:
+            bad.append("b%d never above" % b)
+            continue
+        t, s_ = min(xs)
+        if not near_digits(t, x) or s_ != slot:
+            bad.append("b%d first above at %s in slot %d (stated %s, slot %d)" % (b, fmt(t), s_, x, slot))
+    for e in a.get("slots", []):
+        ts = [onset.get((e["band"], s_)) for s_ in e["slots"]]
+        if None in ts or not near_digits(max(ts), e["X"]):
+            bad.append("b%d slots %s above from %s (stated %s)" % (e["band"], e["slots"], fmt([t for t in ts]), e["X"]))
+    return not bad, "; ".join(bad)
+
+
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
 
 

@@ -235,9 +235,90 @@ def tofl_lo(sec):
     return out
 
 
+TEN = list(range(-50, 31, 10))
+OFFSET = [-50, -35, -25, -15, -5, 5, 15, 25, 35]
+
+
+def tofl_hi(sec):
+    out = []
+    head, rows = S.table_after(sec, "Top breakpoints M")
+    tops = {}
+    for r in rows:
+        b = int(r[0])
+        ms = [int(x) for x in S.numbers(" ".join(r[1:18]))]
+        off = S.ranges(r[18])
+        tops[b] = ms
+        checks = []
+        for s_, m in enumerate(ms):
+            grid = OFFSET if s_ in off else TEN
+            bps = [g for g in grid if g < m] + [m]
+            checks.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                           "says": "slot %d: %s grid below %d, then %d" % (s_, "offset" if s_ in off else "10-degree", m, m)})
+        out.append(entry("T-M-%d" % b, "Breakpoint grids", " | ".join(r), "band %d: every slot's breakpoints from its grid and top M" % b,
+                         checks, "top-breakpoint table", "exact"))
+    out.append(entry("T-order", "Weight order", "From −60 °C up to the heavier row's top breakpoint, each band's distance falls strictly from slot 0 to slot 16",
+                     "strict fall by weight from -60 degC up to each heavier row's M (M from the table); the smallest gap",
+                     [{"kind": "rows_fall", "lo": -60, "upto": {str(b): m[:16] for b, m in tops.items()},
+                       "smallest": {"gap": "2.7", "band": 6000, "heavier": 10, "T": "-33"}, "says": "strict fall; smallest gap 2.7 ft near -33"}],
+                     "top-breakpoint table", "gap to 0.1 ft; 'near -33' to the degree"))
+    more, vals = tofl_common(sec, "hi", "Telling rows. Slot values at 15")
+    out += more
+    t = S.norm(sec)
+    k = t.index("Against the dry-runway flaps-0 takeoff distance")
+    dry = t[k:t.index("\n", k)]
+    stated = {str(b): v for b, v in vals.items()}
+    out.append(entry("X-15-stated", "Against the dry runway", dry,
+                     "the stated wet values at 15 degC against the shipped dry table (this chart's own values not used)",
+                     xdry_hi(stated, "stated"), "telling rows against the dry table", "percent and ft to the stated digits"))
+    out.append(entry("X-15-table", "Against the dry runway", dry, "this table at 15 degC against the shipped dry table",
+                     xdry_hi(None, "table"), "ranges of the dry comparison", "percent and ft to the stated digits"))
+    head, rows = S.table_after(sec, "Band 6000 at −40 °C and at its highest breakpoint")
+    for k, col in ((1, "-40"), (2, "35")):
+        out.append(entry("T-6000-%s" % col, "Telling rows", "Band 6000 at −40 °C and at its highest breakpoint, 35 °C (ft, to 0.01 ft): the %s column" % col,
+                         "band 6000 at %s degC" % col,
+                         [{"kind": "values", "band": 6000, "T": int(col), "slots": list(range(17)),
+                           "values": [S.numbers(r[k])[0] for r in rows], "says": "band 6000 at %s" % col}],
+                         "band-6000 table", "to 0.01 ft"))
+    head, rows = S.table_after(sec, "The complete piece list of band 6000, slot 0")
+    bps, pieces = interval_pieces(rows)
+    out.append(entry("T-curve-6000-0", "Complete curve", "The complete piece list of band 6000, slot 0 (35650 lb, offset grid):", "band 6000 slot 0 exactly",
+                     [{"kind": "curve_equals", "band": 6000, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
+FLOOR = {6000: 11, 7000: 12, 8000: 13, 9000: 14, 10000: 14, 11000: 15}
+
+
+def xdry_hi(stated, how):
+    """the upper chart's 'Against the dry-runway …' sentence as checks."""
+    def c(bands, slots, measure, lo, hi, says, reading=None, ends=False):
+        d = {"kind": "vs_other", "other": "dry", "T": 15, "bands": bands, "slots": slots, "measure": measure,
+             "min": lo, "max": hi, "ends_reached": ends, "says": "%s (%s)" % (says, how)}
+        if reading:
+            d["reading"] = reading
+        if stated:
+            d["stated"] = {str(b): [stated[str(b)][x] for x in rng_(slots)] for b in rng_(bands)}
+        return d
+    out = [c({"from": 6000, "to": 14000, "step": 1000}, {"from": 0, "to": 16}, "ft", "371", "100000", "at least 371 ft", "strong", False),
+           c({"from": 6000, "to": 13000, "step": 1000}, {"from": 0, "to": 10}, "percent", "6.7", "10.4", "35650 to 27000 lb of bands 6000 to 13000: 6.7 to 10.4 %")]
+    for b, f in FLOOR.items():
+        out.append(c([b], {"from": f, "to": 16}, "percent", "0", "30.3", "band %d floor rows up to 30.3 %%" % b))
+    out += [c([14000], {"from": 0, "to": 2}, "percent", "19.3", "20.3", "band 14000 three heaviest 19.3 to 20.3 %"),
+            c([14000], [3], "percent", "4.5", "4.5", "band 14000 34000 lb 4.5 %"),
+            c([14000], {"from": 4, "to": 16}, "percent", "7.1", "10.1", "band 14000 the others 7.1 to 10.1 %"),
+            {"kind": "other_values", "other": "dry", "band": 6000, "T": 15, "slots": [16], "values": ["4237"], "says": "dry band 6000 21000 lb 4237 ft"}]
+    return out
+
+
+def rng_(g):
+    return list(range(g["from"], g["to"] + 1, g.get("step", 1))) if isinstance(g, dict) else list(g)
+
+
 CHARTS = {
     "vr_wet_f00": ("Part 8.106", vr_wet),
     "tofl_wet_f00_lo": ("Part 8.103", tofl_lo),
+    "tofl_wet_f00_hi": ("Part 8.104", tofl_hi),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
