@@ -1224,6 +1224,8 @@ def k_listed_pieces(ctx, a):
         want[(e["band"], e["slot"], fr(e["lo"]), fr(e["hi"]))] = e
     got = {}
     for b, s_, i, p, c in pieces_of_degree(ctx, {a["degree"]}):
+        if "band_only" in a and b != a["band_only"]:
+            continue
         lo = c.bps[i - 1] if i > 0 else None
         hi = c.bps[i] if i < len(c.bps) else None
         got[(b, s_, lo, hi)] = p
@@ -1452,6 +1454,8 @@ def k_end_set(ctx, a):
         p, bp = got[k]
         if "poly" in m and p != pw.poly_trim([fr(x) for x in m["poly"]]):
             bad.append("b%d s%d: %s (stated %s)" % (k[0], k[1], fmt_poly(p), m["poly"]))
+        if "c1" in m and (len(p) < 2 or p[1] != fr(m["c1"])):
+            bad.append("b%d s%d: %s (stated slope %s)" % (k[0], k[1], fmt_poly(p), m["c1"]))
         if "bp" in m and bp != fr(m["bp"]):
             bad.append("b%d s%d: from %s (stated %s)" % (k[0], k[1], fmt(bp), m["bp"]))
     return not bad, "%d found; %s" % (len(got), "; ".join(bad))
@@ -1767,7 +1771,7 @@ def k_diff_at(ctx, a):
 def k_same_row(ctx, a):
     """the band's row at T1 equals its row at T2, slot for slot, exactly."""
     c = ctx.bands[a["band"]]
-    bad = [s_ for s_ in range(len(c)) if c[s_](fr(a["T1"])) != c[s_](fr(a["T2"]))]
+    bad = [s_ for s_ in range(len(c)) if s_ not in a.get("except", []) and c[s_](fr(a["T1"])) != c[s_](fr(a["T2"]))]
     return not bad, "slots differing: %s" % bad
 
 
@@ -2173,6 +2177,169 @@ def k_first_above(ctx, a):
         if None in ts or not near_digits(max(ts), e["X"]):
             bad.append("b%d slots %s above from %s (stated %s)" % (e["band"], e["slots"], fmt([t for t in ts]), e["X"]))
     return not bad, "; ".join(bad)
+
+
+def _grid_points(ctx, b, other=None):
+    """the multiples of 5 degC from the band's lowest to its highest
+    breakpoint (inside the other chart's range too, when given)."""
+    def span(cs):
+        xs = [x for c in cs for x in c.bps]
+        return (min(xs), max(xs)) if xs else None
+    r = span(ctx.bands[b])
+    if other is not None:
+        q = span(other[b])
+        if r is None or q is None:
+            return []
+        r = (max(r[0], q[0]), min(r[1], q[1]))
+    if r is None:
+        return []
+    k = -((-r[0]) // 5)
+    out = []
+    while k * 5 <= r[1]:
+        out.append(F(k * 5))
+        k += 1
+    return out
+
+
+def k_grid_gap_max(ctx, a):
+    """other - this over every multiple of 5 inside both charts' ranges: at
+    most `max`, and (reached) the largest is `max`."""
+    other = ctx.others[a["other"]]
+    best, bad = None, []
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b, other):
+            for s_ in range(len(ctx.bands[b])):
+                d = other[b][s_](t) - ctx.curve(b, s_)(t)
+                if best is None or d > best[0]:
+                    best = (d, b, s_, t)
+                if d > fr(a["max"]) + F(1, 200):
+                    bad.append("b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
+    ok = best is not None and not bad and (not a.get("reached") or near_s(best[0], a["max"]))
+    return ok, "largest %s; %s" % ("-" if best is None else "%s at b%d s%d %s" % (fmt(best[0]), best[1], best[2], fmt(best[3])), "; ".join(bad[:12]))
+
+
+def k_above_other_grid(ctx, a):
+    """the grid points (multiples of 5 inside both ranges) where this chart
+    lies above the other: only in the allowed places [band, slots, T or null]
+    and, for the listed single points, each above by [min, max]."""
+    other = ctx.others[a["other"]]
+    allowed = []
+    for e in a["allowed"]:
+        for s_ in e["slots"]:
+            allowed.append((e["band"], s_, None if e.get("T") is None else fr(e["T"])))
+    found, bad = set(), []
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b, other):
+            for s_ in range(len(ctx.bands[b])):
+                d = ctx.curve(b, s_)(t) - other[b][s_](t)
+                if d > F(1, 200):
+                    found.add((b, s_, t))
+                    if (b, s_, None) not in allowed and (b, s_, t) not in allowed:
+                        bad.append("b%d s%d at %s: %s above" % (b, s_, fmt(t), fmt(d)))
+    for p in a.get("points", []):
+        for s_ in p["slots"]:
+            for t in p["T"]:
+                if ctx.bands.get(p["band"]) is None:
+                    continue
+                d = ctx.curve(p["band"], s_)(fr(t)) - other[p["band"]][s_](fr(t))
+                if not fr(p["min"]) - F(1, 200) <= d <= fr(p["max"]) + F(1, 200):
+                    bad.append("point b%d s%d at %s: %s" % (p["band"], s_, t, fmt(d)))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_gap_max_at(ctx, a):
+    """per band at T: the largest (other - this) over the slots within
+    [min, max], reached in one of the stated slots."""
+    other = ctx.others[a["other"]]
+    t = fr(a["T"])
+    bad = []
+    for e in a["bands"]:
+        b = e["band"]
+        ds = []
+        for s_ in range(17):
+            x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
+            ds.append(other[b][s_](t) - x)
+        mx = max(ds)
+        where = [s_ for s_, d in enumerate(ds) if d == mx]
+        if not (fr(a["min"]) - F(1, 200) <= mx <= fr(a["max"]) + F(1, 200)) or not set(where) & set(e["slots"]):
+            bad.append("b%d largest %s in slots %s (stated in %s)" % (b, fmt(mx), where, e["slots"]))
+    return not bad, "; ".join(bad)
+
+
+def k_floor_at_top(ctx, a):
+    """at each band's highest breakpoint: for the `floor` bands the last rows
+    that no longer fall by more than 1 kt number within [min_len, max_len]
+    and hold values within [vmin, vmax]; the `fall` bands fall strictly from
+    slot 0 to slot 16."""
+    bad = []
+    for b in a["floor"]["bands"]:
+        t = max(x for c in ctx.bands[b] for x in c.bps) if any(c.bps for c in ctx.bands[b]) else F(0)
+        v = [c(t) for c in ctx.bands[b]]
+        n = 1
+        while n < 17 and v[16 - n] - v[17 - n] <= 1:
+            n += 1
+        f = a["floor"]
+        if not (f["min_len"] <= n <= f["max_len"] and all(fr(f["vmin"]) <= x <= fr(f["vmax"]) + F(1, 200) for x in v[17 - n:])):
+            bad.append("b%d at %s: floor of %d rows %s" % (b, fmt(t), n, fmt(v[17 - n:])))
+    for b in a["fall"]["bands"]:
+        t = max(x for c in ctx.bands[b] for x in c.bps) if any(c.bps for c in ctx.bands[b]) else F(0)
+        v = [c(t) for c in ctx.bands[b]]
+        if not all(x > y for x, y in zip(v, v[1:])):
+            bad.append("b%d at %s does not fall throughout: %s" % (b, fmt(t), fmt(v)))
+    return not bad, "; ".join(bad[:10])
+
+
+def k_grid_inversions(ctx, a):
+    """at the multiples of 5 inside the band's range, a lighter row above the
+    next heavier among the heavier slots up to `upto`: exactly the listed
+    cases [band, heavier, T list, excess min, max]."""
+    listed = {}
+    for e in a["list"]:
+        for t in e["T"]:
+            listed[(e["band"], e["heavier"], fr(t))] = e
+    bad, seen = [], set()
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b):
+            for h in range(a["upto"] + 1):
+                d = ctx.curve(b, h + 1)(t) - ctx.curve(b, h)(t)
+                k = (b, h, t)
+                if d > F(1, 200):
+                    if k not in listed:
+                        bad.append("unlisted b%d %d over %d at %s by %s" % (b, h + 1, h, fmt(t), fmt(d)))
+                    else:
+                        seen.add(k)
+                        e = listed[k]
+                        if not fr(e["min"]) - F(1, 200) <= d <= fr(e["max"]) + F(1, 200):
+                            bad.append("b%d %d over %d at %s by %s (stated %s to %s)" % (b, h + 1, h, fmt(t), fmt(d), e["min"], e["max"]))
+    for k, e in listed.items():
+        if k not in seen:
+            bad.append("listed b%d %d over %d at %s: not above" % (k[0], k[1] + 1, k[1], fmt(k[2])))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_spread_on(ctx, a):
+    """largest minus smallest value of each listed slot over [lo, hi]."""
+    bad = []
+    for s_ in a["slots"]:
+        mn, _, mx, _ = ctx.curve(a["band"], s_).extremes(fr(a["lo"]), fr(a["hi"]))
+        if not near_s(mx - mn, a["value"]):
+            bad.append("s%d: %s" % (s_, fmt(mx - mn)))
+    return not bad, "; ".join(bad)
+
+
+def k_last_lines(ctx, a):
+    """every last line has a slope within [min, max]; falling ones only in the
+    listed bands, from slot `from_slot` on."""
+    bad = []
+    for b, s_, c in ctx.all():
+        p = c.polys[-1]
+        if pw.degree(p) != 1:
+            continue
+        if not fr(a["min"]) <= p[1] <= fr(a["max"]):
+            bad.append("b%d s%d slope %s" % (b, s_, fmt(p[1])))
+        if p[1] < 0 and (b not in a["falling_bands"] or s_ < a["from_slot"]):
+            bad.append("b%d s%d falls %s" % (b, s_, fmt(p[1])))
+    return not bad, "; ".join(bad[:12])
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

@@ -315,10 +315,128 @@ def rng_(g):
     return list(range(g["from"], g["to"] + 1, g.get("step", 1))) if isinstance(g, dict) else list(g)
 
 
+def every5(spec):
+    """'every 5 from -50 to 45 except -45, -30, -10; and 46' as breakpoints."""
+    t = S.norm(spec)
+    m = re.match(r"every 5 from (-?\d+) to (-?\d+)(?: except ([^;]*))?(?:; and (.*))?$", t)
+    a, b = int(m.group(1)), int(m.group(2))
+    drop = [int(x) for x in S.numbers(m.group(3) or "")]
+    extra = [int(x) for x in S.numbers(m.group(4) or "")]
+    return [x for x in range(a, b + 1, 5) if x not in drop] + extra
+
+
+def cubic_places(spec):
+    """'cubic: slots 0 and 3 on [-35, -20), slots 4 and 5 on [-30, -15)' as
+    [band-less] (slot, lo, hi) triples; 'quadratic' as none."""
+    t = S.norm(spec)
+    out = []
+    for slots, lo, hi in re.findall(r"slots? ([\d ,andto]+?) on \[(-?\d+), (-?\d+)\)", t):
+        m = re.match(r"(\d+) to (\d+)", slots.strip())
+        ss = list(range(int(m.group(1)), int(m.group(2)) + 1)) if m else [int(x) for x in re.findall(r"\d+", slots)]
+        out += [(x, int(lo), int(hi)) for x in ss]
+    return out
+
+
+FLOOR_V1 = {0: 12, 1000: 12, 2000: 12, 3000: 12, 4000: 13, 5000: 14, 6000: 15, 7000: 16, 8000: 16}
+
+
+def v1_wet(sec):
+    out = []
+    head, rows = S.table_after(sec, "the pieces of the highest degree")
+    for r in rows:
+        b = int(r[0])
+        bps = every5(r[1])
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        cub = cubic_places(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bps, "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per slot"},
+                  {"kind": "band_max_degree", "band": b, "degree": 3 if cub else 2, "says": "highest degree"}]
+        if cub:
+            checks.append({"kind": "listed_pieces", "degree": 3, "band_only": b,
+                           "list": [{"band": b, "slot": x, "lo": l, "hi": h} for x, l, h in cub], "says": "the cubics of the band"})
+        if len(bps) != int(r[2]):
+            raise ValueError("band %d: %d breakpoints, the count column says %s" % (b, len(bps), r[2]))
+        out.append(entry("T-band-%d" % b, "Bands", " | ".join(r), "band %d: breakpoint union, pieces, highest degree" % b, checks, "band table", "exact; pieces as stored"))
+    head, rows = S.table_after(sec, "Telling rows (kt, slots 0 to 16) at 15")
+    tell = {}
+    for r in rows:
+        b = int(r[0])
+        tell[str(b)] = S.numbers(r[1])
+        out.append(entry("T-15-%d" % b, "Telling rows", " | ".join(r), "band %d at 15 degC" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": tell[str(b)], "says": "telling row"}],
+                         "telling rows", "to the knot"))
+    t = S.norm(sec)
+    k = t.index("Band 0 at -40")
+    para = t[k:t.index("\n", k)]
+    row40 = S.run_after(para, "Band 0 at -40 °C:", 17)
+    row45 = S.run_after(para, "its highest breakpoint:", 17)
+    for tt, row in ((-40, row40), (45, row45)):
+        out.append(entry("T-b0-%d" % tt, "Telling rows", para, "band 0 at %d degC" % tt,
+                         [{"kind": "values", "band": 0, "T": tt, "slots": list(range(17)), "values": row, "says": "band 0 at %d" % tt}], "inline row", "to the knot"))
+    k = t.index("band 0 at 50 °C gives")
+    row50 = S.run_after(t[k:], "band 0 at 50 °C gives", 17)
+    out.append(entry("T-b0-50", "Edge cases", "Above the highest breakpoint the last pieces apply: band 0 at 50 °C gives …", "band 0 at 50 degC",
+                     [{"kind": "values", "band": 0, "T": 50, "slots": list(range(17)), "values": row50, "says": "band 0 at 50"}], "inline row", "to the knot"))
+    k = t.index("One slot in full, band 0, slot 7")
+    bps, pieces, said = [], [], ["One slot in full, band 0, slot 7 (30000 lb):"]
+    for ln in sec[sec.index("One slot in full, band 0, slot 7"):].splitlines()[1:]:
+        if ln.startswith("- "):
+            said.append(ln[2:])
+        elif said[1:]:
+            break
+    for ln in t[k:].splitlines()[1:]:
+        if not ln.startswith("- "):
+            if pieces:
+                break
+            continue
+        cond, piece = ln[2:].split(":", 1)
+        m = re.match(r"(-?\d+) \S+ T", cond.strip()) or re.match(r"T \S+ (-?\d+)$", cond.strip())
+        if not cond.strip().startswith("T <"):
+            bps.append(m.group(1))
+        pieces.append(S.poly(piece))
+    out.append(entry("T-curve-0-7", "One slot in full", "; ".join(said), "band 0 slot 7 exactly",
+                     [{"kind": "curve_equals", "band": 0, "slot": 7, "bps": bps, "pieces": pieces, "says": "given curve"}], "piece list", "exact"))
+    # against the dry V1, this chart's side taken from its stated rows
+    k = t.index("At 15 °C it is lower by 1 to 14 kt")
+    s15 = t[k:t.index("\n", k)]
+    diffs = {}
+    for b, row in tell.items():
+        b = int(b)
+        d = []
+        for x in range(17):
+            if b in FLOOR_V1 and x >= FLOOR_V1[b]:
+                d.append("0")
+            elif b == 14000 and x <= 2:
+                d.append(None)
+            else:
+                d.append(["-14", "-1"])
+        diffs[str(b)] = d
+    diffs["14000"][0:3] = ["12", "19", "19"]
+    big = [{"band": b, "slots": list(range(5, 11))} for b in range(0, 6000, 1000)] + [{"band": b, "slots": [16]} for b in (12000, 13000, 14000)]
+    for how, st in (("stated", tell), ("table", None)):
+        checks = [{"kind": "vs_other_cells", "other": "dry", "T": 15, "diffs": diffs, "says": "lower by 1 to 14 kt; zero in the floors; band 14000 slots 0 to 2 12, 19, 19 above (%s)" % how},
+                  {"kind": "gap_max_at", "other": "dry", "T": 15, "min": "10", "max": "14", "bands": big, "says": "largest reduction 10 to 14 kt where stated (%s)" % how}]
+        if st:
+            for c in checks:
+                c["stated"] = st
+        out.append(entry("X-15-%s" % how, "Against the dry V1", s15, "at 15 degC against the shipped dry V1 (%s values)" % how, checks,
+                         "telling rows against the dry table", "to the knot (0.005 kt)"))
+    k = t.index("this chart is lower by up to 15 kt")
+    sg = t[t.rindex("\n", 0, k) + 1:t.index("\n", k)]
+    checks = [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [0], "slots": {"from": 0, "to": 16}, "measure": "kt", "min": "-15", "max": "0",
+               "stated": {"0": row}, "says": "band 0 at %d, stated row: lower by at most 15, never above" % tt} for tt, row in ((-40, row40), (45, row45))]
+    checks.append({"kind": "vs_other", "other": "dry", "T": 15, "bands": {"from": 0, "to": 14000, "step": 1000}, "slots": {"from": 0, "to": 16}, "measure": "kt",
+                   "min": "-15", "max": "19", "stated": tell, "says": "all bands at 15, stated rows: lower by at most 15"})
+    out.append(entry("X-grid-stated", "Against the dry V1", sg, "lower by up to 15 kt: the stated rows against the dry V1", checks,
+                     "stated rows against the dry table", "to the knot"))
+    return out
+
+
 CHARTS = {
     "vr_wet_f00": ("Part 8.106", vr_wet),
     "tofl_wet_f00_lo": ("Part 8.103", tofl_lo),
     "tofl_wet_f00_hi": ("Part 8.104", tofl_hi),
+    "v1_wet_f00": ("Part 8.105", v1_wet),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
