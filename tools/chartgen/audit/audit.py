@@ -1593,6 +1593,8 @@ def k_first_excess(ctx, a):
         for h in range(len(ctx.bands[b]) - 1):
             d = ctx.curve(b, h + 1) - ctx.curve(b, h)
             sp = d.where(noise, lo, hi)
+            if a.get("new_only"):
+                sp = [(x, y) for x, y in sp if x > lo]   # a pair already crossed at lo is no new crossing
             if sp:
                 x = sp[0][0]
                 if first is None or x < first - F(1, 1000):
