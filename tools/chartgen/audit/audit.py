@@ -1614,6 +1614,32 @@ def k_first_excess(ctx, a):
     return not bad, "; ".join(bad[:15])
 
 
+def k_onset_on_rising_end(ctx, a):
+    """at each listed onset (band, X, heavier slots) the lighter row is on its
+    last piece just above X, and that piece is a rising line."""
+    bad = []
+    for e in a["list"]:
+        for h in e["pairs"]:
+            c = ctx.curve(e["band"], h + 1)
+            t = fr(e["X"]) + F(1, 100)
+            p = c.piece(t)
+            if c.index(t) != len(c.bps) or pw.degree(p) != 1 or p[1] <= 0:
+                bad.append("b%d slot %d at %s: %s (last piece from %s)" % (e["band"], h + 1, e["X"], fmt_poly(p), fmt(c.bps[-1]) if c.bps else "-"))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_last_bp_in(ctx, a):
+    """the listed slots' last breakpoints lie within [min, max] (or in `values`)."""
+    bad = []
+    for s_ in rng(a["slots"]):
+        c = ctx.curve(a["band"], s_)
+        x = c.bps[-1] if c.bps else None
+        ok = x is not None and (x in [fr(v) for v in a["values"]] if "values" in a else fr(a["min"]) <= x <= fr(a["max"]))
+        if not ok:
+            bad.append("s%d from %s" % (s_, fmt(x) if x is not None else "-"))
+    return not bad, "; ".join(bad)
+
+
 def k_rows_fall(ctx, a):
     """from lo up to hi (per band and heavier slot from `upto`, else `hi`) each
     row lies below the next heavier by more than `gap` (0: strictly); the

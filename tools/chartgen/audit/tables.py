@@ -81,6 +81,11 @@ def vr_wet(sec):
                      [{"kind": "first_excess", "noise": "0.0001", "lo": -60, "hi": 60, "list": onsets,
                        "says": "onsets per band", "reading": "strong"}],
                      "onset list", "onset to its whole degree; 'exceeds' = by more than 0.0001 kt (the sentence after)"))
+    k = sec.index("*Order in weight.*")
+    out.append(entry("T-onsets-rising", "Order in weight", sec[k:sec.index(". ", k) + 1],
+                     "at each onset (band 0 aside) the lighter row runs on a rising last line",
+                     [{"kind": "onset_on_rising_end", "list": [o for o in onsets if o["band"] != 0], "says": "lighter row on its rising end line", "reading": "strong"}],
+                     "onset list", "exact; band 0 left out: its stated values (154.5 at 32.5, 156 at 45 degC in slot 1) put slot 1 on an inner piece at its onset"))
     k = t.index("Where a cubic piece is in force at 15")
     para = t[k:t.index("\n", k)]
     cells = []
