@@ -210,6 +210,8 @@ def tofl_lo(sec):
         b = int(r[0])
         slots = S.ranges(r[1])
         bps = by_list(r[2])
+        if len(bps) + 1 != int(r[3]):
+            raise ValueError("band %d slots %s: %d breakpoints but %s pieces" % (b, r[1], len(bps), r[3]))
         checks = [{"kind": "curve_bps", "band": b, "slots": slots, "bps": bps, "says": "breakpoints"},
                   {"kind": "curve_pieces", "band": b, "slots": slots, "pieces": int(r[3]), "says": "pieces per slot"}]
         out.append(entry("T-bp-%d-%s" % (b, r[1].replace(" ", "")), "Breakpoints", " | ".join(r),
@@ -261,6 +263,10 @@ def tofl_hi(sec):
                            "says": "slot %d: %s grid below %d, then %d" % (s_, "offset" if s_ in off else "10-degree", m, m)})
         out.append(entry("T-M-%d" % b, "Breakpoint grids", " | ".join(r), "band %d: every slot's breakpoints from its grid and top M" % b,
                          checks, "top-breakpoint table", "exact"))
+    n = sum(len(c["bps"]) + 1 for e in out for c in e["check"])
+    t = S.norm(sec)
+    if "there are %d pieces" % n not in t:
+        raise ValueError("the lists derived from M give %d pieces, not the census's" % n)
     out.append(entry("T-order", "Weight order", "From −60 °C up to the heavier row's top breakpoint, each band's distance falls strictly from slot 0 to slot 16",
                      "strict fall by weight from -60 degC up to each heavier row's M (M from the table); the smallest gap",
                      [{"kind": "rows_fall", "lo": -60, "upto": {str(b): m[:16] for b, m in tops.items()},
