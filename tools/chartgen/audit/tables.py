@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 import sheet as S  # noqa: E402
 
 BANDS_ALL = list(range(0, 15000, 1000))
+SHEET = []  # the whole sheet, for a chart that quotes another's table
 
 
 def five_list(spec):
@@ -234,6 +235,21 @@ def tofl_lo(sec):
                      "percent and ft to the stated digits; strong: the stated ends are reached"))
     out.append(entry("X-15-table", "Against the dry runway", dry, "this table at 15 degC against the shipped dry table",
                      xdry_15(None, "table"), "ranges of the dry comparison", "percent and ft to the stated digits; strong: the ends are reached"))
+    # 'From -80 up to 45 degC no value lies below the dry one', with the rows
+    # this chart's text gives (band 0) and the upper chart's text gives for the
+    # shared band 6000
+    k = S.norm(sec).index("From -80 up to 45")
+    s43 = S.norm(sec)[k:S.norm(sec).index(";", k)]
+    h6, r6 = S.table_after(S.section(SHEET[0], "Part 8.104"), "Band 6000 at −40 °C and at its highest breakpoint")
+    rows_b0 = S.table_after(sec, "Band 0 at −40 °C, 15 °C and 45 °C")[1]
+    checks = [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [0], "slots": {"from": 0, "to": 16}, "measure": "ft", "min": "0", "max": "100000",
+               "stated": {"0": [S.numbers(r[col])[0] for r in rows_b0]}, "says": "band 0 at %d (stated row) not below the dry" % tt, "reading": "stated"}
+              for tt, col in ((-40, 2), (45, 4))]
+    checks += [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [6000], "slots": {"from": 0, "to": 16}, "measure": "ft", "min": "0", "max": "100000",
+                "stated": {"6000": [S.numbers(r[col])[0] for r in r6]}, "says": "band 6000 at %d (upper chart's stated row) not below the dry" % tt, "reading": "stated"}
+               for tt, col in ((-40, 1), (35, 2))]
+    out.append(entry("X-rows-stated", "Against the dry runway", s43, "the stated rows at other temperatures against the shipped dry table", checks,
+                     "stated rows against the dry table", "exact (not below)"))
     head, rows = S.table_after(sec, "All pieces of band 0, slot 0")
     bps, pieces = interval_pieces(rows)
     out.append(entry("T-curve-0-0", "Complete curve", "All pieces of band 0, slot 0 (35650 lb):", "band 0 slot 0 exactly",
@@ -477,6 +493,7 @@ def main(argv):
         print(__doc__)
         return 2
     text = open(argv[1], encoding="utf-8").read()
+    SHEET[:] = [text]
     check = "--check" in argv
     bad = 0
     for chart, (title, make) in CHARTS.items():
