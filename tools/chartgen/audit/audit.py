@@ -1534,7 +1534,7 @@ def k_piece_shapes(ctx, a):
             if match is None:
                 bad.append("b%d s%d [%s, %s): %s, %s at the grid" % (b, s_, fmt(lo), fmt(hi), fmt_poly(p), fmt(vals)))
             else:
-                k = (str(match["width"]), tuple(match["pattern"]))
+                k = (str(match.get("width", fmt(hi - lo))), tuple(match["pattern"]))
                 tally[k] = tally.get(k, 0) + 1
     for k in set(exc) - seen:
         bad.append("listed exception b%d s%d [%s, %s) is no such piece" % (k[0], k[1], fmt(k[2]), fmt(k[3])))
