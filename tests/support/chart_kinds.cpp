@@ -888,6 +888,224 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
   return common == s["common_count"].get<int>() ? "" : std::to_string(common) + " linear pieces of the common slopes";
 }
 
+// --- behaviour counts, turning pieces and curve frames ---------------------------------
+
+// x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b).
+bool InBin(double x, const json &b, double tol = 1e-9) {
+  return (!b.contains("from") || x >= Num(b["from"]) - tol) && (!b.contains("above") || x > Num(b["above"]) + tol) &&
+         (!b.contains("to") || x <= Num(b["to"]) + tol) && (!b.contains("below") || x < Num(b["below"]) - tol);
+}
+
+struct Turn {
+  double t;
+  bool minimum;
+};
+
+// Where the piece turns strictly inside (a, b): its slope changes sign there.
+std::vector<Turn> TurningPoints(const Piece &p, double a, double b) {
+  std::vector<Turn> found;
+  const int deg = p.c4 != 0 ? 4 : p.c3 != 0 ? 3 : p.c2 != 0 ? 2 : 1;
+  if (deg == 2) {
+    found.push_back({-p.c1 / (2 * p.c2), p.c2 > 0});
+  } else if (deg == 3) {
+    const double A = 3 * p.c3, B = 2 * p.c2, C = p.c1, disc = B * B - 4 * A * C;
+    if (disc > 0) {
+      const double q = -0.5 * (B + (B < 0 ? -1 : 1) * std::sqrt(disc)); // no cancellation
+      double x1 = q / A, x2 = C / q;
+      if (x1 > x2)
+        std::swap(x1, x2);
+      found.push_back({x1, p.c3 < 0}); // the slope runs + - + when c3 > 0
+      found.push_back({x2, p.c3 > 0});
+    }
+  } else if (deg == 4) {
+    auto slope = [&p](double x) { return p.c1 + x * (2 * p.c2 + x * (3 * p.c3 + x * 4 * p.c4)); };
+    for (int k = 0; k < 400; ++k) {
+      double x0 = a + (b - a) * k / 400, x1 = a + (b - a) * (k + 1) / 400;
+      if (!((slope(x0) < 0 && slope(x1) > 0) || (slope(x0) > 0 && slope(x1) < 0)))
+        continue;
+      const bool minimum = slope(x0) < 0;
+      for (int i = 0; i < 60; ++i) {
+        const double m = (x0 + x1) / 2;
+        ((slope(x0) < 0) == (slope(m) < 0) ? x0 : x1) = m;
+      }
+      found.push_back({(x0 + x1) / 2, minimum});
+    }
+  }
+  std::vector<Turn> inside;
+  for (const Turn &t : found)
+    if (t.t > a && t.t < b)
+      inside.push_back(t);
+  std::sort(inside.begin(), inside.end(), [](const Turn &x, const Turn &y) { return x.t < y.t; });
+  return inside;
+}
+
+// Each piece of a curve with its breakpoints (infinite: an end piece) and its span inside [lo, hi].
+struct PieceWindow {
+  size_t index;
+  double start, end, a, b;
+};
+
+std::vector<PieceWindow> PieceWindows(const Curve &c, double lo, double hi) {
+  std::vector<PieceWindow> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    const double a = std::max(lo, s0), b = std::min(hi, s1);
+    if (a < b)
+      out.push_back({i, s0, s1, a, b});
+  }
+  return out;
+}
+
+double BpOrInf(const json &v, double inf) { return v.is_null() ? inf : Num(v); }
+
+// Inside the window: falling and rising curves counted, the curves that
+// never fall or do; the falls counted in bins, the largest, those of a size
+// inside their windows, the listed ones exactly; the turning pieces counted.
+std::string BehaviourCounts(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::map<std::string, std::vector<FallRun>> runs;
+  int falling = 0;
+  for (const auto &id : s["curves"]) {
+    runs[id] = Falls(Of(proof, id), lo, hi);
+    falling += !runs[id].empty();
+  }
+  const int n = static_cast<int>(s["curves"].size());
+  if (s.contains("falling") && falling != s["falling"].get<int>())
+    return std::to_string(falling) + " curves fall";
+  if (s.contains("rising") && n - falling != s["rising"].get<int>())
+    return std::to_string(n - falling) + " curves never fall";
+  for (const auto &id : s.value("rise_everywhere", json::array()))
+    if (!runs[id].empty())
+      return id.get<std::string>() + " falls";
+  for (const auto &id : s.value("fall_somewhere", json::array()))
+    if (runs[id].empty())
+      return id.get<std::string>() + " never falls";
+  if (s.contains("falls")) {
+    const json &f = s["falls"];
+    const double tol = (f.contains("tol") ? Num(f["tol"]) : 0) + 1e-6;
+    std::vector<std::pair<std::string, FallRun>> all;
+    for (const auto &[id, rs] : runs)
+      for (const FallRun &r : rs)
+        all.push_back({id, r});
+    for (const auto &b : f.value("bins", json::array())) {
+      const auto k = std::count_if(all.begin(), all.end(), [&](const auto &r) { return InBin(r.second.Fall(), b); });
+      if (k != b["count"].get<int>())
+        return std::to_string(k) + " falls in " + b.dump();
+    }
+    double most = 0;
+    for (const auto &r : all)
+      most = std::max(most, r.second.Fall());
+    if (f.contains("most") && std::fabs(most - Num(f["most"])) > tol)
+      return "largest fall " + Str(most);
+    if (f.contains("within"))
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["within"]["from"]) - 1e-9)
+          continue;
+        bool inside = false;
+        for (const auto &w : f["within"]["windows"])
+          inside = inside || (r.t0 >= Num(w[0]) - tol && r.t1 <= Num(w[1]) + tol);
+        if (!inside)
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1);
+      }
+    if (f.contains("listed")) {
+      std::vector<json> want(f["listed"]["falls"].begin(), f["listed"]["falls"].end());
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["listed"]["from"]) - 1e-9)
+          continue;
+        const auto hit = std::find_if(want.begin(), want.end(), [&](const json &w) {
+          return w[0] == id && std::fabs(r.t0 - Num(w[1])) <= tol && std::fabs(r.t1 - Num(w[2])) <= tol &&
+                 std::fabs(r.v0 - Num(w[3])) <= tol && std::fabs(r.v1 - Num(w[4])) <= tol;
+        });
+        if (hit == want.end())
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1) + ", not listed";
+        want.erase(hit);
+      }
+      if (!want.empty())
+        return "listed fall of " + want.front()[0].get<std::string>() + " not found";
+    }
+  }
+  if (s.contains("turning")) {
+    const json &t = s["turning"];
+    int count = 0;
+    for (const auto &id : s["curves"]) {
+      const Curve &c = Of(proof, id);
+      for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+        const Piece &p = c.pieces[ps.index];
+        if ((t.contains("degree") && DegreeOf(p) != t["degree"].get<int>()) || TurningPoints(p, ps.a, ps.b).empty())
+          continue;
+        ++count;
+        if (t.contains("only") && !Listed(t["only"], id))
+          return id.get<std::string>() + " turns inside a piece";
+      }
+    }
+    if (count != t["count"].get<int>())
+      return std::to_string(count) + " turning pieces";
+  }
+  return "";
+}
+
+// The turning points of the pieces inside the window (with `beyond`, only
+// those more than that beyond both ends of the span): each listed [curve,
+// start, end, kind, T, value] found, with `complete` no other; the counts.
+std::string Extrema(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  struct Found {
+    std::string id;
+    double start, end;
+    std::string kind;
+    double t, v;
+  };
+  std::vector<Found> got;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+      const Piece &p = c.pieces[ps.index];
+      for (const Turn &t : TurningPoints(p, ps.a, ps.b)) {
+        const double v = PieceValue(p, t.t), sign = t.minimum ? -1 : 1;
+        if (s.contains("beyond") && !(sign * (v - PieceValue(p, ps.a)) > Num(s["beyond"]) &&
+                                      sign * (v - PieceValue(p, ps.b)) > Num(s["beyond"])))
+          continue;
+        got.push_back({id, ps.start, ps.end, t.minimum ? "minimum" : "maximum", t.t, v});
+      }
+    }
+  }
+  const json counts = s.value("counts", json::object());
+  for (const auto &[k, n] : counts.items()) {
+    const auto have = std::count_if(got.begin(), got.end(), [&](const Found &g) { return g.kind == k; });
+    if (have != n.get<int>())
+      return std::to_string(have) + " of kind " + k;
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  const double t_tol = (s.contains("t_tol") ? Num(s["t_tol"]) : 0) + 1e-6;
+  for (const auto &w : s.value("listed", json::array())) {
+    const auto hit = std::find_if(got.begin(), got.end(), [&](const Found &g) {
+      return w[0] == g.id && BpOrInf(w[1], -INFINITY) == g.start && BpOrInf(w[2], INFINITY) == g.end &&
+             w[3] == g.kind && std::fabs(g.t - Num(w[4])) <= t_tol && std::fabs(g.v - Num(w[5])) <= tol;
+    });
+    if (hit == got.end())
+      return "no " + w[3].get<std::string>() + " of " + w[0].get<std::string>() + " at " + w[4].get<std::string>();
+    got.erase(hit);
+  }
+  if (s.value("complete", true) && s.contains("listed") && !got.empty())
+    return got.front().id + " " + got.front().kind + " at " + Str(got.front().t) + " not listed";
+  return "";
+}
+
+// Each [curve, first bp, last bp, pieces] (null: not stated).
+std::string CurveFrames(const json &s, const ChartProof &proof) {
+  for (const auto &f : s["frames"]) {
+    const Curve &c = Of(proof, f[0]);
+    const bool ok = (f[1].is_null() || (!c.bp.empty() && c.bp.front() == Num(f[1]))) &&
+                    (f[2].is_null() || (!c.bp.empty() && c.bp.back() == Num(f[2]))) &&
+                    (f[3].is_null() || c.pieces.size() == f[3].get<size_t>());
+    if (!ok)
+      return f[0].get<std::string>() + ": " + std::to_string(c.bp.size()) + " breakpoints, " +
+             std::to_string(c.pieces.size()) + " pieces";
+  }
+  return "";
+}
+
 // --- whole procedures ---------------------------------------------------------------
 
 // The input values of a grid: a list, or {from, to, step}.
@@ -977,6 +1195,9 @@ const std::map<std::string, Check> &Kinds() {
       {"pair_within", PairWithin},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
+      {"behaviour_counts", BehaviourCounts},
+      {"extrema", Extrema},
+      {"curve_frames", CurveFrames},
   };
   return kinds;
 }
@@ -1012,8 +1233,8 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
     const double a = cuts[i], b = cuts[i + 1];
     const Piece &p = PieceAt(c, (a + b) / 2);
     pts.push_back({a, PieceValue(p, a)});
-    if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b)
-      pts.push_back({-p.c1 / (2 * p.c2), PieceValue(p, -p.c1 / (2 * p.c2))});
+    for (const Turn &t : TurningPoints(p, a, b)) // a cubic's dip is a fall too
+      pts.push_back({t.t, PieceValue(p, t.t)});
     pts.push_back({b, PieceValue(p, b)});
   }
   std::vector<FallRun> out;

@@ -6,10 +6,12 @@ knows a chart's bands, rows or names); a statement about another chart's
 curves names that chart in `chart`, and the table of that chart is read
 through `tab.other(chart)`. tests/support/chart_kinds.cpp holds the same
 kinds for the C++ proof."""
+import decimal
+import math
 import re
 from fractions import Fraction as F
 
-from .verify import degree, extremes, peval, subintervals
+from .verify import degree, extremes, pderiv, peval, subintervals
 
 KINDS = {}
 
@@ -224,11 +226,7 @@ def falls(tab, c, lo=F(-50), hi=F(50)):
     pts = []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
-        xs = [a]
-        if degree(p) == 2:
-            xv = -p[1] / (2 * p[2])
-            if a < xv < b:
-                xs.append(xv)
+        xs = [a] + [x for x, _ in turning_points(p, a, b)]  # a cubic's dip is a fall too
         for x in xs:
             pts.append((x, peval(p, x)))
         pts.append((b, peval(p, b)))
@@ -720,6 +718,188 @@ def piece_vocabulary(tab, s):
         if cid in one and moving > 1:
             return False, "%s: %d pieces that are not level" % (cid, moving)
     return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common
+
+
+# --- behaviour counts, turning pieces and curve frames ------------------------------
+
+def in_bin(x, b):
+    """x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b)."""
+    return (("from" not in b or x >= F(b["from"])) and ("above" not in b or x > F(b["above"])) and
+            ("to" not in b or x <= F(b["to"])) and ("below" not in b or x < F(b["below"])))
+
+
+def _root_in(d, a, b):
+    """A sign change of polynomial d on (a, b), found by halving (exact rationals)."""
+    for _ in range(60):
+        m = (a + b) / 2
+        if (peval(d, a) < 0) == (peval(d, m) < 0):
+            a = m
+        else:
+            b = m
+    return (a + b) / 2
+
+
+def _sqrt(x):
+    """Square root of a positive rational: exact where it is one, else to 40 digits."""
+    n, m = math.isqrt(x.numerator), math.isqrt(x.denominator)
+    if n * n == x.numerator and m * m == x.denominator:
+        return F(n, m)
+    with decimal.localcontext() as ctx:
+        ctx.prec = 45
+        return F(decimal.Decimal(x.numerator).sqrt() / decimal.Decimal(x.denominator).sqrt())
+
+
+def turning_points(p, a, b):
+    """[(T, "minimum"|"maximum")] where piece p turns strictly inside (a, b):
+    its slope changes sign there (exact to degree 3, halved to 1e-18 for degree 4)."""
+    d, deg = pderiv(p), degree(p)
+    found = []
+    if deg == 2:
+        found = [(-p[1] / (2 * p[2]), p[2] > 0)]
+    elif deg == 3:
+        disc = d[1] ** 2 - 4 * d[2] * d[0]
+        if disc > 0:
+            r = _sqrt(disc)
+            lo_root, hi_root = sorted([(-d[1] - r) / (2 * d[2]), (-d[1] + r) / (2 * d[2])])
+            found = [(lo_root, p[3] < 0), (hi_root, p[3] > 0)]  # the slope's sign: + − + when c3 > 0
+    elif deg == 4:
+        grid = [a + (b - a) * F(k, 400) for k in range(401)]
+        found = [(_root_in(d, x0, x1), peval(d, x0) < 0) for x0, x1 in zip(grid, grid[1:])
+                 if peval(d, x0) < 0 < peval(d, x1) or peval(d, x1) < 0 < peval(d, x0)]
+    return [(x, "minimum" if low else "maximum") for x, low in sorted(found) if a < x < b]
+
+
+def piece_spans(tab, c, lo, hi):
+    """[(index, start bp or None, end bp or None, a, b)]: each piece of c with
+    its breakpoints and its span inside the window [lo, hi]."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i in range(len(pcs)):
+        s0 = bp[i - 1] if i else None
+        s1 = bp[i] if i < len(bp) else None
+        a = max(lo, s0) if s0 is not None else lo
+        b = min(hi, s1) if s1 is not None else hi
+        if a < b:
+            out.append((i, s0, s1, a, b))
+    return out
+
+
+def _bp(x):
+    return None if x is None else F(x)
+
+
+@kind("behaviour_counts")
+def behaviour_counts(tab, s):
+    """Inside the window: `falling` curves fall over some stretch, `rising`
+    never fall; the curves of `rise_everywhere` never fall, those of
+    `fall_somewhere` do; `falls`: the falling stretches counted in `bins`,
+    the largest `most` (within tol), those of at least `within.from` inside
+    one of its windows, those of at least `listed.from` exactly the listed
+    [curve, t0, t1, v0, v1] (within tol); `turning`: so many pieces (of
+    `degree`) turn inside their span, only on curves of `only`."""
+    lo, hi = (F(x) for x in s["window"])
+    runs = {c: spans_falls(tab, c, lo, hi) for c in s["curves"]}
+    falling = [c for c in s["curves"] if runs[c]]
+    if "falling" in s and len(falling) != s["falling"]:
+        return False, "%d curves fall" % len(falling)
+    if "rising" in s and len(s["curves"]) - len(falling) != s["rising"]:
+        return False, "%d curves never fall" % (len(s["curves"]) - len(falling))
+    bad = [c for c in s.get("rise_everywhere", []) if runs[c]] + \
+        [c for c in s.get("fall_somewhere", []) if not runs[c]]
+    if bad:
+        return False, "against the stated rise or fall: %s" % bad[:3]
+    f = s.get("falls")
+    if f:
+        all_runs = [(c, r) for c in s["curves"] for r in runs[c]]
+        tol = F(f.get("tol", "0"))
+        for b in f.get("bins", []):
+            n = sum(1 for _, r in all_runs if in_bin(r[1] - r[3], b))
+            if n != b["count"]:
+                return False, "%d falls in %s" % (n, b)
+        if "most" in f:
+            most = max((r[1] - r[3] for _, r in all_runs), default=F(0))
+            if abs(most - F(f["most"])) > tol:
+                return False, "largest fall %.4f" % float(most)
+        if "within" in f:
+            w = f["within"]
+            for c, r in all_runs:
+                if r[1] - r[3] >= F(w["from"]) and not any(
+                        F(a) - tol <= r[0] and r[2] <= F(b) + tol for a, b in w["windows"]):
+                    return False, "%s falls from %.3f to %.3f" % (c, float(r[0]), float(r[2]))
+        if "listed" in f:
+            want = [(c, [F(x) for x in rest]) for c, *rest in f["listed"]["falls"]]
+            for c, r in all_runs:
+                if r[1] - r[3] < F(f["listed"]["from"]):
+                    continue
+                got = [r[0], r[2], r[1], r[3]]
+                hit = next((k for k, (wc, wv) in enumerate(want)
+                            if wc == c and all(abs(x - y) <= tol for x, y in zip(got, wv))), None)
+                if hit is None:
+                    return False, "%s falls from %.3f (%.3f) to %.3f (%.3f), not listed" % (
+                        c, float(r[0]), float(r[1]), float(r[2]), float(r[3]))
+                want.pop(hit)
+            if want:
+                return False, "listed falls not found: %s" % want[0][0]
+    t = s.get("turning")
+    if t:
+        where = [(c, i) for c in s["curves"] for i, _, _, a, b in piece_spans(tab, c, lo, hi)
+                 if ("degree" not in t or degree(tab.curves[c][1][i]) == t["degree"]) and
+                 turning_points(tab.curves[c][1][i], a, b)]
+        if len(where) != t["count"] or ("only" in t and any(c not in t["only"] for c, _ in where)):
+            return False, "%d turning pieces, on %s" % (len(where), sorted({c for c, _ in where})[:4])
+    return True, "%d of %d curves fall" % (len(falling), len(s["curves"]))
+
+
+@kind("extrema")
+def extrema(tab, s):
+    """The turning points of the curves' pieces inside the window (the slope
+    changes sign strictly inside the piece's span), with `beyond` only those
+    more than that beyond both ends of the span: each listed [curve, start
+    bp, end bp (null: an end piece), "minimum"|"maximum", T, value] is one
+    (T within t_tol, value within tol); with `complete` (the default) there
+    is no other; `counts` {minimum: n, maximum: n}."""
+    lo, hi = (F(x) for x in s["window"])
+    beyond = F(s["beyond"]) if "beyond" in s else None
+    got = []
+    for c in s["curves"]:
+        for i, s0, s1, a, b in piece_spans(tab, c, lo, hi):
+            p = tab.curves[c][1][i]
+            for x, kind_ in turning_points(p, a, b):
+                v = peval(p, x)
+                if beyond is not None:
+                    sign = 1 if kind_ == "maximum" else -1
+                    if not all(sign * (v - peval(p, e)) > beyond for e in (a, b)):
+                        continue
+                got.append((c, s0, s1, kind_, x, v))
+    counts = {}
+    for g in got:
+        counts[g[3]] = counts.get(g[3], 0) + 1
+    if any(counts.get(k, 0) != n for k, n in s.get("counts", {}).items()):
+        return False, "turning points %s" % counts
+    tol, t_tol = F(s.get("tol", "0")), F(s.get("t_tol", "0"))
+    left = list(got)
+    for c, s0, s1, kind_, x, v in s.get("listed", []):
+        hit = next((g for g in left if g[:4] == (c, _bp(s0), _bp(s1), kind_) and
+                    abs(g[4] - F(x)) <= t_tol and abs(g[5] - F(v)) <= tol), None)
+        if hit is None:
+            return False, "no %s of %s at %s" % (kind_, c, x)
+        left.remove(hit)
+    if s.get("complete", True) and "listed" in s and left:
+        g = left[0]
+        return False, "%s %s at %.5f (%.5f) not listed" % (g[0], g[3], float(g[4]), float(g[5]))
+    return True, "%d turning points" % len(got)
+
+
+@kind("curve_frames")
+def curve_frames(tab, s):
+    """Each [curve, first bp, last bp, pieces] (null: not stated): the
+    curve's lowest and highest breakpoint and its number of pieces."""
+    for c, first, last, n in s["frames"]:
+        bp, pcs = tab.curves[c]
+        if (first is not None and (not bp or bp[0] != F(first))) or \
+                (last is not None and (not bp or bp[-1] != F(last))) or (n is not None and len(pcs) != n):
+            return False, "%s: %s .. %s, %d pieces" % (c, bp[:1], bp[-1:], len(pcs))
+    return True, ""
 
 
 # --- whole procedures -------------------------------------------------------------------
