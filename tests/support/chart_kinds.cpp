@@ -1126,6 +1126,123 @@ std::vector<std::string> GridOf(const json &values) {
   return out;
 }
 
+
+// --- counts per vocabulary item, count ranges per group, grid pairs ----------------
+
+// A piece of a curve with its breakpoints (infinite: an end piece).
+struct Spanned {
+  const Piece *p;
+  double start, end;
+};
+
+// The pieces of a curve; with merge_equal, neighbouring pieces of one polynomial once.
+std::vector<Spanned> Spans(const Curve &c, bool merge_equal) {
+  std::vector<Spanned> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    if (merge_equal && !out.empty() && Same(*out.back().p, c.pieces[i]))
+      out.back().end = s1;
+    else
+      out.push_back({&c.pieces[i], s0, s1});
+  }
+  return out;
+}
+
+// The piece of the form: degree, each matched coefficient one of its values,
+// from lo to hi (null: an end piece), span wide.
+bool FormHolds(const json &f, const Spanned &x) {
+  const Piece &p = *x.p;
+  if (f.contains("degree") && DegreeOf(p) != f["degree"].get<int>())
+    return false;
+  const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+  const json match = f.value("match", json::object());
+  for (const auto &[k, v] : match.items()) {
+    bool any = false;
+    for (const auto &w : v.is_array() ? v : json::array({v}))
+      any = any || coef[k[1] - '0'] == Num(w);
+    if (!any)
+      return false;
+  }
+  if (f.contains("lo") && x.start != BpOrInf(f["lo"], -INFINITY))
+    return false;
+  if (f.contains("hi") && x.end != BpOrInf(f["hi"], INFINITY))
+    return false;
+  return !f.contains("span") || x.end - x.start == Num(f["span"]);
+}
+
+// So many pieces of each form; with `complete`, every piece of a degree the
+// forms name is of one of them.
+std::string FormCounts(const json &s, const ChartProof &proof) {
+  std::vector<Spanned> pieces;
+  for (const auto &id : s["curves"])
+    for (const Spanned &x : Spans(Of(proof, id), s.value("merge_equal", false)))
+      pieces.push_back(x);
+  std::set<int> degrees;
+  for (const auto &f : s["forms"]) {
+    const auto n = std::count_if(pieces.begin(), pieces.end(), [&](const Spanned &x) { return FormHolds(f, x); });
+    if (n != f["count"].get<int>())
+      return std::to_string(n) + " pieces of the form " + f.dump();
+    if (f.contains("degree"))
+      degrees.insert(f["degree"].get<int>());
+  }
+  if (s.value("complete", false))
+    for (const Spanned &x : pieces)
+      if (degrees.count(DegreeOf(*x.p)) &&
+          std::none_of(s["forms"].begin(), s["forms"].end(), [&](const json &f) { return FormHolds(f, x); }))
+        return "a piece of no listed form from " + Str(x.start);
+  return "";
+}
+
+// Over the groups: for each key ("pieces", "breakpoints", degrees "0" or
+// "2,3") the least and greatest count of a group; a null side is free and
+// the other a bound only.
+std::string CountRanges(const json &s, const ChartProof &proof) {
+  for (const auto &[key, range] : s["ranges"].items()) {
+    std::set<int> degs;
+    for (size_t i = 0; key != "pieces" && key != "breakpoints" && i < key.size(); ++i)
+      if (key[i] != ',')
+        degs.insert(key[i] - '0');
+    int lo = 1 << 30, hi = -1;
+    for (const auto &g : s["groups"]) {
+      int n = 0;
+      for (const auto &id : g) {
+        const Curve &c = Of(proof, id);
+        if (key == "breakpoints") {
+          n += static_cast<int>(c.bp.size());
+          continue;
+        }
+        for (const Spanned &x : Spans(c, s.value("merge_equal", false)))
+          n += key == "pieces" || degs.count(DegreeOf(*x.p));
+      }
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+    const bool both = !range[0].is_null() && !range[1].is_null();
+    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
+                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
+                               (range[1].is_null() || hi <= range[1].get<int>());
+    if (!ok)
+      return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  return "";
+}
+
+// At `count` of the pairs times the grid's temperatures the lower curve is
+// `diff` above the upper (within tol); with `total`, so many in all.
+std::string GridPairs(const json &s, const ChartProof &proof) {
+  const double diff = Num(s["diff"]), tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const std::vector<std::string> ts = GridOf(s["grid"]);
+  int n = 0;
+  for (const auto &p : s["pairs"])
+    for (const std::string &t : ts)
+      n += std::fabs(EvaluateCurve(Of(proof, p[1]), std::stod(t)) - EvaluateCurve(Of(proof, p[0]), std::stod(t)) -
+                     diff) <= tol;
+  const size_t total = s["pairs"].size() * ts.size();
+  if (n != s["count"].get<int>() || (s.contains("total") && total != s["total"].get<size_t>()))
+    return std::to_string(n) + " of " + std::to_string(total);
+  return "";
+}
+
 // Every procedure named gives the same output at every combination of the
 // inputs (a band two charts share, read through both).
 std::string SameResults(const json &s, const ChartProof &proof) {
@@ -1198,6 +1315,9 @@ const std::map<std::string, Check> &Kinds() {
       {"behaviour_counts", BehaviourCounts},
       {"extrema", Extrema},
       {"curve_frames", CurveFrames},
+      {"form_counts", FormCounts},
+      {"count_ranges", CountRanges},
+      {"grid_pairs", GridPairs},
   };
   return kinds;
 }

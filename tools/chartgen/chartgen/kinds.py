@@ -902,6 +902,95 @@ def curve_frames(tab, s):
     return True, ""
 
 
+# --- counts per vocabulary item, count ranges per group, grid pairs -------------------
+
+def _spans(tab, c, merge_equal=False):
+    """[(piece, start bp or None, end bp or None)] of curve c; with
+    merge_equal, neighbouring pieces of one polynomial once."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i, p in enumerate(pcs):
+        s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+        if merge_equal and out and out[-1][0] == p:
+            out[-1] = (p, out[-1][1], s1)
+        else:
+            out.append((p, s0, s1))
+    return out
+
+
+def _form_holds(f, p, s0, s1):
+    """A piece (with its breakpoints) of the form: `degree`, each coefficient
+    of `match` one of its values, from `lo` to `hi` (null: an end piece), `span` wide."""
+    if "degree" in f and degree(p) != f["degree"]:
+        return False
+    for k, v in f.get("match", {}).items():
+        if p[int(k[1])] not in {F(x) for x in (v if isinstance(v, list) else [v])}:
+            return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in f and x != (None if f[key] is None else F(f[key])):
+            return False
+    return "span" not in f or (s0 is not None and s1 is not None and s1 - s0 == F(f["span"]))
+
+
+@kind("form_counts")
+def form_counts(tab, s):
+    """So many pieces of the curves (with merge_equal, neighbouring pieces of
+    one polynomial once) of each form of `forms` ({degree, match{ck: value or
+    [values]}, lo, hi, span, count}); with `complete`, every piece of a
+    degree the forms name is of one of them."""
+    pieces = [x for c in s["curves"] for x in _spans(tab, c, s.get("merge_equal"))]
+    for f in s["forms"]:
+        n = sum(1 for x in pieces if _form_holds(f, *x))
+        if n != f["count"]:
+            return False, "%d pieces of %s" % (n, {k: v for k, v in f.items() if k != "count"})
+    if s.get("complete"):
+        degs = {f["degree"] for f in s["forms"]}
+        odd = [x for x in pieces if degree(x[0]) in degs and not any(_form_holds(f, *x) for f in s["forms"])]
+        if odd:
+            return False, "a piece of no listed form: %s" % [float(v) for v in odd[0][0]]
+    return True, ""
+
+
+def _group_count(tab, group, key, merge_equal):
+    if key == "breakpoints":
+        return sum(len(tab.curves[c][0]) for c in group)
+    pieces = [x[0] for c in group for x in _spans(tab, c, merge_equal)]
+    if key == "pieces":
+        return len(pieces)
+    degs = {int(d) for d in key.split(",")}
+    return sum(1 for p in pieces if degree(p) in degs)
+
+
+@kind("count_ranges")
+def count_ranges(tab, s):
+    """Over `groups` (lists of curves, a band each, or one curve each):
+    for each key of `ranges` ("pieces", "breakpoints", or degrees "0", "2,3")
+    the least and the greatest count of a group are [min, max]; a null side
+    leaves that side free and the other a bound only."""
+    for key, (mn, mx) in s["ranges"].items():
+        got = [_group_count(tab, g, key, s.get("merge_equal")) for g in s["groups"]]
+        lo, hi = min(got), max(got)
+        if mn is not None and mx is not None:
+            ok = (lo, hi) == (int(mn), int(mx))
+        else:
+            ok = (mn is None or lo >= int(mn)) and (mx is None or hi <= int(mx))
+        if not ok:
+            return False, "%s from %d to %d" % (key, lo, hi)
+    return True, ""
+
+
+@kind("grid_pairs")
+def grid_pairs(tab, s):
+    """At `count` of the pairs [upper, lower] times the temperatures of
+    `grid` ({from, to, step}) the lower curve is `diff` above the upper (within
+    tol); with `total`, so many pairs and temperatures in all."""
+    diff, tol = F(s["diff"]), F(s.get("tol", "0"))
+    ts = _grid(s["grid"])
+    n = sum(1 for u, w in s["pairs"] for t in ts if abs(tab(w, t) - tab(u, t) - diff) <= tol)
+    total = len(s["pairs"]) * len(ts)
+    return n == s["count"] and total == s.get("total", total), "%d of %d" % (n, total)
+
+
 # --- whole procedures -------------------------------------------------------------------
 
 def _grid(values):
