@@ -1243,6 +1243,69 @@ std::string GridPairs(const json &s, const ChartProof &proof) {
   return "";
 }
 
+
+// --- degrees by place -----------------------------------------------------------------
+
+// Piece i of n (from breakpoint s0 to s1, infinite: unbounded) chosen by a
+// selector: position, lo/hi (a value or a list), start/end bins, width, and
+// none of `not`.
+bool Selected(const json &sel, size_t i, size_t n, double s0, double s1) {
+  const std::string pos = sel.value("position", "");
+  if ((pos == "first" && i != 0) || (pos == "last" && i + 1 != n) || (pos == "inner" && (i == 0 || i + 1 == n)) ||
+      (pos == "next_to_last" && i + 2 != n))
+    return false;
+  for (const auto &[key, x, inf] : {std::tuple{"lo", s0, -INFINITY}, std::tuple{"hi", s1, INFINITY}}) {
+    if (!sel.contains(key))
+      continue;
+    const json want = sel[key].is_array() ? sel[key] : json::array({sel[key]});
+    if (std::none_of(want.begin(), want.end(), [&](const json &w) { return BpOrInf(w, inf) == x; }))
+      return false;
+  }
+  if ((sel.contains("start") && !InBin(s0, sel["start"], 0)) || (sel.contains("end") && !InBin(s1, sel["end"], 0)))
+    return false;
+  if (sel.contains("width") && !(std::isfinite(s0) && std::isfinite(s1) && s1 - s0 == Num(sel["width"])))
+    return false;
+  return !(sel.contains("not") && Selected(sel["not"], i, n, s0, s1));
+}
+
+// For each rule the chosen pieces are each of one of its degrees (the listed
+// ones of theirs), so many of each degree of `counts`, `count` in all.
+std::string Placement(const json &s, const ChartProof &proof) {
+  for (const auto &r : s["rules"]) {
+    std::set<std::pair<std::string, double>> listed;
+    for (const auto &l : r.contains("listed") ? r["listed"]["pieces"] : json::array())
+      listed.insert({l[0].get<std::string>(), BpOrInf(l[1], -INFINITY)});
+    std::map<std::string, int> got;
+    int chosen = 0;
+    const json sel = r.value("select", json::object());
+    for (const auto &jid : s["curves"]) {
+      const std::string id = jid;
+      const Curve &c = Of(proof, id);
+      for (size_t i = 0; i < c.pieces.size(); ++i) {
+        const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+        if (!Selected(sel, i, c.pieces.size(), s0, s1))
+          continue;
+        const int d = DegreeOf(c.pieces[i]);
+        ++chosen;
+        ++got[std::to_string(d)];
+        const bool is_listed = listed.erase({id, s0}) > 0;
+        const json *allowed = is_listed ? &r["listed"]["degrees"] : r.contains("degrees") ? &r["degrees"] : nullptr;
+        if (allowed && !Listed(*allowed, d))
+          return id + " from " + Str(s0) + " of degree " + std::to_string(d);
+      }
+    }
+    if (!listed.empty())
+      return "listed piece of " + listed.begin()->first + " not chosen";
+    const json counts = r.value("counts", json::object());
+    for (const auto &[d, n] : counts.items())
+      if (got[d] != n.get<int>())
+        return std::to_string(got[d]) + " chosen pieces of degree " + d;
+    if (r.contains("count") && chosen != r["count"].get<int>())
+      return std::to_string(chosen) + " chosen pieces";
+  }
+  return "";
+}
+
 // Every procedure named gives the same output at every combination of the
 // inputs (a band two charts share, read through both).
 std::string SameResults(const json &s, const ChartProof &proof) {
@@ -1318,6 +1381,7 @@ const std::map<std::string, Check> &Kinds() {
       {"form_counts", FormCounts},
       {"count_ranges", CountRanges},
       {"grid_pairs", GridPairs},
+      {"placement", Placement},
   };
   return kinds;
 }

@@ -991,6 +991,61 @@ def grid_pairs(tab, s):
     return n == s["count"] and total == s.get("total", total), "%d of %d" % (n, total)
 
 
+# --- degrees by place --------------------------------------------------------------
+
+def _selected(sel, i, n, s0, s1):
+    """Piece i of n (from breakpoint s0 to s1, None: unbounded) chosen by a
+    selector: `position` (first, last, inner, next_to_last: ending at the top
+    breakpoint), `lo`/`hi` (its breakpoints: a value or a list), `start`/`end`
+    (bins on them), `width`, and none of `not`."""
+    pos = sel.get("position")
+    if pos == "first" and i != 0 or pos == "last" and i != n - 1 or \
+            pos == "inner" and i in (0, n - 1) or pos == "next_to_last" and i != n - 2:
+        return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in sel:
+            want = sel[key] if isinstance(sel[key], list) else [sel[key]]
+            if x not in {None if w is None else F(w) for w in want}:
+                return False
+    inf = F(10 ** 9)
+    for key, x in (("start", -inf if s0 is None else s0), ("end", inf if s1 is None else s1)):
+        if key in sel and not in_bin(x, sel[key]):
+            return False
+    if "width" in sel and (s0 is None or s1 is None or s1 - s0 != F(sel["width"])):
+        return False
+    return not ("not" in sel and _selected(sel["not"], i, n, s0, s1))
+
+
+@kind("placement")
+def placement(tab, s):
+    """Degrees by place: for each rule of `rules` ({select, degrees, counts,
+    count, listed{pieces[[curve, start]], degrees}}) the curves' pieces the
+    selector chooses are each of one of `degrees` (the listed ones of theirs),
+    so many of each degree of `counts`, `count` in all."""
+    for r in s["rules"]:
+        listed = {(c, None if t is None else F(t)) for c, t in r.get("listed", {}).get("pieces", [])}
+        chosen, bad = [], None
+        for c in s["curves"]:
+            bp, pcs = tab.curves[c]
+            for i, p in enumerate(pcs):
+                s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+                if not _selected(r.get("select", {}), i, len(pcs), s0, s1):
+                    continue
+                chosen.append(degree(p))
+                allowed = r["listed"]["degrees"] if (c, s0) in listed else r.get("degrees")
+                listed.discard((c, s0))
+                if allowed is not None and degree(p) not in allowed and bad is None:
+                    bad = (c, s0, degree(p))
+        if bad:
+            return False, "%s from %s of degree %d" % (bad[0], bad[1] if bad[1] is None else float(bad[1]), bad[2])
+        if listed:
+            return False, "listed pieces not chosen: %s" % sorted(listed, key=str)[:2]
+        got = {str(d): chosen.count(d) for d in set(chosen)}
+        if any(got.get(d, 0) != n for d, n in r.get("counts", {}).items()) or len(chosen) != r.get("count", len(chosen)):
+            return False, "%d chosen, by degree %s" % (len(chosen), got)
+    return True, ""
+
+
 # --- whole procedures -------------------------------------------------------------------
 
 def _grid(values):
