@@ -1306,6 +1306,58 @@ std::string Placement(const json &s, const ChartProof &proof) {
   return "";
 }
 
+
+// --- end-slope rules --------------------------------------------------------------------
+
+// x inside [min, max] (a null side free), widened by tol.
+bool InRange(double x, const json &r, double tol) {
+  return (r[0].is_null() || x >= Num(r[0]) - tol) && (r[1].is_null() || x <= Num(r[1]) + tol);
+}
+
+// The end piece of every curve but the excepted: a line whose slope is a
+// multiple of `multiple` and inside `slope`; whole at `whole_at`; its slope
+// less the neighbouring piece's at the end breakpoint within `next_within`
+// and inside `next_diff`.
+std::string EndSlopeRule(const json &s, const ChartProof &proof) {
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const bool first = s["end"] == "first";
+  for (const auto &jid : s["curves"]) {
+    if (Listed(s.value("except", json::array()), jid))
+      continue;
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    const Piece &p = first ? c.pieces.front() : c.pieces.back();
+    if (DegreeOf(p) > 1)
+      return id + ": the end piece is of degree " + std::to_string(DegreeOf(p));
+    if (s.contains("multiple")) {
+      const double q = p.c1 / Num(s["multiple"]);
+      if (std::fabs(q - std::round(q)) > 1e-9)
+        return id + ": slope " + Str(p.c1);
+    }
+    if (s.contains("slope") && !InRange(p.c1, s["slope"], tol))
+      return id + ": slope " + Str(p.c1);
+    if (s.contains("whole_at")) {
+      if (c.bp.empty() && s["whole_at"] == "bp")
+        return id + " has no breakpoint";
+      const double x = s["whole_at"] == "bp" ? (first ? c.bp.front() : c.bp.back()) : Num(s["whole_at"]);
+      const double v = PieceValue(p, x);
+      if (std::fabs(v - std::round(v)) > (s.contains("whole_tol") ? Num(s["whole_tol"]) : 0) + 1e-9)
+        return id + ": " + Str(v) + " at " + Str(x);
+    }
+    if (s.contains("next_within") || s.contains("next_diff")) {
+      if (c.bp.empty())
+        return id + " has no neighbouring piece";
+      const double x = first ? c.bp.front() : c.bp.back();
+      const Piece &q = first ? c.pieces[1] : c.pieces[c.pieces.size() - 2];
+      const double d = p.c1 - (q.c1 + x * (2 * q.c2 + x * (3 * q.c3 + x * 4 * q.c4)));
+      if ((s.contains("next_within") && std::fabs(d) > Num(s["next_within"]) + tol) ||
+          (s.contains("next_diff") && !InRange(d, s["next_diff"], tol)))
+        return id + ": slope " + Str(p.c1) + " against " + Str(p.c1 - d) + " beside it";
+    }
+  }
+  return "";
+}
+
 // Every procedure named gives the same output at every combination of the
 // inputs (a band two charts share, read through both).
 std::string SameResults(const json &s, const ChartProof &proof) {
@@ -1382,6 +1434,7 @@ const std::map<std::string, Check> &Kinds() {
       {"count_ranges", CountRanges},
       {"grid_pairs", GridPairs},
       {"placement", Placement},
+      {"end_slope_rule", EndSlopeRule},
   };
   return kinds;
 }

@@ -1046,6 +1046,51 @@ def placement(tab, s):
     return True, ""
 
 
+# --- end-slope rules -----------------------------------------------------------------
+
+def _within(x, rng, tol):
+    """x inside [min, max] (a null side free), widened by tol."""
+    return (rng[0] is None or x >= F(rng[0]) - tol) and (rng[1] is None or x <= F(rng[1]) + tol)
+
+
+@kind("end_slope_rule")
+def end_slope_rule(tab, s):
+    """The `end` piece (first or last) of every curve but the excepted is a
+    line (or a constant) whose slope is a multiple of `multiple` and inside
+    `slope` [min, max]; its value at `whole_at` ("bp": its end breakpoint, or
+    a temperature) a whole number (within whole_tol); its slope less the
+    slope of the neighbouring piece at the end breakpoint at most
+    `next_within` either way and inside `next_diff` [min, max] (bounds within tol)."""
+    tol = F(s.get("tol", "0"))
+    first = s["end"] == "first"
+    for c in s["curves"]:
+        if c in s.get("except", []):
+            continue
+        bp, pcs = tab.curves[c]
+        p = pcs[0] if first else pcs[-1]
+        if degree(p) > 1:
+            return False, "%s: the %s piece is of degree %d" % (c, s["end"], degree(p))
+        k = p[1]
+        if "multiple" in s and (k / F(s["multiple"])).denominator != 1:
+            return False, "%s: slope %s" % (c, float(k))
+        if "slope" in s and not _within(k, s["slope"], tol):
+            return False, "%s: slope %s" % (c, float(k))
+        if "whole_at" in s:
+            x = (bp[0] if first else bp[-1]) if s["whole_at"] == "bp" else F(s["whole_at"])
+            v = peval(p, x)
+            if abs(v - round(v)) > F(s.get("whole_tol", "0")):
+                return False, "%s: %s at %s" % (c, float(v), float(x))
+        if "next_within" in s or "next_diff" in s:
+            if not bp:
+                return False, "%s has no neighbouring piece" % c
+            x, q = (bp[0], pcs[1]) if first else (bp[-1], pcs[-2])
+            d = k - peval(pderiv(q), x)
+            if ("next_within" in s and abs(d) > F(s["next_within"]) + tol) or \
+                    ("next_diff" in s and not _within(d, s["next_diff"], tol)):
+                return False, "%s: slope %s against %s beside it" % (c, float(k), float(k - d))
+    return True, ""
+
+
 # --- whole procedures -------------------------------------------------------------------
 
 def _grid(values):
