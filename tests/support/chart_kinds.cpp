@@ -363,29 +363,63 @@ bool HasDecimals(double v, int dp) {
   return std::strtod(buf, nullptr) == v;
 }
 
-// Every coefficient within its decimals; an exception (a curve's piece,
-// "last" or an index) has its own, with `exact` also the fewest.
+bool Listed(const json &list, const json &id);
+double BpOrInf(const json &v, double inf);
+
+// The fewest decimals that write v (99: more than 15).
+int FewestDecimals(double v) {
+  for (int dp = 0; dp <= 15; ++dp)
+    if (HasDecimals(v, dp))
+      return dp;
+  return 99;
+}
+
+// Every coefficient within its decimals (a number, or a list of the counts
+// allowed); an exception (a curve's piece: "last" or an index, or its start
+// breakpoint in `from`) has its own, with `exact` also the fewest; its
+// `values` are the coefficient exactly, its `near` a coefficient off its
+// decimals by at most eps.
 std::string Precision(const json &s, const ChartProof &proof) {
   const json listed = s.value("exceptions", json::array());
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
     for (size_t i = 0; i < c.pieces.size(); ++i) {
       const json *exc = nullptr;
-      for (const auto &e : listed)
-        if (e["curve"] == id && (e["piece"] == "last" ? i + 1 == c.pieces.size()
-                                                       : e["piece"].is_number() && e["piece"] == i))
+      for (const auto &e : listed) {
+        if (e["curve"] != id)
+          continue;
+        const bool here = e.contains("from") ? BpOrInf(e["from"], -INFINITY) == (i ? c.bp[i - 1] : -INFINITY)
+                          : e["piece"] == "last" ? i + 1 == c.pieces.size()
+                                                 : e["piece"].is_number() && e["piece"] == i;
+        if (here)
           exc = &e;
+      }
       const Piece &p = c.pieces[i];
       const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-      for (const auto &[k, n] : s["decimals"].items()) {
-        int want = n.get<int>();
-        bool exact = false;
-        if (exc && (*exc)["decimals"].contains(k)) {
-          want = (*exc)["decimals"][k].get<int>();
-          exact = exc->value("exact", false);
-        }
+      json limits = s["decimals"];
+      if (exc && exc->contains("decimals"))
+        for (const auto &[k, n] : (*exc)["decimals"].items())
+          limits[k] = n;
+      for (const auto &[k, n] : limits.items()) {
         const double v = coef[k[1] - '0'];
-        if (!HasDecimals(v, want) || (exact && want > 0 && HasDecimals(v, want - 1)))
+        bool ok;
+        if (exc && exc->contains("values") && (*exc)["values"].contains(k)) {
+          ok = v == Num((*exc)["values"][k]);
+        } else if (exc && exc->contains("near") && (*exc)["near"].contains(k)) {
+          int most = 0;
+          for (const auto &d : n.is_array() ? n : json::array({n}))
+            most = std::max(most, d.get<int>());
+          const double scale = std::pow(10.0, most);
+          ok = !HasDecimals(v, most) && std::fabs(v - std::round(v * scale) / scale) <= Num((*exc)["near"][k]) + 1e-15;
+        } else if (n.is_array()) {
+          ok = Listed(n, FewestDecimals(v));
+        } else {
+          const int want = n.get<int>();
+          const bool exact = exc && exc->value("exact", false) && (*exc).contains("decimals") &&
+                             (*exc)["decimals"].contains(k);
+          ok = HasDecimals(v, want) && !(exact && want > 0 && HasDecimals(v, want - 1));
+        }
+        if (!ok)
           return id.get<std::string>() + " piece " + std::to_string(i) + ": " + k + " = " + Str(v);
       }
     }

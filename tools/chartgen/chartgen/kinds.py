@@ -314,23 +314,38 @@ def decimals(x):
 @kind("precision")
 def precision(tab, s):
     """Every coefficient of the curves' pieces has at most the stated
-    decimals (`decimals`: {c0: n, …}); an exception names a curve and a
-    piece ("last" or an index) with its own decimals, which with `exact`
-    are also the fewest."""
-    base = {k: int(v) for k, v in s["decimals"].items()}
+    decimals (`decimals`: {c0: n, …}, or a list of the counts allowed); an
+    exception names a curve and a piece ("last" or an index in `piece`, or
+    its start breakpoint in `from`, null the first) with its own decimals,
+    which with `exact` are also the fewest; its `values` {ck: literal} are
+    that coefficient exactly, its `near` {ck: eps} a coefficient off its
+    decimals by at most eps (float noise on a short decimal)."""
+    base = {k: v if isinstance(v, list) else int(v) for k, v in s["decimals"].items()}
     exc = {}
     for e in s.get("exceptions", []):
-        exc[(e["curve"], e["piece"])] = e
+        where = ("from", None if e["from"] is None else F(e["from"])) if "from" in e else e["piece"]
+        exc[(e["curve"], where)] = e
     bad = []
     for c in s["curves"]:
-        pcs = tab.curves[c][1]
+        bp, pcs = tab.curves[c]
         for i, p in enumerate(pcs):
-            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None)
-            lim = dict(base, **({k: int(v) for k, v in e["decimals"].items()} if e else {}))
+            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
+                exc.get((c, ("from", bp[i - 1] if i else None)))
+            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
             for k, n in lim.items():
-                d = decimals(p[int(k[1])])
-                if d > n or (e and e.get("exact") and k in e["decimals"] and d != n):
-                    bad.append((c, i))
+                x = p[int(k[1])]
+                d = decimals(x)
+                if e and k in e.get("values", {}):
+                    ok = x == F(e["values"][k])
+                elif e and k in e.get("near", {}):
+                    most = max(n) if isinstance(n, list) else n
+                    ok = d > most and abs(x - round(x, most)) <= F(e["near"][k])
+                elif isinstance(n, list):
+                    ok = d in n
+                else:
+                    ok = d <= n and not (e and e.get("exact") and k in e.get("decimals", {}) and d != n)
+                if not ok:
+                    bad.append((c, i, k))
     return not bad, str(bad[:5])
 
 
