@@ -654,11 +654,62 @@ std::string PieceSpan(const json &s, const ChartProof &proof) {
   return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
 }
 
+bool InBin(double x, const json &b, double tol = 1e-9);
+
+// The steps as a histogram: so many breakpoints; the step sizes (zero too)
+// counted in bins; the largest; the steps of at least `from` exactly the
+// listed ones, signed, within tol.
+std::string StepBins(const json &s, const ChartProof &proof) {
+  struct Step {
+    std::string id;
+    double x, d;
+  };
+  std::vector<Step> steps;
+  double most = 0;
+  for (const auto &jid : s["curves"]) {
+    const Curve &c = Of(proof, jid);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      steps.push_back({jid, c.bp[i], d});
+      most = std::max(most, std::fabs(d));
+    }
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  if (s.contains("breakpoints") && steps.size() != s["breakpoints"].get<size_t>())
+    return std::to_string(steps.size()) + " breakpoints";
+  for (const auto &b : s["bins"]) {
+    const auto n = std::count_if(steps.begin(), steps.end(), [&](const Step &st) { return InBin(std::fabs(st.d), b, 1e-7); });
+    if (n != b["count"].get<int>())
+      return std::to_string(n) + " steps in " + b.dump();
+  }
+  if (s.contains("largest") && std::fabs(most - Num(s["largest"])) > tol)
+    return "largest step " + Str(most);
+  if (s.contains("listed")) {
+    std::map<std::pair<std::string, double>, double> want;
+    for (const auto &w : s["listed"]["steps"])
+      want[{w[0].get<std::string>(), Num(w[1])}] = Num(w[2]);
+    size_t found = 0;
+    for (const Step &st : steps) {
+      if (std::fabs(st.d) < Num(s["listed"]["from"]) - 1e-7)
+        continue;
+      const auto it = want.find({st.id, st.x});
+      if (it == want.end() || std::fabs(it->second - st.d) > tol)
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x);
+      ++found;
+    }
+    if (found != want.size())
+      return "listed steps missing";
+  }
+  return "";
+}
+
 // The steps at the breakpoints: so many of each size in `counts` (the sizes
 // of `at` exactly at those places, the others inside `window`), `tiny` below
 // `tiny_below`, the `listed` ones apart, no other; with `each_group`, every
-// group holds a step of that size.
+// group holds a step of that size. With `bins`, a histogram instead.
 std::string StepCensus(const json &s, const ChartProof &proof) {
+  if (s.contains("bins"))
+    return StepBins(s, proof);
   std::map<std::string, int> counts;
   int tiny = 0, listed_found = 0;
   std::set<std::pair<std::string, double>> listed;
@@ -925,7 +976,7 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
 // --- behaviour counts, turning pieces and curve frames ---------------------------------
 
 // x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b).
-bool InBin(double x, const json &b, double tol = 1e-9) {
+bool InBin(double x, const json &b, double tol) {
   return (!b.contains("from") || x >= Num(b["from"]) - tol) && (!b.contains("above") || x > Num(b["above"]) + tol) &&
          (!b.contains("to") || x <= Num(b["to"]) + tol) && (!b.contains("below") || x < Num(b["below"]) - tol);
 }

@@ -539,12 +539,41 @@ def _steps(tab, c):
     return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
 
 
+def _step_bins(tab, s):
+    """step_census by bins: so many `breakpoints`; the sizes of the steps
+    (zero too) counted in `bins` (any of `from`, `above`, `to`, `below`); the
+    largest `largest` (within tol); with `listed` {from, steps[[curve, x,
+    step]]}, the steps of at least `from` exactly those, signed, within tol."""
+    steps = [(c, b, d) for c in s["curves"] for b, d in _steps(tab, c)]
+    tol = F(s.get("tol", "0"))
+    if len(steps) != s.get("breakpoints", len(steps)):
+        return False, "%d breakpoints" % len(steps)
+    for b in s["bins"]:
+        n = sum(1 for _, _, d in steps if in_bin(abs(d), b))
+        if n != b["count"]:
+            return False, "%d steps in %s" % (n, b)
+    most = max((abs(d) for _, _, d in steps), default=F(0))
+    if "largest" in s and abs(most - F(s["largest"])) > tol:
+        return False, "largest step %.5f" % float(most)
+    if "listed" in s:
+        want = {(c, F(x)): F(d) for c, x, d in s["listed"]["steps"]}
+        got = {(c, b): d for c, b, d in steps if abs(d) >= F(s["listed"]["from"])}
+        if set(got) != set(want) or any(abs(got[k] - want[k]) > tol for k in got):
+            return False, "steps of at least %s: %s" % (s["listed"]["from"], sorted(
+                (c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) is None or
+                abs(want[(c, b)] - d) > tol)[:3] or "listed ones missing")
+    return True, "%d breakpoints, largest step %.5f" % (len(steps), float(most))
+
+
 @kind("step_census")
 def step_census(tab, s):
     """The steps at the breakpoints of the curves: so many of each size in
     `counts` (the sizes of `at` exactly at those places, the others inside
     `window`), `tiny` below `tiny_below`, the `listed` ones apart, no other;
-    with `each_group`, every group holds a step of that size."""
+    with `each_group`, every group holds a step of that size. With `bins`,
+    a histogram of the steps instead (_step_bins)."""
+    if "bins" in s:
+        return _step_bins(tab, s)
     counts, tiny, big, other = {}, 0, [], []
     lo, hi = (F(x) for x in s.get("window", ["-1000", "1000"]))
     listed = {(c, F(t)) for c, t in s.get("listed", [])}
