@@ -1116,7 +1116,11 @@ std::string BehaviourCounts(const json &s, const ChartProof &proof) {
       const Curve &c = Of(proof, id);
       for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
         const Piece &p = c.pieces[ps.index];
-        if ((t.contains("degree") && DegreeOf(p) != t["degree"].get<int>()) || TurningPoints(p, ps.a, ps.b).empty())
+        bool skipped = false;
+        for (const auto &e : t.value("except", json::array()))
+          skipped = skipped || (e[0] == id && BpOrInf(e[1], -INFINITY) == ps.start);
+        if (skipped || (t.contains("degree") && DegreeOf(p) != t["degree"].get<int>()) ||
+            TurningPoints(p, ps.a, ps.b).empty())
           continue;
         ++count;
         if (t.contains("only") && !Listed(t["only"], id))

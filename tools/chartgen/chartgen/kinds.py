@@ -840,7 +840,8 @@ def behaviour_counts(tab, s):
     the largest `most` (within tol), those of at least `within.from` inside
     one of its windows, those of at least `listed.from` exactly the listed
     [curve, t0, t1, v0, v1] (within tol); `turning`: so many pieces (of
-    `degree`) turn inside their span, only on curves of `only`."""
+    `degree`, but the `except` [curve, start]) turn inside their span, only
+    on curves of `only`. A step alone is no fall."""
     lo, hi = (F(x) for x in s["window"])
     runs = {c: spans_falls(tab, c, lo, hi) for c in s["curves"]}
     falling = [c for c in s["curves"] if runs[c]]
@@ -886,9 +887,10 @@ def behaviour_counts(tab, s):
                 return False, "listed falls not found: %s" % want[0][0]
     t = s.get("turning")
     if t:
-        where = [(c, i) for c in s["curves"] for i, _, _, a, b in piece_spans(tab, c, lo, hi)
+        skip = {(c, _bp(x)) for c, x in t.get("except", [])}
+        where = [(c, i) for c in s["curves"] for i, s0, _, a, b in piece_spans(tab, c, lo, hi)
                  if ("degree" not in t or degree(tab.curves[c][1][i]) == t["degree"]) and
-                 turning_points(tab.curves[c][1][i], a, b)]
+                 (c, s0) not in skip and turning_points(tab.curves[c][1][i], a, b)]
         if len(where) != t["count"] or ("only" in t and any(c not in t["only"] for c, _ in where)):
             return False, "%d turning pieces, on %s" % (len(where), sorted({c for c, _ in where})[:4])
     return True, "%d of %d curves fall" % (len(falling), len(s["curves"]))
