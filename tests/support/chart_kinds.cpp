@@ -1004,9 +1004,13 @@ std::vector<Turn> TurningPoints(const Piece &p, double a, double b) {
     }
   } else if (deg == 4) {
     auto slope = [&p](double x) { return p.c1 + x * (2 * p.c2 + x * (3 * p.c3 + x * 4 * p.c4)); };
-    for (int k = 0; k < 400; ++k) {
-      double x0 = a + (b - a) * k / 400, x1 = a + (b - a) * (k + 1) / 400;
-      if (!((slope(x0) < 0 && slope(x1) > 0) || (slope(x0) > 0 && slope(x1) < 0)))
+    std::vector<double> grid; // between samples of opposite slope (a sample of zero slope skipped)
+    for (int k = 0; k <= 400; ++k)
+      if (slope(a + (b - a) * k / 400) != 0)
+        grid.push_back(a + (b - a) * k / 400);
+    for (size_t k = 0; k + 1 < grid.size(); ++k) {
+      double x0 = grid[k], x1 = grid[k + 1];
+      if ((slope(x0) < 0) == (slope(x1) < 0))
         continue;
       const bool minimum = slope(x0) < 0;
       for (int i = 0; i < 60; ++i) {

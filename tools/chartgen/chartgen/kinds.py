@@ -806,10 +806,10 @@ def turning_points(p, a, b):
             r = _sqrt(disc)
             lo_root, hi_root = sorted([(-d[1] - r) / (2 * d[2]), (-d[1] + r) / (2 * d[2])])
             found = [(lo_root, p[3] < 0), (hi_root, p[3] > 0)]  # the slope's sign: + − + when c3 > 0
-    elif deg == 4:
-        grid = [a + (b - a) * F(k, 400) for k in range(401)]
+    elif deg == 4:  # between samples of opposite slope (a sample of zero slope skipped)
+        grid = [x for x in (a + (b - a) * F(k, 400) for k in range(401)) if peval(d, x) != 0]
         found = [(_root_in(d, x0, x1), peval(d, x0) < 0) for x0, x1 in zip(grid, grid[1:])
-                 if peval(d, x0) < 0 < peval(d, x1) or peval(d, x1) < 0 < peval(d, x0)]
+                 if (peval(d, x0) < 0) != (peval(d, x1) < 0)]
     return [(x, "minimum" if low else "maximum") for x, low in sorted(found) if a < x < b]
 
 
