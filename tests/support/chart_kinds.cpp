@@ -1154,6 +1154,8 @@ std::string Extrema(const json &s, const ChartProof &proof) {
     const Curve &c = Of(proof, id);
     for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
       const Piece &p = c.pieces[ps.index];
+      if (s.contains("degree") && DegreeOf(p) != s["degree"].get<int>())
+        continue;
       for (const Turn &t : TurningPoints(p, ps.a, ps.b)) {
         const double v = PieceValue(p, t.t), sign = t.minimum ? -1 : 1;
         if (s.contains("beyond") && !(sign * (v - PieceValue(p, ps.a)) > Num(s["beyond"]) &&

@@ -903,13 +903,16 @@ def extrema(tab, s):
     more than that beyond both ends of the span: each listed [curve, start
     bp, end bp (null: an end piece), "minimum"|"maximum", T, value] is one
     (T within t_tol, value within tol); with `complete` (the default) there
-    is no other; `counts` {minimum: n, maximum: n}."""
+    is no other; `counts` {minimum: n, maximum: n}; with `degree`, only
+    the pieces of that degree."""
     lo, hi = (F(x) for x in s["window"])
     beyond = F(s["beyond"]) if "beyond" in s else None
     got = []
     for c in s["curves"]:
         for i, s0, s1, a, b in piece_spans(tab, c, lo, hi):
             p = tab.curves[c][1][i]
+            if "degree" in s and degree(p) != s["degree"]:
+                continue
             for x, kind_ in turning_points(p, a, b):
                 v = peval(p, x)
                 if beyond is not None:
