@@ -1139,14 +1139,15 @@ std::string BehaviourCounts(const json &s, const ChartProof &proof) {
 
 // The turning points of the pieces inside the window (with `beyond`, only
 // those more than that beyond both ends of the span): each listed [curve,
-// start, end, kind, T, value] found, with `complete` no other; the counts.
+// start, end, kind, T, value, optional [values at the piece's ends]] found,
+// with `complete` no other; the counts.
 std::string Extrema(const json &s, const ChartProof &proof) {
   const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
   struct Found {
     std::string id;
     double start, end;
     std::string kind;
-    double t, v;
+    double t, v, at_a, at_b;
   };
   std::vector<Found> got;
   for (const auto &jid : s["curves"]) {
@@ -1161,7 +1162,8 @@ std::string Extrema(const json &s, const ChartProof &proof) {
         if (s.contains("beyond") && !(sign * (v - PieceValue(p, ps.a)) > Num(s["beyond"]) &&
                                       sign * (v - PieceValue(p, ps.b)) > Num(s["beyond"])))
           continue;
-        got.push_back({id, ps.start, ps.end, t.minimum ? "minimum" : "maximum", t.t, v});
+        got.push_back({id, ps.start, ps.end, t.minimum ? "minimum" : "maximum", t.t, v, PieceValue(p, ps.a),
+                       PieceValue(p, ps.b)});
       }
     }
   }
@@ -1176,7 +1178,8 @@ std::string Extrema(const json &s, const ChartProof &proof) {
   for (const auto &w : s.value("listed", json::array())) {
     const auto hit = std::find_if(got.begin(), got.end(), [&](const Found &g) {
       return w[0] == g.id && BpOrInf(w[1], -INFINITY) == g.start && BpOrInf(w[2], INFINITY) == g.end &&
-             w[3] == g.kind && std::fabs(g.t - Num(w[4])) <= t_tol && std::fabs(g.v - Num(w[5])) <= tol;
+             w[3] == g.kind && std::fabs(g.t - Num(w[4])) <= t_tol && std::fabs(g.v - Num(w[5])) <= tol &&
+             (w.size() < 7 || (std::fabs(g.at_a - Num(w[6][0])) <= tol && std::fabs(g.at_b - Num(w[6][1])) <= tol));
     });
     if (hit == got.end())
       return "no " + w[3].get<std::string>() + " of " + w[0].get<std::string>() + " at " + w[4].get<std::string>();

@@ -901,8 +901,9 @@ def extrema(tab, s):
     """The turning points of the curves' pieces inside the window (the slope
     changes sign strictly inside the piece's span), with `beyond` only those
     more than that beyond both ends of the span: each listed [curve, start
-    bp, end bp (null: an end piece), "minimum"|"maximum", T, value] is one
-    (T within t_tol, value within tol); with `complete` (the default) there
+    bp, end bp (null: an end piece), "minimum"|"maximum", T, value, optional
+    [the piece's own values at its two ends]] is one (T within t_tol, values
+    within tol); with `complete` (the default) there
     is no other; `counts` {minimum: n, maximum: n}; with `degree`, only
     the pieces of that degree."""
     lo, hi = (F(x) for x in s["window"])
@@ -919,7 +920,7 @@ def extrema(tab, s):
                     sign = 1 if kind_ == "maximum" else -1
                     if not all(sign * (v - peval(p, e)) > beyond for e in (a, b)):
                         continue
-                got.append((c, s0, s1, kind_, x, v))
+                got.append((c, s0, s1, kind_, x, v, peval(p, a), peval(p, b)))
     counts = {}
     for g in got:
         counts[g[3]] = counts.get(g[3], 0) + 1
@@ -927,9 +928,10 @@ def extrema(tab, s):
         return False, "turning points %s" % counts
     tol, t_tol = F(s.get("tol", "0")), F(s.get("t_tol", "0"))
     left = list(got)
-    for c, s0, s1, kind_, x, v in s.get("listed", []):
+    for c, s0, s1, kind_, x, v, *ends in s.get("listed", []):
         hit = next((g for g in left if g[:4] == (c, _bp(s0), _bp(s1), kind_) and
-                    abs(g[4] - F(x)) <= t_tol and abs(g[5] - F(v)) <= tol), None)
+                    abs(g[4] - F(x)) <= t_tol and abs(g[5] - F(v)) <= tol and
+                    all(abs(e - F(w)) <= tol for e, w in zip(g[6:], ends[0] if ends else []))), None)
         if hit is None:
             return False, "no %s of %s at %s" % (kind_, c, x)
         left.remove(hit)
