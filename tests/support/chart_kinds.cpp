@@ -657,7 +657,7 @@ std::string PieceSpan(const json &s, const ChartProof &proof) {
 bool InBin(double x, const json &b, double tol = 1e-9);
 
 // The steps as a histogram: so many breakpoints; the step sizes (zero too)
-// counted in bins; the largest; the steps of at least `from` exactly the
+// counted in bins (with x and only: all at that breakpoint, on those curves); the largest; the steps of at least `from` exactly the
 // listed ones, signed, within tol.
 std::string StepBins(const json &s, const ChartProof &proof) {
   struct Step {
@@ -678,7 +678,14 @@ std::string StepBins(const json &s, const ChartProof &proof) {
   if (s.contains("breakpoints") && steps.size() != s["breakpoints"].get<size_t>())
     return std::to_string(steps.size()) + " breakpoints";
   for (const auto &b : s["bins"]) {
-    const auto n = std::count_if(steps.begin(), steps.end(), [&](const Step &st) { return InBin(std::fabs(st.d), b, 1e-7); });
+    int n = 0;
+    for (const Step &st : steps) {
+      if (!InBin(std::fabs(st.d), b, 1e-7))
+        continue;
+      ++n;
+      if ((b.contains("x") && st.x != Num(b["x"])) || (b.contains("only") && !Listed(b["only"], st.id)))
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x) + ", outside " + b.dump();
+    }
     if (n != b["count"].get<int>())
       return std::to_string(n) + " steps in " + b.dump();
   }

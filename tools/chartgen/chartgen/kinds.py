@@ -541,7 +541,8 @@ def _steps(tab, c):
 
 def _step_bins(tab, s):
     """step_census by bins: so many `breakpoints`; the sizes of the steps
-    (zero too) counted in `bins` (any of `from`, `above`, `to`, `below`); the
+    (zero too) counted in `bins` (any of `from`, `above`, `to`, `below`;
+    with `x` and `only`, all of a bin's steps at that breakpoint, on those curves); the
     largest `largest` (within tol); with `listed` {from, steps[[curve, x,
     step]]}, the steps of at least `from` exactly those, signed, within tol."""
     steps = [(c, b, d) for c in s["curves"] for b, d in _steps(tab, c)]
@@ -549,9 +550,11 @@ def _step_bins(tab, s):
     if len(steps) != s.get("breakpoints", len(steps)):
         return False, "%d breakpoints" % len(steps)
     for b in s["bins"]:
-        n = sum(1 for _, _, d in steps if in_bin(abs(d), b))
-        if n != b["count"]:
-            return False, "%d steps in %s" % (n, b)
+        inside = [(c, x) for c, x, d in steps if in_bin(abs(d), b)]
+        if len(inside) != b["count"]:
+            return False, "%d steps in %s" % (len(inside), b)
+        if any(("x" in b and x != F(b["x"])) or ("only" in b and c not in b["only"]) for c, x in inside):
+            return False, "steps of %s elsewhere" % b
     most = max((abs(d) for _, _, d in steps), default=F(0))
     if "largest" in s and abs(most - F(s["largest"])) > tol:
         return False, "largest step %.5f" % float(most)
