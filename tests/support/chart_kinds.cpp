@@ -996,7 +996,7 @@ struct Turn {
 // Where the piece turns strictly inside (a, b): its slope changes sign there.
 std::vector<Turn> TurningPoints(const Piece &p, double a, double b) {
   std::vector<Turn> found;
-  const int deg = p.c4 != 0 ? 4 : p.c3 != 0 ? 3 : p.c2 != 0 ? 2 : 1;
+  const int deg = DegreeOf(p);
   if (deg == 2) {
     found.push_back({-p.c1 / (2 * p.c2), p.c2 > 0});
   } else if (deg == 3) {
