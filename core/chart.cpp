@@ -178,9 +178,7 @@ double TwoBands(void (*chart)(double band), EntryOrder order) {
 }
 } // namespace
 
-double EntryTwoBands(void (*chart)(double band)) {
-  return TwoBands(chart, EntryOrder::FromLower);
-}
+double EntryTwoBands(void (*chart)(double band)) { return TwoBands(chart, EntryOrder::FromLower); }
 
 double EntryTwoBandsFromUpper(void (*chart)(double band)) {
   return TwoBands(chart, EntryOrder::FromUpper);

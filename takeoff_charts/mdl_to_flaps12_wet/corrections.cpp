@@ -21,8 +21,6 @@ double ToflCorrectionWetF12At(WetDistanceFn fn, double distance_ft) {
 
 void CorrV1SlopeWetF12() { CorrectWetV1ForSlope<kV1SlopeWetF12, kV1SlopeWetF12Order>(); }
 
-void CorrTOFLWetF12() {
-  CorrectWetDistance<kToflCorrectionsWetF12, kToflCorrectionsWetF12Order>();
-}
+void CorrTOFLWetF12() { CorrectWetDistance<kToflCorrectionsWetF12, kToflCorrectionsWetF12Order>(); }
 
 } // namespace zarn

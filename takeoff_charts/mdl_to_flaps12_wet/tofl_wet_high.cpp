@@ -3,8 +3,8 @@
 // is the low chart's own table, so the two charts agree there at every temperature.
 #include "core/chart.h"
 #include "core/curve_index.h"
-#include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/flaps12_wet_internal.h"
+#include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
 
 #include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_high_table.inc"
 

@@ -21,8 +21,6 @@ double ToflCorrectionWetF20At(WetDistanceFn fn, double distance_ft) {
 
 void CorrV1SlopeWetF20() { CorrectWetV1ForSlope<kV1SlopeWetF20, kV1SlopeWetF20Order>(); }
 
-void CorrTOFLWetF20() {
-  CorrectWetDistance<kToflCorrectionsWetF20, kToflCorrectionsWetF20Order>();
-}
+void CorrTOFLWetF20() { CorrectWetDistance<kToflCorrectionsWetF20, kToflCorrectionsWetF20Order>(); }
 
 } // namespace zarn

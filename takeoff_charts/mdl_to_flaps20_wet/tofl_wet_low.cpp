@@ -2,8 +2,8 @@
 // 17 weight rows per band, each a curve of OATDegC, then InterpWeight.
 #include "core/chart.h"
 #include "core/curve_index.h"
-#include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/flaps20_wet_internal.h"
+#include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
 
 #include "takeoff_charts/mdl_to_flaps20_wet/tofl_wet_low_table.inc"
 
