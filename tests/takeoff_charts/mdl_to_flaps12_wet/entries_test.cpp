@@ -164,8 +164,9 @@ TEST(WetEntriesF12, V1IsCorrectedForTheRunwaySlope) {
     CalcV1WetF12();
     EXPECT_EQ(State().V1Kt, corrected);
     EXPECT_EQ(State().ChartResult, corrected);
-    if (slope != 0)
+    if (slope != 0) {
       EXPECT_NE(corrected, 144);
+    }
   }
   Set(14000, 35000, 2);
   CalcVRWetF12();
