@@ -12,30 +12,14 @@
 namespace zarn {
 namespace {
 
+// The mark stays thousands of knots through the slope correction (beyond one
+// percent uphill the rate is negative at such speeds).
 TEST(WetFlaps12AsShipped, GivesNoFigures) {
-  test::ForEachTakeoffCondition([](PerformanceState &s) {
-    CalcTOFLWetF12();
-    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
-    CalcVRWetF12();
-    EXPECT_EQ(s.VRKt, 9999);
-    // The mark stays thousands of knots through the slope correction (beyond
-    // one percent uphill the rate is negative at such speeds).
-    CalcV1WetF12();
-    EXPECT_GT(s.V1Kt, 5000);
-  });
+  test::ExpectWetModuleGivesNoFigures(CalcTOFLWetF12, CalcVRWetF12, CalcV1WetF12, 5000);
 }
 
 TEST(WetFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
-  for (double oat = -60; oat <= 60; oat += 2.5) {
-    SCOPED_TRACE(oat);
-    ResetState();
-    State().OATDegC = oat;
-    State().GrossWeightLb = 30000;
-    ChartTOFLWetF12Lo(6000);
-    const auto low = State().ChartSlot;
-    ChartTOFLWetF12Hi(6000);
-    EXPECT_EQ(State().ChartSlot, low);
-  }
+  test::ExpectOneBand6000(ChartTOFLWetF12Lo, ChartTOFLWetF12Hi);
 }
 
 } // namespace

@@ -12,30 +12,14 @@
 namespace zarn {
 namespace {
 
-TEST(WetFlaps12AsShipped, GivesNoFigures) {
-  test::ForEachTakeoffCondition([](PerformanceState &s) {
-    CalcTOFLWetF20();
-    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
-    CalcVRWetF20();
-    EXPECT_EQ(s.VRKt, 9999);
-    // The mark stays thousands of knots through the slope correction (beyond
-    // one percent uphill the rate is negative at such speeds).
-    CalcV1WetF20();
-    EXPECT_GT(s.V1Kt, 5000);
-  });
+// The mark stays thousands of knots through the slope correction (beyond one
+// percent uphill the rate is negative at such speeds).
+TEST(WetFlaps20AsShipped, GivesNoFigures) {
+  test::ExpectWetModuleGivesNoFigures(CalcTOFLWetF20, CalcVRWetF20, CalcV1WetF20, 5000);
 }
 
-TEST(WetFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
-  for (double oat = -60; oat <= 60; oat += 2.5) {
-    SCOPED_TRACE(oat);
-    ResetState();
-    State().OATDegC = oat;
-    State().GrossWeightLb = 30000;
-    ChartTOFLWetF20Lo(6000);
-    const auto low = State().ChartSlot;
-    ChartTOFLWetF20Hi(6000);
-    EXPECT_EQ(State().ChartSlot, low);
-  }
+TEST(WetFlaps20AsShipped, BothDistanceChartsHoldOneBand6000) {
+  test::ExpectOneBand6000(ChartTOFLWetF20Lo, ChartTOFLWetF20Hi);
 }
 
 } // namespace
