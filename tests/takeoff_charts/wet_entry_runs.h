@@ -69,4 +69,35 @@ inline void ExpectResultsKeptWhenAChartFaults(void (*vr)(), void (*v1)(), void (
   EXPECT_EQ(s.TOFLWetFt, 3);
 }
 
+/// The chart block is left holding the slots of the last band a chart held:
+/// the upper band at 13500 ft, band 14000 at 14000 ft, where band 15000 is
+/// not held.
+inline void ExpectLastHeldBandLeftInTheChartBlock(void (*vr)(), void (*vr_chart)(double),
+                                                  void (*v1)(), void (*v1_chart)(double),
+                                                  void (*distance)(),
+                                                  void (*upper_distance_chart)(double)) {
+  const struct {
+    void (*calc)();
+    void (*chart)(double);
+    double press_alt_ft;
+  } cases[] = {
+      {vr, vr_chart, 13500},
+      {vr, vr_chart, 14000},
+      {v1, v1_chart, 13500},
+      {v1, v1_chart, 14000},
+      {distance, upper_distance_chart, 13500},
+      {distance, upper_distance_chart, 14000},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.press_alt_ft);
+    SetWetEntryConditions({0, 30000, 0, 0, 0, 0});
+    c.chart(14000);
+    const auto upper = State().ChartSlot;
+    SetWetEntryConditions({c.press_alt_ft, 30000, 0, 0, 0, 0});
+    State().ChartSlot.fill(-7);
+    c.calc();
+    EXPECT_EQ(State().ChartSlot, upper);
+  }
+}
+
 } // namespace zarn::test

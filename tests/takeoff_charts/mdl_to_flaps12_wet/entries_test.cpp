@@ -112,30 +112,9 @@ TEST(WetEntriesF12, GiveTheStatedFigures) {
   }
 }
 
-// The chart block is left holding the slots of the last band a chart held:
-// the upper band, or band 14000 at 14000 ft, where band 15000 is not held.
 TEST(WetEntriesF12, LeaveTheLastHeldBandInTheChartBlock) {
-  const struct {
-    void (*calc)();
-    void (*chart)(double);
-    double press_alt_ft, upper_ft;
-  } cases[] = {
-      {CalcVRWetF12, ChartVRWetF12, 13500, 14000},
-      {CalcVRWetF12, ChartVRWetF12, 14000, 14000},
-      {CalcV1WetF12, ChartV1WetF12, 13500, 14000},
-      {CalcV1WetF12, ChartV1WetF12, 14000, 14000},
-      {CalcTOFLWetF12, ChartTOFLWetF12Hi, 14000, 14000},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.press_alt_ft);
-    Set(0, 30000);
-    c.chart(c.upper_ft);
-    const auto upper = State().ChartSlot;
-    Set(c.press_alt_ft, 30000);
-    State().ChartSlot.fill(-7);
-    c.calc();
-    EXPECT_EQ(State().ChartSlot, upper);
-  }
+  test::ExpectLastHeldBandLeftInTheChartBlock(CalcVRWetF12, ChartVRWetF12, CalcV1WetF12,
+                                              ChartV1WetF12, CalcTOFLWetF12, ChartTOFLWetF12Hi);
 }
 
 // The ratio is taken from the upper band, ((H - (A + 1000)) + 1000) / 1000,

@@ -104,30 +104,9 @@ TEST(WetEntriesF20, GiveTheStatedFigures) {
   }
 }
 
-// The chart block is left holding the slots of the last band a chart held:
-// the upper band, or band 14000 at 14000 ft, where band 15000 is not held.
 TEST(WetEntriesF20, LeaveTheLastHeldBandInTheChartBlock) {
-  const struct {
-    void (*calc)();
-    void (*chart)(double);
-    double press_alt_ft, upper_ft;
-  } cases[] = {
-      {CalcVRWetF20, ChartVRWetF20, 13500, 14000},
-      {CalcVRWetF20, ChartVRWetF20, 14000, 14000},
-      {CalcV1WetF20, ChartV1WetF20, 13500, 14000},
-      {CalcV1WetF20, ChartV1WetF20, 14000, 14000},
-      {CalcTOFLWetF20, ChartTOFLWetF20Hi, 14000, 14000},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.press_alt_ft);
-    Set(0, 30000);
-    c.chart(c.upper_ft);
-    const auto upper = State().ChartSlot;
-    Set(c.press_alt_ft, 30000);
-    State().ChartSlot.fill(-7);
-    c.calc();
-    EXPECT_EQ(State().ChartSlot, upper);
-  }
+  test::ExpectLastHeldBandLeftInTheChartBlock(CalcVRWetF20, ChartVRWetF20, CalcV1WetF20,
+                                              ChartV1WetF20, CalcTOFLWetF20, ChartTOFLWetF20Hi);
 }
 
 // The chart values the marks give between rows: the weight interpolation
