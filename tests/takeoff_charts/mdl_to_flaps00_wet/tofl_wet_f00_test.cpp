@@ -10,6 +10,7 @@
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/tofl_wet_charts.h"
 #include "tests/support/chart_catalogue.h"
+#include "tests/takeoff_charts/shipped_without_charts.h"
 
 namespace zarn {
 namespace {
@@ -64,17 +65,7 @@ TEST_F(ToflWetF00, EntryGivesTheStatedValuesAt15Degrees) {
   }
 }
 
-TEST_F(ToflWetF00, BothChartsGiveBand6000Alike) {
-  for (double T = -60; T <= 60; T += 2.5)
-    for (double w : {21000.0, 27500.0, 35650.0}) {
-      s.OATDegC = T;
-      s.GrossWeightLb = w;
-      ChartTOFLWetF00Lo(6000);
-      const double lo = s.ChartResult;
-      ChartTOFLWetF00Hi(6000);
-      ASSERT_EQ(s.ChartResult, lo) << T << " degC, " << w << " lb";
-    }
-}
+TEST(ToflWetF00Charts, BothHoldOneBand6000) { test::ExpectOneBand6000(ChartTOFLWetF00Lo, ChartTOFLWetF00Hi); }
 
 } // namespace
 } // namespace zarn
