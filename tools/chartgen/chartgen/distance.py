@@ -28,7 +28,7 @@ fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, linalg, verify
-from .fit import CurveShape, Fitter, Pin, pchip
+from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -128,6 +128,22 @@ class DistanceDesign:
                     d[i] = 1
                     fixed.add((cid, i))
             deg[cid] = d
+        for s in self._st("placement"):  # a single degree by place: first, last, of a width
+            for r in s["rules"]:
+                sel, ds = r.get("select", {}), r.get("degrees") or []
+                if len(ds) != 1 or set(sel) - {"position", "width"}:
+                    continue
+                for c in s["curves"]:
+                    n = len(deg[c])
+                    for i in range(n):
+                        lo, hi = self._interval(c, i)
+                        if sel.get("position") in ("first", "last") and i != (0 if sel["position"] == "first" else n - 1):
+                            continue
+                        if "width" in sel and (i in (0, n - 1) or F(hi) - F(lo) != F(sel["width"])):
+                            continue
+                        if (c, i) not in fixed:
+                            deg[c][i] = ds[0]
+                            fixed.add((c, i))
         for s in self._st("ends_linear"):
             for c in s["curves"]:
                 for i in (0, len(deg[c]) - 1):
@@ -440,7 +456,22 @@ class DistanceDesign:
                 break
             pins += more
         self.missed = [p.name for p in missed]
+        self._steps_down(fitter)
         return {c: [{k: p.get(k, "0") for k in COEFS} for p in pcs] for c, pcs in fitter.result.items()}
+
+    def _steps_down(self, fitter):
+        """Inside a stated fall no breakpoint steps up, however little: the
+        rounding of a constant could end the fall there."""
+        dp = fitter.decimals["c0"]
+        for c, (t0, t1, _) in self.falls.items():
+            pcs = fitter.result[c]
+            for i, b in enumerate(self.bp[c]):
+                if not t0 < b < t1 or i + 1 in self.given.get(c, {}):
+                    continue
+                up = eval_coefs(pcs[i + 1], b) - eval_coefs(pcs[i], b)
+                if up > 0:
+                    q = F(1, 10 ** dp)
+                    pcs[i + 1]["c0"] = _lit(F(pcs[i + 1]["c0"]) - ((up / q).__ceil__()) * q, dp)
 
     def _order_pins(self, fitter, base, margin=3.0):
         """Pins that put right the rows found out of their stated order: at

@@ -43,7 +43,7 @@ def build(doc):
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
 PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 7000, 9000, 13000, 14000)}
-PENDING.update({"tofl_wet_f00_hi.fall.%s" % k: WIP for k in ("b08000.s16", "b09000.s16", "b11000.s16", "floor")})
+PENDING["tofl_wet_f00_hi.fall.floor"] = WIP
 DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
              "charts carry it as a statement of their own")
 RULED_OUT = {"tofl_wet_f00_hi.%s" % k: DRY_TABLE for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi",
@@ -71,8 +71,9 @@ def prose(b, top):
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
     cubic = [[c(6000, s), "-50"] for s in (0, 11, 13)]
-    add("ends_linear", "ends", "the first and the end piece of every row are linear (the rows without a cubic piece)",
-        curves=[x for x in every if [x, "-50"] not in cubic])
+    add("placement", "degrees_by_place", "the first piece, the end piece and every piece spanning 5 degC of every "
+        "row are linear", curves=every, rules=[{"select": {"position": p}, "degrees": [1]} for p in ("first", "last")]
+        + [{"select": {"width": "5"}, "degrees": [1]}])
     add("degree_counts", "degrees", "1341 pieces: 568 linear, 770 quadratic, 3 cubic, none constant, none higher",
         curves=every, degrees={"0": 0, "1": 568, "2": 770, "3": 3})
     add("degree_places", "cubics", "three cubic pieces: -50 to -35 degC of band 6000 slots 0, 11 and 13",

@@ -33,6 +33,8 @@ def build(doc):
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
+        if s["id"] in CONFLICTS:
+            s["conflict"] = CONFLICTS[s["id"]]
     return b.cat
 
 
@@ -42,8 +44,11 @@ PENDING = {"tofl_wet_f00_lo.weight_order.b06000": WIP, "tofl_wet_f00_lo.fall.b04
 DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
              "charts carry it as a statement of their own")
 RULED_OUT = {"tofl_wet_f00_lo.%s" % k: DRY_TABLE for k in ("dry_share.heavy", "dry_ft.heavy", "dry_share.light",
-                                                            "dry_cross.b00000", "dry_cross.b06000")}
+                                                            "dry_cross.b00000")}
 PENDING.update(RULED_OUT)
+# Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
+CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
+             "35 degC) and dry (slope 59.33333 from 35 degC, 5596.9665 ft at 50 degC), meet at 45.93 degC, not 46.0"}
 
 
 def dec(f):
@@ -67,8 +72,8 @@ def prose(b):
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
-    add("ends_linear", "ends", "the first and the last piece of every slot are linear (the slots without a cubic piece)",
-        curves=[x for x in every if x not in dict(cubic)])
+    add("placement", "ends", "the first and the last piece of every slot are linear", curves=every,
+        rules=[{"select": {"position": "first"}, "degrees": [1]}, {"select": {"position": "last"}, "degrees": [1]}])
     add("degree_counts", "degrees", "1305 pieces: 629 linear, 671 quadratic, 5 cubic, none constant, none higher",
         curves=every, degrees={"0": 0, "1": 629, "2": 671, "3": 5})
     add("degree_places", "cubics", "the cubic pieces all lie on -50 <= T < -35: band 5000 slots 8 and 10, band 6000 "
@@ -79,6 +84,10 @@ def prose(b):
                               (c(0, 9), "15", "25", {"c0": "5450", "c1": "-32.3", "c2": "1.3"})):
         add("piece_between", "piece.%s.%s" % (cv, lo), "%s on %s <= T < %s: %s" % (cv, lo, hi, coefs), curve=cv,
             lo=lo, hi=hi, coefs=coefs)
+    add("form_counts", "no_linear_term", "exactly two quadratic pieces have no linear term", curves=every,
+        forms=[{"degree": 2, "match": {"c1": "0"}, "count": 2}])
+    add("breakpoint_order", "tops", "heavier rows end their list at lower temperatures, and the highest breakpoint "
+        "falls with the band", rows=[band(x) for x in DESC.bands])
     add("end_piece", "last.b00000.s01", "band 0 slot 1 above 51.7 degC: 4214 + 156.6*T", curve=c(0, 1),
         applies="T>=40", coefs={"c0": "4214", "c1": "156.6"})
     add("same_polynomial", "same", "one polynomial in two neighbouring pieces only in band 0 slot 15, band 2000 slots "
@@ -160,8 +169,8 @@ def prose(b):
     for x, at in zip(DESC.bands, ("55.0", "56.2", "51.9", "49.9", "48.8", "45.3", "46.0")):
         add("level_crossing", "dry_cross.b%05d" % x, "band %d: above 45 degC the lightest rows fall below the dry "
             "ones, first at %s degC" % (x, at), chart=dry, curves=[[c(x, s), DRY.curve(x, s)] for s in DESC.slots],
-            level="0", direction="down", lo="45", hi="60", at=at, tol="0.05", curve=c(x, 16),
-            interpretation="the first row to fall below is the lightest")
+            level="0", direction="down", lo="45", hi="60", at=at, tol="0.05",
+            **({} if x == 0 else {"curve": c(x, 16), "interpretation": "the first row to fall below is the lightest"}))
     add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
         curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
@@ -185,7 +194,7 @@ def design():
     the dry-runway rows of the same band and weight."""
     if not _TABLES:
         d = DistanceDesign(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
-                           linear_ends=True, ignore=RULED_OUT)
+                           ignore=RULED_OUT)
         _TABLES.update(d.tables())
         for name in d.missed:
             print("  missed: %s" % name)
