@@ -337,11 +337,12 @@ class DistanceDesign:
     def _end_slope_pin(self, c, end, slope):
         """The stated slope of an end piece, held closer than its last decimal."""
         x = self.bp[c][0] - 5 if end == "first" else self.bp[c][-1] + 5
-        return self._slope_pin(c, x, slope, 1e-7, "%s slope of %s" % (end, c))
+        return self._slope_pin(c, x, slope, 2e-6, "%s slope of %s" % (end, c))
 
     def pins(self):
         from .generate import pins_of
         pins, free = [], []
+        self._end_gaps = []
         for cat in self.cats:
             pins += pins_of(cat)
         for c, T, v, tol in self.extra:
@@ -351,6 +352,13 @@ class DistanceDesign:
         for (c, end), slope in self.ends.items():
             if (0 if end == "first" else len(self.bp[c])) not in self.given.get(c, {}):
                 pins.append(self._end_slope_pin(c, end, slope))
+        for s in self._st("pair_order"):  # ordered rows at the end of the stated range: their base's gap
+            exc = {tuple(e["pair"]) for e in s.get("exceptions", [])}
+            x = F(s["hi"])
+            for up, low in (tuple(p) for p in s["pairs"]):
+                if (up, low) not in exc and up in self.shapes and low in self.shapes and x > max(self.bp[up][-1],
+                                                                                                 self.bp[low][-1]):
+                    self._end_gaps.append((up, low, x))
         for s in self._st("pair_order"):  # a reversed pair: equal where it turns, then the lighter row above
             for e in s.get("exceptions", []):
                 if e.get("reversed"):
@@ -430,6 +438,9 @@ class DistanceDesign:
         base = self.base(pins)
         deg = self.degrees(base)
         fixed = {c: dict(p) for c, p in self.given.items()}
+        for up, low, x in self._end_gaps:
+            gap = max(base[up](float(x)) - base[low](float(x)), 3.0)
+            pins.append(Pin([(up, x, 1), (low, x, -1)], gap, max(gap, 20.0), "end gap %s %s" % (up, low)))
         for c, (t0, t1, _) in self.falls.items():  # falling on both sides of every breakpoint of a fall
             for b in self.bp[c]:
                 if t0 < b < t1 and b < self.bp[c][-1]:
