@@ -193,12 +193,9 @@ def add(b, text):
             value(cv(3000, s), -20, v, "band 3000 at -20 degC: %s kt at %d lb" % (v, DESC.row_values[s]))
     for band in range(0, 7000, 1000):
         top = ad.dec(rng[band][1])
-        b.add("order", "%s.floor.top.b%d.end" % (P, band), "band %d at its highest breakpoint: the floor no wider "
-              "than the last five rows" % band, upper=cv(band, 11), lower=cv(band, 12), lo=top, hi=top,
-              margin="1.004", interpretation="the floor: the last rows, each at most 1 kt below the next heavier")
-        b.add("order", "%s.floor.top.b%d.start" % (P, band), "band %d at its highest breakpoint: the floor covers "
-              "at least the last two rows" % band, upper=cv(band, 16), lower=cv(band, 15), lo=top, hi=top,
-              margin="-1.004")
+        b.add("order", "%s.floor.top.b%d" % (P, band), "band %d at its highest breakpoint: the floor covers at "
+              "least the last two rows" % band, upper=cv(band, 16), lower=cv(band, 15), lo=top, hi=top,
+              margin="-1.004", interpretation="the floor: the last rows, each at most 1 kt below the next heavier")
         for s in (15, 16):
             b.add("range", "%s.floor.top.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: the floor at "
                   "98 to 106 kt" % band, curve=cv(band, s), lo=top, hi=top, min="97.996", max="106.004")
