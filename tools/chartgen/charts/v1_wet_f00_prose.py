@@ -268,7 +268,7 @@ def add(b, text):
         a, z = grid(max(lo, dry[band][0]), min(hi, dry[band][1]))
         out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in above.get(band, [])]
         if band == 14000:
-            out = [{"curve": cv(band, s), "min": "-22"} for s in range(3)] + \
+            out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
                   [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
         b.add("cross_between", "%s.dry.b%d" % (P, band), "band %d: below the dry V1 by up to 15 kt at every "
               "multiple of 5 degC inside both charts' breakpoints, above only where listed" % band, chart=DRY,
