@@ -838,6 +838,30 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// A weighted sum of curves (`terms` [{curve, weight}]) within [min, max]
+// (either may be left out) on [lo, hi], sampled with every breakpoint and
+// vertex of its curves.
+std::string ComboRange(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<std::pair<const Curve *, double>> terms;
+  std::vector<double> xs;
+  for (const auto &t : s["terms"]) {
+    terms.emplace_back(&Of(proof, t["curve"]), Num(t["weight"]));
+    const std::vector<double> more = SamplePoints(*terms.back().first, lo, hi);
+    xs.insert(xs.end(), more.begin(), more.end());
+  }
+  double mn = 1e300, mx = -1e300;
+  for (double x : xs) {
+    double v = 0;
+    for (const auto &[c, w] : terms)
+      v += w * EvaluateCurve(*c, x);
+    mn = std::min(mn, v);
+    mx = std::max(mx, v);
+  }
+  const bool ok = (!s.contains("min") || mn >= Num(s["min"]) - kEps) && (!s.contains("max") || mx <= Num(s["max"]) + kEps);
+  return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
+}
+
 bool Listed(const json &list, const json &id) {
   return std::any_of(list.begin(), list.end(), [&](const json &v) { return v == id; });
 }
@@ -975,6 +999,7 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
+      {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
   };

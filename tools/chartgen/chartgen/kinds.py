@@ -676,6 +676,27 @@ def pair_within(tab, s):
     return True, ""
 
 
+@kind("combo_range")
+def combo_range(tab, s):
+    """A weighted sum of curves (`terms` [{curve, weight}]) lies within
+    [min, max] at every temperature of [lo, hi], exactly; either bound may be
+    left out. Spacing rules between rows ("slot 1 above slot 2 by 0.43 to 0.47
+    of the mean step") are such sums."""
+    lo, hi = F(s["lo"]), F(s["hi"])
+    terms = [(t["curve"], F(t["weight"])) for t in s["terms"]]
+    mn = mx = None
+    for a, b in subintervals(tab, [c for c, _ in terms], lo, hi) or [(lo, hi)]:
+        m = (a + b) / 2
+        poly = [F(0)] * 5
+        for c, w in terms:
+            poly = [p + w * q for p, q in zip(poly, tab.piece(c, m))]
+        e = extremes(poly, a, b)
+        mn = e[0] if mn is None else min(mn, e[0])
+        mx = e[1] if mx is None else max(mx, e[1])
+    ok = ("min" not in s or mn >= F(s["min"])) and ("max" not in s or mx <= F(s["max"]))
+    return ok, "%.5f .. %.5f" % (float(mn), float(mx))
+
+
 @kind("piece_vocabulary")
 def piece_vocabulary(tab, s):
     """Every piece of the curves against a speed chart's stated vocabulary:
