@@ -470,8 +470,9 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
-  const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) && l0 == Num(s["last"][0]) &&
-                  l1 == Num(s["last"][1]);
+  const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
+                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
+                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 

@@ -110,10 +110,11 @@ def caption_at(cap):
 
 
 def caption_curve(cap):
-    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4")."""
+    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4",
+    "`ChartSlot(1)` of band 0")."""
     t = clean(cap)
     band = re.search(r"[Bb]and (\d+)", t)
-    slot = re.search(r"slot (\d+)", t)
+    slot = re.search(r"slot (\d+)", t) or re.search(r"Slot\((\d+)\)", t)
     return int(band.group(1)) if band else None, int(slot.group(1)) if slot else None
 
 
@@ -238,6 +239,8 @@ def values(b, table, at=None, band=None, tol=None):
                 bd, x = int(clean(r[0])), at
             else:
                 bd, x = band, num(clean(r[0]))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
             for s, v in zip(cols, r[1:]):
                 _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
         return
