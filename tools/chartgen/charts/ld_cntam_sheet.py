@@ -221,12 +221,12 @@ def _properties(both, t):
         margin_word = ("'at every temperature': on the %s to %s degC the smallest difference is stated for; "
                        "neighbouring slots at least %s ft apart (%s ft to the nearest foot)" % (lo, hi, margin, v))
         ranges = None
-    for band in desc.bands:
+    for band in list(desc.shared_bands) + desc.bands:  # the sheet's sentences cover the band it shares
         for s in desc.slots[:-1]:
             b.add("order", "%s.order.b%05d.s%02d" % (desc.chart, band, s), "band %d: slot %d longer than slot %d" % (
                 band, s, s + 1), upper=desc.curve(band, s), lower=desc.curve(band, s + 1), lo=lo, hi=hi,
                 margin=margin, interpretation=margin_word)
-    for c in own:
+    for c in curves(desc, list(desc.shared_bands)) + own:
         b.add("monotone", "%s.rises.%s" % (desc.chart, c), "%s rises with temperature" % c, curve=c,
               direction="rising", lo=rise[0], hi=rise[1], step_tol=desc.tol("continuity"),
               interpretation=("from %s to %s degC" % rise if ranges else "'rises strictly' with no range: over the "
