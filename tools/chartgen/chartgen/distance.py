@@ -88,11 +88,14 @@ class DistanceDesign:
         without its own statement falls like the group's largest, by half."""
         own, groups = {}, []
         self.shape_only = set()  # falls of the base alone (a stated highest value), no pins
+        self.to_end = set()  # falls down to the end of their range, on the last piece too
         for s in self._st("fall"):
             t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
             t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
             if len(s["curves"]) == 1:
                 own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
+                if t1 >= F(s["window"][1]):
+                    self.to_end.add(s["curves"][0])
             else:
                 groups.append(s)
         out = dict(own)
@@ -102,6 +105,7 @@ class DistanceDesign:
                 t0, t1 = F(s["at"]), F(s["hi"])
                 out[c] = (t0, t1, max(F(1), (t1 - t0) / 2))
                 self.shape_only.add(c)
+                self.to_end.add(c)
         for s in groups:
             named = s["most"].get("curve")
             mid = ((F(s["start"][0][0]) + F(s["start"][1][0])) / 2, (F(s["end"][0][0]) + F(s["end"][1][0])) / 2)
@@ -433,7 +437,7 @@ class DistanceDesign:
                         decimals=self.descs[0].precision or None, solver=linalg.least_squares_np)
         return fitter, fitter.run()
 
-    def run(self, order_rounds=6):
+    def run(self, order_rounds=10):
         pins, free = self.pins()
         base = self.base(pins)
         deg = self.degrees(base)
@@ -443,7 +447,7 @@ class DistanceDesign:
             pins.append(Pin([(up, x, 1), (low, x, -1)], gap, max(gap, 20.0), "end gap %s %s" % (up, low)))
         for c, (t0, t1, _) in self.falls.items():  # falling on both sides of every breakpoint of a fall
             for b in self.bp[c]:
-                if t0 < b < t1 and b < self.bp[c][-1]:
+                if t0 < b < t1 and (b < self.bp[c][-1] or c in self.to_end):
                     for x in (b - F(1, 50), b + F(1, 50)):
                         sl = min((base[c](float(x) + 0.05) - base[c](float(x) - 0.05)) / 0.1, -0.2)
                         pins.append(self._slope_pin(c, x, sl, max(0.1, -sl / 2), "falling %s at %s" % (c, b)))

@@ -42,7 +42,7 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 7000, 13000, 14000)}
+PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 7000, 14000)}
 PENDING["tofl_wet_f00_hi.fall.floor"] = WIP
 DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
              "charts carry it as a statement of their own")

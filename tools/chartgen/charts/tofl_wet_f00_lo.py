@@ -40,7 +40,7 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_lo.weight_order.b06000": WIP, "tofl_wet_f00_lo.fall.b04000.s15": WIP}
+PENDING = {"tofl_wet_f00_lo.weight_order.b06000": WIP}
 DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
              "charts carry it as a statement of their own")
 RULED_OUT = {"tofl_wet_f00_lo.%s" % k: DRY_TABLE for k in ("dry_share.heavy", "dry_ft.heavy", "dry_share.light",
