@@ -25,13 +25,13 @@ def grab(text, pattern, flags=re.S):
 
 
 def sentence(text, start):
-    """The sentence (or list item) of the text that begins with `start`."""
+    """The text from `start` to the end of its line (a list item or a paragraph)."""
     t = plain(text)
-    i = t.find(start)
+    i = t.find(plain(start))
     if i < 0:
         raise KeyError("no sentence begins %r" % start)
-    j = min([k for k in (t.find(". ", i), t.find("\n", i)) if k >= 0] or [len(t)])
-    return t[i:j + 1]
+    j = t.find("\n", i)
+    return t[i:] if j < 0 else t[i:j]
 
 
 def weight(desc, band, lb):
