@@ -56,5 +56,84 @@ def numbers(text):
 
 
 def value(b, curve, x, v, source):
-    """A value statement, once: a value another table states already must agree."""
-    ad._value(b, curve, x, v, source, b.descriptor.tol("value"))
+    """A value statement, once: a value another table states already must agree. A value
+    written to three decimals or more holds to half a unit of its last one."""
+    from fractions import Fraction as F
+    tol = b.descriptor.tol("value")
+    places = len(v.split(".")[1]) if "." in v else 0
+    if places >= 3 and F(1, 2 * 10 ** places) < F(tol):
+        tol = ad.dec(F(1, 2 * 10 ** places))
+    ad._value(b, curve, x, v, source, tol)
+
+
+NUM = r"(-?\d+(?:\.\d+)?)"
+DEGREES = ("constant", "linear", "quadratic", "cubic", "quartic")
+
+
+def rows(desc, band_ft, text):
+    """The curves of "row 13", "rows 13 and 14", "rows 2, 4 and 6", "rows 12 to 15" in a band."""
+    m = re.fullmatch(r"\s*(?:rows? )?(\d+) to (\d+)\s*", text)
+    if m:
+        return [desc.curve(band_ft, r) for r in range(int(m.group(1)), int(m.group(2)) + 1)]
+    return [desc.curve(band_ft, int(r)) for r in re.findall(r"\d+", text)]
+
+
+def degree_totals(b, sid, text):
+    """"1379 pieces: 687 constant, 510 linear, …": the pieces of the chart by degree."""
+    total = int(grab(text, r"(\d+) pieces:")[0])
+    got = {str(DEGREES.index(w)): int(n) for n, w in re.findall(r"(\d+) (%s)\b" % "|".join(DEGREES), plain(text))}
+    if sum(got.values()) != total:
+        raise ValueError("%s: the pieces by degree do not add up to %d" % (sid, total))
+    b.add("degree_counts", sid, "%d pieces by degree: %s" % (total, ", ".join(
+        "%d %s" % (n, DEGREES[int(d)]) for d, n in sorted(got.items()))), curves=every(b.descriptor), degrees=got)
+
+
+def falling_ends(b, pre, text, hot):
+    """"by 0.2 kt per °C in band 0 row 13 from 40 °C and band 5000 row 15 from 25 °C, by 0.25 in band 3000
+    rows 15 and 16 from 40 °C, …": an end_slope per row, counted into `hot` (last slopes by value)."""
+    desc, slope, waiting = b.descriptor, None, []
+    for tok in re.finditer(r"by (\d+(?:\.\d+)?)|band (\d+) (rows? \d+(?: and \d+| to \d+)?)|from (-?\d+) °C", plain(text)):
+        if tok.group(1):
+            slope = "-" + tok.group(1)
+        elif tok.group(2):
+            waiting += [(c, slope) for c in rows(desc, int(tok.group(2)), tok.group(3))]
+        else:
+            for c, k in waiting:
+                hot[k] = hot.get(k, 0) + 1
+                b.add("end_slope", "%s.end.%s" % (pre, c), "%s falls by %s kt per degC from %s degC" % (
+                    c, k[1:], tok.group(4)), curve=c, end="last", slope=k, bp=tok.group(4),
+                    interpretation="rows named before a shared 'from' clause end from that temperature")
+            waiting = []
+
+
+def excess_spreads(b, pre, table, hi="50"):
+    """A table of places where a lighter row lies above the next heavier one ("row 2 over row 1: above 40, 2",
+    "row 14 over row 13: from -40 to -32.11, 1.5625"): the largest excess of each stretch, reached."""
+    from fractions import Fraction as F
+    desc = b.descriptor
+    cap, header, body = table
+    for r in body:
+        band_ft = int(plain(r[0]))
+        for light, heavy, onset, a, z, most in re.findall(
+                r"row (\d+) over row (\d+): (?:above " + NUM + r"|from " + NUM + " to " + NUM + r"), (\d+(?:\.\d+)?)",
+                plain(r[1])):
+            lo, top = (onset, hi) if onset else (a, z)
+            cl, ch = desc.curve(band_ft, int(light)), desc.curve(band_ft, int(heavy))
+            tol = F(1, 2 * 10 ** len(most.split(".")[1])) if "." in most else F(desc.tol("value"))
+            b.add("spread", "%s.excess.%s.%s" % (pre, cl, ch), "band %d: row %s over row %s by at most %s kt, reached" % (
+                band_ft, light, heavy, most), curves=[ch, cl], lo=lo, hi=top, max=ad.dec(F(most) + tol),
+                min=ad.dec(F(most) - tol), interpretation="the largest excess over its stretch, to the decimals given")
+
+
+def weight_results(b, pre, text, at="15"):
+    """Edge-case lines "- Band 0 at 15 °C: … 140 kt at 35650 lb, 140 at 35550 lb …": a value at a row's weight,
+    a combination of the two rows around any other weight (the end segments extended)."""
+    desc = b.descriptor
+    for band_ft, body in re.findall(r"- Band (\d+) at %s °C: (.*?)\n" % at, plain(text)):
+        for v, w in re.findall(r"(\d+(?:\.\d+)?) (?:kt )?at (\d+) lb", body):
+            src = "band %s at %s degC, %s lb: %s" % (band_ft, at, w, v)
+            if int(w) in desc.row_values:
+                value(b, weight(desc, int(band_ft), w), at, v, src)
+                continue
+            b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, at), src,
+                  terms=ad._interp_terms(desc, int(band_ft), int(w), at), value=v, tol=desc.tol("value"))

@@ -1,7 +1,6 @@
 """Dry V1, flaps 12: the tabular statements of its data sheet through the
 sheet adapters and its prose as statements of the generic kinds."""
 import re
-from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -29,12 +28,7 @@ def build(doc):
     return b.cat
 
 
-NUM = r"(-?\d+(?:\.\d+)?)"
-
-
-def _rows(desc, band, text):
-    """The curves of "row 13", "rows 13 and 14", "rows 2, 4 and 6" in a band."""
-    return [desc.curve(band, int(r)) for r in re.findall(r"\d+", text)]
+NUM = P.NUM
 
 
 def prose(b, t, places):
@@ -42,9 +36,8 @@ def prose(b, t, places):
     desc, pre = b.descriptor, "v1_f12"
     allc = P.every(desc)
     st = P.sentence(t, "255 rows, all set")
+    P.degree_totals(b, pre + ".degrees", st)
     n = P.grab(st, r"(\d+) pieces: (\d+) constant, (\d+) linear, (\d+) quadratic, (\d+) cubic, (\d+) quartic")
-    b.add("degree_counts", pre + ".degrees", "%s pieces: %s constant, %s linear, %s quadratic, %s cubic, %s quartic" % n,
-          curves=allc, degrees={str(d): int(x) for d, x in enumerate(n[1:])})
     few, most = P.grab(st, r"A row has (\d+) to (\d+) pieces")
     b.add("count_ranges", pre + ".pieces_per_row", "a row has %s to %s pieces" % (few, most),
           groups=[[c] for c in allc], ranges={"pieces": [int(few), int(most)]})
@@ -81,7 +74,7 @@ def prose(b, t, places):
     q10, q15, q7 = P.grab(quad, r"spans 10 °C \((\d+) pieces\), 15 °C \((\d+)\) or 7 °C \((\d+):")
     listed = []
     for band, rows, lo, hi in re.findall(r"band (\d+), rows? ([\d and]+?), from (\d+) to (\d+) °C", P.plain(quad)):
-        listed += [[c, lo] for c in _rows(desc, int(band), rows)]
+        listed += [[c, lo] for c in P.rows(desc, int(band), rows)]
     if len(listed) != int(q7):
         raise ValueError("%d seven-degree quadratics listed, %s stated" % (len(listed), q7))
     b.add("form_counts", pre + ".quadratic_spans", "quadratic pieces: %s over 10 degC, %s over 15, %s over 7" % (
@@ -108,7 +101,7 @@ def prose(b, t, places):
         bands, rest = entry.split(": ")
         for band in re.findall(r"\d+", bands):
             for rows, lo, hi in re.findall(r"((?:\d+(?:, | and ))*\d+), (-?\d+) to (-?\d+)", rest):
-                pieces += [[c, lo] for c in _rows(desc, int(band), rows)]
+                pieces += [[c, lo] for c in P.rows(desc, int(band), rows)]
     if len(pieces) != int(n[4]):
         raise ValueError("%d cubic places, %s cubic pieces" % (len(pieces), n[4]))
     b.add("degree_places", pre + ".cubic_places", "where the cubic pieces lie", curves=allc, degree=3, pieces=pieces)
@@ -132,7 +125,7 @@ def prose(b, t, places):
     cold_text = P.grab(ends, r"\(c1 = -[\d.]+\): (.*?)\. The last piece")[0]
     cold = []
     for band, rows in re.findall(r"band (\d+) rows? ([\d, and]+?)(?=, band|$)", cold_text):
-        cold += _rows(desc, int(band), rows)
+        cold += P.rows(desc, int(band), rows)
     if len(cold) != int(n_first):
         raise ValueError("%d sloped first pieces listed, %s stated" % (len(cold), n_first))
     b.add("census", pre + ".cold_sloped", "exactly the %s listed rows begin with a line" % n_first,
@@ -147,24 +140,12 @@ def prose(b, t, places):
     for k, m in re.findall(r"(\d+(?:\.\d+)?)(?: kt per °C)? \((\d+)", rising_text):
         hot[k] = int(m)
     for band, rows, x in re.findall(r"band (\d+), rows? ([\d and]+?), from (\d+) °C", rising_text):
-        for c in _rows(desc, int(band), rows):
+        for c in P.rows(desc, int(band), rows):
             k = [s for s, sub in re.findall(r"(\d+(?:\.\d+)?)(?: kt per °C)? \(\d+: ([^)]*)\)", rising_text)
                  if "band %s, row" % band in sub][0]
             b.add("end_slope", pre + ".end.%s" % c, "band %s: %s rises by %s kt per degC from %s degC" % (band, c, k, x),
                   curve=c, end="last", slope=k, bp=x)
-    slope, pending = None, []
-    for tok in re.finditer(r"by ([\d.]+\d)|band (\d+) rows? (\d+)|from (\d+) °C", falling_text):
-        if tok.group(1):
-            slope = "-" + tok.group(1)
-        elif tok.group(2):
-            pending.append((desc.curve(int(tok.group(2)), int(tok.group(3))), slope))
-        else:
-            for c, k in pending:
-                hot[k] = hot.get(k, 0) + 1
-                b.add("end_slope", pre + ".end.%s" % c, "%s falls by %s kt per degC from %s degC" % (c, k[1:], tok.group(4)),
-                      curve=c, end="last", slope=k, bp=tok.group(4),
-                      interpretation="a row named before a shared 'from' clause ends from that temperature")
-            pending = []
+    P.falling_ends(b, pre, falling_text, hot)
     if sum(hot.values()) != len(allc) or sum(hot.values()) - int(n_const) != int(n_lin):
         raise ValueError("last pieces %s" % hot)
     b.add("census", pre + ".last_slopes", "last pieces: %s constant, the others linear by slope" % n_const,
@@ -215,18 +196,7 @@ def prose(b, t, places):
 def excesses(b, t):
     """Table 3's largest excess of each stretch, and the excesses in force at 15 degC."""
     desc, pre = b.descriptor, "v1_f12"
-    cap, header, rows = ad.find(t, "band", "lighter row over heavier row")
-    for r in rows:
-        band = int(P.plain(r[0]))
-        for light, heavy, onset, a, z, most in re.findall(
-                r"row (\d+) over row (\d+): (?:above " + NUM + r"|from " + NUM + " to " + NUM + r"), (\d+(?:\.\d+)?)",
-                P.plain(r[1])):
-            lo, hi = (onset, "50") if onset else (a, z)
-            cl, ch = desc.curve(band, int(light)), desc.curve(band, int(heavy))
-            tol = F(1, 2 * 10 ** len(most.split(".")[1])) if "." in most else F(desc.tol("value"))
-            b.add("spread", "%s.excess.%s.%s" % (pre, cl, ch), "band %d: row %s over row %s by at most %s kt, reached" % (
-                band, light, heavy, most), curves=[ch, cl], lo=lo, hi=hi, max=ad.dec(F(most) + tol),
-                min=ad.dec(F(most) - tol), interpretation="the largest excess over its stretch, to the decimals given")
+    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
     force = P.sentence(t, "At 15 °C four of these are in force")
     band = None
     for bd, light, heavy, d in re.findall(r"(?:band (\d+), )?row (\d+) over row (\d+) by (\d+) kt", force):
@@ -241,13 +211,7 @@ def edges(b, t):
     """The edge cases: weights beyond the rows, the breakpoint sides, the end pieces below -50 degC."""
     desc, pre = b.descriptor, "v1_f12"
     ec = P.plain(t[t.index("**Edge cases worth testing**"):])
-    for band, body in re.findall(r"- Band (\d+) at 15 °C: rows 0 to 16 as in Table 2; `ChartResult` is (.*?)\n", ec):
-        for v, w in re.findall(r"(\d+(?:\.\d+)?) (?:kt )?at (\d+) lb", body):
-            if int(w) in desc.row_values:
-                P.value(b, P.weight(desc, int(band), w), "15", v, "band %s at 15 degC, %s lb: %s" % (band, w, v))
-                continue
-            b.add("combo", "%s.result.b%s.w%s.t15" % (pre, band, w), "band %s at 15 degC, %s lb: %s" % (band, w, v),
-                  terms=ad._interp_terms(desc, int(band), int(w), "15"), value=v, tol=desc.tol("value"))
+    P.weight_results(b, pre, ec)
     for band, row, v1, x1, v2, x2 in re.findall(
             r"band (\d+), row (\d+) gives (\d+(?:\.\d+)?) kt at (-?\d+(?:\.\d+)?) °C and (\d+(?:\.\d+)?) at (-?\d+) °C", ec):
         c = desc.curve(int(band), int(row))
