@@ -137,3 +137,19 @@ def weight_results(b, pre, text, at="15"):
                 continue
             b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, at), src,
                   terms=ad._interp_terms(desc, int(band_ft), int(w), at), value=v, tol=desc.tol("value"))
+
+
+def knots(b, pre, tol):
+    """Every piece whole knots within tol at its breakpoints and at every 5 degC between them."""
+    b.add("whole_grid", pre + ".knots", "every piece whole knots (within %s) at its breakpoints and every 5 degC "
+          "between them" % tol, curves=every(b.descriptor), tol=tol, step="5", breakpoints=True, both_sides=True,
+          interpretation="the value on both sides of every breakpoint and at every multiple of 5 between a row's "
+                         "first and last breakpoint (end pieces only at their breakpoint)")
+
+
+def dip(b, pre, band_ft, row, value_kt, at, lo, hi):
+    """A row passing below its knots: its lowest value between two knots, and where."""
+    c = b.descriptor.curve(int(band_ft), int(row))
+    b.add("extreme_at", pre + ".dip.%s" % c, "band %s, row %s: lowest %s kt at %s degC between its knots" % (
+        band_ft, row, value_kt, at), curve=c, which="min", lo=lo, hi=hi, at=at, tol="0.0005", value=value_kt,
+        value_tol="0.000005", interpretation="the place to the three decimals given")

@@ -66,10 +66,7 @@ def prose(b, t, places):
     # the knots
     kn = P.sentence(t, "Knots:")
     tol = P.grab(kn, r"to within ([\d.]+) kt")[0]
-    b.add("whole_grid", pre + ".knots", "every piece whole knots (within %s) at its breakpoints and every 5 degC "
-          "between them" % tol, curves=allc, tol=tol, step="5", breakpoints=True, both_sides=True,
-          interpretation="the value on both sides of every breakpoint and at every multiple of 5 between a row's "
-                         "first and last breakpoint (end pieces only at their breakpoint)")
+    P.knots(b, pre, tol)
     quad = P.sentence(t, "A quadratic piece spans")
     q10, q15, q7 = P.grab(quad, r"spans 10 °C \((\d+) pieces\), 15 °C \((\d+)\) or 7 °C \((\d+):")
     listed = []
@@ -91,10 +88,7 @@ def prose(b, t, places):
         {"degree": 3, "span": span3, "match": {"c3": "-" + c3}, "count": int(k3m)}])
     dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
                     r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
-    c = desc.curve(int(dip[0]), int(dip[1]))
-    b.add("extreme_at", pre + ".dip.%s" % c, "band %s, row %s: lowest %s kt at %s degC between its knots" % dip[:4],
-          curve=c, which="min", lo=dip[4], hi=dip[5], at=dip[3], tol="0.0005", value=dip[2], value_tol="0.000005",
-          interpretation="the place to the three decimals given")
+    P.dip(b, pre, *dip)
     where = P.sentence(t, "Where the cubic pieces lie")
     pieces = []
     for entry in where.split("°C): ", 1)[1].rstrip(".").split("; "):

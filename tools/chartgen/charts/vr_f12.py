@@ -60,10 +60,7 @@ def prose(b, t):
         {"select": {"hi": x}, "degrees": [0], "count": len(cold)}])
     kn = P.sentence(t, "Knots:")
     tol = P.grab(kn, r"to within ([\d.]+\d) kt")[0]
-    b.add("whole_grid", pre + ".knots", "every piece whole knots (within %s) at its breakpoints and every 5 degC "
-          "between them" % tol, curves=allc, tol=tol, step="5", breakpoints=True, both_sides=True,
-          interpretation="the value on both sides of every breakpoint and at every multiple of 5 between a row's "
-                         "first and last breakpoint (end pieces only at their breakpoint)")
+    P.knots(b, pre, tol)
     q10, q15 = P.grab(kn, r"spanning 10 °C in (\d+) pieces, 15 °C in (\d+)")
     b.add("form_counts", pre + ".quadratic_spans", "quadratic pieces: %s over 10 degC, %s over 15" % (q10, q15),
           curves=allc, complete=True, forms=[{"degree": 2, "span": "10", "count": int(q10)},
@@ -76,10 +73,7 @@ def prose(b, t):
         {"degree": 3, "lo": a, "hi": z, "match": {"c3": c3x}, "count": 5}])
     dip = P.grab(kn, r"band (\d+), row (\d+) dips to ([\d.]+\d) kt at (-[\d.]+\d) °C between its knots of \d+ kt at "
                      r"(-\d+) °C and at (-\d+) °C")
-    c = desc.curve(int(dip[0]), int(dip[1]))
-    b.add("extreme_at", pre + ".dip.%s" % c, "band %s, row %s: lowest %s kt at %s degC between its knots" % dip[:4],
-          curve=c, which="min", lo=dip[4], hi=dip[5], at=dip[3], tol="0.0005", value=dip[2], value_tol="0.000005",
-          interpretation="the place to the three decimals given")
+    P.dip(b, pre, *dip)
     sl = P.sentence(t, "Linear slopes:")
     forms = [{"degree": 1, "match": {"c1": k}, "count": int(m)}
              for k, m in re.findall(NUM + r"(?: kt per °C)? \((\d+)(?: pieces)?[):]", P.plain(sl))]
