@@ -72,7 +72,7 @@ DEGREES = ("constant", "linear", "quadratic", "cubic", "quartic")
 
 def rows(desc, band_ft, text):
     """The curves of "row 13", "rows 13 and 14", "rows 2, 4 and 6", "rows 12 to 15" in a band."""
-    m = re.fullmatch(r"\s*(?:rows? )?(\d+) to (\d+)\s*", text)
+    m = re.fullmatch(r"\s*(?:(?:rows?|slots?) )?(\d+) to (\d+)\s*", text)
     if m:
         return [desc.curve(band_ft, r) for r in range(int(m.group(1)), int(m.group(2)) + 1)]
     return [desc.curve(band_ft, int(r)) for r in re.findall(r"\d+", text)]
@@ -153,3 +153,44 @@ def dip(b, pre, band_ft, row, value_kt, at, lo, hi):
     b.add("extreme_at", pre + ".dip.%s" % c, "band %s, row %s: lowest %s kt at %s degC between its knots" % (
         band_ft, row, value_kt, at), curve=c, which="min", lo=lo, hi=hi, at=at, tol="0.0005", value=value_kt,
         value_tol="0.000005", interpretation="the place to the three decimals given")
+
+
+def tops(b, shapes=None):
+    """The top breakpoint of every curve the catalogue gives a shape (or of the `shapes` given)."""
+    return {s["curve"]: s["bp"][-1] for s in (shapes or b.cat["statements"]) if s["kind"] == "shape" and s["bp"]}
+
+
+def field_lengths(b, pre, curves, text):
+    """The sentences every field-length chart of this kind states of its lists: straight end
+    pieces, the pieces between them by degree, the pieces per list."""
+    b.add("ends_linear", pre + ".ends_linear", "every list begins and ends with a sloped line; no piece above degree 2",
+          curves=curves)
+    deg = sentence(text, "Degrees:")
+    between, quad, lin = grab(deg, r"Of the (\d+) pieces between them, (\d+) are quadratic and (\d+) linear")
+    if int(quad) + int(lin) != int(between):
+        raise ValueError("%s: %s + %s pieces between the ends, %s stated" % (pre, quad, lin, between))
+    b.add("degree_counts", pre + ".degrees", "%s pieces between the end lines: %s quadratic, %s linear" % (
+        between, quad, lin), curves=curves, degrees={"0": 0, "1": int(lin) + 2 * len(curves), "2": int(quad)},
+        interpretation="every list's two end pieces are lines besides the ones between them")
+    few, most = grab(sentence(text, "Size:"), r"from (\d+) to (\d+) pieces per list")
+    b.add("count_ranges", pre + ".pieces_per_list", "from %s to %s pieces per list" % (few, most),
+          groups=[[c] for c in curves], ranges={"pieces": [int(few), int(most)]})
+
+
+def heavier_margin(b, pre, band_ft, margin, top):
+    """Each row of a band at least `margin` above the next lighter one from -50 degC up to the lower of the
+    two rows' top breakpoints (`top`: curve -> top breakpoint)."""
+    rows_ = band(b.descriptor, band_ft)
+    for heavy, light in zip(rows_, rows_[1:]):
+        hi = min(top[heavy], top[light], key=float)
+        b.add("order", "%s.margin.%s" % (pre, light), "band %d: %s at least %s ft below the next heavier row "
+              "from -50 degC to %s degC" % (band_ft, light, margin, hi), upper=heavy, lower=light, lo="-50", hi=hi,
+              margin=margin)
+
+
+def heavier_rule(b, pre, text, bands, top):
+    """"From −50 °C up to the lower of two neighbouring rows' top breakpoints, the heavier row is always
+    at least 40 ft longer than the lighter one." """
+    m = grab(sentence(text, "From -50 °C up to the lower of two neighbouring rows"), r"at least (\d+) ft longer")[0]
+    for band_ft in bands:
+        heavier_margin(b, pre, band_ft, m, top)
