@@ -194,3 +194,16 @@ def heavier_rule(b, pre, text, bands, top):
     m = grab(sentence(text, "From -50 °C up to the lower of two neighbouring rows"), r"at least (\d+) ft longer")[0]
     for band_ft in bands:
         heavier_margin(b, pre, band_ft, m, top)
+
+
+def edge_cases(text):
+    """The edge-case list of a chart's section (dashes plain)."""
+    return plain(text[text.index("**Edge cases worth testing**"):])
+
+
+def side(b, pre, band_ft, slot, x, above, below, unit="ft"):
+    """A breakpoint's two sides as an edge case states them: `above` from the piece that applies, `below`
+    just under it."""
+    c = b.descriptor.curve(int(band_ft), int(slot))
+    b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, slot %s: %s %s at %s degC, %s just below" % (
+        band_ft, slot, above, unit, x, below), curve=c, x=x, below=below, above=above, tol=b.descriptor.tol("value"))

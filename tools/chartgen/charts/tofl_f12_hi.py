@@ -65,12 +65,10 @@ def prose(b, t, top):
     b.add("whole_grid", pre + ".whole_feet.t15", "whole feet at 15 degC in every slot of every band", curves=nine,
           at=["15"], tol=desc.tol("value"))
     P.heavier_rule(b, pre, t, desc.bands, {c: bp[-1] for c, bp in top.items()})
-    ec = P.plain(t[t.index("**Edge cases worth testing**"):])
+    ec = P.edge_cases(t)
     band, slot, x, above, below = P.grab(ec, r"band (\d+), slot (\d+), at (-\d+) °C gives (\d+), not the ([\d.]+\d) of "
                                              r"the piece below")
-    c = desc.curve(int(band), int(slot))
-    b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, slot %s: %s ft at %s degC, %s below" % (
-        band, slot, above, x, below), curve=c, x=x, below=below, above=above, tol=desc.tol("value"))
+    P.side(b, pre, band, slot, x, above, below)
     rows = P.sentence(t, "Rows out of order:")
     for part in rows.split("; "):
         band, x = P.grab(part, r"band (\d+) at (\d+) °C")

@@ -195,12 +195,10 @@ def falls_(b, t):
 
 def edges(b, t):
     desc, pre = b.descriptor, "tofl_f12_lo"
-    ec = P.plain(t[t.index("**Edge cases worth testing**"):])
+    ec = P.edge_cases(t)
     band, slot, x, above, below = P.grab(ec, r"band (\d+), slot (\d+) at exactly (\d+) °C is ([\d.]+\d) ft, while just "
                                              r"below \d+ °C it approaches (\d+) ft")
-    c = desc.curve(int(band), int(slot))
-    b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, slot %s: %s ft at %s degC, %s just below" % (
-        band, slot, above, x, below), curve=c, x=x, below=below, above=above, tol=desc.tol("value"))
+    P.side(b, pre, band, slot, x, above, below)
     band, slot, v1, x1, v2, x2 = P.grab(ec, r"band (\d+), slot (\d+) is (\d+) ft at (\d+) °C and ([\d.]+\d) ft at (-\d+) °C")
     for v, x in ((v1, x1), (v2, x2)):
         P.value(b, desc.curve(int(band), int(slot)), x, v, "band %s, slot %s at %s degC: %s ft" % (band, slot, x, v))
@@ -222,7 +220,7 @@ def upper_band(b, upper):
     """What the upper chart's sheet states of band 6000, which this chart holds."""
     desc, pre = b.descriptor, "tofl_f12_lo"
     P.heavier_rule(b, pre, upper, [6000], P.tops(b))
-    ec = P.plain(upper[upper.index("**Edge cases worth testing**"):])
+    ec = P.edge_cases(upper)
     band, slot, x, v = P.grab(ec, r"band (\d+), slot (\d+), at (-\d+) °C gives ([\d.]+\d)\.")
     c = desc.curve(int(band), int(slot))
     P.value(b, c, x, v, "band %s, slot %s at %s degC: %s ft" % (band, slot, x, v))

@@ -204,7 +204,7 @@ def excesses(b, t):
 def edges(b, t):
     """The edge cases: weights beyond the rows, the breakpoint sides, the end pieces below -50 degC."""
     desc, pre = b.descriptor, "v1_f12"
-    ec = P.plain(t[t.index("**Edge cases worth testing**"):])
+    ec = P.edge_cases(t)
     P.weight_results(b, pre, ec)
     for band, row, v1, x1, v2, x2 in re.findall(
             r"band (\d+), row (\d+) gives (\d+(?:\.\d+)?) kt at (-?\d+(?:\.\d+)?) °C and (\d+(?:\.\d+)?) at (-?\d+) °C", ec):

@@ -148,7 +148,7 @@ def prose(b, t):
 def edges(b, t):
     """The edge cases: weights beyond the rows, breakpoint sides, end pieces, the bottom of a parabola."""
     desc, pre = b.descriptor, "vr_f12"
-    ec = P.plain(t[t.index("**Edge cases worth testing**"):])
+    ec = P.edge_cases(t)
     P.weight_results(b, pre, ec)
     for band, row, body in re.findall(r"- Band (\d+), row (\d+): (.*?)\n", ec):
         for v, x in re.findall(NUM + r"(?: kt)? at " + NUM + r" °C", body):
