@@ -3,6 +3,7 @@ data sheet read by pattern (a sentence that no longer reads so stops the
 catalogue with the pattern), curves named by band and weight, and the
 curves of a band or of the whole chart."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen.sheet import num
@@ -58,7 +59,6 @@ def numbers(text):
 def value(b, curve, x, v, source):
     """A value statement, once: a value another table states already must agree. A value
     written to three decimals or more holds to half a unit of its last one."""
-    from fractions import Fraction as F
     tol = b.descriptor.tol("value")
     places = len(v.split(".")[1]) if "." in v else 0
     if places >= 3 and F(1, 2 * 10 ** places) < F(tol):
@@ -109,7 +109,6 @@ def falling_ends(b, pre, text, hot):
 def excess_spreads(b, pre, table, hi="50"):
     """A table of places where a lighter row lies above the next heavier one ("row 2 over row 1: above 40, 2",
     "row 14 over row 13: from -40 to -32.11, 1.5625"): the largest excess of each stretch, reached."""
-    from fractions import Fraction as F
     desc = b.descriptor
     cap, header, body = table
     for r in body:
@@ -128,15 +127,9 @@ def excess_spreads(b, pre, table, hi="50"):
 def weight_results(b, pre, text, at="15"):
     """Edge-case lines "- Band 0 at 15 °C: … 140 kt at 35650 lb, 140 at 35550 lb …": a value at a row's weight,
     a combination of the two rows around any other weight (the end segments extended)."""
-    desc = b.descriptor
     for band_ft, body in re.findall(r"- Band (\d+) at %s °C: (.*?)\n" % at, plain(text)):
         for v, w in re.findall(r"(\d+(?:\.\d+)?) (?:kt )?at (\d+) lb", body):
-            src = "band %s at %s degC, %s lb: %s" % (band_ft, at, w, v)
-            if int(w) in desc.row_values:
-                value(b, weight(desc, int(band_ft), w), at, v, src)
-                continue
-            b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, at), src,
-                  terms=ad._interp_terms(desc, int(band_ft), int(w), at), value=v, tol=desc.tol("value"))
+            weight_value(b, pre, band_ft, at, w, v)
 
 
 def knots(b, pre, tol):
@@ -207,3 +200,33 @@ def side(b, pre, band_ft, slot, x, above, below, unit="ft"):
     c = b.descriptor.curve(int(band_ft), int(slot))
     b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, slot %s: %s %s at %s degC, %s just below" % (
         band_ft, slot, above, unit, x, below), curve=c, x=x, below=below, above=above, tol=b.descriptor.tol("value"))
+
+
+def poly(text):
+    """A written polynomial ("169 - 2·T + 0.04·T²", "0.002666667·T³ - 0.3·T² + 11.23333·T - 14") as
+    coefficients {c0: …}; a term not written is left out."""
+    out = {}
+    for term in re.findall(r"[-+]?[^-+]+", plain(text).replace(" ", "")):
+        m = re.fullmatch(r"([-+]?)(\d+(?:\.\d+)?(?:e-?\d+)?)?(·?T(²|³|⁴)?)?", term)
+        if not m or not (m.group(2) or m.group(3)):
+            raise ValueError("term %r" % term)
+        deg = 0 if not m.group(3) else {None: 1, "²": 2, "³": 3, "⁴": 4}[m.group(4)]
+        out["c%d" % deg] = (m.group(1) + (m.group(2) or "1")).lstrip("+")
+    return out
+
+
+def values_at(b, curve, text, what):
+    """Every "V kt at X °C" (or "V at X °C") of a text as a value of the curve."""
+    for v, x in re.findall(NUM + r"(?: kt)? at " + NUM + r" °C", plain(text)):
+        value(b, curve, x, v, "%s at %s degC: %s" % (what, x, v))
+
+
+def weight_value(b, pre, band_ft, x, w, v):
+    """The chart's result at a weight: a row's value at its own weight, else the two rows around it combined."""
+    desc = b.descriptor
+    src = "band %s at %s degC, %s lb: %s" % (band_ft, x, w, v)
+    if int(w) in desc.row_values:
+        value(b, weight(desc, int(band_ft), w), x, v, src)
+        return
+    b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, x), src,
+          terms=ad._interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))

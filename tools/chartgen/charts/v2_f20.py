@@ -104,26 +104,13 @@ def shape(b, t, union):
         vals, xs, where, poly = P.grab(quad, body)
         vals, xs, c = P.numbers(vals), P.numbers(xs), _curve(desc, where)
         b.add("piece_between", "%s.example.%s" % (pre, c), "%s from %s to %s degC: %s" % (where, xs[0], xs[-1], poly),
-              curve=c, lo=xs[0], hi=xs[-1], coefs=_poly(poly))
+              curve=c, lo=xs[0], hi=xs[-1], coefs=P.poly(poly))
         for v, x in zip(vals, xs):
             P.value(b, c, x, v, "%s at %s degC: %s kt" % (where, x, v))
 
 
 def _count(t, word):
     return int(P.grab(P.sentence(t, "Each piece is a polynomial of degree 0 to 4"), r"(\d+) %s" % word)[0])
-
-
-def _poly(text):
-    """ "169 − 2·T + 0.04·T²" -> {c0: 169, c1: -2, c2: 0.04}."""
-    out = {}
-    t = P.plain(text).replace(" ", "")
-    for term in re.findall(r"[-+]?[^-+]+", t):
-        m = re.fullmatch(r"([-+]?\d+(?:\.\d+)?)(?:·T(²|³|⁴)?)?", term)
-        if not m:
-            raise ValueError("term %r" % term)
-        deg = 0 if "T" not in term else {"": 1, None: 1, "²": 2, "³": 3, "⁴": 4}[m.group(2)]
-        out["c%d" % deg] = m.group(1).lstrip("+")
-    return out
 
 
 def ends(b, t):
