@@ -230,3 +230,25 @@ def weight_value(b, pre, band_ft, x, w, v):
         return
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, x), src,
           terms=ad._interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
+
+
+def cells_and_pieces(b, pre, t):
+    """The speed charts' "Cells" and "Pieces" items: the range over -50..50, the breakpoints a curve has, and
+    the pieces by degree (neighbours of one polynomial once)."""
+    allc = every(b.descriptor)
+    cells = sentence(t, "Cells: one")
+    lo, hi, vmin, vmax = grab(cells, r"(?:Over|Between) (-\d+) (?:to|and) (\d+) °C the cell values lie between (\d+) and "
+                                     r"(\d+) kt")
+    b.add("value_extent", pre + ".extent", "from %s to %s kt over %s to %s degC" % (vmin, vmax, lo, hi),
+          curves=allc, lo=lo, hi=hi, min=vmin, max=vmax)
+    n0, n1 = grab(plain(t), r"b1 < b2 < … < bn, with n from (\d+) to (\d+)")
+    b.add("count_ranges", pre + ".breakpoints_per_curve", "from %s to %s breakpoints a curve" % (n0, n1),
+          groups=[[c] for c in allc], ranges={"breakpoints": [int(n0), int(n1)]})
+    pc = sentence(t, "Pieces: each piece has the form")
+    total = int(grab(pc, r"the 255 curves have (\d+) pieces")[0])
+    words = {"constants": 0, "straight lines": 1, "quadratics": 2, "cubics": 3}
+    degs = {str(words[w]): int(n) for n, w in re.findall(r"(\d+) (constants|straight lines|quadratics|cubics)", pc)}
+    degs["4"] = 0
+    b.add("census", pre + ".pieces", "%d pieces, equal neighbours once, none above degree 3" % total, curves=allc,
+          merge_equal=True, pieces=total, degrees=degs, max_degree=3)
+    return total, degs

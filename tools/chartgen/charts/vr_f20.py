@@ -48,20 +48,7 @@ def prose(b, t):
     """Range, counts, whole knots, ramps, cubic shapes, coefficients, end pieces, constants and examples."""
     desc, pre = b.descriptor, "vr_f20"
     allc = P.every(desc)
-    cells = P.sentence(t, "Cells: one per band and slot")
-    lo, hi, vmin, vmax = P.grab(cells, r"Between (-\d+) and (\d+) °C the cell values lie between (\d+) and (\d+) kt")
-    b.add("value_extent", pre + ".extent", "from %s to %s kt between %s and %s degC" % (vmin, vmax, lo, hi),
-          curves=allc, lo=lo, hi=hi, min=vmin, max=vmax)
-    n0, n1 = P.grab(P.plain(t), r"b1 < b2 < … < bn, with n from (\d+) to (\d+)")
-    b.add("count_ranges", pre + ".breakpoints_per_curve", "from %s to %s breakpoints a curve" % (n0, n1),
-          groups=[[c] for c in allc], ranges={"breakpoints": [int(n0), int(n1)]})
-    pc = P.sentence(t, "Pieces: each piece has the form")
-    total = int(P.grab(pc, r"the 255 curves have (\d+) pieces")[0])
-    words = {"constants": 0, "straight lines": 1, "quadratics": 2, "cubics": 3}
-    degs = {str(words[w]): int(n) for n, w in re.findall(r"(\d+) (constants|straight lines|quadratics|cubics)", pc)}
-    degs["4"] = 0
-    b.add("census", pre + ".pieces", "%d pieces, equal neighbours once: %s" % (total, degs), curves=allc,
-          merge_equal=True, pieces=total, degrees=degs, max_degree=3)
+    P.cells_and_pieces(b, pre, t)
     bps = P.sentence(t, "Breakpoints: multiples of 5")
     a, z, odd = P.grab(bps, r"multiples of 5 °C from (-\d+) to (\d+), and four values off that grid: ([\d, and]+) °C")
     odd = P.numbers(odd)
