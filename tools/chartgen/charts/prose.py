@@ -228,8 +228,13 @@ def weight_value(b, pre, band_ft, x, w, v):
     if int(w) in desc.row_values:
         value(b, weight(desc, int(band_ft), w), x, v, src)
         return
-    b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, x), src,
-          terms=ad._interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
+    sid = "%s.result.b%s.w%s.t%s" % (pre, band_ft, w, x)
+    same = [s for s in b.cat["statements"] if s["id"] == sid]
+    if same:  # stated twice by the sheet: the two must agree
+        if F(same[0]["value"]) != F(v):
+            raise ValueError("%s: %s and %s" % (sid, same[0]["value"], v))
+        return
+    b.add("combo", sid, src, terms=ad._interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
 
 
 def cells_and_pieces(b, pre, t):
@@ -252,3 +257,27 @@ def cells_and_pieces(b, pre, t):
     b.add("census", pre + ".pieces", "%d pieces, equal neighbours once, none above degree 3" % total, curves=allc,
           merge_equal=True, pieces=total, degrees=degs, max_degree=3)
     return total, degs
+
+
+def inverted_pairs(b, pre, text, lo, hi, bands=None, sid="weight_order"):
+    """"band 0, slots 0/1 above about 42.3 °C; band 4000, slots 1/2 above about 38.8 °C; …": per band a
+    pair_order of its neighbouring rows, the listed pairs reversed from their onset (about: to 0.05 degC), every
+    other pair in order from lo to hi. Only the bands of `bands` (all listed and unlisted of the chart when None)."""
+    desc = b.descriptor
+    places, band_ft = {}, None
+    for bd, heavy, light, x in re.findall(r"(?:band (\d+)[:,] )?slots (\d+)/(\d+) above about (-?[\d.]+\d)", plain(text)):
+        band_ft = int(bd) if bd else band_ft
+        places.setdefault(band_ft, []).append((int(heavy), int(light), x))
+    for band_ft in bands if bands is not None else desc.bands:
+        rows_ = [c for c in band(desc, band_ft) if c not in marked(desc)]
+        exc = [{"pair": [desc.curve(band_ft, h), desc.curve(band_ft, l)], "from": x, "reversed": True}
+               for h, l, x in places.get(band_ft, [])]
+        b.add("pair_order", "%s.%s.b%d" % (pre, sid, band_ft), "band %d: every heavier row at least as long as the "
+              "next lighter one from %s to %s degC but at the listed places" % (band_ft, lo, hi),
+              pairs=[[h, l] for h, l in zip(rows_, rows_[1:])], lo=lo, hi=hi, tol="0.05", exceptions=exc,
+              interpretation="the list is every inverted place; an onset given as about to 0.05 degC")
+
+
+def marked(desc):
+    """The cells that hold the descriptor's off-chart mark."""
+    return {desc.curve(m["band"], s) for m in desc.marks for s in m["slots"]}
