@@ -135,7 +135,7 @@ def caption_curve(cap):
 def caption_band(cap):
     """The band a caption names ("band 6000", "Band 0,", "Low chart, 0 ft:"), or None."""
     t = clean(cap)
-    m = re.search(r"[Bb]and (\d+)", t) or re.search(r"(\d+) ft\b", t)
+    m = re.search(r"[Bb]and (\d+)", t) or re.search(r"(\d+) ft\b", t) or re.search(r"(\d+)-ft band", t)
     return int(m.group(1)) if m else None
 
 
@@ -773,19 +773,26 @@ def top_columns(b, table, grid, lists=None):
 
 
 def piece_bullets(b, text, lead, var="T"):
-    """A curve's pieces written as bullets under a lead line naming the curve
-    ("Second example: band 14000, slot 4 …"): "- T < −50: 30.25·T + 9724.5;",
-    "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    """A curve's pieces written as bullets (or numbered items, "1. T < 10:
+    133.") under a lead line naming the curve ("Second example: band 14000,
+    slot 4 …", "the 29000-lb row … of the 0-ft band"): "- T < −50: 30.25·T +
+    9724.5;", "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
     lines = text.split("\n")
     start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
     rows = []
     for line in lines[start + 1:]:
-        m = re.fullmatch(r"\s*- (.*?): (.*?)[;.]?\s*", line)
+        m = re.fullmatch(r"\s*(-|\d+\.) (.*?): (.*?)[;.]?\s*", line)
+        if m and rows and (m.group(1) != "-") != numbered:
+            break  # a bullet after numbered items (or the other way) is no piece of the curve
         if not m and (rows or line.strip()):
             break
         if m:
-            rows.append([m.group(1), m.group(2)])
+            numbered = m.group(1) != "-"
+            rows.append([m.group(2), m.group(3)])
     band, slot = caption_curve(lines[start])
+    band = band if band is not None else caption_band(lines[start])
+    if slot is None:  # "the 29000-lb row"
+        slot = weight_slot(b.descriptor, re.search(r"(\d+)-lb row", lines[start]).group(1))
     c = b.descriptor.curve(band, slot)
     if c not in b.descriptor.curves():
         return None  # a band another chart holds
