@@ -63,3 +63,14 @@ def inverted(b, band, light, heavy, onset, source, hi):
     places = []
     ad._place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
     return places
+
+
+def against(b, chart, side, source, lo, hi, step="1", theirs=lambda band, slot: "b%05d.s%02d" % (band, slot)):
+    """Our own statement (the data sheet is silent): every curve of this
+    chart on `side` ("above" or "below", ties allowed) of the curve of the
+    same band and row of `chart`, at every step from lo to hi."""
+    desc = b.descriptor
+    pairs = [[desc.curve(band, s), theirs(band, s)] for band in desc.bands for s in desc.slots]
+    bound = {"max": "0"} if side == "above" else {"min": "0"}  # the other chart's curve less this one's
+    b.add("cross_between", sid(b, side, chart), source, chart=chart, curves=pairs, lo=lo, hi=hi, step=step,
+          origin="physical", **bound)

@@ -8,6 +8,7 @@ from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
+from charts import cntam2_pair as cp
 from charts.common import find
 
 DESC = descriptor.load("tofl_cntam2_f00_hi")
@@ -26,6 +27,8 @@ def build(doc):
                       interpretation="the table lists every place where a lighter row lies above a heavier one; "
                                      "every other neighbouring pair keeps its order")
     prose(b, t, shapes)
+    cp.against(b, "tofl_f00_hi", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
+               "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
     return b.cat
 
 

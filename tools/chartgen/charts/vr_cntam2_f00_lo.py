@@ -38,6 +38,8 @@ def build(doc, chart="vr_cntam2_f00_lo"):
                       interpretation="the table lists every place where a heavier row falls below the next lighter "
                                      "one between -150 and 70 degC, but the one crossing at the cold end")
     prose(b, t)
+    cp.against(b, chart.replace("vr_", "v2_"), "below", "VR never above V2 at the same band, weight and temperature (the "
+                   "aircraft rotates before it reaches V2)", "-50", "55")
     return b.cat
 
 
