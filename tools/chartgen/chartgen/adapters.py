@@ -332,6 +332,9 @@ def values(b, table, at=None, band=None, tol=None):
     first = header[0].lower()
     cols = [int(h) for h in header[1:]] if all(re.fullmatch(r"\d+", h.strip()) for h in header[1:]) else None
     by_temp = first.startswith("oat") or first.startswith("t (")
+    if by_temp:  # one band across temperature: the caption may name it "0 ft" and state the values' precision
+        band = band if band is not None else caption_band(cap)
+        tol = _caption_tol(cap) or tol
     if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
         # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
         cols = list(desc.slots)
@@ -354,17 +357,6 @@ def values(b, table, at=None, band=None, tol=None):
                 for x in temps:
                     c = desc.curve(None, s, k)
                     _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
-        return
-    if first.startswith("oat") or first.startswith("t ("):  # temperatures (rows) by weight rows, one band
-        band = band if band is not None else caption_band(cap)
-        tol = _caption_tol(cap) or tol
-        weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
-        if band not in desc.bands:
-            return  # a band another chart holds
-        for r in rows:
-            x = num(clean(r[0]))
-            for i, s in weights:
-                _value(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
         return
     if first.startswith("band"):
         weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
