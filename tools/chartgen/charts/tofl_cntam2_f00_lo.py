@@ -29,9 +29,14 @@ def build(doc):
     inv = ad.find(t, "band", "lighter row", "from")
     m = find(r"between (-?[\d.]+) and (-?[\d.]+) °C a lighter row lies above a heavier one", t)
     window = (m.group(1), m.group(2))
-    ad.inversion_rows(b, inv, *window, complete=True,
-                      interpretation="the table lists every place where a lighter row lies above a heavier one; "
-                                     "every other neighbouring pair keeps its order")
+    places = ad.inversion_rows(b, inv, *window, complete=True,
+                               interpretation="the table lists every place where a lighter row lies above a heavier "
+                                              "one; every other neighbouring pair keeps its order")
+    # the high chart's sheet lists the places of band 6000 too: both lists must agree
+    theirs = ad.inversion_rows(Builder.for_chart(DESC.chart), ad.find(high, "band", "lighter row", "from"), *window)
+    shared = [p for p in places if p[0] in HIGH.shared_bands]
+    if sorted(shared) != sorted(p for p in theirs if p[0] in HIGH.shared_bands):
+        raise ValueError("band 6000: the two sheets list different places: %s, %s" % (shared, theirs))
     prose(b, t, shapes)
     cp.against(b, "tofl_f00_lo", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
                "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
