@@ -136,6 +136,21 @@ def prose(b, t, window, places):
             b.add("order", cp.sid(b, "weight", light), "band %d: slot %d not more than %s kt above slot %d%s" % (
                 band, u, step, s, " up to %s degC" % onset if onset else ""), upper=heavy, lower=light,
                 lo=window[0], hi=onset or window[1], margin="-" + step)
+    # the floor at 15 degC: from its first weight down every row within the stated knots
+    m = find(r"At (\d+) °C it is (.*?); at (\d+) ft and \d+ °C the rows fall all the way to (\d+) kt at (\d+) lb", t)
+    x = m.group(1)
+    for lo_, hi_, w0, band in re.findall(r"(\d+)(?:–(\d+))? kt from (\d+) lb(?: down)? at (\d+) ft",
+                                         m.group(2).replace("\u2013", "–")):
+        if not cp.holds(b, band):
+            continue
+        for s, w in zip(b.descriptor.slots, b.descriptor.row_values):
+            if w <= int(w0):
+                c = b.descriptor.curve(int(band), s)
+                b.add("range", cp.sid(b, "floor", c, "t" + x), "band %s at %s degC: the floor from %s lb at %s%s kt" % (
+                    band, x, w0, lo_, "–" + hi_ if hi_ else ""), curve=c, lo=x, hi=x, min=lo_, max=hi_ or lo_)
+    if cp.holds(b, m.group(3)):
+        ad._value(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
+                  "floor" % (m.group(3), x, m.group(4), m.group(5)), tol)
     # the floor at -50 degC
     m = find(r"At (-?\d+) °C the floor begins at (\d+) or (\d+) lb \((\d+) lb at (\d+) ft, (\d+) lb at (\d+) ft\) and "
              r"lies at (\d+)–(\d+) kt up to (\d+) ft, (\d+)–(\d+) kt at (\d+) ft, (\d+)–(\d+) kt at (\d+) ft and "
