@@ -281,3 +281,11 @@ def inverted_pairs(b, pre, text, lo, hi, bands=None, sid="weight_order"):
 def marked(desc):
     """The cells that hold the descriptor's off-chart mark."""
     return {desc.curve(m["band"], s) for m in desc.marks for s in m["slots"]}
+
+
+def top_order(b, pre, text, bands_rows):
+    """"Top breakpoints fall with altitude and rise towards the lighter rows": over the rows of each band
+    (heaviest first, bands ascending) the top breakpoint never falls along a band nor rises to the next band."""
+    sentence(text, "Top breakpoints fall with altitude and rise towards the lighter rows")
+    b.add("breakpoint_order", pre + ".top_order", "the top breakpoints rise towards the lighter rows and fall with "
+          "altitude", rows=bands_rows)

@@ -43,6 +43,8 @@ def prose(b, t, top):
     desc, pre = b.descriptor, "tofl_f12_hi"
     nine = [LOWER.curve(band, s) for band in desc.shared_bands for s in LOWER.slots] + P.every(desc)
     P.field_lengths(b, pre, nine, t)
+    P.top_order(b, pre, t, [P.band(LOWER, band) for band in desc.shared_bands] + [P.band(desc, band)
+                                                                                 for band in desc.bands])
     co = P.sentence(t, "Continuity:")
     most, places, a = P.grab(co, r"at most ([\d.]+\d) ft apart \((\d+) places, from ([\d.]+\d) to [\d.]+\d ft")
     b.add("step_census", pre + ".steps", "steps at most %s ft, %s places from %s ft up" % (most, places, a),

@@ -44,6 +44,7 @@ def prose(b, t):
     desc, pre = b.descriptor, "tofl_f12_lo"
     allc = P.every(desc)
     P.field_lengths(b, pre, allc, t)
+    P.top_order(b, pre, t, [P.band(desc, band) for band in desc.bands])
     deg = P.sentence(t, "Degrees:")
     starts = P.numbers(P.grab(deg, r"Pieces that begin at ([\d, or]+) °C are all linear")[0])
     b.add("placement", pre + ".linear_starts", "pieces beginning at %s degC are linear" % ", ".join(starts),

@@ -55,10 +55,19 @@ def prose(b, t):
         at += [[c, x] for c in P.rows(desc, band, slots)]
     b.add("same_polynomial", pre + ".repeats", "exactly %d curves repeat one polynomial on both sides of one "
           "breakpoint" % len(at), curves=nine, at=at)
-    rows = [[c for c in P.band(LOWER, band) if c not in marks] for band in desc.shared_bands] + \
-        [[c for c in P.band(desc, band) if c not in marks] for band in desc.bands]
-    b.add("breakpoint_order", pre + ".last_breakpoints", "the last breakpoint never rises from a lighter row to a "
-          "heavier one, nor from a band to the next higher one", rows=rows)
+    # the order runs slot by slot; the marked cells have no breakpoint, so each statement compares the slots
+    # that all its bands hold as curves: slots 4 to 16 of every band, slots 0 to 4 of the bands without marks,
+    # and slots 3 and 4 of band 13000 with the band below
+    bands = [(LOWER, band) for band in desc.shared_bands] + [(desc, band) for band in desc.bands]
+    free = [(d, band) for d, band in bands if not {d.curve(band, s) for s in range(5)} & marks]
+    groups = [[[d.curve(band, s) for s in range(4, 17)] for d, band in bands],
+              [[d.curve(band, s) for s in range(0, 5)] for d, band in free],
+              [[d.curve(band, s) for s in (3, 4)] for d, band in bands if band in (12000, 13000)]]
+    for k, rows in enumerate(groups):
+        b.add("breakpoint_order", "%s.last_breakpoints.%d" % (pre, k), "the last breakpoint never rises from a "
+              "lighter row to a heavier one, nor from a band to the next higher one (%s)" % (
+                  ", ".join(r[0] + ".." + r[-1][-3:] for r in rows[:1] + rows[-1:])), rows=rows,
+              interpretation="compared slot by slot over the slots the bands of the statement hold as curves")
     tr = P.plain(t[t.index("Weight order inverted"):t.index("Falling stretches")])
     P.inverted_pairs(b, pre, tr, *P.grab(tr, r"Between (-\d+) and (\d+) °C this happens"))
     fl = P.plain(t[t.index("Falling stretches"):t.index("**Interfaces**")])
