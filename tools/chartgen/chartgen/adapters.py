@@ -119,7 +119,7 @@ def caption_at(cap):
     """The temperature a caption names ("… at 15 °C …", "… at `OATDegC` 15",
     "`OATDegC` = 15"), or None."""
     t = clean(cap)
-    m = re.search(r"at (-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
+    m = re.search(r"at (?:T = )?(-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
     return m.group(1) if m else None
 
 
@@ -287,7 +287,9 @@ def values(b, table, at=None, band=None, tol=None):
     band `band`; slots by band and temperature (columns "0 ft, 15 °C", or
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
-    bands (rows) by weight rows (columns "35650"), at `at`; rows ("Row (ft)")
+    bands (rows) by weight rows (columns "35650"), at `at` or at the row's
+    temperature ("OAT (°C)" column); temperatures (rows "OAT (°C)" or "T
+    (°C)") by weight rows in the caption's band; rows ("Row (ft)")
     of the curve set the caption names by temperatures. A "Weight (lb)"
     column must name each slot's row."""
     cap, header, rows = table
@@ -306,8 +308,17 @@ def values(b, table, at=None, band=None, tol=None):
                     c = desc.curve(None, s, k)
                     _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
         return
+    weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
+    if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
+        if band not in desc.bands:
+            return  # a band another chart holds
+        for r in rows:
+            x = num(clean(r[0]))
+            for i, s in weights:
+                _value(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+        return
     if first.startswith("band"):
-        weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
+        ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
         for r in rows:
             bd = int(clean(r[0]))
             if weights:
@@ -317,8 +328,11 @@ def values(b, table, at=None, band=None, tol=None):
                 if len(vals) != len(desc.slots):
                     raise ValueError("band %d: %d values" % (bd, len(vals)))
                 cells = list(zip(desc.slots, vals))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
+            x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
             for s, v in cells:
-                _value(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
+                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
         return
     cs = column(header, "slot")
     cw = next((i for i, h in enumerate(header) if h.lower().startswith("weight")), None)
@@ -687,7 +701,8 @@ def top_columns(b, table, grid, lists=None):
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
-    slots = [(i, int(h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip())]
+    slots = [(i, int(h) if int(h) in desc.slots else weight_slot(desc, h)) for i, h in enumerate(header)
+             if re.fullmatch(r"\d+", h.strip())]  # columns by slot, or by the slot's weight row
     marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
     lists = dict(lists or {})
     out = {}
@@ -707,6 +722,11 @@ def top_columns(b, table, grid, lists=None):
             if cell == "list":
                 bp = lists.pop(c)
                 how = "its own list"
+            elif c in lists:  # a curve with its own list, which must end at the table's top
+                bp = lists.pop(c)
+                if F(bp[-1]) != F(num(cell)):
+                    raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], cell))
+                how = "its own list"
             else:
                 top = F(num(cell))
                 bp = [dec(g) for g in grid if F(g) < top] + [dec(top)]
@@ -717,6 +737,22 @@ def top_columns(b, table, grid, lists=None):
     left = sorted(marks) + sorted(lists)
     if left:
         raise ValueError("stated but not in the table: %s" % left)
+    return out
+
+
+def breakpoint_lists(desc, table):
+    """Curves with breakpoint lists of their own, one per row: columns band,
+    slot ("7 (30000 lb)", the weight row checked against the descriptor's)
+    and breakpoints ("−50, −35, −25"). Returns {curve: breakpoints}."""
+    cap, header, rows = table
+    cb, cs, cr = column(header, "band"), column(header, "slot"), column(header, "breakpoints")
+    out = {}
+    for r in rows:
+        m = re.fullmatch(r"(\d+)(?: \((\d+) lb\))?", clean(r[cs]))
+        s = int(m.group(1))
+        if m.group(2) and weight_slot(desc, m.group(2)) != s:
+            raise ValueError("slot %d: the table's row %s lb is not the descriptor's" % (s, m.group(2)))
+        out[desc.curve(int(clean(r[cb])), s)] = [num(x) for x in clean(r[cr]).split(",")]
     return out
 
 
