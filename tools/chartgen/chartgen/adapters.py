@@ -76,6 +76,61 @@ def breakpoint_rule(text, step=5):
     listed = _number_list(t)
     if listed:
         return [dec(x) for x in sorted({F(num(x)) for x in listed})]
+    try:
+        return _rule_terms(t, step)
+    except ValueError:
+        return _rule_prose(t)
+
+
+_PROSE_TERMS = [  # (pattern, action) of a breakpoint rule written as prose
+    (r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)", "span"),
+    (r"from (-?[\d.]+) to (-?[\d.]+)", "again"),  # "… and from 5 to 45": the step before
+    (r"every (\d+) to (-?[\d.]+)", "onward"),  # "then every 5 to 35": from the last value on
+    (r"except ((?:-?[\d.]+(?:, | and )?)+)", "except"),
+    (r"(-?[\d.]+)", "value"),
+]
+
+
+def _rule_prose(t):
+    """A rule as prose: "−50, then every 5 from −40 to 25", "every 10 from −50
+    to 0, then every 5 to 35", "every 5 from −25 to −10 and from 5 to 45",
+    "every 5 from −50 to 45, except −25 and −20" (a remark in brackets is no
+    part of the rule)."""
+    t = re.sub(r"\s*\([^)]*\)", "", t).strip()
+    out, last, step, pos = set(), None, None, 0
+    while pos < len(t):
+        sep = re.match(r"(?:[,;]\s*|\s*\bthen\b\s*|\s+and\s+|\s+)+", t[pos:])
+        if sep and sep.end():
+            pos += sep.end()
+            continue
+        for pat, what in _PROSE_TERMS:
+            m = re.match(pat, t[pos:])
+            if m:
+                break
+        else:
+            raise ValueError("cannot read the rule %r at %r" % (t, t[pos:]))
+        g = m.groups()
+        if what == "span":
+            step, last = g[0], F(num(g[2]))
+            out |= set(_span(g[1], g[2], g[0]))
+        elif what == "again":
+            out |= set(_span(g[0], g[1], step))
+            last = F(num(g[1]))
+        elif what == "onward":
+            step = g[0]
+            out |= set(_span(dec(last), g[1], g[0]))
+            last = F(num(g[1]))
+        elif what == "except":
+            out -= {F(num(x)) for x in re.split(r", | and ", g[0])}
+        else:
+            last = F(num(g[0]))
+            out.add(last)
+        pos += m.end()
+    return [dec(x) for x in sorted(out)]
+
+
+def _rule_terms(t, step):
+    """A rule of terms apart by commas and semicolons (see breakpoint_rule)."""
     out = set()
     m = re.match(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ([-\d., ]+?))?(?:;|$)", t)
     if m:
@@ -829,10 +884,15 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     if lo is None or hi is None:
         lo, hi = caption_window(cap)
     cb = column(header, "band")
-    co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
-    cl = next(i for i, h in enumerate(header) if i not in (cb, co) and ("over" in h.lower() or "above" in h.lower()))
-    ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     places = []
+    ch = next((i for i, h in enumerate(header) if re.match(r"longer than|heavier row", h.lower())), None)
+    if ch is not None:  # a place per row: the lighter and the heavier row, the onset, the excess at a temperature
+        _inversion_rows(b, table, ch, places, hi)
+        rows = []
+    co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
+    cl = next((i for i, h in enumerate(header) if i not in (cb, co) and ("over" in h.lower() or "above" in h.lower())),
+              None)
+    ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     for r in rows:
         band = int(clean(r[cb]))
         if band not in desc.bands:
@@ -848,9 +908,10 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
             elif m:
                 onset = num(m.group(1))
             else:
-                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
-                onset = num(m.group(1) or m.group(2))
-                end = num(m.group(3)) if m.group(3) else None
+                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+)|between (-?[\d.]+) °C "
+                              r"and (-?[\d.]+))", part)
+                onset = num(m.group(1) or m.group(2) or m.group(4))
+                end = num(m.group(3) or m.group(5)) if (m.group(3) or m.group(5)) else None
             tol = _half_unit(onset)
             top = dec(F(end) - F(_half_unit(end))) if end else hi
             src = "band %d: %s" % (band, part)
@@ -881,6 +942,48 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
         if interpretation:
             st["interpretation"] = interpretation
     return [p[:5] for p in places]
+
+
+def _row_cell(desc, text):
+    """The slot a cell names: "3, 34000" (slot and weight row, which must
+    agree) or "35450" (a weight row)."""
+    m = re.fullmatch(r"(\d+), (\d+)", clean(text))
+    if m:
+        if weight_slot(desc, m.group(2)) != int(m.group(1)):
+            raise ValueError("slot %s is not the %s-lb row" % m.groups())
+        return int(m.group(1))
+    return weight_slot(desc, text)
+
+
+def _inversion_rows(b, table, ch, places, hi):
+    """The layout of one place per row (see inversions): a lighter row
+    column, the heavier row (column `ch`), "From (°C)" and optionally
+    "Excess at 45 °C (ft)", the lighter row's lead there."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cf = column(header, "band"), column(header, "from")
+    cl = next(i for i, h in enumerate(header) if i not in (cb, ch, cf) and "row" in h.lower())
+    cx = next((i for i, h in enumerate(header) if h.lower().startswith("excess")), None)
+    at = caption_at(header[cx]) if cx is not None else None
+    for r in rows:
+        band = int(clean(r[cb]))
+        light, heavy = _row_cell(desc, r[cl]), _row_cell(desc, r[ch])
+        if desc.slots.index(heavy) != desc.slots.index(light) - 1:
+            raise ValueError("band %d: slot %d is not the next heavier row of slot %d" % (band, heavy, light))
+        if band not in desc.bands and band not in desc.shared_bands:
+            continue  # a band another chart holds, which its own sheet does not name
+        onset = num(clean(r[cf]))
+        tol = _half_unit(onset)
+        lc, hc = desc.curve(band, light), desc.curve(band, heavy)
+        src = "band %d: slot %d above slot %d from %s degC" % (band, light, heavy, onset)
+        places.append((band, lc, hc, onset, None, tol))
+        b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=hi,
+              tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
+        if cx is not None:
+            v = num(clean(r[cx]))
+            b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
+                  terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
+                  value=v, tol=_half_unit(v) if "." in v else "0.5")
 
 
 def band_extremes(b, table, lo, hi, tol=None):
@@ -942,7 +1045,49 @@ def _degree_counts(words, cell):
     return {str(d): n for d, n in zip(degs, counts)}
 
 
-def census(b, table, step=5, window=None, merge_equal=False):
+def _weight_rows(desc, text):
+    """ "28000 to 21000 lb", "35650 to 35000", "31000, 28000", "25000 (two)" -> [(slot, times)]."""
+    t = clean(text).replace(" lb", "")
+    m = re.fullmatch(r"(\d+) to (\d+)", t)
+    if m:
+        a, z = weight_slot(desc, m.group(1)), weight_slot(desc, m.group(2))
+        return [(x, 1) for x in desc.slots[desc.slots.index(a):desc.slots.index(z) + 1]]
+    out = []
+    for part in re.split(r",\s*|\s+and\s+", t):
+        m = re.fullmatch(r"(\d+)(?: \((two|three)\))?", part.strip())
+        out.append((weight_slot(desc, m.group(1)), {None: 1, "two": 2, "three": 3}[m.group(2)]))
+    return out
+
+
+def last_breakpoints(desc, band, cell):
+    """A band's last breakpoints, heaviest row first: "10, 10, 15, then 35 for
+    slots 8 to 16", "…, then 35 for the rows 28000 to 21000 lb", "mark for
+    35650 to 35000 lb, then −40, −30, …" -> {slot: last or "mark"}."""
+    t = clean(cell)
+    out, slots = {}, list(desc.slots)
+    m = re.match(r"mark for (.*?) lb, then ", t)
+    if m:
+        for x, _ in _weight_rows(desc, m.group(1)):
+            out[x] = "mark"
+        t = t[m.end():]
+    m = re.search(r",? then (-?[\d.]+) for (?:slots (\d+) to (\d+)|(?:the rows )?(\d+) to (\d+)(?: lb)?)$", t)
+    rest = []
+    if m:
+        if m.group(2):
+            rest = list(range(int(m.group(2)), int(m.group(3)) + 1))
+        else:
+            rest = [x for x, _ in _weight_rows(desc, "%s to %s" % (m.group(4), m.group(5)))]
+        t = t[:m.start()]
+    free = [x for x in slots if x not in out and x not in rest]
+    vals = [num(v) for v in t.split(",")]
+    if len(vals) != len(free):
+        raise ValueError("band %d: %d last breakpoints for %d rows" % (band, len(vals), len(free)))
+    out.update(zip(free, vals))
+    out.update({x: num(m.group(1)) for x in rest})
+    return out
+
+
+def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None):
     """A census table by band: its breakpoint union (a rule or the list), the
     count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
     and most, and the band's total), the band's pieces ("62") and by degree
@@ -959,17 +1104,77 @@ def census(b, table, step=5, window=None, merge_equal=False):
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
+    marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
+    unions, lists = {}, dict(lists or {})
     for r in rows:
         band = int(clean(r[cb]))
-        curves = [desc.curve(band, s) for s in desc.slots]
+        if band not in desc.bands:
+            continue  # a band another chart holds
+        curves = [desc.curve(band, s) for s in desc.slots if desc.curve(band, s) not in marks]  # marks aside
         fields, more = {}, []
+        shapes = {}
         for i, h in enumerate(header):
-            h_ = h.lower()
+            h_ = clean(h).lower()
             cell = clean(r[i])
             if i == cb:
                 continue
             if h_.startswith("breakpoint"):
-                fields["bp_union"] = breakpoint_rule(cell, step)
+                m = re.fullmatch(r"as band (\d+)", cell)
+                fields["bp_union"] = list(unions[int(m.group(1))]) if m else breakpoint_rule(cell, step)
+                unions[band] = fields["bp_union"]
+            elif h_.startswith("last breakpoint of the"):  # one row's last breakpoint
+                s_ = weight_slot(desc, re.search(r"(\d+)-lb row", h_).group(1))
+                more.append(("curve_frames", None, [[desc.curve(band, s_), None, num(cell), None]]))
+            elif h_.startswith("last breakpoint"):  # every row's, on the grid's rule
+                for x, last in last_breakpoints(desc, band, cell).items():
+                    c = desc.curve(band, x)
+                    if last == "mark":
+                        if c not in marks:
+                            raise ValueError("%s: a mark in the table, none in the descriptor" % c)
+                        _mark_cell(b, c, marks[c], "band %d, slot %d: the off-chart mark" % (band, x))
+                        continue
+                    bp = lists.pop(c) if c in lists else [dec(g) for g in grid if F(g) < F(last)] + [last]
+                    if F(bp[-1]) != F(last):
+                        raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
+                    shapes[c] = bp
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
+            elif h_.startswith("highest breakpoint"):
+                if F(num(cell)) != F(fields["bp_union"][-1]):
+                    raise ValueError("band %d: highest breakpoint %s, the union's %s" % (band, cell,
+                                                                                     fields["bp_union"][-1]))
+            elif re.match(r"at (-?[\d.]+) °c, (\d+)-lb row to (\d+)-lb row", h_):
+                m = re.match(r"at (-?[\d.]+) °c, (\d+)-lb row to (\d+)-lb row", h_)
+                vals = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell).groups()
+                for w, v in zip(m.groups()[1:], vals):
+                    c = desc.curve(band, weight_slot(desc, w))
+                    _value(b, c, m.group(1), v, "band %d, %s lb at %s degC: %s" % (band, w, m.group(1), v),
+                           _half_unit(v) if "." in v else "0.5")
+            elif h_.startswith("rows with a"):  # the rows holding pieces of a degree, "(two)": two of them
+                deg = DEGREE_WORDS[re.search(r"rows with an? (\w+)", h_).group(1)]
+                held = [] if cell.startswith("none") else _weight_rows(desc, cell)
+                fields.setdefault("degrees", {})[str(deg)] = sum(n for _, n in held)
+                more.append(("degree_places", "rows with %s pieces" % h_.split()[3], {
+                    "degree": deg, "listed": [desc.curve(band, x) for x, _ in held]}))
+            elif re.search(r"(?:from (-?[\d.]+) to (-?[\d.]+) °c|from the band's lowest to its highest "
+                           r"breakpoint|at (-?[\d.]+) °c|(-?[\d.]+) °c to the highest breakpoint)", h_) and \
+                    re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell):
+                # the least and greatest value of the band's rows over a window (marks aside)
+                w = re.search(r"from (-?[\d.]+) to (-?[\d.]+) °c", h_)
+                one = re.search(r"\bat (-?[\d.]+) °c", h_)
+                hot = re.search(r"(-?[\d.]+) °c to the highest breakpoint", h_)
+                if w:
+                    lo_, hi_ = w.groups()
+                elif one:
+                    lo_ = hi_ = one.group(1)
+                elif hot:
+                    lo_, hi_ = hot.group(1), fields["bp_union"][-1] if "bp_union" in fields else None
+                else:
+                    lo_, hi_ = fields["bp_union"][0], fields["bp_union"][-1]
+                if hi_ is None:
+                    hi_ = num(clean(r[column(header, "highest breakpoint")]))
+                m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell)
+                more.append(("value_extent", h_, {"lo": num(lo_), "hi": num(hi_), "min": num(m.group(1)),
+                                                  "max": num(m.group(2))}))
             elif h_ == "count":
                 if int(cell) != len(fields["bp_union"]):
                     raise ValueError("band %d: %s breakpoints counted, %d listed" % (band, cell,
@@ -1010,7 +1215,7 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell)
                 more.append(("value_extent", None, {"lo": window[0], "hi": window[1], "min": num(m.group(1)),
                                                     "max": num(m.group(2))}))
-            elif h_.startswith("pieces per slot"):
+            elif h_.startswith("pieces per slot") or h_.startswith("pieces per curve"):
                 m = re.fullmatch(r"(\d+)\s*(?:to|-)\s*(\d+)(?:\s*\((\d+)\))?", cell)
                 fields["bp_count"] = [int(m.group(1)) - 1, int(m.group(2)) - 1]
                 if m.group(3):
@@ -1026,6 +1231,15 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 deg = DEGREE_WORDS[re.search(r"slots with (\w+)", h_).group(1)]
                 more.append(("degree_places", "slots with %s" % re.search(r"slots with (.*)", h_).group(1), {
                     "degree": deg, "listed": [desc.curve(band, s) for s in slot_list(cell)]}))
+        if shapes:  # the shapes the rows give must give the stated union and piece counts
+            got = sorted({F(x) for bp in shapes.values() for x in bp})
+            if "bp_union" in fields and got != [F(x) for x in fields["bp_union"]]:
+                raise ValueError("band %d: the rows' breakpoints %s, the union %s" % (
+                    band, [dec(x) for x in got], fields["bp_union"]))
+            n = sorted(len(bp) for bp in shapes.values())
+            if "bp_count" in fields and [n[0], n[-1]] != fields["bp_count"]:
+                raise ValueError("band %d: %d to %d pieces by the rows, %d to %d stated" % (
+                    band, n[0] + 1, n[-1] + 1, fields["bp_count"][0] + 1, fields["bp_count"][1] + 1))
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
         if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
             fields["merge_equal"] = True
@@ -1038,8 +1252,14 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 b.add("census", "%s.sloped.b%d" % (_pre(b), band), "band %d: every other slot has breakpoints" %
                       band, curves=[c for c in curves if c not in f], min_bp=1)
             elif kind == "value_extent":
-                b.add("value_extent", "%s.extent.b%d" % (_pre(b), band), "band %d: from %s to %s over %s..%s degC" % (
+                sid = "%s.extent.b%d" % (_pre(b), band)
+                if what and f["lo"] == f["hi"]:
+                    sid += ".t%s" % f["lo"]
+                b.add("value_extent", sid, "band %d: from %s to %s over %s..%s degC" % (
                     band, f["min"], f["max"], f["lo"], f["hi"]), curves=curves, **f)
+            elif kind == "curve_frames":
+                b.add("curve_frames", "%s.frame.%s" % (_pre(b), f[0][0]), "band %d: the %s row's last breakpoint %s" %
+                      (band, f[0][0], f[0][2]), frames=f)
             elif kind == "degree_places":
                 b.add("degree_places", "%s.degree%d.b%d" % (_pre(b), f["degree"], band), "band %d: %s" % (band, what),
                       curves=curves, **f)
@@ -1047,3 +1267,5 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 c, lo, hi, deg = f
                 b.add("piece_span", "%s.span.%s.t%s" % (_pre(b), c, lo), "%s: a piece of degree %d on [%s, %s)" % (
                     c, deg, lo, hi), curve=c, lo=lo, hi=hi, degree=deg)
+    if lists:
+        raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))
