@@ -1269,3 +1269,54 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                     c, deg, lo, hi), curve=c, lo=lo, hi=hi, degree=deg)
     if lists:
         raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))
+
+
+def falling_ends(b, table):
+    """Light rows whose last piece falls: columns band, rows ("27000 to 21000",
+    "22000 and 21000"), from (the last breakpoint) and fall ("7 to 10", "2.4",
+    ft per degC): each row's last piece a line from that breakpoint whose
+    slope lies between the negated falls."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
+    cs = column(header, "fall")
+    for r in rows:
+        band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds
+        curves = [desc.curve(band, x) for x, _ in _weight_rows(desc, r[cr])]
+        falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
+        src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
+                                                                                    clean(r[cs]), clean(r[cf]))
+        b.add("end_slope_rule", "%s.falling_end.b%d" % (_pre(b), band), src, curves=curves, end="last",
+              slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+        b.add("curve_frames", "%s.falling_end_bp.b%d" % (_pre(b), band), src,
+              frames=[[c, None, num(clean(r[cf])), None] for c in curves])
+
+
+def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpretation=None):
+    """Whole-procedure results, one case per row: columns named by their
+    variable (`PressAltFt` (ft)); `inputs` names the input columns,
+    `outputs` {variable: procedure} the results this chart states (other
+    result columns are other charts'), `fixed` the inputs every row shares,
+    `tol` {variable: a tolerance, or a function of the written value},
+    `keep(inputs)` the rows it states (the others are another chart's)."""
+    cap, header, rows = table
+    names = [clean(h).replace("`", "").split()[0] for h in header]
+    ins = [(names.index(n), n) for n in inputs]
+    for r in rows:
+        inputs = dict(fixed or {})
+        inputs.update({n: num(clean(r[i])) for i, n in ins})
+        if keep and not keep(inputs):
+            continue
+        for i, n in enumerate(names):
+            if n not in outputs:
+                continue
+            v = num(clean(r[i]))
+            t = (tol or {}).get(n, b.descriptor.tol("value"))
+            t = t(v) if callable(t) else t
+            key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
+            b.add("entry", "%s.entry.%s.%s" % (_pre(b), n, key), "%s at %s: %s" % (
+                outputs[n], ", ".join("%s %s" % (k, x) for k, x in inputs.items()), v),
+                procedure=outputs[n], inputs=inputs, output=n, value=v, tol=t,
+                **({"interpretation": interpretation} if interpretation else {}))
