@@ -1087,7 +1087,7 @@ def last_breakpoints(desc, band, cell):
     return out
 
 
-def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None):
+def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None, tag=None):
     """A census table by band: its breakpoint union (a rule or the list), the
     count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
     and most, and the band's total), the band's pieces ("62") and by degree
@@ -1100,9 +1100,14 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     (their highest), the pieces of a degree counted ("Quadratic pieces") or
     placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
     the band's range ("103 to 150", over `window`). With `merge_equal` the
-    counts take neighbouring pieces of one polynomial once."""
+    counts take neighbouring pieces of one polynomial once. With `grid`, a
+    column "Last breakpoint …" listing every row gives the shapes (the grid's
+    breakpoints below the last, then the last; a curve of `lists` its own
+    list, a "mark" row the descriptor's mark); `tag` sets the ids of a
+    second table stating a band (another chart's sheet) apart."""
     cap, header, rows = table
     desc = b.descriptor
+    pre = _pre(b) + (".%s" % tag if tag else "")
     cb = column(header, "band")
     marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
     unions, lists = {}, dict(lists or {})
@@ -1243,29 +1248,29 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
         if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
             fields["merge_equal"] = True
-        b.add("census", "%s.census.b%d" % (_pre(b), band), src, curves=curves, **fields)
+        b.add("census", "%s.census.b%d" % (pre, band), src, curves=curves, **fields)
         for kind, what, f in more:
             if kind == "constant_slots":  # exactly these curves without a breakpoint: one constant
                 if f:
-                    b.add("breakpoint_count", "%s.constant.b%d" % (_pre(b), band), "band %d: constant slots" % band,
+                    b.add("breakpoint_count", "%s.constant.b%d" % (pre, band), "band %d: constant slots" % band,
                           curves=f, count=0)
-                b.add("census", "%s.sloped.b%d" % (_pre(b), band), "band %d: every other slot has breakpoints" %
+                b.add("census", "%s.sloped.b%d" % (pre, band), "band %d: every other slot has breakpoints" %
                       band, curves=[c for c in curves if c not in f], min_bp=1)
             elif kind == "value_extent":
-                sid = "%s.extent.b%d" % (_pre(b), band)
+                sid = "%s.extent.b%d" % (pre, band)
                 if what and f["lo"] == f["hi"]:
                     sid += ".t%s" % f["lo"]
                 b.add("value_extent", sid, "band %d: from %s to %s over %s..%s degC" % (
                     band, f["min"], f["max"], f["lo"], f["hi"]), curves=curves, **f)
             elif kind == "curve_frames":
-                b.add("curve_frames", "%s.frame.%s" % (_pre(b), f[0][0]), "band %d: the %s row's last breakpoint %s" %
+                b.add("curve_frames", "%s.frame.%s" % (pre, f[0][0]), "band %d: the %s row's last breakpoint %s" %
                       (band, f[0][0], f[0][2]), frames=f)
             elif kind == "degree_places":
-                b.add("degree_places", "%s.degree%d.b%d" % (_pre(b), f["degree"], band), "band %d: %s" % (band, what),
+                b.add("degree_places", "%s.degree%d.b%d" % (pre, f["degree"], band), "band %d: %s" % (band, what),
                       curves=curves, **f)
             else:
                 c, lo, hi, deg = f
-                b.add("piece_span", "%s.span.%s.t%s" % (_pre(b), c, lo), "%s: a piece of degree %d on [%s, %s)" % (
+                b.add("piece_span", "%s.span.%s.t%s" % (pre, c, lo), "%s: a piece of degree %d on [%s, %s)" % (
                     c, deg, lo, hi), curve=c, lo=lo, hi=hi, degree=deg)
     if lists:
         raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))

@@ -46,8 +46,8 @@ def entry_table(b, doc, keep):
                interpretation=NO_CORRECTION)
     m = re.search(r"At 2500 ft and 30000 lb the three results at −20 °C are [^,]*, [^,]* and ([\d.]+) ft, at 40 °C "
                   r"[^,]*, [^,]* and ([\d.]+) ft", t)
-    for x, v in zip(("-20", "40"), m.groups()):
-        b.add("entry", "%s.entry.p2500.w30000.t%s" % (DESC.chart, x), "the distance entry at 2500 ft, 30000 lb, %s "
+    for x, v in zip(("-20", "40"), m.groups() if keep({"PressAltFt": "2500"}) else ()):
+        b.add("entry", "%s.entry.p2500.w30000.t%s" % (b.cat["chart"], x), "the distance entry at 2500 ft, 30000 lb, %s "
               "degC: %s ft" % (x, v), procedure="CalcTOFLWetF20",
               inputs={"PressAltFt": "2500", "OATDegC": x, "GrossWeightLb": "30000"}, output="TOFLWetFt", value=v,
               tol=feet(v), interpretation=NO_CORRECTION)
@@ -63,9 +63,22 @@ def build(doc):
     # band 6000 as the upper chart's sheet states it
     ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
+    ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
+              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
     return b.cat
+
+
+def own_lists(text):
+    """The upper chart's curves with breakpoints of their own, as bullets
+    under a lead line: "- band 6000, 25000 lb and 24000 lb: −50, −45, …"."""
+    lead = text.split("except these nine curves", 1)[1]
+    out = {}
+    for band, rows, bps in re.findall(r"\n\s*- band (\d+), ((?:\d+ lb(?: and )?)+): ((?:−?\d+, )*−?\d+)", lead):
+        for w in re.findall(r"(\d+) lb", rows):
+            out[DESC.curve(int(band), ad.weight_slot(DESC, w))] = [ad.num(x) for x in bps.split(",")]
+    return out
 
 
 ORDER = re.compile(r"the (\d+)-lb row longer than the (\d+)-lb row from (−?[\d.]+) °C (?:up|to (−?[\d.]+) °C)"
