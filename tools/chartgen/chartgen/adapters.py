@@ -890,8 +890,8 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
         _inversion_rows(b, table, ch, places, hi)
         rows = []
     co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
-    cl = next((i for i, h in enumerate(header) if i not in (cb, co) and ("over" in h.lower() or "above" in h.lower())),
-              None)
+    cl = next((i for i, h in enumerate(header) if i not in (cb, co) and any(w in h.lower() for w in (
+        "over", "above", "faster than"))), None)
     ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     for r in rows:
         band = int(clean(r[cb]))
@@ -1143,7 +1143,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                         raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
                     shapes[c] = bp
                     _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
-            elif h_.startswith("highest breakpoint"):
+            elif h_.startswith("highest breakpoint") and "bp_union" in fields:
                 if F(num(cell)) != F(fields["bp_union"][-1]):
                     raise ValueError("band %d: highest breakpoint %s, the union's %s" % (band, cell,
                                                                                      fields["bp_union"][-1]))

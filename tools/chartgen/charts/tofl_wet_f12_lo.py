@@ -90,7 +90,7 @@ def prose(b):
                      (c(6000, 3), "35", "12148"), (c(6000, 2), "35", "11978"), (c(5000, 0), "35", "12773"),
                      (c(5000, 1), "35", "12613"), (c(5000, 2), "35", "12090"), (c(0, 12), "30", "5231"),
                      (c(0, 12), "45", "5180")):
-        add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=tol)
+        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     add("combo", "worked.w30500", "band 0 at 15 degC, 30500 lb: 5366 ft after the weight interpolation",
         terms=[{"curve": c(0, 6), "x": "15", "weight": "0.5"}, {"curve": c(0, 7), "x": "15", "weight": "0.5"}],
         value="5366", tol=tol)

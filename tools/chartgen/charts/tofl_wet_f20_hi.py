@@ -94,7 +94,7 @@ def prose(b, t):
                      (c(10000, 0), "15", "10820"), (c(10000, 1), "15", "10672"), (c(10000, 2), "15", "11667"),
                      (c(13000, 3), "15", "11435"), (c(14000, 4), "15", "11377"), (c(12000, 2), "15", "11390")):
         tol = ad._half_unit(v) if "." in v else FT
-        add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=tol)
+        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     for band, w, v in ((13000, 34500, "505717"), (14000, 33500, "505688")):
         add("combo", "mark.b%05d.w%d" % (band, w), "band %d at 15 degC, %d lb: %s ft, halfway to the mark" % (
             band, w, v), terms=ad._interp_terms(DESC, band, w, "15"), value=v, tol=FT)

@@ -161,5 +161,5 @@ def prose(b, t):
         curves=every, at=[[c(3000, 4), "-20"], [c(3000, 10), "-20"], [c(4000, 10), "-40"], [c(4000, 10), "-30"],
                           [c(5000, 6), "-20"], [c(5000, 8), "-20"], [c(5000, 15), "-20"], [c(5000, 14), "-40"]])
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
-        add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=FT)
+        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
