@@ -1325,3 +1325,30 @@ def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpre
                 outputs[n], ", ".join("%s %s" % (k, x) for k, x in inputs.items()), v),
                 procedure=outputs[n], inputs=inputs, output=n, value=v, tol=t,
                 **({"interpretation": interpretation} if interpretation else {}))
+
+
+def piece_prose(b, curve, text, var="T"):
+    """A curve's pieces written as prose, coldest first, apart by ";": "129
+    for T < 0", "125 below −5 °C", "129 + 0.2·T on [0, 5)", "126 from 0 °C",
+    "114 + 0.6·T from 35 (up)": each piece's upper end is where the next one
+    starts, and a stated end must be that start. Piece statements and the
+    curve's shape."""
+    parts = []
+    for part in [p.strip() for p in clean(text).rstrip(".").split(";") if p.strip()]:
+        m = (re.fullmatch(r"(.*?) (?:for %s < |below )(-?[\d.]+)(?: °C)?" % var, part) or
+             re.fullmatch(r"(.*?) on \[(-?[\d.]+), (-?[\d.]+)\)", part) or
+             re.fullmatch(r"(.*?) from (-?[\d.]+)(?: °C)?(?: up)?", part))
+        if not m:
+            raise ValueError("%s: cannot read the piece %r" % (curve, part))
+        g = m.groups()
+        lo, hi = (None, g[1]) if len(g) == 2 and (" < " in part or " below " in part) else \
+            ((g[1], g[2]) if len(g) == 3 else (g[1], None))
+        coefs, _ = poly(g[0].replace("·", "·"), var)
+        parts.append((lo, hi, coefs))
+    items = []
+    for i, (lo, hi, coefs) in enumerate(parts):
+        nxt = parts[i + 1][0] if i + 1 < len(parts) else None
+        if hi is not None and nxt is not None and F(num(hi)) != F(num(nxt)):
+            raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
+        items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
+    return _given(b, curve, items, "%s: %s" % (curve, clean(text)))
