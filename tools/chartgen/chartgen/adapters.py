@@ -1352,3 +1352,18 @@ def piece_prose(b, curve, text, var="T"):
             raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
         items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
     return _given(b, curve, items, "%s: %s" % (curve, clean(text)))
+
+
+def marks(b):
+    """The descriptor's off-chart marks as statements: each marked cell one
+    constant piece of the mark's value, no breakpoint."""
+    desc = b.descriptor
+    for m in desc.marks:
+        for x in m["slots"]:
+            _mark_cell(b, desc.curve(m["band"], x), m["value"], "band %d, slot %d: the constant %s at every "
+                       "temperature" % (m["band"], x, m["value"]))
+
+
+def weight_curve(desc, band, lb):
+    """The curve of a band's weight row."""
+    return desc.curve(band, weight_slot(desc, str(lb)))
