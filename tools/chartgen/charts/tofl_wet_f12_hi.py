@@ -71,6 +71,11 @@ def prose(b):
         at=[[c(7000, 1), "-30"], [c(7000, 7), "-30"], [c(7000, 16), "-40"], [c(8000, 2), "-40"],
             [c(11000, 14), "-40"], [c(12000, 11), "-40"]])
     add("constant_pieces", "constants", "no constant piece", curves=every, at=[])
+    add("precision", "decimals", "coefficients are short decimals: mostly whole or with one or two decimals, a few "
+        "with three or five", curves=every, decimals={"c0": [0, 1, 2, 3, 5], "c1": [0, 1, 2, 3, 5],
+                                                      "c2": [0, 1, 2, 3, 5]}, exceptions=[],
+        interpretation="which coefficients carry three or five decimals is ours; the bound holds every one")
+    add("coef_examples", "examples.c0", "coefficients such as 7584.833", curves=every, coef="c0", values=["7584.833"])
     add("value_extent", "range", "over -50 to 45 degC from 4586 ft (band 6000, 21000 lb, -50 degC) to 20723 ft "
         "(band 14000, 34000 lb, 45 degC)", curves=every, lo="-50", hi="45", min="4586", max="20723",
         interpretation="the stated extremes are whole feet; held exactly")

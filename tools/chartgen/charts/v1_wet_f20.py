@@ -87,6 +87,12 @@ def prose(b, t):
         applies="T>=45", coefs={"c0": "87", "c1": "0.66667"})
     add("placement", "warm_end", "the last piece of 226 curves is linear, of 29 constant", curves=every,
         rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": 29, "1": 226}}])
+    add("cross_difference", "vr.b14000.s03", "band 14000, 34000 lb: the wet VR holds the mark 9999 there, this chart "
+        "0", chart="vr_wet_f20", curve=w(14000, 34000), x="15", value="9999", tol="0",
+        interpretation="at 15 degC; both rows are constant at every temperature")
+    add("count_ranges", "pieces", "a curve has 1 to 11 pieces; the only curve of 11 is band 6000, 24000 lb",
+        groups=[[x] for x in every if x != w(6000, 24000)], ranges={"pieces": [1, 10]})
+    add("curve_frames", "most", "band 6000, 24000 lb: 11 pieces", frames=[[w(6000, 24000), None, None, 11]])
     ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
     const = [(11000, 35650, "129"), (12000, 35650, "130"), (12000, 35450, "129"), (13000, 33000, "122"),
              (14000, 33000, "123")]

@@ -94,6 +94,16 @@ def prose(b, t):
         curves=every, complete=True,
         forms=[{"degree": 2, "span": "10", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 11},
                {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}])
+    add("form_counts", "lines", "the 557 lines: inner ones of +-0.2 kt per degC (408) but seven (-0.4 twice, +0.4 "
+        "once, the steep rises of 0.5, 1 and 0.5), the first pieces of +-0.25 (13) and the last ones of the listed "
+        "rates", curves=every, complete=True,
+        forms=[{"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "count": 408 + 99},
+               {"degree": 1, "match": {"c1": ["0.4", "-0.4"]}, "count": 3},
+               {"degree": 1, "match": {"c1": "0.5"}, "count": 3 + 4}, {"degree": 1, "match": {"c1": "1"}, "count": 2},
+               {"degree": 1, "match": {"c1": ["0.25", "-0.25"]}, "count": 13 + 13},
+               {"degree": 1, "match": {"c1": ["0.33333", "-0.33333"]}, "count": 12}],
+        interpretation="inner lines with the end pieces of the same slopes: 408 inner and 99 last pieces of +-0.2; "
+                       "the stated counts add up to the 557 lines")
     add("piece_between", "quad.b06000.s04", "band 6000, 33000 lb, -45 to -35 degC: 198 + 3.2*T + 0.04*T^2",
         curve=w(6000, 33000), lo="-45", hi="-35", coefs={"c0": "198", "c1": "3.2", "c2": "0.04"})
     add("piece_between", "cubic.b01000.s10", "band 1000, 27000 lb, 10 to 25 degC: 136 - 2.43333*T + 0.14*T^2 - "
