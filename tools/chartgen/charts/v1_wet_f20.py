@@ -30,7 +30,7 @@ def build(doc):
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
     ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
     examples = ad.clean(t.split("- Examples:", 1)[1].split("\n", 1)[0])
-    for band, lb, text in re.findall(r"Band (\d+), (\d+) lb \(`ChartSlot\(\d+\)`\): (.*?)(?= Band \d+, \d+ lb|$)",
+    for band, lb, text in re.findall(r"[Bb]and (\d+), (\d+) lb \(`ChartSlot\(\d+\)`\): (.*?)(?= Band \d+, \d+ lb|$)",
                                      examples):
         ad.piece_prose(b, w(int(band), lb), text)
     sp.entry_results(b, doc, "CalcV1WetF20", "V1Kt", 1)
