@@ -2,6 +2,8 @@
 its data sheet (tables through the sheet adapters, the prose as statements
 of the generic kinds), with the upper chart's statements of band 6000, which
 this chart holds."""
+import re
+
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
@@ -30,6 +32,10 @@ def build(doc):
     # band 6000 as the upper chart's sheet states it (to the nearest foot)
     ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol="0.5")
     ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol="0.5")
+    m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
+    for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
+        ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
+                  "0.5")
     prose(b)
     return b.cat
 

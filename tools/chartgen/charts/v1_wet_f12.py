@@ -6,6 +6,7 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.entries import two_bands
 from chartgen.sheet import section
 
 DESC = descriptor.load("v1_wet_f12")
@@ -19,6 +20,11 @@ def c(band, slot):
 
 def w(band, lb):
     return DESC.curve(band, ad.weight_slot(DESC, str(lb)))
+
+
+def models(tab):
+    """The V1 entry before its slope correction (no runway slope)."""
+    return {"CalcV1WetF12": lambda inp: {"V1Kt": two_bands(tab, lambda p: DESC, inp)}}
 
 
 def build(doc):
@@ -172,6 +178,14 @@ def prose(b, t):
                           (w(2000, 31000), "46", "125", KT), (w(2000, 31000), "55", "125", KT),
                           (w(0, 35650), "55", "147", KT), (w(13000, 35650), "-60", "136.5", KT)):
         ad._value(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+    # the entry at the top bands, from the rows stated at 15 degC
+    for alt, v, how in (("14000", "136", "the band-14000 value"), ("13500", "140.5", "the mean of band 13000 (145 kt) "
+                                                                                  "and band 14000 (136 kt)")):
+        add("entry", "entry.p%s.w35650" % alt, "the V1 entry at %s ft, 35650 lb, 15 degC before the slope correction: "
+            "%s" % (alt, how), procedure="CalcV1WetF12", inputs={"PressAltFt": alt, "OATDegC": "15",
+                                                                 "GrossWeightLb": "35650"},
+            output="V1Kt", value=v, tol=KT, interpretation="the sheet states the rule; the figure follows from the "
+                                                          "stated 15-degC values of the two bands, no runway slope")
     # table A gives this place to 0.1 kt (99.0), the breakpoint example to four decimals
     add("value", "breakpoint.b14000.s14.t15", "band 14000, 23000 lb at exactly 15 degC: 98.9957 kt (the upper "
         "piece)", curve=w(14000, 23000), x="15", value="98.9957", tol="0.00005")
