@@ -955,6 +955,10 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
                 b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
                       lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
                                                              "reversed": True, "gap": tol}])
+            m = re.search(r"\(by at most (-?[\d.]+) \w+\)", part)
+            if m and end:  # a short stretch: the lighter row's lead over it
+                b.add("pair_within", "%s.lead.%s.%s" % (_pre(b), light, heavy), src, pairs=[[light, heavy]],
+                      lo=onset, hi=end, max=num(m.group(1)))
             m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
             if m:
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
