@@ -80,8 +80,9 @@ def prose(b, t):
         "35650 and 35450 lb (145 kt) and 34000 lb (141 kt)", curves=every,
         constant=[{"curve": w(13000, 35650), "value": "145"}, {"curve": w(14000, 35650), "value": "145"},
                   {"curve": w(14000, 35450), "value": "145"}, {"curve": w(14000, 34000), "value": "141"}])
-    add("same_curves", "b14000", "within band 14000 the 35650 and 35450 lb rows share one curve",
-        curves=[[w(14000, 35650), w(14000, 35450)]])
+    pairs = [[c(bd, x), c(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots if x < y]
+    add("same_curves", "within_bands", "within a band two rows share one curve only at band 14000, where 35650 and "
+        "35450 lb both hold 145 kt", curves=pairs, count=1, listed=[w(14000, 35650)])
     c1 = [x for v in ("0.03333", "0.43333", "1.23333", "2.43333", "4.03333") for x in (v, "-" + v)] + \
         ["6.03333", "8.43333"]
     c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]

@@ -101,8 +101,13 @@ def prose(b, t):
     for bd, lb, v in const:
         add("piece", "constant.%s" % w(bd, lb), "band %d, %d lb: %s kt at every temperature" % (bd, lb, v),
             curve=w(bd, lb), index=0, coefs={"c0": v})
-    add("same_curves", "b12000", "band 12000: 35650 and 35450 lb hold one curve", curves=[[w(12000, 35650),
-                                                                                          w(12000, 35450)]])
+    pairs = [[DESC.curve(bd, x), DESC.curve(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots
+             if x < y]
+    firsts = [DESC.curve(m["band"], x) for m in DESC.marks if m["value"] == "9999" for x in m["slots"]
+              for y in m["slots"] if x < y]
+    add("same_curves", "within_bands", "within a band two rows share one curve only among the marked rows and at band "
+        "12000, where 35650 and 35450 lb both hold 140 kt", curves=pairs, count=len(firsts) + 1,
+        listed=firsts + [w(12000, 35650)])
     for bd, lb, x in ((2000, 35450, "20"), (5000, 35650, "5"), (6000, 35650, "0"), (6000, 35450, "5"),
                       (7000, 35450, "0"), (8000, 35450, "-5"), (9000, 35650, "-15"), (9000, 35450, "-10"),
                       (11000, 35450, "-30")):
