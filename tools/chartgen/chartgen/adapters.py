@@ -132,14 +132,15 @@ def _rule_prose(t):
 def _rule_terms(t, step):
     """A rule of terms apart by commas and semicolons (see breakpoint_rule)."""
     out = set()
-    m = re.match(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ([-\d., ]+?))?(?:;|$)", t)
+    m = re.search(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ((?:-?[\d.]+)(?:(?:,? and |, )-?[\d.]+)*))?"
+                  r"(?:;|$)", t)
     if m:
         out |= set(_span(m.group(2), m.group(3), m.group(1)))
         if m.group(4):
-            out -= {F(num(x)) for x in m.group(4).split(",")}
-        t = t[m.end():]
-    for part in re.split(r"[;,]", t):
-        part = re.sub(r"^\s*and\s+", "", part).strip()
+            out -= {F(num(x)) for x in re.split(r",? and |, ", m.group(4))}
+        t = t[:m.start()] + t[m.end():]
+    for part in re.split(r"[;,]| and ", t):
+        part = re.sub(r"^\s*(?:and|then)\s+", "", part).strip()
         if not part:
             continue
         m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) (?:by|every) (\d+)", part) or re.fullmatch(
@@ -185,6 +186,19 @@ def caption_curve(cap):
     band = re.search(r"[Bb]and (\d+)", t)
     slot = re.search(r"slot (\d+)", t) or re.search(r"Slot\((\d+)\)", t)
     return int(band.group(1)) if band else None, int(slot.group(1)) if slot else None
+
+
+def caption_band(cap):
+    """The band a caption names ("band 6000", "Band 0,", "Low chart, 0 ft:"), or None."""
+    t = clean(cap)
+    m = re.search(r"[Bb]and (\d+)", t) or re.search(r"(\d+) ft\b", t) or re.search(r"(\d+)-ft band", t)
+    return int(m.group(1)) if m else None
+
+
+def _caption_tol(cap):
+    """Half a unit of the precision a caption states ("(to 0.1 ft)", "(kt, to 0.01)"), or None."""
+    m = re.search(r"\bto (0\.0*1)\b(?! °C)", clean(cap))
+    return dec(F(m.group(1)) / 2) if m else None
 
 
 def _pre(b):
@@ -374,6 +388,9 @@ def values(b, table, at=None, band=None, tol=None):
     first = header[0].lower()
     cols = [int(h) for h in header[1:]] if all(re.fullmatch(r"\d+", h.strip()) for h in header[1:]) else None
     by_temp = first.startswith("oat") or first.startswith("t (")
+    if by_temp:  # one band across temperature: the caption may name it "0 ft" and state the values' precision
+        band = band if band is not None else caption_band(cap)
+        tol = _caption_tol(cap) or tol
     if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
         # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
         cols = list(desc.slots)
@@ -409,7 +426,9 @@ def values(b, table, at=None, band=None, tol=None):
     if first.startswith("band"):
         ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
         for r in rows:
-            bd = int(clean(r[0]))
+            bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
             if weights:
                 cells = [(s, r[i]) for i, s in weights]
             else:
@@ -444,6 +463,21 @@ def _interp_terms(desc, band, w, x):
     f = (F(w) - lo) / (hi - lo)
     return [{"curve": desc.curve(band, desc.slots[k]), "x": x, "weight": dec(f)},
             {"curve": desc.curve(band, desc.slots[k + 1]), "x": x, "weight": dec(1 - f)}]
+
+
+def result(b, band, w, x, v, source, tol=None):
+    """The chart's result after the weight interpolation at weight w and
+    temperature x: a row's value at a weight row (checked against any table
+    stating it), else a combo of the two rows around w (the end segments
+    extended)."""
+    desc = b.descriptor
+    tol = tol or desc.tol("value")
+    s = weight_slot(desc, str(w))
+    if s is not None:
+        _value(b, desc.curve(band, s), x, v, source, tol)
+    else:
+        b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), band, w, dec(F(num(x)))), source,
+              terms=_interp_terms(desc, band, w, num(x)), value=num(v), tol=tol)
 
 
 def results(b, table, at=None, tol=None):
@@ -527,6 +561,16 @@ def interval(text):
     raise ValueError("interval %r" % text)
 
 
+_ABSENT = ("none", "-", "")
+
+
+def _worded_powers(text, var):
+    """ "0.06 x T squared - 0.002666667 x T cubed + 0.2 x T" -> the written powers."""
+    t = re.sub(r"\s*x\s*%s\s+squared" % var, "·%s²" % var, text)
+    t = re.sub(r"\s*x\s*%s\s+cubed" % var, "·%s³" % var, t)
+    return re.sub(r"\s*x\s*%s\b" % var, "·%s" % var, t)
+
+
 def pieces(b, table, curve, var="T", shape=True):
     """A curve's piece list: an interval column and a polynomial column, in
     ascending order. One piece statement per row and, with `shape`, the
@@ -545,10 +589,10 @@ def pieces(b, table, curve, var="T", shape=True):
         if hi is not None:
             bp.append(num(hi))
         if coef_cols:  # a column per coefficient
-            coefs = {p: num(r[k]) for k, p in coef_cols if F(num(r[k])) != 0} or {0: "0"}
-            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols)
+            coefs = {p: num(r[k]) for k, p in coef_cols if clean(r[k]) not in _ABSENT and F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in _ABSENT)
         else:
-            coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+            coefs, order = poly(_worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
             text = clean(r[cp])
         degrees.append(max(coefs))
         b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
@@ -846,19 +890,26 @@ def breakpoint_lists(desc, table):
 
 
 def piece_bullets(b, text, lead, var="T"):
-    """A curve's pieces written as bullets under a lead line naming the curve
-    ("Second example: band 14000, slot 4 …"): "- T < −50: 30.25·T + 9724.5;",
-    "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    """A curve's pieces written as bullets (or numbered items, "1. T < 10:
+    133.") under a lead line naming the curve ("Second example: band 14000,
+    slot 4 …", "the 29000-lb row … of the 0-ft band"): "- T < −50: 30.25·T +
+    9724.5;", "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
     lines = text.split("\n")
     start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
     rows = []
     for line in lines[start + 1:]:
-        m = re.fullmatch(r"\s*- (.*?): (.*?)[;.]?\s*", line)
+        m = re.fullmatch(r"\s*(-|\d+\.) (.*?): (.*?)[;.]?\s*", line)
+        if m and rows and (m.group(1) != "-") != numbered:
+            break  # a bullet after numbered items (or the other way) is no piece of the curve
         if not m and (rows or line.strip()):
             break
         if m:
-            rows.append([m.group(1), m.group(2)])
+            numbered = m.group(1) != "-"
+            rows.append([m.group(2), m.group(3)])
     band, slot = caption_curve(lines[start])
+    band = band if band is not None else caption_band(lines[start])
+    if slot is None:  # "the 29000-lb row"
+        slot = weight_slot(b.descriptor, re.search(r"(\d+)-lb row", lines[start]).group(1))
     c = b.descriptor.curve(band, slot)
     if c not in b.descriptor.curves():
         return None  # a band another chart holds
@@ -1150,9 +1201,9 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
     unions, lists = {}, dict(lists or {})
     for r in rows:
-        band = int(clean(r[cb]))
+        band = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[cb])).group(1))
         if band not in desc.bands:
-            continue  # a band another chart holds
+            continue  # a band another chart holds: its statements are there
         curves = [desc.curve(band, s) for s in desc.slots if desc.curve(band, s) not in marks]  # marks aside
         fields, more = {}, []
         shapes = {}
@@ -1161,7 +1212,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
             cell = clean(r[i])
             if i == cb:
                 continue
-            if h_.startswith("breakpoint"):
+            if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \(°c\))?", h_):
                 m = re.fullmatch(r"as band (\d+)", cell)
                 fields["bp_union"] = list(unions[int(m.group(1))]) if m else breakpoint_rule(cell, step)
                 unions[band] = fields["bp_union"]
@@ -1236,7 +1287,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                 more.append(("constant_slots", None, listed))
             elif h_ == "degrees":
                 fields["max_degree"] = max(int(x) for x in cell.split(","))
-            elif re.match(r"(constant|linear|quadratic|cubic|quartic) pieces", h_):
+            elif re.match(r"(constant|linear|quadratic|cubic|quartic)( pieces|$)", h_):
                 deg = DEGREE_WORDS[h_.split()[0]]
                 if re.fullmatch(r"\d+", cell):
                     fields.setdefault("degrees", {})[str(deg)] = int(cell)
@@ -1405,3 +1456,176 @@ def marks(b):
 def weight_curve(desc, band, lb):
     """The curve of a band's weight row."""
     return desc.curve(band, weight_slot(desc, str(lb)))
+
+
+# --- breakpoint bullets ----------------------------------------------------------------
+
+def _slots_named(desc, text):
+    """ "slots 8, 9 and 11 to 16", "slot 10" -> [slots]."""
+    return slot_list(re.sub(r"^\s*slots?\s+", "", text))
+
+
+def breakpoint_bullets(b, text):
+    """Breakpoints written per band as bullets: "- Band 0 (all: −50, …, 45).
+    Every curve [but slots 4 and 16]: −50, …, 10. Further: slots 0 to 2: 20,
+    25; slot 3: 20, 30; slots 0 and 1 none. Slot 4 uses …; slot 16 uses …
+    (…)." ("all: as band 8000" takes that band's list). A curve has the
+    common breakpoints and its further ones, or the list it uses instead;
+    every slot is named once and the band's curves together have exactly its
+    listed breakpoints. One shape statement per curve of a band the chart
+    holds; returns {curve: breakpoints} of every band."""
+    desc = b.descriptor
+    out, alls = {}, {}
+    for line in clean(text).split("\n"):
+        m = re.fullmatch(r"\s*- [Bb]and (\d+) \(all: (.*?)\)\. (.*)", line)
+        if not m:
+            continue
+        band = int(m.group(1))
+        same = re.fullmatch(r"as band (\d+)", m.group(2))
+        alls[band] = alls[int(same.group(1))] if same else breakpoint_rule(m.group(2))
+        rest = m.group(3)
+        m = re.match(r"Every curve(?: but (slots? [\d\s,and]+?))?: (.*?)\. Further: (.*?)\.(?: (.*))?$", rest)
+        if not m:
+            raise ValueError("band %d: %r" % (band, rest))
+        own = {}
+        for part in re.split(r";\s*", m.group(4) or ""):
+            part = part.strip().rstrip(".")
+            if not part:
+                continue
+            u = re.fullmatch(r"[Ss]lots? ([\d\s,and]+?) (?:alone )?uses (.*?)(?: \(.*\))?", part)
+            for x in slot_list(u.group(1)):
+                own[x] = breakpoint_rule(u.group(2))
+        but = _slots_named(desc, m.group(1)) if m.group(1) else []
+        if sorted(but) != sorted(own):
+            raise ValueError("band %d: slots %s have lists of their own, %s are excepted" % (band, sorted(own), but))
+        common = breakpoint_rule(m.group(2))
+        got = dict(own)
+        for part in re.split(r";\s*", m.group(3)):
+            f = re.fullmatch(r"\s*(slots? [\d\s,and to]+?)(?::\s*|\s+)(none|[-\d.,\s]+)\s*", part)
+            if not f:
+                raise ValueError("band %d: %r" % (band, part))
+            extra = [] if f.group(2) == "none" else breakpoint_rule(f.group(2))
+            for x in _slots_named(desc, f.group(1)):
+                if x in got:
+                    raise ValueError("band %d: slot %d named twice" % (band, x))
+                got[x] = [dec(v) for v in sorted({F(v) for v in common + extra})]
+        if sorted(got) != desc.slots:
+            raise ValueError("band %d: breakpoints for slots %s" % (band, sorted(got)))
+        union = sorted({F(v) for bp in got.values() for v in bp})
+        if union != [F(v) for v in alls[band]]:
+            raise ValueError("band %d: the curves' breakpoints %s, the band's %s" % (
+                band, [dec(v) for v in union], alls[band]))
+        for x in desc.slots:
+            c = desc.curve(band, x)
+            out[c] = got[x]
+            if band in desc.bands:
+                _shape(b, c, got[x], "band %d, slot %d: breakpoints %s%s" % (
+                    band, x, ", ".join(got[x]), " (its own list)" if x in own else ""))
+    if not alls:
+        raise KeyError("no breakpoint bullets")
+    return out
+
+
+# --- weight order, one place per row or "A below B" lists ---------------------------------
+
+def _band_of(cell):
+    """ "2000", "low, 5000", "both, 6000" -> 2000, 5000, 6000."""
+    return int(re.findall(r"\d+", clean(cell))[-1])
+
+
+def _place(b, band, light, heavy, onset, end, hi, src, places, gap=None):
+    tol = _half_unit(onset)
+    top = dec(F(end) - F(_half_unit(end))) if end else hi
+    places.append((band, light, heavy, onset, end, tol))
+    b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+          lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True,
+                                                 "gap": gap or tol}])
+
+
+def _complete_order(b, places, lo, hi, interpretation, free=()):
+    """Every other neighbouring pair of each band keeps its order on [lo, hi]
+    (the listed ones up to their onset; `free`: (band, heavy, light, from, to)
+    stretches where a pair may cross)."""
+    desc = b.descriptor
+    for band in desc.bands:
+        pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
+        here = [p for p in places if p[0] == band and [p[2], p[1]] in pairs]
+        exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
+        exc += [{"pair": [h, l], "from": f, "to": t} for bd, h, l, f, t in free if bd == band]
+        tol = max([F(t) for *_, t in here] + [F(0)])
+        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+                   "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
+                       band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
+        if interpretation:
+            st["interpretation"] = interpretation
+
+
+def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
+    """Places where a lighter row lies above a heavier one, one per table
+    row: a band column ("2000", "low, 5000"), the rows either in two columns
+    ("Lighter row (lb)", "Above the heavier row (lb)") or in one ("35450 over
+    35650"), the onset ("From (°C)", "Above (°C)": "−38.34 (to −31.66)" with
+    an end) and optional differences lighter less heavier ("At 30 °C": "4", a
+    dash where the lighter row is not higher). The rows need not be
+    neighbours. Returns the places (band, lighter, heavier, onset, end)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    co = next(i for i, h in enumerate(header) if re.match(r"(from|above) \(°c\)", clean(h).lower()))
+    two = any("lighter row (lb)" == clean(h).lower() for h in header)
+    diffs = [(i, num(re.fullmatch(r"At (-?[\d.]+) °C", clean(h)).group(1))) for i, h in enumerate(header)
+             if re.fullmatch(r"At (-?[\d.]+) °C", clean(h))]
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        if two:
+            light = desc.curve(band, weight_slot(desc, r[column(header, "lighter")]))
+            heavy = desc.curve(band, weight_slot(desc, r[column(header, "heavier")]))
+        else:
+            light, heavy = _row_pair(desc, band, clean(r[column(header, "over")]) + " lb")
+        m = re.fullmatch(r"(-?[\d.]+)(?: \(to (-?[\d.]+)\))?", clean(r[co]))
+        onset, end = num(m.group(1)), (num(m.group(2)) if m.group(2) else None)
+        src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
+        _place(b, band, light, heavy, onset, end, hi, src, places)
+        for i, x in diffs:
+            if clean(r[i]) in _ABSENT:
+                continue
+            b.add("combo", "%s.excess.%s.%s.t%s" % (_pre(b), light, heavy, x), src,
+                  terms=[{"curve": light, "x": x, "weight": "1"}, {"curve": heavy, "x": x, "weight": "-1"}],
+                  value=num(r[i]), tol=dec(2 * F(desc.tol("value"))))
+    if complete:
+        _complete_order(b, places, lo, hi, interpretation)
+    return [p[:5] for p in places]
+
+
+def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
+    """Per band, heavier rows that fall below the next lighter row, apart by
+    ";": "35450 below 35000 lb above 35 °C", "28000 below 27000 and 22000
+    below 21000 above 56 °C": each pair equal at that temperature and the
+    lighter row strictly above from there to hi; every other neighbouring
+    pair keeps its order on [lo, hi] (the listed ones up to their onset, the
+    `free` stretches excepted). Returns the places."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    cl = next(i for i, h in enumerate(header) if i != cb and "below" in h.lower())
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        for part in clean(r[cl]).split(";"):
+            part = part.strip()
+            if not part or part.startswith("none"):
+                continue
+            onset = num(re.search(r"above (-?[\d.]+) °C", part).group(1))
+            for hv, lt in re.findall(r"(\d+) below (\d+)", part):
+                heavy, light = (desc.curve(band, weight_slot(desc, w)) for w in (hv, lt))
+                src = "band %d: %s" % (band, part)
+                _place(b, band, light, heavy, onset, None, hi, src, places)
+                b.add("meet", "%s.meet.%s.%s" % (_pre(b), light, heavy), src, a=light, b=heavy, x=onset,
+                      tol=dec(2 * F(desc.tol("value"))))
+    _complete_order(b, places, lo, hi, interpretation, free)
+    return [p[:5] for p in places]
