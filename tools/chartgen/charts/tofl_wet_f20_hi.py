@@ -102,6 +102,12 @@ def prose(b, t):
         "and 999999 ft from band 13000 give 505694.5 ft before the corrections", procedure="CalcTOFLWetF20",
         inputs={"PressAltFt": "12500", "OATDegC": "15", "GrossWeightLb": "35000"}, output="TOFLWetFt",
         value="505694.5", tol="0.05", interpretation=lower.NO_CORRECTION)
+    table = ad.find(t, "band", "breakpoints used", "last breakpoint")
+    for r in table[2]:  # the band's smallest value, from its row of the band table
+        band = int(ad.clean(r[0]))
+        least = ad.clean(r[ad.column(table[1], "values from")]).split(" to ")[0]
+        ad._value(b, c(band, 16), "-50", least, "band %d: the smallest value, %s ft, the 21000-lb row's at -50 degC" %
+                  (band, least), FT)
     for band in [6000] + DESC.bands:
         add("extreme_at", "smallest.b%05d" % band, "band %d: the smallest value is the 21000-lb row's at -50 degC" %
             band, curve=c(band, 16), which="min", lo="-50", hi="45", at="-50", tol="0")
