@@ -13,7 +13,9 @@
 namespace zarn {
 namespace {
 
-TEST(ContaminatedLandingShipped, ChartsHoldTheirBandsAtTheOffChartMark) {
+// Every chart answers its own bands only; the slush-group charts give figures,
+// the others the off-chart mark.
+TEST(ContaminatedLandingShipped, ChartsHoldTheirBands) {
   ResetState();
   PerformanceState &s = State();
   s.OATDegC = 15;
@@ -21,38 +23,23 @@ TEST(ContaminatedLandingShipped, ChartsHoldTheirBandsAtTheOffChartMark) {
   struct {
     void (*chart)(double);
     double from, to;
+    bool made;
   } charts[] = {
-      {ChartLandDistCntam3Lo, 0, 6000}, {ChartLandDistCntam3Hi, 6000, 10000},
-      {ChartLandDistCntam4Lo, 0, 6000}, {ChartLandDistCntam4Hi, 6000, 10000},
+      {ChartLandDistCntam2Lo, 0, 6000, true},   {ChartLandDistCntam2Hi, 6000, 10000, true},
+      {ChartLandDistCntam3Lo, 0, 6000, false},  {ChartLandDistCntam3Hi, 6000, 10000, false},
+      {ChartLandDistCntam4Lo, 0, 6000, false},  {ChartLandDistCntam4Hi, 6000, 10000, false},
   };
   for (const auto &c : charts) {
-    for (double band = -1000; band <= 11000; band += 1000) {
-      s.ChartResult = 5;
-      c.chart(band);
-      const bool held = band >= c.from && band <= c.to;
-      EXPECT_EQ(s.ChartResult, held ? 999999 : 0) << c.from << " chart, band " << band;
-    }
-  }
-}
-
-TEST(ContaminatedLandingShipped, SlushGroupChartsHoldTheirBandsOnly) {
-  ResetState();
-  PerformanceState &s = State();
-  s.OATDegC = 15;
-  s.GrossWeightLb = 30000;
-  struct {
-    void (*chart)(double);
-    double from, to;
-  } charts[] = {{ChartLandDistCntam2Lo, 0, 6000}, {ChartLandDistCntam2Hi, 6000, 10000}};
-  for (double band = -1000; band <= 11000; band += 500) {
-    for (const auto &c : charts) {
+    for (double band = -1000; band <= 11000; band += 500) {
       s.ChartResult = 5;
       c.chart(band);
       const bool held = band >= c.from && band <= c.to && static_cast<int>(band) % 1000 == 0;
-      if (held)
-        EXPECT_GT(s.ChartResult, 5000) << band;
+      if (!held)
+        EXPECT_EQ(s.ChartResult, 0) << c.from << " chart, band " << band;
+      else if (c.made)
+        EXPECT_TRUE(s.ChartResult > 5000 && s.ChartResult < 12000) << c.from << " chart, band " << band;
       else
-        EXPECT_EQ(s.ChartResult, 0) << band;
+        EXPECT_EQ(s.ChartResult, 999999) << c.from << " chart, band " << band;
     }
   }
   for (double oat : {-60.0, -20.0, 15.0, 45.0}) { // one band 6000 for both charts
