@@ -1,19 +1,231 @@
-"""Wet VR, flaps 0: the tabular statements of its data sheet through the
-sheet adapters (the prose is still to come)."""
+"""Wet VR, flaps 0: the tabular statements through the sheet adapters and
+the prose of the data sheet as statements of the generic kinds; the table
+from the speed designer (chartgen/speed_design.py), seeded from the shipped
+table (or the dry flaps-0 VR table when there is none)."""
+import re
+from fractions import Fraction as F
+
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.sheet import num, piece_coefs, poly, section
 
 DESC = descriptor.load("vr_wet_f00")
+P = DESC.chart
+ALL = DESC.curves()
+RAMP_TOL = "0.0000005"
+
+
+def _cv(band, slot):
+    return DESC.curve(int(band), int(slot))
+
+
+def _band(band):
+    return [_cv(band, s) for s in DESC.slots]
+
+
+def _tol(v):
+    d = len(v.split(".")[1]) if "." in v else 0
+    return "0.%s5" % ("0" * d) if d >= 4 else DESC.tol("value")
+
+
+def _and(text):
+    return [x.strip() for x in re.split(r",\s*|\s+and\s+", ad.clean(text)) if x.strip()]
+
+
+def _poly(text):
+    """A piece as written ("T + 98", "161 + 0.2·T")."""
+    return piece_coefs(poly(re.sub(r"(^|[+-] )T\b", r"\g<1>1·T", ad.clean(text)), "T")[0])
+
+
+def _value(b, curve, x, v, source):
+    """A value; one stated again to more decimals is stated again as such."""
+    x, v = num(x), num(v)
+    sid = "%s.value.%s.t%s" % (P, curve, ad.dec(F(x)))
+    same = next((s for s in b.cat["statements"] if s["id"] == sid), None)
+    if same and F(same["value"]) != F(v) and abs(F(same["value"]) - F(v)) <= F(same["tol"]):
+        b.add("value", sid + ".exact", source, curve=curve, x=x, value=v, tol=_tol(v))
+    else:
+        ad._value(b, curve, x, v, source, _tol(v))
+
+
+def _prose(t):
+    return ad.clean(re.sub(r"\s+", " ", t))
 
 
 def build(doc):
     t = section(doc, DESC.sections[0])
-    b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints", "pieces per slot", "slots with cubic"))
+    b = Builder.for_chart(P)
+    census = ad.find(t, "band", "breakpoints", "pieces per slot", "slots with cubic")
+    ad.census(b, census)
     ad.values(b, ad.find(t, "band", "slot 0", caption="at 15 °C"))
     table = ad.find(t, "T (°C)", "piece")
     band, slot = ad.caption_curve(table[0])
     ad.pieces(b, table, DESC.curve(band, slot))
+    _slopes(b, census)
+    _shape(b, _prose(t))
+    _ends(b, _prose(t))
+    _order(b, _prose(t))
+    _values(b, _prose(t))
     return b.cat
+
+
+def _slopes(b, census):
+    """Lines other than +-0.2 only of the band's listed slopes, each present."""
+    cap, header, rows = census
+    col = ad.column(header, "other line slopes")
+    for r in rows:
+        bd, other = int(ad.clean(r[0])), [num(x) for x in _and(r[col]) if x != "none"]
+        b.add("census", "%s.slopes.b%d" % (P, bd), "band %d: lines of slope +-0.2 and %s" % (bd, r[col]),
+              curves=_band(bd), slopes=["0.2", "-0.2"] + other)
+        if other:
+            b.add("coef_examples", "%s.other_slopes.b%d" % (P, bd), "band %d: lines of slope %s" % (bd, r[col]),
+                  curves=_band(bd), coef="c1", values=other)
+
+
+def _shape(b, t):
+    m = re.search(r"The chart has (\d+) pieces: (\d+) constants, (\d+) lines, (\d+) quadratics and (\d+) cubics", t)
+    b.add("degree_counts", P + ".degrees", m.group(0), curves=ALL,
+          degrees={str(d): int(m.group(d + 2)) for d in range(4)})
+    b.add("census", P + ".max_degree", "no piece has a degree above 3", curves=ALL, max_degree=3, pieces=int(m.group(1)))
+    b.add("census", P + ".whole_constants", "every constant piece is a whole number of knots",
+          curves=ALL, whole_constants=True)
+    m = re.search(r"c3 = (-?[\d.]+) and passes.*?exception is band (\d+) slot (\d+) from (\d+) to (\d+) °C "
+                  r"\(c3 = (-?[\d.]+)", t)
+    odd = _cv(m.group(2), m.group(3))
+    b.add("census", P + ".cubics", "a cubic piece always spans 15 degC, c3 %s or (once) %s" % (m.group(1), m.group(6)),
+          curves=ALL, cubic_span="15", c3_set=[m.group(1), m.group(6)])
+    b.add("census", P + ".cubics_rising", "every cubic but one has c3 = %s" % m.group(1),
+          curves=[c for c in ALL if c != odd], c3_set=[m.group(1)])
+    b.add("piece_span", P + ".cubic_exception", "%s from %s to %s degC: the falling-then-rising cubic"
+          % (odd, m.group(4), m.group(5)), curve=odd, lo=m.group(4), hi=m.group(5), degree=3)
+    b.add("coef_examples", P + ".cubic_exception.c3", "%s: c3 = %s" % (odd, m.group(6)),
+          curves=[odd], coef="c3", values=[m.group(6)])
+    m = re.search(r"spans 10 °C with c2 = ([\d.]+) .*? or 15 °C with c2 = ([\d.]+)", t)
+    b.add("census", P + ".quadratics", "a quadratic piece has c2 = +-%s or +-%s" % m.groups(), curves=ALL,
+          c2_set=[m.group(1), "-" + m.group(1), m.group(2), "-" + m.group(2)])
+    b.add("precision", P + ".precision", "the coefficients are written to a fixed number of digits",
+          curves=ALL, decimals=dict((k, v) for k, v in DESC.precision.items() if k != "c4"))
+    m = re.search(r"meet at every breakpoint to within ([\d.]+) kt; differences above ([\d.]+) kt occur only at (.*?kt\))\.", t)
+    listed = []
+    for at, bd, slots, size in re.findall(r"at (\d+) °C in band (\d+) slots ([\d, and]+?) \(([\d.]+) kt\)", "at " + m.group(3)):
+        # the end lines of slope 0.33333 from there start a little below their knot where c0 is written
+        # to two decimals (116.33): below at 35 degC (x/3 rounds up), above at 25 degC
+        sign = "-" if (F(at) / 3 * 100) - int(F(at) / 3 * 100) >= F(1, 2) else ""
+        listed += [{"curve": _cv(bd, s), "x": at, "step": sign + size} for s in _and(slots)]
+    b.add("census", P + ".steps", m.group(0), curves=ALL,
+          steps={"tol": m.group(2), "listed": listed, "listed_tol": "0.000005"},
+          interpretation="the listed differences are steps of the sign an end line of slope 0.33333 "
+                         "with c0 to two decimals gives there")
+    for bd, x, hi, rest in re.findall(r"band (\d+), (\d+) °C: (.*?)(?=; slots|\.|;)(.*?)(?=band \d+, \d+ °C:|\*End)", t):
+        _ramps(b, bd, x, hi + rest)
+
+
+def _ramps(b, bd, x, text):
+    """The off-grid ramps: "slots A and B follow P and Q from L to X degC and
+    stay at V and W kt above", "... from L degC with no upper bound"."""
+    for slots, ps, lo, hi, stay in re.findall(
+            r"slots? ([\d and]+?) follows? (.+?) from (-?\d+)(?: to (-?\d+))? °C(?: and stays? at ([\d and]+) kt)?", text):
+        for i, s in enumerate(_and(slots)):
+            p = _poly(_and(ps)[i])
+            cv = _cv(bd, s)
+            if hi:
+                b.add("piece_between", "%s.ramp.%s" % (P, cv), "%s: %s from %s to %s degC" % (cv, _and(ps)[i], lo, hi),
+                      curve=cv, lo=lo, hi=hi, coefs=p)
+                b.add("end_piece", "%s.ramp_end.%s" % (P, cv), "%s: %s kt above %s degC" % (cv, _and(stay)[i], hi),
+                      curve=cv, applies="T>=" + hi, coefs={"c0": _and(stay)[i]})
+            else:
+                b.add("end_piece", "%s.ramp.%s" % (P, cv), "%s: %s from %s degC, no upper bound" % (cv, _and(ps)[i], lo),
+                      curve=cv, applies="T>=" + lo, coefs=p)
+    for v, at in re.findall(r"([\d and]+) kt at (\d+) °C", text):
+        m = re.search(r"slots ([\d and]+) follow", text)
+        for s, val in zip(_and(re.findall(r"slots ([\d and]+?) follow", text)[-1]), _and(v)):
+            _value(b, _cv(bd, s), at, val, "band %s slot %s at %s degC" % (bd, s, at))
+
+
+def _ends(b, t):
+    m = re.search(r"The first piece is a constant in every curve but four: (.*?)\. ", t)
+    sloped = []
+    for bd, slots, p, x in re.findall(r"band (\d+) slots? ([\d and]+) \(([^)]*?) below (-?\d+) °C\)", m.group(1)):
+        for s in _and(slots):
+            sloped.append(_cv(bd, s))
+            b.add("end_piece", "%s.first.%s" % (P, sloped[-1]), "%s: %s below %s degC" % (sloped[-1], p, x),
+                  curve=sloped[-1], applies="T<" + x, coefs=_poly(p))
+    b.add("census", P + ".first_constant", "the first piece is constant in every curve but four", curves=ALL,
+          cold_sloped=sloped)
+    for part in re.findall(r"(?:Two of these fall|The end lines that start coldest are): (.*?)\.(?: |$)", t) + \
+            re.findall(r"The end lines that start coldest are (.*?)(?:;|\.)", t):
+        for bd, slots, ps, x in re.findall(r"band (\d+) slots? ([\d and]+) \(([^)]*?) from (-?\d+) °C\)", part):
+            for s, p in zip(_and(slots), _and(ps)):
+                cv = _cv(bd, s)
+                b.add("end_piece", "%s.last.%s" % (P, cv), "%s: %s from %s degC" % (cv, p, x), curve=cv,
+                      applies="T>=" + x, coefs=_poly(p))
+
+
+def _order(b, t):
+    """Lighter rows not above heavier ones (by more than the stated
+    tolerance) below each band's onset, and the named pairs above from it."""
+    tol = re.search(r"no lighter row exceeds a heavier one by more than ([\d.]+) kt", t).group(1)
+    m = re.search(r"next heavier row is, per band \(the two slots in brackets\): (.*?)\. Below", t)
+    for bd, x, pairs in re.findall(r"(\d+) ft: (-?\d+) °C \(([^)]*)\)", m.group(1)):
+        rows = _band(bd)
+        for hv, lt in zip(rows, rows[1:]):
+            b.add("order", "%s.order.%s.%s" % (P, hv, lt), "band %s: %s not below %s below %s degC" % (bd, hv, lt, x),
+                  upper=hv, lower=lt, lo="-60", hi=x, margin="-" + tol,
+                  interpretation="a lighter row above a heavier one by more than %s kt only from the onset" % tol)
+        for lt, hv in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs):
+            b.add("above", "%s.onset.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s from %s degC"
+                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), x=ad.dec(F(x) + F(1, 2)),
+                  interpretation="from the onset: half a degree above it the lighter row is higher")
+        most = re.search(r"by at most ([\d.]+) kt and only up to (-?\d+) °C", pairs)
+        if most:
+            lt, hv = re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs)[0]
+            b.add("order", "%s.onset_most.b%s" % (P, bd), "band %s: slot %s over slot %s by at most %s kt"
+                  % (bd, lt, hv, most.group(1)), upper=_cv(bd, hv), lower=_cv(bd, lt), lo=x, hi=most.group(2),
+                  margin="-" + most.group(1))
+            b.add("order", "%s.onset_end.b%s" % (P, bd), "band %s: slot %s over slot %s only up to %s degC"
+                  % (bd, lt, hv, most.group(2)), upper=_cv(bd, hv), lower=_cv(bd, lt), lo=most.group(2), hi="60",
+                  margin="-" + tol)
+
+
+def _values(b, t):
+    m = re.search(r"from (-?\d+) to (-?\d+) °C every value lies between (\d+) kt \(band (\d+) slot (\d+) at (-?\d+) °C\) "
+                  r"and (\d+) kt \(band (\d+) slot (\d+) at (-?\d+) °C\)", t)
+    lo, hi, vmin, b1, s1, x1, vmax, b2, s2, x2 = m.groups()
+    b.add("value_extent", P + ".extent", m.group(0), curves=ALL, lo=lo, hi=hi, min=vmin, max=vmax)
+    _value(b, _cv(b1, s1), x1, vmin, "band %s slot %s at %s degC, the lowest value" % (b1, s1, x1))
+    _value(b, _cv(b2, s2), x2, vmax, "band %s slot %s at %s degC, the highest value" % (b2, s2, x2))
+    m = re.search(r"lies ([\d.]+) kt below the whole knot shown .*?this holds for (.*?)\.", t)
+    for bd, slots in re.findall(r"band (\d+) slots? ([\d and]+?)(?=,|$| and band)", m.group(2)):
+        for s in _and(slots):
+            cv = _cv(bd, s)
+            whole = next(x["value"] for x in b.cat["statements"] if x["id"] == "%s.value.%s.t15" % (P, cv))
+            b.add("value", "%s.cubic15.%s" % (P, cv), "%s at 15 degC: a cubic in force, %s kt below %s"
+                  % (cv, m.group(1), whole), curve=cv, x="15", value=ad.dec(F(whole) - F(m.group(1))), tol=RAMP_TOL)
+    m = re.search(r"every slot is constant below (-?\d+) °C, so its row at (-?\d+) °C equals its row at (-?\d+) °C", t)
+    for cv in _band(0):
+        v = next(x["value"] for x in b.cat["statements"] if x["id"] == "%s.value.%s.t%s" % (P, cv, m.group(3)))
+        _value(b, cv, m.group(2), v, "%s at %s degC, as at %s degC" % (cv, m.group(2), m.group(3)))
+    m = re.search(r"At (-?\d+) °C, the band's highest breakpoint, band (\d+) gives ([\d ]+)\.", t)
+    for s, v in zip(DESC.slots, m.group(3).split()):
+        _value(b, _cv(m.group(2), s), m.group(1), v, "band %s at %s degC, slot %d" % (m.group(2), m.group(1), s))
+    edge = t[t.index("Edge cases worth testing"):]
+    for bd, s, x, v, below in re.findall(r"band (\d+) slot (\d+) at (-?[\d.]+) °C is (\d+(?:\.\d+)?)(?:, not (\d+(?:\.\d+)?))?", edge):
+        _value(b, _cv(bd, s), x, v, "band %s slot %s at %s degC" % (bd, s, x))
+        if below:
+            b.add("breakpoint", "%s.bp.%s.t%s" % (P, _cv(bd, s), x), "band %s slot %s: %s, not %s, at %s degC"
+                  % (bd, s, v, below, x), curve=_cv(bd, s), x=x, below=below, above=v, tol=_tol(v))
+    vals = r"((?:\d+(?:\.\d+)?)(?:(?:, | and )\d+(?:\.\d+)?)*) kt at (-?\d+(?:\.\d+)?) °C"
+    for bd, slots, rest in re.findall(r"band (\d+) slots? ((?:\d+(?: and )?)+) (?:is|are) (.*?)(?=; |\. |$)", edge):
+        for vs, x in re.findall(vals, rest):
+            for s, v in zip(_and(slots), _and(vs)):
+                _value(b, _cv(bd, s), x, v, "band %s slot %s at %s degC" % (bd, s, x))
+    for clause in re.findall(r"band \d+ (?:at -?[\d.]+ °C )?gives .*?(?=; |\. |$)", edge):
+        bd = re.match(r"band (\d+)", clause).group(1)
+        x_all = re.match(r"band \d+ at (-?[\d.]+) °C", clause)
+        for vs, slots, x in re.findall(r"((?:[\d.]+(?:, | and )?)+) kt in slots? ((?:\d+(?:, | and )?)+?)(?: at (-?[\d.]+) °C)?(?=, and |,| and \d|$)", clause.rstrip(".")):
+            x = x or (x_all.group(1) if x_all else None)
+            if x is None:
+                x = re.search(r"at (-?[\d.]+) °C", clause[clause.index(vs):]).group(1)
+            for s, v in zip(_and(slots), _and(vs)):
+                _value(b, _cv(bd, s), x, v, "band %s slot %s at %s degC" % (bd, s, x))
