@@ -6,7 +6,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
-from chartgen import descriptor
+from chartgen import descriptor, speed_cells, speed_design
 from chartgen.catalogue import Builder
 from chartgen.sheet import num, piece_coefs, poly, section
 
@@ -14,6 +14,7 @@ DESC = descriptor.load("vr_wet_f00")
 P = DESC.chart
 ALL = DESC.curves()
 RAMP_TOL = "0.0000005"
+WORDS = "no one two three four five six seven eight nine ten".split()
 
 
 def _cv(band, slot):
@@ -95,15 +96,27 @@ def _shape(b, t):
     odd = _cv(m.group(2), m.group(3))
     b.add("census", P + ".cubics", "a cubic piece always spans 15 degC, c3 %s or (once) %s" % (m.group(1), m.group(6)),
           curves=ALL, cubic_span="15", c3_set=[m.group(1), m.group(6)])
-    b.add("census", P + ".cubics_rising", "every cubic but one has c3 = %s" % m.group(1),
-          curves=[c for c in ALL if c != odd], c3_set=[m.group(1)])
-    b.add("piece_span", P + ".cubic_exception", "%s from %s to %s degC: the falling-then-rising cubic"
-          % (odd, m.group(4), m.group(5)), curve=odd, lo=m.group(4), hi=m.group(5), degree=3)
+    voc = DESC.data["vocabulary"]
+    rows = {}
+    for g in DESC.grid:
+        c0, c1, c2, c3 = speed_cells.cubic_step(g + F(voc["cubic"]["span"]) / 2, 0, 1, voc)
+        rows[ad.dec(g + F(voc["cubic"]["span"]) / 2)] = [ad.dec(c2), ad.dec(c1), ad.dec(c0)]
+    b.add("census", P + ".cubics_rising", "every cubic but one has c3 = %s and passes through v, v + 1, v + 1, v + 2"
+          % m.group(1), curves=[c for c in ALL if c != odd], c3_set=[m.group(1)],
+          cubic_table={"c3": m.group(1), "rows": rows})
+    knots = re.search(r"\(c3 = -?[\d.]+, points ([v\d ,+-]+)\)", t).group(1)
+    b.add("piece_span", P + ".cubic_exception", "%s from %s to %s degC: the cubic through %s"
+          % (odd, m.group(4), m.group(5), knots), curve=odd, lo=m.group(4), hi=m.group(5), degree=3,
+          element={"knots": [int(k.replace("v", "0").replace(" ", "").replace("0+", "").replace("0-", "-") or 0)
+                             for k in knots.split(",")]})
     b.add("coef_examples", P + ".cubic_exception.c3", "%s: c3 = %s" % (odd, m.group(6)),
           curves=[odd], coef="c3", values=[m.group(6)])
-    m = re.search(r"spans 10 °C with c2 = ([\d.]+) .*? or 15 °C with c2 = ([\d.]+)", t)
-    b.add("census", P + ".quadratics", "a quadratic piece has c2 = +-%s or +-%s" % m.groups(), curves=ALL,
-          c2_set=[m.group(1), "-" + m.group(1), m.group(2), "-" + m.group(2)])
+    m = re.search(r"spans (\d+) °C with c2 = ([\d.]+) .*? or (\d+) °C with c2 = ([\d.]+) .*?; (\w+) of them have "
+                  r"the opposite sign", t)
+    b.add("census", P + ".quadratics", m.group(0), curves=ALL,
+          quadratic_rule={"spans": {m.group(1): m.group(2), m.group(3): m.group(4)}, "bumps": [],
+                          "bump_count": WORDS.index(m.group(5).lower())},
+          interpretation="the places of the bumps are ours (written from the table)")
     b.add("precision", P + ".precision", "the coefficients are written to a fixed number of digits",
           curves=ALL, decimals=dict((k, v) for k, v in DESC.precision.items() if k != "c4"))
     m = re.search(r"meet at every breakpoint to within ([\d.]+) kt; differences above ([\d.]+) kt occur only at (.*?kt\))\.", t)
@@ -229,3 +242,20 @@ def _values(b, t):
                 x = re.search(r"at (-?[\d.]+) °C", clause[clause.index(vs):]).group(1)
             for s, v in zip(_and(slots), _and(vs)):
                 _value(b, _cv(bd, s), x, v, "band %s slot %s at %s degC" % (bd, s, x))
+
+
+DRY = "takeoff_charts/mdl_to_flaps00/vr_table.inc"
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near the dry flaps-0 VR table when none is shipped)."""
+    import os
+    from chartgen import catalogue
+    seed = speed_design.shipped(DESC.output)
+    if len(seed) < len(ALL) or os.environ.get("ZARN_SEED_DRY"):
+        seed = speed_design.shipped(DRY)
+    table = speed_design.design(DESC, cat, seed)
+    speed_design.into_catalogue(cat, table, DESC.sum_order)
+    catalogue.save(cat)
+    return speed_design.literals(cat, table)
