@@ -13,7 +13,7 @@ namespace {
 
 TEST(ChartVRWetF00, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_wet_f00", {VRWetF00Curves(), {}, {}}); }
 
-TEST(ChartVRWetF00, BandNotHeldWritesNoSlotAndGivesZero) {
+TEST(ChartVRWetF00, OnlyAHeldBandWritesTheSlots) {
   for (double band : {500.0, 999.9999, -1000.0, 15000.0}) {
     SCOPED_TRACE(band);
     ResetState();
@@ -26,6 +26,13 @@ TEST(ChartVRWetF00, BandNotHeldWritesNoSlotAndGivesZero) {
     for (double v : State().ChartSlot)
       EXPECT_EQ(v, -7);
   }
+  // A held band rewrites every slot, whatever an earlier chart left there.
+  ResetState();
+  State().ChartSlot.fill(-7);
+  State().OATDegC = 15;
+  ChartVRWetF00(3000);
+  for (double v : State().ChartSlot)
+    EXPECT_GT(v, 100);
 }
 
 TEST(CalcVRWetF00, GivesTheStatedValuesAt15DegC) {
