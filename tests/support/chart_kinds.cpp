@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -199,6 +200,575 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   }
   if (std::fabs(best - Num(s["value"])) > Num(s["tol"]) || where != Num(s["x"]))
     return "largest " + Str(best) + " at " + Str(where);
+  return "";
+}
+
+// --- against another chart: shares --------------------------------------------------
+
+// This chart's curve and the compared one of an entry of "curves": a name
+// stands for the curve of that name in both, a pair names the two.
+std::pair<std::string, std::string> Compared(const json &c) {
+  if (c.is_string())
+    return {c.get<std::string>(), c.get<std::string>()};
+  return {c[0].get<std::string>(), c[1].get<std::string>()};
+}
+
+struct Term {
+  const Curve *curve;
+  double weight;
+};
+
+double PieceValue(const Piece &p, double x);
+size_t BpIndex(const Curve &c, double x);
+
+// The coefficients of the sum of weight · piece at x.
+Piece Sum(const std::vector<Term> &terms, double x) {
+  Piece p{0, 0, 0, 0, 0};
+  for (const Term &t : terms) {
+    const Piece &q = PieceAt(*t.curve, x);
+    p = {p.c0 + t.weight * q.c0, p.c1 + t.weight * q.c1, p.c2 + t.weight * q.c2, p.c3 + t.weight * q.c3,
+         p.c4 + t.weight * q.c4};
+  }
+  return p;
+}
+
+// lo, hi and every breakpoint of the terms between them, ascending.
+std::vector<double> Cuts(const std::vector<Term> &terms, double lo, double hi) {
+  std::vector<double> cuts{lo, hi};
+  for (const Term &t : terms)
+    for (double x : t.curve->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  return cuts;
+}
+
+// Least over [lo, hi] of the sum of weight · curve: on each stretch where
+// every term keeps one piece the sum is one polynomial, least at an end or
+// its vertex (sampled finely above degree 2, as the generator's verifier).
+double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
+  if (lo == hi) {
+    double v = 0;
+    for (const Term &t : terms)
+      v += t.weight * EvaluateCurve(*t.curve, lo);
+    return v;
+  }
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
+  double worst = 1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    if (!(b > a))
+      continue;
+    std::vector<const Piece *> pieces;
+    for (const Term &t : terms)
+      pieces.push_back(&PieceAt(*t.curve, (a + b) / 2));
+    const Piece p = Sum(terms, (a + b) / 2); // the sum's coefficients: where to look
+    std::vector<double> xs{a, b};
+    if (p.c3 != 0 || p.c4 != 0) {
+      for (int k = 1; k < 400; ++k)
+        xs.push_back(a + (b - a) * k / 400);
+    } else if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b) {
+      xs.push_back(-p.c1 / (2 * p.c2));
+    }
+    for (double x : xs) { // each term as the evaluator gives it
+      double v = 0;
+      for (size_t k = 0; k < terms.size(); ++k)
+        v += terms[k].weight * PieceValue(*pieces[k], x);
+      worst = std::min(worst, v);
+    }
+  }
+  return worst;
+}
+
+// This chart's curve as a percentage of the compared curve of "chart",
+// within [min, max] at every step from lo to hi, or, without a step,
+// everywhere on [lo, hi]. With tol, min and max are the least and greatest
+// share to within tol: none passes them by more, each is reached.
+std::string CrossRatio(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9; // relative: the shares of double evaluations
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const bool stated = s.contains("tol");
+  const double tol = stated ? Num(s["tol"]) : 0;
+  std::vector<std::pair<const Curve *, const Curve *>> pairs;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    pairs.push_back({&Of(proof, mine), &OtherOf(proof, s, theirs)});
+  }
+  if (s.contains("step")) {
+    double mn = 1e300, mx = -1e300;
+    for (const auto &[mine, theirs] : pairs)
+      for (double t : Steps(lo, hi, true, Num(s["step"]))) {
+        if (!(EvaluateCurve(*theirs, t) > 0))
+          return "a compared value not above zero";
+        const double share = EvaluateCurve(*mine, t) / EvaluateCurve(*theirs, t) * 100;
+        mn = std::min(mn, share);
+        mx = std::max(mx, share);
+      }
+    const double e = kRound * 100;
+    const bool ok = (!s.contains("min") || (mn >= Num(s["min"]) - tol - e && (!stated || mn <= Num(s["min"]) + tol + e))) &&
+                    (!s.contains("max") || (mx <= Num(s["max"]) + tol + e && (!stated || mx >= Num(s["max"]) - tol - e)));
+    return ok ? "" : "shares " + Str(mn) + " .. " + Str(mx) + " %";
+  }
+  for (const auto &[mine, theirs] : pairs)
+    if (LeastOf({{theirs, 1}}, lo, hi) <= 0)
+      return "the compared curve is not above zero";
+  for (const auto &[key, sign] : {std::pair{"min", 1.0}, std::pair{"max", -1.0}}) {
+    if (!s.contains(key))
+      continue;
+    const double bound = Num(s[key]) - sign * tol, reach = Num(s[key]) + sign * tol;
+    bool reached = false;
+    for (const auto &[mine, theirs] : pairs) {
+      const double scale = kRound * std::fabs(EvaluateCurve(*theirs, lo));
+      if (LeastOf({{mine, sign}, {theirs, -sign * bound / 100}}, lo, hi) < -scale)
+        return std::string("passes the ") + key + " share";
+      reached = reached || LeastOf({{mine, sign}, {theirs, -sign * reach / 100}}, lo, hi) <= scale;
+    }
+    if (stated && !reached)
+      return std::string("the ") + key + " share is not reached";
+  }
+  return "";
+}
+
+// d = the compared curve of "chart" less this chart's curve, at every step
+// from lo to hi: within [min, max] (each optional, widened by tol) but at
+// the places of "outside" ({curve, x}, or {curve}: any place of it), where d
+// lies outside them and within the entry's own min and max when given;
+// exactly the listed places lie outside (a curve-wide entry at one place at
+// least). With "equal", exactly there |d| <= tol. least and greatest (a
+// value, within tol, or [lo, hi]): the least and greatest d of the others;
+// greatest_on: every place of the greatest (within tol) on those curves.
+std::string CrossBetween(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
+  auto inside = [tol](double d, const json &e) {
+    return (!e.contains("min") || d >= Num(e["min"]) - tol) && (!e.contains("max") || d <= Num(e["max"]) + tol);
+  };
+  using Place = std::pair<std::string, std::optional<double>>;
+  auto place = [](const json &e) {
+    return Place{e["curve"].get<std::string>(), e.contains("x") ? std::optional(Num(e["x"])) : std::nullopt};
+  };
+  const json listed = s.value("outside", json::array());
+  std::map<Place, const json *> outside;
+  for (const auto &e : listed)
+    outside[place(e)] = &e;
+  std::set<Place> equal, found;
+  for (const auto &e : s.value("equal", json::array()))
+    equal.insert(place(e));
+  std::vector<double> ordinary;
+  std::vector<std::string> where; // the curve of each ordinary place
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const Curve &m = Of(proof, mine), &o = OtherOf(proof, s, theirs);
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      const double d = EvaluateCurve(o, t) - EvaluateCurve(m, t);
+      const std::string at = mine + " at " + Str(t) + ": " + Str(d);
+      const Place here{mine, t}, anywhere{mine, std::nullopt};
+      if (s.contains("equal")) {
+        const bool listed = equal.count(here) || equal.count(anywhere);
+        if (listed != (std::fabs(d) <= tol))
+          return at + (listed ? ", listed equal" : ", equal");
+        if (listed)
+          continue;
+      }
+      const auto e = outside.count(here) ? outside.find(here) : outside.find(anywhere);
+      if (inside(d, s)) {
+        if (outside.count(here))
+          return at + ", listed outside";
+        ordinary.push_back(d);
+        where.push_back(mine);
+      } else if (e == outside.end() || !inside(d, *e->second)) {
+        return at;
+      } else {
+        found.insert(e->first);
+      }
+    }
+  }
+  if (found.size() != outside.size())
+    return "a listed place is never outside";
+  for (const char *name : {"least", "greatest"}) {
+    if (!s.contains(name))
+      continue;
+    if (ordinary.empty())
+      return std::string("no place for the ") + name + " difference";
+    const double v = name[0] == 'l' ? *std::min_element(ordinary.begin(), ordinary.end())
+                                    : *std::max_element(ordinary.begin(), ordinary.end());
+    const json &want = s[name];
+    if (want.is_array() ? v < Num(want[0]) - kRound || v > Num(want[1]) + kRound : std::fabs(v - Num(want)) > tol)
+      return std::string(name) + " " + Str(v);
+  }
+  if (s.contains("greatest_on") && !ordinary.empty()) {
+    const double top = *std::max_element(ordinary.begin(), ordinary.end());
+    const std::set<std::string> on = s["greatest_on"];
+    for (size_t i = 0; i < ordinary.size(); ++i)
+      if (ordinary[i] >= top - tol && !on.count(where[i]))
+        return "the greatest difference also on " + where[i];
+  }
+  return "";
+}
+
+// --- crossings of a level, extremes, differences -----------------------------------------
+
+struct Stretch {
+  double a, b;
+  Piece p;
+};
+
+// The pieces on [lo, hi] of an entry of "curves": a curve (less the curve of
+// that name of "chart", when given) or a pair [a, b], a less b (b of "chart"
+// when given); its slope with of: slope.
+std::vector<Stretch> Quantity(const json &s, const ChartProof &proof, const json &e) {
+  const bool other = s.contains("chart");
+  std::vector<Term> terms;
+  if (e.is_string()) {
+    terms.push_back({&Of(proof, e), 1});
+    if (other)
+      terms.push_back({&OtherOf(proof, s, e.get<std::string>()), -1});
+  } else {
+    terms.push_back({&Of(proof, e[0]), 1});
+    terms.push_back({other ? &OtherOf(proof, s, e[1].get<std::string>()) : &Of(proof, e[1]), -1});
+  }
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
+  std::vector<Stretch> out;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    if (!(cuts[i + 1] > cuts[i]))
+      continue;
+    Piece p = Sum(terms, (cuts[i] + cuts[i + 1]) / 2);
+    if (s.value("of", "value") == "slope")
+      p = {p.c1, 2 * p.c2, 3 * p.c3, 4 * p.c4, 0};
+    out.push_back({cuts[i], cuts[i + 1], p});
+  }
+  return out;
+}
+
+int DegreeOf(const Piece &p);
+
+// Points of [a, b] where p may take its extremes: the ends, the roots of its
+// slope up to degree 3, a sample of 400 above.
+std::vector<double> Critical(const Piece &p, double a, double b) {
+  std::vector<double> xs{a, b};
+  const int d = DegreeOf(p);
+  if (d == 2) {
+    xs.push_back(-p.c1 / (2 * p.c2));
+  } else if (d == 3) {
+    const double qa = 3 * p.c3, qb = 2 * p.c2, qc = p.c1, disc = qb * qb - 4 * qa * qc;
+    if (disc >= 0)
+      xs.insert(xs.end(), {(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)});
+  } else if (d > 3) {
+    for (int k = 1; k < 400; ++k)
+      xs.push_back(a + (b - a) * k / 400);
+  }
+  std::erase_if(xs, [a, b](double x) { return x < a || x > b; });
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+double MinOn(const Piece &p, double a, double b) {
+  double v = 1e300;
+  for (double x : Critical(p, a, b))
+    v = std::min(v, Value(p, x));
+  return v;
+}
+
+// The first x of [a, b] with q(x) >= 0: exact for a line, else a sample of
+// 400 and the vertex of a quadratic, then halving to about 1e-12.
+std::optional<double> FirstReach(const Piece &q, double a, double b) {
+  if (Value(q, a) >= 0)
+    return a;
+  const int d = DegreeOf(q);
+  if (d == 0)
+    return std::nullopt;
+  if (d == 1) {
+    const double x = -q.c0 / q.c1;
+    return x > a && x <= b ? std::optional(x) : std::nullopt;
+  }
+  std::vector<double> xs;
+  for (int k = 1; k <= 400; ++k)
+    xs.push_back(a + (b - a) * k / 400);
+  if (d == 2 && -q.c1 / (2 * q.c2) > a && -q.c1 / (2 * q.c2) < b)
+    xs.push_back(-q.c1 / (2 * q.c2));
+  std::sort(xs.begin(), xs.end());
+  double prev = a;
+  for (double x : xs) {
+    if (Value(q, x) >= 0) {
+      double lo = prev, hi = x;
+      for (int k = 0; k < 45; ++k) {
+        const double m = (lo + hi) / 2;
+        (Value(q, m) >= 0 ? hi : lo) = m;
+      }
+      return hi;
+    }
+    prev = x;
+  }
+  return std::nullopt;
+}
+
+// q - level, turned so that "beyond the level" is positive.
+Piece Beyond(Piece p, double level, double sign) {
+  return {sign * (p.c0 - level), sign * p.c1, sign * p.c2, sign * p.c3, sign * p.c4};
+}
+
+// The first temperature of [lo, hi] at which one of the curves (a curve or a
+// difference, its value or its slope) reaches the level going up or down is
+// at, within tol, and on "curve" when named; with latest, every one reaches
+// it and the last of them to do so is meant; with stays, that curve stays at
+// or beyond the level from there to hi.
+std::string LevelCrossing(const json &s, const ChartProof &proof) {
+  const double level = s.contains("level") ? Num(s["level"]) : 0;
+  const double sign = s.value("direction", "up") == "up" ? 1 : -1;
+  const double late = s.value("latest", false) ? 1 : -1;
+  std::optional<double> best;
+  const json *first = nullptr;
+  for (const auto &e : s["curves"]) {
+    std::optional<double> x;
+    for (const Stretch &st : Quantity(s, proof, e))
+      if ((x = FirstReach(Beyond(st.p, level, sign), st.a, st.b)))
+        break;
+    if (!x && late > 0)
+      return "a curve never reaches the level";
+    if (x && (!best || late * (*x - *best) > 0)) {
+      best = x;
+      first = &e;
+    }
+  }
+  if (!best)
+    return "nothing reaches the level";
+  const std::string name = first->is_string() ? first->get<std::string>() : (*first)[0].get<std::string>();
+  if (std::fabs(*best - Num(s["at"])) > Num(s["tol"]) + 1e-9 || s.value("curve", name) != name)
+    return "first at " + Str(*best) + " on " + name;
+  if (s.value("stays", false))
+    for (const Stretch &st : Quantity(s, proof, *first))
+      if (st.b > *best && MinOn(Beyond(st.p, level, sign), std::max(st.a, *best), st.b) < -1e-9)
+        return name + " leaves the level again after " + Str(*best);
+  return "";
+}
+
+// The greatest (which: max) or least (min) value of the curve on [lo, hi]
+// lies at "at" within tol (the first such place); with value, within value_tol.
+std::string ExtremeAt(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const double sign = s["which"] == "max" ? 1 : -1, lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<double> cuts{lo, hi};
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double at = lo, best = -1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const Piece &p = PieceAt(c, (cuts[i] + cuts[i + 1]) / 2);
+    for (double x : Critical(p, cuts[i], cuts[i + 1]))
+      if (sign * Value(p, x) > best + 1e-9) {
+        best = sign * Value(p, x);
+        at = x;
+      }
+  }
+  const bool ok = std::fabs(at - Num(s["at"])) <= Num(s["tol"]) + 1e-9 &&
+                  (!s.contains("value") || std::fabs(sign * best - Num(s["value"])) <= Num(s["value_tol"]) + 1e-9);
+  return ok ? "" : s["which"].get<std::string>() + " " + Str(sign * best) + " at " + Str(at);
+}
+
+// a less b (b of "chart" when given) is the polynomial coefs within tol everywhere on [lo, hi].
+std::string DifferenceIs(const json &s, const ChartProof &proof) {
+  const Piece want = Coefs(s["coefs"]);
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const Stretch &st : Quantity(s, proof, json::array({s["a"], s["b"]}))) {
+    const Piece d{st.p.c0 - want.c0, st.p.c1 - want.c1, st.p.c2 - want.c2, st.p.c3 - want.c3, st.p.c4 - want.c4};
+    const Piece neg{-d.c0, -d.c1, -d.c2, -d.c3, -d.c4};
+    if (MinOn(d, st.a, st.b) < -tol || MinOn(neg, st.a, st.b) < -tol)
+      return "off the polynomial on [" + Str(st.a) + ", " + Str(st.b) + "]";
+  }
+  return "";
+}
+
+// --- whole values on a grid -----------------------------------------------------------------
+
+// Each curve a whole multiple of unit (default 1), within tol, at every
+// multiple of step in its range (lo to hi, else its own lowest to highest
+// breakpoint), at each temperature of "at", and with breakpoints at each of
+// its breakpoints in range; with both_sides, where such a place is a
+// breakpoint, the piece below it too. Exactly the exceptions are not.
+std::string WholeGrid(const json &s, const ChartProof &proof) {
+  const double unit = s.contains("unit") ? Num(s["unit"]) : 1, tol = Num(s["tol"]) + 1e-9;
+  std::set<std::pair<std::string, double>> want, got;
+  for (const auto &e : s.value("exceptions", json::array()))
+    want.insert({e[0].get<std::string>(), Num(e[1])});
+  auto whole = [unit, tol](double v) { return std::fabs(v / unit - std::round(v / unit)) * unit <= tol; };
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    double r0 = 1, r1 = 0;
+    if (s.contains("lo")) {
+      r0 = Num(s["lo"]);
+      r1 = Num(s["hi"]);
+    } else if (!c.bp.empty()) {
+      r0 = c.bp.front();
+      r1 = c.bp.back();
+    }
+    std::set<double> xs;
+    for (const auto &x : s.value("at", json::array()))
+      xs.insert(Num(x));
+    if (s.contains("step") && r0 <= r1) {
+      const double step = Num(s["step"]);
+      for (double k = std::ceil(r0 / step - 1e-9); k * step <= r1 + 1e-9; ++k)
+        xs.insert(k * step);
+    }
+    if (s.value("breakpoints", false))
+      for (double b : c.bp)
+        if (b >= r0 && b <= r1)
+          xs.insert(b);
+    for (double x : xs) {
+      bool ok = whole(EvaluateCurve(c, x));
+      const size_t i = BpIndex(c, x);
+      if (s.value("both_sides", false) && i < c.bp.size())
+        ok = ok && whole(PieceValue(c.pieces[i], x));
+      if (!ok)
+        got.insert({id.get<std::string>(), x});
+    }
+  }
+  if (got == want)
+    return "";
+  for (const auto &[id, x] : got)
+    if (!want.count({id, x}))
+      return id + " not whole at " + Str(x);
+  return "a listed place is whole";
+}
+
+// --- the same curves ------------------------------------------------------------------------
+
+bool Identical(const Curve &a, const Curve &b) {
+  return std::equal(a.bp.begin(), a.bp.end(), b.bp.begin(), b.bp.end()) &&
+         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(), Same);
+}
+
+// The greatest |a - b| on [lo, hi].
+double Apart(const Curve &a, const Curve &b, double lo, double hi) {
+  return -std::min(LeastOf({{&a, 1}, {&b, -1}}, lo, hi), LeastOf({{&b, 1}, {&a, -1}}, lo, hi));
+}
+
+// Pairs of curves (a pair of this chart's curves when no chart is named; a
+// third element names the pair's own chart) identical: the same breakpoints and pieces. A pair with spans ({curve, lo,
+// hi, max}, by its first curve) differs only there: one polynomial
+// everywhere else, not one somewhere in each span, at most max apart there.
+// With count (n or [least, most]) only so many of the other pairs are
+// identical, exactly the listed ones when given; within {lo, hi, max}: the
+// pairs not identical at most max apart on [lo, hi].
+std::string SameCurves(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const bool other = s.contains("chart");
+  const json spans = s.value("spans", json::array());
+  std::vector<std::string> same;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
+    std::vector<const json *> own;
+    for (const auto &e : spans)
+      if (e["curve"] == mine)
+        own.push_back(&e);
+    if (own.empty()) {
+      if (Identical(a, b)) {
+        same.push_back(mine);
+      } else if (!s.contains("count")) {
+        return mine + " differs from " + theirs;
+      } else if (s.contains("within")) {
+        const json &w = s["within"];
+        if (Apart(a, b, Num(w["lo"]), Num(w["hi"])) > Num(w["max"]) + kRound)
+          return mine + " and " + theirs + " further apart";
+      }
+      continue;
+    }
+    std::vector<double> cuts(a.bp.begin(), a.bp.end());
+    cuts.insert(cuts.end(), b.bp.begin(), b.bp.end());
+    for (const json *e : own)
+      cuts.insert(cuts.end(), {Num((*e)["lo"]), Num((*e)["hi"])});
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::set<const json *> differ;
+    for (size_t i = 0; i <= cuts.size(); ++i) { // the stretches between the cuts and the two unbounded ends
+      const bool bounded = i > 0 && i < cuts.size();
+      const double m = i == 0 ? cuts.front() - 1 : i == cuts.size() ? cuts.back() + 1 : (cuts[i - 1] + cuts[i]) / 2;
+      if (Same(PieceAt(a, m), PieceAt(b, m)))
+        continue;
+      const auto e = std::find_if(own.begin(), own.end(), [&](const json *e) {
+        return bounded && Num((*e)["lo"]) <= cuts[i - 1] && cuts[i] <= Num((*e)["hi"]);
+      });
+      if (e == own.end())
+        return mine + " differs from " + theirs + " outside its spans, near " + Str(m);
+      differ.insert(*e);
+    }
+    for (const json *e : own) {
+      if (!differ.count(e))
+        return mine + " the same as " + theirs + " on a listed span";
+      if (e->contains("max") && Apart(a, b, Num((*e)["lo"]), Num((*e)["hi"])) > Num((*e)["max"]) + kRound)
+        return mine + " further from " + theirs + " on its span";
+    }
+  }
+  if (s.contains("count")) {
+    const json &n = s["count"];
+    const size_t least = n.is_array() ? n[0].get<size_t>() : n.get<size_t>();
+    const size_t most = n.is_array() ? n[1].get<size_t>() : least;
+    if (same.size() < least || same.size() > most)
+      return std::to_string(same.size()) + " identical";
+    if (s.contains("listed")) {
+      std::vector<std::string> want = s["listed"];
+      std::sort(want.begin(), want.end());
+      std::sort(same.begin(), same.end());
+      if (want != same)
+        return "other curves identical";
+    }
+  }
+  return "";
+}
+
+// --- spreads and common values ------------------------------------------------------------------
+
+// The greatest spread (highest less lowest curve at one temperature) on [lo, hi].
+double Widest(const json &curves, const ChartProof &proof, double lo, double hi) {
+  double w = -1e300;
+  for (const auto &a : curves)
+    for (const auto &b : curves)
+      if (a != b)
+        w = std::max(w, -LeastOf({{&Of(proof, b), 1}, {&Of(proof, a), -1}}, lo, hi));
+  return w;
+}
+
+// The curves within max of one another everywhere on [lo, hi]; with min, by
+// at least that somewhere; with beyond (eps), by more than max somewhere on
+// [hi, hi + eps]: the range ends at hi.
+std::string Spread(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double w = Widest(s["curves"], proof, lo, hi);
+  bool ok = (!s.contains("max") || w <= Num(s["max"]) + kRound) && (!s.contains("min") || w >= Num(s["min"]) - kRound);
+  if (ok && s.contains("beyond"))
+    ok = Widest(s["curves"], proof, hi, hi + Num(s["beyond"])) > Num(s["max"]) + kRound;
+  return ok ? "" : "spread up to " + Str(w);
+}
+
+// At x, of the curves exactly those of each group ({value, curves}) hold its
+// value within tol; with most (and lo, hi, step), at no step from lo to hi
+// do more than most of the curves hold one value within tol.
+std::string CommonValue(const json &s, const ChartProof &proof) {
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const auto &g : s.value("groups", json::array())) {
+    std::set<std::string> got, want;
+    for (const auto &c : g["curves"])
+      want.insert(c.get<std::string>());
+    for (const auto &c : s["curves"])
+      if (std::fabs(EvaluateCurve(Of(proof, c), Num(s["x"])) - Num(g["value"])) <= tol)
+        got.insert(c.get<std::string>());
+    if (got != want)
+      return "other curves at " + Str(Num(g["value"]));
+  }
+  if (s.contains("most"))
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      std::vector<double> vals;
+      for (const auto &c : s["curves"])
+        vals.push_back(EvaluateCurve(Of(proof, c), t));
+      for (double v : vals)
+        if (std::count_if(vals.begin(), vals.end(), [&](double w) { return std::fabs(w - v) <= tol; }) >
+            s["most"].get<long>())
+          return "more curves share a value at " + Str(t);
+    }
   return "";
 }
 
@@ -947,6 +1517,15 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_ratio", CrossRatio},
+      {"cross_between", CrossBetween},
+      {"level_crossing", LevelCrossing},
+      {"extreme_at", ExtremeAt},
+      {"difference_is", DifferenceIs},
+      {"whole_grid", WholeGrid},
+      {"same_curves", SameCurves},
+      {"spread", Spread},
+      {"common_value", CommonValue},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"fall", Fall},
@@ -1045,31 +1624,7 @@ const FallRun *LargestFall(const std::vector<FallRun> &runs) {
 }
 
 double LeastDifference(const Curve &u, const Curve &l, double lo, double hi) {
-  std::vector<double> cuts{lo, hi};
-  for (const Curve *c : {&u, &l})
-    for (double x : c->bp)
-      if (x > lo && x < hi)
-        cuts.push_back(x);
-  std::sort(cuts.begin(), cuts.end());
-  double worst = 1e300;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = cuts[i + 1];
-    if (!(b > a))
-      continue;
-    const double mid = (a + b) / 2;
-    const Piece &pu = PieceAt(u, mid), &pl = PieceAt(l, mid);
-    std::vector<double> xs{a, b};
-    const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
-    if (pu.c3 != pl.c3 || pu.c4 != pl.c4) { // above degree 2: a fine sample, as the generator's verifier
-      for (int k = 1; k < 400; ++k)
-        xs.push_back(a + (b - a) * k / 400);
-    } else if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b) {
-      xs.push_back(-d1 / (2 * d2));
-    }
-    for (double x : xs)
-      worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
-  }
-  return worst;
+  return lo == hi ? 1e300 : LeastOf({{&u, 1}, {&l, -1}}, lo, hi); // a single point bounds nothing
 }
 
 std::optional<std::string> CheckGenericKind(const json &s, const ChartProof &proof) {

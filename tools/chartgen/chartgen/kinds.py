@@ -9,7 +9,7 @@ kinds for the C++ proof."""
 import re
 from fractions import Fraction as F
 
-from .verify import degree, extremes, peval, subintervals
+from .verify import degree, extremes, pderiv, peval, subintervals
 
 KINDS = {}
 
@@ -215,6 +215,393 @@ def cross_largest(tab, s):
                 best, where = d, (c, x)
     ok = abs(best - F(s["value"])) <= F(s["tol"]) and where[1] == F(s["x"])
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
+
+
+# --- against another chart: shares --------------------------------------------------
+
+def compared(s):
+    """[(this chart's curve, the compared curve)] of s["curves"]: a name stands
+    for the curve of that name in both, a pair names the two."""
+    return [(c, c) if isinstance(c, str) else (c[0], c[1]) for c in s["curves"]]
+
+
+def least_of(terms, lo, hi):
+    """Least over [lo, hi] of the sum of weight · curve over the terms
+    [(table, curve, weight)], exact (at a single point when lo = hi)."""
+    lo, hi = F(lo), F(hi)
+    if lo == hi:
+        return sum(w * t(c, lo) for t, c, w in terms)
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    worst = None
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        mn = extremes(p, a, b)[0]
+        worst = mn if worst is None else min(worst, mn)
+    return worst
+
+
+@kind("cross_ratio")
+def cross_ratio(tab, s):
+    """This chart's curve as a percentage of the compared curve of `chart`,
+    within [min, max] (each optional) at every `step` from lo to hi, or,
+    without a step, everywhere on [lo, hi]. With `tol`, min and max are the
+    least and greatest share to within tol: no share passes them by more,
+    and each is reached to within tol."""
+    other = tab.other(s["chart"])
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    stated = "tol" in s
+    pairs = compared(s)
+    if "step" in s:
+        xs = list(_samples(lo, hi, True, F(s["step"])))
+        if any(other(b, x) <= 0 for _, b in pairs for x in xs):
+            return False, "a compared value not above zero"
+        shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in xs]
+        mn, mx = min(shares), max(shares)
+        ok = ("min" not in s or (mn >= F(s["min"]) - tol and (not stated or mn <= F(s["min"]) + tol))) and \
+            ("max" not in s or (mx <= F(s["max"]) + tol and (not stated or mx >= F(s["max"]) - tol)))
+        return ok, "shares %.4f .. %.4f %%" % (float(mn), float(mx))
+    for a, b in pairs:
+        if least_of([(other, b, 1)], lo, hi) <= 0:
+            return False, "%s of %s not above zero" % (b, s["chart"])
+    for key, sign in (("min", 1), ("max", -1)):
+        if key not in s:
+            continue
+        bound, reach = F(s[key]) - sign * tol, F(s[key]) + sign * tol
+        for a, b in pairs:  # share ≥ min: a − min/100·b ≥ 0; share ≤ max: max/100·b − a ≥ 0
+            if least_of([(tab, a, sign), (other, b, -sign * bound / 100)], lo, hi) < 0:
+                return False, "%s passes the %s share %s %%" % (a, key, s[key])
+        if stated and all(least_of([(tab, a, sign), (other, b, -sign * reach / 100)], lo, hi) > 0 for a, b in pairs):
+            return False, "the %s share %s %% is not reached" % (key, s[key])
+    return True, ""
+
+
+@kind("cross_between")
+def cross_between(tab, s):
+    """d = the compared curve of `chart` less this chart's curve (see
+    compared), at every `step` from lo to hi: within [min, max] (each
+    optional, widened by tol) but at the places of `outside` ({curve, x}, or
+    {curve} for any place of it), where d lies outside them and within the
+    entry's own `min`/`max` when given. Exactly the listed places lie outside
+    (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
+    [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
+    within tol, or [lo, hi]): the least and greatest d of the other places;
+    `greatest_on`: every place of the greatest (within tol) on those curves."""
+    other = tab.other(s["chart"])
+    tol = F(s.get("tol", "0"))
+
+    def inside(d, e):
+        return ("min" not in e or d >= F(e["min"]) - tol) and ("max" not in e or d <= F(e["max"]) + tol)
+
+    def key(e):
+        return e["curve"], F(e["x"]) if "x" in e else None
+    outside = {key(e): e for e in s.get("outside", [])}
+    equal = {key(e) for e in s["equal"]} if "equal" in s else None
+    found, ordinary = set(), []
+    for a, b in compared(s):
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            d = other(b, x) - tab(a, x)
+            if equal is not None:
+                listed = (a, x) in equal or (a, None) in equal
+                if listed != (abs(d) <= tol):
+                    return False, "%s at %s: %s %.4f" % (a, float(x), "listed equal" if listed else "equal", float(d))
+                if listed:
+                    continue
+            e = outside.get((a, x)) or outside.get((a, None))
+            if inside(d, s):
+                if (a, x) in outside:
+                    return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
+                ordinary.append((d, a))
+            elif e is None or not inside(d, e):
+                return False, "%s at %s: %.4f" % (a, float(x), float(d))
+            else:
+                found.add(key(e))
+    if set(outside) - found:
+        return False, "never outside: %s" % sorted(str(k) for k in set(outside) - found)[:3]
+    for name, pick in (("least", min), ("greatest", max)):
+        if name in s:
+            if not ordinary:
+                return False, "no place for the %s difference" % name
+            v, want = pick(d for d, _ in ordinary), s[name]
+            ok = F(want[0]) <= v <= F(want[1]) if isinstance(want, list) else abs(v - F(want)) <= tol
+            if not ok:
+                return False, "%s %.4f" % (name, float(v))
+    if "greatest_on" in s and ordinary:
+        top = max(d for d, _ in ordinary)
+        off = {a for d, a in ordinary if d >= top - tol} - set(s["greatest_on"])
+        if off:
+            return False, "the greatest difference also on %s" % sorted(off)[:3]
+    return True, "%d places" % (len(ordinary) + len(found))
+
+
+# --- crossings of a level, extremes, differences ------------------------------------------
+
+def _quantity(tab, s, entry):
+    """The pieces [(a, b, polynomial)] on [lo, hi] of an entry of s["curves"]:
+    a curve (less the curve of that name of `chart`, when given) or a pair
+    [a, b], a less b (b of `chart` when given); its slope with of: slope."""
+    other = tab.other(s["chart"]) if "chart" in s else None
+    if isinstance(entry, str):
+        terms = [(tab, entry, 1)] + ([(other, entry, -1)] if other else [])
+    else:
+        terms = [(tab, entry[0], 1), (other or tab, entry[1], -1)]
+    lo, hi = F(s["lo"]), F(s["hi"])
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    out = []
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        if s.get("of") == "slope":
+            p = pderiv(p) + [F(0)]
+        out.append((a, b, p))
+    return out
+
+
+def _first_reach(q, a, b):
+    """The first x of [a, b] with q(x) ≥ 0 (exact up to degree 1, to about
+    1e-12 above), or None."""
+    if peval(q, a) >= 0:
+        return a
+    d = degree(q)
+    if d == 0:
+        return None
+    if d == 1:
+        x = -q[0] / q[1]
+        return x if a < x <= b else None
+    xs = [a + (b - a) * F(k, 400) for k in range(1, 401)]
+    if d == 2 and a < -q[1] / (2 * q[2]) < b:
+        xs = sorted(xs + [-q[1] / (2 * q[2])])
+    prev = a
+    for x in xs:
+        if peval(q, x) >= 0:
+            lo, hi = prev, x
+            for _ in range(45):
+                m = (lo + hi) / 2
+                lo, hi = (lo, m) if peval(q, m) >= 0 else (m, hi)
+            return hi
+        prev = x
+    return None
+
+
+@kind("level_crossing")
+def level_crossing(tab, s):
+    """The first temperature of [lo, hi] at which one of `curves` (each a
+    curve, or a difference, see _quantity; its value or, with of: slope, its
+    slope) reaches `level` (default 0) going `direction` (up: from below to
+    at least the level; down: to at most it) is `at`, within tol, and on
+    `curve` when named (a pair by its first curve); with `latest`, every one
+    reaches it and the last of them to do so is meant; with `stays`, from
+    there to hi that curve stays at or beyond the level."""
+    level, up = F(s.get("level", "0")), s.get("direction", "up") == "up"
+    sign = 1 if up else -1
+    late = 1 if s.get("latest") else -1
+    best = None
+    for e in s["curves"]:
+        x = next((x for a, b, p in _quantity(tab, s, e)
+                  for x in [_first_reach([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], a, b)]
+                  if x is not None), None)
+        if x is None and late > 0:
+            return False, "%s never reaches %s" % (e, s.get("level", "0"))
+        if x is not None and (best is None or late * (x - best[0]) > 0):
+            best = (x, e if isinstance(e, str) else e[0], e)
+    if best is None:
+        return False, "nothing reaches %s" % s.get("level", "0")
+    x, name, e = best
+    ok = abs(x - F(s["at"])) <= F(s["tol"]) and s.get("curve", name) == name
+    if ok and s.get("stays"):
+        ok = all(extremes([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], max(a, x), b)[0] >= 0
+                 for a, b, p in _quantity(tab, s, e) if b > x)
+    return ok, "first at %.4f on %s" % (float(x), name)
+
+
+def _critical(p, a, b):
+    """Points of [a, b] where polynomial p may take its extremes: the ends,
+    the roots of its slope up to degree 3 (to double precision), a fine
+    sample above."""
+    xs = [a, b]
+    d = degree(p)
+    if d == 2:
+        xs.append(-p[1] / (2 * p[2]))
+    elif d == 3:
+        qa, qb, qc = 3 * p[3], 2 * p[2], p[1]
+        disc = qb * qb - 4 * qa * qc
+        if disc >= 0:
+            r = F(float(disc) ** 0.5)
+            xs += [(-qb - r) / (2 * qa), (-qb + r) / (2 * qa)]
+    elif d > 3:
+        xs += [a + (b - a) * F(k, 400) for k in range(1, 400)]
+    return sorted(x for x in xs if a <= x <= b)
+
+
+@kind("extreme_at")
+def extreme_at(tab, s):
+    """The greatest (which: max) or least (min) value of `curve` on [lo, hi]
+    lies at `at` within tol (the first such place), and with `value` is it
+    within value_tol."""
+    sign = 1 if s["which"] == "max" else -1
+    best = None
+    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        p = tab.piece(s["curve"], (a + b) / 2)
+        for x in _critical(p, a, b):
+            v = sign * peval(p, x)
+            if best is None or v > best[1]:
+                best = (x, v)
+    x, v = best[0], sign * best[1]
+    ok = abs(x - F(s["at"])) <= F(s["tol"])
+    if "value" in s:
+        ok = ok and abs(v - F(s["value"])) <= F(s["value_tol"])
+    return ok, "%s %.4f at %.4f" % (s["which"], float(v), float(x))
+
+
+@kind("difference_is")
+def difference_is(tab, s):
+    """a less b (b of `chart` when given) is the polynomial `coefs` within tol everywhere on [lo, hi]."""
+    want = _coefs(s["coefs"])
+    tol = F(s["tol"])
+    for a, b, p in _quantity(tab, dict(s, curves=None), [s["a"], s["b"]]):
+        mn, mx = extremes([x - y for x, y in zip(p, want)], a, b)
+        if mn < -tol or mx > tol:
+            return False, "off by %.5f on [%s, %s]" % (float(max(-mn, mx)), float(a), float(b))
+    return True, ""
+
+
+# --- whole values on a grid -----------------------------------------------------------------
+
+@kind("whole_grid")
+def whole_grid(tab, s):
+    """Each curve a whole multiple of `unit` (default 1), within tol, at every
+    multiple of `step` in its range (lo to hi, else its own lowest to highest
+    breakpoint), at each temperature of `at`, and with `breakpoints` at each
+    of its breakpoints in range; with `both_sides`, where such a place is a
+    breakpoint, the piece below it too. Exactly the places of `exceptions`
+    ([curve, x]) are not."""
+    unit, tol = F(s.get("unit", "1")), F(s["tol"])
+    want = {(c, F(x)) for c, x in s.get("exceptions", [])}
+    got = set()
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        if "lo" in s:
+            r0, r1 = F(s["lo"]), F(s["hi"])
+        elif bp:
+            r0, r1 = bp[0], bp[-1]
+        else:
+            r0, r1 = F(1), F(0)
+        xs = {F(x) for x in s.get("at", [])}
+        if "step" in s and r0 <= r1:
+            step = F(s["step"])
+            k = -((-r0) // step)
+            while k * step <= r1:
+                xs.add(k * step)
+                k += 1
+        if s.get("breakpoints"):
+            xs.update(b for b in bp if r0 <= b <= r1)
+        for x in xs:
+            vals = [tab(c, x)]
+            if s.get("both_sides") and x in bp:
+                vals.append(peval(pcs[bp.index(x)], x))
+            if any(abs(v / unit - round(v / unit)) * unit > tol for v in vals):
+                got.add((c, x))
+    return got == want, "not whole: %s" % sorted((c, float(x)) for c, x in got ^ want)[:4]
+
+
+# --- the same curves ------------------------------------------------------------------------
+
+def _apart(tab, a, other, b, lo, hi):
+    """The greatest |a − b| on [lo, hi] (b of the table `other`)."""
+    return -min(least_of([(tab, a, 1), (other, b, -1)], lo, hi), least_of([(other, b, 1), (tab, a, -1)], lo, hi))
+
+
+@kind("same_curves")
+def same_curves(tab, s):
+    """Pairs of `curves` (see compared; a pair of this chart's curves when no
+    `chart` is named; a third element names the pair's own chart) are identical: the same breakpoints and pieces. A pair
+    with `spans` ({curve, lo, hi, optional max}, by its first curve) differs
+    only there: one polynomial everywhere else, not one somewhere in each
+    span, and at most max apart there. With `count` (n, or [least, most])
+    only so many of the other pairs are identical, exactly the `listed` ones
+    (by first curve) when given; with `within` {lo, hi, max} the pairs not
+    identical are at most max apart on [lo, hi]."""
+    spans = {}
+    for e in s.get("spans", []):
+        spans.setdefault(e["curve"], []).append(e)
+    same = []
+    for (a, b), entry in zip(compared(s), s["curves"]):
+        chart = entry[2] if len(entry) == 3 else s.get("chart")
+        ot = tab.other(chart) if chart else tab
+        if a not in spans:
+            if tab.curves[a] == ot.curves[b]:
+                same.append(a)
+            elif "count" not in s:
+                return False, "%s differs from %s" % (a, b)
+            elif "within" in s:
+                w = s["within"]
+                if _apart(tab, a, ot, b, w["lo"], w["hi"]) > F(w["max"]):
+                    return False, "%s and %s more than %s apart" % (a, b, w["max"])
+            continue
+        cuts = sorted(set(tab.curves[a][0]) | set(ot.curves[b][0]) |
+                      {F(e[k]) for e in spans[a] for k in ("lo", "hi")})
+        stretches = [(None, cuts[0], cuts[0] - 1)] + [(x, y, (x + y) / 2) for x, y in zip(cuts, cuts[1:])] + \
+            [(cuts[-1], None, cuts[-1] + 1)]
+        differ = set()
+        for x, y, m in stretches:
+            if tab.piece(a, m) == ot.piece(b, m):
+                continue
+            e = next((e for e in spans[a] if x is not None and y is not None and F(e["lo"]) <= x and y <= F(e["hi"])), None)
+            if e is None:
+                return False, "%s differs from %s outside its spans, near %s" % (a, b, float(m))
+            differ.add(id(e))
+        for e in spans[a]:
+            if id(e) not in differ:
+                return False, "%s the same as %s on [%s, %s]" % (a, b, e["lo"], e["hi"])
+            if "max" in e and _apart(tab, a, ot, b, e["lo"], e["hi"]) > F(e["max"]):
+                return False, "%s more than %s from %s on its span" % (a, e["max"], b)
+    if "count" in s:
+        n = s["count"]
+        least, most = (n, n) if isinstance(n, int) else (n[0], n[1])
+        if not least <= len(same) <= most or ("listed" in s and sorted(same) != sorted(s["listed"])):
+            return False, "%d identical: %s" % (len(same), same[:6])
+    return True, "%d identical" % len(same)
+
+
+# --- spreads and common values ------------------------------------------------------------------
+
+def _widest(tab, curves, lo, hi):
+    """The greatest spread (highest less lowest curve at one temperature) on [lo, hi]."""
+    return max(-least_of([(tab, b, 1), (tab, a, -1)], lo, hi) for a in curves for b in curves if a != b)
+
+
+@kind("spread")
+def spread(tab, s):
+    """The curves lie within `max` of one another everywhere on [lo, hi]
+    (the highest less the lowest at each temperature); with `min`, by at
+    least that somewhere on it; with `beyond` (eps), by more than max
+    somewhere on [hi, hi + eps]: the range ends at hi."""
+    cs, lo, hi = s["curves"], F(s["lo"]), F(s["hi"])
+    w = _widest(tab, cs, lo, hi)
+    ok = ("max" not in s or w <= F(s["max"])) and ("min" not in s or w >= F(s["min"]))
+    if ok and "beyond" in s:
+        ok = _widest(tab, cs, hi, hi + F(s["beyond"])) > F(s["max"])
+    return ok, "spread up to %.4f" % float(w)
+
+
+@kind("common_value")
+def common_value(tab, s):
+    """At x, of the curves exactly those of each group ({value, curves})
+    hold its value within tol; with `most` (and lo, hi, step), at no step
+    from lo to hi do more than `most` of the curves hold one value within tol."""
+    tol = F(s["tol"])
+    for g in s.get("groups", []):
+        x, v = F(s["x"]), F(g["value"])
+        got = [c for c in s["curves"] if abs(tab(c, x) - v) <= tol]
+        if sorted(got) != sorted(g["curves"]):
+            return False, "%s at %s: %s" % (g["value"], s["x"], got)
+    if "most" in s:
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            vals = [tab(c, x) for c in s["curves"]]
+            n = max(sum(1 for w in vals if abs(w - v) <= tol) for v in vals)
+            if n > s["most"]:
+                return False, "%d curves share a value at %s" % (n, float(x))
+    return True, ""
 
 
 # --- falls ---------------------------------------------------------------------------
