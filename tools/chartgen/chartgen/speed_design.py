@@ -39,6 +39,10 @@ class Statements:
                 self.by.setdefault(s["kind"], []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
+            elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
+                self.by.setdefault("whole_grid", []).append(dict(
+                    s, curves=[c for c in s["curves"] if c in cs],
+                    exceptions=[e for e in s.get("exceptions", []) if e[0] in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
 
@@ -269,6 +273,12 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+        for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
+            skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
+            for c in s["curves"]:
+                for x in (F(x) for x in s.get("at", [])):
+                    if (c, x) not in skip and rv[c] is not None:
+                        self._whole_at(rv[c], rows[c], x, F(s["tol"]))
         # cost: near the seed's knots, few curved cells
         for c in curves:
             if rv[c] is None:
@@ -290,6 +300,24 @@ class Designer:
             return None, m.message
         self.sol = sol
         return {c: self.decode(c, sol) for c in curves}, m.message
+
+    def _whole_at(self, v, row, x, tol):
+        xs, n = self.xs, len(self.xs)
+        c = sum(1 for g in xs if g <= x)
+        if c in v["cellfix"] or c == 0:
+            return
+        if c == n:
+            off = row.step.get(xs[-1], F(0))
+            for s, b in v["tail"].items():
+                d = s * (x - xs[-1]) + (off if s not in (0, F(1, 5)) else 0)
+                if abs(d - round(d)) > tol:
+                    self.m.fix(b, 0)
+            return
+        for t, b in v["K"][c].items():
+            if t != "X":
+                d = self.phi(t, xs[c - 1], x)
+                if abs(d - round(d)) > tol:
+                    self.m.fix(b, 0)
 
     def _row_vars(self, m, row, xs, tail_slopes):
         """Knots k[i], cell kinds K[c][t] (cells 1..n-1 between knots, 0 the
@@ -567,6 +595,9 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
     for s in cat["statements"]:
         if s.get("conflict") or s.get("pending") or (s["kind"] == "shape" and not s.get("given")):
             continue
+        if s["kind"] == "whole_grid" and cs & set(s["curves"]):  # a rule per curve: the band's share of it
+            s = dict(s, curves=[c for c in s["curves"] if c in cs],
+                     exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
         names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
         if not names or not set(names) <= cs:
             continue
@@ -624,13 +655,29 @@ def _bump_plan(cat, desc):
     return best, rule["quadratic_rule"]["bump_count"]
 
 
+def _first_targets(cat, desc, band, rows):
+    """Pieces by degree a band solved again is asked to keep: the seed's
+    when it has the band's stated pieces, else its share of the chart's."""
+    want = _chart_counts(cat, desc)
+    curves = [desc.curve(band, sl) for sl in desc.slots]
+    pieces = next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
+                   and set(s["curves"]) == set(curves)), None)
+    if not want or pieces is None:
+        return None
+    if len(rows) == len(curves) and sum(len(rows[c][1]) for c in curves) == pieces:
+        own = _counts(rows, curves)
+        return {d: own.get(d, 0) for d in want if d != 0}
+    total = sum(want.values())
+    return {d: round(F(n * pieces, total)) for d, n in want.items() if d != 0}
+
+
 def _solve_band(args):
     desc, cat, seed, band, time_limit, targets, bumps = args
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps)
     return band, got, msg
 
 
-def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=4):
+def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     """{curve: (bp, pieces)}: per band the seed's rows while they hold every
     statement on them, else the band solved again near them (bands in
     parallel, ZARN_DESIGN_WORKERS processes, 3 by default). Then, while the
@@ -649,7 +696,7 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=4):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
         if bad:
-            todo.append((band, None))
+            todo.append((band, _first_targets(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
 
     def run(jobs):

@@ -31,7 +31,7 @@ def _tol(v):
 
 
 def _and(text):
-    return [x.strip() for x in re.split(r",\s*|\s+and\s+", ad.clean(text)) if x.strip()]
+    return [x.strip() for x in re.split(r",\s*|\s+and\s+|\s+and$", ad.clean(text).strip()) if x.strip()]
 
 
 def _poly(text):
@@ -91,6 +91,10 @@ def _shape(b, t):
     b.add("census", P + ".max_degree", "no piece has a degree above 3", curves=ALL, max_degree=3, pieces=int(m.group(1)))
     b.add("census", P + ".whole_constants", "every constant piece is a whole number of knots",
           curves=ALL, whole_constants=True)
+    m = re.search(r"every curve takes a whole number of knots, to within ([\d.]+) kt, at each of its breakpoints and at "
+                  r"every multiple of (\d+) °C between them", t)
+    b.add("whole_grid", P + ".whole_grid", m.group(0), curves=ALL, tol=m.group(1), step=m.group(2),
+          breakpoints=True, both_sides=True)
     m = re.search(r"c3 = (-?[\d.]+) and passes.*?exception is band (\d+) slot (\d+) from (\d+) to (\d+) °C "
                   r"\(c3 = (-?[\d.]+)", t)
     odd = _cv(m.group(2), m.group(3))
@@ -209,12 +213,16 @@ def _values(b, t):
     _value(b, _cv(b1, s1), x1, vmin, "band %s slot %s at %s degC, the lowest value" % (b1, s1, x1))
     _value(b, _cv(b2, s2), x2, vmax, "band %s slot %s at %s degC, the highest value" % (b2, s2, x2))
     m = re.search(r"lies ([\d.]+) kt below the whole knot shown .*?this holds for (.*?)\.", t)
-    for bd, slots in re.findall(r"band (\d+) slots? ([\d and]+?)(?=,|$| and band)", m.group(2)):
+    listed = []
+    for bd, slots in re.findall(r"band (\d+) slots? ((?:\d+(?:, | and )?)+)", m.group(2)):
         for s in _and(slots):
             cv = _cv(bd, s)
             whole = next(x["value"] for x in b.cat["statements"] if x["id"] == "%s.value.%s.t15" % (P, cv))
             b.add("value", "%s.cubic15.%s" % (P, cv), "%s at 15 degC: a cubic in force, %s kt below %s"
                   % (cv, m.group(1), whole), curve=cv, x="15", value=ad.dec(F(whole) - F(m.group(1))), tol=RAMP_TOL)
+            listed.append([cv, "15"])
+    b.add("whole_grid", P + ".cubic15", "at 15 degC the value lies below the whole knot exactly where a cubic is "
+          "in force: " + m.group(2), curves=ALL, tol=RAMP_TOL, at=["15"], exceptions=listed)
     m = re.search(r"every slot is constant below (-?\d+) °C, so its row at (-?\d+) °C equals its row at (-?\d+) °C", t)
     for cv in _band(0):
         v = next(x["value"] for x in b.cat["statements"] if x["id"] == "%s.value.%s.t%s" % (P, cv, m.group(3)))
