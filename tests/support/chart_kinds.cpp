@@ -933,29 +933,63 @@ bool HasDecimals(double v, int dp) {
   return std::strtod(buf, nullptr) == v;
 }
 
-// Every coefficient within its decimals; an exception (a curve's piece,
-// "last" or an index) has its own, with `exact` also the fewest.
+bool Listed(const json &list, const json &id);
+double BpOrInf(const json &v, double inf);
+
+// The fewest decimals that write v (99: more than 15).
+int FewestDecimals(double v) {
+  for (int dp = 0; dp <= 15; ++dp)
+    if (HasDecimals(v, dp))
+      return dp;
+  return 99;
+}
+
+// Every coefficient within its decimals (a number, or a list of the counts
+// allowed); an exception (a curve's piece: "last" or an index, or its start
+// breakpoint in `from`) has its own, with `exact` also the fewest; its
+// `values` are the coefficient exactly, its `near` a coefficient off its
+// decimals by at most eps.
 std::string Precision(const json &s, const ChartProof &proof) {
   const json listed = s.value("exceptions", json::array());
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
     for (size_t i = 0; i < c.pieces.size(); ++i) {
       const json *exc = nullptr;
-      for (const auto &e : listed)
-        if (e["curve"] == id && (e["piece"] == "last" ? i + 1 == c.pieces.size()
-                                                       : e["piece"].is_number() && e["piece"] == i))
+      for (const auto &e : listed) {
+        if (e["curve"] != id)
+          continue;
+        const bool here = e.contains("from") ? BpOrInf(e["from"], -INFINITY) == (i ? c.bp[i - 1] : -INFINITY)
+                          : e["piece"] == "last" ? i + 1 == c.pieces.size()
+                                                 : e["piece"].is_number() && e["piece"] == i;
+        if (here)
           exc = &e;
+      }
       const Piece &p = c.pieces[i];
       const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-      for (const auto &[k, n] : s["decimals"].items()) {
-        int want = n.get<int>();
-        bool exact = false;
-        if (exc && (*exc)["decimals"].contains(k)) {
-          want = (*exc)["decimals"][k].get<int>();
-          exact = exc->value("exact", false);
-        }
+      json limits = s["decimals"];
+      if (exc && exc->contains("decimals"))
+        for (const auto &[k, n] : (*exc)["decimals"].items())
+          limits[k] = n;
+      for (const auto &[k, n] : limits.items()) {
         const double v = coef[k[1] - '0'];
-        if (!HasDecimals(v, want) || (exact && want > 0 && HasDecimals(v, want - 1)))
+        bool ok;
+        if (exc && exc->contains("values") && (*exc)["values"].contains(k)) {
+          ok = v == Num((*exc)["values"][k]);
+        } else if (exc && exc->contains("near") && (*exc)["near"].contains(k)) {
+          int most = 0;
+          for (const auto &d : n.is_array() ? n : json::array({n}))
+            most = std::max(most, d.get<int>());
+          const double scale = std::pow(10.0, most);
+          ok = !HasDecimals(v, most) && std::fabs(v - std::round(v * scale) / scale) <= Num((*exc)["near"][k]) + 1e-15;
+        } else if (n.is_array()) {
+          ok = Listed(n, FewestDecimals(v));
+        } else {
+          const int want = n.get<int>();
+          const bool exact = exc && exc->value("exact", false) && (*exc).contains("decimals") &&
+                             (*exc)["decimals"].contains(k);
+          ok = HasDecimals(v, want) && !(exact && want > 0 && HasDecimals(v, want - 1));
+        }
+        if (!ok)
           return id.get<std::string>() + " piece " + std::to_string(i) + ": " + k + " = " + Str(v);
       }
     }
@@ -1190,11 +1224,69 @@ std::string PieceSpan(const json &s, const ChartProof &proof) {
   return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
 }
 
+bool InBin(double x, const json &b, double tol = 1e-9);
+
+// The steps as a histogram: so many breakpoints; the step sizes (zero too)
+// counted in bins (with x and only: all at that breakpoint, on those curves); the largest; the steps of at least `from` exactly the
+// listed ones, signed, within tol.
+std::string StepBins(const json &s, const ChartProof &proof) {
+  struct Step {
+    std::string id;
+    double x, d;
+  };
+  std::vector<Step> steps;
+  double most = 0;
+  for (const auto &jid : s["curves"]) {
+    const Curve &c = Of(proof, jid);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      steps.push_back({jid, c.bp[i], d});
+      most = std::max(most, std::fabs(d));
+    }
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  if (s.contains("breakpoints") && steps.size() != s["breakpoints"].get<size_t>())
+    return std::to_string(steps.size()) + " breakpoints";
+  for (const auto &b : s["bins"]) {
+    int n = 0;
+    for (const Step &st : steps) {
+      if (!InBin(std::fabs(st.d), b, 1e-7))
+        continue;
+      ++n;
+      if ((b.contains("x") && st.x != Num(b["x"])) || (b.contains("only") && !Listed(b["only"], st.id)))
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x) + ", outside " + b.dump();
+    }
+    if (n != b["count"].get<int>())
+      return std::to_string(n) + " steps in " + b.dump();
+  }
+  if (s.contains("largest") && std::fabs(most - Num(s["largest"])) > tol)
+    return "largest step " + Str(most);
+  if (s.contains("listed")) {
+    std::map<std::pair<std::string, double>, double> want;
+    for (const auto &w : s["listed"]["steps"])
+      want[{w[0].get<std::string>(), Num(w[1])}] = Num(w[2]);
+    size_t found = 0;
+    for (const Step &st : steps) {
+      if (std::fabs(st.d) < Num(s["listed"]["from"]) - 1e-7)
+        continue;
+      const auto it = want.find({st.id, st.x});
+      if (it == want.end() || std::fabs(it->second - st.d) > tol)
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x);
+      ++found;
+    }
+    if (found != want.size())
+      return "listed steps missing";
+  }
+  return "";
+}
+
 // The steps at the breakpoints: so many of each size in `counts` (the sizes
 // of `at` exactly at those places, the others inside `window`), `tiny` below
 // `tiny_below`, the `listed` ones apart, no other; with `each_group`, every
-// group holds a step of that size.
+// group holds a step of that size. With `bins`, a histogram instead.
 std::string StepCensus(const json &s, const ChartProof &proof) {
+  if (s.contains("bins"))
+    return StepBins(s, proof);
   std::map<std::string, int> counts;
   int tiny = 0, listed_found = 0;
   std::set<std::pair<std::string, double>> listed;
@@ -1458,6 +1550,237 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
   return common == s["common_count"].get<int>() ? "" : std::to_string(common) + " linear pieces of the common slopes";
 }
 
+// --- behaviour counts, turning pieces and curve frames ---------------------------------
+
+// x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b).
+bool InBin(double x, const json &b, double tol) {
+  return (!b.contains("from") || x >= Num(b["from"]) - tol) && (!b.contains("above") || x > Num(b["above"]) + tol) &&
+         (!b.contains("to") || x <= Num(b["to"]) + tol) && (!b.contains("below") || x < Num(b["below"]) - tol);
+}
+
+struct Turn {
+  double t;
+  bool minimum;
+};
+
+// Where the piece turns strictly inside (a, b): its slope changes sign there.
+std::vector<Turn> TurningPoints(const Piece &p, double a, double b) {
+  std::vector<Turn> found;
+  const int deg = DegreeOf(p);
+  if (deg == 2) {
+    found.push_back({-p.c1 / (2 * p.c2), p.c2 > 0});
+  } else if (deg == 3) {
+    const double A = 3 * p.c3, B = 2 * p.c2, C = p.c1, disc = B * B - 4 * A * C;
+    if (disc > 0) {
+      const double q = -0.5 * (B + (B < 0 ? -1 : 1) * std::sqrt(disc)); // no cancellation
+      double x1 = q / A, x2 = C / q;
+      if (x1 > x2)
+        std::swap(x1, x2);
+      found.push_back({x1, p.c3 < 0}); // the slope runs + - + when c3 > 0
+      found.push_back({x2, p.c3 > 0});
+    }
+  } else if (deg == 4) {
+    auto slope = [&p](double x) { return p.c1 + x * (2 * p.c2 + x * (3 * p.c3 + x * 4 * p.c4)); };
+    std::vector<double> grid; // between samples of opposite slope (a sample of zero slope skipped)
+    for (int k = 0; k <= 400; ++k)
+      if (slope(a + (b - a) * k / 400) != 0)
+        grid.push_back(a + (b - a) * k / 400);
+    for (size_t k = 0; k + 1 < grid.size(); ++k) {
+      double x0 = grid[k], x1 = grid[k + 1];
+      if ((slope(x0) < 0) == (slope(x1) < 0))
+        continue;
+      const bool minimum = slope(x0) < 0;
+      for (int i = 0; i < 60; ++i) {
+        const double m = (x0 + x1) / 2;
+        ((slope(x0) < 0) == (slope(m) < 0) ? x0 : x1) = m;
+      }
+      found.push_back({(x0 + x1) / 2, minimum});
+    }
+  }
+  std::vector<Turn> inside;
+  for (const Turn &t : found)
+    if (t.t > a && t.t < b)
+      inside.push_back(t);
+  std::sort(inside.begin(), inside.end(), [](const Turn &x, const Turn &y) { return x.t < y.t; });
+  return inside;
+}
+
+// Each piece of a curve with its breakpoints (infinite: an end piece) and its span inside [lo, hi].
+struct PieceWindow {
+  size_t index;
+  double start, end, a, b;
+};
+
+std::vector<PieceWindow> PieceWindows(const Curve &c, double lo, double hi) {
+  std::vector<PieceWindow> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    const double a = std::max(lo, s0), b = std::min(hi, s1);
+    if (a < b)
+      out.push_back({i, s0, s1, a, b});
+  }
+  return out;
+}
+
+double BpOrInf(const json &v, double inf) { return v.is_null() ? inf : Num(v); }
+
+// Inside the window: falling and rising curves counted, the curves that
+// never fall or do; the falls counted in bins, the largest, those of a size
+// inside their windows, the listed ones exactly; the turning pieces counted.
+std::string BehaviourCounts(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::map<std::string, std::vector<FallRun>> runs;
+  int falling = 0;
+  for (const auto &id : s["curves"]) {
+    runs[id] = Falls(Of(proof, id), lo, hi);
+    falling += !runs[id].empty();
+  }
+  const int n = static_cast<int>(s["curves"].size());
+  if (s.contains("falling") && falling != s["falling"].get<int>())
+    return std::to_string(falling) + " curves fall";
+  if (s.contains("rising") && n - falling != s["rising"].get<int>())
+    return std::to_string(n - falling) + " curves never fall";
+  for (const auto &id : s.value("rise_everywhere", json::array()))
+    if (!runs[id].empty())
+      return id.get<std::string>() + " falls";
+  for (const auto &id : s.value("fall_somewhere", json::array()))
+    if (runs[id].empty())
+      return id.get<std::string>() + " never falls";
+  if (s.contains("falls")) {
+    const json &f = s["falls"];
+    const double tol = (f.contains("tol") ? Num(f["tol"]) : 0) + 1e-6;
+    std::vector<std::pair<std::string, FallRun>> all;
+    for (const auto &[id, rs] : runs)
+      for (const FallRun &r : rs)
+        all.push_back({id, r});
+    for (const auto &b : f.value("bins", json::array())) {
+      const auto k = std::count_if(all.begin(), all.end(), [&](const auto &r) { return InBin(r.second.Fall(), b); });
+      if (k != b["count"].get<int>())
+        return std::to_string(k) + " falls in " + b.dump();
+    }
+    double most = 0;
+    for (const auto &r : all)
+      most = std::max(most, r.second.Fall());
+    if (f.contains("most") && std::fabs(most - Num(f["most"])) > tol)
+      return "largest fall " + Str(most);
+    if (f.contains("within"))
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["within"]["from"]) - 1e-9)
+          continue;
+        bool inside = false;
+        for (const auto &w : f["within"]["windows"])
+          inside = inside || (r.t0 >= Num(w[0]) - tol && r.t1 <= Num(w[1]) + tol);
+        if (!inside)
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1);
+      }
+    if (f.contains("listed")) {
+      std::vector<json> want(f["listed"]["falls"].begin(), f["listed"]["falls"].end());
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["listed"]["from"]) - 1e-9)
+          continue;
+        const auto hit = std::find_if(want.begin(), want.end(), [&](const json &w) {
+          return w[0] == id && std::fabs(r.t0 - Num(w[1])) <= tol && std::fabs(r.t1 - Num(w[2])) <= tol &&
+                 std::fabs(r.v0 - Num(w[3])) <= tol && std::fabs(r.v1 - Num(w[4])) <= tol;
+        });
+        if (hit == want.end())
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1) + ", not listed";
+        want.erase(hit);
+      }
+      if (!want.empty())
+        return "listed fall of " + want.front()[0].get<std::string>() + " not found";
+    }
+  }
+  if (s.contains("turning")) {
+    const json &t = s["turning"];
+    int count = 0;
+    for (const auto &id : s["curves"]) {
+      const Curve &c = Of(proof, id);
+      for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+        const Piece &p = c.pieces[ps.index];
+        bool skipped = false;
+        for (const auto &e : t.value("except", json::array()))
+          skipped = skipped || (e[0] == id && BpOrInf(e[1], -INFINITY) == ps.start);
+        if (skipped || (t.contains("degree") && DegreeOf(p) != t["degree"].get<int>()) ||
+            TurningPoints(p, ps.a, ps.b).empty())
+          continue;
+        ++count;
+        if (t.contains("only") && !Listed(t["only"], id))
+          return id.get<std::string>() + " turns inside a piece";
+      }
+    }
+    if (count != t["count"].get<int>())
+      return std::to_string(count) + " turning pieces";
+  }
+  return "";
+}
+
+// The turning points of the pieces inside the window (with `beyond`, only
+// those more than that beyond both ends of the span): each listed [curve,
+// start, end, kind, T, value, optional [values at the piece's ends]] found,
+// with `complete` no other; the counts.
+std::string Extrema(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  struct Found {
+    std::string id;
+    double start, end;
+    std::string kind;
+    double t, v, at_a, at_b;
+  };
+  std::vector<Found> got;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+      const Piece &p = c.pieces[ps.index];
+      if (s.contains("degree") && DegreeOf(p) != s["degree"].get<int>())
+        continue;
+      for (const Turn &t : TurningPoints(p, ps.a, ps.b)) {
+        const double v = PieceValue(p, t.t), sign = t.minimum ? -1 : 1;
+        if (s.contains("beyond") && !(sign * (v - PieceValue(p, ps.a)) > Num(s["beyond"]) &&
+                                      sign * (v - PieceValue(p, ps.b)) > Num(s["beyond"])))
+          continue;
+        got.push_back({id, ps.start, ps.end, t.minimum ? "minimum" : "maximum", t.t, v, PieceValue(p, ps.a),
+                       PieceValue(p, ps.b)});
+      }
+    }
+  }
+  const json counts = s.value("counts", json::object());
+  for (const auto &[k, n] : counts.items()) {
+    const auto have = std::count_if(got.begin(), got.end(), [&](const Found &g) { return g.kind == k; });
+    if (have != n.get<int>())
+      return std::to_string(have) + " of kind " + k;
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  const double t_tol = (s.contains("t_tol") ? Num(s["t_tol"]) : 0) + 1e-6;
+  for (const auto &w : s.value("listed", json::array())) {
+    const auto hit = std::find_if(got.begin(), got.end(), [&](const Found &g) {
+      return w[0] == g.id && BpOrInf(w[1], -INFINITY) == g.start && BpOrInf(w[2], INFINITY) == g.end &&
+             w[3] == g.kind && std::fabs(g.t - Num(w[4])) <= t_tol && std::fabs(g.v - Num(w[5])) <= tol &&
+             (w.size() < 7 || (std::fabs(g.at_a - Num(w[6][0])) <= tol && std::fabs(g.at_b - Num(w[6][1])) <= tol));
+    });
+    if (hit == got.end())
+      return "no " + w[3].get<std::string>() + " of " + w[0].get<std::string>() + " at " + w[4].get<std::string>();
+    got.erase(hit);
+  }
+  if (s.value("complete", true) && s.contains("listed") && !got.empty())
+    return got.front().id + " " + got.front().kind + " at " + Str(got.front().t) + " not listed";
+  return "";
+}
+
+// Each [curve, first bp, last bp, pieces] (null: not stated).
+std::string CurveFrames(const json &s, const ChartProof &proof) {
+  for (const auto &f : s["frames"]) {
+    const Curve &c = Of(proof, f[0]);
+    const bool ok = (f[1].is_null() || (!c.bp.empty() && c.bp.front() == Num(f[1]))) &&
+                    (f[2].is_null() || (!c.bp.empty() && c.bp.back() == Num(f[2]))) &&
+                    (f[3].is_null() || c.pieces.size() == f[3].get<size_t>());
+    if (!ok)
+      return f[0].get<std::string>() + ": " + std::to_string(c.bp.size()) + " breakpoints, " +
+             std::to_string(c.pieces.size()) + " pieces";
+  }
+  return "";
+}
+
 // --- whole procedures ---------------------------------------------------------------
 
 // The input values of a grid: a list, or {from, to, step}.
@@ -1476,6 +1799,238 @@ std::vector<std::string> GridOf(const json &values) {
     out.push_back(o.str());
   }
   return out;
+}
+
+
+// --- counts per vocabulary item, count ranges per group, grid pairs ----------------
+
+// A piece of a curve with its breakpoints (infinite: an end piece).
+struct Spanned {
+  const Piece *p;
+  double start, end;
+};
+
+// The pieces of a curve; with merge_equal, neighbouring pieces of one polynomial once.
+std::vector<Spanned> Spans(const Curve &c, bool merge_equal) {
+  std::vector<Spanned> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    if (merge_equal && !out.empty() && Same(*out.back().p, c.pieces[i]))
+      out.back().end = s1;
+    else
+      out.push_back({&c.pieces[i], s0, s1});
+  }
+  return out;
+}
+
+// The piece of the form: degree, each matched coefficient one of its values,
+// from lo to hi (null: an end piece), span wide.
+bool FormHolds(const json &f, const Spanned &x) {
+  const Piece &p = *x.p;
+  if (f.contains("degree") && DegreeOf(p) != f["degree"].get<int>())
+    return false;
+  const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+  const json match = f.value("match", json::object());
+  for (const auto &[k, v] : match.items()) {
+    bool any = false;
+    for (const auto &w : v.is_array() ? v : json::array({v}))
+      any = any || coef[k[1] - '0'] == Num(w);
+    if (!any)
+      return false;
+  }
+  if (f.contains("lo") && x.start != BpOrInf(f["lo"], -INFINITY))
+    return false;
+  if (f.contains("hi") && x.end != BpOrInf(f["hi"], INFINITY))
+    return false;
+  return !f.contains("span") || x.end - x.start == Num(f["span"]);
+}
+
+// So many pieces of each form; with `complete`, every piece of a degree the
+// forms name is of one of them.
+std::string FormCounts(const json &s, const ChartProof &proof) {
+  std::vector<Spanned> pieces;
+  for (const auto &id : s["curves"])
+    for (const Spanned &x : Spans(Of(proof, id), s.value("merge_equal", false)))
+      pieces.push_back(x);
+  std::set<int> degrees;
+  for (const auto &f : s["forms"]) {
+    const auto n = std::count_if(pieces.begin(), pieces.end(), [&](const Spanned &x) { return FormHolds(f, x); });
+    if (n != f["count"].get<int>())
+      return std::to_string(n) + " pieces of the form " + f.dump();
+    if (f.contains("degree"))
+      degrees.insert(f["degree"].get<int>());
+  }
+  if (s.value("complete", false))
+    for (const Spanned &x : pieces)
+      if (degrees.count(DegreeOf(*x.p)) &&
+          std::none_of(s["forms"].begin(), s["forms"].end(), [&](const json &f) { return FormHolds(f, x); }))
+        return "a piece of no listed form from " + Str(x.start);
+  return "";
+}
+
+// Over the groups: for each key ("pieces", "breakpoints", degrees "0" or
+// "2,3") the least and greatest count of a group; a null side is free and
+// the other a bound only.
+std::string CountRanges(const json &s, const ChartProof &proof) {
+  for (const auto &[key, range] : s["ranges"].items()) {
+    std::set<int> degs;
+    for (size_t i = 0; key != "pieces" && key != "breakpoints" && i < key.size(); ++i)
+      if (key[i] != ',')
+        degs.insert(key[i] - '0');
+    int lo = 1 << 30, hi = -1;
+    for (const auto &g : s["groups"]) {
+      int n = 0;
+      for (const auto &id : g) {
+        const Curve &c = Of(proof, id);
+        if (key == "breakpoints") {
+          n += static_cast<int>(c.bp.size());
+          continue;
+        }
+        for (const Spanned &x : Spans(c, s.value("merge_equal", false)))
+          n += key == "pieces" || degs.count(DegreeOf(*x.p));
+      }
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+    const bool both = !range[0].is_null() && !range[1].is_null();
+    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
+                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
+                               (range[1].is_null() || hi <= range[1].get<int>());
+    if (!ok)
+      return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  return "";
+}
+
+// At `count` of the pairs times the grid's temperatures the lower curve is
+// `diff` above the upper (within tol); with `total`, so many in all.
+std::string GridPairs(const json &s, const ChartProof &proof) {
+  const double diff = Num(s["diff"]), tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const std::vector<std::string> ts = GridOf(s["grid"]);
+  int n = 0;
+  for (const auto &p : s["pairs"])
+    for (const std::string &t : ts)
+      n += std::fabs(EvaluateCurve(Of(proof, p[1]), std::stod(t)) - EvaluateCurve(Of(proof, p[0]), std::stod(t)) -
+                     diff) <= tol;
+  const size_t total = s["pairs"].size() * ts.size();
+  if (n != s["count"].get<int>() || (s.contains("total") && total != s["total"].get<size_t>()))
+    return std::to_string(n) + " of " + std::to_string(total);
+  return "";
+}
+
+
+// --- degrees by place -----------------------------------------------------------------
+
+// Piece i of n (from breakpoint s0 to s1, infinite: unbounded) chosen by a
+// selector: position, lo/hi (a value or a list), start/end bins, width, and
+// none of `not`.
+bool Selected(const json &sel, size_t i, size_t n, double s0, double s1) {
+  const std::string pos = sel.value("position", "");
+  if ((pos == "first" && i != 0) || (pos == "last" && i + 1 != n) || (pos == "inner" && (i == 0 || i + 1 == n)) ||
+      (pos == "next_to_last" && i + 2 != n))
+    return false;
+  for (const auto &[key, x, inf] : {std::tuple{"lo", s0, -INFINITY}, std::tuple{"hi", s1, INFINITY}}) {
+    if (!sel.contains(key))
+      continue;
+    const json want = sel[key].is_array() ? sel[key] : json::array({sel[key]});
+    if (std::none_of(want.begin(), want.end(), [&](const json &w) { return BpOrInf(w, inf) == x; }))
+      return false;
+  }
+  if ((sel.contains("start") && !InBin(s0, sel["start"], 0)) || (sel.contains("end") && !InBin(s1, sel["end"], 0)))
+    return false;
+  if (sel.contains("width") && !(std::isfinite(s0) && std::isfinite(s1) && s1 - s0 == Num(sel["width"])))
+    return false;
+  return !(sel.contains("not") && Selected(sel["not"], i, n, s0, s1));
+}
+
+// For each rule the chosen pieces are each of one of its degrees (the listed
+// ones of theirs), so many of each degree of `counts`, `count` in all.
+std::string Placement(const json &s, const ChartProof &proof) {
+  for (const auto &r : s["rules"]) {
+    std::set<std::pair<std::string, double>> listed;
+    for (const auto &l : r.contains("listed") ? r["listed"]["pieces"] : json::array())
+      listed.insert({l[0].get<std::string>(), BpOrInf(l[1], -INFINITY)});
+    std::map<std::string, int> got;
+    int chosen = 0;
+    const json sel = r.value("select", json::object());
+    for (const auto &jid : s["curves"]) {
+      const std::string id = jid;
+      const Curve &c = Of(proof, id);
+      for (size_t i = 0; i < c.pieces.size(); ++i) {
+        const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+        if (!Selected(sel, i, c.pieces.size(), s0, s1))
+          continue;
+        const int d = DegreeOf(c.pieces[i]);
+        ++chosen;
+        ++got[std::to_string(d)];
+        const bool is_listed = listed.erase({id, s0}) > 0;
+        const json *allowed = is_listed ? &r["listed"]["degrees"] : r.contains("degrees") ? &r["degrees"] : nullptr;
+        if (allowed && !Listed(*allowed, d))
+          return id + " from " + Str(s0) + " of degree " + std::to_string(d);
+      }
+    }
+    if (!listed.empty())
+      return "listed piece of " + listed.begin()->first + " not chosen";
+    const json counts = r.value("counts", json::object());
+    for (const auto &[d, n] : counts.items())
+      if (got[d] != n.get<int>())
+        return std::to_string(got[d]) + " chosen pieces of degree " + d;
+    if (r.contains("count") && chosen != r["count"].get<int>())
+      return std::to_string(chosen) + " chosen pieces";
+  }
+  return "";
+}
+
+
+// --- end-slope rules --------------------------------------------------------------------
+
+// x inside [min, max] (a null side free), widened by tol.
+bool InRange(double x, const json &r, double tol) {
+  return (r[0].is_null() || x >= Num(r[0]) - tol) && (r[1].is_null() || x <= Num(r[1]) + tol);
+}
+
+// The end piece of every curve but the excepted: a line whose slope is a
+// multiple of `multiple` and inside `slope`; whole at `whole_at`; its slope
+// less the neighbouring piece's at the end breakpoint within `next_within`
+// and inside `next_diff`.
+std::string EndSlopeRule(const json &s, const ChartProof &proof) {
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const bool first = s["end"] == "first";
+  for (const auto &jid : s["curves"]) {
+    if (Listed(s.value("except", json::array()), jid))
+      continue;
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    const Piece &p = first ? c.pieces.front() : c.pieces.back();
+    if (DegreeOf(p) > 1)
+      return id + ": the end piece is of degree " + std::to_string(DegreeOf(p));
+    if (s.contains("multiple")) {
+      const double q = p.c1 / Num(s["multiple"]);
+      if (std::fabs(q - std::round(q)) > 1e-9)
+        return id + ": slope " + Str(p.c1);
+    }
+    if (s.contains("slope") && !InRange(p.c1, s["slope"], tol))
+      return id + ": slope " + Str(p.c1);
+    if (s.contains("whole_at")) {
+      if (c.bp.empty() && s["whole_at"] == "bp")
+        return id + " has no breakpoint";
+      const double x = s["whole_at"] == "bp" ? (first ? c.bp.front() : c.bp.back()) : Num(s["whole_at"]);
+      const double v = PieceValue(p, x);
+      if (std::fabs(v - std::round(v)) > (s.contains("whole_tol") ? Num(s["whole_tol"]) : 0) + 1e-9)
+        return id + ": " + Str(v) + " at " + Str(x);
+    }
+    if (s.contains("next_within") || s.contains("next_diff")) {
+      if (c.bp.empty())
+        return id + " has no neighbouring piece";
+      const double x = first ? c.bp.front() : c.bp.back();
+      const Piece &q = first ? c.pieces[1] : c.pieces[c.pieces.size() - 2];
+      const double d = p.c1 - (q.c1 + x * (2 * q.c2 + x * (3 * q.c3 + x * 4 * q.c4)));
+      if ((s.contains("next_within") && std::fabs(d) > Num(s["next_within"]) + tol) ||
+          (s.contains("next_diff") && !InRange(d, s["next_diff"], tol)))
+        return id + ": slope " + Str(p.c1) + " against " + Str(p.c1 - d) + " beside it";
+    }
+  }
+  return "";
 }
 
 // Every procedure named gives the same output at every combination of the
@@ -1556,6 +2111,14 @@ const std::map<std::string, Check> &Kinds() {
       {"pair_within", PairWithin},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
+      {"behaviour_counts", BehaviourCounts},
+      {"extrema", Extrema},
+      {"curve_frames", CurveFrames},
+      {"form_counts", FormCounts},
+      {"count_ranges", CountRanges},
+      {"grid_pairs", GridPairs},
+      {"placement", Placement},
+      {"end_slope_rule", EndSlopeRule},
   };
   return kinds;
 }
@@ -1591,8 +2154,8 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
     const double a = cuts[i], b = cuts[i + 1];
     const Piece &p = PieceAt(c, (a + b) / 2);
     pts.push_back({a, PieceValue(p, a)});
-    if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b)
-      pts.push_back({-p.c1 / (2 * p.c2), PieceValue(p, -p.c1 / (2 * p.c2))});
+    for (const Turn &t : TurningPoints(p, a, b)) // a cubic's dip is a fall too
+      pts.push_back({t.t, PieceValue(p, t.t)});
     pts.push_back({b, PieceValue(p, b)});
   }
   std::vector<FallRun> out;

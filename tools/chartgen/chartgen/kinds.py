@@ -6,6 +6,8 @@ knows a chart's bands, rows or names); a statement about another chart's
 curves names that chart in `chart`, and the table of that chart is read
 through `tab.other(chart)`. tests/support/chart_kinds.cpp holds the same
 kinds for the C++ proof."""
+import decimal
+import math
 import re
 from fractions import Fraction as F
 
@@ -611,11 +613,7 @@ def falls(tab, c, lo=F(-50), hi=F(50)):
     pts = []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
-        xs = [a]
-        if degree(p) == 2:
-            xv = -p[1] / (2 * p[2])
-            if a < xv < b:
-                xs.append(xv)
+        xs = [a] + [x for x, _ in turning_points(p, a, b)]  # a cubic's dip is a fall too
         for x in xs:
             pts.append((x, peval(p, x)))
         pts.append((b, peval(p, b)))
@@ -703,23 +701,38 @@ def decimals(x):
 @kind("precision")
 def precision(tab, s):
     """Every coefficient of the curves' pieces has at most the stated
-    decimals (`decimals`: {c0: n, …}); an exception names a curve and a
-    piece ("last" or an index) with its own decimals, which with `exact`
-    are also the fewest."""
-    base = {k: int(v) for k, v in s["decimals"].items()}
+    decimals (`decimals`: {c0: n, …}, or a list of the counts allowed); an
+    exception names a curve and a piece ("last" or an index in `piece`, or
+    its start breakpoint in `from`, null the first) with its own decimals,
+    which with `exact` are also the fewest; its `values` {ck: literal} are
+    that coefficient exactly, its `near` {ck: eps} a coefficient off its
+    decimals by at most eps (float noise on a short decimal)."""
+    base = {k: v if isinstance(v, list) else int(v) for k, v in s["decimals"].items()}
     exc = {}
     for e in s.get("exceptions", []):
-        exc[(e["curve"], e["piece"])] = e
+        where = ("from", None if e["from"] is None else F(e["from"])) if "from" in e else e["piece"]
+        exc[(e["curve"], where)] = e
     bad = []
     for c in s["curves"]:
-        pcs = tab.curves[c][1]
+        bp, pcs = tab.curves[c]
         for i, p in enumerate(pcs):
-            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None)
-            lim = dict(base, **({k: int(v) for k, v in e["decimals"].items()} if e else {}))
+            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
+                exc.get((c, ("from", bp[i - 1] if i else None)))
+            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
             for k, n in lim.items():
-                d = decimals(p[int(k[1])])
-                if d > n or (e and e.get("exact") and k in e["decimals"] and d != n):
-                    bad.append((c, i))
+                x = p[int(k[1])]
+                d = decimals(x)
+                if e and k in e.get("values", {}):
+                    ok = x == F(e["values"][k])
+                elif e and k in e.get("near", {}):
+                    most = max(n) if isinstance(n, list) else n
+                    ok = d > most and abs(x - round(x, most)) <= F(e["near"][k])
+                elif isinstance(n, list):
+                    ok = d in n
+                else:
+                    ok = d <= n and not (e and e.get("exact") and k in e.get("decimals", {}) and d != n)
+                if not ok:
+                    bad.append((c, i, k))
     return not bad, str(bad[:5])
 
 
@@ -913,12 +926,44 @@ def _steps(tab, c):
     return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
 
 
+def _step_bins(tab, s):
+    """step_census by bins: so many `breakpoints`; the sizes of the steps
+    (zero too) counted in `bins` (any of `from`, `above`, `to`, `below`;
+    with `x` and `only`, all of a bin's steps at that breakpoint, on those curves); the
+    largest `largest` (within tol); with `listed` {from, steps[[curve, x,
+    step]]}, the steps of at least `from` exactly those, signed, within tol."""
+    steps = [(c, b, d) for c in s["curves"] for b, d in _steps(tab, c)]
+    tol = F(s.get("tol", "0"))
+    if len(steps) != s.get("breakpoints", len(steps)):
+        return False, "%d breakpoints" % len(steps)
+    for b in s["bins"]:
+        inside = [(c, x) for c, x, d in steps if in_bin(abs(d), b)]
+        if len(inside) != b["count"]:
+            return False, "%d steps in %s" % (len(inside), b)
+        if any(("x" in b and x != F(b["x"])) or ("only" in b and c not in b["only"]) for c, x in inside):
+            return False, "steps of %s elsewhere" % b
+    most = max((abs(d) for _, _, d in steps), default=F(0))
+    if "largest" in s and abs(most - F(s["largest"])) > tol:
+        return False, "largest step %.5f" % float(most)
+    if "listed" in s:
+        want = {(c, F(x)): F(d) for c, x, d in s["listed"]["steps"]}
+        got = {(c, b): d for c, b, d in steps if abs(d) >= F(s["listed"]["from"])}
+        if set(got) != set(want) or any(abs(got[k] - want[k]) > tol for k in got):
+            return False, "steps of at least %s: %s" % (s["listed"]["from"], sorted(
+                (c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) is None or
+                abs(want[(c, b)] - d) > tol)[:3] or "listed ones missing")
+    return True, "%d breakpoints, largest step %.5f" % (len(steps), float(most))
+
+
 @kind("step_census")
 def step_census(tab, s):
     """The steps at the breakpoints of the curves: so many of each size in
     `counts` (the sizes of `at` exactly at those places, the others inside
     `window`), `tiny` below `tiny_below`, the `listed` ones apart, no other;
-    with `each_group`, every group holds a step of that size."""
+    with `each_group`, every group holds a step of that size. With `bins`,
+    a histogram of the steps instead (_step_bins)."""
+    if "bins" in s:
+        return _step_bins(tab, s)
     counts, tiny, big, other = {}, 0, [], []
     lo, hi = (F(x) for x in s.get("window", ["-1000", "1000"]))
     listed = {(c, F(t)) for c, t in s.get("listed", [])}
@@ -1107,6 +1152,384 @@ def piece_vocabulary(tab, s):
         if cid in one and moving > 1:
             return False, "%s: %d pieces that are not level" % (cid, moving)
     return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common
+
+
+# --- behaviour counts, turning pieces and curve frames ------------------------------
+
+def in_bin(x, b):
+    """x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b)."""
+    return (("from" not in b or x >= F(b["from"])) and ("above" not in b or x > F(b["above"])) and
+            ("to" not in b or x <= F(b["to"])) and ("below" not in b or x < F(b["below"])))
+
+
+def _root_in(d, a, b):
+    """A sign change of polynomial d on (a, b), found by halving (exact rationals)."""
+    for _ in range(60):
+        m = (a + b) / 2
+        if (peval(d, a) < 0) == (peval(d, m) < 0):
+            a = m
+        else:
+            b = m
+    return (a + b) / 2
+
+
+def _sqrt(x):
+    """Square root of a positive rational: exact where it is one, else to 40 digits."""
+    n, m = math.isqrt(x.numerator), math.isqrt(x.denominator)
+    if n * n == x.numerator and m * m == x.denominator:
+        return F(n, m)
+    with decimal.localcontext() as ctx:
+        ctx.prec = 45
+        return F(decimal.Decimal(x.numerator).sqrt() / decimal.Decimal(x.denominator).sqrt())
+
+
+def turning_points(p, a, b):
+    """[(T, "minimum"|"maximum")] where piece p turns strictly inside (a, b):
+    its slope changes sign there (exact to degree 3, halved to 1e-18 for degree 4)."""
+    d, deg = pderiv(p), degree(p)
+    found = []
+    if deg == 2:
+        found = [(-p[1] / (2 * p[2]), p[2] > 0)]
+    elif deg == 3:
+        disc = d[1] ** 2 - 4 * d[2] * d[0]
+        if disc > 0:
+            r = _sqrt(disc)
+            lo_root, hi_root = sorted([(-d[1] - r) / (2 * d[2]), (-d[1] + r) / (2 * d[2])])
+            found = [(lo_root, p[3] < 0), (hi_root, p[3] > 0)]  # the slope's sign: + − + when c3 > 0
+    elif deg == 4:  # between samples of opposite slope (a sample of zero slope skipped)
+        grid = [x for x in (a + (b - a) * F(k, 400) for k in range(401)) if peval(d, x) != 0]
+        found = [(_root_in(d, x0, x1), peval(d, x0) < 0) for x0, x1 in zip(grid, grid[1:])
+                 if (peval(d, x0) < 0) != (peval(d, x1) < 0)]
+    return [(x, "minimum" if low else "maximum") for x, low in sorted(found) if a < x < b]
+
+
+def piece_spans(tab, c, lo, hi):
+    """[(index, start bp or None, end bp or None, a, b)]: each piece of c with
+    its breakpoints and its span inside the window [lo, hi]."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i in range(len(pcs)):
+        s0 = bp[i - 1] if i else None
+        s1 = bp[i] if i < len(bp) else None
+        a = max(lo, s0) if s0 is not None else lo
+        b = min(hi, s1) if s1 is not None else hi
+        if a < b:
+            out.append((i, s0, s1, a, b))
+    return out
+
+
+def _bp(x):
+    return None if x is None else F(x)
+
+
+@kind("behaviour_counts")
+def behaviour_counts(tab, s):
+    """Inside the window: `falling` curves fall over some stretch, `rising`
+    never fall; the curves of `rise_everywhere` never fall, those of
+    `fall_somewhere` do; `falls`: the falling stretches counted in `bins`,
+    the largest `most` (within tol), those of at least `within.from` inside
+    one of its windows, those of at least `listed.from` exactly the listed
+    [curve, t0, t1, v0, v1] (within tol); `turning`: so many pieces (of
+    `degree`, but the `except` [curve, start]) turn inside their span, only
+    on curves of `only`. A step alone is no fall."""
+    lo, hi = (F(x) for x in s["window"])
+    runs = {c: spans_falls(tab, c, lo, hi) for c in s["curves"]}
+    falling = [c for c in s["curves"] if runs[c]]
+    if "falling" in s and len(falling) != s["falling"]:
+        return False, "%d curves fall" % len(falling)
+    if "rising" in s and len(s["curves"]) - len(falling) != s["rising"]:
+        return False, "%d curves never fall" % (len(s["curves"]) - len(falling))
+    bad = [c for c in s.get("rise_everywhere", []) if runs[c]] + \
+        [c for c in s.get("fall_somewhere", []) if not runs[c]]
+    if bad:
+        return False, "against the stated rise or fall: %s" % bad[:3]
+    f = s.get("falls")
+    if f:
+        all_runs = [(c, r) for c in s["curves"] for r in runs[c]]
+        tol = F(f.get("tol", "0"))
+        for b in f.get("bins", []):
+            n = sum(1 for _, r in all_runs if in_bin(r[1] - r[3], b))
+            if n != b["count"]:
+                return False, "%d falls in %s" % (n, b)
+        if "most" in f:
+            most = max((r[1] - r[3] for _, r in all_runs), default=F(0))
+            if abs(most - F(f["most"])) > tol:
+                return False, "largest fall %.4f" % float(most)
+        if "within" in f:
+            w = f["within"]
+            for c, r in all_runs:
+                if r[1] - r[3] >= F(w["from"]) and not any(
+                        F(a) - tol <= r[0] and r[2] <= F(b) + tol for a, b in w["windows"]):
+                    return False, "%s falls from %.3f to %.3f" % (c, float(r[0]), float(r[2]))
+        if "listed" in f:
+            want = [(c, [F(x) for x in rest]) for c, *rest in f["listed"]["falls"]]
+            for c, r in all_runs:
+                if r[1] - r[3] < F(f["listed"]["from"]):
+                    continue
+                got = [r[0], r[2], r[1], r[3]]
+                hit = next((k for k, (wc, wv) in enumerate(want)
+                            if wc == c and all(abs(x - y) <= tol for x, y in zip(got, wv))), None)
+                if hit is None:
+                    return False, "%s falls from %.3f (%.3f) to %.3f (%.3f), not listed" % (
+                        c, float(r[0]), float(r[1]), float(r[2]), float(r[3]))
+                want.pop(hit)
+            if want:
+                return False, "listed falls not found: %s" % want[0][0]
+    t = s.get("turning")
+    if t:
+        skip = {(c, _bp(x)) for c, x in t.get("except", [])}
+        where = [(c, i) for c in s["curves"] for i, s0, _, a, b in piece_spans(tab, c, lo, hi)
+                 if ("degree" not in t or degree(tab.curves[c][1][i]) == t["degree"]) and
+                 (c, s0) not in skip and turning_points(tab.curves[c][1][i], a, b)]
+        if len(where) != t["count"] or ("only" in t and any(c not in t["only"] for c, _ in where)):
+            return False, "%d turning pieces, on %s" % (len(where), sorted({c for c, _ in where})[:4])
+    return True, "%d of %d curves fall" % (len(falling), len(s["curves"]))
+
+
+@kind("extrema")
+def extrema(tab, s):
+    """The turning points of the curves' pieces inside the window (the slope
+    changes sign strictly inside the piece's span), with `beyond` only those
+    more than that beyond both ends of the span: each listed [curve, start
+    bp, end bp (null: an end piece), "minimum"|"maximum", T, value, optional
+    [the piece's own values at its two ends]] is one (T within t_tol, values
+    within tol); with `complete` (the default) there
+    is no other; `counts` {minimum: n, maximum: n}; with `degree`, only
+    the pieces of that degree."""
+    lo, hi = (F(x) for x in s["window"])
+    beyond = F(s["beyond"]) if "beyond" in s else None
+    got = []
+    for c in s["curves"]:
+        for i, s0, s1, a, b in piece_spans(tab, c, lo, hi):
+            p = tab.curves[c][1][i]
+            if "degree" in s and degree(p) != s["degree"]:
+                continue
+            for x, kind_ in turning_points(p, a, b):
+                v = peval(p, x)
+                if beyond is not None:
+                    sign = 1 if kind_ == "maximum" else -1
+                    if not all(sign * (v - peval(p, e)) > beyond for e in (a, b)):
+                        continue
+                got.append((c, s0, s1, kind_, x, v, peval(p, a), peval(p, b)))
+    counts = {}
+    for g in got:
+        counts[g[3]] = counts.get(g[3], 0) + 1
+    if any(counts.get(k, 0) != n for k, n in s.get("counts", {}).items()):
+        return False, "turning points %s" % counts
+    tol, t_tol = F(s.get("tol", "0")), F(s.get("t_tol", "0"))
+    left = list(got)
+    for c, s0, s1, kind_, x, v, *ends in s.get("listed", []):
+        hit = next((g for g in left if g[:4] == (c, _bp(s0), _bp(s1), kind_) and
+                    abs(g[4] - F(x)) <= t_tol and abs(g[5] - F(v)) <= tol and
+                    all(abs(e - F(w)) <= tol for e, w in zip(g[6:], ends[0] if ends else []))), None)
+        if hit is None:
+            return False, "no %s of %s at %s" % (kind_, c, x)
+        left.remove(hit)
+    if s.get("complete", True) and "listed" in s and left:
+        g = left[0]
+        return False, "%s %s at %.5f (%.5f) not listed" % (g[0], g[3], float(g[4]), float(g[5]))
+    return True, "%d turning points" % len(got)
+
+
+@kind("curve_frames")
+def curve_frames(tab, s):
+    """Each [curve, first bp, last bp, pieces] (null: not stated): the
+    curve's lowest and highest breakpoint and its number of pieces."""
+    for c, first, last, n in s["frames"]:
+        bp, pcs = tab.curves[c]
+        if (first is not None and (not bp or bp[0] != F(first))) or \
+                (last is not None and (not bp or bp[-1] != F(last))) or (n is not None and len(pcs) != n):
+            return False, "%s: %s .. %s, %d pieces" % (c, bp[:1], bp[-1:], len(pcs))
+    return True, ""
+
+
+# --- counts per vocabulary item, count ranges per group, grid pairs -------------------
+
+def _spans(tab, c, merge_equal=False):
+    """[(piece, start bp or None, end bp or None)] of curve c; with
+    merge_equal, neighbouring pieces of one polynomial once."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i, p in enumerate(pcs):
+        s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+        if merge_equal and out and out[-1][0] == p:
+            out[-1] = (p, out[-1][1], s1)
+        else:
+            out.append((p, s0, s1))
+    return out
+
+
+def _form_holds(f, p, s0, s1):
+    """A piece (with its breakpoints) of the form: `degree`, each coefficient
+    of `match` one of its values, from `lo` to `hi` (null: an end piece), `span` wide."""
+    if "degree" in f and degree(p) != f["degree"]:
+        return False
+    for k, v in f.get("match", {}).items():
+        if p[int(k[1])] not in {F(x) for x in (v if isinstance(v, list) else [v])}:
+            return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in f and x != (None if f[key] is None else F(f[key])):
+            return False
+    return "span" not in f or (s0 is not None and s1 is not None and s1 - s0 == F(f["span"]))
+
+
+@kind("form_counts")
+def form_counts(tab, s):
+    """So many pieces of the curves (with merge_equal, neighbouring pieces of
+    one polynomial once) of each form of `forms` ({degree, match{ck: value or
+    [values]}, lo, hi, span, count}); with `complete`, every piece of a
+    degree the forms name is of one of them."""
+    pieces = [x for c in s["curves"] for x in _spans(tab, c, s.get("merge_equal"))]
+    for f in s["forms"]:
+        n = sum(1 for x in pieces if _form_holds(f, *x))
+        if n != f["count"]:
+            return False, "%d pieces of %s" % (n, {k: v for k, v in f.items() if k != "count"})
+    if s.get("complete"):
+        degs = {f["degree"] for f in s["forms"]}
+        odd = [x for x in pieces if degree(x[0]) in degs and not any(_form_holds(f, *x) for f in s["forms"])]
+        if odd:
+            return False, "a piece of no listed form: %s" % [float(v) for v in odd[0][0]]
+    return True, ""
+
+
+def _group_count(tab, group, key, merge_equal):
+    if key == "breakpoints":
+        return sum(len(tab.curves[c][0]) for c in group)
+    pieces = [x[0] for c in group for x in _spans(tab, c, merge_equal)]
+    if key == "pieces":
+        return len(pieces)
+    degs = {int(d) for d in key.split(",")}
+    return sum(1 for p in pieces if degree(p) in degs)
+
+
+@kind("count_ranges")
+def count_ranges(tab, s):
+    """Over `groups` (lists of curves, a band each, or one curve each):
+    for each key of `ranges` ("pieces", "breakpoints", or degrees "0", "2,3")
+    the least and the greatest count of a group are [min, max]; a null side
+    leaves that side free and the other a bound only."""
+    for key, (mn, mx) in s["ranges"].items():
+        got = [_group_count(tab, g, key, s.get("merge_equal")) for g in s["groups"]]
+        lo, hi = min(got), max(got)
+        if mn is not None and mx is not None:
+            ok = (lo, hi) == (int(mn), int(mx))
+        else:
+            ok = (mn is None or lo >= int(mn)) and (mx is None or hi <= int(mx))
+        if not ok:
+            return False, "%s from %d to %d" % (key, lo, hi)
+    return True, ""
+
+
+@kind("grid_pairs")
+def grid_pairs(tab, s):
+    """At `count` of the pairs [upper, lower] times the temperatures of
+    `grid` ({from, to, step}) the lower curve is `diff` above the upper (within
+    tol); with `total`, so many pairs and temperatures in all."""
+    diff, tol = F(s["diff"]), F(s.get("tol", "0"))
+    ts = _grid(s["grid"])
+    n = sum(1 for u, w in s["pairs"] for t in ts if abs(tab(w, t) - tab(u, t) - diff) <= tol)
+    total = len(s["pairs"]) * len(ts)
+    return n == s["count"] and total == s.get("total", total), "%d of %d" % (n, total)
+
+
+# --- degrees by place --------------------------------------------------------------
+
+def _selected(sel, i, n, s0, s1):
+    """Piece i of n (from breakpoint s0 to s1, None: unbounded) chosen by a
+    selector: `position` (first, last, inner, next_to_last: ending at the top
+    breakpoint), `lo`/`hi` (its breakpoints: a value or a list), `start`/`end`
+    (bins on them), `width`, and none of `not`."""
+    pos = sel.get("position")
+    if pos == "first" and i != 0 or pos == "last" and i != n - 1 or \
+            pos == "inner" and i in (0, n - 1) or pos == "next_to_last" and i != n - 2:
+        return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in sel:
+            want = sel[key] if isinstance(sel[key], list) else [sel[key]]
+            if x not in {None if w is None else F(w) for w in want}:
+                return False
+    inf = F(10 ** 9)
+    for key, x in (("start", -inf if s0 is None else s0), ("end", inf if s1 is None else s1)):
+        if key in sel and not in_bin(x, sel[key]):
+            return False
+    if "width" in sel and (s0 is None or s1 is None or s1 - s0 != F(sel["width"])):
+        return False
+    return not ("not" in sel and _selected(sel["not"], i, n, s0, s1))
+
+
+@kind("placement")
+def placement(tab, s):
+    """Degrees by place: for each rule of `rules` ({select, degrees, counts,
+    count, listed{pieces[[curve, start]], degrees}}) the curves' pieces the
+    selector chooses are each of one of `degrees` (the listed ones of theirs),
+    so many of each degree of `counts`, `count` in all."""
+    for r in s["rules"]:
+        listed = {(c, None if t is None else F(t)) for c, t in r.get("listed", {}).get("pieces", [])}
+        chosen, bad = [], None
+        for c in s["curves"]:
+            bp, pcs = tab.curves[c]
+            for i, p in enumerate(pcs):
+                s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+                if not _selected(r.get("select", {}), i, len(pcs), s0, s1):
+                    continue
+                chosen.append(degree(p))
+                allowed = r["listed"]["degrees"] if (c, s0) in listed else r.get("degrees")
+                listed.discard((c, s0))
+                if allowed is not None and degree(p) not in allowed and bad is None:
+                    bad = (c, s0, degree(p))
+        if bad:
+            return False, "%s from %s of degree %d" % (bad[0], bad[1] if bad[1] is None else float(bad[1]), bad[2])
+        if listed:
+            return False, "listed pieces not chosen: %s" % sorted(listed, key=str)[:2]
+        got = {str(d): chosen.count(d) for d in set(chosen)}
+        if any(got.get(d, 0) != n for d, n in r.get("counts", {}).items()) or len(chosen) != r.get("count", len(chosen)):
+            return False, "%d chosen, by degree %s" % (len(chosen), got)
+    return True, ""
+
+
+# --- end-slope rules -----------------------------------------------------------------
+
+def _within(x, rng, tol):
+    """x inside [min, max] (a null side free), widened by tol."""
+    return (rng[0] is None or x >= F(rng[0]) - tol) and (rng[1] is None or x <= F(rng[1]) + tol)
+
+
+@kind("end_slope_rule")
+def end_slope_rule(tab, s):
+    """The `end` piece (first or last) of every curve but the excepted is a
+    line (or a constant) whose slope is a multiple of `multiple` and inside
+    `slope` [min, max]; its value at `whole_at` ("bp": its end breakpoint, or
+    a temperature) a whole number (within whole_tol); its slope less the
+    slope of the neighbouring piece at the end breakpoint at most
+    `next_within` either way and inside `next_diff` [min, max] (bounds within tol)."""
+    tol = F(s.get("tol", "0"))
+    first = s["end"] == "first"
+    for c in s["curves"]:
+        if c in s.get("except", []):
+            continue
+        bp, pcs = tab.curves[c]
+        p = pcs[0] if first else pcs[-1]
+        if degree(p) > 1:
+            return False, "%s: the %s piece is of degree %d" % (c, s["end"], degree(p))
+        k = p[1]
+        if "multiple" in s and (k / F(s["multiple"])).denominator != 1:
+            return False, "%s: slope %s" % (c, float(k))
+        if "slope" in s and not _within(k, s["slope"], tol):
+            return False, "%s: slope %s" % (c, float(k))
+        if "whole_at" in s:
+            x = (bp[0] if first else bp[-1]) if s["whole_at"] == "bp" else F(s["whole_at"])
+            v = peval(p, x)
+            if abs(v - round(v)) > F(s.get("whole_tol", "0")):
+                return False, "%s: %s at %s" % (c, float(v), float(x))
+        if "next_within" in s or "next_diff" in s:
+            if not bp:
+                return False, "%s has no neighbouring piece" % c
+            x, q = (bp[0], pcs[1]) if first else (bp[-1], pcs[-2])
+            d = k - peval(pderiv(q), x)
+            if ("next_within" in s and abs(d) > F(s["next_within"]) + tol) or \
+                    ("next_diff" in s and not _within(d, s["next_diff"], tol)):
+                return False, "%s: slope %s against %s beside it" % (c, float(k), float(k - d))
+    return True, ""
 
 
 # --- whole procedures -------------------------------------------------------------------
