@@ -150,7 +150,7 @@ class Designer:
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
-    def band(self, band, time_limit=300, targets=None, bumps=0):
+    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None):
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
         be, `bumps` places exactly that many bumps."""
@@ -242,6 +242,22 @@ class Designer:
                         e[rv[c]["tail"][F(val)]] = 1
                 if not have:
                     m.add(e, 1)
+        for j, (f, want) in enumerate(form_targets or []):
+            e, ok = {}, True
+            for c in curves:
+                if rv[c] is None:
+                    continue
+                fe = self.form(rv[c], f)
+                if fe is None:
+                    ok = False
+                    break
+                for k, a in fe.items():
+                    e[k] = e.get(k, 0) + a
+            if ok:
+                dev = m.var("fdev%d" % j, 0, 300, integer=False)
+                m.add({**e, dev: -1}, hi=want)
+                m.add({**e, dev: 1}, lo=want)
+                cost[dev] = cost.get(dev, 0) + 50
         if targets:
             for d, want in targets.items():
                 e, const = {}, 0
@@ -273,6 +289,16 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+        for s in st("end_slope_rule"):  # end lines within the stated slopes
+            if s["end"] != "last" or "slope" not in s:
+                continue
+            lo, hi = (F(x) if x is not None else None for x in s["slope"])
+            for c in s["curves"]:
+                if c in s.get("except", []) or rv[c] is None:
+                    continue
+                for sl, b in rv[c]["tail"].items():
+                    if (lo is not None and sl < lo) or (hi is not None and sl > hi):
+                        m.fix(b, 0)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
             for c in s["curves"]:
@@ -300,6 +326,24 @@ class Designer:
             return None, m.message
         self.sol = sol
         return {c: self.decode(c, sol) for c in curves}, m.message
+
+    @staticmethod
+    def countable(f):
+        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
+
+    def form(self, v, f):
+        """The number of a row's pieces of form f as an expression, or None
+        for a form the designer does not count (lines by slope, all or end lines)."""
+        if not self.countable(f):
+            return None
+        want = f.get("match", {}).get("c1")
+        want = None if want is None else {F(x) for x in (want if isinstance(want, list) else [want])}
+        out = {}
+        for sl, e in (v["ends"] if "hi" in f else v["lines"]).items():
+            if want is None or sl in want:
+                for k, a in e.items():
+                    out[k] = out.get(k, 0) + a
+        return out
 
     def _whole_at(self, v, row, x, tol):
         xs, n = self.xs, len(self.xs)
@@ -451,20 +495,31 @@ class Designer:
                     if t[0].islower():
                         v.setdefault("bump", {})[b] = 1
         add(deg[3], None, len(row.shifted))
-        for t, d in (("U", 1), ("D", 1)):
+        ramp = F(self.voc["ramp"]) / self.step
+        lines, ends = {}, {}  # line pieces, and the row's end line, by slope
+        for t, sl in (("U", ramp), ("D", -ramp)):
             for c, ks in v["K"].items():
                 if t in ks:
-                    add(deg[d], ks[t], 1)
+                    add(lines.setdefault(sl, {}), ks[t], 1)
                     prev = v["K"].get(c - 1, {}).get(t)
                     if prev is not None:
-                        add(deg[d], both(prev, ks[t]), -1)
-        for s, b in v["tail"].items():
-            if s != 0:
-                add(deg[1], b, 1)
-                if s == F(1, 5) and "U" in v["K"].get(n - 1, {}):
-                    add(deg[1], both(v["K"][n - 1]["U"], b), -1)
+                        add(lines[sl], both(prev, ks[t]), -1)
+        for sl, b in v["tail"].items():
+            if sl != 0:
+                add(lines.setdefault(sl, {}), b, 1)
+                add(ends.setdefault(sl, {}), b, 1)
+                if sl == ramp and "U" in v["K"].get(n - 1, {}):
+                    add(lines[sl], both(v["K"][n - 1]["U"], b), -1)
         for a, b, p in row.fixed:
             add(deg[verify.degree(p)], None, 1)
+            if verify.degree(p) == 1:
+                add(lines.setdefault(p[1], {}), None, 1)
+                if b is None:
+                    add(ends.setdefault(p[1], {}), None, 1)
+        for e in lines.values():
+            for k, a in e.items():
+                add(deg[1], k, a)
+        v["lines"], v["ends"] = lines, ends
         total = dict(nbp)
         add(total, None, 1)
         d0 = dict(total)
@@ -633,6 +688,19 @@ def _one_each(cat, desc):
     return {d for d, n in listed.items() if want.get(d) == n}
 
 
+def _slack(cat, table, curves, diff):
+    """How much of the chart's surplus pieces by degree the band could give:
+    its pieces of that degree beyond one per curve listed as holding it."""
+    own = _counts(table, curves)
+    out = 0
+    for d, n in diff.items():
+        if n < 0:
+            listed = sum(len(s["listed"]) for s in cat["statements"] if s["kind"] == "degree_places"
+                         and s["degree"] == d and "listed" in s and set(s["curves"]) == set(curves))
+            out += min(-n, max(0, own.get(d, 0) - listed)) if d else 0
+    return out
+
+
 def _more_than_one(table, curves, degrees):
     return any(sum(1 for p in table[c][1] if verify.degree(p) == d) > 1 for c in curves for d in degrees)
 
@@ -655,6 +723,16 @@ def _bump_plan(cat, desc):
     return best, rule["quadratic_rule"]["bump_count"]
 
 
+def _first_forms(cat, desc, band, rows):
+    """The form counts a band solved again is asked to keep: the seed's, or
+    its share of the chart's."""
+    curves = [desc.curve(band, sl) for sl in desc.slots]
+    if len(rows) == len(curves):
+        return [(f, _form_count(rows, curves, f)) for f, n in _forms(cat, desc)]
+    share = F(len(curves), len(desc.curves()))
+    return [(f, round(n * share)) for f, n in _forms(cat, desc)]
+
+
 def _first_targets(cat, desc, band, rows):
     """Pieces by degree a band solved again is asked to keep: the seed's
     when it has the band's stated pieces, else its share of the chart's."""
@@ -671,9 +749,26 @@ def _first_targets(cat, desc, band, rows):
     return {d: round(F(n * pieces, total)) for d, n in want.items() if d != 0}
 
 
+def _forms(cat, desc):
+    """The chart-wide form counts the designer counts: [(form, stated count)]."""
+    every = set(desc.curves())
+    out = []
+    for s in cat["statements"]:
+        if s["kind"] == "form_counts" and set(s["curves"]) == every and not s.get("merge_equal"):
+            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
+    return out
+
+
+def _form_count(table, curves, f):
+    from .kinds import _form_holds, _spans
+    tab = verify.Table.of({c: table[c] for c in curves})
+    return sum(1 for c in curves for x in _spans(tab, c) if _form_holds(f, *x))
+
+
 def _solve_band(args):
-    desc, cat, seed, band, time_limit, targets, bumps = args
-    got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps)
+    desc, cat, seed, band, time_limit, targets, bumps, forms = args
+    got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
+                                              form_targets=forms)
     return band, got, msg
 
 
@@ -696,11 +791,12 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
         if bad:
-            todo.append((band, _first_targets(cat, desc, band, rows)))
+            todo.append((band, _first_targets(cat, desc, band, rows), _first_forms(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
+    forms = _forms(cat, desc)
 
     def run(jobs):
-        args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0) for b, tg in jobs]
+        args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0, fs) for b, tg, fs in jobs]
         with multiprocessing.Pool(min(workers, len(args))) as pool:
             for band, got, msg in pool.imap_unordered(_solve_band, args):
                 if got is None:
@@ -721,20 +817,25 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     for r in range(rounds if want else 0):
         have = _counts(table, desc.curves())
         diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)}
-        if not any(diff.values()):
+        fdiff = [n - _form_count(table, desc.curves(), f) for f, n in forms]
+        if not any(diff.values()) and not any(fdiff):
             break
-        log("pieces by degree %s, to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items()))))
+        log("pieces by degree %s, to go %s; forms to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items())),
+                                                              fdiff))
         seed_now = dict(table)
         one = _one_each(cat, desc)
         first = [b for b in bands if _more_than_one(table, bands[b], one)]
-        order = first + sorted((b for b in bands if b not in first), key=lambda b: -sum(len(table[c][1]) for c in bands[b]))
+        order = first + sorted((b for b in bands if b not in first),
+                               key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
         picked = [order[(r * workers + j) % len(order)] for j in range(workers)] if not first else first[:workers]
         jobs = []
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
             share = {d: diff[d] // k + (1 if j < diff[d] % k else 0) for d in diff}
-            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0}))
+            fshare = [fd // k + (1 if j < fd % k else 0) for fd in fdiff]
+            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0},
+                         [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
     return table
 

@@ -95,6 +95,10 @@ def _shape(b, t):
                   r"every multiple of (\d+) °C between them", t)
     b.add("whole_grid", P + ".whole_grid", m.group(0), curves=ALL, tol=m.group(1), step=m.group(2),
           breakpoints=True, both_sides=True)
+    m = re.search(r"(\d+) of the (\d+) lines have slope ±([\d.]+)", t)
+    b.add("form_counts", P + ".lines", m.group(0), curves=ALL, forms=[
+        {"degree": 1, "count": int(m.group(2))},
+        {"degree": 1, "match": {"c1": [m.group(3), "-" + m.group(3)]}, "count": int(m.group(1))}])
     m = re.search(r"c3 = (-?[\d.]+) and passes.*?exception is band (\d+) slot (\d+) from (\d+) to (\d+) °C "
                   r"\(c3 = (-?[\d.]+)", t)
     odd = _cv(m.group(2), m.group(3))
@@ -121,6 +125,8 @@ def _shape(b, t):
           quadratic_rule={"spans": {m.group(1): m.group(2), m.group(3): m.group(4)}, "bumps": [],
                           "bump_count": WORDS.index(m.group(5).lower())},
           interpretation="the places of the bumps are ours (written from the table)")
+    b.add("form_counts", P + ".bumps", m.group(0), curves=ALL, forms=[
+        {"degree": 2, "match": {"c2": ["-" + m.group(2), "-" + m.group(4)]}, "count": WORDS.index(m.group(5).lower())}])
     b.add("precision", P + ".precision", "the coefficients are written to a fixed number of digits",
           curves=ALL, decimals=dict((k, v) for k, v in DESC.precision.items() if k != "c4"))
     m = re.search(r"meet at every breakpoint to within ([\d.]+) kt; differences above ([\d.]+) kt occur only at (.*?kt\))\.", t)
@@ -134,8 +140,15 @@ def _shape(b, t):
           steps={"tol": m.group(2), "listed": listed, "listed_tol": "0.000005"},
           interpretation="the listed differences are steps of the sign an end line of slope 0.33333 "
                          "with c0 to two decimals gives there")
+    ramps = len(b.cat["statements"])
     for bd, x, hi, rest in re.findall(r"band (\d+), (\d+) °C: (.*?)(?=; slots|\.|;)(.*?)(?=band \d+, \d+ °C:|\*End)", t):
         _ramps(b, bd, x, hi + rest)
+    made = [x for x in b.cat["statements"][ramps:] if x["kind"] in ("piece_between", "end_piece")]
+    for x in DESC.off_grid:
+        ends = [y for y in made if F(y.get("hi", "0")) == F(x)]
+        b.add("form_counts", "%s.off_grid.t%s" % (P, x), "the breakpoint at %s degC ends a ramp: %s"
+              % (x, ", ".join(y["curve"] for y in ends)), curves=ALL,
+              forms=[{"hi": str(x), "count": len(ends)}, {"lo": str(x), "count": len(ends)}])
 
 
 def _ramps(b, bd, x, text):
@@ -170,13 +183,28 @@ def _ends(b, t):
                   curve=sloped[-1], applies="T<" + x, coefs=_poly(p))
     b.add("census", P + ".first_constant", "the first piece is constant in every curve but four", curves=ALL,
           cold_sloped=sloped)
-    for part in re.findall(r"(?:Two of these fall|The end lines that start coldest are): (.*?)\.(?: |$)", t) + \
-            re.findall(r"The end lines that start coldest are (.*?)(?:;|\.)", t):
+    m = re.search(r"(\d+) of the (\d+) curves end in a line with no upper bound, (\d+) of them of slope ([\d.]+)\. "
+                  r"(\w+) of these fall", t)
+    falls = sorted({v for x in b.cat["statements"] for v in x.get("slopes", []) if v.startswith("-")})
+    b.add("form_counts", P + ".end_lines", m.group(0), curves=ALL, forms=[
+        {"degree": 1, "hi": None, "count": int(m.group(1))},
+        {"degree": 1, "hi": None, "match": {"c1": m.group(4)}, "count": int(m.group(3))},
+        {"degree": 1, "hi": None, "match": {"c1": falls}, "count": WORDS.index(m.group(5).lower())}],
+        interpretation="a falling end line has one of the chart's falling slopes (" + ", ".join(falls) + ")")
+    m = re.search(r"The end lines that start coldest are (.*?); at 15 °C", t)
+    starts = []
+    for part in re.findall(r"(?:Two of these fall): (.*?)\.(?: |$)", t) + [m.group(1)]:
         for bd, slots, ps, x in re.findall(r"band (\d+) slots? ([\d and]+) \(([^)]*?) from (-?\d+) °C\)", part):
             for s, p in zip(_and(slots), _and(ps)):
                 cv = _cv(bd, s)
+                starts += [F(x)] if part == m.group(1) else []
                 b.add("end_piece", "%s.last.%s" % (P, cv), "%s: %s from %s degC" % (cv, p, x), curve=cv,
                       applies="T>=" + x, coefs=_poly(p))
+    b.add("form_counts", P + ".coldest_end_lines", "the end lines that start coldest: " + m.group(1), curves=ALL,
+          forms=[{"degree": 1, "hi": None, "lo": ad.dec(g), "count": starts.count(g)} for g in DESC.grid
+                 if g <= max(starts)],
+          interpretation="no other end line starts at %s degC or colder" % ad.dec(max(starts)))
+
 
 
 def _order(b, t):
@@ -186,10 +214,19 @@ def _order(b, t):
     m = re.search(r"next heavier row is, per band \(the two slots in brackets\): (.*?)\. Below", t)
     for bd, x, pairs in re.findall(r"(\d+) ft: (-?\d+) °C \(([^)]*)\)", m.group(1)):
         rows = _band(bd)
+        named = {(_cv(bd, h), _cv(bd, lt)) for lt, h in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs)}
         for hv, lt in zip(rows, rows[1:]):
-            b.add("order", "%s.order.%s.%s" % (P, hv, lt), "band %s: %s not below %s below %s degC" % (bd, hv, lt, x),
-                  upper=hv, lower=lt, lo="-60", hi=x, margin="-" + tol,
-                  interpretation="a lighter row above a heavier one by more than %s kt only from the onset" % tol)
+            hi = x if (hv, lt) in named else ad.dec(F(x) + F(1, 2))
+            b.add("order", "%s.order.%s.%s" % (P, hv, lt), "band %s: %s not below %s below %s degC" % (bd, hv, lt, hi),
+                  upper=hv, lower=lt, lo="-60", hi=hi, margin="-" + tol,
+                  interpretation="a lighter row above a heavier one by more than %s kt only from the onset, "
+                                 "and there only in the pairs named" % tol)
+        if not re.search(r"by at most", pairs):
+            b.add("end_slope_rule", "%s.onset_rising.b%s" % (P, bd), "band %s: at the warm end a row whose last piece "
+                  "is a rising line passes the level of its heavier neighbour" % bd,
+                  curves=sorted(lt for h, lt in named), end="last", slope=["0.0001", "100"],
+                  interpretation="the lighter row of each named pair ends in a rising line (band 0's stated values "
+                                 "put its lighter row on an inner piece at the onset)")
         for lt, hv in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs):
             b.add("above", "%s.onset.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s from %s degC"
                   % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), x=ad.dec(F(x) + F(1, 2)),
