@@ -268,7 +268,7 @@ def _values(b, t):
     for s, v in zip(DESC.slots, m.group(3).split()):
         _value(b, _cv(m.group(2), s), m.group(1), v, "band %s at %s degC, slot %d" % (m.group(2), m.group(1), s))
     edge = t[t.index("Edge cases worth testing"):]
-    for bd, s, x, v, below in re.findall(r"band (\d+) slot (\d+) at (-?[\d.]+) °C is (\d+(?:\.\d+)?)(?:, not (\d+(?:\.\d+)?))?", edge):
+    for bd, s, x, v, below in re.findall(r"band (\d+) slot (\d+) at (-?[\d.]+) °C is (\d+(?:\.\d+)?)(?: \([^)]*\))?(?:, not (\d+(?:\.\d+)?))?", edge):
         _value(b, _cv(bd, s), x, v, "band %s slot %s at %s degC" % (bd, s, x))
         if below:
             b.add("breakpoint", "%s.bp.%s.t%s" % (P, _cv(bd, s), x), "band %s slot %s: %s, not %s, at %s degC"
