@@ -1074,8 +1074,9 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
-  const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) && l0 == Num(s["last"][0]) &&
-                  l1 == Num(s["last"][1]);
+  const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
+                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
+                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 
@@ -1498,6 +1499,30 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
       return p[0].get<std::string>() + " and " + p[1].get<std::string>() + " further apart";
   }
   return "";
+}
+
+// A weighted sum of curves (`terms` [{curve, weight}]) within [min, max]
+// (either may be left out) on [lo, hi], sampled with every breakpoint and
+// vertex of its curves.
+std::string ComboRange(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<std::pair<const Curve *, double>> terms;
+  std::vector<double> xs;
+  for (const auto &t : s["terms"]) {
+    terms.emplace_back(&Of(proof, t["curve"]), Num(t["weight"]));
+    const std::vector<double> more = SamplePoints(*terms.back().first, lo, hi);
+    xs.insert(xs.end(), more.begin(), more.end());
+  }
+  double mn = 1e300, mx = -1e300;
+  for (double x : xs) {
+    double v = 0;
+    for (const auto &[c, w] : terms)
+      v += w * EvaluateCurve(*c, x);
+    mn = std::min(mn, v);
+    mx = std::max(mx, v);
+  }
+  const bool ok = (!s.contains("min") || mn >= Num(s["min"]) - kEps) && (!s.contains("max") || mx <= Num(s["max"]) + kEps);
+  return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
 }
 
 bool Listed(const json &list, const json &id) {
@@ -2109,6 +2134,7 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
+      {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
       {"behaviour_counts", BehaviourCounts},

@@ -124,10 +124,11 @@ def caption_at(cap):
 
 
 def caption_curve(cap):
-    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4")."""
+    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4",
+    "`ChartSlot(1)` of band 0")."""
     t = clean(cap)
     band = re.search(r"[Bb]and (\d+)", t)
-    slot = re.search(r"slot (\d+)", t)
+    slot = re.search(r"slot (\d+)", t) or re.search(r"Slot\((\d+)\)", t)
     return int(band.group(1)) if band else None, int(slot.group(1)) if slot else None
 
 
@@ -152,22 +153,39 @@ def _shape(b, curve, bp, source):
     b.add("shape", "%s.shape.%s" % (_pre(b), curve), source, curve=curve, bp=bp, order=b.descriptor.sum_order)
 
 
-def ladder(b, table, step=10):
-    """Breakpoint ladder: columns band, slots, breakpoints (a rule) and pieces
-    per slot. One shape statement per curve."""
+def ladder(b, table, step=10, only=None):
+    """Breakpoint ladder: columns band (one band or a list), slots (when the
+    table has no slot column, every slot of the band shares the ladder),
+    breakpoints (a rule) and pieces per slot. One shape statement per curve
+    of a band the chart holds; `only` (column words, cell text) keeps the rows
+    of one chart of a table that lists two. Returns the breakpoints of every
+    curve the table names, held here or not, for the caller to compare."""
     cap, header, rows = table
-    cb, cs, cr = column(header, "band"), column(header, "slot"), column(header, "breakpoint")
+    cb, cr = column(header, "band"), column(header, "breakpoint")
     cp = column(header, "pieces")
+    try:
+        cs = column(header, "slot")
+        cs = None if cs == cp else cs
+    except KeyError:
+        cs = None
+    keep = (column(header, only[0]), only[1].lower()) if only else None
+    desc = b.descriptor
     out = {}
     for r in rows:
-        band = int(clean(r[cb]))
+        if keep and clean(r[keep[0]]).lower() != keep[1]:
+            continue
         bp = breakpoint_rule(r[cr], step)
-        if int(r[cp]) != len(bp) + 1:
-            raise ValueError("band %d slots %s: %s pieces on %d breakpoints" % (band, r[cs], r[cp], len(bp)))
-        for s in slot_list(r[cs]):
-            c = b.descriptor.curve(band, s)
-            out[c] = bp
-            _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
+        slots = slot_list(r[cs]) if cs is not None else desc.slots
+        for band in slot_list(r[cb]):
+            if int(r[cp]) != len(bp) + 1:
+                raise ValueError("band %d: %s pieces on %d breakpoints" % (band, r[cp], len(bp)))
+            for s in slots:
+                c = desc.curve(band, s)
+                if c in out and out[c] != bp:
+                    raise ValueError("band %d slot %d: two ladders, %s and %s" % (band, s, out[c], bp))
+                out[c] = bp
+                if band in desc.bands:
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
     return out
 
 
@@ -287,15 +305,32 @@ def values(b, table, at=None, band=None, tol=None):
     band `band`; slots by band and temperature (columns "0 ft, 15 °C", or
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
-    bands (rows) by weight rows (columns "35650"), at `at`; rows ("Row (ft)")
-    of the curve set the caption names by temperatures. A "Weight (lb)"
-    column must name each slot's row."""
+    bands (rows) by weight rows (columns "35650"), at `at`; bands (rows) by
+    slots (columns "1" … "16") at `at`; temperatures (rows) by slots or by
+    weight rows in band `band`; rows ("Row (ft)") of the curve set the
+    caption names by temperatures. A "Weight (lb)" column must name each
+    slot's row."""
     cap, header, rows = table
     tol = tol or b.descriptor.tol("value")
     desc = b.descriptor
     at = at if at is not None else caption_at(cap)
     band = band if band is not None else caption_curve(cap)[0]
     first = header[0].lower()
+    cols = [int(h) for h in header[1:]] if all(re.fullmatch(r"\d+", h.strip()) for h in header[1:]) else None
+    by_temp = first.startswith("oat") or first.startswith("t (")
+    if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
+        # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
+        cols = list(desc.slots)
+        for r in rows:
+            if first.startswith("band"):
+                bd, x = int(clean(r[0])), at
+            else:
+                bd, x = band, num(clean(r[0]))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
+            for s, v in zip(cols, r[1:]):
+                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+        return
     if first.startswith("row"):  # rows of a curve set (named in the caption) by temperatures
         k = set_index(desc, cap) or 0
         points = _column_points(header, desc, at, band)

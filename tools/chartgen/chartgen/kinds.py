@@ -791,11 +791,15 @@ def ends_linear(tab, s):
 
 @kind("end_slope_range")
 def end_slope_range(tab, s):
-    """The least and greatest slope of the curves' first pieces, and of their last."""
+    """The least and greatest slope of the curves' first pieces, and of their
+    last; or (`ends`) of all their end pieces together."""
     first = [tab.curves[c][1][0][1] for c in s["curves"]]
     last = [tab.curves[c][1][-1][1] for c in s["curves"]]
-    ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-        (min(last), max(last)) == tuple(F(x) for x in s["last"])
+    if "ends" in s:
+        ok = (min(first + last), max(first + last)) == tuple(F(x) for x in s["ends"])
+    else:
+        ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
+            (min(last), max(last)) == tuple(F(x) for x in s["last"])
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 
@@ -1106,6 +1110,27 @@ def pair_within(tab, s):
             if d < -most:
                 return False, "%s and %s %.5f apart" % (u, w, float(-d))
     return True, ""
+
+
+@kind("combo_range")
+def combo_range(tab, s):
+    """A weighted sum of curves (`terms` [{curve, weight}]) lies within
+    [min, max] at every temperature of [lo, hi], exactly; either bound may be
+    left out. Spacing rules between rows ("slot 1 above slot 2 by 0.43 to 0.47
+    of the mean step") are such sums."""
+    lo, hi = F(s["lo"]), F(s["hi"])
+    terms = [(t["curve"], F(t["weight"])) for t in s["terms"]]
+    mn = mx = None
+    for a, b in subintervals(tab, [c for c, _ in terms], lo, hi) or [(lo, hi)]:
+        m = (a + b) / 2
+        poly = [F(0)] * 5
+        for c, w in terms:
+            poly = [p + w * q for p, q in zip(poly, tab.piece(c, m))]
+        e = extremes(poly, a, b)
+        mn = e[0] if mn is None else min(mn, e[0])
+        mx = e[1] if mx is None else max(mx, e[1])
+    ok = ("min" not in s or mn >= F(s["min"])) and ("max" not in s or mx <= F(s["max"]))
+    return ok, "%.5f .. %.5f" % (float(mn), float(mx))
 
 
 @kind("piece_vocabulary")
