@@ -43,11 +43,18 @@ class Statements:
                 self.by.setdefault("whole_grid", []).append(dict(
                     s, curves=[c for c in s["curves"] if c in cs],
                     exceptions=[e for e in s.get("exceptions", []) if e[0] in cs]))
+            elif _per_curve_placement(s) and cs & set(s["curves"]):
+                self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
 
     def __call__(self, kind):
         return self.by.get(kind, [])
+
+
+def _per_curve_placement(s):
+    """A placement whose rules count nothing holds curve by curve."""
+    return s["kind"] == "placement" and not any("counts" in r or "count" in r or "listed" in r for r in s["rules"])
 
 
 class Row:
@@ -299,6 +306,14 @@ class Designer:
                 for sl, b in rv[c]["tail"].items():
                     if (lo is not None and sl < lo) or (hi is not None and sl > hi):
                         m.fix(b, 0)
+        for s in st("placement"):  # inner pieces of these widths only of these degrees: lines no wider
+            widths = [F(r["select"]["width"]) for r in s["rules"] if set(r["select"]) == {"position", "width"}
+                      and r["select"]["position"] == "inner" and 1 not in r.get("degrees", [1])]
+            if widths:
+                cells = int(min(widths) / self.step)
+                for c in curves:
+                    if rv[c] is not None:
+                        self._short_lines(rv[c], cells)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
             for c in s["curves"]:
@@ -345,6 +360,30 @@ class Designer:
                     out[k] = out.get(k, 0) + a
         return out
 
+    def _short_lines(self, v, cells):
+        """No run of that many ramp cells but one that runs on into the end line."""
+        m, n = self.m, len(self.xs)
+        for t, sl in (("U", F(1, 5)), ("D", -F(1, 5))):
+            on = {n: v["tail"].get(sl)}  # on[c]: cells c.. and the tail one line
+            for c in range(n - 1, 0, -1):
+                u = v["K"].get(c, {}).get(t)
+                if u is None or on[c + 1] is None:
+                    on[c] = None
+                    continue
+                r = m.var("%s.on%s%d" % (v["id"], t, c), 0, 1, integer=False)
+                m.add({r: 1, u: -1}, hi=0)
+                m.add({r: 1, on[c + 1]: -1}, hi=0)
+                m.add({r: 1, u: -1, on[c + 1]: -1}, lo=-1)
+                on[c] = r
+            for c in range(1, n - cells + 1):
+                us = [v["K"].get(c + j, {}).get(t) for j in range(cells)]
+                if all(u is not None for u in us):
+                    e = {u: 1 for u in us}
+                    last = on.get(c + cells - 1)
+                    if last is not None:
+                        e[last] = e.get(last, 0) - 1
+                    m.add(e, hi=cells - 1)
+
     def _whole_at(self, v, row, x, tol):
         xs, n = self.xs, len(self.xs)
         c = sum(1 for g in xs if g <= x)
@@ -371,7 +410,7 @@ class Designer:
             return None
         n = len(xs)
         cid = row.cid
-        v = {"k": {}, "K": {}, "tail": {}, "bp": [None] * n, "fixed_bp": {}}
+        v = {"k": {}, "K": {}, "tail": {}, "bp": [None] * n, "fixed_bp": {}, "id": cid}
         self_fixed = {}  # cell -> fixed piece
         for c in range(n + 1):
             a = None if c == 0 else xs[c - 1]
@@ -653,6 +692,8 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if s["kind"] == "whole_grid" and cs & set(s["curves"]):  # a rule per curve: the band's share of it
             s = dict(s, curves=[c for c in s["curves"] if c in cs],
                      exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
+        elif _per_curve_placement(s) and cs & set(s["curves"]):
+            s = dict(s, curves=[c for c in s["curves"] if c in cs])
         names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
         if not names or not set(names) <= cs:
             continue

@@ -95,6 +95,12 @@ def _shape(b, t):
                   r"every multiple of (\d+) °C between them", t)
     b.add("whole_grid", P + ".whole_grid", m.group(0), curves=ALL, tol=m.group(1), step=m.group(2),
           breakpoints=True, both_sides=True)
+    m = re.search(r"a line of slope ±[\d.]+ kt/°C changes by 1 kt over (\d+) °C \(and by 2 kt over (\d+) °C or 3 kt "
+                  r"over (\d+) °C\)", t)
+    wide = [g - DESC.grid[0] for g in DESC.grid[1:] if g - DESC.grid[0] > max(F(x) for x in m.groups())]
+    b.add("placement", P + ".line_spans", m.group(0), curves=ALL,
+          rules=[{"select": {"position": "inner", "width": ad.dec(w)}, "degrees": [0]} for w in wide],
+          interpretation="an inner line spans %s, %s or %s degC; a wider inner piece is level" % m.groups())
     m = re.search(r"(\d+) of the (\d+) lines have slope ±([\d.]+)", t)
     b.add("form_counts", P + ".lines", m.group(0), curves=ALL, forms=[
         {"degree": 1, "count": int(m.group(2))},
