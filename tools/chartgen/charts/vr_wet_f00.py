@@ -237,6 +237,10 @@ def _order(b, t):
             b.add("above", "%s.onset.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s from %s degC"
                   % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), x=ad.dec(F(x) + F(1, 2)),
                   interpretation="from the onset: half a degree above it the lighter row is higher")
+            b.add("order", "%s.onset_from.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s right from %s degC"
+                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), lo=ad.dec(F(x) + F(1, 100)),
+                  hi=ad.dec(F(x) + F(1, 2)), margin="0.000001",
+                  interpretation="the lighter row is higher from a hundredth of a degree above the onset")
         most = re.search(r"by at most ([\d.]+) kt and only up to (-?\d+) °C", pairs)
         if most:
             lt, hv = re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs)[0]
