@@ -135,6 +135,11 @@ def _shape(b, t):
         {"degree": 2, "match": {"c2": ["-" + m.group(2), "-" + m.group(4)]}, "count": WORDS.index(m.group(5).lower())}])
     b.add("precision", P + ".precision", "the coefficients are written to a fixed number of digits",
           curves=ALL, decimals=dict((k, v) for k, v in DESC.precision.items() if k != "c4"))
+    ex = re.search(r"written to a fixed number of digits \(([\d., ]+)\)", t).group(1).split(", ")
+    for k, vals in (("c3", [v for v in ex if len(v.split(".")[1]) >= 9]), ("c0", [v for v in ex if F(v) >= 100]),
+                    ("c1", [v for v in ex if len(v.split(".")[1]) < 9 and F(v) < 100])):
+        b.add("coef_examples", "%s.examples.%s" % (P, k), "coefficients as written: " + ", ".join(vals), curves=ALL,
+              coef=k, values=vals, interpretation="each example occurs in the table, as the coefficient its size makes it")
     m = re.search(r"meet at every breakpoint to within ([\d.]+) kt; differences above ([\d.]+) kt occur only at (.*?kt\))\.", t)
     listed = []
     for at, bd, slots, size in re.findall(r"at (\d+) °C in band (\d+) slots ([\d, and]+?) \(([\d.]+) kt\)", "at " + m.group(3)):
