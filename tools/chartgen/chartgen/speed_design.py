@@ -100,7 +100,6 @@ class Row:
 
 def _poly_through(x0, knots, step, c1_dec, c3_dec):
     """The cubic through (x0 + step·j, knots[j]), c1 and c3 rounded."""
-    import itertools  # noqa: F401
     n = len(knots)
     xs = [F(x0) + step * j for j in range(n)]
     # Lagrange to monomials

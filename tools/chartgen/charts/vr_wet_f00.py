@@ -179,7 +179,6 @@ def _ramps(b, bd, x, text):
                 b.add("end_piece", "%s.ramp.%s" % (P, cv), "%s: %s from %s degC, no upper bound" % (cv, _and(ps)[i], lo),
                       curve=cv, applies="T>=" + lo, coefs=p)
     for v, at in re.findall(r"([\d and]+) kt at (\d+) °C", text):
-        m = re.search(r"slots ([\d and]+) follow", text)
         for s, val in zip(_and(re.findall(r"slots ([\d and]+?) follow", text)[-1]), _and(v)):
             _value(b, _cv(bd, s), at, val, "band %s slot %s at %s degC" % (bd, s, at))
 
