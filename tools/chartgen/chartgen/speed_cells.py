@@ -11,6 +11,19 @@ DEFAULT = {"knot_grid": 5, "ramp": 1,
            "dips": [{"span": 10, "depth": "1", "cells": "Q"}, {"span": 15, "depth": "1.125", "cells": "R"}]}
 
 
+def dec(x):
+    """The exact decimal literal of a Fraction with a finite expansion."""
+    x = F(x)
+    if x.denominator == 1:
+        return str(x.numerator)
+    for d in range(1, 31):
+        y = x * 10 ** d
+        if y.denominator == 1:
+            s = ("%d" % abs(y.numerator)).rjust(d + 1, "0")
+            return ("-" if x < 0 else "") + (s[:-d] + "." + s[-d:]).rstrip("0").rstrip(".")
+    raise ValueError("no finite decimal for %s" % x)
+
+
 def rnd(x, d):
     """Round half away from zero to d decimals, as a Fraction."""
     x = F(x)

@@ -34,20 +34,7 @@ def isa(band):
     return LAYOUT.isa_temp(band)
 
 
-def dec(x):
-    """Exact decimal literal of a Fraction with a finite expansion."""
-    x = F(x)
-    if x.denominator == 1:
-        return str(x.numerator)
-    for d in range(1, 31):
-        y = x * 10 ** d
-        if y.denominator == 1:
-            s = "%d" % abs(y.numerator)
-            s = s.rjust(d + 1, "0")
-            s = s[:-d] + "." + s[-d:]
-            s = s.rstrip("0").rstrip(".")
-            return ("-" if x < 0 else "") + s
-    raise ValueError("no finite decimal for %s" % x)
+dec = speed_cells.dec  # the exact decimal literal of a Fraction
 
 
 def cubic_step(m, v, sign):

@@ -74,15 +74,12 @@ def _table(cat):
 def generate(cat):
     """The table over the V1 table of the repository; the breakpoints and
     degrees of our rows are written back into the catalogue."""
-    from chartgen import catalogue
-    from charts import vr_design, vr_f00_solve
+    from chartgen import catalogue, speed_design
+    from charts import vr_f00_solve
     table = vr_f00_solve.design(cat)
-    cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and not s.get("given"))]
-    b = catalogue.Builder(cat["chart"], cat["description"], cat["output"])
-    b.cat = cat
-    sp.shapes_into(b, table)
+    speed_design.into_catalogue(cat, table, "HighFirst")
     catalogue.save(cat)
-    return vr_design.pieces_out(cat, table)
+    return speed_design.literals(cat, table)
 
 
 def models(ev):
