@@ -262,6 +262,68 @@ std::string Crossing(const json &s, const ChartProof &proof) {
   return ok ? "" : "difference " + Str(d) + " at the crossing";
 }
 
+// `over` rises above `under` at the onset `at`: equal there within tol,
+// strictly above on the whole stretch beyond it (side above: up to `end`,
+// default hi; below: down to `end`, default lo), and on the rest of [lo, hi]
+// above by at most `allow` (default 0), but in the listed inversions
+// [{from, to, most}], where by at most `most`; `complete`: each listed
+// inversion is there, its largest excess `most` within tol. `excess`
+// {x, value, tol, largest}: over - under at x, and with `largest` the most of
+// the stretch there.
+std::string OnsetCrossing(const json &s, const ChartProof &proof) {
+  const Curve &up = Of(proof, s["over"]), &low = Of(proof, s["under"]);
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), x = Num(s["at"]);
+  const double tol = s.contains("tol") ? Num(s["tol"]) : 0.0, eps = s.contains("eps") ? Num(s["eps"]) : 0.001;
+  const double d = EvaluateCurve(up, x) - EvaluateCurve(low, x);
+  if (std::fabs(d) > tol + 1e-9)
+    return "difference " + Str(d) + " at the onset";
+  std::pair<double, double> stretch;
+  std::vector<std::pair<double, double>> outside;
+  if (!s.contains("side") || s["side"] == "above") {
+    const double end = s.contains("end") ? Num(s["end"]) : hi;
+    stretch = {x + eps, end};
+    outside.push_back({lo, x - eps});
+    if (end < hi)
+      outside.push_back({end + eps, hi});
+  } else {
+    const double end = s.contains("end") ? Num(s["end"]) : lo;
+    stretch = {end, x - eps};
+    if (end > lo)
+      outside.push_back({lo, end - eps});
+    outside.push_back({x + eps, hi});
+  }
+  const double least = LeastDifference(up, low, stretch.first, stretch.second);
+  if (!(stretch.first <= stretch.second) || !(least > kEps))
+    return "not above from the onset: least difference " + Str(least);
+  // Most of over - under on [a, b]; 0 on an empty span.
+  auto most = [&](double a, double b) { return a <= b ? -LeastDifference(low, up, a, b) : 0.0; };
+  for (const json &inv : s.value("inversions", json::array())) {
+    const double f = Num(inv["from"]), t = Num(inv["to"]), m = most(f, t);
+    if (m > Num(inv["most"]) + tol + 1e-9 ||
+        (s.value("complete", false) && (m <= kEps || std::fabs(m - Num(inv["most"])) > tol + 1e-9)))
+      return "inversion from " + Str(f) + " to " + Str(t) + " by " + Str(m);
+    std::vector<std::pair<double, double>> rest;
+    for (const auto &[a, b] : outside)
+      for (const auto &[u, v] : {std::pair{a, std::min(b, f)}, std::pair{std::max(a, t), b}})
+        if (u <= v)
+          rest.push_back({u, v});
+    outside = rest;
+  }
+  const double allow = s.contains("allow") ? Num(s["allow"]) : 0.0;
+  for (const auto &[a, b] : outside)
+    if (most(a, b) > allow + kEps)
+      return "above by " + Str(most(a, b)) + " between " + Str(a) + " and " + Str(b);
+  if (s.contains("excess")) {
+    const json &e = s["excess"];
+    const double at = Num(e["x"]), here = EvaluateCurve(up, at) - EvaluateCurve(low, at), etol = Num(e["tol"]);
+    if (std::fabs(here - Num(e["value"])) > etol + 1e-9)
+      return "excess " + Str(here) + " at " + Str(at);
+    if (e.value("largest", false) && most(stretch.first, stretch.second) > here + etol + 1e-9)
+      return "excess larger than at " + Str(at) + ": " + Str(most(stretch.first, stretch.second));
+  }
+  return "";
+}
+
 // --- falls -----------------------------------------------------------------------
 
 bool Within(double x, const json &range) {
@@ -949,6 +1011,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_largest", CrossLargest},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
+      {"onset_crossing", OnsetCrossing},
       {"fall", Fall},
       {"largest_fall", LargestFallIs},
       {"precision", Precision},

@@ -163,6 +163,68 @@ def crossing(tab, s):
     return ok, "difference %s at %s" % (float(d), float(t))
 
 
+def _onset_spans(s):
+    """(stretch, outside) of an onset crossing: the closed spans on which
+    `over` is strictly above, and on which it is not (the onset itself, within
+    eps, belongs to neither)."""
+    lo, hi, x, eps = F(s["lo"]), F(s["hi"]), F(s["at"]), F(s.get("eps", "0.001"))
+    if s.get("side", "above") == "above":
+        end = F(s.get("end", s["hi"]))
+        return (x + eps, end), [(lo, x - eps)] + ([(end + eps, hi)] if end < hi else [])
+    end = F(s.get("end", s["lo"]))
+    return (end, x - eps), ([(lo, end - eps)] if end > lo else []) + [(x + eps, hi)]
+
+
+def _cut(spans, a, b):
+    """The spans less the open interval (a, b)."""
+    out = []
+    for x, y in spans:
+        for u, v in ((x, min(y, a)), (max(x, b), y)):
+            if u <= v:
+                out.append((u, v))
+    return out
+
+
+@kind("onset_crossing")
+def onset_crossing(tab, s):
+    """`over` rises above `under` at the onset `at`: equal there within tol,
+    strictly above on the whole stretch beyond it (`side` above: up to `end`,
+    default hi; below: down to `end`, default lo), and on the rest of [lo, hi]
+    above by at most `allow` (default 0: not above), but in the listed
+    `inversions` [{from, to, most}], where by at most `most`; `complete`: each
+    listed inversion is there, its largest excess `most` within tol.
+    `excess` {x, value, tol, largest}: over − under at x, and with `largest`
+    the most of the stretch there."""
+    up, low, tol = s["over"], s["under"], F(s.get("tol", "0"))
+    d = tab(up, F(s["at"])) - tab(low, F(s["at"]))
+    if abs(d) > tol:
+        return False, "difference %.5f at the onset" % float(d)
+    (a, b), outside = _onset_spans(s)
+    least = least_diff(tab, up, low, a, b)
+    if least is None or least <= 0:
+        return False, "not above from the onset: least difference %s" % (least if least is None else float(least))
+    for inv in s.get("inversions", []):
+        f, t = F(inv["from"]), F(inv["to"])
+        most = -(least_diff(tab, low, up, f, t) or 0)
+        if most > F(inv["most"]) + tol or (s.get("complete") and (most <= 0 or abs(most - F(inv["most"])) > tol)):
+            return False, "inversion from %s to %s by %.5f" % (inv["from"], inv["to"], float(most))
+        outside = _cut(outside, f, t)
+    allow = F(s.get("allow", "0"))
+    for x, y in outside:
+        most = -(least_diff(tab, low, up, x, y) or 0)
+        if most > allow:
+            return False, "above by %.5f between %.3f and %.3f" % (float(most), float(x), float(y))
+    e = s.get("excess")
+    if e:
+        x = F(e["x"])
+        here = tab(up, x) - tab(low, x)
+        if abs(here - F(e["value"])) > F(e["tol"]):
+            return False, "excess %.5f at %s" % (float(here), e["x"])
+        if e.get("largest") and -least_diff(tab, low, up, a, b) > here + F(e["tol"]):
+            return False, "excess larger than at %s: %.5f" % (e["x"], float(-least_diff(tab, low, up, a, b)))
+    return True, "least difference on the stretch %.5f" % float(least)
+
+
 def _samples(lo, hi, closed, step):
     x = lo
     while x < hi or (closed and x == hi):
