@@ -109,6 +109,22 @@ std::string PieceBetweenIs(const json &s, const ChartProof &proof) {
   return Same(c.pieces[i], Coefs(s["coefs"])) ? "" : "piece differs";
 }
 
+// From lo up to hi the curve is exactly this polynomial, whatever its
+// breakpoints in between (the piece may run on past either end).
+std::string PieceOn(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<double> cuts{lo, hi};
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  for (size_t i = 1; i < cuts.size(); ++i)
+    if (!Same(PieceAt(c, (cuts[i - 1] + cuts[i]) / 2), Coefs(s["coefs"])))
+      return "another piece from " + Str(cuts[i - 1]);
+  return "";
+}
+
 // --- curve identity -------------------------------------------------------------
 
 // Length of [lo, hi] on which the two curves are the same polynomial.
@@ -1005,6 +1021,7 @@ const std::map<std::string, Check> &Kinds() {
       {"end_piece", EndPiece},
       {"end_slope", EndSlope},
       {"piece_between", PieceBetweenIs},
+      {"piece_on", PieceOn},
       {"same_share", SameShare},
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},

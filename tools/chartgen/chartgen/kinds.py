@@ -91,6 +91,18 @@ def piece_between(tab, s):
     return p == _coefs(s["coefs"]), "piece %s" % [float(v) for v in p]
 
 
+@kind("piece_on")
+def piece_on(tab, s):
+    """From lo up to hi the curve is exactly this polynomial, whatever its
+    breakpoints in between (the piece may run on past either end)."""
+    want = _coefs(s["coefs"])
+    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        p = tab.piece(s["curve"], (a + b) / 2)
+        if p != want:
+            return False, "piece %s from %s" % ([float(v) for v in p], float(a))
+    return True, ""
+
+
 # --- curve identity -------------------------------------------------------------
 
 def same_length(tab, a, b, lo, hi):
