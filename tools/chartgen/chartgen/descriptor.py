@@ -49,6 +49,7 @@ class Descriptor:
             raise ValueError("%s: %d slots, %d row values" % (self.chart, len(self.slots), len(self.row_values)))
         self.sets = list(data["sets"])
         self.sum_order = data["sum_order"]
+        self.order_constant = data.get("order_constant")
         self.select = data.get("breakpoint_side", "above")
         self.shared = list(data.get("shared", []))
         self.shared_bands = list(data.get("shared_bands", []))

@@ -2,7 +2,7 @@
 import os
 import re
 
-from . import catalogue
+from . import catalogue, descriptor
 
 
 def sym(cid):
@@ -14,6 +14,23 @@ def cxx_num(lit):
     if "." not in s and "e" not in s:
         s += ".0"
     return s
+
+
+def _chart_order(cat, shapes):
+    """(name, order) of the chart-level order constant the descriptor names,
+    or None; a chart whose curves are summed in different orders has none."""
+    if not descriptor.exists(cat["chart"]):
+        return None
+    name = descriptor.load(cat["chart"]).order_constant
+    if not name:
+        return None
+    if any(g["name"] + "Order" == name for g in cat["groups"]):
+        raise ValueError("%s: %s is also an array's own order constant" % (cat["chart"], name))
+    orders = {shapes[c]["order"] for g in cat["groups"] for c in g["curves"]}
+    if len(orders) != 1:
+        raise ValueError("%s: curves summed in %s, no one order for %s"
+                         % (cat["chart"], " and ".join(sorted(orders)), name))
+    return name, orders.pop()
 
 
 def write(cat, pieces, command):
@@ -56,6 +73,11 @@ def write(cat, pieces, command):
         orders = {shapes[c]["order"] for c in g["curves"]}
         if len(orders) == 1:
             out.append("constexpr zarn::SumOrder %sOrder = zarn::SumOrder::%s;" % (g["name"], orders.pop()))
+        out.append("")
+    chart_order = _chart_order(cat, shapes)
+    if chart_order:
+        out.append("// The summation order of every curve of the chart, read by its procedures.")
+        out.append("constexpr zarn::SumOrder %s = zarn::SumOrder::%s;" % chart_order)
         out.append("")
     idx = "k%sCurveIndex" % "".join(w.capitalize() for w in cat["chart"].split("_"))
     out.append("// Every curve by its catalogue name, for the chart proofs.")
