@@ -513,6 +513,31 @@ def value_extent(tab, s):
     return mn == F(s["min"]) and mx == F(s["max"]), "%.5f .. %.5f" % (float(mn), float(mx))
 
 
+def least_value(tab, c, lo, hi):
+    """The least value of curve c on [lo, hi] (None on an empty span)."""
+    lo, hi = F(lo), F(hi)
+    if lo > hi:
+        return None
+    if lo == hi:
+        return tab(c, lo)
+    return min(extremes(tab.piece(c, (a + b) / 2), a, b)[0] for a, b in subintervals(tab, [c], lo, hi))
+
+
+@kind("lowest_at")
+def lowest_at(tab, s):
+    """The curve's lowest value on [lo, hi] (within tol) is reached from
+    `from` to `to`, and nowhere farther than `slack` outside them."""
+    m, tol, slack = least_value(tab, s["curve"], s["lo"], s["hi"]), F(s["tol"]), F(s.get("slack", "0"))
+    here = least_value(tab, s["curve"], s["from"], s["to"])
+    if here > m + tol:
+        return False, "lowest %.5f, from %s to %s only %.5f" % (float(m), s["from"], s["to"], float(here))
+    for a, b in ((F(s["lo"]), F(s["from"]) - slack), (F(s["to"]) + slack, F(s["hi"]))):
+        v = least_value(tab, s["curve"], a, b)
+        if v is not None and v <= m + tol:
+            return False, "lowest %.5f also between %.3f and %.3f" % (float(m), float(a), float(b))
+    return True, "lowest %.5f" % float(m)
+
+
 @kind("degree_counts")
 def degree_counts(tab, s):
     """So many pieces of each listed degree (every piece counted), and with
