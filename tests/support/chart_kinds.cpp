@@ -594,8 +594,8 @@ std::string ValueExtent(const json &s, const ChartProof &proof) {
   return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
 }
 
-// The curve's lowest value on [lo, hi] (within tol) is reached from `from`
-// to `to`, and nowhere farther than `slack` outside them.
+// The curve's lowest value on [lo, hi] (to less than tol) is reached from
+// `from` to `to`, and nowhere farther than `slack` outside them.
 std::string LowestAt(const json &s, const ChartProof &proof) {
   const Curve &c = Of(proof, s["curve"]);
   auto least = [&c](double a, double b) {
@@ -607,10 +607,10 @@ std::string LowestAt(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), from = Num(s["from"]), to = Num(s["to"]);
   const double tol = Num(s["tol"]), slack = s.contains("slack") ? Num(s["slack"]) : 0.0;
   const double m = least(lo, hi);
-  if (least(from, to) > m + tol + 1e-9)
+  if (least(from, to) >= m + tol - 1e-9)
     return "lowest " + Str(m) + " not reached from " + Str(from) + " to " + Str(to);
   for (const auto &[a, b] : {std::pair{lo, from - slack}, std::pair{to + slack, hi}})
-    if (a <= b && least(a, b) <= m + tol + 1e-9)
+    if (a <= b && least(a, b) < m + tol - 1e-9)
       return "lowest " + Str(m) + " also between " + Str(a) + " and " + Str(b);
   return "";
 }

@@ -525,15 +525,15 @@ def least_value(tab, c, lo, hi):
 
 @kind("lowest_at")
 def lowest_at(tab, s):
-    """The curve's lowest value on [lo, hi] (within tol) is reached from
-    `from` to `to`, and nowhere farther than `slack` outside them."""
+    """The curve's lowest value on [lo, hi] (to less than tol) is reached
+    from `from` to `to`, and nowhere farther than `slack` outside them."""
     m, tol, slack = least_value(tab, s["curve"], s["lo"], s["hi"]), F(s["tol"]), F(s.get("slack", "0"))
     here = least_value(tab, s["curve"], s["from"], s["to"])
-    if here > m + tol:
+    if here >= m + tol:
         return False, "lowest %.5f, from %s to %s only %.5f" % (float(m), s["from"], s["to"], float(here))
     for a, b in ((F(s["lo"]), F(s["from"]) - slack), (F(s["to"]) + slack, F(s["hi"]))):
         v = least_value(tab, s["curve"], a, b)
-        if v is not None and v <= m + tol:
+        if v is not None and v < m + tol:
             return False, "lowest %.5f also between %.3f and %.3f" % (float(m), float(a), float(b))
     return True, "lowest %.5f" % float(m)
 
