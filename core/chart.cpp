@@ -153,7 +153,7 @@ double InterpolateRows(const RowGrid &g, double x) {
 }
 
 namespace {
-enum class EntryOrder { FromLower, FromUpper };
+enum class EntryOrder { FromLower, FromUpper, FractionFirst };
 
 double TwoBands(void (*chart)(double band), EntryOrder order) {
   PerformanceState &s = State();
@@ -165,6 +165,9 @@ double TwoBands(void (*chart)(double band), EntryOrder order) {
   const double r_hi = s.ChartResult;
   if (order == EntryOrder::FromLower) {
     s.ChartResult = r_lo + (r_hi - r_lo) * (s.PressAltFt - lo) / 1000;
+  } else if (order == EntryOrder::FractionFirst) {
+    const double f = (s.PressAltFt - lo) / 1000;
+    s.ChartResult = r_lo + (r_hi - r_lo) * f;
   } else {
     // f = ((H − upper) + 1000) / 1000, then lower + f·(upper − lower), in this
     // order: the last bit of the speeds and distances depends on it.
@@ -175,9 +178,7 @@ double TwoBands(void (*chart)(double band), EntryOrder order) {
 }
 } // namespace
 
-double EntryTwoBands(void (*chart)(double band)) {
-  return TwoBands(chart, EntryOrder::FromLower);
-}
+double EntryTwoBands(void (*chart)(double band)) { return TwoBands(chart, EntryOrder::FromLower); }
 
 double EntryTwoBandsFromUpper(void (*chart)(double band)) {
   return TwoBands(chart, EntryOrder::FromUpper);
@@ -185,6 +186,14 @@ double EntryTwoBandsFromUpper(void (*chart)(double band)) {
 
 double EntryTwoBandsLoHiFromUpper(void (*chart_lo)(double band), void (*chart_hi)(double band)) {
   return EntryTwoBandsFromUpper(State().PressAltFt < 6000 ? chart_lo : chart_hi);
+}
+
+double EntryTwoBandsByFraction(void (*chart)(double band)) {
+  return TwoBands(chart, EntryOrder::FractionFirst);
+}
+
+double EntryTwoBandsLoHiByFraction(void (*chart_lo)(double band), void (*chart_hi)(double band)) {
+  return EntryTwoBandsByFraction(State().PressAltFt < 6000 ? chart_lo : chart_hi);
 }
 
 double EntryTwoBandsLoHi(void (*chart_lo)(double band), void (*chart_hi)(double band)) {

@@ -154,6 +154,11 @@ double EntryTwoBands(void (*chart)(double band));
 double EntryTwoBandsFromUpper(void (*chart)(double band));
 double EntryTwoBandsLoHiFromUpper(void (*chart_lo)(double band), void (*chart_hi)(double band));
 
+/// The same two bands with the fraction taken first, f = (PressAltFt − lower
+/// band) / 1000, then lower + (upper − lower)·f.
+double EntryTwoBandsByFraction(void (*chart)(double band));
+double EntryTwoBandsLoHiByFraction(void (*chart_lo)(double band), void (*chart_hi)(double band));
+
 /// Same, with the lower chart below 6000 ft and the upper chart from 6000 ft.
 double EntryTwoBandsLoHi(void (*chart_lo)(double band), void (*chart_hi)(double band));
 

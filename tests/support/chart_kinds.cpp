@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -215,6 +216,575 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   }
   if (std::fabs(best - Num(s["value"])) > Num(s["tol"]) || where != Num(s["x"]))
     return "largest " + Str(best) + " at " + Str(where);
+  return "";
+}
+
+// --- against another chart: shares --------------------------------------------------
+
+// This chart's curve and the compared one of an entry of "curves": a name
+// stands for the curve of that name in both, a pair names the two.
+std::pair<std::string, std::string> Compared(const json &c) {
+  if (c.is_string())
+    return {c.get<std::string>(), c.get<std::string>()};
+  return {c[0].get<std::string>(), c[1].get<std::string>()};
+}
+
+struct Term {
+  const Curve *curve;
+  double weight;
+};
+
+double PieceValue(const Piece &p, double x);
+size_t BpIndex(const Curve &c, double x);
+
+// The coefficients of the sum of weight · piece at x.
+Piece Sum(const std::vector<Term> &terms, double x) {
+  Piece p{0, 0, 0, 0, 0};
+  for (const Term &t : terms) {
+    const Piece &q = PieceAt(*t.curve, x);
+    p = {p.c0 + t.weight * q.c0, p.c1 + t.weight * q.c1, p.c2 + t.weight * q.c2, p.c3 + t.weight * q.c3,
+         p.c4 + t.weight * q.c4};
+  }
+  return p;
+}
+
+// lo, hi and every breakpoint of the terms between them, ascending.
+std::vector<double> Cuts(const std::vector<Term> &terms, double lo, double hi) {
+  std::vector<double> cuts{lo, hi};
+  for (const Term &t : terms)
+    for (double x : t.curve->bp)
+      if (x > lo && x < hi)
+        cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  return cuts;
+}
+
+// Least over [lo, hi] of the sum of weight · curve: on each stretch where
+// every term keeps one piece the sum is one polynomial, least at an end or
+// its vertex (sampled finely above degree 2, as the generator's verifier).
+double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
+  if (lo == hi) {
+    double v = 0;
+    for (const Term &t : terms)
+      v += t.weight * EvaluateCurve(*t.curve, lo);
+    return v;
+  }
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
+  double worst = 1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double a = cuts[i], b = cuts[i + 1];
+    if (!(b > a))
+      continue;
+    std::vector<const Piece *> pieces;
+    for (const Term &t : terms)
+      pieces.push_back(&PieceAt(*t.curve, (a + b) / 2));
+    const Piece p = Sum(terms, (a + b) / 2); // the sum's coefficients: where to look
+    std::vector<double> xs{a, b};
+    if (p.c3 != 0 || p.c4 != 0) {
+      for (int k = 1; k < 400; ++k)
+        xs.push_back(a + (b - a) * k / 400);
+    } else if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b) {
+      xs.push_back(-p.c1 / (2 * p.c2));
+    }
+    for (double x : xs) { // each term as the evaluator gives it
+      double v = 0;
+      for (size_t k = 0; k < terms.size(); ++k)
+        v += terms[k].weight * PieceValue(*pieces[k], x);
+      worst = std::min(worst, v);
+    }
+  }
+  return worst;
+}
+
+// This chart's curve as a percentage of the compared curve of "chart",
+// within [min, max] at every step from lo to hi, or, without a step,
+// everywhere on [lo, hi]. With tol, min and max are the least and greatest
+// share to within tol: none passes them by more, each is reached.
+std::string CrossRatio(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9; // relative: the shares of double evaluations
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const bool stated = s.contains("tol");
+  const double tol = stated ? Num(s["tol"]) : 0;
+  std::vector<std::pair<const Curve *, const Curve *>> pairs;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    pairs.push_back({&Of(proof, mine), &OtherOf(proof, s, theirs)});
+  }
+  if (s.contains("step")) {
+    double mn = 1e300, mx = -1e300;
+    for (const auto &[mine, theirs] : pairs)
+      for (double t : Steps(lo, hi, true, Num(s["step"]))) {
+        if (!(EvaluateCurve(*theirs, t) > 0))
+          return "a compared value not above zero";
+        const double share = EvaluateCurve(*mine, t) / EvaluateCurve(*theirs, t) * 100;
+        mn = std::min(mn, share);
+        mx = std::max(mx, share);
+      }
+    const double e = kRound * 100;
+    const bool ok = (!s.contains("min") || (mn >= Num(s["min"]) - tol - e && (!stated || mn <= Num(s["min"]) + tol + e))) &&
+                    (!s.contains("max") || (mx <= Num(s["max"]) + tol + e && (!stated || mx >= Num(s["max"]) - tol - e)));
+    return ok ? "" : "shares " + Str(mn) + " .. " + Str(mx) + " %";
+  }
+  for (const auto &[mine, theirs] : pairs)
+    if (LeastOf({{theirs, 1}}, lo, hi) <= 0)
+      return "the compared curve is not above zero";
+  for (const auto &[key, sign] : {std::pair{"min", 1.0}, std::pair{"max", -1.0}}) {
+    if (!s.contains(key))
+      continue;
+    const double bound = Num(s[key]) - sign * tol, reach = Num(s[key]) + sign * tol;
+    bool reached = false;
+    for (const auto &[mine, theirs] : pairs) {
+      const double scale = kRound * std::fabs(EvaluateCurve(*theirs, lo));
+      if (LeastOf({{mine, sign}, {theirs, -sign * bound / 100}}, lo, hi) < -scale)
+        return std::string("passes the ") + key + " share";
+      reached = reached || LeastOf({{mine, sign}, {theirs, -sign * reach / 100}}, lo, hi) <= scale;
+    }
+    if (stated && !reached)
+      return std::string("the ") + key + " share is not reached";
+  }
+  return "";
+}
+
+// d = the compared curve of "chart" less this chart's curve, at every step
+// from lo to hi: within [min, max] (each optional, widened by tol) but at
+// the places of "outside" ({curve, x}, or {curve}: any place of it), where d
+// lies outside them and within the entry's own min and max when given;
+// exactly the listed places lie outside (a curve-wide entry at one place at
+// least). With "equal", exactly there |d| <= tol. least and greatest (a
+// value, within tol, or [lo, hi]): the least and greatest d of the others;
+// greatest_on: every place of the greatest (within tol) on those curves.
+std::string CrossBetween(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
+  auto inside = [tol](double d, const json &e) {
+    return (!e.contains("min") || d >= Num(e["min"]) - tol) && (!e.contains("max") || d <= Num(e["max"]) + tol);
+  };
+  using Place = std::pair<std::string, std::optional<double>>;
+  auto place = [](const json &e) {
+    return Place{e["curve"].get<std::string>(), e.contains("x") ? std::optional(Num(e["x"])) : std::nullopt};
+  };
+  const json listed = s.value("outside", json::array());
+  std::map<Place, const json *> outside;
+  for (const auto &e : listed)
+    outside[place(e)] = &e;
+  std::set<Place> equal, found;
+  for (const auto &e : s.value("equal", json::array()))
+    equal.insert(place(e));
+  std::vector<double> ordinary;
+  std::vector<std::string> where; // the curve of each ordinary place
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const Curve &m = Of(proof, mine), &o = OtherOf(proof, s, theirs);
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      const double d = EvaluateCurve(o, t) - EvaluateCurve(m, t);
+      const std::string at = mine + " at " + Str(t) + ": " + Str(d);
+      const Place here{mine, t}, anywhere{mine, std::nullopt};
+      if (s.contains("equal")) {
+        const bool listed = equal.count(here) || equal.count(anywhere);
+        if (listed != (std::fabs(d) <= tol))
+          return at + (listed ? ", listed equal" : ", equal");
+        if (listed)
+          continue;
+      }
+      const auto e = outside.count(here) ? outside.find(here) : outside.find(anywhere);
+      if (inside(d, s)) {
+        if (outside.count(here))
+          return at + ", listed outside";
+        ordinary.push_back(d);
+        where.push_back(mine);
+      } else if (e == outside.end() || !inside(d, *e->second)) {
+        return at;
+      } else {
+        found.insert(e->first);
+      }
+    }
+  }
+  if (found.size() != outside.size())
+    return "a listed place is never outside";
+  for (const char *name : {"least", "greatest"}) {
+    if (!s.contains(name))
+      continue;
+    if (ordinary.empty())
+      return std::string("no place for the ") + name + " difference";
+    const double v = name[0] == 'l' ? *std::min_element(ordinary.begin(), ordinary.end())
+                                    : *std::max_element(ordinary.begin(), ordinary.end());
+    const json &want = s[name];
+    if (want.is_array() ? v < Num(want[0]) - kRound || v > Num(want[1]) + kRound : std::fabs(v - Num(want)) > tol)
+      return std::string(name) + " " + Str(v);
+  }
+  if (s.contains("greatest_on") && !ordinary.empty()) {
+    const double top = *std::max_element(ordinary.begin(), ordinary.end());
+    const std::set<std::string> on = s["greatest_on"];
+    for (size_t i = 0; i < ordinary.size(); ++i)
+      if (ordinary[i] >= top - tol && !on.count(where[i]))
+        return "the greatest difference also on " + where[i];
+  }
+  return "";
+}
+
+// --- crossings of a level, extremes, differences -----------------------------------------
+
+struct Stretch {
+  double a, b;
+  Piece p;
+};
+
+// The pieces on [lo, hi] of an entry of "curves": a curve (less the curve of
+// that name of "chart", when given) or a pair [a, b], a less b (b of "chart"
+// when given); its slope with of: slope.
+std::vector<Stretch> Quantity(const json &s, const ChartProof &proof, const json &e) {
+  const bool other = s.contains("chart");
+  std::vector<Term> terms;
+  if (e.is_string()) {
+    terms.push_back({&Of(proof, e), 1});
+    if (other)
+      terms.push_back({&OtherOf(proof, s, e.get<std::string>()), -1});
+  } else {
+    terms.push_back({&Of(proof, e[0]), 1});
+    terms.push_back({other ? &OtherOf(proof, s, e[1].get<std::string>()) : &Of(proof, e[1]), -1});
+  }
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const std::vector<double> cuts = Cuts(terms, lo, hi);
+  std::vector<Stretch> out;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    if (!(cuts[i + 1] > cuts[i]))
+      continue;
+    Piece p = Sum(terms, (cuts[i] + cuts[i + 1]) / 2);
+    if (s.value("of", "value") == "slope")
+      p = {p.c1, 2 * p.c2, 3 * p.c3, 4 * p.c4, 0};
+    out.push_back({cuts[i], cuts[i + 1], p});
+  }
+  return out;
+}
+
+int DegreeOf(const Piece &p);
+
+// Points of [a, b] where p may take its extremes: the ends, the roots of its
+// slope up to degree 3, a sample of 400 above.
+std::vector<double> Critical(const Piece &p, double a, double b) {
+  std::vector<double> xs{a, b};
+  const int d = DegreeOf(p);
+  if (d == 2) {
+    xs.push_back(-p.c1 / (2 * p.c2));
+  } else if (d == 3) {
+    const double qa = 3 * p.c3, qb = 2 * p.c2, qc = p.c1, disc = qb * qb - 4 * qa * qc;
+    if (disc >= 0)
+      xs.insert(xs.end(), {(-qb - std::sqrt(disc)) / (2 * qa), (-qb + std::sqrt(disc)) / (2 * qa)});
+  } else if (d > 3) {
+    for (int k = 1; k < 400; ++k)
+      xs.push_back(a + (b - a) * k / 400);
+  }
+  std::erase_if(xs, [a, b](double x) { return x < a || x > b; });
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+double MinOn(const Piece &p, double a, double b) {
+  double v = 1e300;
+  for (double x : Critical(p, a, b))
+    v = std::min(v, Value(p, x));
+  return v;
+}
+
+// The first x of [a, b] with q(x) >= 0: exact for a line, else a sample of
+// 400 and the vertex of a quadratic, then halving to about 1e-12.
+std::optional<double> FirstReach(const Piece &q, double a, double b) {
+  if (Value(q, a) >= 0)
+    return a;
+  const int d = DegreeOf(q);
+  if (d == 0)
+    return std::nullopt;
+  if (d == 1) {
+    const double x = -q.c0 / q.c1;
+    return x > a && x <= b ? std::optional(x) : std::nullopt;
+  }
+  std::vector<double> xs;
+  for (int k = 1; k <= 400; ++k)
+    xs.push_back(a + (b - a) * k / 400);
+  if (d == 2 && -q.c1 / (2 * q.c2) > a && -q.c1 / (2 * q.c2) < b)
+    xs.push_back(-q.c1 / (2 * q.c2));
+  std::sort(xs.begin(), xs.end());
+  double prev = a;
+  for (double x : xs) {
+    if (Value(q, x) >= 0) {
+      double lo = prev, hi = x;
+      for (int k = 0; k < 45; ++k) {
+        const double m = (lo + hi) / 2;
+        (Value(q, m) >= 0 ? hi : lo) = m;
+      }
+      return hi;
+    }
+    prev = x;
+  }
+  return std::nullopt;
+}
+
+// q - level, turned so that "beyond the level" is positive.
+Piece Beyond(Piece p, double level, double sign) {
+  return {sign * (p.c0 - level), sign * p.c1, sign * p.c2, sign * p.c3, sign * p.c4};
+}
+
+// The first temperature of [lo, hi] at which one of the curves (a curve or a
+// difference, its value or its slope) reaches the level going up or down is
+// at, within tol, and on "curve" when named; with latest, every one reaches
+// it and the last of them to do so is meant; with stays, that curve stays at
+// or beyond the level from there to hi.
+std::string LevelCrossing(const json &s, const ChartProof &proof) {
+  const double level = s.contains("level") ? Num(s["level"]) : 0;
+  const double sign = s.value("direction", "up") == "up" ? 1 : -1;
+  const double late = s.value("latest", false) ? 1 : -1;
+  std::optional<double> best;
+  const json *first = nullptr;
+  for (const auto &e : s["curves"]) {
+    std::optional<double> x;
+    for (const Stretch &st : Quantity(s, proof, e))
+      if ((x = FirstReach(Beyond(st.p, level, sign), st.a, st.b)))
+        break;
+    if (!x && late > 0)
+      return "a curve never reaches the level";
+    if (x && (!best || late * (*x - *best) > 0)) {
+      best = x;
+      first = &e;
+    }
+  }
+  if (!best)
+    return "nothing reaches the level";
+  const std::string name = first->is_string() ? first->get<std::string>() : (*first)[0].get<std::string>();
+  if (std::fabs(*best - Num(s["at"])) > Num(s["tol"]) + 1e-9 || s.value("curve", name) != name)
+    return "first at " + Str(*best) + " on " + name;
+  if (s.value("stays", false))
+    for (const Stretch &st : Quantity(s, proof, *first))
+      if (st.b > *best && MinOn(Beyond(st.p, level, sign), std::max(st.a, *best), st.b) < -1e-9)
+        return name + " leaves the level again after " + Str(*best);
+  return "";
+}
+
+// The greatest (which: max) or least (min) value of the curve on [lo, hi]
+// lies at "at" within tol (the first such place); with value, within value_tol.
+std::string ExtremeAt(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const double sign = s["which"] == "max" ? 1 : -1, lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<double> cuts{lo, hi};
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  double at = lo, best = -1e300;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const Piece &p = PieceAt(c, (cuts[i] + cuts[i + 1]) / 2);
+    for (double x : Critical(p, cuts[i], cuts[i + 1]))
+      if (sign * Value(p, x) > best + 1e-9) {
+        best = sign * Value(p, x);
+        at = x;
+      }
+  }
+  const bool ok = std::fabs(at - Num(s["at"])) <= Num(s["tol"]) + 1e-9 &&
+                  (!s.contains("value") || std::fabs(sign * best - Num(s["value"])) <= Num(s["value_tol"]) + 1e-9);
+  return ok ? "" : s["which"].get<std::string>() + " " + Str(sign * best) + " at " + Str(at);
+}
+
+// a less b (b of "chart" when given) is the polynomial coefs within tol everywhere on [lo, hi].
+std::string DifferenceIs(const json &s, const ChartProof &proof) {
+  const Piece want = Coefs(s["coefs"]);
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const Stretch &st : Quantity(s, proof, json::array({s["a"], s["b"]}))) {
+    const Piece d{st.p.c0 - want.c0, st.p.c1 - want.c1, st.p.c2 - want.c2, st.p.c3 - want.c3, st.p.c4 - want.c4};
+    const Piece neg{-d.c0, -d.c1, -d.c2, -d.c3, -d.c4};
+    if (MinOn(d, st.a, st.b) < -tol || MinOn(neg, st.a, st.b) < -tol)
+      return "off the polynomial on [" + Str(st.a) + ", " + Str(st.b) + "]";
+  }
+  return "";
+}
+
+// --- whole values on a grid -----------------------------------------------------------------
+
+// Each curve a whole multiple of unit (default 1), within tol, at every
+// multiple of step in its range (lo to hi, else its own lowest to highest
+// breakpoint), at each temperature of "at", and with breakpoints at each of
+// its breakpoints in range; with both_sides, where such a place is a
+// breakpoint, the piece below it too. Exactly the exceptions are not.
+std::string WholeGrid(const json &s, const ChartProof &proof) {
+  const double unit = s.contains("unit") ? Num(s["unit"]) : 1, tol = Num(s["tol"]) + 1e-9;
+  std::set<std::pair<std::string, double>> want, got;
+  for (const auto &e : s.value("exceptions", json::array()))
+    want.insert({e[0].get<std::string>(), Num(e[1])});
+  auto whole = [unit, tol](double v) { return std::fabs(v / unit - std::round(v / unit)) * unit <= tol; };
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    double r0 = 1, r1 = 0;
+    if (s.contains("lo")) {
+      r0 = Num(s["lo"]);
+      r1 = Num(s["hi"]);
+    } else if (!c.bp.empty()) {
+      r0 = c.bp.front();
+      r1 = c.bp.back();
+    }
+    std::set<double> xs;
+    for (const auto &x : s.value("at", json::array()))
+      xs.insert(Num(x));
+    if (s.contains("step") && r0 <= r1) {
+      const double step = Num(s["step"]);
+      for (double k = std::ceil(r0 / step - 1e-9); k * step <= r1 + 1e-9; ++k)
+        xs.insert(k * step);
+    }
+    if (s.value("breakpoints", false))
+      for (double b : c.bp)
+        if (b >= r0 && b <= r1)
+          xs.insert(b);
+    for (double x : xs) {
+      bool ok = whole(EvaluateCurve(c, x));
+      const size_t i = BpIndex(c, x);
+      if (s.value("both_sides", false) && i < c.bp.size())
+        ok = ok && whole(PieceValue(c.pieces[i], x));
+      if (!ok)
+        got.insert({id.get<std::string>(), x});
+    }
+  }
+  if (got == want)
+    return "";
+  for (const auto &[id, x] : got)
+    if (!want.count({id, x}))
+      return id + " not whole at " + Str(x);
+  return "a listed place is whole";
+}
+
+// --- the same curves ------------------------------------------------------------------------
+
+bool Identical(const Curve &a, const Curve &b) {
+  return std::equal(a.bp.begin(), a.bp.end(), b.bp.begin(), b.bp.end()) &&
+         std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(), Same);
+}
+
+// The greatest |a - b| on [lo, hi].
+double Apart(const Curve &a, const Curve &b, double lo, double hi) {
+  return -std::min(LeastOf({{&a, 1}, {&b, -1}}, lo, hi), LeastOf({{&b, 1}, {&a, -1}}, lo, hi));
+}
+
+// Pairs of curves (a pair of this chart's curves when no chart is named; a
+// third element names the pair's own chart) identical: the same breakpoints and pieces. A pair with spans ({curve, lo,
+// hi, max}, by its first curve) differs only there: one polynomial
+// everywhere else, not one somewhere in each span, at most max apart there.
+// With count (n or [least, most]) only so many of the other pairs are
+// identical, exactly the listed ones when given; within {lo, hi, max}: the
+// pairs not identical at most max apart on [lo, hi].
+std::string SameCurves(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const bool other = s.contains("chart");
+  const json spans = s.value("spans", json::array());
+  std::vector<std::string> same;
+  for (const auto &c : s["curves"]) {
+    const auto [mine, theirs] = Compared(c);
+    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
+    std::vector<const json *> own;
+    for (const auto &e : spans)
+      if (e["curve"] == mine)
+        own.push_back(&e);
+    if (own.empty()) {
+      if (Identical(a, b)) {
+        same.push_back(mine);
+      } else if (!s.contains("count")) {
+        return mine + " differs from " + theirs;
+      } else if (s.contains("within")) {
+        const json &w = s["within"];
+        if (Apart(a, b, Num(w["lo"]), Num(w["hi"])) > Num(w["max"]) + kRound)
+          return mine + " and " + theirs + " further apart";
+      }
+      continue;
+    }
+    std::vector<double> cuts(a.bp.begin(), a.bp.end());
+    cuts.insert(cuts.end(), b.bp.begin(), b.bp.end());
+    for (const json *e : own)
+      cuts.insert(cuts.end(), {Num((*e)["lo"]), Num((*e)["hi"])});
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::set<const json *> differ;
+    for (size_t i = 0; i <= cuts.size(); ++i) { // the stretches between the cuts and the two unbounded ends
+      const bool bounded = i > 0 && i < cuts.size();
+      const double m = i == 0 ? cuts.front() - 1 : i == cuts.size() ? cuts.back() + 1 : (cuts[i - 1] + cuts[i]) / 2;
+      if (Same(PieceAt(a, m), PieceAt(b, m)))
+        continue;
+      const auto e = std::find_if(own.begin(), own.end(), [&](const json *e) {
+        return bounded && Num((*e)["lo"]) <= cuts[i - 1] && cuts[i] <= Num((*e)["hi"]);
+      });
+      if (e == own.end())
+        return mine + " differs from " + theirs + " outside its spans, near " + Str(m);
+      differ.insert(*e);
+    }
+    for (const json *e : own) {
+      if (!differ.count(e))
+        return mine + " the same as " + theirs + " on a listed span";
+      if (e->contains("max") && Apart(a, b, Num((*e)["lo"]), Num((*e)["hi"])) > Num((*e)["max"]) + kRound)
+        return mine + " further from " + theirs + " on its span";
+    }
+  }
+  if (s.contains("count")) {
+    const json &n = s["count"];
+    const size_t least = n.is_array() ? n[0].get<size_t>() : n.get<size_t>();
+    const size_t most = n.is_array() ? n[1].get<size_t>() : least;
+    if (same.size() < least || same.size() > most)
+      return std::to_string(same.size()) + " identical";
+    if (s.contains("listed")) {
+      std::vector<std::string> want = s["listed"];
+      std::sort(want.begin(), want.end());
+      std::sort(same.begin(), same.end());
+      if (want != same)
+        return "other curves identical";
+    }
+  }
+  return "";
+}
+
+// --- spreads and common values ------------------------------------------------------------------
+
+// The greatest spread (highest less lowest curve at one temperature) on [lo, hi].
+double Widest(const json &curves, const ChartProof &proof, double lo, double hi) {
+  double w = -1e300;
+  for (const auto &a : curves)
+    for (const auto &b : curves)
+      if (a != b)
+        w = std::max(w, -LeastOf({{&Of(proof, b), 1}, {&Of(proof, a), -1}}, lo, hi));
+  return w;
+}
+
+// The curves within max of one another everywhere on [lo, hi]; with min, by
+// at least that somewhere; with beyond (eps), by more than max somewhere on
+// [hi, hi + eps]: the range ends at hi.
+std::string Spread(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double w = Widest(s["curves"], proof, lo, hi);
+  bool ok = (!s.contains("max") || w <= Num(s["max"]) + kRound) && (!s.contains("min") || w >= Num(s["min"]) - kRound);
+  if (ok && s.contains("beyond"))
+    ok = Widest(s["curves"], proof, hi, hi + Num(s["beyond"])) > Num(s["max"]) + kRound;
+  return ok ? "" : "spread up to " + Str(w);
+}
+
+// At x, of the curves exactly those of each group ({value, curves}) hold its
+// value within tol; with most (and lo, hi, step), at no step from lo to hi
+// do more than most of the curves hold one value within tol.
+std::string CommonValue(const json &s, const ChartProof &proof) {
+  const double tol = Num(s["tol"]) + 1e-9;
+  for (const auto &g : s.value("groups", json::array())) {
+    std::set<std::string> got, want;
+    for (const auto &c : g["curves"])
+      want.insert(c.get<std::string>());
+    for (const auto &c : s["curves"])
+      if (std::fabs(EvaluateCurve(Of(proof, c), Num(s["x"])) - Num(g["value"])) <= tol)
+        got.insert(c.get<std::string>());
+    if (got != want)
+      return "other curves at " + Str(Num(g["value"]));
+  }
+  if (s.contains("most"))
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      std::vector<double> vals;
+      for (const auto &c : s["curves"])
+        vals.push_back(EvaluateCurve(Of(proof, c), t));
+      for (double v : vals)
+        if (std::count_if(vals.begin(), vals.end(), [&](double w) { return std::fabs(w - v) <= tol; }) >
+            s["most"].get<long>())
+          return "more curves share a value at " + Str(t);
+    }
   return "";
 }
 
@@ -441,29 +1011,63 @@ bool HasDecimals(double v, int dp) {
   return std::strtod(buf, nullptr) == v;
 }
 
-// Every coefficient within its decimals; an exception (a curve's piece,
-// "last" or an index) has its own, with `exact` also the fewest.
+bool Listed(const json &list, const json &id);
+double BpOrInf(const json &v, double inf);
+
+// The fewest decimals that write v (99: more than 15).
+int FewestDecimals(double v) {
+  for (int dp = 0; dp <= 15; ++dp)
+    if (HasDecimals(v, dp))
+      return dp;
+  return 99;
+}
+
+// Every coefficient within its decimals (a number, or a list of the counts
+// allowed); an exception (a curve's piece: "last" or an index, or its start
+// breakpoint in `from`) has its own, with `exact` also the fewest; its
+// `values` are the coefficient exactly, its `near` a coefficient off its
+// decimals by at most eps.
 std::string Precision(const json &s, const ChartProof &proof) {
   const json listed = s.value("exceptions", json::array());
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
     for (size_t i = 0; i < c.pieces.size(); ++i) {
       const json *exc = nullptr;
-      for (const auto &e : listed)
-        if (e["curve"] == id && (e["piece"] == "last" ? i + 1 == c.pieces.size()
-                                                       : e["piece"].is_number() && e["piece"] == i))
+      for (const auto &e : listed) {
+        if (e["curve"] != id)
+          continue;
+        const bool here = e.contains("from") ? BpOrInf(e["from"], -INFINITY) == (i ? c.bp[i - 1] : -INFINITY)
+                          : e["piece"] == "last" ? i + 1 == c.pieces.size()
+                                                 : e["piece"].is_number() && e["piece"] == i;
+        if (here)
           exc = &e;
+      }
       const Piece &p = c.pieces[i];
       const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-      for (const auto &[k, n] : s["decimals"].items()) {
-        int want = n.get<int>();
-        bool exact = false;
-        if (exc && (*exc)["decimals"].contains(k)) {
-          want = (*exc)["decimals"][k].get<int>();
-          exact = exc->value("exact", false);
-        }
+      json limits = s["decimals"];
+      if (exc && exc->contains("decimals"))
+        for (const auto &[k, n] : (*exc)["decimals"].items())
+          limits[k] = n;
+      for (const auto &[k, n] : limits.items()) {
         const double v = coef[k[1] - '0'];
-        if (!HasDecimals(v, want) || (exact && want > 0 && HasDecimals(v, want - 1)))
+        bool ok;
+        if (exc && exc->contains("values") && (*exc)["values"].contains(k)) {
+          ok = v == Num((*exc)["values"][k]);
+        } else if (exc && exc->contains("near") && (*exc)["near"].contains(k)) {
+          int most = 0;
+          for (const auto &d : n.is_array() ? n : json::array({n}))
+            most = std::max(most, d.get<int>());
+          const double scale = std::pow(10.0, most);
+          ok = !HasDecimals(v, most) && std::fabs(v - std::round(v * scale) / scale) <= Num((*exc)["near"][k]) + 1e-15;
+        } else if (n.is_array()) {
+          ok = Listed(n, FewestDecimals(v));
+        } else {
+          const int want = n.get<int>();
+          const bool exact = exc && exc->value("exact", false) && (*exc).contains("decimals") &&
+                             (*exc)["decimals"].contains(k);
+          ok = HasDecimals(v, want) && !(exact && want > 0 && HasDecimals(v, want - 1));
+        }
+        if (!ok)
           return id.get<std::string>() + " piece " + std::to_string(i) + ": " + k + " = " + Str(v);
       }
     }
@@ -548,8 +1152,9 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
-  const bool ok = f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) && l0 == Num(s["last"][0]) &&
-                  l1 == Num(s["last"][1]);
+  const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
+                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
+                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 
@@ -719,11 +1324,69 @@ std::string PieceSpan(const json &s, const ChartProof &proof) {
   return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
 }
 
+bool InBin(double x, const json &b, double tol = 1e-9);
+
+// The steps as a histogram: so many breakpoints; the step sizes (zero too)
+// counted in bins (with x and only: all at that breakpoint, on those curves); the largest; the steps of at least `from` exactly the
+// listed ones, signed, within tol.
+std::string StepBins(const json &s, const ChartProof &proof) {
+  struct Step {
+    std::string id;
+    double x, d;
+  };
+  std::vector<Step> steps;
+  double most = 0;
+  for (const auto &jid : s["curves"]) {
+    const Curve &c = Of(proof, jid);
+    for (size_t i = 0; i < c.bp.size(); ++i) {
+      const double d = PieceValue(c.pieces[i + 1], c.bp[i]) - PieceValue(c.pieces[i], c.bp[i]);
+      steps.push_back({jid, c.bp[i], d});
+      most = std::max(most, std::fabs(d));
+    }
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  if (s.contains("breakpoints") && steps.size() != s["breakpoints"].get<size_t>())
+    return std::to_string(steps.size()) + " breakpoints";
+  for (const auto &b : s["bins"]) {
+    int n = 0;
+    for (const Step &st : steps) {
+      if (!InBin(std::fabs(st.d), b, 1e-7))
+        continue;
+      ++n;
+      if ((b.contains("x") && st.x != Num(b["x"])) || (b.contains("only") && !Listed(b["only"], st.id)))
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x) + ", outside " + b.dump();
+    }
+    if (n != b["count"].get<int>())
+      return std::to_string(n) + " steps in " + b.dump();
+  }
+  if (s.contains("largest") && std::fabs(most - Num(s["largest"])) > tol)
+    return "largest step " + Str(most);
+  if (s.contains("listed")) {
+    std::map<std::pair<std::string, double>, double> want;
+    for (const auto &w : s["listed"]["steps"])
+      want[{w[0].get<std::string>(), Num(w[1])}] = Num(w[2]);
+    size_t found = 0;
+    for (const Step &st : steps) {
+      if (std::fabs(st.d) < Num(s["listed"]["from"]) - 1e-7)
+        continue;
+      const auto it = want.find({st.id, st.x});
+      if (it == want.end() || std::fabs(it->second - st.d) > tol)
+        return st.id + " steps " + Str(st.d) + " at " + Str(st.x);
+      ++found;
+    }
+    if (found != want.size())
+      return "listed steps missing";
+  }
+  return "";
+}
+
 // The steps at the breakpoints: so many of each size in `counts` (the sizes
 // of `at` exactly at those places, the others inside `window`), `tiny` below
 // `tiny_below`, the `listed` ones apart, no other; with `each_group`, every
-// group holds a step of that size.
+// group holds a step of that size. With `bins`, a histogram instead.
 std::string StepCensus(const json &s, const ChartProof &proof) {
+  if (s.contains("bins"))
+    return StepBins(s, proof);
   std::map<std::string, int> counts;
   int tiny = 0, listed_found = 0;
   std::set<std::pair<std::string, double>> listed;
@@ -937,6 +1600,30 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// A weighted sum of curves (`terms` [{curve, weight}]) within [min, max]
+// (either may be left out) on [lo, hi], sampled with every breakpoint and
+// vertex of its curves.
+std::string ComboRange(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<std::pair<const Curve *, double>> terms;
+  std::vector<double> xs;
+  for (const auto &t : s["terms"]) {
+    terms.emplace_back(&Of(proof, t["curve"]), Num(t["weight"]));
+    const std::vector<double> more = SamplePoints(*terms.back().first, lo, hi);
+    xs.insert(xs.end(), more.begin(), more.end());
+  }
+  double mn = 1e300, mx = -1e300;
+  for (double x : xs) {
+    double v = 0;
+    for (const auto &[c, w] : terms)
+      v += w * EvaluateCurve(*c, x);
+    mn = std::min(mn, v);
+    mx = std::max(mx, v);
+  }
+  const bool ok = (!s.contains("min") || mn >= Num(s["min"]) - kEps) && (!s.contains("max") || mx <= Num(s["max"]) + kEps);
+  return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
+}
+
 bool Listed(const json &list, const json &id) {
   return std::any_of(list.begin(), list.end(), [&](const json &v) { return v == id; });
 }
@@ -987,6 +1674,237 @@ std::string PieceVocabulary(const json &s, const ChartProof &proof) {
   return common == s["common_count"].get<int>() ? "" : std::to_string(common) + " linear pieces of the common slopes";
 }
 
+// --- behaviour counts, turning pieces and curve frames ---------------------------------
+
+// x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b).
+bool InBin(double x, const json &b, double tol) {
+  return (!b.contains("from") || x >= Num(b["from"]) - tol) && (!b.contains("above") || x > Num(b["above"]) + tol) &&
+         (!b.contains("to") || x <= Num(b["to"]) + tol) && (!b.contains("below") || x < Num(b["below"]) - tol);
+}
+
+struct Turn {
+  double t;
+  bool minimum;
+};
+
+// Where the piece turns strictly inside (a, b): its slope changes sign there.
+std::vector<Turn> TurningPoints(const Piece &p, double a, double b) {
+  std::vector<Turn> found;
+  const int deg = DegreeOf(p);
+  if (deg == 2) {
+    found.push_back({-p.c1 / (2 * p.c2), p.c2 > 0});
+  } else if (deg == 3) {
+    const double A = 3 * p.c3, B = 2 * p.c2, C = p.c1, disc = B * B - 4 * A * C;
+    if (disc > 0) {
+      const double q = -0.5 * (B + (B < 0 ? -1 : 1) * std::sqrt(disc)); // no cancellation
+      double x1 = q / A, x2 = C / q;
+      if (x1 > x2)
+        std::swap(x1, x2);
+      found.push_back({x1, p.c3 < 0}); // the slope runs + - + when c3 > 0
+      found.push_back({x2, p.c3 > 0});
+    }
+  } else if (deg == 4) {
+    auto slope = [&p](double x) { return p.c1 + x * (2 * p.c2 + x * (3 * p.c3 + x * 4 * p.c4)); };
+    std::vector<double> grid; // between samples of opposite slope (a sample of zero slope skipped)
+    for (int k = 0; k <= 400; ++k)
+      if (slope(a + (b - a) * k / 400) != 0)
+        grid.push_back(a + (b - a) * k / 400);
+    for (size_t k = 0; k + 1 < grid.size(); ++k) {
+      double x0 = grid[k], x1 = grid[k + 1];
+      if ((slope(x0) < 0) == (slope(x1) < 0))
+        continue;
+      const bool minimum = slope(x0) < 0;
+      for (int i = 0; i < 60; ++i) {
+        const double m = (x0 + x1) / 2;
+        ((slope(x0) < 0) == (slope(m) < 0) ? x0 : x1) = m;
+      }
+      found.push_back({(x0 + x1) / 2, minimum});
+    }
+  }
+  std::vector<Turn> inside;
+  for (const Turn &t : found)
+    if (t.t > a && t.t < b)
+      inside.push_back(t);
+  std::sort(inside.begin(), inside.end(), [](const Turn &x, const Turn &y) { return x.t < y.t; });
+  return inside;
+}
+
+// Each piece of a curve with its breakpoints (infinite: an end piece) and its span inside [lo, hi].
+struct PieceWindow {
+  size_t index;
+  double start, end, a, b;
+};
+
+std::vector<PieceWindow> PieceWindows(const Curve &c, double lo, double hi) {
+  std::vector<PieceWindow> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    const double a = std::max(lo, s0), b = std::min(hi, s1);
+    if (a < b)
+      out.push_back({i, s0, s1, a, b});
+  }
+  return out;
+}
+
+double BpOrInf(const json &v, double inf) { return v.is_null() ? inf : Num(v); }
+
+// Inside the window: falling and rising curves counted, the curves that
+// never fall or do; the falls counted in bins, the largest, those of a size
+// inside their windows, the listed ones exactly; the turning pieces counted.
+std::string BehaviourCounts(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  std::map<std::string, std::vector<FallRun>> runs;
+  int falling = 0;
+  for (const auto &id : s["curves"]) {
+    runs[id] = Falls(Of(proof, id), lo, hi);
+    falling += !runs[id].empty();
+  }
+  const int n = static_cast<int>(s["curves"].size());
+  if (s.contains("falling") && falling != s["falling"].get<int>())
+    return std::to_string(falling) + " curves fall";
+  if (s.contains("rising") && n - falling != s["rising"].get<int>())
+    return std::to_string(n - falling) + " curves never fall";
+  for (const auto &id : s.value("rise_everywhere", json::array()))
+    if (!runs[id].empty())
+      return id.get<std::string>() + " falls";
+  for (const auto &id : s.value("fall_somewhere", json::array()))
+    if (runs[id].empty())
+      return id.get<std::string>() + " never falls";
+  if (s.contains("falls")) {
+    const json &f = s["falls"];
+    const double tol = (f.contains("tol") ? Num(f["tol"]) : 0) + 1e-6;
+    std::vector<std::pair<std::string, FallRun>> all;
+    for (const auto &[id, rs] : runs)
+      for (const FallRun &r : rs)
+        all.push_back({id, r});
+    for (const auto &b : f.value("bins", json::array())) {
+      const auto k = std::count_if(all.begin(), all.end(), [&](const auto &r) { return InBin(r.second.Fall(), b); });
+      if (k != b["count"].get<int>())
+        return std::to_string(k) + " falls in " + b.dump();
+    }
+    double most = 0;
+    for (const auto &r : all)
+      most = std::max(most, r.second.Fall());
+    if (f.contains("most") && std::fabs(most - Num(f["most"])) > tol)
+      return "largest fall " + Str(most);
+    if (f.contains("within"))
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["within"]["from"]) - 1e-9)
+          continue;
+        bool inside = false;
+        for (const auto &w : f["within"]["windows"])
+          inside = inside || (r.t0 >= Num(w[0]) - tol && r.t1 <= Num(w[1]) + tol);
+        if (!inside)
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1);
+      }
+    if (f.contains("listed")) {
+      std::vector<json> want(f["listed"]["falls"].begin(), f["listed"]["falls"].end());
+      for (const auto &[id, r] : all) {
+        if (r.Fall() < Num(f["listed"]["from"]) - 1e-9)
+          continue;
+        const auto hit = std::find_if(want.begin(), want.end(), [&](const json &w) {
+          return w[0] == id && std::fabs(r.t0 - Num(w[1])) <= tol && std::fabs(r.t1 - Num(w[2])) <= tol &&
+                 std::fabs(r.v0 - Num(w[3])) <= tol && std::fabs(r.v1 - Num(w[4])) <= tol;
+        });
+        if (hit == want.end())
+          return id + " falls from " + Str(r.t0) + " to " + Str(r.t1) + ", not listed";
+        want.erase(hit);
+      }
+      if (!want.empty())
+        return "listed fall of " + want.front()[0].get<std::string>() + " not found";
+    }
+  }
+  if (s.contains("turning")) {
+    const json &t = s["turning"];
+    int count = 0;
+    for (const auto &id : s["curves"]) {
+      const Curve &c = Of(proof, id);
+      for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+        const Piece &p = c.pieces[ps.index];
+        bool skipped = false;
+        for (const auto &e : t.value("except", json::array()))
+          skipped = skipped || (e[0] == id && BpOrInf(e[1], -INFINITY) == ps.start);
+        if (skipped || (t.contains("degree") && DegreeOf(p) != t["degree"].get<int>()) ||
+            TurningPoints(p, ps.a, ps.b).empty())
+          continue;
+        ++count;
+        if (t.contains("only") && !Listed(t["only"], id))
+          return id.get<std::string>() + " turns inside a piece";
+      }
+    }
+    if (count != t["count"].get<int>())
+      return std::to_string(count) + " turning pieces";
+  }
+  return "";
+}
+
+// The turning points of the pieces inside the window (with `beyond`, only
+// those more than that beyond both ends of the span): each listed [curve,
+// start, end, kind, T, value, optional [values at the piece's ends]] found,
+// with `complete` no other; the counts.
+std::string Extrema(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
+  struct Found {
+    std::string id;
+    double start, end;
+    std::string kind;
+    double t, v, at_a, at_b;
+  };
+  std::vector<Found> got;
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    for (const PieceWindow &ps : PieceWindows(c, lo, hi)) {
+      const Piece &p = c.pieces[ps.index];
+      if (s.contains("degree") && DegreeOf(p) != s["degree"].get<int>())
+        continue;
+      for (const Turn &t : TurningPoints(p, ps.a, ps.b)) {
+        const double v = PieceValue(p, t.t), sign = t.minimum ? -1 : 1;
+        if (s.contains("beyond") && !(sign * (v - PieceValue(p, ps.a)) > Num(s["beyond"]) &&
+                                      sign * (v - PieceValue(p, ps.b)) > Num(s["beyond"])))
+          continue;
+        got.push_back({id, ps.start, ps.end, t.minimum ? "minimum" : "maximum", t.t, v, PieceValue(p, ps.a),
+                       PieceValue(p, ps.b)});
+      }
+    }
+  }
+  const json counts = s.value("counts", json::object());
+  for (const auto &[k, n] : counts.items()) {
+    const auto have = std::count_if(got.begin(), got.end(), [&](const Found &g) { return g.kind == k; });
+    if (have != n.get<int>())
+      return std::to_string(have) + " of kind " + k;
+  }
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  const double t_tol = (s.contains("t_tol") ? Num(s["t_tol"]) : 0) + 1e-6;
+  for (const auto &w : s.value("listed", json::array())) {
+    const auto hit = std::find_if(got.begin(), got.end(), [&](const Found &g) {
+      return w[0] == g.id && BpOrInf(w[1], -INFINITY) == g.start && BpOrInf(w[2], INFINITY) == g.end &&
+             w[3] == g.kind && std::fabs(g.t - Num(w[4])) <= t_tol && std::fabs(g.v - Num(w[5])) <= tol &&
+             (w.size() < 7 || (std::fabs(g.at_a - Num(w[6][0])) <= tol && std::fabs(g.at_b - Num(w[6][1])) <= tol));
+    });
+    if (hit == got.end())
+      return "no " + w[3].get<std::string>() + " of " + w[0].get<std::string>() + " at " + w[4].get<std::string>();
+    got.erase(hit);
+  }
+  if (s.value("complete", true) && s.contains("listed") && !got.empty())
+    return got.front().id + " " + got.front().kind + " at " + Str(got.front().t) + " not listed";
+  return "";
+}
+
+// Each [curve, first bp, last bp, pieces] (null: not stated).
+std::string CurveFrames(const json &s, const ChartProof &proof) {
+  for (const auto &f : s["frames"]) {
+    const Curve &c = Of(proof, f[0]);
+    const bool ok = (f[1].is_null() || (!c.bp.empty() && c.bp.front() == Num(f[1]))) &&
+                    (f[2].is_null() || (!c.bp.empty() && c.bp.back() == Num(f[2]))) &&
+                    (f[3].is_null() || c.pieces.size() == f[3].get<size_t>());
+    if (!ok)
+      return f[0].get<std::string>() + ": " + std::to_string(c.bp.size()) + " breakpoints, " +
+             std::to_string(c.pieces.size()) + " pieces";
+  }
+  return "";
+}
+
 // --- whole procedures ---------------------------------------------------------------
 
 // The input values of a grid: a list, or {from, to, step}.
@@ -1005,6 +1923,238 @@ std::vector<std::string> GridOf(const json &values) {
     out.push_back(o.str());
   }
   return out;
+}
+
+
+// --- counts per vocabulary item, count ranges per group, grid pairs ----------------
+
+// A piece of a curve with its breakpoints (infinite: an end piece).
+struct Spanned {
+  const Piece *p;
+  double start, end;
+};
+
+// The pieces of a curve; with merge_equal, neighbouring pieces of one polynomial once.
+std::vector<Spanned> Spans(const Curve &c, bool merge_equal) {
+  std::vector<Spanned> out;
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+    if (merge_equal && !out.empty() && Same(*out.back().p, c.pieces[i]))
+      out.back().end = s1;
+    else
+      out.push_back({&c.pieces[i], s0, s1});
+  }
+  return out;
+}
+
+// The piece of the form: degree, each matched coefficient one of its values,
+// from lo to hi (null: an end piece), span wide.
+bool FormHolds(const json &f, const Spanned &x) {
+  const Piece &p = *x.p;
+  if (f.contains("degree") && DegreeOf(p) != f["degree"].get<int>())
+    return false;
+  const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+  const json match = f.value("match", json::object());
+  for (const auto &[k, v] : match.items()) {
+    bool any = false;
+    for (const auto &w : v.is_array() ? v : json::array({v}))
+      any = any || coef[k[1] - '0'] == Num(w);
+    if (!any)
+      return false;
+  }
+  if (f.contains("lo") && x.start != BpOrInf(f["lo"], -INFINITY))
+    return false;
+  if (f.contains("hi") && x.end != BpOrInf(f["hi"], INFINITY))
+    return false;
+  return !f.contains("span") || x.end - x.start == Num(f["span"]);
+}
+
+// So many pieces of each form; with `complete`, every piece of a degree the
+// forms name is of one of them.
+std::string FormCounts(const json &s, const ChartProof &proof) {
+  std::vector<Spanned> pieces;
+  for (const auto &id : s["curves"])
+    for (const Spanned &x : Spans(Of(proof, id), s.value("merge_equal", false)))
+      pieces.push_back(x);
+  std::set<int> degrees;
+  for (const auto &f : s["forms"]) {
+    const auto n = std::count_if(pieces.begin(), pieces.end(), [&](const Spanned &x) { return FormHolds(f, x); });
+    if (n != f["count"].get<int>())
+      return std::to_string(n) + " pieces of the form " + f.dump();
+    if (f.contains("degree"))
+      degrees.insert(f["degree"].get<int>());
+  }
+  if (s.value("complete", false))
+    for (const Spanned &x : pieces)
+      if (degrees.count(DegreeOf(*x.p)) &&
+          std::none_of(s["forms"].begin(), s["forms"].end(), [&](const json &f) { return FormHolds(f, x); }))
+        return "a piece of no listed form from " + Str(x.start);
+  return "";
+}
+
+// Over the groups: for each key ("pieces", "breakpoints", degrees "0" or
+// "2,3") the least and greatest count of a group; a null side is free and
+// the other a bound only.
+std::string CountRanges(const json &s, const ChartProof &proof) {
+  for (const auto &[key, range] : s["ranges"].items()) {
+    std::set<int> degs;
+    for (size_t i = 0; key != "pieces" && key != "breakpoints" && i < key.size(); ++i)
+      if (key[i] != ',')
+        degs.insert(key[i] - '0');
+    int lo = 1 << 30, hi = -1;
+    for (const auto &g : s["groups"]) {
+      int n = 0;
+      for (const auto &id : g) {
+        const Curve &c = Of(proof, id);
+        if (key == "breakpoints") {
+          n += static_cast<int>(c.bp.size());
+          continue;
+        }
+        for (const Spanned &x : Spans(c, s.value("merge_equal", false)))
+          n += key == "pieces" || degs.count(DegreeOf(*x.p));
+      }
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+    const bool both = !range[0].is_null() && !range[1].is_null();
+    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
+                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
+                               (range[1].is_null() || hi <= range[1].get<int>());
+    if (!ok)
+      return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
+  }
+  return "";
+}
+
+// At `count` of the pairs times the grid's temperatures the lower curve is
+// `diff` above the upper (within tol); with `total`, so many in all.
+std::string GridPairs(const json &s, const ChartProof &proof) {
+  const double diff = Num(s["diff"]), tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const std::vector<std::string> ts = GridOf(s["grid"]);
+  int n = 0;
+  for (const auto &p : s["pairs"])
+    for (const std::string &t : ts)
+      n += std::fabs(EvaluateCurve(Of(proof, p[1]), std::stod(t)) - EvaluateCurve(Of(proof, p[0]), std::stod(t)) -
+                     diff) <= tol;
+  const size_t total = s["pairs"].size() * ts.size();
+  if (n != s["count"].get<int>() || (s.contains("total") && total != s["total"].get<size_t>()))
+    return std::to_string(n) + " of " + std::to_string(total);
+  return "";
+}
+
+
+// --- degrees by place -----------------------------------------------------------------
+
+// Piece i of n (from breakpoint s0 to s1, infinite: unbounded) chosen by a
+// selector: position, lo/hi (a value or a list), start/end bins, width, and
+// none of `not`.
+bool Selected(const json &sel, size_t i, size_t n, double s0, double s1) {
+  const std::string pos = sel.value("position", "");
+  if ((pos == "first" && i != 0) || (pos == "last" && i + 1 != n) || (pos == "inner" && (i == 0 || i + 1 == n)) ||
+      (pos == "next_to_last" && i + 2 != n))
+    return false;
+  for (const auto &[key, x, inf] : {std::tuple{"lo", s0, -INFINITY}, std::tuple{"hi", s1, INFINITY}}) {
+    if (!sel.contains(key))
+      continue;
+    const json want = sel[key].is_array() ? sel[key] : json::array({sel[key]});
+    if (std::none_of(want.begin(), want.end(), [&](const json &w) { return BpOrInf(w, inf) == x; }))
+      return false;
+  }
+  if ((sel.contains("start") && !InBin(s0, sel["start"], 0)) || (sel.contains("end") && !InBin(s1, sel["end"], 0)))
+    return false;
+  if (sel.contains("width") && !(std::isfinite(s0) && std::isfinite(s1) && s1 - s0 == Num(sel["width"])))
+    return false;
+  return !(sel.contains("not") && Selected(sel["not"], i, n, s0, s1));
+}
+
+// For each rule the chosen pieces are each of one of its degrees (the listed
+// ones of theirs), so many of each degree of `counts`, `count` in all.
+std::string Placement(const json &s, const ChartProof &proof) {
+  for (const auto &r : s["rules"]) {
+    std::set<std::pair<std::string, double>> listed;
+    for (const auto &l : r.contains("listed") ? r["listed"]["pieces"] : json::array())
+      listed.insert({l[0].get<std::string>(), BpOrInf(l[1], -INFINITY)});
+    std::map<std::string, int> got;
+    int chosen = 0;
+    const json sel = r.value("select", json::object());
+    for (const auto &jid : s["curves"]) {
+      const std::string id = jid;
+      const Curve &c = Of(proof, id);
+      for (size_t i = 0; i < c.pieces.size(); ++i) {
+        const double s0 = i ? c.bp[i - 1] : -INFINITY, s1 = i < c.bp.size() ? c.bp[i] : INFINITY;
+        if (!Selected(sel, i, c.pieces.size(), s0, s1))
+          continue;
+        const int d = DegreeOf(c.pieces[i]);
+        ++chosen;
+        ++got[std::to_string(d)];
+        const bool is_listed = listed.erase({id, s0}) > 0;
+        const json *allowed = is_listed ? &r["listed"]["degrees"] : r.contains("degrees") ? &r["degrees"] : nullptr;
+        if (allowed && !Listed(*allowed, d))
+          return id + " from " + Str(s0) + " of degree " + std::to_string(d);
+      }
+    }
+    if (!listed.empty())
+      return "listed piece of " + listed.begin()->first + " not chosen";
+    const json counts = r.value("counts", json::object());
+    for (const auto &[d, n] : counts.items())
+      if (got[d] != n.get<int>())
+        return std::to_string(got[d]) + " chosen pieces of degree " + d;
+    if (r.contains("count") && chosen != r["count"].get<int>())
+      return std::to_string(chosen) + " chosen pieces";
+  }
+  return "";
+}
+
+
+// --- end-slope rules --------------------------------------------------------------------
+
+// x inside [min, max] (a null side free), widened by tol.
+bool InRange(double x, const json &r, double tol) {
+  return (r[0].is_null() || x >= Num(r[0]) - tol) && (r[1].is_null() || x <= Num(r[1]) + tol);
+}
+
+// The end piece of every curve but the excepted: a line whose slope is a
+// multiple of `multiple` and inside `slope`; whole at `whole_at`; its slope
+// less the neighbouring piece's at the end breakpoint within `next_within`
+// and inside `next_diff`.
+std::string EndSlopeRule(const json &s, const ChartProof &proof) {
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-9;
+  const bool first = s["end"] == "first";
+  for (const auto &jid : s["curves"]) {
+    if (Listed(s.value("except", json::array()), jid))
+      continue;
+    const std::string id = jid;
+    const Curve &c = Of(proof, id);
+    const Piece &p = first ? c.pieces.front() : c.pieces.back();
+    if (DegreeOf(p) > 1)
+      return id + ": the end piece is of degree " + std::to_string(DegreeOf(p));
+    if (s.contains("multiple")) {
+      const double q = p.c1 / Num(s["multiple"]);
+      if (std::fabs(q - std::round(q)) > 1e-9)
+        return id + ": slope " + Str(p.c1);
+    }
+    if (s.contains("slope") && !InRange(p.c1, s["slope"], tol))
+      return id + ": slope " + Str(p.c1);
+    if (s.contains("whole_at")) {
+      if (c.bp.empty() && s["whole_at"] == "bp")
+        return id + " has no breakpoint";
+      const double x = s["whole_at"] == "bp" ? (first ? c.bp.front() : c.bp.back()) : Num(s["whole_at"]);
+      const double v = PieceValue(p, x);
+      if (std::fabs(v - std::round(v)) > (s.contains("whole_tol") ? Num(s["whole_tol"]) : 0) + 1e-9)
+        return id + ": " + Str(v) + " at " + Str(x);
+    }
+    if (s.contains("next_within") || s.contains("next_diff")) {
+      if (c.bp.empty())
+        return id + " has no neighbouring piece";
+      const double x = first ? c.bp.front() : c.bp.back();
+      const Piece &q = first ? c.pieces[1] : c.pieces[c.pieces.size() - 2];
+      const double d = p.c1 - (q.c1 + x * (2 * q.c2 + x * (3 * q.c3 + x * 4 * q.c4)));
+      if ((s.contains("next_within") && std::fabs(d) > Num(s["next_within"]) + tol) ||
+          (s.contains("next_diff") && !InRange(d, s["next_diff"], tol)))
+        return id + ": slope " + Str(p.c1) + " against " + Str(p.c1 - d) + " beside it";
+    }
+  }
+  return "";
 }
 
 // Every procedure named gives the same output at every combination of the
@@ -1047,6 +2197,15 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_ratio", CrossRatio},
+      {"cross_between", CrossBetween},
+      {"level_crossing", LevelCrossing},
+      {"extreme_at", ExtremeAt},
+      {"difference_is", DifferenceIs},
+      {"whole_grid", WholeGrid},
+      {"same_curves", SameCurves},
+      {"spread", Spread},
+      {"common_value", CommonValue},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
       {"onset_crossing", OnsetCrossing},
@@ -1077,8 +2236,17 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
+      {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
+      {"behaviour_counts", BehaviourCounts},
+      {"extrema", Extrema},
+      {"curve_frames", CurveFrames},
+      {"form_counts", FormCounts},
+      {"count_ranges", CountRanges},
+      {"grid_pairs", GridPairs},
+      {"placement", Placement},
+      {"end_slope_rule", EndSlopeRule},
   };
   return kinds;
 }
@@ -1114,8 +2282,8 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
     const double a = cuts[i], b = cuts[i + 1];
     const Piece &p = PieceAt(c, (a + b) / 2);
     pts.push_back({a, PieceValue(p, a)});
-    if (p.c2 != 0 && -p.c1 / (2 * p.c2) > a && -p.c1 / (2 * p.c2) < b)
-      pts.push_back({-p.c1 / (2 * p.c2), PieceValue(p, -p.c1 / (2 * p.c2))});
+    for (const Turn &t : TurningPoints(p, a, b)) // a cubic's dip is a fall too
+      pts.push_back({t.t, PieceValue(p, t.t)});
     pts.push_back({b, PieceValue(p, b)});
   }
   std::vector<FallRun> out;
@@ -1147,31 +2315,7 @@ const FallRun *LargestFall(const std::vector<FallRun> &runs) {
 }
 
 double LeastDifference(const Curve &u, const Curve &l, double lo, double hi) {
-  std::vector<double> cuts{lo, hi};
-  for (const Curve *c : {&u, &l})
-    for (double x : c->bp)
-      if (x > lo && x < hi)
-        cuts.push_back(x);
-  std::sort(cuts.begin(), cuts.end());
-  double worst = 1e300;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const double a = cuts[i], b = cuts[i + 1];
-    if (!(b > a))
-      continue;
-    const double mid = (a + b) / 2;
-    const Piece &pu = PieceAt(u, mid), &pl = PieceAt(l, mid);
-    std::vector<double> xs{a, b};
-    const double d2 = pu.c2 - pl.c2, d1 = pu.c1 - pl.c1;
-    if (pu.c3 != pl.c3 || pu.c4 != pl.c4) { // above degree 2: a fine sample, as the generator's verifier
-      for (int k = 1; k < 400; ++k)
-        xs.push_back(a + (b - a) * k / 400);
-    } else if (d2 != 0 && -d1 / (2 * d2) > a && -d1 / (2 * d2) < b) {
-      xs.push_back(-d1 / (2 * d2));
-    }
-    for (double x : xs)
-      worst = std::min(worst, PieceValue(pu, x) - PieceValue(pl, x));
-  }
-  return worst;
+  return lo == hi ? 1e300 : LeastOf({{&u, 1}, {&l, -1}}, lo, hi); // a single point bounds nothing
 }
 
 std::optional<std::string> CheckGenericKind(const json &s, const ChartProof &proof) {

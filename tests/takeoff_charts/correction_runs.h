@@ -33,4 +33,28 @@ inline double RunDistanceCorrection(void (*correction)(), double PerformanceStat
   return s.*distance;
 }
 
+/// One percent of slope reached from either form (one stretch at exactly
+/// ±1 %, two stretches just beyond) gives the same value, so a wet distance
+/// and a V1 are continuous in the slope at -1 % and at 1 %.
+inline void ExpectContinuousAtOnePercent(void (*distance_correction)(),
+                                         double PerformanceState::*distance,
+                                         void (*v1_correction)()) {
+  const double eps = 1e-9;
+  auto d = [&](double ft, double slope) {
+    return RunDistanceCorrection(distance_correction, distance, ft, 0, slope, 0);
+  };
+  for (double ft = 3000; ft <= 15000; ft += 250) {
+    SCOPED_TRACE(ft);
+    EXPECT_NEAR(d(ft, -1 - eps), d(ft, -1), 1e-4);
+    EXPECT_NEAR(d(ft, 1 + eps), d(ft, 1), 1e-4);
+  }
+  for (double v = 85; v <= 165; v += 0.5) {
+    SCOPED_TRACE(v);
+    EXPECT_NEAR(RunV1Correction(v1_correction, v, -1 - eps), RunV1Correction(v1_correction, v, -1),
+                1e-6);
+    EXPECT_NEAR(RunV1Correction(v1_correction, v, 1 + eps), RunV1Correction(v1_correction, v, 1),
+                1e-6);
+  }
+}
+
 } // namespace zarn::test

@@ -51,10 +51,9 @@ inline std::string SpeedLine(const char *name, int kt) {
   return std::string(" ") + name + " .......... " + std::to_string(kt) + " (Kts)\r\n";
 }
 
-/// The warning, the distance and the speeds shown are the case's. The V2
-/// line shows V2 at the level-off altitude and temperature; the field V2 is
-/// the Vfto line.
-inline void ExpectFigures(Form1T &t, const Flaps0Takeoff &c) {
+/// The warning, the maximum weight (when the case names it), the distance,
+/// V1 and VR shown are the case's.
+inline void ExpectDistanceAndSpeeds(Form1T &t, const Flaps0Takeoff &c) {
   const std::string a = t.TextOutputA->Text();
   const std::string b = t.TextOutputB->Text();
   EXPECT_EQ(t.LabelWarning->Caption(), c.warning);
@@ -63,6 +62,14 @@ inline void ExpectFigures(Form1T &t, const Flaps0Takeoff &c) {
   }
   EXPECT_NE(a.find(c.distance_line), std::string::npos) << a;
   EXPECT_EQ(b.rfind(SpeedLine("V1", c.v1) + SpeedLine("VR", c.vr), 0), 0u) << b;
+}
+
+/// The warning, the distance and the speeds shown are the case's. The V2
+/// line shows V2 at the level-off altitude and temperature; the field V2 is
+/// the Vfto line.
+inline void ExpectFigures(Form1T &t, const Flaps0Takeoff &c) {
+  ExpectDistanceAndSpeeds(t, c);
+  const std::string b = t.TextOutputB->Text();
   EXPECT_NE(b.find(" Vfto......... " + std::to_string(c.v2) + " (Kts)\r\n"), std::string::npos)
       << b;
 }

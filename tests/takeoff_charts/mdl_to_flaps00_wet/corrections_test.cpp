@@ -90,20 +90,9 @@ TEST(WetV1Correction, GivesTheFiguresOfItsRates) {
 
 TEST(WetV1Correction, ALevelRunwayLeavesV1Exactly) { EXPECT_EQ(CorrectedV1(120, 0), 120); }
 
-// One percent of slope reached from either form gives the same value, so the
-// result is continuous in the slope at -1 % and at 1 %.
 TEST(WetSlopeCorrections, AreContinuousAtOnePercent) {
-  const double eps = 1e-9;
-  for (double d = 3000; d <= 15000; d += 250) {
-    SCOPED_TRACE(d);
-    EXPECT_NEAR(CorrectedDistance(d, 0, -1 - eps, 0), CorrectedDistance(d, 0, -1, 0), 1e-4);
-    EXPECT_NEAR(CorrectedDistance(d, 0, 1 + eps, 0), CorrectedDistance(d, 0, 1, 0), 1e-4);
-  }
-  for (double v = 85; v <= 165; v += 0.5) {
-    SCOPED_TRACE(v);
-    EXPECT_NEAR(CorrectedV1(v, -1 - eps), CorrectedV1(v, -1), 1e-6);
-    EXPECT_NEAR(CorrectedV1(v, 1 + eps), CorrectedV1(v, 1), 1e-6);
-  }
+  test::ExpectContinuousAtOnePercent(CorrTOFLWetF00, &PerformanceState::TOFLWetFt,
+                                     CorrV1SlopeWetF00);
 }
 
 } // namespace

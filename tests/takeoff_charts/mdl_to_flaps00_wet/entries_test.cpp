@@ -12,6 +12,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
 #include "tests/takeoff_charts/mdl_to_flaps00_wet/wet_chart_doubles.h"
+#include "tests/takeoff_charts/wet_entry_runs.h"
 
 namespace zarn {
 namespace {
@@ -193,47 +194,17 @@ TEST(WetEntries, V1IsCorrectedForTheRunwaySlope) {
 // The distance comes out of the entry with every correction applied to the
 // interpolated value.
 TEST(WetEntries, DistanceIsCorrectedAfterTheInterpolation) {
-  const struct {
-    double press_alt_ft, weight_lb, wind_kt, slope_pct;
-    int eai;
-    double interpolated_ft;
-  } cases[] = {
-      {500, 30000, 10, 0, 0, 5589},
-      {5500, 30000, -5, -1.5, 1, 7568},
-      {13500, 30000, 20, 2, 0, 14406.5},
-      {6000, 30500, -10, 0.5, 1, 8135.5},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.press_alt_ft);
-    Set(c.press_alt_ft, c.weight_lb, c.slope_pct);
-    State().HeadwindKt = c.wind_kt;
-    State().EAIOn = c.eai;
-    State().TOFLWetFt = c.interpolated_ft;
-    CorrTOFLWetF00();
-    const double corrected = State().TOFLWetFt;
-    EXPECT_NE(corrected, c.interpolated_ft);
-    State().TOFLWetFt = 0;
-    CalcTOFLWetF00();
-    EXPECT_EQ(State().TOFLWetFt, corrected);
-    EXPECT_EQ(State().ChartResult, corrected);
-  }
+  test::ExpectDistanceCorrectedAfterTheInterpolation(CalcTOFLWetF00, CorrTOFLWetF00,
+                                                     {
+                                                         {500, 30000, 10, 0, 0, 5589},
+                                                         {5500, 30000, -5, -1.5, 1, 7568},
+                                                         {13500, 30000, 20, 2, 0, 14406.5},
+                                                         {6000, 30500, -10, 0.5, 1, 8135.5},
+                                                     });
 }
 
-// A chart value that is not a number stops the entry before its result is
-// written: the result keeps the value it had.
 TEST(WetEntries, KeepTheirResultWhenAChartFaults) {
-  Set(3000, 30000);
-  PerformanceState &s = State();
-  s.OATDegC = std::numeric_limits<double>::quiet_NaN();
-  s.VRKt = 1;
-  s.V1Kt = 2;
-  s.TOFLWetFt = 3;
-  EXPECT_THROW(CalcVRWetF00(), ChartArithmeticFault);
-  EXPECT_THROW(CalcV1WetF00(), ChartArithmeticFault);
-  EXPECT_THROW(CalcTOFLWetF00(), ChartArithmeticFault);
-  EXPECT_EQ(s.VRKt, 1);
-  EXPECT_EQ(s.V1Kt, 2);
-  EXPECT_EQ(s.TOFLWetFt, 3);
+  test::ExpectResultsKeptWhenAChartFaults(CalcVRWetF00, CalcV1WetF00, CalcTOFLWetF00);
 }
 
 } // namespace

@@ -12,14 +12,7 @@ namespace zarn {
 namespace {
 
 TEST(WetFlaps0AsShipped, GivesNoFigures) {
-  test::ForEachTakeoffCondition([](PerformanceState &s) {
-    CalcTOFLWetF00();
-    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
-    CalcVRWetF00();
-    EXPECT_EQ(s.VRKt, 9999);
-    CalcV1WetF00();
-    EXPECT_GT(s.V1Kt, 9000);
-  });
+  test::ExpectWetModuleGivesNoFigures(CalcTOFLWetF00, CalcVRWetF00, CalcV1WetF00, 9000);
 }
 
 } // namespace

@@ -31,8 +31,10 @@ TEST(DryFlaps12AsShipped, ChartsHoldTheirBandsOnly) {
     void (*chart)(double);
     double low_ft, high_ft;
   } charts[] = {
-      {"V2", ChartV2F12, 0, 14000},        {"V1", ChartV1F12, 0, 14000},
-      {"VR", ChartVRF12, 0, 14000},        {"TOFL Lo", ChartTOFLF12Lo, 0, 6000},
+      {"V2", ChartV2F12, 0, 14000},
+      {"V1", ChartV1F12, 0, 14000},
+      {"VR", ChartVRF12, 0, 14000},
+      {"TOFL Lo", ChartTOFLF12Lo, 0, 6000},
       {"TOFL Hi", ChartTOFLF12Hi, 6000, 14000},
   };
   for (const auto &c : charts) {
@@ -60,16 +62,7 @@ TEST(DryFlaps12AsShipped, ChartsHoldTheirBandsOnly) {
 }
 
 TEST(DryFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
-  for (double oat = -60; oat <= 60; oat += 2.5) {
-    SCOPED_TRACE(oat);
-    ResetState();
-    State().OATDegC = oat;
-    State().GrossWeightLb = 30000;
-    ChartTOFLF12Lo(6000);
-    const auto low = State().ChartSlot;
-    ChartTOFLF12Hi(6000);
-    EXPECT_EQ(State().ChartSlot, low);
-  }
+  test::ExpectOneBand6000(ChartTOFLF12Lo, ChartTOFLF12Hi);
 }
 
 TEST(DryFlaps12AsShipped, LimitWeightsAreTheirTables) {

@@ -21,16 +21,7 @@ protected:
   /// Flaps 12, dry runway (list entry 0; see GoTakeoff).
   void Go(const Flaps0Takeoff &c) { GoTakeoff(t(), c, 0, *t().OptionFlaps2); }
 
-  void Expect(const Flaps0Takeoff &c) {
-    const std::string a = t().TextOutputA->Text();
-    const std::string b = t().TextOutputB->Text();
-    EXPECT_EQ(t().LabelWarning->Caption(), c.warning);
-    if (c.max_tow_line) {
-      EXPECT_EQ(a.rfind(c.max_tow_line, 0), 0u) << a;
-    }
-    EXPECT_NE(a.find(c.distance_line), std::string::npos) << a;
-    EXPECT_EQ(b.rfind(SpeedLine("V1", c.v1) + SpeedLine("VR", c.vr), 0), 0u) << b;
-  }
+  void Expect(const Flaps0Takeoff &c) { ExpectDistanceAndSpeeds(t(), c); }
 };
 
 TEST_F(Flaps12TakeoffWindowTest, FiguresFollowTheChartsStatedRows) {

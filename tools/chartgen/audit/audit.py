@@ -4,6 +4,9 @@ shipped generated table, exactly, with nothing of the chart generator.
 
     python3 tools/chartgen/audit/audit.py LEDGER.jsonl TABLE.inc [--all] [--json] [--with=NAME=OTHER.inc]
 
+A table may be several files joined with '+', and FILE@BAND takes one band
+of a file (the 6000-ft band that a lower and an upper chart share).
+
 Prints one line per statement the table does not hold (with the values
 found); --all prints the held ones too; --json prints one JSON object a
 check instead; --with names another chart's table
@@ -1221,6 +1224,8 @@ def k_listed_pieces(ctx, a):
         want[(e["band"], e["slot"], fr(e["lo"]), fr(e["hi"]))] = e
     got = {}
     for b, s_, i, p, c in pieces_of_degree(ctx, {a["degree"]}):
+        if "band_only" in a and b != a["band_only"]:
+            continue
         lo = c.bps[i - 1] if i > 0 else None
         hi = c.bps[i] if i < len(c.bps) else None
         got[(b, s_, lo, hi)] = p
@@ -1353,6 +1358,1018 @@ def k_band_pair_change(ctx, a):
     return not bad, "; ".join(bad)
 
 
+# ------------------------------- kinds for the wet charts and their dry twins
+# Generic: each takes bands, slots and values from the check, none names a chart.
+
+def _bands_of(ctx, a):
+    return rng(a["bands"]) if "bands" in a else sorted(ctx.bands)
+
+
+def _bounded(c):
+    """(index, lo, hi, poly) of every bounded piece."""
+    return [(i, c.bps[i - 1], c.bps[i], c.polys[i]) for i in range(1, len(c.bps))]
+
+
+def k_band_piece_range(ctx, a):
+    """pieces per slot of a band, fewest and most, as stored."""
+    n = [len(c.polys) for c in ctx.bands[a["band"]]]
+    return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d pieces per slot" % (a["band"], min(n), max(n))
+
+
+def k_slots_with_degree(ctx, a):
+    """the slots of a band holding at least one piece of the degree: exactly these."""
+    b = a["band"]
+    got = [s_ for s_, c in enumerate(ctx.bands[b]) if any(pw.degree(p) == a["degree"] for p in c.polys)]
+    return got == list(a["slots"]), "band %d: degree %d in slots %s" % (b, a["degree"], got)
+
+
+def k_band_other_slopes(ctx, a):
+    """the slopes of a band's lines other than the `usual` ones: exactly this set."""
+    b = a["band"]
+    usual = set(fr(x) for x in a.get("usual", []))
+    got = sorted(set(p[1] for c in ctx.bands[b] for p in c.polys if pw.degree(p) == 1 and p[1] not in usual))
+    want = sorted(fr(x) for x in a["slopes"])
+    return got == want, "band %d: other slopes %s" % (b, fmt(got))
+
+
+def _piece_pred(a):
+    deg = a.get("degree")
+    where = a.get("where", "all")
+    c1 = set(fr(x) for x in a["c1_in"]) if "c1_in" in a else None
+    sign = a.get("c1_sign")
+    lead = a.get("lead_sign")
+
+    def ok(p, i, n):
+        if deg is not None and pw.degree(p) != deg:
+            return False
+        if pw.degree(p) < a.get("min_degree", 0):
+            return False
+        if lead is not None and not (p[-1] * lead > 0):
+            return False
+        if where == "first" and i != 0 or where == "last" and i != n - 1:
+            return False
+        if where == "inner" and i in (0, n - 1):
+            return False
+        c = p[1] if len(p) > 1 else F(0)
+        if c1 is not None and c not in c1:
+            return False
+        if sign is not None and not ((c > 0) if sign > 0 else (c < 0)):
+            return False
+        return True
+    return ok
+
+
+def k_count_pieces(ctx, a):
+    """how many pieces (of a degree, at an end, with a slope) the chart holds."""
+    ok = _piece_pred(a)
+    n = sum(1 for _, _, c in ctx.all() for i, p in enumerate(c.polys) if ok(p, i, len(c.polys)))
+    return n == a["count"], "%d pieces" % n
+
+
+def k_end_set(ctx, a):
+    """exactly the listed curves have an end piece (first or last) matching the
+    filter; each listed one is the stated polynomial, from (or below) the
+    stated breakpoint when given."""
+    ok = _piece_pred(a)
+    end = a["where"]
+    got = {}
+    for b, s_, c in ctx.all():
+        i = 0 if end == "first" else len(c.polys) - 1
+        edge = (c.bps[0] if end == "first" else c.bps[-1]) if c.bps else None
+        if "bp_at_most" in a and (edge is None or edge > fr(a["bp_at_most"])):
+            continue
+        if ok(c.polys[i], i, len(c.polys)):
+            got[(b, s_)] = (c.polys[i], (c.bps[0] if end == "first" else c.bps[-1]) if c.bps else None)
+    want = {(m["band"], m["slot"]): m for m in a["members"]}
+    bad = []
+    if a.get("complete", True):
+        extra = sorted(set(got) - set(want))
+        if extra:
+            bad.append("unlisted %s" % extra[:12])
+    for k, m in want.items():
+        if k not in got:
+            c = ctx.curve(*k)
+            bad.append("b%d s%d: %s piece %s" % (k[0], k[1], end, fmt_poly(c.polys[0 if end == "first" else -1])))
+            continue
+        p, bp = got[k]
+        if "poly" in m and p != pw.poly_trim([fr(x) for x in m["poly"]]):
+            bad.append("b%d s%d: %s (stated %s)" % (k[0], k[1], fmt_poly(p), m["poly"]))
+        if "c1" in m and (len(p) < 2 or p[1] != fr(m["c1"])):
+            bad.append("b%d s%d: %s (stated slope %s)" % (k[0], k[1], fmt_poly(p), m["c1"]))
+        if "bp" in m and bp != fr(m["bp"]):
+            bad.append("b%d s%d: from %s (stated %s)" % (k[0], k[1], fmt(bp), m["bp"]))
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad))
+
+
+def k_whole_on_grid(ctx, a):
+    """whole numbers within tol: each curve at its breakpoints and at every
+    multiple of `step` between its first and last (`curve`), or each bounded
+    piece at the multiples of `step` its closed span covers, the piece itself
+    evaluated (`piece`), or each slot at the multiples of `step` between its
+    band's lowest and highest breakpoint (`band`)."""
+    tol, step = fr(a["tol"]), fr(a.get("step", 5))
+    bad = []
+
+    def grid(lo, hi):
+        k = -((-lo) // step)
+        while k * step <= hi:
+            yield k * step
+            k += 1
+
+    def off(v):
+        return abs(v - round(v)) > tol
+    for b in sorted(ctx.bands):
+        allbp = [x for c in ctx.bands[b] for x in c.bps]
+        for s_, c in enumerate(ctx.bands[b]):
+            if a["mode"] == "piece":
+                for i, lo, hi, p in _bounded(c):
+                    for t in grid(lo, hi):
+                        if off(pw.poly_eval(p, t)):
+                            bad.append("b%d s%d piece [%s, %s) at %s: %s" % (b, s_, fmt(lo), fmt(hi), fmt(t), fmt(pw.poly_eval(p, t))))
+                continue
+            if not (c.bps if a["mode"] == "curve" else allbp):
+                bad.append("b%d s%d: no breakpoints" % (b, s_))
+                continue
+            lo, hi = (c.bps[0], c.bps[-1]) if a["mode"] == "curve" else (min(allbp), max(allbp))
+            pts = sorted(set(list(grid(lo, hi)) + (c.bps if a["mode"] == "curve" else [])))
+            for t in pts:
+                if off(c(t)):
+                    bad.append("b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(c(t))))
+    return not bad, "%d off a whole number: %s" % (len(bad), "; ".join(bad[:10]))
+
+
+def k_piece_shapes(ctx, a):
+    """every piece of the degree is bounded, spans one of the allowed widths
+    and, for its width, has the stated leading coefficient and passes through
+    v + pattern at its `step` points (v whole, within tol); the listed
+    exceptions [band, slot, lo, hi] have their own coefficient and pattern;
+    `counts` gives how many pieces show each (width, pattern)."""
+    tol, step, d = fr(a["tol"]), fr(a.get("step", 5)), a["degree"]
+    shapes = {}
+    for sh in a["shapes"]:
+        shapes.setdefault(fr(sh["width"]), []).append(sh)
+    exc = {(e["band"], e["slot"], fr(e["lo"]), fr(e["hi"])): e for e in a.get("exceptions", [])}
+    bad, seen, tally = [], set(), {}
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != d:
+                continue
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end piece %s" % (b, s_, fmt_poly(p)))
+                continue
+            lo, hi = c.bps[i - 1], c.bps[i]
+            key = (b, s_, lo, hi)
+            cands = [exc[key]] if key in exc else shapes.get(hi - lo, [])
+            if key in exc:
+                seen.add(key)
+            pts = [lo + k * step for k in range(int((hi - lo) / step) + 1)]
+            vals = [pw.poly_eval(p, t) for t in pts]
+            v0 = round(vals[0])
+            match = None
+            for sh in cands:
+                pat = sh["pattern"]
+                if p[d] == fr(sh["lead"]) and len(pat) == len(vals) and all(
+                        abs(x - v0 - pv) <= tol for x, pv in zip(vals, pat)):
+                    match = sh
+            if match is None:
+                bad.append("b%d s%d [%s, %s): %s, %s at the grid" % (b, s_, fmt(lo), fmt(hi), fmt_poly(p), fmt(vals)))
+            else:
+                k = (str(match.get("width", fmt(hi - lo))), tuple(match["pattern"]))
+                tally[k] = tally.get(k, 0) + 1
+    for k in set(exc) - seen:
+        bad.append("listed exception b%d s%d [%s, %s) is no such piece" % (k[0], k[1], fmt(k[2]), fmt(k[3])))
+    for cnt in a.get("counts", []):
+        k = (str(cnt["width"]), tuple(cnt["pattern"]))
+        if tally.get(k, 0) != cnt["count"]:
+            bad.append("%d pieces over %s with %s (stated %d)" % (tally.get(k, 0), cnt["width"], cnt["pattern"], cnt["count"]))
+    return not bad, "shapes %s; %s" % ({"%s %s" % k: v for k, v in tally.items()}, "; ".join(bad[:10]))
+
+
+def k_piece_widths(ctx, a):
+    """how many bounded pieces of the degree span each width (complete)."""
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, lo, hi, p in _bounded(c):
+            if pw.degree(p) == a["degree"]:
+                got[hi - lo] = got.get(hi - lo, 0) + 1
+    want = {fr(k): v for k, v in a["widths"].items()}
+    return got == want, "widths %s" % {fmt(k): v for k, v in sorted(got.items())}
+
+
+def k_steps_above(ctx, a):
+    """no step above `max`; the steps above `over` are exactly the listed
+    ones [band, slots, T, size]."""
+    listed = {}
+    for e in a["list"]:
+        for s_ in rng(e["slots"]):
+            listed[(e["band"], s_, fr(e["T"]))] = e["size"]
+    bad = []
+    worst = F(0)
+    for b, s_, t, d in _steps(ctx):
+        worst = max(worst, abs(d))
+        if abs(d) > fr(a["max"]):
+            bad.append("b%d s%d at %s: %s above the bound" % (b, s_, fmt(t), fmt(d)))
+        k = (b, s_, t)
+        if abs(d) > fr(a["over"]):
+            if k not in listed:
+                bad.append("unlisted b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
+            elif not near_s(abs(d), listed[k]):
+                bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, fmt(t), fmt(d), listed[k]))
+            listed.pop(k, None)
+    for k in listed:
+        bad.append("listed b%d s%d at %s: no step above %s" % (k[0], k[1], fmt(k[2]), a["over"]))
+    return not bad, "largest %s; %s" % (fmt(worst), "; ".join(bad[:12]))
+
+
+def k_first_excess(ctx, a):
+    """per band the lowest temperature in [lo, hi] from which a lighter row
+    exceeds the next heavier by more than `noise`, and the pairs doing so
+    there; optionally the listed pair only on [from, to] by at most `max`."""
+    lo, hi, noise = fr(a.get("lo", -50)), fr(a.get("hi", 50)), fr(a["noise"])
+    bad = []
+    for e in a["list"]:
+        b = e["band"]
+        first, who = None, []
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            sp = d.where(noise, lo, hi)
+            if a.get("new_only"):
+                sp = [(x, y) for x, y in sp if x > lo]   # a pair already crossed at lo is no new crossing
+            if sp:
+                x = sp[0][0]
+                if first is None or x < first - F(1, 1000):
+                    first, who = x, [h]
+                elif abs(x - first) <= F(1, 1000):
+                    who.append(h)
+            if "only" in e and h == e["pairs"][0]:
+                sp0 = d.where(noise, F(-1000), F(1000))
+                _, _, mx, _ = d.extremes(lo, hi)
+                o = e["only"]
+                if not (all(x >= fr(o[0]) - F(1, 100) and y <= fr(o[1]) + F(1, 100) for x, y in sp0)
+                        and mx <= fr(e["max"]) + tol_of(e["max"])):
+                    bad.append("b%d %d over %d on %s, largest %s" % (b, h + 1, h, _spans_text(sp0), fmt(mx)))
+        if first is None or not near_digits(first, e["X"]) or sorted(who) != sorted(e["pairs"]):
+            bad.append("b%d: first from %s (heavier slots %s), stated %s (%s)" % (
+                b, fmt(first) if first is not None else "never", who, e["X"], e["pairs"]))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_onset_on_rising_end(ctx, a):
+    """at each listed onset (band, X, heavier slots) the lighter row is on its
+    last piece just above X, and that piece is a rising line."""
+    bad = []
+    for e in a["list"]:
+        for h in e["pairs"]:
+            c = ctx.curve(e["band"], h + 1)
+            t = fr(e["X"]) + F(1, 100)
+            p = c.piece(t)
+            if c.index(t) != len(c.bps) or pw.degree(p) != 1 or p[1] <= 0:
+                bad.append("b%d slot %d at %s: %s (last piece from %s)" % (e["band"], h + 1, e["X"], fmt_poly(p), fmt(c.bps[-1]) if c.bps else "-"))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_last_bp_in(ctx, a):
+    """the listed slots' last breakpoints lie within [min, max] (or in `values`)."""
+    bad = []
+    for s_ in rng(a["slots"]):
+        c = ctx.curve(a["band"], s_)
+        x = c.bps[-1] if c.bps else None
+        ok = x is not None and (x in [fr(v) for v in a["values"]] if "values" in a else fr(a["min"]) <= x <= fr(a["max"]))
+        if not ok:
+            bad.append("s%d from %s" % (s_, fmt(x) if x is not None else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_rows_fall(ctx, a):
+    """from lo up to hi (per band and heavier slot from `upto`, else `hi`) each
+    row lies below the next heavier by more than `gap` (0: strictly); the
+    smallest gap, where stated, at the stated place."""
+    gap = fr(a.get("gap", 0))
+    bad = []
+    best = None
+    for b in _bands_of(ctx, a):
+        for h in range(len(ctx.bands[b]) - 1):
+            hi = fr(a["upto"][str(b)][h]) if "upto" in a else fr(a["hi"])
+            d = ctx.curve(b, h) - ctx.curve(b, h + 1)   # > 0 where the rows fall
+            mn, t, _, _ = d.extremes(fr(a["lo"]), hi)
+            if best is None or mn < best[0]:
+                best = (mn, b, h, t)
+            if not mn > gap:
+                bad.append("b%d %d/%d gap %s at %s" % (b, h, h + 1, fmt(mn), fmt(t)))
+    ok = not bad
+    if "smallest" in a and best:
+        m = a["smallest"]
+        ok = ok and near_s(best[0], m["gap"]) and (best[1], best[2]) == (m["band"], m["heavier"]) and near_digits(best[3], m["T"])
+    return ok, "smallest gap %s (b%d %d/%d at %s); %s" % (fmt(best[0]), best[1], best[2], best[2] + 1, fmt(best[3]), "; ".join(bad[:12]))
+
+
+def k_band_copy(ctx, a):
+    """the band is the same, breakpoint for breakpoint and coefficient for
+    coefficient, as that band of the other chart (kept once for both when the
+    other's table does not hold it)."""
+    b = a["band"]
+    other = ctx.others.get(a["other"], {})
+    if b not in ctx.bands:
+        return False, "band %d not held" % b
+    if b not in other:
+        return True, "the other table keeps no band %d of its own (one copy serves both)" % b
+    diff = [s_ for s_ in range(17) if ctx.bands[b][s_].bps != other[b][s_].bps or ctx.bands[b][s_].polys != other[b][s_].polys]
+    return not diff, "slots differing: %s" % diff
+
+
+def k_rows_distinct(ctx, a):
+    """no row constant over all temperatures, no two rows of a band equal."""
+    bad = []
+    for b in sorted(ctx.bands):
+        cs = ctx.bands[b]
+        for s_, c in enumerate(cs):
+            m = c.merged()
+            if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0:
+                bad.append("b%d s%d constant" % (b, s_))
+            for r in range(s_ + 1, len(cs)):
+                d = (cs[r] - c).merged()
+                if all(p == (0,) for p in d.polys):
+                    bad.append("b%d s%d = s%d" % (b, s_, r))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_no_constant_piece(ctx, a):
+    n = [(b, s_) for b, s_, c in ctx.all() for p in c.polys if pw.degree(p) == 0]
+    return not n, "constant pieces in %s" % sorted(set(n))[:10]
+
+
+def k_band_value_extremes(ctx, a):
+    """lowest and highest value over the stated temperatures (or each band's
+    breakpoint range), with where they lie."""
+    lo = hi = None
+    for b in sorted(ctx.bands):
+        allbp = [x for c in ctx.bands[b] for x in c.bps]
+        if a.get("over") == "band_bps":
+            if not allbp:
+                continue
+            t0, t1 = min(allbp), max(allbp)
+        else:
+            t0, t1 = fr(a["lo"]), fr(a["hi"])
+        for s_, c in enumerate(ctx.bands[b]):
+            mn, tmn, mx, tmx = c.extremes(t0, t1)
+            if lo is None or mn < lo[0]:
+                lo = (mn, b, s_, tmn)
+            if hi is None or mx > hi[0]:
+                hi = (mx, b, s_, tmx)
+    ok = lo is not None
+    for got, want in ((lo, a.get("min")), (hi, a.get("max"))):
+        if want and got:
+            ok = ok and near_s(got[0], want["value"])
+            if "band" in want:
+                ok = ok and (got[1], got[2]) == (want["band"], want["slot"]) and near_digits(got[3], want["T"])
+    return ok, "lowest %s at b%d s%d %s, highest %s at b%d s%d %s" % (
+        fmt(lo[0]), lo[1], lo[2], fmt(lo[3]), fmt(hi[0]), hi[1], hi[2], fmt(hi[3]))
+
+
+def k_values_in(ctx, a):
+    """every value at T of the listed bands and slots within [min, max]."""
+    bad = []
+    for b in _bands_of(ctx, a):
+        for s_ in rng(a["slots"]):
+            x = ctx.curve(b, s_)(fr(a["T"]))
+            if not fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"]):
+                bad.append("b%d s%d: %s" % (b, s_, fmt(x)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_slope_through(ctx, a):
+    """where the slot's slope first passes `slope` (per unit of T) above lo."""
+    c = ctx.curve(a["band"], a["slot"])
+    target = fr(a["slope"])
+    for x, y, p in c.intervals(fr(a.get("lo", -60)), fr(a.get("hi", 60))):
+        q = pw.poly_sub(pw.poly_deriv(p), (target,))
+        if pw.poly_eval(q, x) > 0:
+            return near_digits(x, a["T"]), "slope above %s from %s" % (a["slope"], fmt(x))
+        r = pw.real_roots(q, x, y)
+        if r:
+            return near_digits(r[0], a["T"]), "slope passes %s at %s" % (a["slope"], fmt(r[0]))
+    return False, "slope never passes %s" % a["slope"]
+
+
+def k_highest_at(ctx, a):
+    """the slot's highest (or lowest) value over [lo, hi] lies at T."""
+    c = ctx.curve(a["band"], a["slot"])
+    mn, tmn, mx, tmx = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+    t, v = (tmx, mx) if a.get("which", "highest") == "highest" else (tmn, mn)
+    ok = near_digits(t, a["T"]) and ("value" not in a or near_s(v, a["value"]))
+    return ok, "%s %s at %s" % (a.get("which", "highest"), fmt(v), fmt(t))
+
+
+def k_fall_after_peak(ctx, a):
+    """the slot falls by `fall` from its highest value over [lo, hi] to hi."""
+    c = ctx.curve(a["band"], a["slot"])
+    _, _, mx, tmx = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+    f = mx - c(fr(a.get("hi", 50)))
+    return near_s(f, a["fall"]) and ("at" not in a or near_digits(tmx, a["at"])), "falls %s from %s at %s" % (fmt(f), fmt(mx), fmt(tmx))
+
+
+def k_dip(ctx, a):
+    """the slot falls from a local highest value at `from` to a local lowest at
+    `to` by `depth`."""
+    c = ctx.curve(a["band"], a["slot"])
+    _, _, mx, tmx = c.extremes(fr(a["lo"]), fr(a["hi"]))
+    mn, tmn, _, _ = c.extremes(tmx, fr(a["hi"]))
+    ok = near_s(mx - mn, a["depth"]) and near_digits(tmx, a["from"]) and near_digits(tmn, a["to"])
+    return ok, "from %s at %s to %s at %s: %s" % (fmt(mx), fmt(tmx), fmt(mn), fmt(tmn), fmt(mx - mn))
+
+
+def k_coeff_occurs(ctx, a):
+    """each listed value is written as some coefficient of the chart."""
+    have = set(x for _, _, c in ctx.all() for p in c.polys for x in p)
+    missing = [v for v in a["values"] if fr(v) not in have and -fr(v) not in have]
+    return not missing, "never written: %s" % missing
+
+
+def k_diff_at(ctx, a):
+    """slot minus slot `ref` of the band at T, for the listed slots."""
+    t = fr(a["T"])
+    bad = []
+    for s_, v in zip(a["slots"], a["diffs"]):
+        d = ctx.curve(a["band"], s_)(t) - ctx.curve(a["band"], a["ref"])(t)
+        if not near_s(d, str(v)):
+            bad.append("s%d: %s (stated %s)" % (s_, fmt(d), v))
+    return not bad, "; ".join(bad)
+
+
+def k_same_row(ctx, a):
+    """the band's row at T1 equals its row at T2, slot for slot, exactly."""
+    c = ctx.bands[a["band"]]
+    bad = [s_ for s_ in range(len(c)) if s_ not in a.get("except", []) and c[s_](fr(a["T1"])) != c[s_](fr(a["T2"]))]
+    return not bad, "slots differing: %s" % bad
+
+
+def k_degree_at(ctx, a):
+    """the (band, slot) pairs whose piece at T has the degree: exactly the
+    listed ones (`complete`), each with the value `whole - below`."""
+    t = fr(a["T"])
+    got = sorted((b, s_) for b, s_, c in ctx.all() if pw.degree(c.piece(t)) == a["degree"])
+    want = sorted((x[0], x[1]) for x in a["list"])
+    bad = []
+    if a.get("complete", True) and got != want:
+        bad.append("found not listed %s, listed not found %s" % (sorted(set(got) - set(want)), sorted(set(want) - set(got))))
+    for b, s_ in want:
+        if b in ctx.bands:
+            v = ctx.curve(b, s_)(t)
+            if "below" in a and not near_s(round(v) - v, a["below"]):
+                bad.append("b%d s%d: %s" % (b, s_, fmt(v)))
+    return not bad, "; ".join(bad)
+
+
+def own_tol(v):
+    """half a unit of the figure's own last decimal (a range bound such as
+    6.5 % holds from 6.45 up to but not including 6.55)."""
+    s_ = str(v)
+    d = len(s_.split(".")[1]) if "." in s_ else 0
+    return F(1, 2 * 10 ** d)
+
+
+def _stated_or_table(ctx, a, b, s_, t, k):
+    """this chart's value: the stated one (cross-chart checks that take this
+    chart's side from its own text) or the table's."""
+    if "stated" in a:
+        v = a["stated"][str(b)][k]
+        return None if v is None else fr(v)
+    return ctx.curve(b, s_)(fr(t))
+
+
+def k_vs_other(ctx, a):
+    """this chart against another at T, same band and slot: the difference
+    (this - other) in ft or kt, or in percent of the other, within [min, max]
+    for every listed cell, and (strong reading) both ends reached."""
+    other = ctx.others[a["other"]]
+    bad, seen = [], []
+    for b in rng(a["bands"]):
+        for k, s_ in enumerate(rng(a["slots"])):
+            x = _stated_or_table(ctx, a, b, s_, a["T"], k)
+            if x is None:
+                continue
+            y = other[b][s_](fr(a["T"]))
+            d = (x - y) * 100 / y if a["measure"] == "percent" else x - y
+            seen.append(d)
+            if not fr(a["min"]) - own_tol(a["min"]) <= d < fr(a["max"]) + own_tol(a["max"]):
+                bad.append("b%d s%d: %s against %s, %s" % (b, s_, fmt(x), fmt(y), fmt(d)))
+    ok = not bad and bool(seen)
+    if seen and a.get("ends_reached"):
+        ok = ok and near_digits(min(seen), a["min"]) and near_digits(max(seen), a["max"])
+    return ok, "%s..%s; outside: %s" % (fmt(min(seen)) if seen else "-", fmt(max(seen)) if seen else "-", "; ".join(bad[:14]))
+
+
+def k_vs_other_cells(ctx, a):
+    """this chart against another at T, cell by cell: the stated difference
+    (this - other) for each band and slot (null: not stated)."""
+    other = ctx.others[a["other"]]
+    bad = []
+    for b, diffs in a["diffs"].items():
+        b = int(b)
+        for s_, want in enumerate(diffs):
+            if want is None:
+                continue
+            x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
+            y = other[b][s_](fr(a["T"]))
+            if isinstance(want, list):
+                good = fr(want[0]) - F(1, 200) <= x - y <= fr(want[1]) + F(1, 200)
+            else:
+                good = near_s(x - y, str(want))
+            if not good:
+                bad.append("b%d s%d: %s against %s (%s, stated %s)" % (b, s_, fmt(x), fmt(y), fmt(x - y), want))
+    return not bad, "%d cells off: %s" % (len(bad), "; ".join(bad[:16]))
+
+
+def k_not_below_other(ctx, a):
+    """this chart at least the other over [lo, hi] (within tol) in the listed
+    bands and slots (a stated curve may stand in for this chart's)."""
+    other = ctx.others[a["other"]]
+    tol = fr(a.get("tol", 0))
+    bad = []
+    for b in _bands_of(ctx, a):
+        for s_ in rng(a["slots"]):
+            mine = ctx.curve(b, s_)
+            if "curves" in a:
+                e = a["curves"].get("%d/%d" % (b, s_))
+                if e is None:
+                    continue
+                mine = pw.Curve([fr(x) for x in e["bps"]], [[fr(x) for x in p] for p in e["pieces"]])
+            d = mine - other[b][s_]
+            mn, t, _, _ = d.extremes(fr(a["lo"]), fr(a["hi"]))
+            if mn < -tol:
+                bad.append("b%d s%d below by %s at %s" % (b, s_, fmt(-mn), fmt(t)))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_first_below_other(ctx, a):
+    """per band, the lowest temperature above `lo` from which some slot of this
+    chart lies below the other's (the listed slots only)."""
+    other = ctx.others[a["other"]]
+    bad = []
+    for b, x in a["X"].items():
+        b = int(b)
+        first, who = None, []
+        for s_ in range(len(ctx.bands[b])):
+            mine = ctx.curve(b, s_)
+            if "curves" in a and "%d/%d" % (b, s_) in a["curves"]:
+                e = a["curves"]["%d/%d" % (b, s_)]
+                mine = pw.Curve([fr(v) for v in e["bps"]], [[fr(v) for v in p] for p in e["pieces"]])
+            sp = (other[b][s_] - mine).where(0, fr(a["lo"]), fr(a["hi"]))
+            if sp and (first is None or sp[0][0] < first):
+                first, who = sp[0][0], [s_]
+            elif sp and sp[0][0] == first:
+                who.append(s_)
+        if first is None or not near_digits(first, x) or not set(who) <= set(a["slots"]):
+            bad.append("b%d: first below from %s in slots %s (stated %s)" % (b, fmt(first) if first is not None else "never", who, x))
+    return not bad, "; ".join(bad)
+
+
+def k_curve_bps(ctx, a):
+    """the listed slots of the band have exactly these breakpoints."""
+    want = [fr(x) for x in a["bps"]]
+    bad = ["s%d: %s" % (s_, fmt(ctx.curve(a["band"], s_).bps)) for s_ in a["slots"] if ctx.curve(a["band"], s_).bps != want]
+    return not bad, "; ".join(bad)
+
+
+def k_curve_pieces(ctx, a):
+    bad = ["s%d: %d" % (s_, len(ctx.curve(a["band"], s_).polys)) for s_ in a["slots"] if len(ctx.curve(a["band"], s_).polys) != a["pieces"]]
+    return not bad, "pieces as stored: %s" % "; ".join(bad)
+
+
+def k_piece_set(ctx, a):
+    """exactly the listed pieces [band, slot, lo, hi, poly] match the filter
+    (degree, c1 values)."""
+    ok = _piece_pred(a)
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if ok(p, i, len(c.polys)):
+                got[(b, s_, c.bps[i - 1] if i else None, c.bps[i] if i < len(c.bps) else None)] = p
+    want = {(e[0], e[1], fr(e[2]), fr(e[3])): pw.poly_trim([fr(x) for x in e[4]]) for e in a["list"]}
+    bad = ["unlisted b%d s%d [%s, %s): %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(p)) for k, p in got.items() if k not in want]
+    bad += ["b%d s%d [%s, %s): %s (stated %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt_poly(got[k]) if k in got else "no such piece", fmt_poly(p))
+            for k, p in want.items() if got.get(k) != p]
+    return not bad, "; ".join(bad[:12])
+
+
+def k_repeated_pieces(ctx, a):
+    """the curves holding one polynomial on two neighbouring pieces: exactly these."""
+    got = sorted((b, s_) for b, s_, c in ctx.all() if any(p == q for p, q in zip(c.polys, c.polys[1:])))
+    want = sorted((x[0], x[1]) for x in a["list"])
+    return got == want, "found %s" % got
+
+
+def k_sig_digits(ctx, a):
+    """no coefficient written with more significant digits than `max`."""
+    bad = []
+    for b, s_, c in ctx.all():
+        for p in c.polys:
+            for x in p:
+                if x == 0:
+                    continue
+                k = 0
+                while (x * 10 ** k).denominator != 1 and k < 30:
+                    k += 1
+                n = str(abs((x * 10 ** k).numerator))
+                digits = len(n) if k else len(n.rstrip("0"))
+                if digits > a["max"]:
+                    bad.append((b, s_, fmt(x)))
+    return not bad, "%d coefficients: %s" % (len(bad), bad[:10])
+
+
+def k_band_last_bp(ctx, a):
+    """each band's highest breakpoint; with `ordered`, no heavier row ends its
+    list above a lighter one."""
+    bad = []
+    for b, want in a["by_band"].items():
+        cs = ctx.bands[int(b)]
+        tops = [c.bps[-1] if c.bps else None for c in cs]
+        if None in tops or max(tops) != fr(want):
+            bad.append("b%s top %s" % (b, fmt(max(t for t in tops if t is not None)) if any(t is not None for t in tops) else "-"))
+            continue
+        if a.get("ordered") and any(x > y for x, y in zip(tops, tops[1:])):
+            bad.append("b%s list ends %s" % (b, fmt(tops)))
+    return not bad, "; ".join(bad)
+
+
+def k_no_constant_row(ctx, a):
+    bad = [(b, s_) for b, s_, c in ctx.all() if len(c.merged().polys) == 1 and pw.degree(c.merged().polys[0]) == 0]
+    return not bad, "constant rows %s" % bad[:10]
+
+
+def _per1000(ctx, b, t, h):
+    """the fall from row h to row h + 1 at T, in ft per 1000 lb."""
+    w = pw.WEIGHTS
+    return (ctx.curve(b, h)(t) - ctx.curve(b, h + 1)(t)) * 1000 / (w[h] - w[h + 1])
+
+
+def k_knee(ctx, a):
+    """at T the steps (per 1000 lb) into the rows down to the knee row lie in
+    `above`, those below the row after the knee in `below` (the last step
+    left out where `last_apart`); without ranges the smallest step above is
+    larger than the largest below."""
+    t = fr(a["T"])
+    bad = []
+    for b, k in a["knee"].items():
+        b = int(b)
+        up = [_per1000(ctx, b, t, h) for h in range(0, k)]
+        low = [_per1000(ctx, b, t, h) for h in range(k + 1, 16 - (1 if a.get("last_apart", {}).get(str(b)) else 0))]
+        if "above" in a:
+            r = a["above"]
+            if not all(fr(r[0]) - F(1, 2) <= x <= fr(r[1]) + F(1, 2) for x in up):
+                bad.append("b%d above the knee %s" % (b, fmt([round(float(x), 1) for x in up])))
+        if "below" in a:
+            r = a["below"]
+            if not all(fr(r[0]) - F(1, 2) <= x <= fr(r[1]) + F(1, 2) for x in low):
+                bad.append("b%d below the knee %s" % (b, fmt([round(float(x), 1) for x in low])))
+        if "above" not in a and not (up and low and min(up) > max(low)):
+            bad.append("b%d steps %s | %s" % (b, fmt([round(float(x), 1) for x in up]), fmt([round(float(x), 1) for x in low])))
+    return not bad, "; ".join(bad)
+
+
+def k_row_steps_at(ctx, a):
+    """the falls from row to row at T, in ft per 1000 lb, from slot `first`."""
+    t = fr(a["T"])
+    got = [_per1000(ctx, a["band"], t, a.get("first", 0) + i) for i in range(len(a["steps"]))]
+    bad = ["step %d: %s (stated %s)" % (i, fmt(g), v) for i, (g, v) in enumerate(zip(got, a["steps"])) if not near_s(g, str(v))]
+    return not bad, "; ".join(bad)
+
+
+def k_end_slope(ctx, a):
+    """the slope of a slot's first or last piece, per band (a line)."""
+    bad = []
+    for b, v in a["by_band"].items():
+        c = ctx.curve(int(b), a["slot"])
+        p = c.polys[0 if a["where"] == "first" else -1]
+        sl = p[1] if len(p) > 1 else F(0)
+        if pw.degree(p) != 1 or not near_s(sl, str(v)):
+            bad.append("b%s: %s" % (b, fmt_poly(p)))
+    return not bad, "; ".join(bad)
+
+
+def k_slope_through_bands(ctx, a):
+    """per band, where the slot's slope first passes `slope` (k_slope_through)."""
+    bad = []
+    for b, x in a["by_band"].items():
+        ok, found = k_slope_through(ctx, {"band": int(b), "slot": a["slot"], "slope": a["slope"], "T": x,
+                                          "lo": a.get("lo", -60), "hi": a.get("hi", 60)})
+        if not ok:
+            bad.append("b%s: %s (stated %s)" % (b, found, x))
+    return not bad, "; ".join(bad)
+
+
+def k_highest_at_bands(ctx, a):
+    bad = []
+    for b, x in a["by_band"].items():
+        ok, found = k_highest_at(ctx, {"band": int(b), "slot": a["slot"], "T": x, "lo": a.get("lo", -50), "hi": a.get("hi", 50)})
+        if not ok:
+            bad.append("b%s: %s (stated %s)" % (b, found, x))
+    return not bad, "; ".join(bad)
+
+
+def _drawdown(c, lo, hi):
+    """the largest fall from an earlier higher value over [lo, hi], with the
+    temperatures of the top and the bottom (exact at the critical points)."""
+    pts = set([F(lo), F(hi)])
+    for x, y, p in c.intervals(F(lo), F(hi)):
+        pts |= {x, y}
+        pts |= set(pw.real_roots(pw.poly_deriv(p), x, y))
+    best, top = (F(0), None, None), None
+    for t in sorted(pts):
+        v = c(t)
+        if top is None or v > top[0]:
+            top = (v, t)
+        if top[0] - v > best[0]:
+            best = (top[0] - v, top[1], t)
+    return best
+
+
+def k_dips(ctx, a):
+    """over [lo, hi] the listed slots of the band dip (fall by more than `noise`
+    after a higher value), the others do not (strong); the deepest dip as stated."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+    bad, deepest = [], None
+    for s_ in range(len(ctx.bands[a["band"]])):
+        d, t0, t1 = _drawdown(ctx.curve(a["band"], s_), lo, hi)
+        listed = s_ in a["slots"]
+        if listed and not d > noise:
+            bad.append("s%d no dip" % s_)
+        if not listed and a.get("only") and d > noise:
+            bad.append("unlisted s%d dips %s" % (s_, fmt(d)))
+        if listed and (deepest is None or d > deepest[0]):
+            deepest = (d, s_, t0, t1)
+    m = a.get("deepest")
+    if m and deepest:
+        if not (near_s(deepest[0], m["depth"]) and deepest[1] == m["slot"] and near_digits(deepest[2], m["from"]) and near_digits(deepest[3], m["to"])):
+            bad.append("deepest %s in s%d from %s to %s" % (fmt(deepest[0]), deepest[1], fmt(deepest[2]), fmt(deepest[3])))
+    return not bad, "; ".join(bad)
+
+
+def k_largest_fall(ctx, a):
+    """no slot falls more from its highest value over [lo, hi] down to hi than
+    the stated one, which falls by `fall` from its highest at `at`."""
+    lo, hi = fr(a.get("lo", -50)), fr(a.get("hi", 50))
+    best = None
+    for b, s_, c in ctx.all():
+        _, _, mx, tmx = c.extremes(lo, hi)
+        f = mx - c(hi)
+        if best is None or f > best[0]:
+            best = (f, b, s_, tmx)
+    ok = near_s(best[0], a["fall"]) and (best[1], best[2]) == (a["band"], a["slot"]) and near_digits(best[3], a["at"])
+    return ok, "largest fall %s, b%d s%d from %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]))
+
+
+def k_width_degree(ctx, a):
+    """every bounded piece spanning `width` has the degree."""
+    bad = [(b, s_, fmt(lo), pw.degree(p)) for b, s_, c in ctx.all() for i, lo, hi, p in _bounded(c)
+           if hi - lo == fr(a["width"]) and pw.degree(p) != a["degree"]]
+    return not bad, "pieces over %s of another degree: %s" % (a["width"], bad[:10])
+
+
+def k_end_slope_in(ctx, a):
+    """the listed slots' first or last pieces are lines with slopes within
+    [min, max], from (or below) the stated breakpoint."""
+    bad = []
+    for s_ in a["slots"]:
+        c = ctx.curve(a["band"], s_)
+        p = c.polys[0 if a["where"] == "first" else -1]
+        bp = (c.bps[0] if a["where"] == "first" else c.bps[-1]) if c.bps else None
+        ok = pw.degree(p) == 1 and fr(a["min"]) - own_tol(a["min"]) <= p[1] <= fr(a["max"]) + own_tol(a["max"])
+        if not ok or ("bp" in a and bp != fr(a["bp"])):
+            bad.append("s%d: %s from %s" % (s_, fmt_poly(p), fmt(bp)))
+    return not bad, "; ".join(bad)
+
+
+def k_step_ranges(ctx, a):
+    """at T, the falls (ft per 1000 lb) from row h to h + 1 for h in
+    [from, to) lie within [min, max], per group and band; `reached`: both
+    ends occur over the group's cells."""
+    t = fr(a["T"])
+    bad = []
+    for g in a["groups"]:
+        seen = []
+        for b in rng(g["bands"]):
+            for h in range(g["from"], g["to"]):
+                x = _per1000(ctx, b, t, h)
+                seen.append(x)
+                if not fr(g["min"]) - own_tol(g["min"]) <= x <= fr(g["max"]) + own_tol(g["max"]):
+                    bad.append("b%d %d/%d: %s" % (b, h, h + 1, fmt(x)))
+        if g.get("reached") and seen and not (near_digits(min(seen), g["min"]) and near_digits(max(seen), g["max"])):
+            bad.append("%s..%s not reached: %s..%s" % (g["min"], g["max"], fmt(min(seen)), fmt(max(seen))))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_falls(ctx, a):
+    """per group of bands and slots, each curve's largest fall over [lo, hi]
+    (from an earlier higher value) is above `more_than` and at most `max`;
+    `reached` says the group's largest fall is `max` (to its digits);
+    `from`/`to` place it."""
+    bad = []
+    for g in a["groups"]:
+        best = None
+        for b in rng(g["bands"]):
+            for s_ in rng(g["slots"]):
+                d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
+                if best is None or d > best[0]:
+                    best = (d, b, s_, t0, t1)
+                if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
+                    bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
+        if best and g.get("reached") and not near_digits(best[0], g["max"]):
+            bad.append("largest %s at b%d s%d, not %s" % (fmt(best[0]), best[1], best[2], g["max"]))
+        if best and "from" in g and not (best[3] is not None and near_digits(best[3], g["from"]) and near_digits(best[4], g["to"])):
+            bad.append("largest fall from %s to %s (stated %s to %s)" % (fmt(best[3]), fmt(best[4]), g["from"], g["to"]))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_first_above(ctx, a):
+    """per band, the lowest temperature in [lo, hi] at which some slot exceeds
+    `value`, and that slot; and per listed slot its own onset."""
+    v = fr(a["value"])
+    bad = []
+    onset = {}
+    for b in sorted(ctx.bands):
+        for s_, c in enumerate(ctx.bands[b]):
+            sp = c.where(v, fr(a["lo"]), fr(a["hi"]))
+            onset[(b, s_)] = sp[0][0] if sp else None
+    for b, (x, slot) in a["by_band"].items():
+        b = int(b)
+        xs = [(t, s_) for (bb, s_), t in onset.items() if bb == b and t is not None]
+        if not xs:
+            bad.append("b%d never above" % b)
+            continue
+        t, s_ = min(xs)
+        if not near_digits(t, x) or s_ != slot:
+            bad.append("b%d first above at %s in slot %d (stated %s, slot %d)" % (b, fmt(t), s_, x, slot))
+    for e in a.get("slots", []):
+        ts = [onset.get((e["band"], s_)) for s_ in e["slots"]]
+        if None in ts or not near_digits(max(ts), e["X"]):
+            bad.append("b%d slots %s above from %s (stated %s)" % (e["band"], e["slots"], fmt([t for t in ts]), e["X"]))
+    return not bad, "; ".join(bad)
+
+
+def _grid_points(ctx, b, other=None):
+    """the multiples of 5 degC from the band's lowest to its highest
+    breakpoint (inside the other chart's range too, when given)."""
+    def span(cs):
+        xs = [x for c in cs for x in c.bps]
+        return (min(xs), max(xs)) if xs else None
+    r = span(ctx.bands[b])
+    if other is not None:
+        q = span(other[b])
+        if r is None or q is None:
+            return []
+        r = (max(r[0], q[0]), min(r[1], q[1]))
+    if r is None:
+        return []
+    k = -((-r[0]) // 5)
+    out = []
+    while k * 5 <= r[1]:
+        out.append(F(k * 5))
+        k += 1
+    return out
+
+
+def k_grid_gap_max(ctx, a):
+    """other - this over every multiple of 5 inside both charts' ranges: at
+    most `max`, and (reached) the largest is `max`."""
+    other = ctx.others[a["other"]]
+    best, bad = None, []
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b, other):
+            for s_ in range(len(ctx.bands[b])):
+                d = other[b][s_](t) - ctx.curve(b, s_)(t)
+                if best is None or d > best[0]:
+                    best = (d, b, s_, t)
+                if d > fr(a["max"]) + F(1, 200):
+                    bad.append("b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
+    ok = best is not None and not bad and (not a.get("reached") or near_s(best[0], a["max"]))
+    return ok, "largest %s; %s" % ("-" if best is None else "%s at b%d s%d %s" % (fmt(best[0]), best[1], best[2], fmt(best[3])), "; ".join(bad[:12]))
+
+
+def k_above_other_grid(ctx, a):
+    """the grid points (multiples of 5 inside both ranges) where this chart
+    lies above the other: only in the allowed places [band, slots, T or null]
+    and, for the listed single points, each above by [min, max]."""
+    other = ctx.others[a["other"]]
+    allowed = []
+    for e in a["allowed"]:
+        for s_ in e["slots"]:
+            allowed.append((e["band"], s_, None if e.get("T") is None else fr(e["T"])))
+    found, bad = set(), []
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b, other):
+            for s_ in range(len(ctx.bands[b])):
+                d = ctx.curve(b, s_)(t) - other[b][s_](t)
+                if d > F(1, 200):
+                    found.add((b, s_, t))
+                    if (b, s_, None) not in allowed and (b, s_, t) not in allowed:
+                        bad.append("b%d s%d at %s: %s above" % (b, s_, fmt(t), fmt(d)))
+    for p in a.get("points", []):
+        for s_ in p["slots"]:
+            for t in p["T"]:
+                if ctx.bands.get(p["band"]) is None:
+                    continue
+                d = ctx.curve(p["band"], s_)(fr(t)) - other[p["band"]][s_](fr(t))
+                if not fr(p["min"]) - F(1, 200) <= d <= fr(p["max"]) + F(1, 200):
+                    bad.append("point b%d s%d at %s: %s" % (p["band"], s_, t, fmt(d)))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_gap_max_at(ctx, a):
+    """per band at T: the largest (other - this) over the slots within
+    [min, max], reached in one of the stated slots."""
+    other = ctx.others[a["other"]]
+    t = fr(a["T"])
+    bad = []
+    for e in a["bands"]:
+        b = e["band"]
+        ds = []
+        for s_ in range(17):
+            x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
+            ds.append(other[b][s_](t) - x)
+        mx = max(ds)
+        where = [s_ for s_, d in enumerate(ds) if d == mx]
+        if not (fr(a["min"]) - F(1, 200) <= mx <= fr(a["max"]) + F(1, 200)) or not set(where) & set(e["slots"]):
+            bad.append("b%d largest %s in slots %s (stated in %s)" % (b, fmt(mx), where, e["slots"]))
+    return not bad, "; ".join(bad)
+
+
+def k_floor_at_top(ctx, a):
+    """at each band's highest breakpoint: for the `floor` bands the last rows
+    that no longer fall by more than 1 kt number within [min_len, max_len]
+    and hold values within [vmin, vmax]; the `fall` bands fall strictly from
+    slot 0 to slot 16."""
+    bad = []
+    for b in a["floor"]["bands"]:
+        t = max(x for c in ctx.bands[b] for x in c.bps) if any(c.bps for c in ctx.bands[b]) else F(0)
+        v = [c(t) for c in ctx.bands[b]]
+        n = 1
+        while n < 17 and v[16 - n] - v[17 - n] <= 1:
+            n += 1
+        f = a["floor"]
+        if not (f["min_len"] <= n <= f["max_len"] and all(fr(f["vmin"]) <= x <= fr(f["vmax"]) + F(1, 200) for x in v[17 - n:])):
+            bad.append("b%d at %s: floor of %d rows %s" % (b, fmt(t), n, fmt(v[17 - n:])))
+    for b in a["fall"]["bands"]:
+        t = max(x for c in ctx.bands[b] for x in c.bps) if any(c.bps for c in ctx.bands[b]) else F(0)
+        v = [c(t) for c in ctx.bands[b]]
+        if not all(x > y for x, y in zip(v, v[1:])):
+            bad.append("b%d at %s does not fall throughout: %s" % (b, fmt(t), fmt(v)))
+    return not bad, "; ".join(bad[:10])
+
+
+def k_grid_inversions(ctx, a):
+    """at the multiples of 5 inside the band's range, a lighter row above the
+    next heavier among the heavier slots up to `upto`: exactly the listed
+    cases [band, heavier, T list, excess min, max]."""
+    listed = {}
+    for e in a["list"]:
+        for t in e["T"]:
+            listed[(e["band"], e["heavier"], fr(t))] = e
+    bad, seen = [], set()
+    for b in sorted(ctx.bands):
+        for t in _grid_points(ctx, b):
+            for h in range(a["upto"] + 1):
+                d = ctx.curve(b, h + 1)(t) - ctx.curve(b, h)(t)
+                k = (b, h, t)
+                if d > F(1, 200):
+                    if k not in listed:
+                        bad.append("unlisted b%d %d over %d at %s by %s" % (b, h + 1, h, fmt(t), fmt(d)))
+                    else:
+                        seen.add(k)
+                        e = listed[k]
+                        if not fr(e["min"]) - F(1, 200) <= d <= fr(e["max"]) + F(1, 200):
+                            bad.append("b%d %d over %d at %s by %s (stated %s to %s)" % (b, h + 1, h, fmt(t), fmt(d), e["min"], e["max"]))
+    for k, e in listed.items():
+        if k not in seen:
+            bad.append("listed b%d %d over %d at %s: not above" % (k[0], k[1] + 1, k[1], fmt(k[2])))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_spread_on(ctx, a):
+    """largest minus smallest value of each listed slot over [lo, hi]."""
+    bad = []
+    for s_ in a["slots"]:
+        mn, _, mx, _ = ctx.curve(a["band"], s_).extremes(fr(a["lo"]), fr(a["hi"]))
+        if not near_s(mx - mn, a["value"]):
+            bad.append("s%d: %s" % (s_, fmt(mx - mn)))
+    return not bad, "; ".join(bad)
+
+
+def k_last_lines(ctx, a):
+    """every last line has a slope within [min, max]; falling ones only in the
+    listed bands, from slot `from_slot` on."""
+    bad = []
+    for b, s_, c in ctx.all():
+        p = c.polys[-1]
+        if pw.degree(p) != 1:
+            continue
+        if not fr(a["min"]) <= p[1] <= fr(a["max"]):
+            bad.append("b%d s%d slope %s" % (b, s_, fmt(p[1])))
+        if p[1] < 0 and (b not in a["falling_bands"] or s_ < a["from_slot"]):
+            bad.append("b%d s%d falls %s" % (b, s_, fmt(p[1])))
+    return not bad, "; ".join(bad[:12])
+
+
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
 
 
@@ -1380,16 +2397,30 @@ def run(ledger_path, ctx):
     return results, none
 
 
+def load_tables(spec):
+    """One table, or several joined with '+'; 'FILE@6000' takes only that
+    band of FILE (a band kept once for two charts)."""
+    bands, orders = {}, set()
+    for part in spec.split("+"):
+        path, _, only = part.partition("@")
+        b, o = pw.load_table(path)
+        if only:
+            b = {k: v for k, v in b.items() if k in {int(x) for x in only.split(",")}}
+        bands.update(b)
+        orders |= o
+    return bands, orders
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__)
         return 2
-    bands, orders = pw.load_table(argv[2])
+    bands, orders = load_tables(argv[2])
     others = {}
     for arg in argv[3:]:
         if arg.startswith("--with="):
             name, path = arg[len("--with="):].split("=", 1)
-            others[name] = pw.load_table(path)[0]
+            others[name] = load_tables(path)[0]
     ctx = Ctx(bands, orders, others)
     show_all = "--all" in argv
     results, none = run(argv[1], ctx)

@@ -192,15 +192,22 @@ def load_table(path):
     bp = {m.group(1): _nums(m.group(2)) for m in re.finditer(
         r"constexpr double (kBp_\w+)\[\] = \{([^}]*)\};", src)}
     pc = {}
-    for m in re.finditer(r"constexpr zarn::Piece (kPc_\w+)\[\] = \{(.*?)\n\};", src, re.S):
+    for m in re.finditer(r"constexpr zarn::Piece (k\w+)\[\] = \{(.*?)\n?\};", src, re.S):
         pc[m.group(1)] = [tuple(_nums(x)) for x in re.findall(r"\{([^{}]*)\}", m.group(2))]
     bands = {}
-    for m in re.finditer(r"constexpr zarn::Curve k\w+?Band(\d+)\[\] = \{(.*?)\n\};", src, re.S):
+    for m in re.finditer(r"constexpr zarn::Curve k\w+?(?:Band|B)(\d+)\[\] = \{(.*?)\n\};", src, re.S):
         curves = []
         for e in re.finditer(r"\{(\{\}|kBp_\w+), (kPc_\w+)\}", m.group(2)):
             bps = [] if e.group(1) == "{}" else bp[e.group(1)]
             curves.append(Curve(bps, pc[e.group(2)]))
         bands[int(m.group(1))] = curves
+    # a table whose bands all refer to one named row set (a placeholder)
+    one = {m.group(1): Curve([] if m.group(2) == "{}" else bp[m.group(2)], pc[m.group(3)]) for m in re.finditer(
+        r"constexpr zarn::Curve (k\w+)\{(\{\}|kBp_\w+), (k\w+)\};", src)}
+    sets = {m.group(1): [one[x] for x in re.findall(r"k\w+", m.group(2))] for m in re.finditer(
+        r"constexpr zarn::Curve (k\w+)\[\d*\] = \{([^{}]*)\};", src)}
+    for m in re.finditer(r"constexpr std::span<const zarn::Curve> k\w+?Band(\d+) = (k\w+);", src):
+        bands[int(m.group(1))] = [Curve(c.bps, c.polys) for c in sets[m.group(2)]]
     orders = set(re.findall(r"zarn::SumOrder::(\w+)", src))
     return bands, orders
 

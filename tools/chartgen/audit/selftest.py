@@ -62,17 +62,92 @@ def failing(chart, change=None):
     return {e["id"] + "/" + ch.get("says", "") for e, ch, ok, _ in results if not ok}
 
 
+def scale_piece(band, slot, degree, by):
+    """multiply the leading term of the slot's first piece of that degree."""
+    def change(bands):
+        c = bands[band][slot]
+        i = next(k for k, p in enumerate(c.polys) if pw.degree(p) == degree)
+        p = list(c.polys[i])
+        p[degree] *= F(by)
+        c.polys[i] = pw.poly_trim(p)
+    return change
+
+
+def last_slope(band, slot, slope):
+    """keep the last piece's value at its breakpoint, change its slope."""
+    def change(bands):
+        c = bands[band][slot]
+        b = c.bps[-1]
+        v = pw.poly_eval(c.polys[-1], b)
+        c.polys[-1] = (v - F(slope) * b, F(slope))
+    return change
+
+
+WET = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps00_wet")
+DRY_LO, DRY_HI = os.path.join(TABLES, "tofl_low_table.inc"), os.path.join(TABLES, "tofl_high_table.inc")
+DRY_TOFL = DRY_HI + "+" + DRY_LO
+WET_LO, WET_HI = os.path.join(WET, "tofl_wet_low_table.inc"), os.path.join(WET, "tofl_wet_high_table.inc")
+
+# The wet ledgers: no wet table holds them yet, so the shapes are proven on
+# the dry twin (which shares many of the wet charts' rules), the statements
+# that bound the dry table by the wet chart's stated values on the dry table.
+# (ledger, table, other tables, what is planted, (where, change), entries that must fail)
+WET_CASES = [
+    ("vr_wet_f00", os.path.join(TABLES, "vr_table.inc"), {}, "a quadratic dip turned into a bump",
+     ("this", scale_piece(0, 10, 2, -1)), {"D14"}),
+    ("vr_wet_f00", os.path.join(TABLES, "vr_table.inc"), {}, "a constant half a knot off",
+     ("this", set_piece(0, 0, 0, ["152.5"])), {"D11"}),
+    ("vr_wet_f00", os.path.join(TABLES, "vr_table.inc"), {}, "a falling end line made steeper",
+     ("this", last_slope(0, 15, "-0.4")), {"D22"}),
+    ("tofl_wet_f00_lo", DRY_LO, {"dry": DRY_LO, "hi": DRY_HI}, "a breakpoint moved",
+     ("this", move_bp(0, 5, -40, -45)), {"T-bp-0-3\u20138,11\u201316"}),
+    ("tofl_wet_f00_lo", DRY_LO, {"dry": DRY_LO, "hi": DRY_HI}, "a piece lifted 3 ft (a step)",
+     ("this", set_piece(0, 4, 3, ["5700", "30"])), {"D26"}),
+    ("tofl_wet_f00_lo", WET_LO, {"dry": DRY_LO, "hi": WET_HI}, "the dry 34000-lb row of band 0 lifted above the wet",
+     ("dry", shift_slot(0, 3, 600)), {"X-15-stated"}),
+    ("tofl_wet_f00_hi", WET_HI + "+" + WET_LO + "@6000", {"dry": DRY_TOFL, "lo": WET_LO}, "the dry heavy row of band 14000 lowered",
+     ("dry", shift_slot(14000, 0, -1000)), {"X-15-stated"}),
+    ("tofl_wet_f00_hi", WET_HI + "+" + WET_LO + "@6000", {"dry": DRY_TOFL, "lo": WET_LO}, "the dry 21000-lb row of band 6000 moved",
+     ("dry", shift_slot(6000, 16, 10)), {"X-15-stated"}),
+    ("v1_wet_f00", os.path.join(WET, "v1_wet_table.inc"), {"dry": os.path.join(TABLES, "v1_table.inc")}, "the dry band 0 row of 32000 lb 20 kt higher",
+     ("dry", shift_slot(0, 5, 20)), {"X-grid-stated"}),
+    ("v1_wet_f00", os.path.join(TABLES, "v1_table.inc"), {"dry": os.path.join(TABLES, "v1_table.inc")}, "a cold first piece changed",
+     ("this", set_piece(0, 3, 0, ["133.5", "0.25"])), {"E3"}),
+]
+
+
+def failing_wet(ledger, table, others, plant=None):
+    bands, orders = audit.load_tables(table)
+    oth = {k: audit.load_tables(v)[0] for k, v in others.items()}
+    if plant:
+        where, change = plant
+        if where == "this":
+            bands = copy.deepcopy(bands)
+            change(bands)
+        else:
+            oth[where] = copy.deepcopy(oth[where])
+            change(oth[where])
+    results, _ = audit.run(os.path.join(HERE, ledger + ".jsonl"), audit.Ctx(bands, orders, oth))
+    return {e["id"] + "/" + ch.get("says", "") for e, ch, ok, _ in results if not ok}
+
+
+def report(label, new, must):
+    ids = {k.split("/", 1)[0] for k in new}
+    missed = {m for m in must if m not in new and m not in ids}
+    print("%s %s; newly failing %s" % ("ok  " if not missed else "MISS", label, sorted(ids)))
+    return bool(missed)
+
+
 def main():
     bad = 0
     base = {}
     for chart, what, change, must in CASES:
         if chart not in base:
             base[chart] = failing(chart)
-        new = failing(chart, change) - base[chart]
-        ids = {k.split("/", 1)[0] for k in new}
-        missed = {m for m in must if m not in new and m not in ids}
-        print("%s %s: %s; newly failing %s" % ("ok  " if not missed else "MISS", chart, what, sorted(ids)))
-        bad += bool(missed)
+        bad += report("%s: %s" % (chart, what), failing(chart, change) - base[chart], must)
+    for ledger, table, others, what, plant, must in WET_CASES:
+        before = failing_wet(ledger, table, others)
+        bad += report("%s: %s" % (ledger, what), failing_wet(ledger, table, others, plant) - before, must)
     return 1 if bad else 0
 
 

@@ -58,12 +58,24 @@ def _span(a, b, step):
     return out
 
 
+def _number_list(t):
+    """ "−50 −45 10 15" (numbers apart by spaces only) -> [strings], else None."""
+    parts = t.split()
+    if len(parts) > 1 and all(re.fullmatch(r"-?\d+(?:\.\d+)?", p) for p in parts):
+        return parts
+    return None
+
+
 def breakpoint_rule(text, step=5):
     """The breakpoints a rule names, ascending, as decimal strings:
     "−50 to 30 by 10; 35", "−50; −35 to 25 by 10; 30, 40, 45", "every 5 from
     −50 to 45 except −45, −30, −10", "… ; and 46", "20..45", "−45..−15,
-    −5..40", "10..45, 46" (a..b: every `step` from a to b)."""
+    −5..40", "10..45, 46" (a..b: every `step` from a to b), "−15, 0, and 10 to
+    45 every 5", "−50 −45 10 15" (a list apart by spaces)."""
     t = clean(text)
+    listed = _number_list(t)
+    if listed:
+        return [dec(x) for x in sorted({F(num(x)) for x in listed})]
     out = set()
     m = re.match(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ([-\d., ]+?))?(?:;|$)", t)
     if m:
@@ -75,8 +87,8 @@ def breakpoint_rule(text, step=5):
         part = re.sub(r"^\s*and\s+", "", part).strip()
         if not part:
             continue
-        m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) by (\d+)", part) or re.fullmatch(r"(-?[\d.]+)\s*\.\.\s*(-?[\d.]+)()",
-                                                                                     part)
+        m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) (?:by|every) (\d+)", part) or re.fullmatch(
+            r"(-?[\d.]+)\s*\.\.\s*(-?[\d.]+)()", part)
         if m:
             out |= set(_span(m.group(1), m.group(2), m.group(3) or step))
         else:
@@ -96,7 +108,7 @@ def find(text, *header_words, caption=None):
     """The one table of the section whose header holds all the words (and
     whose caption holds `caption`): (caption, header, rows)."""
     found = [t for t in tables(text)
-             if all(any(w.lower() in h.lower() for h in t[1]) for w in header_words)
+             if all(any(clean(w).lower() in clean(h).lower() for h in t[1]) for w in header_words)
              and (caption is None or caption.lower() in t[0].lower())]
     if len(found) != 1:
         raise KeyError("%d tables with %s%s" % (len(found), header_words, " under %r" % caption if caption else ""))
@@ -104,16 +116,19 @@ def find(text, *header_words, caption=None):
 
 
 def caption_at(cap):
-    """The temperature a caption names ("… at 15 °C …"), or None."""
-    m = re.search(r"at (-?[\d.]+) °C", clean(cap))
+    """The temperature a caption names ("… at 15 °C …", "… at `OATDegC` 15",
+    "`OATDegC` = 15"), or None."""
+    t = clean(cap)
+    m = re.search(r"at (-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
     return m.group(1) if m else None
 
 
 def caption_curve(cap):
-    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4")."""
+    """(band, slot) a caption names ("band 0, slot 0", "Band 6000 at", "band 7000 slot 4",
+    "`ChartSlot(1)` of band 0")."""
     t = clean(cap)
     band = re.search(r"[Bb]and (\d+)", t)
-    slot = re.search(r"slot (\d+)", t)
+    slot = re.search(r"slot (\d+)", t) or re.search(r"Slot\((\d+)\)", t)
     return int(band.group(1)) if band else None, int(slot.group(1)) if slot else None
 
 
@@ -138,22 +153,39 @@ def _shape(b, curve, bp, source):
     b.add("shape", "%s.shape.%s" % (_pre(b), curve), source, curve=curve, bp=bp, order=b.descriptor.sum_order)
 
 
-def ladder(b, table, step=10):
-    """Breakpoint ladder: columns band, slots, breakpoints (a rule) and pieces
-    per slot. One shape statement per curve."""
+def ladder(b, table, step=10, only=None):
+    """Breakpoint ladder: columns band (one band or a list), slots (when the
+    table has no slot column, every slot of the band shares the ladder),
+    breakpoints (a rule) and pieces per slot. One shape statement per curve
+    of a band the chart holds; `only` (column words, cell text) keeps the rows
+    of one chart of a table that lists two. Returns the breakpoints of every
+    curve the table names, held here or not, for the caller to compare."""
     cap, header, rows = table
-    cb, cs, cr = column(header, "band"), column(header, "slot"), column(header, "breakpoint")
+    cb, cr = column(header, "band"), column(header, "breakpoint")
     cp = column(header, "pieces")
+    try:
+        cs = column(header, "slot")
+        cs = None if cs == cp else cs
+    except KeyError:
+        cs = None
+    keep = (column(header, only[0]), only[1].lower()) if only else None
+    desc = b.descriptor
     out = {}
     for r in rows:
-        band = int(clean(r[cb]))
+        if keep and clean(r[keep[0]]).lower() != keep[1]:
+            continue
         bp = breakpoint_rule(r[cr], step)
-        if int(r[cp]) != len(bp) + 1:
-            raise ValueError("band %d slots %s: %s pieces on %d breakpoints" % (band, r[cs], r[cp], len(bp)))
-        for s in slot_list(r[cs]):
-            c = b.descriptor.curve(band, s)
-            out[c] = bp
-            _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
+        slots = slot_list(r[cs]) if cs is not None else desc.slots
+        for band in slot_list(r[cb]):
+            if int(r[cp]) != len(bp) + 1:
+                raise ValueError("band %d: %s pieces on %d breakpoints" % (band, r[cp], len(bp)))
+            for s in slots:
+                c = desc.curve(band, s)
+                if c in out and out[c] != bp:
+                    raise ValueError("band %d slot %d: two ladders, %s and %s" % (band, s, out[c], bp))
+                out[c] = bp
+                if band in desc.bands:
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
     return out
 
 
@@ -182,6 +214,46 @@ def tops(b, table, grids, second_column="offset"):
     return out
 
 
+def set_index(desc, text):
+    """The curve set a text names by the set's word ("Set OFF", "set ON"), or None."""
+    found = [k for k, st in enumerate(desc.sets) if st.get("name") and re.search(r"\b%s\b" % st["name"], text)]
+    if len(found) > 1:
+        raise ValueError("%r names sets %s" % (text, found))
+    return found[0] if found else None
+
+
+def row_slot(desc, text):
+    """The slot of the row a cell names ("0", "14000", "1000 ft")."""
+    v = int(re.fullmatch(r"(\d+)(?: ft)?", clean(text)).group(1))
+    return desc.slots[desc.row_values.index(v)]
+
+
+def set_shapes(b, table):
+    """Breakpoints and piece degrees of rows by curve set: a row column and,
+    per set, a column "<set> breakpoints" (a list, or "none") and "<set>
+    degrees" (coldest piece first, apart by spaces), as many as pieces. One
+    shape statement per curve."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cr = column(header, "row")
+    cols = {}
+    for i, h in enumerate(header):
+        k = set_index(desc, h)
+        if k is not None:
+            cols.setdefault(k, {})["bp" if "breakpoint" in h.lower() else "deg"] = i
+    for r in rows:
+        slot = row_slot(desc, r[cr])
+        for k, c in sorted(cols.items()):
+            bp = [] if clean(r[c["bp"]]) == "none" else [num(x) for x in clean(r[c["bp"]]).split(",")]
+            degrees = [int(x) for x in clean(r[c["deg"]]).split()]
+            curve = desc.curve(None, slot, k)
+            if len(degrees) != len(bp) + 1:
+                raise ValueError("%s: %d degrees on %d breakpoints" % (curve, len(degrees), len(bp)))
+            b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s row %s ft: breakpoints %s, degrees %s" % (
+                desc.sets[k]["name"], clean(r[cr]), ", ".join(bp) or "none", " ".join(map(str, degrees))),
+                curve=curve, bp=bp, degrees=degrees, order=desc.sum_order)
+
+
 # --- telling values -------------------------------------------------------------------
 
 def _value(b, curve, x, v, source, tol):
@@ -196,43 +268,181 @@ def _value(b, curve, x, v, source, tol):
     b.add("value", sid, source, curve=curve, x=num(x), value=num(v), tol=tol)
 
 
+def weight_slot(desc, text):
+    """The slot of a weight row named in `text` ("35650 lb", "35650"), or None."""
+    m = re.fullmatch(r"(\d+)(?:\s*lb)?", clean(text).replace("`", ""))
+    if not m or desc.row_kind != "weight" or int(m.group(1)) not in desc.row_values:
+        return None
+    return desc.slots[desc.row_values.index(int(m.group(1)))]
+
+
+def _column_points(header, desc, at, band):
+    """(column, band, [temperatures]) of every value column of a slot table:
+    "−40 °C" (in `band`), "1000" or "Band 6000 (ft)" (at `at`), "0 ft, 15 °C"
+    or "0 ft, −40, −20 and 0 °C" (a band and its temperatures)."""
+    out = []
+    for i, h in enumerate(header):
+        t = clean(h)
+        m = re.fullmatch(r"(\d+) ft, ((?:-?[\d.]+(?:, | and ))*-?[\d.]+) °C", t)
+        if m:
+            if int(m.group(1)) in desc.bands:  # else a band another chart holds
+                out.append((i, int(m.group(1)), re.split(r", | and ", m.group(2))))
+            continue
+        m = re.fullmatch(r"(-?[\d.]+) °C", t)
+        if m:
+            out.append((i, band, [m.group(1)]))
+            continue
+        m = re.fullmatch(r"(?:[Bb]and )?(\d+)(?: \(ft\))?", t)
+        if m and int(m.group(1)) in desc.bands:
+            out.append((i, int(m.group(1)), [at]))
+    return out
+
+
 def values(b, table, at=None, band=None, tol=None):
-    """A telling-value table, in one of three layouts found from its header:
-    slots (rows) by bands (columns named by the band) at temperature `at`;
-    slots by temperatures (columns "−40 °C") in band `band`; bands (rows) with
-    the slots' values in one cell, space-separated, at `at`."""
+    """A telling-value table, in one of these layouts found from its header:
+    slots (rows) by bands (columns named by the band, "1000" or "Band 6000
+    (ft)") at temperature `at`; slots by temperatures (columns "−40 °C") in
+    band `band`; slots by band and temperature (columns "0 ft, 15 °C", or
+    "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
+    (rows) with the slots' values in one cell, space-separated, at `at`;
+    bands (rows) by weight rows (columns "35650"), at `at`; bands (rows) by
+    slots (columns "1" … "16") at `at`; temperatures (rows) by slots or by
+    weight rows in band `band`; rows ("Row (ft)") of the curve set the
+    caption names by temperatures. A "Weight (lb)" column must name each
+    slot's row."""
     cap, header, rows = table
     tol = tol or b.descriptor.tol("value")
     desc = b.descriptor
     at = at if at is not None else caption_at(cap)
     band = band if band is not None else caption_curve(cap)[0]
     first = header[0].lower()
+    cols = [int(h) for h in header[1:]] if all(re.fullmatch(r"\d+", h.strip()) for h in header[1:]) else None
+    by_temp = first.startswith("oat") or first.startswith("t (")
+    if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
+        # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
+        cols = list(desc.slots)
+        for r in rows:
+            if first.startswith("band"):
+                bd, x = int(clean(r[0])), at
+            else:
+                bd, x = band, num(clean(r[0]))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
+            for s, v in zip(cols, r[1:]):
+                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+        return
+    if first.startswith("row"):  # rows of a curve set (named in the caption) by temperatures
+        k = set_index(desc, cap) or 0
+        points = _column_points(header, desc, at, band)
+        for r in rows:
+            s = row_slot(desc, r[0])
+            for i, _, temps in points:
+                for x in temps:
+                    c = desc.curve(None, s, k)
+                    _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
+        return
     if first.startswith("band"):
+        weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
         for r in rows:
             bd = int(clean(r[0]))
-            vals = clean(r[1]).split()
-            if len(vals) != len(desc.slots):
-                raise ValueError("band %d: %d values" % (bd, len(vals)))
-            for s, v in zip(desc.slots, vals):
+            if weights:
+                cells = [(s, r[i]) for i, s in weights]
+            else:
+                vals = clean(r[1]).split()
+                if len(vals) != len(desc.slots):
+                    raise ValueError("band %d: %d values" % (bd, len(vals)))
+                cells = list(zip(desc.slots, vals))
+            for s, v in cells:
                 _value(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
         return
     cs = column(header, "slot")
-    temps = [(i, re.match(r"(-?[\d.]+)", clean(h)).group(1)) for i, h in enumerate(header) if "°C" in h]
-    bands = [(i, int(h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip()) and int(h) in desc.bands]
+    cw = next((i for i, h in enumerate(header) if h.lower().startswith("weight")), None)
+    points = _column_points(header, desc, at, band)
     for r in rows:
         s = int(r[cs])
-        if temps:
-            for i, x in temps:
-                _value(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+        if cw is not None and weight_slot(desc, r[cw]) != s:
+            raise ValueError("slot %d: the table's row %s is not the descriptor's" % (s, r[cw]))
+        for i, bd, temps in points:
+            for x in temps:
+                _value(b, desc.curve(bd, s), x, r[i], "band %d at %s degC, slot %d" % (bd, x, s), tol)
+
+
+def _interp_terms(desc, band, w, x):
+    """The weight interpolation between rows (the end segments extended) at
+    weight w: combo terms over the two rows it falls between."""
+    ws = desc.row_values
+    k = next((k for k in range(len(ws) - 1) if ws[k] >= w >= ws[k + 1]), 0 if w > ws[0] else len(ws) - 2)
+    hi, lo = F(ws[k]), F(ws[k + 1])
+    f = (F(w) - lo) / (hi - lo)
+    return [{"curve": desc.curve(band, desc.slots[k]), "x": x, "weight": dec(f)},
+            {"curve": desc.curve(band, desc.slots[k + 1]), "x": x, "weight": dec(1 - f)}]
+
+
+def results(b, table, at=None, tol=None):
+    """A table of the chart's result after the weight interpolation, at
+    temperature `at` (else the caption's): bands (rows "0" or "Band 0") by
+    weights (columns "35650 lb", "35650" after a `GrossWeightLb` corner), or
+    weights (rows "35650 lb") by bands (columns "0", "1000"). At a weight row
+    the result is that row's value (a value statement, checked against any
+    other table stating it); between rows it is their interpolation (a combo
+    statement)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    tol = tol or desc.tol("value")
+    at = at if at is not None else caption_at(cap)
+    cells = []
+    col_w = [(i, re.fullmatch(r"(\d+)(?: lb)?", clean(h))) for i, h in enumerate(header) if i]
+    if all(m for _, m in col_w) and not all(int(m.group(1)) in desc.bands for _, m in col_w):
+        for r in rows:
+            bd = int(re.fullmatch(r"(?:[Bb]and )?(\d+)", clean(r[0])).group(1))
+            cells += [(bd, int(m.group(1)), r[i]) for i, m in col_w]
+    else:
+        for r in rows:
+            w = int(re.fullmatch(r"(\d+) lb", clean(r[0])).group(1))
+            cells += [(int(clean(h)), w, r[i]) for i, h in enumerate(header) if i]
+    for bd, w, v in cells:
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        s = weight_slot(desc, str(w))
+        src = "band %d at %s degC, %d lb: %s after the weight interpolation" % (bd, at, w, clean(v))
+        if s is not None:
+            _value(b, desc.curve(bd, s), at, v, src, tol)
         else:
-            for i, bd in bands:
-                _value(b, desc.curve(bd, s), at, r[i], "band %d at %s degC, slot %d" % (bd, at, s), tol)
+            b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), bd, w, dec(F(num(at)))), src,
+                  terms=_interp_terms(desc, bd, w, num(at)), value=num(v), tol=tol)
+
+
+def value_lists(b, text, lead, tol=None):
+    """Telling values written as a list under a lead line ("Values at 15 °C,
+    slots 0 to 16:"): one line per band, "- Band 0: 6541.3, 6457, …"; the
+    temperature is the lead line's."""
+    desc = b.descriptor
+    tol = tol or desc.tol("value")
+    lines = clean(text).split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    at = caption_at(lines[start])
+    n = 0
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"- [Bb]and (\d+): (.*?)\.?", line.strip())
+        if not m and (n or line.strip()):
+            break
+        if not m:
+            continue
+        bd, vals = int(m.group(1)), [v.strip() for v in m.group(2).split(",")]
+        if len(vals) != len(desc.slots):
+            raise ValueError("band %d: %d values" % (bd, len(vals)))
+        for s, v in zip(desc.slots, vals):
+            _value(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
+        n += 1
+    if not n:
+        raise KeyError("no band values under %r" % lead)
 
 
 # --- piece lists ------------------------------------------------------------------------
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
-_BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
+_BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+below\s+(-?[\d.]+)",
+            r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
 _ABOVE = (r"T\s*>=\s*(-?[\d.]+)", r"(-?[\d.]+)\s*<=\s*T", r"(-?[\d.]+)\s+and\s+above")
 
 
@@ -255,7 +465,10 @@ def pieces(b, table, curve, var="T", shape=True):
     curve's shape (breakpoints and degrees) from the intervals."""
     cap, header, rows = table
     ci = column(header, "°C") if any("°C" in h for h in header) else 0
-    cp = 1 - ci if len(header) == 2 else column(header, "piece")
+    coef_cols = [(i, int(h.strip()[1])) for i, h in enumerate(header) if re.fullmatch(r"\s*c\d\s*", h)]
+    index_col = [i for i, h in enumerate(header) if "piece" in h.lower() and all(re.fullmatch(r"\d+", r[i].strip())
+                                                                               for r in rows)]
+    cp = 1 - ci if len(header) == 2 else [i for i in range(len(header)) if i != ci and i not in index_col][-1]
     bp, degrees = [], []
     for i, r in enumerate(rows):
         lo, hi = interval(r[ci])
@@ -263,17 +476,446 @@ def pieces(b, table, curve, var="T", shape=True):
             raise ValueError("%s: intervals out of order at %r" % (curve, r[ci]))
         if hi is not None:
             bp.append(num(hi))
-        coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+        if coef_cols:  # a column per coefficient
+            coefs = {p: num(r[k]) for k, p in coef_cols if F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols)
+        else:
+            coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+            text = clean(r[cp])
         degrees.append(max(coefs))
-        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), clean(r[cp])),
+        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
               curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
     stated = [s for s in b.cat["statements"] if s["kind"] == "shape" and s["curve"] == curve]
     if stated and [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
         raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
+    if stated and stated[0].get("degrees") and stated[0]["degrees"] != degrees:
+        raise ValueError("%s: the piece list's degrees %s, the shape's %s" % (curve, degrees, stated[0]["degrees"]))
     if shape and not stated:
         b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s: breakpoints %s" % (curve, ", ".join(bp)), curve=curve,
               bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
     return bp
+
+
+def _given(b, curve, items, source):
+    """A curve given in full: items [(upper breakpoint or None, {power:
+    literal})] in ascending order. Piece statements and the curve's shape
+    (breakpoints and degrees); a shape already stated must be the same."""
+    bp = [num(hi) for hi, _ in items[:-1]]
+    if any(hi is None for hi, _ in items[:-1]) or items[-1][0] is not None:
+        raise ValueError("%s: only the last piece is open" % curve)
+    for i, (_, coefs) in enumerate(items):
+        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s in full, piece %d" % (source, i), curve=curve,
+              index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
+    stated = [x for x in b.cat["statements"] if x["kind"] == "shape" and x["curve"] == curve]
+    if stated:
+        if [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
+            raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
+        return bp
+    degrees = [max([p for p, v in c.items() if F(v) != 0] or [0]) for _, c in items]
+    b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s: breakpoints %s" % (source, ", ".join(bp) or "none"),
+          curve=curve, bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
+    return bp
+
+
+def _coef_list(text, named):
+    """ "136, -0.2" -> {0: "136", 1: "-0.2"}; a text in `named` (a piece the
+    sheet gives elsewhere, "the quartic above") -> its coefficients."""
+    t = clean(text)
+    if t in named:
+        return dict(enumerate(named[t]))
+    return {k: num(v) for k, v in enumerate(t.split(","))}
+
+
+_SUPER = str.maketrans("\u207b\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079", "-0123456789")
+
+
+def coef_literals(text):
+    """A coefficient list as the prose writes it ("126.1, −0.18232, 4.8951 ×
+    10⁻⁶") -> decimal strings, exponents as "e-06"."""
+    out = []
+    for part in clean(text).split(","):
+        m = re.fullmatch(r"\s*(-?[\d.]+)\s*\u00d7\s*10(\S+)\s*", part)
+        out.append(num("%se%s" % (m.group(1), m.group(2).translate(_SUPER))) if m else num(part))
+    return out
+
+
+def curve_named(desc, text):
+    """The curve a cell or header names: "Band 0, slot 16", "0, row 7",
+    "0 ft, 35650 lb", "6000 ft, 35000 lb"."""
+    t = clean(text)
+    m = re.fullmatch(r"(?:[Bb]and )?(\d+)(?: ft)?, (?:slot|row) (\d+)", t)
+    if m:
+        return desc.curve(int(m.group(1)), int(m.group(2)))
+    m = re.fullmatch(r"(\d+) ft, (\d+ lb)", t)
+    if m and weight_slot(desc, m.group(2)) is not None:
+        return desc.curve(int(m.group(1)), weight_slot(desc, m.group(2)))
+    raise ValueError("no curve named %r" % text)
+
+
+_OPEN = r"(?:else|otherwise|always|none)"
+
+
+def piece_rows(b, table, named=None):
+    """Curves in full, one per row: the curve ("0, row 7", "0 ft, 35650 lb")
+    and its pieces in ascending order, apart by ";" or "·", each "< b: c0, c1,
+    …" or "T < b: c0, …", the last "else: …" ("otherwise", "always")."""
+    cap, header, rows = table
+    named = named or {}
+    out = {}
+    held = set(b.descriptor.curves())
+    for r in rows:
+        curve = curve_named(b.descriptor, r[0])
+        if curve not in held:
+            continue  # a band another chart holds
+        items = []
+        for part in re.split(r"\s*[;\u00b7]\s*", clean(r[1])):
+            m = re.fullmatch(r"(?:T\s*)?<\s*(-?[\d.]+):\s*(.*)", part) or re.fullmatch(_OPEN + r"():\s*(.*)", part)
+            items.append((m.group(1) or None, _coef_list(m.group(2), named)))
+        out[curve] = _given(b, curve, items, clean(r[0]))
+    return out
+
+
+def piece_columns(b, table):
+    """Curves in full, one per column (headed "Band 0, slot 16"): per cell
+    "upper breakpoint: c0, c1, c2", the last "none: …"."""
+    cap, header, rows = table
+    out = {}
+    held = set(b.descriptor.curves())
+    for i, h in enumerate(header):
+        curve = curve_named(b.descriptor, h)
+        if curve not in held:
+            continue  # a band another chart holds
+        items = []
+        for r in rows:
+            if i < len(r) and clean(r[i]):
+                m = re.fullmatch(r"(-?[\d.]+|none):\s*(.*)", clean(r[i]))
+                items.append((None if m.group(1) == "none" else m.group(1), _coef_list(m.group(2), {})))
+        out[curve] = _given(b, curve, items, clean(h))
+    return out
+
+
+def top_rules(b, table, grid, departs=()):
+    """Top breakpoints by band: per row a cell "slots 0–2: 35; 3: 40; 4–16:
+    45" naming every slot once. A curve's breakpoints are the grid's below its
+    top, then the top. A curve given in full keeps its listed breakpoints,
+    which must be the rule's unless it is one of `departs` (the sheet says it
+    departs from the rule), whose top must still be the table's. Returns
+    {curve: breakpoints} for every band of the table (a band another chart
+    holds gets no statement: the caller compares)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, ct = column(header, "band"), column(header, "top")
+    given = {x["curve"]: x["bp"] for x in b.cat["statements"] if x["kind"] == "shape"}
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        seen = []
+        for part in clean(r[ct]).split(";"):
+            slots, top = part.rsplit(":", 1)
+            top = F(num(top))
+            for s in slot_list(re.sub(r"^\s*slots?\s*", "", slots)):
+                seen.append(s)
+                c = desc.curve(band, s)
+                bp = [dec(g) for g in grid if F(g) < top] + [dec(top)]
+                if c in given:
+                    if [F(x) for x in given[c]] != [F(x) for x in bp] and (c not in departs or F(given[c][-1]) != top):
+                        raise ValueError("%s: breakpoints %s given, %s by the top %s" % (c, given[c], bp, dec(top)))
+                    out[c] = given[c]
+                    continue
+                out[c] = bp
+                if band in desc.bands:
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s (top %s)" % (band, s, ", ".join(bp), dec(top)))
+        if sorted(seen) != desc.slots:
+            raise ValueError("band %d: top breakpoints for slots %s" % (band, seen))
+    return out
+
+
+def _slot_entries(cell):
+    """ "slot 0: 25; slots 1–2: 30, 35; slots 3 to 9: none" -> [(slots, text)]."""
+    out = []
+    for part in clean(cell).split(";"):
+        m = re.fullmatch(r"\s*slots? ([\d\s,and-]+?)(?: have their own grid instead)?: (.*?)\s*", part)
+        out.append((slot_list(m.group(1)), m.group(2), "own grid" in part))
+    return out
+
+
+def shared_breakpoints(b, table):
+    """Breakpoints by band: those every slot has (a column "of every slot",
+    "slots 0–9: …" when only some share them) and those each slot adds (a
+    column "further … by slot": "slot 0: 25; slots 1–2: 30; …", "none", or
+    "slots 10–16 have their own grid instead: …"), every slot named once.
+    One shape statement per curve of a band the chart holds; returns
+    {curve: breakpoints} of every band of the table."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cs, cf = column(header, "band"), column(header, "every slot"), column(header, "further")
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        m = re.fullmatch(r"slots? ([\d\s,and-]+?): (.*)", clean(r[cs]))
+        common_slots, common = (slot_list(m.group(1)), m.group(2)) if m else (desc.slots, clean(r[cs]))
+        common = breakpoint_rule(common)
+        seen = []
+        for slots, text, own in _slot_entries(r[cf]):
+            for x in slots:
+                seen.append(x)
+                if own:
+                    bp = breakpoint_rule(text)
+                elif x in common_slots:
+                    bp = common + ([] if text == "none" else breakpoint_rule(text))
+                    bp = [dec(v) for v in sorted({F(v) for v in bp})]
+                else:
+                    raise ValueError("band %d slot %d: no breakpoints of its own and none shared" % (band, x))
+                c = desc.curve(band, x)
+                out[c] = bp
+                if band in desc.bands:
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, x, ", ".join(bp)))
+        if sorted(seen) != desc.slots:
+            raise ValueError("band %d: breakpoints for slots %s" % (band, sorted(seen)))
+    return out
+
+
+def same_breakpoints(desc, ours, theirs, source):
+    """The bands a chart shares with another (`desc.shared_bands`): both
+    sheets must give every slot the same breakpoints ({curve: breakpoints}
+    as the layout adapters return them)."""
+    for band in desc.shared_bands:
+        for s in desc.slots:
+            c = desc.curve(band, s)
+            if ours[c] != theirs[c]:
+                raise ValueError("band %d slot %d: breakpoints %s here, %s in %s" % (band, s, ours[c], theirs[c],
+                                                                                     source))
+
+
+def listed_breakpoints(desc, text, lead):
+    """Breakpoint lists written under a lead line, one bullet each: "- band
+    6000, slots 10 to 16: −50, −40, …;" -> {curve: breakpoints}."""
+    lines = clean(text).split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    out = {}
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"\s*- [Bb]and (\d+), slots? (.*?): (.*?)[;.]?", line)
+        if not m and (out or line.strip()):
+            break
+        if not m:
+            continue
+        for x in slot_list(m.group(2)):
+            out[desc.curve(int(m.group(1)), x)] = breakpoint_rule(m.group(3))
+    if not out:
+        raise KeyError("no breakpoint lists under %r" % lead)
+    return out
+
+
+def _mark_cell(b, c, value, source):
+    """A cell holding the off-chart mark: one constant piece, no breakpoint."""
+    _shape(b, c, [], source)
+    b.add("piece", "%s.piece.%s.0" % (_pre(b), c), source, curve=c, index=0, coefs={"c0": value})
+
+
+def top_columns(b, table, grid, lists=None):
+    """Top (last) breakpoints by band (rows) and slot (columns "0" … "16"): a
+    curve's breakpoints are the grid's below its top, then the top; a cell
+    "list" takes its curve's list from `lists`, a cell "mark" holds one of the
+    descriptor's off-chart marks (a constant of the mark's value). Returns
+    {curve: breakpoints} of every band of the table (a band another chart
+    holds gets no statement: the caller compares)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    slots = [(i, int(h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip())]
+    marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
+    lists = dict(lists or {})
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        for i, x in slots:
+            c = desc.curve(band, x)
+            cell = clean(r[i])
+            held = band in desc.bands
+            if cell == "mark":
+                if c not in marks:
+                    raise ValueError("%s: a mark in the table, none in the descriptor" % c)
+                out[c] = []
+                if held:
+                    _mark_cell(b, c, marks.pop(c), "band %d, slot %d: the off-chart mark" % (band, x))
+                continue
+            if cell == "list":
+                bp = lists.pop(c)
+                how = "its own list"
+            else:
+                top = F(num(cell))
+                bp = [dec(g) for g in grid if F(g) < top] + [dec(top)]
+                how = "top %s" % dec(top)
+            out[c] = bp
+            if held:
+                _shape(b, c, bp, "band %d, slot %d: breakpoints %s (%s)" % (band, x, ", ".join(bp), how))
+    left = sorted(marks) + sorted(lists)
+    if left:
+        raise ValueError("stated but not in the table: %s" % left)
+    return out
+
+
+def piece_bullets(b, text, lead, var="T"):
+    """A curve's pieces written as bullets under a lead line naming the curve
+    ("Second example: band 14000, slot 4 …"): "- T < −50: 30.25·T + 9724.5;",
+    "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    lines = text.split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    rows = []
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"\s*- (.*?): (.*?)[;.]?\s*", line)
+        if not m and (rows or line.strip()):
+            break
+        if m:
+            rows.append([m.group(1), m.group(2)])
+    band, slot = caption_curve(lines[start])
+    c = b.descriptor.curve(band, slot)
+    if c not in b.descriptor.curves():
+        return None  # a band another chart holds
+    return pieces(b, (lines[start], ["T (°C)", "piece"], rows), c, var)
+
+
+def curve_values(b, table, curve, tol=None):
+    """One curve's values by temperature: a row "T (°C)" and a row of values,
+    each held to half a unit of its last written decimal (a whole number to
+    `tol`, else the chart's value tolerance)."""
+    cap, header, rows = table
+    tol = F(tol or b.descriptor.tol("value"))
+    for x, v in zip(header[1:], rows[0][1:]):
+        d = len(num(v).split(".")[1]) if "." in num(v) else 0
+        t = dec(F(1, 2 * 10 ** d) if d else tol)
+        _value(b, curve, num(x), v, "%s at %s degC: %s" % (curve, num(x), num(v)), t)
+
+
+def _half_unit(lit):
+    """Half a unit of the last decimal of a literal ("44.94" -> 0.005), at
+    least 0.005 (an onset in whole degrees is exact to that)."""
+    d = len(lit.split(".")[1]) if "." in lit else 0
+    return dec(min(F(1, 2 * 10 ** d), F(1, 200)))
+
+
+def _row_pair(desc, band, text):
+    """ "35000 over 35450 lb", "row 2 over row 1", "slot 3 over slot 2" ->
+    (lighter curve, heavier curve)."""
+    m = re.search(r"(?:row |slot )?(\d+) over (?:the )?(?:row |slot )?(\d+)( lb)?", text)
+    a, c = m.group(1), m.group(2)
+    if m.group(3):
+        a, c = weight_slot(desc, a), weight_slot(desc, c)
+    return desc.curve(band, int(a)), desc.curve(band, int(c))
+
+
+def caption_window(cap):
+    """The temperature window a caption names ("between −50 and 55 °C",
+    "Over −50 to +50 °C", "from -50 to +50 °C"), or None."""
+    m = re.search(r"(?:[Bb]etween|[Ff]rom|[Oo]ver) (-?\+?[\d.]+) (?:and|to) (-?\+?[\d.]+) °C", clean(cap))
+    return (num(m.group(1)), num(m.group(2))) if m else None
+
+
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
+    """Places where a lighter row gives more than the next heavier row, by
+    band. A cell lists them apart by ";": "35000 over 35450 lb" with the
+    onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
+    over row 1: above 40, 2", "13 over 12 and 16 over 15 above 51", "…: from
+    -40 to -32.11, 1.5625"), "none" for none; an example column ("45 °C: 160
+    vs 159", the lighter row first) and a difference in the entry ("(87 ft
+    more at 50 °C)") are values. Each place: the lighter row strictly above
+    the heavier one from its onset (to its end, else to hi). With `complete`,
+    every other neighbouring pair of the band keeps its order from lo to hi,
+    the listed ones up to the onset (an onset is taken to half a unit of its
+    last decimal, at least 0.005 degC). Returns the places (band, lighter, heavier, onset, end)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    if lo is None or hi is None:
+        lo, hi = caption_window(cap)
+    cb = column(header, "band")
+    co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
+    cl = next(i for i, h in enumerate(header) if i not in (cb, co) and ("over" in h.lower() or "above" in h.lower()))
+    ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
+    places = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds: its own sheet lists it there
+        for part in clean(r[cl]).split(";"):
+            part = part.strip()
+            if not part or part.startswith("none"):
+                continue
+            end = None
+            m = re.match(r"(-?[\d.]+) °C:", part)
+            if co is not None:
+                onset = num(clean(r[co]))
+            elif m:
+                onset = num(m.group(1))
+            else:
+                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
+                onset = num(m.group(1) or m.group(2))
+                end = num(m.group(3)) if m.group(3) else None
+            tol = _half_unit(onset)
+            top = dec(F(end) - F(_half_unit(end))) if end else hi
+            src = "band %d: %s" % (band, part)
+            for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
+                light, heavy = _row_pair(desc, band, pair)
+                places.append((band, light, heavy, onset, end, tol))
+                b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+                      lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
+                                                             "reversed": True, "gap": tol}])
+            m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
+            if m:
+                b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
+                      terms=[{"curve": light, "x": num(m.group(2)), "weight": "1"},
+                             {"curve": heavy, "x": num(m.group(2)), "weight": "-1"}],
+                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else "0.5")
+            if ce is not None and clean(r[ce]):
+                m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
+                for c, v in ((light, m.group(2)), (heavy, m.group(3))):
+                    _value(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)), desc.tol("value"))
+    for band in desc.bands if complete else []:
+        pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
+        here = [p for p in places if p[0] == band]
+        exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
+        tol = max([F(t) for *_, t in here] + [F(0)])
+        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+                   "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
+                       band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
+        if interpretation:
+            st["interpretation"] = interpretation
+    return [p[:5] for p in places]
+
+
+def band_extremes(b, table, lo, hi, tol=None):
+    """Columns "Smallest, −50 °C (slot 16)" and "Largest, +50 °C" (the cell
+    "10035 (slot 0)") by band: each a value of that slot at that temperature
+    and, over [lo, hi], the band's least and greatest value."""
+    cap, header, rows = table
+    desc = b.descriptor
+    tol = tol or desc.tol("value")
+    cb = column(header, "band")
+    cols = []
+    for i, h in enumerate(header):
+        m = re.match(r"(smallest|largest), (-?\+?[\d.]+) °C(?: \(slot (\d+)\))?", clean(h), re.I)
+        if m:
+            cols.append((i, m.group(1).lower(), num(m.group(2)), m.group(3)))
+    for r in rows:
+        band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds
+        got = {}
+        for i, what, x, slot in cols:
+            m = re.fullmatch(r"(-?[\d.]+)(?: \(slot (\d+)\))?", clean(r[i]))
+            s = int(m.group(2) or slot)
+            _value(b, desc.curve(band, s), x, m.group(1), "band %d: the %s value, slot %d at %s degC" % (
+                band, what, s, x), tol)
+            got[what] = num(m.group(1))
+        sid = "%s.extent.b%d" % (_pre(b), band)
+        same = [x for x in b.cat["statements"] if x["id"] == sid]
+        if same:  # stated by two tables: they must agree
+            if (F(same[0]["min"]), F(same[0]["max"])) != (F(got["smallest"]), F(got["largest"])):
+                raise ValueError("%s: %s..%s and %s..%s" % (sid, same[0]["min"], same[0]["max"], got["smallest"],
+                                                              got["largest"]))
+            continue
+        b.add("value_extent", sid, "band %d: from %s to %s over %s..%s degC" % (
+            band, got["smallest"], got["largest"], lo, hi), curves=[desc.curve(band, s) for s in desc.slots],
+            lo=lo, hi=hi, min=got["smallest"], max=got["largest"])
 
 
 # --- census tables -------------------------------------------------------------------------
@@ -290,11 +932,29 @@ def _places(text):
     return deg, out
 
 
-def census(b, table, step=5):
-    """A census table by band: its breakpoint union, the count of breakpoints,
-    the pieces per slot ("3 to 7", "3–6 (78)": fewest and most, and the
-    band's total), the highest degree with the places of its pieces, or the
-    slots holding pieces of a degree ("Slots with cubic pieces")."""
+def _degree_counts(words, cell):
+    """ "constant / linear / quadratic" and "30 / 57 / 9" -> {"0": 30, …}."""
+    degs = [DEGREE_WORDS[w.strip()] for w in words.split("/")]
+    counts = [int(n) for n in cell.split("/")]
+    if len(degs) != len(counts):
+        raise ValueError("%d degrees, %d counts in %r" % (len(degs), len(counts), cell))
+    return {str(d): n for d, n in zip(degs, counts)}
+
+
+def census(b, table, step=5, window=None, merge_equal=False):
+    """A census table by band: its breakpoint union (a rule or the list), the
+    count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
+    and most, and the band's total), the band's pieces ("62") and by degree
+    (a column "Constant / linear / quadratic …" or "Pieces: constant / …"
+    holding "96: 30 / 57 / 9 / 0 / 0"; the counts must add up to the total),
+    the highest degree with the places of its pieces, the slots holding
+    pieces of a degree ("Slots with cubic pieces"), the rows constant at
+    every temperature ("30000 lb: 144; …" or "none"), the slots without a
+    breakpoint ("Constant slots": "1, 4", "0 to 8"), the degrees that occur
+    (their highest), the pieces of a degree counted ("Quadratic pieces") or
+    placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
+    the band's range ("103 to 150", over `window`). With `merge_equal` the
+    counts take neighbouring pieces of one polynomial once."""
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
@@ -313,6 +973,42 @@ def census(b, table, step=5):
                 if int(cell) != len(fields["bp_union"]):
                     raise ValueError("band %d: %s breakpoints counted, %d listed" % (band, cell,
                                                                                   len(fields["bp_union"])))
+            elif h_ == "pieces" or h_.startswith("pieces:") or "/" in h_:
+                m = re.fullmatch(r"(?:(\d+)(?::\s*|$))?([\d\s/]*)", cell)
+                if m.group(1):
+                    fields["pieces"] = int(m.group(1))
+                if "/" in h_:
+                    fields["degrees"] = _degree_counts(re.sub(r"^pieces:\s*", "", h_), m.group(2))
+                    if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
+                        raise ValueError("band %d: %s pieces by degree, %d in all" % (
+                            band, fields["degrees"], fields["pieces"]))
+            elif h_.startswith("constant slots"):
+                listed = [desc.curve(band, x) for x in slot_list(cell)]
+                more.append(("constant_slots", None, listed))
+            elif h_ == "degrees":
+                fields["max_degree"] = max(int(x) for x in cell.split(","))
+            elif re.match(r"(constant|linear|quadratic|cubic|quartic) pieces", h_):
+                deg = DEGREE_WORDS[h_.split()[0]]
+                if re.fullmatch(r"\d+", cell):
+                    fields.setdefault("degrees", {})[str(deg)] = int(cell)
+                else:  # "slot: range" places, apart by ";": "14 and 16: −10 to 5"
+                    places = [] if cell.startswith("none") else [
+                        (x, lo_, hi_) for part in cell.split(";")
+                        for slots_, lo_, hi_ in [re.fullmatch(r"\s*(.*?): (-?[\d.]+) to (-?[\d.]+)\s*", part).groups()]
+                        for x in slot_list(slots_)]
+                    fields.setdefault("degrees", {})[str(deg)] = len(places)
+                    more.append(("degree_places", "%s pieces" % h_.split()[0], {
+                        "degree": deg, "pieces": [[desc.curve(band, x), lo_] for x, lo_, _ in places]}))
+                    for x, lo_, hi_ in places:
+                        more.append(("piece_between_degree", None, (desc.curve(band, x), lo_, hi_, deg)))
+            elif h_.startswith("slots constant"):
+                fields["constant"] = [] if cell.startswith("none") else [
+                    {"curve": desc.curve(band, weight_slot(desc, w)), "value": num(v)}
+                    for w, v in (part.split(":") for part in cell.split(";"))]
+            elif h_.startswith("range"):
+                m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell)
+                more.append(("value_extent", None, {"lo": window[0], "hi": window[1], "min": num(m.group(1)),
+                                                    "max": num(m.group(2))}))
             elif h_.startswith("pieces per slot"):
                 m = re.fullmatch(r"(\d+)\s*(?:to|-)\s*(\d+)(?:\s*\((\d+)\))?", cell)
                 fields["bp_count"] = [int(m.group(1)) - 1, int(m.group(2)) - 1]
@@ -330,9 +1026,20 @@ def census(b, table, step=5):
                 more.append(("degree_places", "slots with %s" % re.search(r"slots with (.*)", h_).group(1), {
                     "degree": deg, "listed": [desc.curve(band, s) for s in slot_list(cell)]}))
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
+        if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
+            fields["merge_equal"] = True
         b.add("census", "%s.census.b%d" % (_pre(b), band), src, curves=curves, **fields)
         for kind, what, f in more:
-            if kind == "degree_places":
+            if kind == "constant_slots":  # exactly these curves without a breakpoint: one constant
+                if f:
+                    b.add("breakpoint_count", "%s.constant.b%d" % (_pre(b), band), "band %d: constant slots" % band,
+                          curves=f, count=0)
+                b.add("census", "%s.sloped.b%d" % (_pre(b), band), "band %d: every other slot has breakpoints" %
+                      band, curves=[c for c in curves if c not in f], min_bp=1)
+            elif kind == "value_extent":
+                b.add("value_extent", "%s.extent.b%d" % (_pre(b), band), "band %d: from %s to %s over %s..%s degC" % (
+                    band, f["min"], f["max"], f["lo"], f["hi"]), curves=curves, **f)
+            elif kind == "degree_places":
                 b.add("degree_places", "%s.degree%d.b%d" % (_pre(b), f["degree"], band), "band %d: %s" % (band, what),
                       curves=curves, **f)
             else:

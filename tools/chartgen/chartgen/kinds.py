@@ -6,10 +6,12 @@ knows a chart's bands, rows or names); a statement about another chart's
 curves names that chart in `chart`, and the table of that chart is read
 through `tab.other(chart)`. tests/support/chart_kinds.cpp holds the same
 kinds for the C++ proof."""
+import decimal
+import math
 import re
 from fractions import Fraction as F
 
-from .verify import degree, extremes, peval, subintervals
+from .verify import degree, extremes, pderiv, peval, subintervals
 
 KINDS = {}
 
@@ -291,6 +293,393 @@ def cross_largest(tab, s):
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
 
 
+# --- against another chart: shares --------------------------------------------------
+
+def compared(s):
+    """[(this chart's curve, the compared curve)] of s["curves"]: a name stands
+    for the curve of that name in both, a pair names the two."""
+    return [(c, c) if isinstance(c, str) else (c[0], c[1]) for c in s["curves"]]
+
+
+def least_of(terms, lo, hi):
+    """Least over [lo, hi] of the sum of weight · curve over the terms
+    [(table, curve, weight)], exact (at a single point when lo = hi)."""
+    lo, hi = F(lo), F(hi)
+    if lo == hi:
+        return sum(w * t(c, lo) for t, c, w in terms)
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    worst = None
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        mn = extremes(p, a, b)[0]
+        worst = mn if worst is None else min(worst, mn)
+    return worst
+
+
+@kind("cross_ratio")
+def cross_ratio(tab, s):
+    """This chart's curve as a percentage of the compared curve of `chart`,
+    within [min, max] (each optional) at every `step` from lo to hi, or,
+    without a step, everywhere on [lo, hi]. With `tol`, min and max are the
+    least and greatest share to within tol: no share passes them by more,
+    and each is reached to within tol."""
+    other = tab.other(s["chart"])
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    stated = "tol" in s
+    pairs = compared(s)
+    if "step" in s:
+        xs = list(_samples(lo, hi, True, F(s["step"])))
+        if any(other(b, x) <= 0 for _, b in pairs for x in xs):
+            return False, "a compared value not above zero"
+        shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in xs]
+        mn, mx = min(shares), max(shares)
+        ok = ("min" not in s or (mn >= F(s["min"]) - tol and (not stated or mn <= F(s["min"]) + tol))) and \
+            ("max" not in s or (mx <= F(s["max"]) + tol and (not stated or mx >= F(s["max"]) - tol)))
+        return ok, "shares %.4f .. %.4f %%" % (float(mn), float(mx))
+    for a, b in pairs:
+        if least_of([(other, b, 1)], lo, hi) <= 0:
+            return False, "%s of %s not above zero" % (b, s["chart"])
+    for key, sign in (("min", 1), ("max", -1)):
+        if key not in s:
+            continue
+        bound, reach = F(s[key]) - sign * tol, F(s[key]) + sign * tol
+        for a, b in pairs:  # share ≥ min: a − min/100·b ≥ 0; share ≤ max: max/100·b − a ≥ 0
+            if least_of([(tab, a, sign), (other, b, -sign * bound / 100)], lo, hi) < 0:
+                return False, "%s passes the %s share %s %%" % (a, key, s[key])
+        if stated and all(least_of([(tab, a, sign), (other, b, -sign * reach / 100)], lo, hi) > 0 for a, b in pairs):
+            return False, "the %s share %s %% is not reached" % (key, s[key])
+    return True, ""
+
+
+@kind("cross_between")
+def cross_between(tab, s):
+    """d = the compared curve of `chart` less this chart's curve (see
+    compared), at every `step` from lo to hi: within [min, max] (each
+    optional, widened by tol) but at the places of `outside` ({curve, x}, or
+    {curve} for any place of it), where d lies outside them and within the
+    entry's own `min`/`max` when given. Exactly the listed places lie outside
+    (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
+    [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
+    within tol, or [lo, hi]): the least and greatest d of the other places;
+    `greatest_on`: every place of the greatest (within tol) on those curves."""
+    other = tab.other(s["chart"])
+    tol = F(s.get("tol", "0"))
+
+    def inside(d, e):
+        return ("min" not in e or d >= F(e["min"]) - tol) and ("max" not in e or d <= F(e["max"]) + tol)
+
+    def key(e):
+        return e["curve"], F(e["x"]) if "x" in e else None
+    outside = {key(e): e for e in s.get("outside", [])}
+    equal = {key(e) for e in s["equal"]} if "equal" in s else None
+    found, ordinary = set(), []
+    for a, b in compared(s):
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            d = other(b, x) - tab(a, x)
+            if equal is not None:
+                listed = (a, x) in equal or (a, None) in equal
+                if listed != (abs(d) <= tol):
+                    return False, "%s at %s: %s %.4f" % (a, float(x), "listed equal" if listed else "equal", float(d))
+                if listed:
+                    continue
+            e = outside.get((a, x)) or outside.get((a, None))
+            if inside(d, s):
+                if (a, x) in outside:
+                    return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
+                ordinary.append((d, a))
+            elif e is None or not inside(d, e):
+                return False, "%s at %s: %.4f" % (a, float(x), float(d))
+            else:
+                found.add(key(e))
+    if set(outside) - found:
+        return False, "never outside: %s" % sorted(str(k) for k in set(outside) - found)[:3]
+    for name, pick in (("least", min), ("greatest", max)):
+        if name in s:
+            if not ordinary:
+                return False, "no place for the %s difference" % name
+            v, want = pick(d for d, _ in ordinary), s[name]
+            ok = F(want[0]) <= v <= F(want[1]) if isinstance(want, list) else abs(v - F(want)) <= tol
+            if not ok:
+                return False, "%s %.4f" % (name, float(v))
+    if "greatest_on" in s and ordinary:
+        top = max(d for d, _ in ordinary)
+        off = {a for d, a in ordinary if d >= top - tol} - set(s["greatest_on"])
+        if off:
+            return False, "the greatest difference also on %s" % sorted(off)[:3]
+    return True, "%d places" % (len(ordinary) + len(found))
+
+
+# --- crossings of a level, extremes, differences ------------------------------------------
+
+def _quantity(tab, s, entry):
+    """The pieces [(a, b, polynomial)] on [lo, hi] of an entry of s["curves"]:
+    a curve (less the curve of that name of `chart`, when given) or a pair
+    [a, b], a less b (b of `chart` when given); its slope with of: slope."""
+    other = tab.other(s["chart"]) if "chart" in s else None
+    if isinstance(entry, str):
+        terms = [(tab, entry, 1)] + ([(other, entry, -1)] if other else [])
+    else:
+        terms = [(tab, entry[0], 1), (other or tab, entry[1], -1)]
+    lo, hi = F(s["lo"]), F(s["hi"])
+    cuts = sorted({lo, hi} | {b for t, c, _ in terms for b in t.curves[c][0] if lo < b < hi})
+    out = []
+    for a, b in zip(cuts, cuts[1:]):
+        m = (a + b) / 2
+        p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
+        if s.get("of") == "slope":
+            p = pderiv(p) + [F(0)]
+        out.append((a, b, p))
+    return out
+
+
+def _first_reach(q, a, b):
+    """The first x of [a, b] with q(x) ≥ 0 (exact up to degree 1, to about
+    1e-12 above), or None."""
+    if peval(q, a) >= 0:
+        return a
+    d = degree(q)
+    if d == 0:
+        return None
+    if d == 1:
+        x = -q[0] / q[1]
+        return x if a < x <= b else None
+    xs = [a + (b - a) * F(k, 400) for k in range(1, 401)]
+    if d == 2 and a < -q[1] / (2 * q[2]) < b:
+        xs = sorted(xs + [-q[1] / (2 * q[2])])
+    prev = a
+    for x in xs:
+        if peval(q, x) >= 0:
+            lo, hi = prev, x
+            for _ in range(45):
+                m = (lo + hi) / 2
+                lo, hi = (lo, m) if peval(q, m) >= 0 else (m, hi)
+            return hi
+        prev = x
+    return None
+
+
+@kind("level_crossing")
+def level_crossing(tab, s):
+    """The first temperature of [lo, hi] at which one of `curves` (each a
+    curve, or a difference, see _quantity; its value or, with of: slope, its
+    slope) reaches `level` (default 0) going `direction` (up: from below to
+    at least the level; down: to at most it) is `at`, within tol, and on
+    `curve` when named (a pair by its first curve); with `latest`, every one
+    reaches it and the last of them to do so is meant; with `stays`, from
+    there to hi that curve stays at or beyond the level."""
+    level, up = F(s.get("level", "0")), s.get("direction", "up") == "up"
+    sign = 1 if up else -1
+    late = 1 if s.get("latest") else -1
+    best = None
+    for e in s["curves"]:
+        x = next((x for a, b, p in _quantity(tab, s, e)
+                  for x in [_first_reach([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], a, b)]
+                  if x is not None), None)
+        if x is None and late > 0:
+            return False, "%s never reaches %s" % (e, s.get("level", "0"))
+        if x is not None and (best is None or late * (x - best[0]) > 0):
+            best = (x, e if isinstance(e, str) else e[0], e)
+    if best is None:
+        return False, "nothing reaches %s" % s.get("level", "0")
+    x, name, e = best
+    ok = abs(x - F(s["at"])) <= F(s["tol"]) and s.get("curve", name) == name
+    if ok and s.get("stays"):
+        ok = all(extremes([sign * (c - (level if k == 0 else 0)) for k, c in enumerate(p)], max(a, x), b)[0] >= 0
+                 for a, b, p in _quantity(tab, s, e) if b > x)
+    return ok, "first at %.4f on %s" % (float(x), name)
+
+
+def _critical(p, a, b):
+    """Points of [a, b] where polynomial p may take its extremes: the ends,
+    the roots of its slope up to degree 3 (to double precision), a fine
+    sample above."""
+    xs = [a, b]
+    d = degree(p)
+    if d == 2:
+        xs.append(-p[1] / (2 * p[2]))
+    elif d == 3:
+        qa, qb, qc = 3 * p[3], 2 * p[2], p[1]
+        disc = qb * qb - 4 * qa * qc
+        if disc >= 0:
+            r = F(float(disc) ** 0.5)
+            xs += [(-qb - r) / (2 * qa), (-qb + r) / (2 * qa)]
+    elif d > 3:
+        xs += [a + (b - a) * F(k, 400) for k in range(1, 400)]
+    return sorted(x for x in xs if a <= x <= b)
+
+
+@kind("extreme_at")
+def extreme_at(tab, s):
+    """The greatest (which: max) or least (min) value of `curve` on [lo, hi]
+    lies at `at` within tol (the first such place), and with `value` is it
+    within value_tol."""
+    sign = 1 if s["which"] == "max" else -1
+    best = None
+    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        p = tab.piece(s["curve"], (a + b) / 2)
+        for x in _critical(p, a, b):
+            v = sign * peval(p, x)
+            if best is None or v > best[1]:
+                best = (x, v)
+    x, v = best[0], sign * best[1]
+    ok = abs(x - F(s["at"])) <= F(s["tol"])
+    if "value" in s:
+        ok = ok and abs(v - F(s["value"])) <= F(s["value_tol"])
+    return ok, "%s %.4f at %.4f" % (s["which"], float(v), float(x))
+
+
+@kind("difference_is")
+def difference_is(tab, s):
+    """a less b (b of `chart` when given) is the polynomial `coefs` within tol everywhere on [lo, hi]."""
+    want = _coefs(s["coefs"])
+    tol = F(s["tol"])
+    for a, b, p in _quantity(tab, dict(s, curves=None), [s["a"], s["b"]]):
+        mn, mx = extremes([x - y for x, y in zip(p, want)], a, b)
+        if mn < -tol or mx > tol:
+            return False, "off by %.5f on [%s, %s]" % (float(max(-mn, mx)), float(a), float(b))
+    return True, ""
+
+
+# --- whole values on a grid -----------------------------------------------------------------
+
+@kind("whole_grid")
+def whole_grid(tab, s):
+    """Each curve a whole multiple of `unit` (default 1), within tol, at every
+    multiple of `step` in its range (lo to hi, else its own lowest to highest
+    breakpoint), at each temperature of `at`, and with `breakpoints` at each
+    of its breakpoints in range; with `both_sides`, where such a place is a
+    breakpoint, the piece below it too. Exactly the places of `exceptions`
+    ([curve, x]) are not."""
+    unit, tol = F(s.get("unit", "1")), F(s["tol"])
+    want = {(c, F(x)) for c, x in s.get("exceptions", [])}
+    got = set()
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        if "lo" in s:
+            r0, r1 = F(s["lo"]), F(s["hi"])
+        elif bp:
+            r0, r1 = bp[0], bp[-1]
+        else:
+            r0, r1 = F(1), F(0)
+        xs = {F(x) for x in s.get("at", [])}
+        if "step" in s and r0 <= r1:
+            step = F(s["step"])
+            k = -((-r0) // step)
+            while k * step <= r1:
+                xs.add(k * step)
+                k += 1
+        if s.get("breakpoints"):
+            xs.update(b for b in bp if r0 <= b <= r1)
+        for x in xs:
+            vals = [tab(c, x)]
+            if s.get("both_sides") and x in bp:
+                vals.append(peval(pcs[bp.index(x)], x))
+            if any(abs(v / unit - round(v / unit)) * unit > tol for v in vals):
+                got.add((c, x))
+    return got == want, "not whole: %s" % sorted((c, float(x)) for c, x in got ^ want)[:4]
+
+
+# --- the same curves ------------------------------------------------------------------------
+
+def _apart(tab, a, other, b, lo, hi):
+    """The greatest |a − b| on [lo, hi] (b of the table `other`)."""
+    return -min(least_of([(tab, a, 1), (other, b, -1)], lo, hi), least_of([(other, b, 1), (tab, a, -1)], lo, hi))
+
+
+@kind("same_curves")
+def same_curves(tab, s):
+    """Pairs of `curves` (see compared; a pair of this chart's curves when no
+    `chart` is named; a third element names the pair's own chart) are identical: the same breakpoints and pieces. A pair
+    with `spans` ({curve, lo, hi, optional max}, by its first curve) differs
+    only there: one polynomial everywhere else, not one somewhere in each
+    span, and at most max apart there. With `count` (n, or [least, most])
+    only so many of the other pairs are identical, exactly the `listed` ones
+    (by first curve) when given; with `within` {lo, hi, max} the pairs not
+    identical are at most max apart on [lo, hi]."""
+    spans = {}
+    for e in s.get("spans", []):
+        spans.setdefault(e["curve"], []).append(e)
+    same = []
+    for (a, b), entry in zip(compared(s), s["curves"]):
+        chart = entry[2] if len(entry) == 3 else s.get("chart")
+        ot = tab.other(chart) if chart else tab
+        if a not in spans:
+            if tab.curves[a] == ot.curves[b]:
+                same.append(a)
+            elif "count" not in s:
+                return False, "%s differs from %s" % (a, b)
+            elif "within" in s:
+                w = s["within"]
+                if _apart(tab, a, ot, b, w["lo"], w["hi"]) > F(w["max"]):
+                    return False, "%s and %s more than %s apart" % (a, b, w["max"])
+            continue
+        cuts = sorted(set(tab.curves[a][0]) | set(ot.curves[b][0]) |
+                      {F(e[k]) for e in spans[a] for k in ("lo", "hi")})
+        stretches = [(None, cuts[0], cuts[0] - 1)] + [(x, y, (x + y) / 2) for x, y in zip(cuts, cuts[1:])] + \
+            [(cuts[-1], None, cuts[-1] + 1)]
+        differ = set()
+        for x, y, m in stretches:
+            if tab.piece(a, m) == ot.piece(b, m):
+                continue
+            e = next((e for e in spans[a] if x is not None and y is not None and F(e["lo"]) <= x and y <= F(e["hi"])), None)
+            if e is None:
+                return False, "%s differs from %s outside its spans, near %s" % (a, b, float(m))
+            differ.add(id(e))
+        for e in spans[a]:
+            if id(e) not in differ:
+                return False, "%s the same as %s on [%s, %s]" % (a, b, e["lo"], e["hi"])
+            if "max" in e and _apart(tab, a, ot, b, e["lo"], e["hi"]) > F(e["max"]):
+                return False, "%s more than %s from %s on its span" % (a, e["max"], b)
+    if "count" in s:
+        n = s["count"]
+        least, most = (n, n) if isinstance(n, int) else (n[0], n[1])
+        if not least <= len(same) <= most or ("listed" in s and sorted(same) != sorted(s["listed"])):
+            return False, "%d identical: %s" % (len(same), same[:6])
+    return True, "%d identical" % len(same)
+
+
+# --- spreads and common values ------------------------------------------------------------------
+
+def _widest(tab, curves, lo, hi):
+    """The greatest spread (highest less lowest curve at one temperature) on [lo, hi]."""
+    return max(-least_of([(tab, b, 1), (tab, a, -1)], lo, hi) for a in curves for b in curves if a != b)
+
+
+@kind("spread")
+def spread(tab, s):
+    """The curves lie within `max` of one another everywhere on [lo, hi]
+    (the highest less the lowest at each temperature); with `min`, by at
+    least that somewhere on it; with `beyond` (eps), by more than max
+    somewhere on [hi, hi + eps]: the range ends at hi."""
+    cs, lo, hi = s["curves"], F(s["lo"]), F(s["hi"])
+    w = _widest(tab, cs, lo, hi)
+    ok = ("max" not in s or w <= F(s["max"])) and ("min" not in s or w >= F(s["min"]))
+    if ok and "beyond" in s:
+        ok = _widest(tab, cs, hi, hi + F(s["beyond"])) > F(s["max"])
+    return ok, "spread up to %.4f" % float(w)
+
+
+@kind("common_value")
+def common_value(tab, s):
+    """At x, of the curves exactly those of each group ({value, curves})
+    hold its value within tol; with `most` (and lo, hi, step), at no step
+    from lo to hi do more than `most` of the curves hold one value within tol."""
+    tol = F(s["tol"])
+    for g in s.get("groups", []):
+        x, v = F(s["x"]), F(g["value"])
+        got = [c for c in s["curves"] if abs(tab(c, x) - v) <= tol]
+        if sorted(got) != sorted(g["curves"]):
+            return False, "%s at %s: %s" % (g["value"], s["x"], got)
+    if "most" in s:
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            vals = [tab(c, x) for c in s["curves"]]
+            n = max(sum(1 for w in vals if abs(w - v) <= tol) for v in vals)
+            if n > s["most"]:
+                return False, "%d curves share a value at %s" % (n, float(x))
+    return True, ""
+
+
 # --- falls ---------------------------------------------------------------------------
 
 def falls(tab, c, lo=F(-50), hi=F(50)):
@@ -298,11 +687,7 @@ def falls(tab, c, lo=F(-50), hi=F(50)):
     pts = []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
-        xs = [a]
-        if degree(p) == 2:
-            xv = -p[1] / (2 * p[2])
-            if a < xv < b:
-                xs.append(xv)
+        xs = [a] + [x for x, _ in turning_points(p, a, b)]  # a cubic's dip is a fall too
         for x in xs:
             pts.append((x, peval(p, x)))
         pts.append((b, peval(p, b)))
@@ -390,23 +775,38 @@ def decimals(x):
 @kind("precision")
 def precision(tab, s):
     """Every coefficient of the curves' pieces has at most the stated
-    decimals (`decimals`: {c0: n, …}); an exception names a curve and a
-    piece ("last" or an index) with its own decimals, which with `exact`
-    are also the fewest."""
-    base = {k: int(v) for k, v in s["decimals"].items()}
+    decimals (`decimals`: {c0: n, …}, or a list of the counts allowed); an
+    exception names a curve and a piece ("last" or an index in `piece`, or
+    its start breakpoint in `from`, null the first) with its own decimals,
+    which with `exact` are also the fewest; its `values` {ck: literal} are
+    that coefficient exactly, its `near` {ck: eps} a coefficient off its
+    decimals by at most eps (float noise on a short decimal)."""
+    base = {k: v if isinstance(v, list) else int(v) for k, v in s["decimals"].items()}
     exc = {}
     for e in s.get("exceptions", []):
-        exc[(e["curve"], e["piece"])] = e
+        where = ("from", None if e["from"] is None else F(e["from"])) if "from" in e else e["piece"]
+        exc[(e["curve"], where)] = e
     bad = []
     for c in s["curves"]:
-        pcs = tab.curves[c][1]
+        bp, pcs = tab.curves[c]
         for i, p in enumerate(pcs):
-            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None)
-            lim = dict(base, **({k: int(v) for k, v in e["decimals"].items()} if e else {}))
+            e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
+                exc.get((c, ("from", bp[i - 1] if i else None)))
+            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
             for k, n in lim.items():
-                d = decimals(p[int(k[1])])
-                if d > n or (e and e.get("exact") and k in e["decimals"] and d != n):
-                    bad.append((c, i))
+                x = p[int(k[1])]
+                d = decimals(x)
+                if e and k in e.get("values", {}):
+                    ok = x == F(e["values"][k])
+                elif e and k in e.get("near", {}):
+                    most = max(n) if isinstance(n, list) else n
+                    ok = d > most and abs(x - round(x, most)) <= F(e["near"][k])
+                elif isinstance(n, list):
+                    ok = d in n
+                else:
+                    ok = d <= n and not (e and e.get("exact") and k in e.get("decimals", {}) and d != n)
+                if not ok:
+                    bad.append((c, i, k))
     return not bad, str(bad[:5])
 
 
@@ -465,11 +865,15 @@ def ends_linear(tab, s):
 
 @kind("end_slope_range")
 def end_slope_range(tab, s):
-    """The least and greatest slope of the curves' first pieces, and of their last."""
+    """The least and greatest slope of the curves' first pieces, and of their
+    last; or (`ends`) of all their end pieces together."""
     first = [tab.curves[c][1][0][1] for c in s["curves"]]
     last = [tab.curves[c][1][-1][1] for c in s["curves"]]
-    ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-        (min(last), max(last)) == tuple(F(x) for x in s["last"])
+    if "ends" in s:
+        ok = (min(first + last), max(first + last)) == tuple(F(x) for x in s["ends"])
+    else:
+        ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
+            (min(last), max(last)) == tuple(F(x) for x in s["last"])
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 
@@ -625,12 +1029,44 @@ def _steps(tab, c):
     return [(b, peval(pcs[i + 1], b) - peval(pcs[i], b)) for i, b in enumerate(bp)]
 
 
+def _step_bins(tab, s):
+    """step_census by bins: so many `breakpoints`; the sizes of the steps
+    (zero too) counted in `bins` (any of `from`, `above`, `to`, `below`;
+    with `x` and `only`, all of a bin's steps at that breakpoint, on those curves); the
+    largest `largest` (within tol); with `listed` {from, steps[[curve, x,
+    step]]}, the steps of at least `from` exactly those, signed, within tol."""
+    steps = [(c, b, d) for c in s["curves"] for b, d in _steps(tab, c)]
+    tol = F(s.get("tol", "0"))
+    if len(steps) != s.get("breakpoints", len(steps)):
+        return False, "%d breakpoints" % len(steps)
+    for b in s["bins"]:
+        inside = [(c, x) for c, x, d in steps if in_bin(abs(d), b)]
+        if len(inside) != b["count"]:
+            return False, "%d steps in %s" % (len(inside), b)
+        if any(("x" in b and x != F(b["x"])) or ("only" in b and c not in b["only"]) for c, x in inside):
+            return False, "steps of %s elsewhere" % b
+    most = max((abs(d) for _, _, d in steps), default=F(0))
+    if "largest" in s and abs(most - F(s["largest"])) > tol:
+        return False, "largest step %.5f" % float(most)
+    if "listed" in s:
+        want = {(c, F(x)): F(d) for c, x, d in s["listed"]["steps"]}
+        got = {(c, b): d for c, b, d in steps if abs(d) >= F(s["listed"]["from"])}
+        if set(got) != set(want) or any(abs(got[k] - want[k]) > tol for k in got):
+            return False, "steps of at least %s: %s" % (s["listed"]["from"], sorted(
+                (c, float(b), float(d)) for (c, b), d in got.items() if want.get((c, b)) is None or
+                abs(want[(c, b)] - d) > tol)[:3] or "listed ones missing")
+    return True, "%d breakpoints, largest step %.5f" % (len(steps), float(most))
+
+
 @kind("step_census")
 def step_census(tab, s):
     """The steps at the breakpoints of the curves: so many of each size in
     `counts` (the sizes of `at` exactly at those places, the others inside
     `window`), `tiny` below `tiny_below`, the `listed` ones apart, no other;
-    with `each_group`, every group holds a step of that size."""
+    with `each_group`, every group holds a step of that size. With `bins`,
+    a histogram of the steps instead (_step_bins)."""
+    if "bins" in s:
+        return _step_bins(tab, s)
     counts, tiny, big, other = {}, 0, [], []
     lo, hi = (F(x) for x in s.get("window", ["-1000", "1000"]))
     listed = {(c, F(t)) for c, t in s.get("listed", [])}
@@ -775,6 +1211,27 @@ def pair_within(tab, s):
     return True, ""
 
 
+@kind("combo_range")
+def combo_range(tab, s):
+    """A weighted sum of curves (`terms` [{curve, weight}]) lies within
+    [min, max] at every temperature of [lo, hi], exactly; either bound may be
+    left out. Spacing rules between rows ("slot 1 above slot 2 by 0.43 to 0.47
+    of the mean step") are such sums."""
+    lo, hi = F(s["lo"]), F(s["hi"])
+    terms = [(t["curve"], F(t["weight"])) for t in s["terms"]]
+    mn = mx = None
+    for a, b in subintervals(tab, [c for c, _ in terms], lo, hi) or [(lo, hi)]:
+        m = (a + b) / 2
+        poly = [F(0)] * 5
+        for c, w in terms:
+            poly = [p + w * q for p, q in zip(poly, tab.piece(c, m))]
+        e = extremes(poly, a, b)
+        mn = e[0] if mn is None else min(mn, e[0])
+        mx = e[1] if mx is None else max(mx, e[1])
+    ok = ("min" not in s or mn >= F(s["min"])) and ("max" not in s or mx <= F(s["max"]))
+    return ok, "%.5f .. %.5f" % (float(mn), float(mx))
+
+
 @kind("piece_vocabulary")
 def piece_vocabulary(tab, s):
     """Every piece of the curves against a speed chart's stated vocabulary:
@@ -819,6 +1276,384 @@ def piece_vocabulary(tab, s):
         if cid in one and moving > 1:
             return False, "%s: %d pieces that are not level" % (cid, moving)
     return n_common == s["common_count"], "%d linear pieces of the common slopes" % n_common
+
+
+# --- behaviour counts, turning pieces and curve frames ------------------------------
+
+def in_bin(x, b):
+    """x within a bin: any of `from` (x >= a), `above` (x > a), `to` (x <= b), `below` (x < b)."""
+    return (("from" not in b or x >= F(b["from"])) and ("above" not in b or x > F(b["above"])) and
+            ("to" not in b or x <= F(b["to"])) and ("below" not in b or x < F(b["below"])))
+
+
+def _root_in(d, a, b):
+    """A sign change of polynomial d on (a, b), found by halving (exact rationals)."""
+    for _ in range(60):
+        m = (a + b) / 2
+        if (peval(d, a) < 0) == (peval(d, m) < 0):
+            a = m
+        else:
+            b = m
+    return (a + b) / 2
+
+
+def _sqrt(x):
+    """Square root of a positive rational: exact where it is one, else to 40 digits."""
+    n, m = math.isqrt(x.numerator), math.isqrt(x.denominator)
+    if n * n == x.numerator and m * m == x.denominator:
+        return F(n, m)
+    with decimal.localcontext() as ctx:
+        ctx.prec = 45
+        return F(decimal.Decimal(x.numerator).sqrt() / decimal.Decimal(x.denominator).sqrt())
+
+
+def turning_points(p, a, b):
+    """[(T, "minimum"|"maximum")] where piece p turns strictly inside (a, b):
+    its slope changes sign there (exact to degree 3, halved to 1e-18 for degree 4)."""
+    d, deg = pderiv(p), degree(p)
+    found = []
+    if deg == 2:
+        found = [(-p[1] / (2 * p[2]), p[2] > 0)]
+    elif deg == 3:
+        disc = d[1] ** 2 - 4 * d[2] * d[0]
+        if disc > 0:
+            r = _sqrt(disc)
+            lo_root, hi_root = sorted([(-d[1] - r) / (2 * d[2]), (-d[1] + r) / (2 * d[2])])
+            found = [(lo_root, p[3] < 0), (hi_root, p[3] > 0)]  # the slope's sign: + − + when c3 > 0
+    elif deg == 4:  # between samples of opposite slope (a sample of zero slope skipped)
+        grid = [x for x in (a + (b - a) * F(k, 400) for k in range(401)) if peval(d, x) != 0]
+        found = [(_root_in(d, x0, x1), peval(d, x0) < 0) for x0, x1 in zip(grid, grid[1:])
+                 if (peval(d, x0) < 0) != (peval(d, x1) < 0)]
+    return [(x, "minimum" if low else "maximum") for x, low in sorted(found) if a < x < b]
+
+
+def piece_spans(tab, c, lo, hi):
+    """[(index, start bp or None, end bp or None, a, b)]: each piece of c with
+    its breakpoints and its span inside the window [lo, hi]."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i in range(len(pcs)):
+        s0 = bp[i - 1] if i else None
+        s1 = bp[i] if i < len(bp) else None
+        a = max(lo, s0) if s0 is not None else lo
+        b = min(hi, s1) if s1 is not None else hi
+        if a < b:
+            out.append((i, s0, s1, a, b))
+    return out
+
+
+def _bp(x):
+    return None if x is None else F(x)
+
+
+@kind("behaviour_counts")
+def behaviour_counts(tab, s):
+    """Inside the window: `falling` curves fall over some stretch, `rising`
+    never fall; the curves of `rise_everywhere` never fall, those of
+    `fall_somewhere` do; `falls`: the falling stretches counted in `bins`,
+    the largest `most` (within tol), those of at least `within.from` inside
+    one of its windows, those of at least `listed.from` exactly the listed
+    [curve, t0, t1, v0, v1] (within tol); `turning`: so many pieces (of
+    `degree`, but the `except` [curve, start]) turn inside their span, only
+    on curves of `only`. A step alone is no fall."""
+    lo, hi = (F(x) for x in s["window"])
+    runs = {c: spans_falls(tab, c, lo, hi) for c in s["curves"]}
+    falling = [c for c in s["curves"] if runs[c]]
+    if "falling" in s and len(falling) != s["falling"]:
+        return False, "%d curves fall" % len(falling)
+    if "rising" in s and len(s["curves"]) - len(falling) != s["rising"]:
+        return False, "%d curves never fall" % (len(s["curves"]) - len(falling))
+    bad = [c for c in s.get("rise_everywhere", []) if runs[c]] + \
+        [c for c in s.get("fall_somewhere", []) if not runs[c]]
+    if bad:
+        return False, "against the stated rise or fall: %s" % bad[:3]
+    f = s.get("falls")
+    if f:
+        all_runs = [(c, r) for c in s["curves"] for r in runs[c]]
+        tol = F(f.get("tol", "0"))
+        for b in f.get("bins", []):
+            n = sum(1 for _, r in all_runs if in_bin(r[1] - r[3], b))
+            if n != b["count"]:
+                return False, "%d falls in %s" % (n, b)
+        if "most" in f:
+            most = max((r[1] - r[3] for _, r in all_runs), default=F(0))
+            if abs(most - F(f["most"])) > tol:
+                return False, "largest fall %.4f" % float(most)
+        if "within" in f:
+            w = f["within"]
+            for c, r in all_runs:
+                if r[1] - r[3] >= F(w["from"]) and not any(
+                        F(a) - tol <= r[0] and r[2] <= F(b) + tol for a, b in w["windows"]):
+                    return False, "%s falls from %.3f to %.3f" % (c, float(r[0]), float(r[2]))
+        if "listed" in f:
+            want = [(c, [F(x) for x in rest]) for c, *rest in f["listed"]["falls"]]
+            for c, r in all_runs:
+                if r[1] - r[3] < F(f["listed"]["from"]):
+                    continue
+                got = [r[0], r[2], r[1], r[3]]
+                hit = next((k for k, (wc, wv) in enumerate(want)
+                            if wc == c and all(abs(x - y) <= tol for x, y in zip(got, wv))), None)
+                if hit is None:
+                    return False, "%s falls from %.3f (%.3f) to %.3f (%.3f), not listed" % (
+                        c, float(r[0]), float(r[1]), float(r[2]), float(r[3]))
+                want.pop(hit)
+            if want:
+                return False, "listed falls not found: %s" % want[0][0]
+    t = s.get("turning")
+    if t:
+        skip = {(c, _bp(x)) for c, x in t.get("except", [])}
+        where = [(c, i) for c in s["curves"] for i, s0, _, a, b in piece_spans(tab, c, lo, hi)
+                 if ("degree" not in t or degree(tab.curves[c][1][i]) == t["degree"]) and
+                 (c, s0) not in skip and turning_points(tab.curves[c][1][i], a, b)]
+        if len(where) != t["count"] or ("only" in t and any(c not in t["only"] for c, _ in where)):
+            return False, "%d turning pieces, on %s" % (len(where), sorted({c for c, _ in where})[:4])
+    return True, "%d of %d curves fall" % (len(falling), len(s["curves"]))
+
+
+@kind("extrema")
+def extrema(tab, s):
+    """The turning points of the curves' pieces inside the window (the slope
+    changes sign strictly inside the piece's span), with `beyond` only those
+    more than that beyond both ends of the span: each listed [curve, start
+    bp, end bp (null: an end piece), "minimum"|"maximum", T, value, optional
+    [the piece's own values at its two ends]] is one (T within t_tol, values
+    within tol); with `complete` (the default) there
+    is no other; `counts` {minimum: n, maximum: n}; with `degree`, only
+    the pieces of that degree."""
+    lo, hi = (F(x) for x in s["window"])
+    beyond = F(s["beyond"]) if "beyond" in s else None
+    got = []
+    for c in s["curves"]:
+        for i, s0, s1, a, b in piece_spans(tab, c, lo, hi):
+            p = tab.curves[c][1][i]
+            if "degree" in s and degree(p) != s["degree"]:
+                continue
+            for x, kind_ in turning_points(p, a, b):
+                v = peval(p, x)
+                if beyond is not None:
+                    sign = 1 if kind_ == "maximum" else -1
+                    if not all(sign * (v - peval(p, e)) > beyond for e in (a, b)):
+                        continue
+                got.append((c, s0, s1, kind_, x, v, peval(p, a), peval(p, b)))
+    counts = {}
+    for g in got:
+        counts[g[3]] = counts.get(g[3], 0) + 1
+    if any(counts.get(k, 0) != n for k, n in s.get("counts", {}).items()):
+        return False, "turning points %s" % counts
+    tol, t_tol = F(s.get("tol", "0")), F(s.get("t_tol", "0"))
+    left = list(got)
+    for c, s0, s1, kind_, x, v, *ends in s.get("listed", []):
+        hit = next((g for g in left if g[:4] == (c, _bp(s0), _bp(s1), kind_) and
+                    abs(g[4] - F(x)) <= t_tol and abs(g[5] - F(v)) <= tol and
+                    all(abs(e - F(w)) <= tol for e, w in zip(g[6:], ends[0] if ends else []))), None)
+        if hit is None:
+            return False, "no %s of %s at %s" % (kind_, c, x)
+        left.remove(hit)
+    if s.get("complete", True) and "listed" in s and left:
+        g = left[0]
+        return False, "%s %s at %.5f (%.5f) not listed" % (g[0], g[3], float(g[4]), float(g[5]))
+    return True, "%d turning points" % len(got)
+
+
+@kind("curve_frames")
+def curve_frames(tab, s):
+    """Each [curve, first bp, last bp, pieces] (null: not stated): the
+    curve's lowest and highest breakpoint and its number of pieces."""
+    for c, first, last, n in s["frames"]:
+        bp, pcs = tab.curves[c]
+        if (first is not None and (not bp or bp[0] != F(first))) or \
+                (last is not None and (not bp or bp[-1] != F(last))) or (n is not None and len(pcs) != n):
+            return False, "%s: %s .. %s, %d pieces" % (c, bp[:1], bp[-1:], len(pcs))
+    return True, ""
+
+
+# --- counts per vocabulary item, count ranges per group, grid pairs -------------------
+
+def _spans(tab, c, merge_equal=False):
+    """[(piece, start bp or None, end bp or None)] of curve c; with
+    merge_equal, neighbouring pieces of one polynomial once."""
+    bp, pcs = tab.curves[c]
+    out = []
+    for i, p in enumerate(pcs):
+        s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+        if merge_equal and out and out[-1][0] == p:
+            out[-1] = (p, out[-1][1], s1)
+        else:
+            out.append((p, s0, s1))
+    return out
+
+
+def _form_holds(f, p, s0, s1):
+    """A piece (with its breakpoints) of the form: `degree`, each coefficient
+    of `match` one of its values, from `lo` to `hi` (null: an end piece), `span` wide."""
+    if "degree" in f and degree(p) != f["degree"]:
+        return False
+    for k, v in f.get("match", {}).items():
+        if p[int(k[1])] not in {F(x) for x in (v if isinstance(v, list) else [v])}:
+            return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in f and x != (None if f[key] is None else F(f[key])):
+            return False
+    return "span" not in f or (s0 is not None and s1 is not None and s1 - s0 == F(f["span"]))
+
+
+@kind("form_counts")
+def form_counts(tab, s):
+    """So many pieces of the curves (with merge_equal, neighbouring pieces of
+    one polynomial once) of each form of `forms` ({degree, match{ck: value or
+    [values]}, lo, hi, span, count}); with `complete`, every piece of a
+    degree the forms name is of one of them."""
+    pieces = [x for c in s["curves"] for x in _spans(tab, c, s.get("merge_equal"))]
+    for f in s["forms"]:
+        n = sum(1 for x in pieces if _form_holds(f, *x))
+        if n != f["count"]:
+            return False, "%d pieces of %s" % (n, {k: v for k, v in f.items() if k != "count"})
+    if s.get("complete"):
+        degs = {f["degree"] for f in s["forms"]}
+        odd = [x for x in pieces if degree(x[0]) in degs and not any(_form_holds(f, *x) for f in s["forms"])]
+        if odd:
+            return False, "a piece of no listed form: %s" % [float(v) for v in odd[0][0]]
+    return True, ""
+
+
+def _group_count(tab, group, key, merge_equal):
+    if key == "breakpoints":
+        return sum(len(tab.curves[c][0]) for c in group)
+    pieces = [x[0] for c in group for x in _spans(tab, c, merge_equal)]
+    if key == "pieces":
+        return len(pieces)
+    degs = {int(d) for d in key.split(",")}
+    return sum(1 for p in pieces if degree(p) in degs)
+
+
+@kind("count_ranges")
+def count_ranges(tab, s):
+    """Over `groups` (lists of curves, a band each, or one curve each):
+    for each key of `ranges` ("pieces", "breakpoints", or degrees "0", "2,3")
+    the least and the greatest count of a group are [min, max]; a null side
+    leaves that side free and the other a bound only."""
+    for key, (mn, mx) in s["ranges"].items():
+        got = [_group_count(tab, g, key, s.get("merge_equal")) for g in s["groups"]]
+        lo, hi = min(got), max(got)
+        if mn is not None and mx is not None:
+            ok = (lo, hi) == (int(mn), int(mx))
+        else:
+            ok = (mn is None or lo >= int(mn)) and (mx is None or hi <= int(mx))
+        if not ok:
+            return False, "%s from %d to %d" % (key, lo, hi)
+    return True, ""
+
+
+@kind("grid_pairs")
+def grid_pairs(tab, s):
+    """At `count` of the pairs [upper, lower] times the temperatures of
+    `grid` ({from, to, step}) the lower curve is `diff` above the upper (within
+    tol); with `total`, so many pairs and temperatures in all."""
+    diff, tol = F(s["diff"]), F(s.get("tol", "0"))
+    ts = _grid(s["grid"])
+    n = sum(1 for u, w in s["pairs"] for t in ts if abs(tab(w, t) - tab(u, t) - diff) <= tol)
+    total = len(s["pairs"]) * len(ts)
+    return n == s["count"] and total == s.get("total", total), "%d of %d" % (n, total)
+
+
+# --- degrees by place --------------------------------------------------------------
+
+def _selected(sel, i, n, s0, s1):
+    """Piece i of n (from breakpoint s0 to s1, None: unbounded) chosen by a
+    selector: `position` (first, last, inner, next_to_last: ending at the top
+    breakpoint), `lo`/`hi` (its breakpoints: a value or a list), `start`/`end`
+    (bins on them), `width`, and none of `not`."""
+    pos = sel.get("position")
+    if pos == "first" and i != 0 or pos == "last" and i != n - 1 or \
+            pos == "inner" and i in (0, n - 1) or pos == "next_to_last" and i != n - 2:
+        return False
+    for key, x in (("lo", s0), ("hi", s1)):
+        if key in sel:
+            want = sel[key] if isinstance(sel[key], list) else [sel[key]]
+            if x not in {None if w is None else F(w) for w in want}:
+                return False
+    inf = F(10 ** 9)
+    for key, x in (("start", -inf if s0 is None else s0), ("end", inf if s1 is None else s1)):
+        if key in sel and not in_bin(x, sel[key]):
+            return False
+    if "width" in sel and (s0 is None or s1 is None or s1 - s0 != F(sel["width"])):
+        return False
+    return not ("not" in sel and _selected(sel["not"], i, n, s0, s1))
+
+
+@kind("placement")
+def placement(tab, s):
+    """Degrees by place: for each rule of `rules` ({select, degrees, counts,
+    count, listed{pieces[[curve, start]], degrees}}) the curves' pieces the
+    selector chooses are each of one of `degrees` (the listed ones of theirs),
+    so many of each degree of `counts`, `count` in all."""
+    for r in s["rules"]:
+        listed = {(c, None if t is None else F(t)) for c, t in r.get("listed", {}).get("pieces", [])}
+        chosen, bad = [], None
+        for c in s["curves"]:
+            bp, pcs = tab.curves[c]
+            for i, p in enumerate(pcs):
+                s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+                if not _selected(r.get("select", {}), i, len(pcs), s0, s1):
+                    continue
+                chosen.append(degree(p))
+                allowed = r["listed"]["degrees"] if (c, s0) in listed else r.get("degrees")
+                listed.discard((c, s0))
+                if allowed is not None and degree(p) not in allowed and bad is None:
+                    bad = (c, s0, degree(p))
+        if bad:
+            return False, "%s from %s of degree %d" % (bad[0], bad[1] if bad[1] is None else float(bad[1]), bad[2])
+        if listed:
+            return False, "listed pieces not chosen: %s" % sorted(listed, key=str)[:2]
+        got = {str(d): chosen.count(d) for d in set(chosen)}
+        if any(got.get(d, 0) != n for d, n in r.get("counts", {}).items()) or len(chosen) != r.get("count", len(chosen)):
+            return False, "%d chosen, by degree %s" % (len(chosen), got)
+    return True, ""
+
+
+# --- end-slope rules -----------------------------------------------------------------
+
+def _within(x, rng, tol):
+    """x inside [min, max] (a null side free), widened by tol."""
+    return (rng[0] is None or x >= F(rng[0]) - tol) and (rng[1] is None or x <= F(rng[1]) + tol)
+
+
+@kind("end_slope_rule")
+def end_slope_rule(tab, s):
+    """The `end` piece (first or last) of every curve but the excepted is a
+    line (or a constant) whose slope is a multiple of `multiple` and inside
+    `slope` [min, max]; its value at `whole_at` ("bp": its end breakpoint, or
+    a temperature) a whole number (within whole_tol); its slope less the
+    slope of the neighbouring piece at the end breakpoint at most
+    `next_within` either way and inside `next_diff` [min, max] (bounds within tol)."""
+    tol = F(s.get("tol", "0"))
+    first = s["end"] == "first"
+    for c in s["curves"]:
+        if c in s.get("except", []):
+            continue
+        bp, pcs = tab.curves[c]
+        p = pcs[0] if first else pcs[-1]
+        if degree(p) > 1:
+            return False, "%s: the %s piece is of degree %d" % (c, s["end"], degree(p))
+        k = p[1]
+        if "multiple" in s and (k / F(s["multiple"])).denominator != 1:
+            return False, "%s: slope %s" % (c, float(k))
+        if "slope" in s and not _within(k, s["slope"], tol):
+            return False, "%s: slope %s" % (c, float(k))
+        if "whole_at" in s:
+            x = (bp[0] if first else bp[-1]) if s["whole_at"] == "bp" else F(s["whole_at"])
+            v = peval(p, x)
+            if abs(v - round(v)) > F(s.get("whole_tol", "0")):
+                return False, "%s: %s at %s" % (c, float(v), float(x))
+        if "next_within" in s or "next_diff" in s:
+            if not bp:
+                return False, "%s has no neighbouring piece" % c
+            x, q = (bp[0], pcs[1]) if first else (bp[-1], pcs[-2])
+            d = k - peval(pderiv(q), x)
+            if ("next_within" in s and abs(d) > F(s["next_within"]) + tol) or \
+                    ("next_diff" in s and not _within(d, s["next_diff"], tol)):
+                return False, "%s: slope %s against %s beside it" % (c, float(k), float(k - d))
+    return True, ""
 
 
 # --- whole procedures -------------------------------------------------------------------

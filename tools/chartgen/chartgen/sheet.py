@@ -55,7 +55,8 @@ def has_section(doc, title):
 
 def tables(text):
     """All markdown tables of `text`: list of (caption, header, rows), where
-    caption is the last non-empty line before the table."""
+    caption is the last non-empty line before the table (a table that follows
+    another with no line of its own between them has the other's caption)."""
     out = []
     lines = text.split("\n")
     i = 0
@@ -67,6 +68,8 @@ def tables(text):
                 j -= 1
             if j >= 0:
                 cap = lines[j].strip()
+            if cap.startswith("|") and out:  # a table right after another one shares its caption
+                cap = out[-1][0]
             header = [c.strip() for c in lines[i].strip().strip("|").split("|")]
             rows = []
             i += 2
@@ -100,6 +103,7 @@ def poly(text, var):
     t = text.replace(MINUS, "-").replace("(constant)", "").strip()
     if t[0] not in "+-":
         t = "+" + t
+    t = re.sub(r"([-+])\s*(?=[A-Za-z])", "\\g<1>1·", t)  # "T² + …": a term without a written coefficient
     coefs, powers = {}, []
     pos = 0
     for m in _TERM.finditer(t):

@@ -477,7 +477,10 @@ def run(chart, verbose=False):
     held, total, known = 0, 0, []
     for s in cat["statements"]:
         total += 1
-        ok, detail = check(s, tab, mod)
+        try:
+            ok, detail = check(s, tab, mod)
+        except KeyError as e:  # a table without the curve (a placeholder): the statement fails, the rest is checked
+            ok, detail = False, "no curve %s in the table" % e
         if s.get("conflict") or s.get("pending"):
             known.append((s, ok))
             if ok:

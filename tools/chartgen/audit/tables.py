@@ -1,0 +1,533 @@
+#!/usr/bin/env python3
+"""Writes the table rows of the wet flaps-0 ledgers from the chart text
+itself, so no cell is retyped, and lists the sentences of each chart's data
+model, algorithms and edge cases that no ledger entry quotes.
+
+    python3 tools/chartgen/audit/tables.py SHEET.md [--check]
+
+SHEET.md is the data sheet that holds the charts (sections found by title).
+Entries carrying `parsed` are rewritten; the hand-read entries stay as they
+are. --check writes nothing and exits 1 when a ledger's parsed entries differ
+from what the sheet gives, or when a sentence has no entry.
+"""
+
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import sheet as S  # noqa: E402
+
+BANDS_ALL = list(range(0, 15000, 1000))
+SHEET = []  # the whole sheet, for a chart that quotes another's table
+
+
+def five_list(spec):
+    """'20..45', '-20, -15, 0..40', '-50..35, 36' as breakpoint numbers."""
+    out = []
+    for part in S.norm(spec).split(","):
+        part = part.strip()
+        if ".." in part:
+            a, b = part.split("..")
+            out += list(range(int(a), int(b) + 1, 5))
+        else:
+            out.append(int(part))
+    return out
+
+
+def entry(eid, item, sentence, asserts, checks, parsed, tol="as stated"):
+    return {"id": eid, "item": item, "sentence": sentence, "asserts": asserts, "check": checks,
+            "tolerance": tol, "parsed": parsed}
+
+
+# ------------------------------------------------------------------ VR (wet)
+
+def vr_wet(sec):
+    out = []
+    head, rows = S.table_after(sec, "*Per band.*")
+    for r in rows:
+        b = int(r[0])
+        lo, hi, tot = re.match(r"(\d+)-(\d+) \((\d+)\)", S.norm(r[2])).groups()
+        checks = [
+            {"kind": "band_bp_union", "band": b, "bps": five_list(r[1]), "says": "breakpoints"},
+            {"kind": "band_piece_range", "band": b, "min": int(lo), "max": int(hi), "says": "pieces per slot"},
+            {"kind": "band_pieces", "band": b, "pieces": int(tot), "merge": False, "says": "pieces in the band"},
+            {"kind": "slots_with_degree", "band": b, "degree": 3, "slots": S.ranges(r[3]), "says": "slots with cubics"},
+            {"kind": "slots_with_degree", "band": b, "degree": 2, "slots": S.ranges(r[4]), "says": "slots with quadratics"},
+            {"kind": "band_other_slopes", "band": b, "usual": ["0.2", "-0.2"], "slopes": S.numbers(r[5]),
+             "says": "line slopes other than +-0.2"},
+        ]
+        out.append(entry("T-band-%d" % b, "Per band", " | ".join(r), "band %d: breakpoint union, pieces, degrees, slopes" % b,
+                         checks, "per-band table", "exact; pieces as stored"))
+    head, rows = S.table_after(sec, "*Telling rows.*")
+    for r in rows:
+        b = int(r[0])
+        out.append(entry("T-15-%d" % b, "Telling rows", " | ".join(r), "band %d at 15 degC, slots 0 to 16" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": S.numbers(r[1]),
+                           "says": "telling row"}], "telling rows", "rounds to the whole knot shown"))
+    t = S.norm(sec)
+    k = t.index("The lowest temperature from which a lighter row gives a higher VR")
+    para = t[k:t.index("Below these temperatures", k)]
+    onsets = []
+    for b, x, inside in re.findall(r"(\d+) ft: (-?\d+) \S*C \(([^)]*)\)", para):
+        e = {"band": int(b), "X": x, "pairs": sorted(int(h) for _, h in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", inside))}
+        m = re.search(r"by at most (\d+(?:\.\d+)?) kt and only up to (-?\d+)", inside)
+        if m:
+            e.update({"only": [x, m.group(2)], "max": m.group(1)})
+        onsets.append(e)
+    out.append(entry("T-onsets", "Order in weight", para.split(":")[0].strip(),
+                     "per band, where a lighter row first exceeds the next heavier (and by how much in band 0)",
+                     [{"kind": "first_excess", "noise": "0.0001", "lo": -60, "hi": 60, "list": onsets,
+                       "says": "onsets per band", "reading": "strong"}],
+                     "onset list", "onset to its whole degree; 'exceeds' = by more than 0.0001 kt (the sentence after)"))
+    k = sec.index("*Order in weight.*")
+    out.append(entry("T-onsets-rising", "Order in weight", sec[k:sec.index(". ", k) + 1],
+                     "at each onset (band 0 aside) the lighter row runs on a rising last line",
+                     [{"kind": "onset_on_rising_end", "list": [o for o in onsets if o["band"] != 0], "says": "lighter row on its rising end line", "reading": "strong"}],
+                     "onset list", "exact; band 0 left out: its stated values (154.5 at 32.5, 156 at 45 degC in slot 1) put slot 1 on an inner piece at its onset"))
+    k = t.index("Where a cubic piece is in force at 15")
+    para = t[k:t.index("\n", k)]
+    cells = []
+    for part in re.split(r"\bband ", para.split("this holds for")[1])[1:]:
+        nums = [int(x) for x in re.findall(r"\d+", part)]
+        cells += [[nums[0], x] for x in nums[1:]]
+    out.append(entry("T-cubic15", "Telling rows", "Where a cubic piece is in force at 15 °C the value lies 0.000049 kt below the whole knot shown",
+                     "exactly the listed cells are on a cubic at 15 degC, each 0.000049 kt below a whole knot",
+                     [{"kind": "degree_at", "T": 15, "degree": 3, "list": cells, "below": "0.000049", "complete": True,
+                       "says": "cubics in force at 15", "reading": "strong"},
+                      {"kind": "degree_at", "T": 15, "degree": 3, "list": cells, "below": "0.000049", "complete": False,
+                       "says": "the listed cells", "reading": "weak"}],
+                     "inline list", "0.000049 to its own digits; strong: the list is complete"))
+    cap = [c for c, h, r in S.tables(sec) if "One complete curve" in c][0]
+    head, rows = S.table_after(sec, "One complete curve")
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0])
+        m = re.match(r"(-?\d+) to (-?\d+)", t)
+        if m:
+            bps.append(m.group(1))
+        elif "and above" in t:
+            bps.append(S.numbers(t)[0])
+        pieces.append(S.poly(r[1]))
+    out.append(entry("T-curve-7000-4", "Complete curve", cap,
+                     "band 7000 slot 4 is exactly these pieces", [{"kind": "curve_equals", "band": 7000, "slot": 4,
+                                                                   "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "complete-curve table", "exact"))
+    row45 = S.run_after(sec, "band 0 gives", 17)
+    k = sec.index("At 45 °C, the band's highest breakpoint")
+    out.append(entry("T-45-0", "Telling rows", sec[k:sec.index(".", k) + 1],
+                     "band 0 at 45 degC", [{"kind": "values", "band": 0, "T": 45, "slots": list(range(17)),
+                                            "values": row45, "says": "row at 45"}], "inline row"))
+    return out
+
+
+def by_list(spec):
+    """'-50; -35 to 25 by 10; 30, 40, 45' as breakpoint numbers."""
+    out = []
+    for part in S.norm(spec).split(";"):
+        for q in part.split(","):
+            q = q.strip()
+            m = re.match(r"(-?\d+) to (-?\d+) by (\d+)", q)
+            if m:
+                a, b, st = (int(x) for x in m.groups())
+                out += list(range(a, b + 1, st))
+            elif q:
+                out.append(int(q))
+    return out
+
+
+def interval_pieces(rows):
+    """A piece list table ('T < -50', '-50 <= T < -40', 'T >= 35') as
+    breakpoints and pieces."""
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0]).replace("≤", "<=").replace("≥", ">=")
+        m = re.match(r"(-?\d+) <= T < (-?\d+)", t) or re.match(r"(?:T >= |)(-?\d+)(?: <= T| and above)?$", t) \
+            or re.match(r"(-?\d+) <= T$", t)
+        if re.match(r"^T < ", t):
+            pass
+        elif m:
+            bps.append(m.group(1))
+        else:
+            m2 = re.match(r"T >= (-?\d+)", t) or re.match(r"(-?\d+) \S+ T$", t)
+            bps.append(m2.group(1))
+        pieces.append(S.poly(r[1]))
+    return bps, pieces
+
+
+def values_by_band(rows, first_col, bands, slot_col=0):
+    """a slot-by-band table as {band: [values by slot]}."""
+    out = {b: [] for b in bands}
+    for r in rows:
+        for b, v in zip(bands, r[first_col:]):
+            out[b].append(S.numbers(v)[0])
+    return out
+
+
+def tofl_common(sec, tag, bands_cols_caption):
+    """telling rows at 15 degC (slot x band table) as value entries."""
+    out = []
+    head, rows = S.table_after(sec, bands_cols_caption)
+    bands = [int(x) for x in head[2:]]
+    vals = values_by_band(rows, 2, bands)
+    for b in bands:
+        out.append(entry("T-15-%d" % b, "Telling rows", "Telling rows. Slot values at 15 °C in every band (ft): band %d column" % b,
+                         "band %d at 15 degC, slots 0 to 16" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": vals[b], "says": "telling row"}],
+                         "telling rows", "to the stated digits (at least two decimals)"))
+    return out, vals
+
+
+def xdry_15(stated, how):
+    """'at 15 degC every value exceeds the dry ... by 6.5 % to 8.3 % (360 to
+    897 ft) on slots 0 to 7 and by 30.1 % to 30.9 % (1134 to 1295 ft) on
+    slots 15 and 16' as checks; `stated` gives this chart's side."""
+    base = {"kind": "vs_other", "other": "dry", "T": 15, "bands": {"from": 0, "to": 6000, "step": 1000}}
+    if stated:
+        base["stated"] = stated
+    out = []
+    for slots, pct, ft in (([0, 7], ["6.5", "8.3"], ["360", "897"]), ([15, 16], ["30.1", "30.9"], ["1134", "1295"])):
+        sl = {"from": slots[0], "to": slots[1]}
+        for reading, ends in (("strong", True), ("weak", False)):
+            for measure, rngv in (("percent", pct), ("ft", ft)):
+                c = dict(base, slots=sl, measure=measure, min=rngv[0], max=rngv[1], ends_reached=ends, reading=reading,
+                         says="slots %d to %d by %s to %s %s (%s)" % (slots[0], slots[1], rngv[0], rngv[1], measure, how))
+                if stated:
+                    c["stated"] = {b: v[slots[0]:slots[1] + 1] for b, v in stated.items()}
+                out.append(c)
+    c = dict(base, slots={"from": 0, "to": 16}, measure="ft", min="0.01", max="100000", says="every value exceeds the dry (%s)" % how)
+    if stated:
+        c["stated"] = stated
+    out.append(c)
+    return out
+
+
+def tofl_lo(sec):
+    out = []
+    head, rows = S.table_after(sec, "further breakpoints follow after a semicolon")
+    for r in rows:
+        b = int(r[0])
+        slots = S.ranges(r[1])
+        bps = by_list(r[2])
+        if len(bps) + 1 != int(r[3]):
+            raise ValueError("band %d slots %s: %d breakpoints but %s pieces" % (b, r[1], len(bps), r[3]))
+        checks = [{"kind": "curve_bps", "band": b, "slots": slots, "bps": bps, "says": "breakpoints"},
+                  {"kind": "curve_pieces", "band": b, "slots": slots, "pieces": int(r[3]), "says": "pieces per slot"}]
+        out.append(entry("T-bp-%d-%s" % (b, r[1].replace(" ", "")), "Breakpoints", " | ".join(r),
+                         "band %d slots %s: breakpoints and pieces" % (b, r[1]), checks, "breakpoint table", "exact"))
+    more, vals = tofl_common(sec, "lo", "Telling rows. Slot values at 15")
+    out += more
+    head, rows = S.table_after(sec, "Band 0 at −40 °C, 15 °C and 45 °C")
+    for k, col in ((2, "-40"), (3, "15"), (4, "45")):
+        out.append(entry("T-b0-%s" % col, "Telling rows", "Band 0 at −40 °C, 15 °C and 45 °C, its highest breakpoint (ft): the %s column" % col,
+                         "band 0 at %s degC" % col,
+                         [{"kind": "values", "band": 0, "T": int(col), "slots": list(range(17)),
+                           "values": [S.numbers(r[k])[0] for r in rows], "says": "band 0 at %s" % col}],
+                         "band-0 table", "to the stated digits"))
+    dry = S.norm(sec)[S.norm(sec).index("Against the dry runway"):]
+    dry = dry[:dry.index(".", dry.index("slots 15 and 16")) + 1]
+    stated = {str(b): v for b, v in vals.items()}
+    out.append(entry("X-15-stated", "Against the dry runway", dry,
+                     "the stated wet values at 15 degC against the shipped dry table (this chart's own values not used)",
+                     xdry_15(stated, "stated"), "telling rows against the dry table",
+                     "percent and ft to the stated digits; strong: the stated ends are reached"))
+    out.append(entry("X-15-table", "Against the dry runway", dry, "this table at 15 degC against the shipped dry table",
+                     xdry_15(None, "table"), "ranges of the dry comparison", "percent and ft to the stated digits; strong: the ends are reached"))
+    # 'From -80 up to 45 degC no value lies below the dry one', with the rows
+    # this chart's text gives (band 0) and the upper chart's text gives for the
+    # shared band 6000
+    k = S.norm(sec).index("From -80 up to 45")
+    s43 = S.norm(sec)[k:S.norm(sec).index(";", k)]
+    h6, r6 = S.table_after(S.section(SHEET[0], "Part 8.104"), "Band 6000 at −40 °C and at its highest breakpoint")
+    rows_b0 = S.table_after(sec, "Band 0 at −40 °C, 15 °C and 45 °C")[1]
+    checks = [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [0], "slots": {"from": 0, "to": 16}, "measure": "ft", "min": "0", "max": "100000",
+               "stated": {"0": [S.numbers(r[col])[0] for r in rows_b0]}, "says": "band 0 at %d (stated row) not below the dry" % tt, "reading": "stated"}
+              for tt, col in ((-40, 2), (45, 4))]
+    checks += [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [6000], "slots": {"from": 0, "to": 16}, "measure": "ft", "min": "0", "max": "100000",
+                "stated": {"6000": [S.numbers(r[col])[0] for r in r6]}, "says": "band 6000 at %d (upper chart's stated row) not below the dry" % tt, "reading": "stated"}
+               for tt, col in ((-40, 1), (35, 2))]
+    out.append(entry("X-rows-stated", "Against the dry runway", s43, "the stated rows at other temperatures against the shipped dry table", checks,
+                     "stated rows against the dry table", "exact (not below)"))
+    head, rows = S.table_after(sec, "All pieces of band 0, slot 0")
+    bps, pieces = interval_pieces(rows)
+    out.append(entry("T-curve-0-0", "Complete curve", "All pieces of band 0, slot 0 (35650 lb):", "band 0 slot 0 exactly",
+                     [{"kind": "curve_equals", "band": 0, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
+TEN = list(range(-50, 31, 10))
+OFFSET = [-50, -35, -25, -15, -5, 5, 15, 25, 35]
+
+
+def tofl_hi(sec):
+    out = []
+    head, rows = S.table_after(sec, "Top breakpoints M")
+    tops = {}
+    for r in rows:
+        b = int(r[0])
+        ms = [int(x) for x in S.numbers(" ".join(r[1:18]))]
+        off = S.ranges(r[18])
+        tops[b] = ms
+        checks = []
+        for s_, m in enumerate(ms):
+            grid = OFFSET if s_ in off else TEN
+            bps = [g for g in grid if g < m] + [m]
+            checks.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                           "says": "slot %d: %s grid below %d, then %d" % (s_, "offset" if s_ in off else "10-degree", m, m)})
+        out.append(entry("T-M-%d" % b, "Breakpoint grids", " | ".join(r), "band %d: every slot's breakpoints from its grid and top M" % b,
+                         checks, "top-breakpoint table", "exact"))
+    n = sum(len(c["bps"]) + 1 for e in out for c in e["check"])
+    t = S.norm(sec)
+    if "there are %d pieces" % n not in t:
+        raise ValueError("the lists derived from M give %d pieces, not the census's" % n)
+    out.append(entry("T-order", "Weight order", "From −60 °C up to the heavier row's top breakpoint, each band's distance falls strictly from slot 0 to slot 16",
+                     "strict fall by weight from -60 degC up to each heavier row's M (M from the table); the smallest gap",
+                     [{"kind": "rows_fall", "lo": -60, "upto": {str(b): m[:16] for b, m in tops.items()},
+                       "smallest": {"gap": "2.7", "band": 6000, "heavier": 10, "T": "-33"}, "says": "strict fall; smallest gap 2.7 ft near -33"}],
+                     "top-breakpoint table", "gap to 0.1 ft; 'near -33' to the degree"))
+    more, vals = tofl_common(sec, "hi", "Telling rows. Slot values at 15")
+    out += more
+    t = S.norm(sec)
+    k = t.index("Against the dry-runway flaps-0 takeoff distance")
+    dry = t[k:t.index("\n", k)]
+    stated = {str(b): v for b, v in vals.items()}
+    out.append(entry("X-15-stated", "Against the dry runway", dry,
+                     "the stated wet values at 15 degC against the shipped dry table (this chart's own values not used)",
+                     xdry_hi(stated, "stated"), "telling rows against the dry table", "percent and ft to the stated digits"))
+    out.append(entry("X-15-table", "Against the dry runway", dry, "this table at 15 degC against the shipped dry table",
+                     xdry_hi(None, "table"), "ranges of the dry comparison", "percent and ft to the stated digits"))
+    head, rows = S.table_after(sec, "Band 6000 at −40 °C and at its highest breakpoint")
+    for k, col in ((1, "-40"), (2, "35")):
+        out.append(entry("T-6000-%s" % col, "Telling rows", "Band 6000 at −40 °C and at its highest breakpoint, 35 °C (ft, to 0.01 ft): the %s column" % col,
+                         "band 6000 at %s degC" % col,
+                         [{"kind": "values", "band": 6000, "T": int(col), "slots": list(range(17)),
+                           "values": [S.numbers(r[k])[0] for r in rows], "says": "band 6000 at %s" % col}],
+                         "band-6000 table", "to 0.01 ft"))
+    head, rows = S.table_after(sec, "The complete piece list of band 6000, slot 0")
+    bps, pieces = interval_pieces(rows)
+    out.append(entry("T-curve-6000-0", "Complete curve", "The complete piece list of band 6000, slot 0 (35650 lb, offset grid):", "band 6000 slot 0 exactly",
+                     [{"kind": "curve_equals", "band": 6000, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
+FLOOR = {6000: 11, 7000: 12, 8000: 13, 9000: 14, 10000: 14, 11000: 15}
+
+
+def xdry_hi(stated, how):
+    """the upper chart's 'Against the dry-runway …' sentence as checks."""
+    def c(bands, slots, measure, lo, hi, says, reading=None, ends=False):
+        d = {"kind": "vs_other", "other": "dry", "T": 15, "bands": bands, "slots": slots, "measure": measure,
+             "min": lo, "max": hi, "ends_reached": ends, "says": "%s (%s)" % (says, how)}
+        if reading:
+            d["reading"] = reading
+        if stated:
+            d["stated"] = {str(b): [stated[str(b)][x] for x in rng_(slots)] for b in rng_(bands)}
+        return d
+    out = [c({"from": 6000, "to": 14000, "step": 1000}, {"from": 0, "to": 16}, "ft", "371", "100000", "at least 371 ft", "strong", False),
+           c({"from": 6000, "to": 13000, "step": 1000}, {"from": 0, "to": 10}, "percent", "6.7", "10.4", "35650 to 27000 lb of bands 6000 to 13000: 6.7 to 10.4 %")]
+    for b, f in FLOOR.items():
+        out.append(c([b], {"from": f, "to": 16}, "percent", "0", "30.3", "band %d floor rows up to 30.3 %%" % b))
+    out += [c([14000], {"from": 0, "to": 2}, "percent", "19.3", "20.3", "band 14000 three heaviest 19.3 to 20.3 %"),
+            c([14000], [3], "percent", "4.5", "4.5", "band 14000 34000 lb 4.5 %"),
+            c([14000], {"from": 4, "to": 16}, "percent", "7.1", "10.1", "band 14000 the others 7.1 to 10.1 %"),
+            {"kind": "other_values", "other": "dry", "band": 6000, "T": 15, "slots": [16], "values": ["4237"], "says": "dry band 6000 21000 lb 4237 ft"}]
+    return out
+
+
+def rng_(g):
+    return list(range(g["from"], g["to"] + 1, g.get("step", 1))) if isinstance(g, dict) else list(g)
+
+
+def every5(spec):
+    """'every 5 from -50 to 45 except -45, -30, -10; and 46' as breakpoints."""
+    t = S.norm(spec)
+    m = re.match(r"every 5 from (-?\d+) to (-?\d+)(?: except ([^;]*))?(?:; and (.*))?$", t)
+    a, b = int(m.group(1)), int(m.group(2))
+    drop = [int(x) for x in S.numbers(m.group(3) or "")]
+    extra = [int(x) for x in S.numbers(m.group(4) or "")]
+    return [x for x in range(a, b + 1, 5) if x not in drop] + extra
+
+
+def cubic_places(spec):
+    """'cubic: slots 0 and 3 on [-35, -20), slots 4 and 5 on [-30, -15)' as
+    [band-less] (slot, lo, hi) triples; 'quadratic' as none."""
+    t = S.norm(spec)
+    out = []
+    for slots, lo, hi in re.findall(r"slots? ([\d ,andto]+?) on \[(-?\d+), (-?\d+)\)", t):
+        m = re.match(r"(\d+) to (\d+)", slots.strip())
+        ss = list(range(int(m.group(1)), int(m.group(2)) + 1)) if m else [int(x) for x in re.findall(r"\d+", slots)]
+        out += [(x, int(lo), int(hi)) for x in ss]
+    return out
+
+
+FLOOR_V1 = {0: 12, 1000: 12, 2000: 12, 3000: 12, 4000: 13, 5000: 14, 6000: 15, 7000: 16, 8000: 16}
+
+
+def v1_wet(sec):
+    out = []
+    head, rows = S.table_after(sec, "the pieces of the highest degree")
+    for r in rows:
+        b = int(r[0])
+        bps = every5(r[1])
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        cub = cubic_places(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bps, "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per slot"},
+                  {"kind": "band_max_degree", "band": b, "degree": 3 if cub else 2, "says": "highest degree"}]
+        if cub:
+            checks.append({"kind": "listed_pieces", "degree": 3, "band_only": b,
+                           "list": [{"band": b, "slot": x, "lo": l, "hi": h} for x, l, h in cub], "says": "the cubics of the band"})
+        if len(bps) != int(r[2]):
+            raise ValueError("band %d: %d breakpoints, the count column says %s" % (b, len(bps), r[2]))
+        out.append(entry("T-band-%d" % b, "Bands", " | ".join(r), "band %d: breakpoint union, pieces, highest degree" % b, checks, "band table", "exact; pieces as stored"))
+    head, rows = S.table_after(sec, "Telling rows (kt, slots 0 to 16) at 15")
+    tell = {}
+    for r in rows:
+        b = int(r[0])
+        tell[str(b)] = S.numbers(r[1])
+        out.append(entry("T-15-%d" % b, "Telling rows", " | ".join(r), "band %d at 15 degC" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": list(range(17)), "values": tell[str(b)], "says": "telling row"}],
+                         "telling rows", "to the knot"))
+    t = S.norm(sec)
+    k = t.index("Band 0 at -40")
+    para = t[k:t.index("\n", k)]
+    row40 = S.run_after(para, "Band 0 at -40 °C:", 17)
+    row45 = S.run_after(para, "its highest breakpoint:", 17)
+    for tt, row in ((-40, row40), (45, row45)):
+        out.append(entry("T-b0-%d" % tt, "Telling rows", para, "band 0 at %d degC" % tt,
+                         [{"kind": "values", "band": 0, "T": tt, "slots": list(range(17)), "values": row, "says": "band 0 at %d" % tt}], "inline row", "to the knot"))
+    k = t.index("band 0 at 50 °C gives")
+    row50 = S.run_after(t[k:], "band 0 at 50 °C gives", 17)
+    out.append(entry("T-b0-50", "Edge cases", "Above the highest breakpoint the last pieces apply: band 0 at 50 °C gives …", "band 0 at 50 degC",
+                     [{"kind": "values", "band": 0, "T": 50, "slots": list(range(17)), "values": row50, "says": "band 0 at 50"}], "inline row", "to the knot"))
+    k = t.index("One slot in full, band 0, slot 7")
+    bps, pieces, said = [], [], ["One slot in full, band 0, slot 7 (30000 lb):"]
+    for ln in sec[sec.index("One slot in full, band 0, slot 7"):].splitlines()[1:]:
+        if ln.startswith("- "):
+            said.append(ln[2:])
+        elif said[1:]:
+            break
+    for ln in t[k:].splitlines()[1:]:
+        if not ln.startswith("- "):
+            if pieces:
+                break
+            continue
+        cond, piece = ln[2:].split(":", 1)
+        m = re.match(r"(-?\d+) \S+ T", cond.strip()) or re.match(r"T \S+ (-?\d+)$", cond.strip())
+        if not cond.strip().startswith("T <"):
+            bps.append(m.group(1))
+        pieces.append(S.poly(piece))
+    out.append(entry("T-curve-0-7", "One slot in full", "; ".join(said), "band 0 slot 7 exactly",
+                     [{"kind": "curve_equals", "band": 0, "slot": 7, "bps": bps, "pieces": pieces, "says": "given curve"}], "piece list", "exact"))
+    # against the dry V1, this chart's side taken from its stated rows
+    k = t.index("At 15 °C it is lower by 1 to 14 kt")
+    s15 = t[k:t.index("\n", k)]
+    diffs = {}
+    for b, row in tell.items():
+        b = int(b)
+        d = []
+        for x in range(17):
+            if b in FLOOR_V1 and x >= FLOOR_V1[b]:
+                d.append("0")
+            elif b == 14000 and x <= 2:
+                d.append(None)
+            else:
+                d.append(["-14", "-1"])
+        diffs[str(b)] = d
+    diffs["14000"][0:3] = ["12", "19", "19"]
+    big = [{"band": b, "slots": list(range(5, 11))} for b in range(0, 6000, 1000)] + [{"band": b, "slots": [16]} for b in (12000, 13000, 14000)]
+    for how, st in (("stated", tell), ("table", None)):
+        checks = [{"kind": "vs_other_cells", "other": "dry", "T": 15, "diffs": diffs, "says": "lower by 1 to 14 kt; zero in the floors; band 14000 slots 0 to 2 12, 19, 19 above (%s)" % how},
+                  {"kind": "gap_max_at", "other": "dry", "T": 15, "min": "10", "max": "14", "bands": big, "says": "largest reduction 10 to 14 kt where stated (%s)" % how}]
+        if st:
+            for c in checks:
+                c["stated"] = st
+        out.append(entry("X-15-%s" % how, "Against the dry V1", s15, "at 15 degC against the shipped dry V1 (%s values)" % how, checks,
+                         "telling rows against the dry table", "to the knot (0.005 kt)"))
+    k = t.index("this chart is lower by up to 15 kt")
+    sg = t[t.rindex("\n", 0, k) + 1:t.index("\n", k)]
+    checks = [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [0], "slots": {"from": 0, "to": 16}, "measure": "kt", "min": "-15", "max": "0",
+               "stated": {"0": row}, "says": "band 0 at %d, stated row: lower by at most 15, never above" % tt} for tt, row in ((-40, row40), (45, row45))]
+    checks.append({"kind": "vs_other", "other": "dry", "T": 15, "bands": {"from": 0, "to": 14000, "step": 1000}, "slots": {"from": 0, "to": 16}, "measure": "kt",
+                   "min": "-15", "max": "19", "stated": tell, "says": "all bands at 15, stated rows: lower by at most 15"})
+    out.append(entry("X-grid-stated", "Against the dry V1", sg, "lower by up to 15 kt: the stated rows against the dry V1", checks,
+                     "stated rows against the dry table", "to the knot"))
+    return out
+
+
+CHARTS = {
+    "vr_wet_f00": ("Part 8.106", vr_wet),
+    "tofl_wet_f00_lo": ("Part 8.103", tofl_lo),
+    "tofl_wet_f00_hi": ("Part 8.104", tofl_hi),
+    "v1_wet_f00": ("Part 8.105", v1_wet),
+}
+
+SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
+
+
+def sentences(text):
+    """Sentences of running text and list items; table rows and captions of
+    tables left out (the parsed entries carry those)."""
+    out = []
+    for block in re.split(r"\n\s*\n|\n(?=- )|\n(?=\d+\. )", text):
+        block = " ".join(ln.strip() for ln in block.splitlines() if not ln.startswith("|"))
+        block = re.sub(r"^(- |\d+\. )", "", block.strip())
+        if not block:
+            continue
+        for s in re.split(r"(?<=[.;:])\s+(?=[A-Z*`(])", block):
+            if len(s) > 3:
+                out.append(s.strip())
+    return out
+
+
+def squash(s):
+    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    text = open(argv[1], encoding="utf-8").read()
+    SHEET[:] = [text]
+    check = "--check" in argv
+    bad = 0
+    for chart, (title, make) in CHARTS.items():
+        sec = S.section(text, title)
+        path = os.path.join(HERE, chart + ".jsonl")
+        hand = []
+        old = []
+        if os.path.exists(path):
+            for ln in open(path, encoding="utf-8"):
+                if ln.strip():
+                    e = json.loads(ln)
+                    (old if "parsed" in e else hand).append(e)
+        new = make(sec)
+        if check:
+            if old != new:
+                print("%s: parsed entries differ from the sheet" % chart)
+                bad += 1
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                for e in hand + new:
+                    f.write(json.dumps(e, ensure_ascii=False) + "\n")
+        quoted = [squash(e["sentence"]) for e in hand + new]
+        missing = []
+        for name in SECTIONS:
+            for s in sentences(S.subsection(sec, name)):
+                q = squash(s)
+                if not any(q in x or (len(x) > 40 and x in q) for x in quoted):
+                    missing.append("%s: %s" % (name, s[:100]))
+        print("%s: %d entries (%d parsed), %d sentences without an entry" % (chart, len(hand + new), len(new), len(missing)))
+        for m in missing:
+            print("    " + m)
+        bad += bool(missing) and check
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
