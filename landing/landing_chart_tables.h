@@ -13,6 +13,11 @@ const ChartTable &LandDistHiTable();
 /// Every curve of both charts by catalogue name, for the chart proof.
 std::span<const NamedCurve> DryLandingDistanceCurves();
 
+/// Every curve of the slush-group landing-distance charts (lower and upper) by
+/// catalogue name, for the chart proofs.
+std::span<const NamedCurve> LdCntam2LoCurves();
+std::span<const NamedCurve> LdCntam2HiCurves();
+
 /// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
 std::span<const Curve> ClimbWeightRows(bool anti_ice_on);
 /// Both sets by catalogue name, for the chart proof.

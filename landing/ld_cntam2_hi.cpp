@@ -4,6 +4,7 @@
 // temperature and weight.
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam2_hi_table.inc"
@@ -22,6 +23,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> LdCntam2HiCurves() { return kLdCntam2HiCurveIndex; }
 
 void ChartLandDistCntam2Hi(double band) { EvaluateChart(Chart(), band); }
 

@@ -3,6 +3,7 @@
 // landing weight interpolation.
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam2_lo_table.inc"
@@ -21,6 +22,8 @@ constexpr ChartTable kChart{kBands, InterpWeightLandCntam, kLdCntam2LoOrder};
 } // namespace
 
 std::span<const Curve> LandDistCntam2Band6000Rows() { return kLdCntam2LoBand06000; }
+
+std::span<const NamedCurve> LdCntam2LoCurves() { return kLdCntam2LoCurveIndex; }
 
 void ChartLandDistCntam2Lo(double band) { EvaluateChart(kChart, band); }
 

@@ -114,6 +114,7 @@ TEST(RouteLandDist, DryWetAndContaminated) {
   s.OATDegC = 15;
   s.GrossWeightLb = 35450;
   s.ASKOperative = 1;
+  s.LandingASKOperative = 1; // no anti-skid correction of the contaminated distance
   for (int condition : {-1, 0, 1, 2, 3, 4}) {
     SCOPED_TRACE(condition);
     s.RunwayCondition = condition;
@@ -121,9 +122,16 @@ TEST(RouteLandDist, DryWetAndContaminated) {
     RouteLandDist();
     EXPECT_NEAR(s.DryLandingDistanceFt, 3754.0, 1e-6);
     EXPECT_DOUBLE_EQ(s.DryLandingFieldLengthFt, s.DryLandingDistanceFt / 0.6);
-    if (condition >= 2) {
-      // The contaminated distance replaces the dry one: as shipped, its
-      // charts hold the off-chart mark.
+    if (condition == 2) {
+      // The contaminated distance replaces the dry one: the slush-group chart's
+      // 35450-lb row at 15 degC, band 0, with no wind or slope to correct.
+      EXPECT_EQ(s.ContamLandingDistanceFt, 8017);
+      EXPECT_EQ(s.LandingDistanceFt, 8017);
+      EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, 8017 / 0.6);
+      continue;
+    }
+    if (condition >= 3) {
+      // Compacted snow and wet ice: as shipped, their charts hold the off-chart mark.
       EXPECT_EQ(s.ContamLandingDistanceFt, 999999);
       EXPECT_EQ(s.LandingDistanceFt, 999999);
       EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, 999999 / 0.6);

@@ -76,15 +76,71 @@ def breakpoint_rule(text, step=5):
     listed = _number_list(t)
     if listed:
         return [dec(x) for x in sorted({F(num(x)) for x in listed})]
+    try:
+        return _rule_terms(t, step)
+    except ValueError:
+        return _rule_prose(t)
+
+
+_PROSE_TERMS = [  # (pattern, action) of a breakpoint rule written as prose
+    (r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)", "span"),
+    (r"from (-?[\d.]+) to (-?[\d.]+)", "again"),  # "… and from 5 to 45": the step before
+    (r"every (\d+) to (-?[\d.]+)", "onward"),  # "then every 5 to 35": from the last value on
+    (r"except ((?:-?[\d.]+(?:, | and )?)+)", "except"),
+    (r"(-?[\d.]+)", "value"),
+]
+
+
+def _rule_prose(t):
+    """A rule as prose: "−50, then every 5 from −40 to 25", "every 10 from −50
+    to 0, then every 5 to 35", "every 5 from −25 to −10 and from 5 to 45",
+    "every 5 from −50 to 45, except −25 and −20" (a remark in brackets is no
+    part of the rule)."""
+    t = re.sub(r"\s*\([^)]*\)", "", t).strip()
+    out, last, step, pos = set(), None, None, 0
+    while pos < len(t):
+        sep = re.match(r"(?:[,;]\s*|\s*\bthen\b\s*|\s+and\s+|\s+)+", t[pos:])
+        if sep and sep.end():
+            pos += sep.end()
+            continue
+        for pat, what in _PROSE_TERMS:
+            m = re.match(pat, t[pos:])
+            if m:
+                break
+        else:
+            raise ValueError("cannot read the rule %r at %r" % (t, t[pos:]))
+        g = m.groups()
+        if what == "span":
+            step, last = g[0], F(num(g[2]))
+            out |= set(_span(g[1], g[2], g[0]))
+        elif what == "again":
+            out |= set(_span(g[0], g[1], step))
+            last = F(num(g[1]))
+        elif what == "onward":
+            step = g[0]
+            out |= set(_span(dec(last), g[1], g[0]))
+            last = F(num(g[1]))
+        elif what == "except":
+            out -= {F(num(x)) for x in re.split(r", | and ", g[0])}
+        else:
+            last = F(num(g[0]))
+            out.add(last)
+        pos += m.end()
+    return [dec(x) for x in sorted(out)]
+
+
+def _rule_terms(t, step):
+    """A rule of terms apart by commas and semicolons (see breakpoint_rule)."""
     out = set()
-    m = re.match(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ([-\d., ]+?))?(?:;|$)", t)
+    m = re.search(r"every (\d+) from (-?[\d.]+) to (-?[\d.]+)(?: except ((?:-?[\d.]+)(?:(?:,? and |, )-?[\d.]+)*))?"
+                  r"(?:;|$)", t)
     if m:
         out |= set(_span(m.group(2), m.group(3), m.group(1)))
         if m.group(4):
-            out -= {F(num(x)) for x in m.group(4).split(",")}
-        t = t[m.end():]
-    for part in re.split(r"[;,]", t):
-        part = re.sub(r"^\s*and\s+", "", part).strip()
+            out -= {F(num(x)) for x in re.split(r",? and |, ", m.group(4))}
+        t = t[:m.start()] + t[m.end():]
+    for part in re.split(r"[;,]| and ", t):
+        part = re.sub(r"^\s*(?:and|then)\s+", "", part).strip()
         if not part:
             continue
         m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+) (?:by|every) (\d+)", part) or re.fullmatch(
@@ -119,7 +175,7 @@ def caption_at(cap):
     """The temperature a caption names ("… at 15 °C …", "… at `OATDegC` 15",
     "`OATDegC` = 15"), or None."""
     t = clean(cap)
-    m = re.search(r"at (-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
+    m = re.search(r"at (?:T = )?(-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
     return m.group(1) if m else None
 
 
@@ -130,6 +186,19 @@ def caption_curve(cap):
     band = re.search(r"[Bb]and (\d+)", t)
     slot = re.search(r"slot (\d+)", t) or re.search(r"Slot\((\d+)\)", t)
     return int(band.group(1)) if band else None, int(slot.group(1)) if slot else None
+
+
+def caption_band(cap):
+    """The band a caption names ("band 6000", "Band 0,", "Low chart, 0 ft:"), or None."""
+    t = clean(cap)
+    m = re.search(r"[Bb]and (\d+)", t) or re.search(r"(\d+) ft\b", t) or re.search(r"(\d+)-ft band", t)
+    return int(m.group(1)) if m else None
+
+
+def _caption_tol(cap):
+    """Half a unit of the precision a caption states ("(to 0.1 ft)", "(kt, to 0.01)"), or None."""
+    m = re.search(r"\bto (0\.0*1)\b(?! °C)", clean(cap))
+    return dec(F(m.group(1)) / 2) if m else None
 
 
 def _pre(b):
@@ -305,11 +374,12 @@ def values(b, table, at=None, band=None, tol=None):
     band `band`; slots by band and temperature (columns "0 ft, 15 °C", or
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
-    bands (rows) by weight rows (columns "35650"), at `at`; bands (rows) by
-    slots (columns "1" … "16") at `at`; temperatures (rows) by slots or by
-    weight rows in band `band`; rows ("Row (ft)") of the curve set the
-    caption names by temperatures. A "Weight (lb)" column must name each
-    slot's row."""
+    bands (rows) by weight rows (columns "35650"), at `at` or at the row's
+    temperature ("OAT (°C)" column); bands (rows) by slots (columns "1" …
+    "16") at `at`; temperatures (rows "OAT (°C)" or "T (°C)") by slots or by
+    weight rows in band `band` (else the caption's); rows ("Row (ft)") of
+    the curve set the caption names by temperatures. A "Weight (lb)" column
+    must name each slot's row."""
     cap, header, rows = table
     tol = tol or b.descriptor.tol("value")
     desc = b.descriptor
@@ -318,6 +388,9 @@ def values(b, table, at=None, band=None, tol=None):
     first = header[0].lower()
     cols = [int(h) for h in header[1:]] if all(re.fullmatch(r"\d+", h.strip()) for h in header[1:]) else None
     by_temp = first.startswith("oat") or first.startswith("t (")
+    if by_temp:  # one band across temperature: the caption may name it "0 ft" and state the values' precision
+        band = band if band is not None else caption_band(cap)
+        tol = _caption_tol(cap) or tol
     if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
         # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
         cols = list(desc.slots)
@@ -341,10 +414,21 @@ def values(b, table, at=None, band=None, tol=None):
                     c = desc.curve(None, s, k)
                     _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
         return
-    if first.startswith("band"):
-        weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
+    weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
+    if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
+        if band not in desc.bands:
+            return  # a band another chart holds
         for r in rows:
-            bd = int(clean(r[0]))
+            x = num(clean(r[0]))
+            for i, s in weights:
+                _value(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+        return
+    if first.startswith("band"):
+        ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
+        for r in rows:
+            bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
             if weights:
                 cells = [(s, r[i]) for i, s in weights]
             else:
@@ -352,8 +436,11 @@ def values(b, table, at=None, band=None, tol=None):
                 if len(vals) != len(desc.slots):
                     raise ValueError("band %d: %d values" % (bd, len(vals)))
                 cells = list(zip(desc.slots, vals))
+            if bd not in desc.bands:
+                continue  # a band another chart holds
+            x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
             for s, v in cells:
-                _value(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
+                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
         return
     cs = column(header, "slot")
     cw = next((i for i, h in enumerate(header) if h.lower().startswith("weight")), None)
@@ -376,6 +463,21 @@ def _interp_terms(desc, band, w, x):
     f = (F(w) - lo) / (hi - lo)
     return [{"curve": desc.curve(band, desc.slots[k]), "x": x, "weight": dec(f)},
             {"curve": desc.curve(band, desc.slots[k + 1]), "x": x, "weight": dec(1 - f)}]
+
+
+def result(b, band, w, x, v, source, tol=None):
+    """The chart's result after the weight interpolation at weight w and
+    temperature x: a row's value at a weight row (checked against any table
+    stating it), else a combo of the two rows around w (the end segments
+    extended)."""
+    desc = b.descriptor
+    tol = tol or desc.tol("value")
+    s = weight_slot(desc, str(w))
+    if s is not None:
+        _value(b, desc.curve(band, s), x, v, source, tol)
+    else:
+        b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), band, w, dec(F(num(x)))), source,
+              terms=_interp_terms(desc, band, w, num(x)), value=num(v), tol=tol)
 
 
 def results(b, table, at=None, tol=None):
@@ -459,6 +561,16 @@ def interval(text):
     raise ValueError("interval %r" % text)
 
 
+_ABSENT = ("none", "-", "")
+
+
+def _worded_powers(text, var):
+    """ "0.06 x T squared - 0.002666667 x T cubed + 0.2 x T" -> the written powers."""
+    t = re.sub(r"\s*x\s*%s\s+squared" % var, "·%s²" % var, text)
+    t = re.sub(r"\s*x\s*%s\s+cubed" % var, "·%s³" % var, t)
+    return re.sub(r"\s*x\s*%s\b" % var, "·%s" % var, t)
+
+
 def pieces(b, table, curve, var="T", shape=True):
     """A curve's piece list: an interval column and a polynomial column, in
     ascending order. One piece statement per row and, with `shape`, the
@@ -477,10 +589,10 @@ def pieces(b, table, curve, var="T", shape=True):
         if hi is not None:
             bp.append(num(hi))
         if coef_cols:  # a column per coefficient
-            coefs = {p: num(r[k]) for k, p in coef_cols if F(num(r[k])) != 0} or {0: "0"}
-            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols)
+            coefs = {p: num(r[k]) for k, p in coef_cols if clean(r[k]) not in _ABSENT and F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in _ABSENT)
         else:
-            coefs, order = poly(re.sub(r"\s*\(.*\)$", "", r[cp]), var)
+            coefs, order = poly(_worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
             text = clean(r[cp])
         degrees.append(max(coefs))
         b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
@@ -722,7 +834,8 @@ def top_columns(b, table, grid, lists=None):
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
-    slots = [(i, int(h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip())]
+    slots = [(i, int(h) if int(h) in desc.slots else weight_slot(desc, h)) for i, h in enumerate(header)
+             if re.fullmatch(r"\d+", h.strip())]  # columns by slot, or by the slot's weight row
     marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
     lists = dict(lists or {})
     out = {}
@@ -742,6 +855,11 @@ def top_columns(b, table, grid, lists=None):
             if cell == "list":
                 bp = lists.pop(c)
                 how = "its own list"
+            elif c in lists:  # a curve with its own list, which must end at the table's top
+                bp = lists.pop(c)
+                if F(bp[-1]) != F(num(cell)):
+                    raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], cell))
+                how = "its own list"
             else:
                 top = F(num(cell))
                 bp = [dec(g) for g in grid if F(g) < top] + [dec(top)]
@@ -755,20 +873,43 @@ def top_columns(b, table, grid, lists=None):
     return out
 
 
+def breakpoint_lists(desc, table):
+    """Curves with breakpoint lists of their own, one per row: columns band,
+    slot ("7 (30000 lb)", the weight row checked against the descriptor's)
+    and breakpoints ("−50, −35, −25"). Returns {curve: breakpoints}."""
+    cap, header, rows = table
+    cb, cs, cr = column(header, "band"), column(header, "slot"), column(header, "breakpoints")
+    out = {}
+    for r in rows:
+        m = re.fullmatch(r"(\d+)(?: \((\d+) lb\))?", clean(r[cs]))
+        s = int(m.group(1))
+        if m.group(2) and weight_slot(desc, m.group(2)) != s:
+            raise ValueError("slot %d: the table's row %s lb is not the descriptor's" % (s, m.group(2)))
+        out[desc.curve(int(clean(r[cb])), s)] = [num(x) for x in clean(r[cr]).split(",")]
+    return out
+
+
 def piece_bullets(b, text, lead, var="T"):
-    """A curve's pieces written as bullets under a lead line naming the curve
-    ("Second example: band 14000, slot 4 …"): "- T < −50: 30.25·T + 9724.5;",
-    "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    """A curve's pieces written as bullets (or numbered items, "1. T < 10:
+    133.") under a lead line naming the curve ("Second example: band 14000,
+    slot 4 …", "the 29000-lb row … of the 0-ft band"): "- T < −50: 30.25·T +
+    9724.5;", "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
     lines = text.split("\n")
     start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
     rows = []
     for line in lines[start + 1:]:
-        m = re.fullmatch(r"\s*- (.*?): (.*?)[;.]?\s*", line)
+        m = re.fullmatch(r"\s*(-|\d+\.) (.*?): (.*?)[;.]?\s*", line)
+        if m and rows and (m.group(1) != "-") != numbered:
+            break  # a bullet after numbered items (or the other way) is no piece of the curve
         if not m and (rows or line.strip()):
             break
         if m:
-            rows.append([m.group(1), m.group(2)])
+            numbered = m.group(1) != "-"
+            rows.append([m.group(2), m.group(3)])
     band, slot = caption_curve(lines[start])
+    band = band if band is not None else caption_band(lines[start])
+    if slot is None:  # "the 29000-lb row"
+        slot = weight_slot(b.descriptor, re.search(r"(\d+)-lb row", lines[start]).group(1))
     c = b.descriptor.curve(band, slot)
     if c not in b.descriptor.curves():
         return None  # a band another chart holds
@@ -828,10 +969,15 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     if lo is None or hi is None:
         lo, hi = caption_window(cap)
     cb = column(header, "band")
-    co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
-    cl = next(i for i, h in enumerate(header) if i not in (cb, co) and ("over" in h.lower() or "above" in h.lower()))
-    ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     places = []
+    ch = next((i for i, h in enumerate(header) if re.match(r"longer than|heavier row", h.lower())), None)
+    if ch is not None:  # a place per row: the lighter and the heavier row, the onset, the excess at a temperature
+        _inversion_rows(b, table, ch, places, hi)
+        rows = []
+    co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
+    cl = next((i for i, h in enumerate(header) if i not in (cb, co) and any(w in h.lower() for w in (
+        "over", "above", "faster than"))), None)
+    ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     for r in rows:
         band = int(clean(r[cb]))
         if band not in desc.bands:
@@ -847,9 +993,10 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
             elif m:
                 onset = num(m.group(1))
             else:
-                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+))", part)
-                onset = num(m.group(1) or m.group(2))
-                end = num(m.group(3)) if m.group(3) else None
+                m = re.search(r"(?::\s*|\s)(?:above (-?[\d.]+)|from (-?[\d.]+) to (-?[\d.]+)|between (-?[\d.]+) °C "
+                              r"and (-?[\d.]+))", part)
+                onset = num(m.group(1) or m.group(2) or m.group(4))
+                end = num(m.group(3) or m.group(5)) if (m.group(3) or m.group(5)) else None
             tol = _half_unit(onset)
             top = dec(F(end) - F(_half_unit(end))) if end else hi
             src = "band %d: %s" % (band, part)
@@ -859,6 +1006,10 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
                 b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
                       lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
                                                              "reversed": True, "gap": tol}])
+            m = re.search(r"\(by at most (-?[\d.]+) \w+\)", part)
+            if m and end:  # a short stretch: the lighter row's lead over it
+                b.add("pair_within", "%s.lead.%s.%s" % (_pre(b), light, heavy), src, pairs=[[light, heavy]],
+                      lo=onset, hi=end, max=num(m.group(1)))
             m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
             if m:
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
@@ -880,6 +1031,48 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
         if interpretation:
             st["interpretation"] = interpretation
     return [p[:5] for p in places]
+
+
+def _row_cell(desc, text):
+    """The slot a cell names: "3, 34000" (slot and weight row, which must
+    agree) or "35450" (a weight row)."""
+    m = re.fullmatch(r"(\d+), (\d+)", clean(text))
+    if m:
+        if weight_slot(desc, m.group(2)) != int(m.group(1)):
+            raise ValueError("slot %s is not the %s-lb row" % m.groups())
+        return int(m.group(1))
+    return weight_slot(desc, text)
+
+
+def _inversion_rows(b, table, ch, places, hi):
+    """The layout of one place per row (see inversions): a lighter row
+    column, the heavier row (column `ch`), "From (°C)" and optionally
+    "Excess at 45 °C (ft)", the lighter row's lead there."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cf = column(header, "band"), column(header, "from")
+    cl = next(i for i, h in enumerate(header) if i not in (cb, ch, cf) and "row" in h.lower())
+    cx = next((i for i, h in enumerate(header) if h.lower().startswith("excess")), None)
+    at = caption_at(header[cx]) if cx is not None else None
+    for r in rows:
+        band = int(clean(r[cb]))
+        light, heavy = _row_cell(desc, r[cl]), _row_cell(desc, r[ch])
+        if desc.slots.index(heavy) != desc.slots.index(light) - 1:
+            raise ValueError("band %d: slot %d is not the next heavier row of slot %d" % (band, heavy, light))
+        if band not in desc.bands and band not in desc.shared_bands:
+            continue  # a band another chart holds, which its own sheet does not name
+        onset = num(clean(r[cf]))
+        tol = _half_unit(onset)
+        lc, hc = desc.curve(band, light), desc.curve(band, heavy)
+        src = "band %d: slot %d above slot %d from %s degC" % (band, light, heavy, onset)
+        places.append((band, lc, hc, onset, None, tol))
+        b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=hi,
+              tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
+        if cx is not None:
+            v = num(clean(r[cx]))
+            b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
+                  terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
+                  value=v, tol=_half_unit(v) if "." in v else "0.5")
 
 
 def band_extremes(b, table, lo, hi, tol=None):
@@ -941,7 +1134,49 @@ def _degree_counts(words, cell):
     return {str(d): n for d, n in zip(degs, counts)}
 
 
-def census(b, table, step=5, window=None, merge_equal=False):
+def _weight_rows(desc, text):
+    """ "28000 to 21000 lb", "35650 to 35000", "31000, 28000", "25000 (two)" -> [(slot, times)]."""
+    t = clean(text).replace(" lb", "")
+    m = re.fullmatch(r"(\d+) to (\d+)", t)
+    if m:
+        a, z = weight_slot(desc, m.group(1)), weight_slot(desc, m.group(2))
+        return [(x, 1) for x in desc.slots[desc.slots.index(a):desc.slots.index(z) + 1]]
+    out = []
+    for part in re.split(r",\s*|\s+and\s+", t):
+        m = re.fullmatch(r"(\d+)(?: \((two|three)\))?", part.strip())
+        out.append((weight_slot(desc, m.group(1)), {None: 1, "two": 2, "three": 3}[m.group(2)]))
+    return out
+
+
+def last_breakpoints(desc, band, cell):
+    """A band's last breakpoints, heaviest row first: "10, 10, 15, then 35 for
+    slots 8 to 16", "…, then 35 for the rows 28000 to 21000 lb", "mark for
+    35650 to 35000 lb, then −40, −30, …" -> {slot: last or "mark"}."""
+    t = clean(cell)
+    out, slots = {}, list(desc.slots)
+    m = re.match(r"mark for (.*?) lb, then ", t)
+    if m:
+        for x, _ in _weight_rows(desc, m.group(1)):
+            out[x] = "mark"
+        t = t[m.end():]
+    m = re.search(r",? then (-?[\d.]+) for (?:slots (\d+) to (\d+)|(?:the rows )?(\d+) to (\d+)(?: lb)?)$", t)
+    rest = []
+    if m:
+        if m.group(2):
+            rest = list(range(int(m.group(2)), int(m.group(3)) + 1))
+        else:
+            rest = [x for x, _ in _weight_rows(desc, "%s to %s" % (m.group(4), m.group(5)))]
+        t = t[:m.start()]
+    free = [x for x in slots if x not in out and x not in rest]
+    vals = [num(v) for v in t.split(",")]
+    if len(vals) != len(free):
+        raise ValueError("band %d: %d last breakpoints for %d rows" % (band, len(vals), len(free)))
+    out.update(zip(free, vals))
+    out.update({x: num(m.group(1)) for x in rest})
+    return out
+
+
+def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None, tag=None):
     """A census table by band: its breakpoint union (a rule or the list), the
     count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
     and most, and the band's total), the band's pieces ("62") and by degree
@@ -954,21 +1189,86 @@ def census(b, table, step=5, window=None, merge_equal=False):
     (their highest), the pieces of a degree counted ("Quadratic pieces") or
     placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
     the band's range ("103 to 150", over `window`). With `merge_equal` the
-    counts take neighbouring pieces of one polynomial once."""
+    counts take neighbouring pieces of one polynomial once. With `grid`, a
+    column "Last breakpoint …" listing every row gives the shapes (the grid's
+    breakpoints below the last, then the last; a curve of `lists` its own
+    list, a "mark" row the descriptor's mark); `tag` sets the ids of a
+    second table stating a band (another chart's sheet) apart."""
     cap, header, rows = table
     desc = b.descriptor
+    pre = _pre(b) + (".%s" % tag if tag else "")
     cb = column(header, "band")
+    marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
+    unions, lists = {}, dict(lists or {})
     for r in rows:
-        band = int(clean(r[cb]))
-        curves = [desc.curve(band, s) for s in desc.slots]
+        band = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[cb])).group(1))
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        curves = [desc.curve(band, s) for s in desc.slots if desc.curve(band, s) not in marks]  # marks aside
         fields, more = {}, []
+        shapes = {}
         for i, h in enumerate(header):
-            h_ = h.lower()
+            h_ = clean(h).lower()
             cell = clean(r[i])
             if i == cb:
                 continue
-            if h_.startswith("breakpoint"):
-                fields["bp_union"] = breakpoint_rule(cell, step)
+            if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \(°c\))?", h_):
+                m = re.fullmatch(r"as band (\d+)", cell)
+                fields["bp_union"] = list(unions[int(m.group(1))]) if m else breakpoint_rule(cell, step)
+                unions[band] = fields["bp_union"]
+            elif h_.startswith("last breakpoint of the"):  # one row's last breakpoint
+                s_ = weight_slot(desc, re.search(r"(\d+)-lb row", h_).group(1))
+                more.append(("curve_frames", None, [[desc.curve(band, s_), None, num(cell), None]]))
+            elif h_.startswith("last breakpoint"):  # every row's, on the grid's rule
+                for x, last in last_breakpoints(desc, band, cell).items():
+                    c = desc.curve(band, x)
+                    if last == "mark":
+                        if c not in marks:
+                            raise ValueError("%s: a mark in the table, none in the descriptor" % c)
+                        _mark_cell(b, c, marks[c], "band %d, slot %d: the off-chart mark" % (band, x))
+                        continue
+                    bp = lists.pop(c) if c in lists else [dec(g) for g in grid if F(g) < F(last)] + [last]
+                    if F(bp[-1]) != F(last):
+                        raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
+                    shapes[c] = bp
+                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
+            elif h_.startswith("highest breakpoint") and "bp_union" in fields:
+                if F(num(cell)) != F(fields["bp_union"][-1]):
+                    raise ValueError("band %d: highest breakpoint %s, the union's %s" % (band, cell,
+                                                                                     fields["bp_union"][-1]))
+            elif re.match(r"at (-?[\d.]+) °c, (\d+)-lb row to (\d+)-lb row", h_):
+                m = re.match(r"at (-?[\d.]+) °c, (\d+)-lb row to (\d+)-lb row", h_)
+                vals = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell).groups()
+                for w, v in zip(m.groups()[1:], vals):
+                    c = desc.curve(band, weight_slot(desc, w))
+                    _value(b, c, m.group(1), v, "band %d, %s lb at %s degC: %s" % (band, w, m.group(1), v),
+                           _half_unit(v) if "." in v else "0.5")
+            elif h_.startswith("rows with a"):  # the rows holding pieces of a degree, "(two)": two of them
+                deg = DEGREE_WORDS[re.search(r"rows with an? (\w+)", h_).group(1)]
+                held = [] if cell.startswith("none") else _weight_rows(desc, cell)
+                fields.setdefault("degrees", {})[str(deg)] = sum(n for _, n in held)
+                more.append(("degree_places", "rows with %s pieces" % h_.split()[3], {
+                    "degree": deg, "listed": [desc.curve(band, x) for x, _ in held]}))
+            elif re.search(r"(?:from (-?[\d.]+) to (-?[\d.]+) °c|from the band's lowest to its highest "
+                           r"breakpoint|at (-?[\d.]+) °c|(-?[\d.]+) °c to the highest breakpoint)", h_) and \
+                    re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell):
+                # the least and greatest value of the band's rows over a window (marks aside)
+                w = re.search(r"from (-?[\d.]+) to (-?[\d.]+) °c", h_)
+                one = re.search(r"\bat (-?[\d.]+) °c", h_)
+                hot = re.search(r"(-?[\d.]+) °c to the highest breakpoint", h_)
+                if w:
+                    lo_, hi_ = w.groups()
+                elif one:
+                    lo_ = hi_ = one.group(1)
+                elif hot:
+                    lo_, hi_ = hot.group(1), fields["bp_union"][-1] if "bp_union" in fields else None
+                else:
+                    lo_, hi_ = fields["bp_union"][0], fields["bp_union"][-1]
+                if hi_ is None:
+                    hi_ = num(clean(r[column(header, "highest breakpoint")]))
+                m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell)
+                more.append(("value_extent", h_, {"lo": num(lo_), "hi": num(hi_), "min": num(m.group(1)),
+                                                  "max": num(m.group(2))}))
             elif h_ == "count":
                 if int(cell) != len(fields["bp_union"]):
                     raise ValueError("band %d: %s breakpoints counted, %d listed" % (band, cell,
@@ -987,7 +1287,7 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 more.append(("constant_slots", None, listed))
             elif h_ == "degrees":
                 fields["max_degree"] = max(int(x) for x in cell.split(","))
-            elif re.match(r"(constant|linear|quadratic|cubic|quartic) pieces", h_):
+            elif re.match(r"(constant|linear|quadratic|cubic|quartic)( pieces|$)", h_):
                 deg = DEGREE_WORDS[h_.split()[0]]
                 if re.fullmatch(r"\d+", cell):
                     fields.setdefault("degrees", {})[str(deg)] = int(cell)
@@ -1009,7 +1309,7 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 m = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell)
                 more.append(("value_extent", None, {"lo": window[0], "hi": window[1], "min": num(m.group(1)),
                                                     "max": num(m.group(2))}))
-            elif h_.startswith("pieces per slot"):
+            elif h_.startswith("pieces per slot") or h_.startswith("pieces per curve"):
                 m = re.fullmatch(r"(\d+)\s*(?:to|-)\s*(\d+)(?:\s*\((\d+)\))?", cell)
                 fields["bp_count"] = [int(m.group(1)) - 1, int(m.group(2)) - 1]
                 if m.group(3):
@@ -1025,24 +1325,307 @@ def census(b, table, step=5, window=None, merge_equal=False):
                 deg = DEGREE_WORDS[re.search(r"slots with (\w+)", h_).group(1)]
                 more.append(("degree_places", "slots with %s" % re.search(r"slots with (.*)", h_).group(1), {
                     "degree": deg, "listed": [desc.curve(band, s) for s in slot_list(cell)]}))
+        if shapes:  # the shapes the rows give must give the stated union and piece counts
+            got = sorted({F(x) for bp in shapes.values() for x in bp})
+            if "bp_union" in fields and got != [F(x) for x in fields["bp_union"]]:
+                raise ValueError("band %d: the rows' breakpoints %s, the union %s" % (
+                    band, [dec(x) for x in got], fields["bp_union"]))
+            n = sorted(len(bp) for bp in shapes.values())
+            if "bp_count" in fields and [n[0], n[-1]] != fields["bp_count"]:
+                raise ValueError("band %d: %d to %d pieces by the rows, %d to %d stated" % (
+                    band, n[0] + 1, n[-1] + 1, fields["bp_count"][0] + 1, fields["bp_count"][1] + 1))
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
         if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
             fields["merge_equal"] = True
-        b.add("census", "%s.census.b%d" % (_pre(b), band), src, curves=curves, **fields)
+        b.add("census", "%s.census.b%d" % (pre, band), src, curves=curves, **fields)
         for kind, what, f in more:
             if kind == "constant_slots":  # exactly these curves without a breakpoint: one constant
                 if f:
-                    b.add("breakpoint_count", "%s.constant.b%d" % (_pre(b), band), "band %d: constant slots" % band,
+                    b.add("breakpoint_count", "%s.constant.b%d" % (pre, band), "band %d: constant slots" % band,
                           curves=f, count=0)
-                b.add("census", "%s.sloped.b%d" % (_pre(b), band), "band %d: every other slot has breakpoints" %
+                b.add("census", "%s.sloped.b%d" % (pre, band), "band %d: every other slot has breakpoints" %
                       band, curves=[c for c in curves if c not in f], min_bp=1)
             elif kind == "value_extent":
-                b.add("value_extent", "%s.extent.b%d" % (_pre(b), band), "band %d: from %s to %s over %s..%s degC" % (
+                sid = "%s.extent.b%d" % (pre, band)
+                if what and f["lo"] == f["hi"]:
+                    sid += ".t%s" % f["lo"]
+                b.add("value_extent", sid, "band %d: from %s to %s over %s..%s degC" % (
                     band, f["min"], f["max"], f["lo"], f["hi"]), curves=curves, **f)
+            elif kind == "curve_frames":
+                b.add("curve_frames", "%s.frame.%s" % (pre, f[0][0]), "band %d: the %s row's last breakpoint %s" %
+                      (band, f[0][0], f[0][2]), frames=f)
             elif kind == "degree_places":
-                b.add("degree_places", "%s.degree%d.b%d" % (_pre(b), f["degree"], band), "band %d: %s" % (band, what),
+                b.add("degree_places", "%s.degree%d.b%d" % (pre, f["degree"], band), "band %d: %s" % (band, what),
                       curves=curves, **f)
             else:
                 c, lo, hi, deg = f
-                b.add("piece_span", "%s.span.%s.t%s" % (_pre(b), c, lo), "%s: a piece of degree %d on [%s, %s)" % (
+                b.add("piece_span", "%s.span.%s.t%s" % (pre, c, lo), "%s: a piece of degree %d on [%s, %s)" % (
                     c, deg, lo, hi), curve=c, lo=lo, hi=hi, degree=deg)
+    if lists:
+        raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))
+
+
+def falling_ends(b, table):
+    """Light rows whose last piece falls: columns band, rows ("27000 to 21000",
+    "22000 and 21000"), from (the last breakpoint) and fall ("7 to 10", "2.4",
+    ft per degC): each row's last piece a line from that breakpoint whose
+    slope lies between the negated falls."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
+    cs = column(header, "fall")
+    for r in rows:
+        band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds
+        curves = [desc.curve(band, x) for x, _ in _weight_rows(desc, r[cr])]
+        falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
+        src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
+                                                                                    clean(r[cs]), clean(r[cf]))
+        b.add("end_slope_rule", "%s.falling_end.b%d" % (_pre(b), band), src, curves=curves, end="last",
+              slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+        b.add("curve_frames", "%s.falling_end_bp.b%d" % (_pre(b), band), src,
+              frames=[[c, None, num(clean(r[cf])), None] for c in curves])
+
+
+def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpretation=None):
+    """Whole-procedure results, one case per row: columns named by their
+    variable (`PressAltFt` (ft)); `inputs` names the input columns,
+    `outputs` {variable: procedure} the results this chart states (other
+    result columns are other charts'), `fixed` the inputs every row shares,
+    `tol` {variable: a tolerance, or a function of the written value},
+    `keep(inputs)` the rows it states (the others are another chart's)."""
+    cap, header, rows = table
+    names = [clean(h).replace("`", "").split()[0] for h in header]
+    ins = [(names.index(n), n) for n in inputs]
+    for r in rows:
+        inputs = dict(fixed or {})
+        inputs.update({n: num(clean(r[i])) for i, n in ins})
+        if keep and not keep(inputs):
+            continue
+        for i, n in enumerate(names):
+            if n not in outputs:
+                continue
+            v = num(clean(r[i]))
+            t = (tol or {}).get(n, b.descriptor.tol("value"))
+            t = t(v) if callable(t) else t
+            key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
+            b.add("entry", "%s.entry.%s.%s" % (_pre(b), n, key), "%s at %s: %s" % (
+                outputs[n], ", ".join("%s %s" % (k, x) for k, x in inputs.items()), v),
+                procedure=outputs[n], inputs=inputs, output=n, value=v, tol=t,
+                **({"interpretation": interpretation} if interpretation else {}))
+
+
+def piece_prose(b, curve, text, var="T"):
+    """A curve's pieces written as prose, coldest first, apart by ";": "129
+    for T < 0", "125 below −5 °C", "129 + 0.2·T on [0, 5)", "126 from 0 °C",
+    "114 + 0.6·T from 35 (up)": each piece's upper end is where the next one
+    starts, and a stated end must be that start. Piece statements and the
+    curve's shape."""
+    parts = []
+    for part in [p.strip() for p in clean(text).rstrip(".").split(";") if p.strip()]:
+        m = (re.fullmatch(r"(.*?) (?:for %s < |below )(-?[\d.]+)(?: °C)?" % var, part) or
+             re.fullmatch(r"(.*?) on \[(-?[\d.]+), (-?[\d.]+)\)", part) or
+             re.fullmatch(r"(.*?) from (-?[\d.]+)(?: °C)?(?: up)?", part))
+        if not m:
+            raise ValueError("%s: cannot read the piece %r" % (curve, part))
+        g = m.groups()
+        lo, hi = (None, g[1]) if len(g) == 2 and (" < " in part or " below " in part) else \
+            ((g[1], g[2]) if len(g) == 3 else (g[1], None))
+        coefs, _ = poly(g[0].replace("·", "·"), var)
+        parts.append((lo, hi, coefs))
+    items = []
+    for i, (lo, hi, coefs) in enumerate(parts):
+        nxt = parts[i + 1][0] if i + 1 < len(parts) else None
+        if hi is not None and nxt is not None and F(num(hi)) != F(num(nxt)):
+            raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
+        items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
+    return _given(b, curve, items, "%s: %s" % (curve, clean(text)))
+
+
+def marks(b):
+    """The descriptor's off-chart marks as statements: each marked cell one
+    constant piece of the mark's value, no breakpoint."""
+    desc = b.descriptor
+    for m in desc.marks:
+        for x in m["slots"]:
+            _mark_cell(b, desc.curve(m["band"], x), m["value"], "band %d, slot %d: the constant %s at every "
+                       "temperature" % (m["band"], x, m["value"]))
+
+
+def weight_curve(desc, band, lb):
+    """The curve of a band's weight row."""
+    return desc.curve(band, weight_slot(desc, str(lb)))
+
+
+# --- breakpoint bullets ----------------------------------------------------------------
+
+def _slots_named(desc, text):
+    """ "slots 8, 9 and 11 to 16", "slot 10" -> [slots]."""
+    return slot_list(re.sub(r"^\s*slots?\s+", "", text))
+
+
+def breakpoint_bullets(b, text):
+    """Breakpoints written per band as bullets: "- Band 0 (all: −50, …, 45).
+    Every curve [but slots 4 and 16]: −50, …, 10. Further: slots 0 to 2: 20,
+    25; slot 3: 20, 30; slots 0 and 1 none. Slot 4 uses …; slot 16 uses …
+    (…)." ("all: as band 8000" takes that band's list). A curve has the
+    common breakpoints and its further ones, or the list it uses instead;
+    every slot is named once and the band's curves together have exactly its
+    listed breakpoints. One shape statement per curve of a band the chart
+    holds; returns {curve: breakpoints} of every band."""
+    desc = b.descriptor
+    out, alls = {}, {}
+    for line in clean(text).split("\n"):
+        m = re.fullmatch(r"\s*- [Bb]and (\d+) \(all: (.*?)\)\. (.*)", line)
+        if not m:
+            continue
+        band = int(m.group(1))
+        same = re.fullmatch(r"as band (\d+)", m.group(2))
+        alls[band] = alls[int(same.group(1))] if same else breakpoint_rule(m.group(2))
+        rest = m.group(3)
+        m = re.match(r"Every curve(?: but (slots? [\d\s,and]+?))?: (.*?)\. Further: (.*?)\.(?: (.*))?$", rest)
+        if not m:
+            raise ValueError("band %d: %r" % (band, rest))
+        own = {}
+        for part in re.split(r";\s*", m.group(4) or ""):
+            part = part.strip().rstrip(".")
+            if not part:
+                continue
+            u = re.fullmatch(r"[Ss]lots? ([\d\s,and]+?) (?:alone )?uses (.*?)(?: \(.*\))?", part)
+            for x in slot_list(u.group(1)):
+                own[x] = breakpoint_rule(u.group(2))
+        but = _slots_named(desc, m.group(1)) if m.group(1) else []
+        if sorted(but) != sorted(own):
+            raise ValueError("band %d: slots %s have lists of their own, %s are excepted" % (band, sorted(own), but))
+        common = breakpoint_rule(m.group(2))
+        got = dict(own)
+        for part in re.split(r";\s*", m.group(3)):
+            f = re.fullmatch(r"\s*(slots? [\d\s,and to]+?)(?::\s*|\s+)(none|[-\d.,\s]+)\s*", part)
+            if not f:
+                raise ValueError("band %d: %r" % (band, part))
+            extra = [] if f.group(2) == "none" else breakpoint_rule(f.group(2))
+            for x in _slots_named(desc, f.group(1)):
+                if x in got:
+                    raise ValueError("band %d: slot %d named twice" % (band, x))
+                got[x] = [dec(v) for v in sorted({F(v) for v in common + extra})]
+        if sorted(got) != desc.slots:
+            raise ValueError("band %d: breakpoints for slots %s" % (band, sorted(got)))
+        union = sorted({F(v) for bp in got.values() for v in bp})
+        if union != [F(v) for v in alls[band]]:
+            raise ValueError("band %d: the curves' breakpoints %s, the band's %s" % (
+                band, [dec(v) for v in union], alls[band]))
+        for x in desc.slots:
+            c = desc.curve(band, x)
+            out[c] = got[x]
+            if band in desc.bands:
+                _shape(b, c, got[x], "band %d, slot %d: breakpoints %s%s" % (
+                    band, x, ", ".join(got[x]), " (its own list)" if x in own else ""))
+    if not alls:
+        raise KeyError("no breakpoint bullets")
+    return out
+
+
+# --- weight order, one place per row or "A below B" lists ---------------------------------
+
+def _band_of(cell):
+    """ "2000", "low, 5000", "both, 6000" -> 2000, 5000, 6000."""
+    return int(re.findall(r"\d+", clean(cell))[-1])
+
+
+def _place(b, band, light, heavy, onset, end, hi, src, places, gap=None):
+    tol = _half_unit(onset)
+    top = dec(F(end) - F(_half_unit(end))) if end else hi
+    places.append((band, light, heavy, onset, end, tol))
+    b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+          lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True,
+                                                 "gap": gap or tol}])
+
+
+def _complete_order(b, places, lo, hi, interpretation, free=()):
+    """Every other neighbouring pair of each band keeps its order on [lo, hi]
+    (the listed ones up to their onset; `free`: (band, heavy, light, from, to)
+    stretches where a pair may cross)."""
+    desc = b.descriptor
+    for band in desc.bands:
+        pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
+        here = [p for p in places if p[0] == band and [p[2], p[1]] in pairs]
+        exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
+        exc += [{"pair": [h, l], "from": f, "to": t} for bd, h, l, f, t in free if bd == band]
+        tol = max([F(t) for *_, t in here] + [F(0)])
+        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+                   "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
+                       band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
+        if interpretation:
+            st["interpretation"] = interpretation
+
+
+def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
+    """Places where a lighter row lies above a heavier one, one per table
+    row: a band column ("2000", "low, 5000"), the rows either in two columns
+    ("Lighter row (lb)", "Above the heavier row (lb)") or in one ("35450 over
+    35650"), the onset ("From (°C)", "Above (°C)": "−38.34 (to −31.66)" with
+    an end) and optional differences lighter less heavier ("At 30 °C": "4", a
+    dash where the lighter row is not higher). The rows need not be
+    neighbours. Returns the places (band, lighter, heavier, onset, end)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    co = next(i for i, h in enumerate(header) if re.match(r"(from|above) \(°c\)", clean(h).lower()))
+    two = any("lighter row (lb)" == clean(h).lower() for h in header)
+    diffs = [(i, num(re.fullmatch(r"At (-?[\d.]+) °C", clean(h)).group(1))) for i, h in enumerate(header)
+             if re.fullmatch(r"At (-?[\d.]+) °C", clean(h))]
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        if two:
+            light = desc.curve(band, weight_slot(desc, r[column(header, "lighter")]))
+            heavy = desc.curve(band, weight_slot(desc, r[column(header, "heavier")]))
+        else:
+            light, heavy = _row_pair(desc, band, clean(r[column(header, "over")]) + " lb")
+        m = re.fullmatch(r"(-?[\d.]+)(?: \(to (-?[\d.]+)\))?", clean(r[co]))
+        onset, end = num(m.group(1)), (num(m.group(2)) if m.group(2) else None)
+        src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
+        _place(b, band, light, heavy, onset, end, hi, src, places)
+        for i, x in diffs:
+            if clean(r[i]) in _ABSENT:
+                continue
+            b.add("combo", "%s.excess.%s.%s.t%s" % (_pre(b), light, heavy, x), src,
+                  terms=[{"curve": light, "x": x, "weight": "1"}, {"curve": heavy, "x": x, "weight": "-1"}],
+                  value=num(r[i]), tol=dec(2 * F(desc.tol("value"))))
+    if complete:
+        _complete_order(b, places, lo, hi, interpretation)
+    return [p[:5] for p in places]
+
+
+def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
+    """Per band, heavier rows that fall below the next lighter row, apart by
+    ";": "35450 below 35000 lb above 35 °C", "28000 below 27000 and 22000
+    below 21000 above 56 °C": each pair equal at that temperature and the
+    lighter row strictly above from there to hi; every other neighbouring
+    pair keeps its order on [lo, hi] (the listed ones up to their onset, the
+    `free` stretches excepted). Returns the places."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    cl = next(i for i, h in enumerate(header) if i != cb and "below" in h.lower())
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        for part in clean(r[cl]).split(";"):
+            part = part.strip()
+            if not part or part.startswith("none"):
+                continue
+            onset = num(re.search(r"above (-?[\d.]+) °C", part).group(1))
+            for hv, lt in re.findall(r"(\d+) below (\d+)", part):
+                heavy, light = (desc.curve(band, weight_slot(desc, w)) for w in (hv, lt))
+                src = "band %d: %s" % (band, part)
+                _place(b, band, light, heavy, onset, None, hi, src, places)
+                b.add("meet", "%s.meet.%s.%s" % (_pre(b), light, heavy), src, a=light, b=heavy, x=onset,
+                      tol=dec(2 * F(desc.tol("value"))))
+    _complete_order(b, places, lo, hi, interpretation, free)
+    return [p[:5] for p in places]

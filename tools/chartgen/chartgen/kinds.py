@@ -907,8 +907,12 @@ def inversion(tab, s):
 
 @kind("value_extent")
 def value_extent(tab, s):
-    """The least and the greatest value of the curves on [lo, hi], exactly."""
+    """The least and the greatest value of the curves on [lo, hi], exactly
+    (lo = hi: at that one temperature)."""
     mn = mx = None
+    if F(s["lo"]) == F(s["hi"]):
+        vals = [tab(c, F(s["lo"])) for c in s["curves"]]
+        mn, mx = min(vals), max(vals)
     for c in s["curves"]:
         for a, b in subintervals(tab, [c], F(s["lo"]), F(s["hi"])):
             e = extremes(tab.piece(c, (a + b) / 2), a, b)

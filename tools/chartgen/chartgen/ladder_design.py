@@ -20,6 +20,9 @@ is solved again.
 Nothing here knows a chart: the catalogue gives the statements, the
 descriptor the bands, rows and grids, `Plan` what the catalogue leaves to
 the design (the grids of the unknowns, margins)."""
+import hashlib
+import json
+import os
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, kinds, verify
@@ -336,12 +339,19 @@ class _Band:
                 b = bp[i] if i < len(bp) else plan.reach
                 for x in (() if "slopes" in skip else (a, b)):  # rising, and never level
                     m.add(self.slope(c, i, x), float(plan.c1_step))
-        for s in ([] if "ends" in skip else _statements(chart, "end_slope_range")):
-            lo, hi = (F(x) for x in s["ends"])
-            for c in set(s["curves"]) & own:
-                for i in (0, len(chart.shapes[c])):
-                    if self.var[(c, i)] is not None:
-                        m.add({self.var[(c, i)][1]: plan.c1_step}, float(lo), float(hi))
+        for s in ([] if "ends" in skip else _statements(chart, "end_slope_rule")):
+            if "slope" not in s:
+                continue
+            lo, hi = (F(x) for x in s["slope"])
+            for c in set(s["curves"]) & own - set(s.get("except", [])):
+                i = 0 if s["end"] == "first" else len(chart.shapes[c])
+                if self.var[(c, i)] is not None:
+                    m.add({self.var[(c, i)][1]: plan.c1_step}, float(lo), float(hi))
+        for s in _statements(chart, "end_slope"):  # an end piece's slope, stated or chosen
+            if s["curve"] in own:
+                i = 0 if s["end"] == "first" else len(chart.shapes[s["curve"]])
+                if self.var[(s["curve"], i)] is not None:
+                    m.add({self.var[(s["curve"], i)][1]: plan.c1_step}, float(F(s["slope"])), float(F(s["slope"])))
         for s in ([] if "orders" in skip else _statements(chart, "order")):
             if not ({s["upper"], s["lower"]} & own) or not self.known(s["upper"], s["lower"]):
                 continue
@@ -383,7 +393,7 @@ class _Band:
                        self.bend.items()), key=lambda t: -t[0]), x
 
     def solve(self):
-        x = self.m.solve(time_limit=300, gap=0.001, presolve=False)
+        x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
         out = {}
@@ -450,8 +460,18 @@ def design(cat, plan=None):
 def _bands(chart, plan, bands, quads, done, base):
     """Each band in turn: the relaxation chooses the bends (the surest first,
     each listed squared term on the piece likeliest to take it), then the
-    integer program finds the coefficients with those bends."""
+    integer program finds the coefficients with those bends. With
+    ZARN_LADDER_KEEP naming a file, the bands designed are kept there and
+    taken again by the next run while their statements are the same."""
+    keep = os.environ.get("ZARN_LADDER_KEEP")
+    kept = json.load(open(keep)) if keep and os.path.exists(keep) else {}
     for band in bands:
+        key = "%s/%s" % (chart.desc.chart, band)
+        if key in kept and kept[key]["statements"] == _digest(chart, band):
+            done.update({c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
+                         for c, (bp, pcs) in kept[key]["curves"].items()})
+            continue
+        print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
         if count:
@@ -462,11 +482,23 @@ def _bands(chart, plan, bands, quads, done, base):
             for e in examples:
                 best = max((r for r in ranked if r[1] not in forced), key=lambda r: (r[2] == e, r[0]))
                 forced[best[1]] = e
-            for sure, key, c2 in ranked:
+            for sure, piece, c2 in ranked:
                 if len(forced) >= count:
                     break
-                if key not in forced:
-                    forced[key] = c2 if c2 in plan.c2_rule or -c2 in plan.c2_rule else plan.c2_rule[0]
+                if piece not in forced:
+                    forced[piece] = c2 if c2 in plan.c2_rule or -c2 in plan.c2_rule else plan.c2_rule[0]
         b = _Band(chart, plan, band, quads[band], done, base, forced=forced)
         b.build()
-        done.update(b.solve())
+        got = b.solve()
+        done.update(got)
+        if keep:
+            kept[key] = {"statements": _digest(chart, band), "curves": {
+                c: ([str(x) for x in bp], [[str(v) for v in p] for p in pcs]) for c, (bp, pcs) in got.items()}}
+            json.dump(kept, open(keep, "w"))
+
+
+def _digest(chart, band):
+    """What a band's design depends on: the statements, the bands below it, the fixed pieces."""
+    fixed = {"%s/%s" % (c, i): [str(v) for v in p] for c, pcs in chart.fixed.items() for i, p in pcs.items()}
+    h = hashlib.sha256(json.dumps([chart.cat["statements"], fixed], sort_keys=True).encode())
+    return h.hexdigest() + "/%s" % band

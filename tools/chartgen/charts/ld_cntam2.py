@@ -73,10 +73,11 @@ def _spacing(b, desc, t):
     share1516 = _re(r"Slot 16 lies below slot 15 by ([\d.]+) to ([\d.]+) times the mean step, ([\d.]+) on average",
                     t).groups()
     close = "0.02"  # "agree closely": each within 2 % of their mean (band 0 at 15 degC: within 0.4 %)
+    odd = {(bd, s): (x0, x1) for _, bd, s, x0, x1, _, _ in _outliers(t)}
     for band in desc.bands:
         c = {s: desc.curve(band, s) for s in desc.slots}
 
-        def within(sid, upper, lower, a, z, source, interpretation=None):
+        def within(sid, upper, lower, a, z, source, interpretation=None, spans=((lo, hi),)):
             # upper - lower between a and z times the mean step (c3 - c15) / 12, in whole weights:
             # 12 q (upper - lower) - p (c3 - c15) >= 0 for a bound p / q
             for bound, sign, word in ((a, 1, "min"), (z, -1, "max")):
@@ -85,13 +86,20 @@ def _spacing(b, desc, t):
                 terms = [{"curve": upper, "weight": str(w)}, {"curve": lower, "weight": str(-w)},
                          {"curve": c[3], "weight": str(-v)}, {"curve": c[15], "weight": str(v)}]
                 extra = {"interpretation": interpretation} if interpretation else {}
-                b.add("combo_range", "%s.spacing.b%05d.%s.%s" % (desc.chart, band, sid, word),
-                      "band %d: %s (%s)" % (band, source, "at least %s" % bound if sign > 0 else "at most %s" % bound),
-                      terms=terms, lo=lo, hi=hi, min="0", **extra)
+                for k, (a0, a1) in enumerate(spans):
+                    b.add("combo_range", "%s.spacing.b%05d.%s.%s%s" % (desc.chart, band, sid, word,
+                                                                       ".%d" % k if len(spans) > 1 else ""),
+                          "band %d: %s (%s)%s" % (band, source, "at least %s" % bound if sign > 0 else "at most %s" %
+                                                  bound, ", %s to %s degC" % (a0, a1) if len(spans) > 1 else ""),
+                          terms=terms, lo=a0, hi=a1, min="0", **extra)
         for s in range(3, 15):
+            near = [odd[(band, k)] for k in (s, s + 1) if (band, k) in odd]
+            spans = ((lo, near[0][0]), (near[0][1], hi)) if near else ((lo, hi),)
             within("d%02d" % s, c[s], c[s + 1], ad.dec(1 - ad.F(close)), ad.dec(1 + ad.F(close)),
                    "slot %d lies one 1000-lb step above slot %d" % (s, s + 1),
-                   "the twelve differences agree closely: each within 2 % of their mean")
+                   "the twelve differences agree closely: each within 2 % of their mean, but over the two listed "
+                   "pieces 'far outside the rest', whose bend takes their row away from its neighbours" if near else
+                   "the twelve differences agree closely: each within 2 % of their mean", spans)
         within("d01", c[1], c[2], share12[0], share12[1], "slot 1 lies %s to %s of the step above slot 2" % share12)
         within("d02", c[2], c[3], share23[0], share23[1], "slot 2 lies %s to %s of the step above slot 3" % share23)
         within("d15", c[15], c[16], share1516[0], share1516[1],
@@ -104,6 +112,10 @@ def _pieces(b, desc, lower, t, own):
     m = _re(r"about one piece in (\w+) of the low chart and one in (\w+) of the high chart is quadratic", t)
     b.add("census", "%s.census.degrees" % desc.chart, "linear and quadratic pieces only", curves=own, max_degree=2)
     b.add("ends_linear", "%s.ends_linear" % desc.chart, "the two end pieces of every slot are linear", curves=own)
+    slopes = _re(r"linear, with slopes between ([\d.]+) and ([\d.]+) ft per °C", t).groups()
+    for end in ("first", "last"):
+        b.add("end_slope_rule", "%s.end_slopes.%s" % (desc.chart, end), "the %s piece of every slot slopes between "
+              "%s and %s ft per degC" % ((end,) + slopes), curves=own, end=end, slope=list(slopes))
     b.add("constant_pieces", "%s.no_constants" % desc.chart, "no constant pieces, no constant floor", curves=own, at=[])
     b.add("precision", "%s.precision" % desc.chart, "short decimal constants: intercepts up to three decimals, "
           "slopes up to six, squared terms two", curves=own,
@@ -144,7 +156,6 @@ def _pieces(b, desc, lower, t, own):
           interpretation="'about one in %d': the nearest whole count of the chart's %d pieces" % (n, total))
     if desc.chart == UPPER:
         both = _curves(lower) + own
-        slopes = _re(r"linear, with slopes between ([\d.]+) and ([\d.]+) ft per °C", t).groups()
         b.add("end_slope_range", "ld_cntam2.end_slopes", "end pieces slope between %s and %s ft per degC" % slopes,
               curves=both, ends=list(slopes), interpretation="the least and the greatest end slope are these")
         c1 = re.findall(r"\d+\.\d{6}", _re(r"a few with six, such as ([^)]*)\)", t).group(1))
@@ -274,4 +285,11 @@ def generate(cat):
             cat["statements"].append({"id": s["id"] + ".row", "kind": "value", "source": s["source"],
                                       "curve": desc.curve(int(s["inputs"]["Band"]), slot),
                                       "x": s["inputs"]["OATDegC"], "value": s["value"], "tol": s["tol"]})
+    # the pair's least end slope is reached in the lower chart (its lightest row at band 0, coldest), the
+    # greatest in the upper (its heaviest row at the top band, warmest): design choices, held as pins
+    lo, hi = next(x["slope"] for x in cat["statements"] if x["kind"] == "end_slope_rule")
+    curve, end, slope = (desc.curve(desc.bands[0], desc.slots[-1]), "first", lo) if cat["chart"] == LOWER else \
+        (desc.curve(desc.bands[-1], desc.slots[0]), "last", hi)
+    cat["statements"].append({"id": "design.reach", "kind": "end_slope", "source": "design", "curve": curve,
+                              "end": end, "slope": slope})
     return ladder_design.design(cat)

@@ -1,11 +1,13 @@
 """Dry V1, flaps 12: the tabular statements of its data sheet through the
-sheet adapters (the prose is still to come)."""
+sheet adapters and its prose as statements of the generic kinds."""
 import re
 
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
+
+from charts import prose as P
 
 DESC = descriptor.load("v1_f12")
 
@@ -22,4 +24,201 @@ def build(doc):
     if len(places) != stated:
         raise ValueError("%d stretches listed, %d stated" % (len(places), stated))
     ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
+    prose(b, t, places)
     return b.cat
+
+
+NUM = P.NUM
+
+
+def prose(b, t, places):
+    """The structure, knot, end-piece, range and weight-order sentences of the sheet."""
+    desc, pre = b.descriptor, "v1_f12"
+    allc = P.every(desc)
+    st = P.sentence(t, "255 rows, all set")
+    P.degree_totals(b, pre + ".degrees", st)
+    n = P.grab(st, r"(\d+) pieces: (\d+) constant, (\d+) linear, (\d+) quadratic, (\d+) cubic, (\d+) quartic")
+    few, most = P.grab(st, r"A row has (\d+) to (\d+) pieces")
+    b.add("count_ranges", pre + ".pieces_per_row", "a row has %s to %s pieces" % (few, most),
+          groups=[[c] for c in allc], ranges={"pieces": [int(few), int(most)]})
+    bb, rr = P.grab(st, r"row of %s pieces is band (\d+), row (\d+)" % most)
+    b1, r1, v1 = P.grab(st, r"row of a single piece is band (\d+), row (\d+) \((\d+) kt")
+    one = desc.curve(int(b1), int(r1))
+    b.add("curve_frames", pre + ".frames.extremes", "band %s, row %s: %s pieces; band %s, row %s: one piece" % (
+        bb, rr, most, b1, r1), frames=[[desc.curve(int(bb), int(rr)), None, None, int(most)], [one, None, None, 1]])
+    b.add("end_slope", pre + ".end.%s" % one, "band %s, row %s: %s kt at every temperature" % (b1, r1, v1),
+          curve=one, end="last", slope="0")
+    # breakpoints: the chart's union, and the pieces ending off the 5-degree grid
+    bpt = P.sentence(t, "Breakpoints (Table 1)")
+    g0, g1 = P.grab(bpt, r"every multiple of 5 °C from (-?\d+) to (-?\d+)")
+    odd = P.numbers(P.grab(bpt, r"plus ([\d, and]+) °C")[0])
+    union = [str(x) for x in range(int(g0), int(g1) + 1, 5)] + odd
+    b.add("census", pre + ".bp_union", "%s breakpoints: every multiple of 5 from %s to %s and %s" % (
+        len(union), g0, g1, ", ".join(odd)), curves=allc, bp_union=sorted(union, key=float))
+    w1, w2, wq = P.grab(bpt, r"are (\d+) or (\d+) °C wide, or (\d+) °C for a quadratic")
+    rules = []
+    for x in odd:
+        rules.append({"select": {"hi": x, "width": wq}, "degrees": [2]})
+        rules.append({"select": {"hi": x, "not": {"width": wq}, "start": {"below": str(int(x) - int(w2))}},
+                      "degrees": []})
+    b.add("placement", pre + ".odd_ends", "pieces ending at %s degC are %s or %s degC wide, or %s for a quadratic" % (
+        ", ".join(odd), w1, w2, wq), curves=allc, rules=rules)
+    # the knots
+    kn = P.sentence(t, "Knots:")
+    tol = P.grab(kn, r"to within ([\d.]+) kt")[0]
+    P.knots(b, pre, tol)
+    quad = P.sentence(t, "A quadratic piece spans")
+    q10, q15, q7 = P.grab(quad, r"spans 10 °C \((\d+) pieces\), 15 °C \((\d+)\) or 7 °C \((\d+):")
+    listed = []
+    for band, rows, lo, hi in re.findall(r"band (\d+), rows? ([\d and]+?), from (\d+) to (\d+) °C", P.plain(quad)):
+        listed += [[c, lo] for c in P.rows(desc, int(band), rows)]
+    if len(listed) != int(q7):
+        raise ValueError("%d seven-degree quadratics listed, %s stated" % (len(listed), q7))
+    b.add("form_counts", pre + ".quadratic_spans", "quadratic pieces: %s over 10 degC, %s over 15, %s over 7" % (
+        q10, q15, q7), curves=allc, complete=True, forms=[
+        {"degree": 2, "span": "10", "count": int(q10)}, {"degree": 2, "span": "15", "count": int(q15)},
+        {"degree": 2, "span": "7", "count": int(q7)}])
+    b.add("placement", pre + ".quadratics_7", "the 7-degree quadratics: " + ", ".join("%s from %s" % tuple(x) for x in listed),
+          curves=allc, rules=[{"select": {"width": "7"}, "degrees": [], "listed": {"pieces": listed, "degrees": [2]}}])
+    cub = P.sentence(t, "A cubic piece spans")
+    span3, c3, k3p, k3m = P.grab(cub, r"spans (\d+) °C .*c3 = ([\d.]+) \((\d+) pieces\) or -[\d.]+ \((\d+)\)")
+    b.add("form_counts", pre + ".cubics", "cubic pieces over %s degC: %s with c3 = %s, %s with c3 = -%s" % (
+        span3, k3p, c3, k3m, c3), curves=allc, complete=True, forms=[
+        {"degree": 3, "span": span3, "match": {"c3": c3}, "count": int(k3p)},
+        {"degree": 3, "span": span3, "match": {"c3": "-" + c3}, "count": int(k3m)}])
+    dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
+                    r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
+    P.dip(b, pre, *dip)
+    where = P.sentence(t, "Where the cubic pieces lie")
+    pieces = []
+    for entry in where.split("°C): ", 1)[1].rstrip(".").split("; "):
+        bands, rest = entry.split(": ")
+        for band in re.findall(r"\d+", bands):
+            for rows, lo, hi in re.findall(r"((?:\d+(?:, | and ))*\d+), (-?\d+) to (-?\d+)", rest):
+                pieces += [[c, lo] for c in P.rows(desc, int(band), rows)]
+    if len(pieces) != int(n[4]):
+        raise ValueError("%d cubic places, %s cubic pieces" % (len(pieces), n[4]))
+    b.add("degree_places", pre + ".cubic_places", "where the cubic pieces lie", curves=allc, degree=3, pieces=pieces)
+    sl = P.sentence(t, "Linear slopes:")
+    forms = [{"degree": 1, "match": {"c1": k}, "count": int(m)}
+             for k, m in re.findall(NUM + r"(?: kt per °C)? \((\d+)(?: pieces)?\)", P.plain(sl))]
+    if sum(f["count"] for f in forms) != int(n[2]):
+        raise ValueError("the slopes do not add up to %s" % n[2])
+    b.add("form_counts", pre + ".slopes", "linear pieces by slope: " + ", ".join(
+        "%d of %s" % (f["count"], f["match"]["c1"]) for f in forms), curves=allc, complete=True, forms=forms)
+    co = P.sentence(t, "Coefficients are short decimals")
+    big, places_n = P.grab(co, r"within ([\d.]+) kt \((\d+) places\)")
+    b.add("step_census", pre + ".steps", "neighbouring pieces meet within %s kt, %s places not exactly, no larger step" % (
+        big, places_n), curves=allc, bins=[{"above": "0", "to": big, "count": int(places_n)},
+                                          {"above": big, "count": 0}],
+          interpretation="a place is a breakpoint where the two pieces do not give one value")
+    # end pieces
+    ends = P.sentence(t, "End pieces:")
+    n_first, cold_slope, cold_bp = P.grab(ends, r"in (\d+) rows it is linear below (-\d+) °C, .*\(c1 = (-[\d.]+)\)")[0:1] + \
+        (P.grab(ends, r"\(c1 = (-[\d.]+)\)")[0], P.grab(ends, r"linear below (-\d+) °C")[0])
+    cold_text = P.grab(ends, r"\(c1 = -[\d.]+\): (.*?)\. The last piece")[0]
+    cold = []
+    for band, rows in re.findall(r"band (\d+) rows? ([\d, and]+?)(?=, band|$)", cold_text):
+        cold += P.rows(desc, int(band), rows)
+    if len(cold) != int(n_first):
+        raise ValueError("%d sloped first pieces listed, %s stated" % (len(cold), n_first))
+    b.add("census", pre + ".cold_sloped", "exactly the %s listed rows begin with a line" % n_first,
+          curves=allc, cold_sloped=cold)
+    b.add("form_counts", pre + ".cold_lines", "the sloped first pieces end at %s degC with c1 = %s" % (cold_bp, cold_slope),
+          curves=allc, forms=[{"degree": 1, "lo": None, "hi": cold_bp, "match": {"c1": cold_slope},
+                               "count": int(n_first)}])
+    last = P.plain(ends[ends.index("The last piece"):])
+    n_const, n_lin = P.grab(last, r"constant in (\d+) rows and linear in (\d+)")
+    rising_text, falling_text = last.split("or falling with temperature")
+    hot = {"0": int(n_const)}
+    for k, m in re.findall(r"(\d+(?:\.\d+)?)(?: kt per °C)? \((\d+)", rising_text):
+        hot[k] = int(m)
+    for band, rows, x in re.findall(r"band (\d+), rows? ([\d and]+?), from (\d+) °C", rising_text):
+        for c in P.rows(desc, int(band), rows):
+            k = [s for s, sub in re.findall(r"(\d+(?:\.\d+)?)(?: kt per °C)? \(\d+: ([^)]*)\)", rising_text)
+                 if "band %s, row" % band in sub][0]
+            b.add("end_slope", pre + ".end.%s" % c, "band %s: %s rises by %s kt per degC from %s degC" % (band, c, k, x),
+                  curve=c, end="last", slope=k, bp=x)
+    P.falling_ends(b, pre, falling_text, hot)
+    if sum(hot.values()) != len(allc) or sum(hot.values()) - int(n_const) != int(n_lin):
+        raise ValueError("last pieces %s" % hot)
+    b.add("census", pre + ".last_slopes", "last pieces: %s constant, the others linear by slope" % n_const,
+          curves=allc, hot_slopes=hot)
+    # the heaviest rows at the top of the chart
+    top = P.sentence(t, "Heaviest rows flat")
+    for band, row, v, x in re.findall(r"band (\d+), row (\d+) is (\d+) kt from (-\d+) °C upward", P.plain(top)):
+        c = desc.curve(int(band), int(row))
+        b.add("end_piece", pre + ".end.%s" % c, "band %s, row %s: %s kt from %s degC upward" % (band, row, v, x),
+              curve=c, applies="T>=%s" % x, coefs={"c0": v})
+    band, row, k, x = P.grab(top, r"band (\d+), row \d+ is \d+ kt from -\d+ °C upward while row (\d+) rises by "
+                                  r"([\d.]+) kt per °C from (-\d+) °C")
+    c = desc.curve(int(band), int(row))
+    b.add("end_slope", pre + ".end.%s" % c, "band %s, row %s rises by %s kt per degC from %s degC" % (band, row, k, x),
+          curve=c, end="last", slope=k, bp=x)
+    # range
+    rg = P.sentence(t, "Range:")
+    lo, hi, vmin, bmin, rmin, xmin, vmax, bmax, rmax, xmax = P.grab(
+        rg, r"from (-\d+) to \+(\d+) °C every row value lies between (\d+) kt \(band (\d+), row (\d+), at (\d+) °C\) "
+            r"and (\d+) kt \(band (\d+), row (\d+), at (\d+) °C\)")
+    b.add("value_extent", pre + ".extent", "every row between %s and %s kt from %s to %s degC" % (vmin, vmax, lo, hi),
+          curves=allc, lo=lo, hi=hi, min=vmin, max=vmax)
+    P.value(b, desc.curve(int(bmin), int(rmin)), xmin, vmin, "band %s, row %s at %s degC: %s, the lowest" % (bmin, rmin, xmin, vmin))
+    P.value(b, desc.curve(int(bmax), int(rmax)), xmax, vmax, "band %s, row %s at %s degC: %s, the highest" % (bmax, rmax, xmax, vmax))
+    # rows against the next heavier row: the small excesses
+    wo = P.sentence(t, "Rows that do not fall with weight")
+    small = P.grab(wo, r"exceeds the next heavier one by at most ([\d.]+\d) kt")[0]
+    big = {(p[1], p[2]): p for p in places}
+    for band in desc.bands:
+        rows = P.band(desc, band)
+        for heavy, light in zip(rows, rows[1:]):
+            p = big.get((light, heavy))
+            spans = [("-50", "50")] if p is None else [("-50", p[3])] + ([(p[4], "50")] if p[4] is not None else [])
+            for k, (a, z) in enumerate(spans):
+                b.add("order", "%s.small_excess.%s.%d" % (pre, light, k),
+                      "band %d: %s at most %s kt above the next heavier row from %s to %s degC" % (
+                          band, light, small, a, z), upper=heavy, lower=light, lo=a, hi=z, margin="-" + small,
+                      interpretation="outside the stretches of Table 3")
+    eq = P.grab(wo, r"band (\d+), rows (\d+) to (\d+) all give (\d+) kt from (-?\d+) to (-?\d+) °C")
+    rows = [desc.curve(int(eq[0]), r) for r in range(int(eq[1]), int(eq[2]) + 1)]
+    b.add("pair_within", pre + ".equal_rows", "band %s, rows %s to %s all give %s kt from %s to %s degC" % eq,
+          pairs=[[a, z] for a, z in zip(rows, rows[1:])], lo=eq[4], hi=eq[5], max="0")
+    P.value(b, rows[0], eq[4], eq[3], "band %s, row %s: %s kt from %s degC" % (eq[0], eq[1], eq[3], eq[4]))
+    excesses(b, t)
+    edges(b, t)
+
+
+def excesses(b, t):
+    """Table 3's largest excess of each stretch, and the excesses in force at 15 degC."""
+    desc, pre = b.descriptor, "v1_f12"
+    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+    force = P.sentence(t, "At 15 °C four of these are in force")
+    band = None
+    for bd, light, heavy, d in re.findall(r"(?:band (\d+), )?row (\d+) over row (\d+) by (\d+) kt", force):
+        band = int(bd) if bd else band
+        cl, ch = desc.curve(band, int(light)), desc.curve(band, int(heavy))
+        b.add("combo", "%s.excess15.%s" % (pre, cl), "band %d at 15 degC: row %s over row %s by %s kt" % (
+            band, light, heavy, d), terms=[{"curve": cl, "x": "15", "weight": "1"}, {"curve": ch, "x": "15", "weight": "-1"}],
+            value=d, tol=desc.tol("value"))
+
+
+def edges(b, t):
+    """The edge cases: weights beyond the rows, the breakpoint sides, the end pieces below -50 degC."""
+    desc, pre = b.descriptor, "v1_f12"
+    ec = P.edge_cases(t)
+    P.weight_results(b, pre, ec)
+    for band, row, v1, x1, v2, x2 in re.findall(
+            r"band (\d+), row (\d+) gives (\d+(?:\.\d+)?) kt at (-?\d+(?:\.\d+)?) °C and (\d+(?:\.\d+)?) at (-?\d+) °C", ec):
+        c = desc.curve(int(band), int(row))
+        P.value(b, c, x1, v1, "band %s, row %s at %s degC: %s" % (band, row, x1, v1))
+        P.value(b, c, x2, v2, "band %s, row %s at %s degC: %s" % (band, row, x2, v2))
+    for band, row, v1, x, v2 in re.findall(r"band (\d+), row (\d+) gives (\d+(?:\.\d+)?) kt just below (-?\d+) °C and "
+                                           r"(\d+(?:\.\d+)?) at -?\d+ °C", ec):
+        c = desc.curve(int(band), int(row))
+        b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, row %s: %s just below %s degC, %s at it" % (
+            band, row, v1, x, v2), curve=c, x=x, below=v1, above=v2, tol="0.000005")
+    m = re.search(r"band (\d+), row (\d+) gives (\d+(?:\.\d+)?) kt \((\d+(?:\.\d+)?) - ([\d.]+)·T\)", ec)
+    if m:
+        P.value(b, desc.curve(int(m.group(1)), int(m.group(2))), "-60", m.group(3),
+                "band %s, row %s at -60 degC: %s" % m.groups()[:3])
+    for band, row, x, v in re.findall(r"band (\d+), row (\d+) at (-?\d+) °C gives (\d+(?:\.\d+)?) kt", ec):
+        P.value(b, desc.curve(int(band), int(row)), x, v, "band %s, row %s at %s degC: %s" % (band, row, x, v))

@@ -1,9 +1,14 @@
 """Dry V1, flaps 20: the tabular statements of its data sheet through the
-sheet adapters (the prose is still to come)."""
+sheet adapters, and its prose as statements of the generic kinds."""
+import re
+from fractions import Fraction as F
+
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
+
+from charts import prose as P
 
 DESC = descriptor.load("v1_f20")
 
@@ -20,4 +25,149 @@ def build(doc):
     ad.curve_values(b, ad.find(t, "T (°C)", "-60"), worked)
     ad.piece_bullets(b, t, "Second example:")
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
+    prose(b, t)
     return b.cat
+
+
+NUM = P.NUM
+
+
+def _signed(text):
+    """ "±0.33333, -0.66667, 2.43333" -> the values, a ± one both ways."""
+    out = []
+    for x in re.findall(r"[±-]?\d+(?:\.\d+)?", P.plain(text)):
+        out += [x[1:], "-" + x[1:]] if x.startswith("±") else [x]
+    return out
+
+
+def prose(b, t):
+    """Range, counts, end pieces, coefficients, joins, the ramps to a constant warm end, the flat heavy rows and
+    the examples."""
+    desc, pre = b.descriptor, "v1_f20"
+    allc = P.every(desc)
+    P.cells_and_pieces(b, pre, t)
+    first = P.sentence(t, "The first piece (below b1) is a constant")
+    k, where = P.grab(first, r"straight line of slope (-[\d.]+\d) kt per °C, .*?: (.*)\.$")
+    cold = []
+    for band, slots in re.findall(r"band (\d+) (slots? [\d, and]+?)(?=, band|$)", where):
+        cold += P.rows(desc, int(band), slots)
+    b.add("census", pre + ".cold_sloped", "exactly the listed %d curves begin with a line" % len(cold), curves=allc,
+          cold_sloped=cold)
+    b.add("form_counts", pre + ".cold_lines", "the sloped first pieces: slope %s below -50 degC" % k, curves=allc,
+          forms=[{"degree": 1, "lo": None, "hi": "-50", "match": {"c1": k}, "count": len(cold)}])
+    nl, nc = P.grab(P.sentence(t, "The last piece (from bn up)"), r"straight line in (\d+) curves and a constant in (\d+)")
+    b.add("placement", pre + ".last_pieces", "last pieces: %s lines, %s constants" % (nl, nc), curves=allc,
+          rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": int(nc), "1": int(nl)}}])
+    coefficients(b, t)
+    breakpoints(b, t)
+    flat(b, t)
+    examples(b, t)
+
+
+def coefficients(b, t):
+    desc, pre = b.descriptor, "v1_f20"
+    allc = P.every(desc)
+    co = P.plain(t[t.index("- Coefficients are decimal constants"):t.index("- Joins:")])
+    b.add("precision", pre + ".decimals", "c0 whole or to two decimals, c1 to five", curves=allc,
+          decimals={"c0": 2, "c1": 5})
+    c1 = P.grab(co, r"c1: (.*)\n")[0]
+    lo, hi = P.grab(c1, r"mostly multiples of 0\.1 between (-[\d.]+\d) and ([\d.]+\d)")
+    tenths = [ad.dec(F(x, 10)) for x in range(int(F(lo) * 10), int(F(hi) * 10) + 1) if x]
+    also = _signed(P.grab(c1, r"also (.*?), and values written")[0])
+    five = _signed(P.grab(c1, r"five decimals: ([^;\n]*)")[0])
+    every = sorted(set(tenths + also + five), key=F)
+    b.add("census", pre + ".slopes", "every straight piece of a listed slope: the tenths from %s to %s, %s, %s" % (
+        lo, hi, ", ".join(also), ", ".join(five)), curves=allc, slopes=every,
+          interpretation="the list of T terms holds for the straight pieces; their slopes are among them")
+    b.add("census", pre + ".c1_range", "the T terms of the curved pieces from %s to %s" % (every[0], every[-1]),
+          curves=allc, c1_range=[every[0], every[-1]],
+          interpretation="the list's least and greatest as bounds for the curved pieces")
+    c2 = _signed(P.grab(co, r"c2: mostly (.*?);?\n")[0].replace("also", ""))
+    c3 = _signed(P.grab(co, r"c3: (.*?)\.?\n")[0])
+    b.add("census", pre + ".curvature", "T-squared terms %s; cubic terms %s" % (", ".join(c2), ", ".join(c3)),
+          curves=allc, c2_set=sorted(set(c2), key=F), c3_set=sorted(set(c3), key=F))
+    joins = P.sentence(t, "Joins:")
+    tol = P.grab(joins, r"agree to within ([\d.]+\d) kt")[0]
+    b.add("census", pre + ".joins", "neighbouring pieces agree within %s kt at every breakpoint" % tol, curves=allc,
+          steps={"tol": tol, "listed": [], "listed_tol": "0"})
+
+
+def breakpoints(b, t):
+    desc, pre = b.descriptor, "v1_f20"
+    allc = P.every(desc)
+    bps = P.sentence(t, "Breakpoints: multiples of 5")
+    a, z, odd = P.grab(bps, r"multiples of 5 °C from (-\d+) to (\d+), plus five breakpoints off that grid: ([\d, and]+) °C")
+    odd = P.numbers(odd)
+    b.add("census", pre + ".bp_union", "breakpoints: multiples of 5 from %s to %s and %s" % (a, z, ", ".join(odd)),
+          curves=allc, bp_union=sorted([str(x) for x in range(int(a), int(z) + 1, 5)] + odd, key=float))
+    b.add("placement", pre + ".odd_breakpoints", "every off-grid breakpoint ends a ramp from the curve's last 5-degree "
+          "breakpoint, and the curve is constant above it", curves=allc, rules=[
+              {"select": {"hi": odd}, "degrees": [1]},
+              {"select": {"hi": odd, "not": {"position": "next_to_last"}}, "degrees": []},
+              {"select": {"lo": odd}, "degrees": [0]},
+              {"select": {"lo": odd, "not": {"position": "last"}}, "degrees": []}],
+          interpretation="the ramp is the piece before the last, the constant the last piece")
+    band, slot, poly, lo, hi, v = P.grab(bps, r"band (\d+) slot (\d+) is (\d+ \+ T) from (\d+) to (\d+) °C and (\d+) from")
+    c = desc.curve(int(band), int(slot))
+    b.add("piece_between", "%s.ramp.%s" % (pre, c), "band %s, slot %s: %s from %s to %s degC" % (band, slot, poly, lo, hi),
+          curve=c, lo=lo, hi=hi, coefs=P.poly(poly))
+    b.add("end_piece", "%s.end.%s" % (pre, c), "band %s, slot %s: %s from %s degC up" % (band, slot, v, hi), curve=c,
+          applies="T>=%s" % hi, coefs={"c0": v})
+
+
+def flat(b, t):
+    """The flat heavy rows, given in full."""
+    desc, pre = b.descriptor, "v1_f20"
+    fl = P.plain(t[t.index("- Flat heavy rows in the upper bands"):t.index("**Interfaces**")])
+    band, slot, v0, x0, poly, x1, v1 = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) below (-\d+) °C, (.*?) from "
+                                                  r"-\d+ to (-\d+) °C, and (\d+) from -\d+ °C up")
+    c = desc.curve(int(band), int(slot))
+    ad._given(b, c, [(x0, {0: v0}), (x1, {int(k[1]): v for k, v in P.poly(poly).items()}), (None, {0: v1})],
+              "band %s, slot %s" % (band, slot))
+    band, slot, v, a, z, poly, low, x = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) at every temperature except "
+                                                   r"from (-\d+) to (-\d+) °C, where it is (.*?) \(([\d.]+\d) at "
+                                                   r"(-[\d.]+\d) °C, its lowest point\)")
+    c = desc.curve(int(band), int(slot))
+    ad._given(b, c, [(a, {0: v}), (z, {int(k[1]): w for k, w in P.poly(poly).items()}), (None, {0: v})],
+              "band %s, slot %s" % (band, slot))
+    b.add("extreme_at", "%s.lowest.%s" % (pre, c), "band %s, slot %s: lowest %s kt at %s degC" % (band, slot, low, x),
+          curve=c, which="min", lo=a, hi=z, at=x, tol="0", value=low, value_tol="0.0005")
+    for band, slots, vals in re.findall(r"band (\d+), (slots? \d+ (?:and|to) \d+): (?:both )?([\d, and]+?) at every "
+                                        r"temperature", fl):
+        curves = P.rows(desc, int(band), slots)
+        vals = P.numbers(vals)
+        vals = vals * len(curves) if len(vals) == 1 else vals
+        for c, v in zip(curves, vals):
+            ad._given(b, c, [(None, {0: v})], "%s: %s kt at every temperature" % (c, v))
+
+
+def examples(b, t):
+    desc, pre = b.descriptor, "v1_f20"
+    ex = P.plain(t)
+    second = P.grab(ex, r"Second example: band (\d+), slot (\d+)")
+    line = P.grab(ex, r"(At -30 °C the curve gives [^\n]*)")[0]
+    for x, v in re.findall(r"[Aa]t (-?\d+) °C (?:the curve gives )?(\d+) kt", line):
+        P.value(b, desc.curve(int(second[0]), int(second[1])), x, v, "band %s, slot %s at %s degC: %s kt" % (
+            second[0], second[1], x, v))
+    band, x, s1, v1, s2, v2, w, v = P.grab(ex, r"in band (\d+) at (\d+) °C, slot (\d+) \(\d+ lb\) is (\d+) and slot (\d+) "
+                                               r"\(\d+ lb\) is (\d+)\. At `GrossWeightLb` = (\d+) lb, .* = (\d+) kt")
+    P.weight_value(b, pre, band, x, w, v)
+    ec = P.edge_cases(t)
+    band, slot, x, v, below = P.grab(ec, r"band (\d+), slot (\d+) at exactly (\d+) °C gives ([\d.]+\d) from the cubic "
+                                         r"piece, not the (\d+) of the piece below")
+    b.add("breakpoint", "%s.bp.b%s.s%s.t%s" % (pre, band, slot, x), "band %s, slot %s at %s degC: %s, %s below" % (
+        band, slot, x, v, below), curve=desc.curve(int(band), int(slot)), x=x, above=v, below=below, tol="0.0000005")
+    for band, x, body in re.findall(r"Band (\d+) at (-?\d+) °C gives (.*?)(?:\(|;|\.\n|\. )", ec):
+        for v, slot in re.findall(NUM + r" in slot (\d+)", body):
+            P.value(b, desc.curve(int(band), int(slot)), x, v, "band %s, slot %s at %s degC: %s kt" % (band, slot, x, v))
+    ramp = P.sentence(ec, "Ramps to a constant warm end:")
+    for band, slot, body in re.findall(r"band (\d+), slot (\d+) \(\d+ lb\) is (.*?)(?:;|\.$)", ramp):
+        c = desc.curve(int(band), int(slot))
+        P.values_at(b, c, body, "band %s, slot %s" % (band, slot))
+        v, x = P.grab(body, NUM + r" from " + NUM + r" °C up")
+        b.add("end_piece", "%s.end.%s" % (pre, c), "band %s, slot %s: %s kt from %s degC up" % (band, slot, v, x),
+              curve=c, applies="T>=%s" % x, coefs={"c0": v})
+    heavy = P.grab(ec, r"band (\d+) at any temperature gives .*?; at (\d+) lb `InterpWeight` gives " + NUM)
+    P.weight_value(b, pre, heavy[0], "15", heavy[1], heavy[2])
+    band, slot, body = P.grab(ec, r"Band (\d+), slot (\d+) \(\d+ lb\) is (\d+ at -50 °C.*?)\.\n")
+    P.values_at(b, desc.curve(int(band), int(slot)), body.replace(" and ", ", "), "band %s, slot %s" % (band, slot))

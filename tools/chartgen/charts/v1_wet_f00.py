@@ -1,9 +1,12 @@
 """Wet V1, flaps 0: the tabular statements of its data sheet through the
-sheet adapters (the prose is still to come)."""
+sheet adapters, and its prose as statements of the generic kinds
+(`v1_wet_f00_prose`)."""
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
+
+from charts import v1_wet_f00_prose as prose
 
 DESC = descriptor.load("v1_wet_f00")
 
@@ -14,4 +17,6 @@ def build(doc):
     ad.rows_table(b, ad.find(t, "slot", "16", caption="data held as code"))
     ad.census(b, ad.find(t, "band", "breakpoints", "pieces per slot", "highest degree"))
     ad.values(b, ad.find(t, "band", "values", caption="at 15 °C"))
+    ad.piece_bullets(b, t, "One slot in full")
+    prose.add(b, t)
     return b.cat

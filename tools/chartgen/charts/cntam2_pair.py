@@ -1,0 +1,76 @@
+"""Helpers of the flaps-0 slush-group chart pairs (a low chart of the bands 0
+to 6000 ft and a high chart of 6000 to 10000 ft, read from one data-sheet
+section): each chart states what the sheet says of its own bands (band 6000
+is the low chart's); what the sheet says of both charts together the high
+chart states, over its curves and the low chart's, which it shares."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.sheet import poly
+
+
+def pair(desc):
+    """(low descriptor, high descriptor) of the pair `desc` belongs to."""
+    lo = descriptor.load(desc.shared[0]) if desc.shared else desc
+    hi = desc if desc.shared else descriptor.load(re.sub(r"_lo$", "_hi", desc.chart))
+    return lo, hi
+
+
+def holds(b, band):
+    return int(band) in b.descriptor.bands
+
+
+def states_pair(b):
+    """True in the chart that states what the sheet says of both charts (the high one)."""
+    return bool(b.descriptor.shared)
+
+
+def all_curves(b):
+    lo, hi = pair(b.descriptor)
+    return lo.curves() + hi.curves()
+
+
+def bands(b):
+    lo, hi = pair(b.descriptor)
+    return lo.bands + hi.bands
+
+
+def coefs(text, var="T"):
+    """ "162 + 0.2 x T", "129 + 0.6·T" -> {"c0": "162", "c1": "0.2"}."""
+    c, _ = poly(ad._worded_powers(text, var), var)
+    return {"c%d" % k: v for k, v in sorted(c.items())}
+
+
+def curve(b, band, weight):
+    return b.descriptor.curve(int(band), ad.weight_slot(b.descriptor, str(weight)))
+
+
+def sid(b, *parts):
+    return ".".join([b.cat["chart"]] + [str(p) for p in parts])
+
+
+def ranges(b, lo, hi, mn, mx, source):
+    """Every curve of both charts within [mn, mx] on [lo, hi] (the high chart states it)."""
+    if not states_pair(b):
+        return
+    for c in all_curves(b):
+        b.add("range", sid(b, "range", c), "%s: %s" % (c, source), curve=c, lo=lo, hi=hi, min=mn, max=mx)
+
+
+def inverted(b, band, light, heavy, onset, source, hi):
+    """A lighter row strictly above the next heavier one from onset to hi, as the inversion tables state it."""
+    places = []
+    ad._place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
+    return places
+
+
+def against(b, chart, side, source, lo, hi, step="1", theirs=lambda band, slot: "b%05d.s%02d" % (band, slot)):
+    """Our own statement (the data sheet is silent): every curve of this
+    chart on `side` ("above" or "below", ties allowed) of the curve of the
+    same band and row of `chart`, at every step from lo to hi."""
+    desc = b.descriptor
+    pairs = [[desc.curve(band, s), theirs(band, s)] for band in desc.bands for s in desc.slots]
+    bound = {"max": "0"} if side == "above" else {"min": "0"}  # the other chart's curve less this one's
+    b.add("cross_between", sid(b, side, chart), source, chart=chart, curves=pairs, lo=lo, hi=hi, step=step,
+          origin="physical", **bound)

@@ -1,0 +1,135 @@
+"""Takeoff distance, flaps 0, slush group, bands 0 to 6000 ft (band 6000 also
+serves the high chart): the tables through the sheet adapters, the prose as
+statements of the generic kinds."""
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.sheet import section
+from charts import cntam2_pair as cp
+from charts.common import find
+
+DESC = descriptor.load("tofl_cntam2_f00_lo")
+HIGH = descriptor.load("tofl_cntam2_f00_hi")
+
+
+def build(doc):
+    t = section(doc, DESC.sections[0])
+    high = section(doc, HIGH.sections[0])
+    b = Builder.for_chart(DESC.chart)
+    c = DESC.curve
+    shapes = ad.breakpoint_bullets(b, t)
+    # band 6000 is this chart's; the high chart's sheet states it too
+    ad.same_breakpoints(HIGH, shapes, ad.breakpoint_bullets(Builder.for_chart(HIGH.chart), high), "the high chart")
+    ad.values(b, ad.find(t, "band (ft)", "35650", caption="15 °C"))
+    ad.values(b, ad.find(t, "slot", "weight (lb)", "°C", caption="Band 0"))
+    table = ad.find(t, "t range", "c0", caption="band 0")
+    ad.pieces(b, table, c(*ad.caption_curve(table[0])), shape=False)
+    ad.values(b, ad.find(high, "band (ft)", "35650", caption="15 °C"))
+    ad.values(b, ad.find(high, "slot", "weight (lb)", "°C", caption="Band 6000"))
+    inv = ad.find(t, "band", "lighter row", "from")
+    m = find(r"between (-?[\d.]+) and (-?[\d.]+) °C a lighter row lies above a heavier one", t)
+    window = (m.group(1), m.group(2))
+    places = ad.inversion_rows(b, inv, *window, complete=True,
+                               interpretation="the table lists every place where a lighter row lies above a heavier "
+                                              "one; every other neighbouring pair keeps its order")
+    # the high chart's sheet lists the places of band 6000 too: both lists must agree
+    theirs = ad.inversion_rows(Builder.for_chart(DESC.chart), ad.find(high, "band", "lighter row", "from"), *window)
+    shared = [p for p in places if p[0] in HIGH.shared_bands]
+    if sorted(shared) != sorted(p for p in theirs if p[0] in HIGH.shared_bands):
+        raise ValueError("band 6000: the two sheets list different places: %s, %s" % (shared, theirs))
+    prose(b, t, shapes)
+    cp.against(b, "tofl_f00_lo", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
+               "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
+    return b.cat
+
+
+def prose(b, t, shapes):
+    c = DESC.curve
+    curves = DESC.curves()
+    m = find(r"The chart holds (\d+) pieces: (\d+) quadratic, (\d+) linear and (\d+) cubic; none is constant", t)
+    n, q, lin, cub = (int(x) for x in m.groups())
+    m2 = find(r"\(n from (\d+) to (\d+)\)", t)
+    b.add("census", "%s.census.chart" % DESC.chart, "the chart: %d pieces, %d quadratic, %d linear, %d cubic, none "
+          "constant or above degree 3; 6 to 11 breakpoints a curve" % (n, q, lin, cub), curves=curves, pieces=n,
+          degrees={"0": 0, "1": lin, "2": q, "3": cub}, max_degree=3, bp_count=[int(m2.group(1)), int(m2.group(2))])
+    for end in ("first", "last"):
+        b.add("end_slope_rule", "%s.ends.%s" % (DESC.chart, end), "the %s piece of every curve is linear" % end,
+              curves=curves, end=end)
+    tol = find(r"Adjacent pieces agree within ([\d.]+) ft", t).group(1)
+    b.add("continuity", "%s.joins" % DESC.chart, "adjacent pieces agree within %s ft at every breakpoint" % tol,
+          curves=curves, tol=tol)
+    # the two cubic pieces and the dipping band-5000 piece, given in full
+    m = find(r"both for (-?\d+) ≤ T < (-?\d+): band (\d+), slot (\d+) \(\d+ lb\): ([^;]+); band (\d+), slot (\d+) "
+             r"\(\d+ lb\): ([^;]+?)\.(?:\s|$)", t.replace("−", "-"))
+    lo, hi = m.group(1), m.group(2)
+    for band, slot, text in ((m.group(3), m.group(4), m.group(5)), (m.group(6), m.group(7), m.group(8))):
+        _piece(b, c(int(band), int(slot)), lo, hi, text, "the cubic piece of band %s, slot %s" % (band, slot))
+    b.add("degree_places", "%s.cubics" % DESC.chart, "the two cubic pieces", curves=curves, degree=3,
+          pieces=[[c(int(m.group(3)), int(m.group(4))), lo], [c(int(m.group(6)), int(m.group(7))), lo]])
+    m = find(r"At band (\d+) the (\d+)-lb piece for (-?\d+) ≤ T < (-?\d+) is ([^,]+), which dips", t.replace("−", "-"))
+    _piece(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), m.group(3), m.group(4), m.group(5),
+           "band %s, %s lb: the dipping piece" % (m.group(1), m.group(2)))
+    # falls
+    m = find(r"(\d+) of the (\d+) curves fall over some stretch between (-?\d+) and (\d+) °C, the light rows most, by "
+             r"up to about (\d+) ft \(for example band (\d+), (\d+) lb: ([\d.]+) ft near ([\d.]+) °C, ([\d.]+) ft at "
+             r"(\d+) °C, ([\d.]+) ft at (\d+) °C, ([\d.]+) ft at (\d+) °C\)", t.replace("−", "-"))
+    if int(m.group(2)) != len(curves):
+        raise ValueError("%s curves stated" % m.group(2))
+    win = [m.group(3), m.group(4)]
+    b.add("behaviour_counts", "%s.falls" % DESC.chart, "%s of the %s curves fall over some stretch between %s and %s "
+          "degC, by up to about %s ft" % (m.group(1), m.group(2), win[0], win[1], m.group(5)), curves=curves,
+          window=win, falling=int(m.group(1)), falls={"most": m.group(5), "tol": "50"},
+          interpretation="\"about 300 ft\": the largest fall within 50 ft of 300 ft")
+    ex = c(int(m.group(6)), ad.weight_slot(DESC, m.group(7)))
+    b.add("extreme_at", "%s.falls.example.top" % DESC.chart, "band %s, %s lb: %s ft near %s degC, where it starts "
+          "to fall" % (m.group(6), m.group(7), m.group(8), m.group(9)), curve=ex, which="max", lo="10", hi="20",
+          at=m.group(9), tol="0.5", value=m.group(8), value_tol="0.05",
+          interpretation="\"near 14.5 °C\": the highest value between 10 and 20 degC lies within 0.5 degC of it")
+    for v, x in ((m.group(10), m.group(11)), (m.group(12), m.group(13)), (m.group(14), m.group(15))):
+        ad._value(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
+    # edge cases
+    m = find(r"band (\d+), slot (\d+) at (-?\d+) °C uses [^;]+; both neighbouring pieces give (\d+) ft", t)
+    b.add("breakpoint", "%s.bp.%s.t%s" % (DESC.chart, c(int(m.group(1)), int(m.group(2))), m.group(3)),
+          "band %s, slot %s at %s degC: both neighbouring pieces give %s ft" % m.groups(),
+          curve=c(int(m.group(1)), int(m.group(2))), x=m.group(3), below=m.group(4), above=m.group(4),
+          tol=DESC.tol("value"))
+    tx = t.replace("−", "-")
+    m = find(r"band (\d+), (\d+) lb yields (\d+) ft at (-?\d+) °C \(([^)]+)\) and (\d+) ft at (\d+) °C \(([^)]+)\); "
+             r"band (\d+), (\d+) lb yields (\d+) ft at (\d+) °C \(([^)]+)\)", tx)
+    for band, w, v, x in ((m.group(1), m.group(2), m.group(3), m.group(4)), (m.group(1), m.group(2), m.group(6),
+                                                                              m.group(7)),
+                          (m.group(9), m.group(10), m.group(11), m.group(12))):
+        ad._value(b, c(int(band), ad.weight_slot(DESC, w)), x, v, "band %s, %s lb at %s degC: %s ft (end piece)" % (
+            band, w, x, v), DESC.tol("value"))
+    end = c(int(m.group(9)), ad.weight_slot(DESC, m.group(10)))
+    coefs, _ = ad.poly(m.group(13), "T")
+    b.add("end_piece", "%s.end.%s" % (DESC.chart, end), "band %s, %s lb: the last piece %s" % (
+        m.group(9), m.group(10), m.group(13)), curve=end, applies="T>=%s" % shapes[end][-1],
+          coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
+    m = find(r"Weights are interpolated and extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", tx)
+    items = ad.re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
+    for v, w in items:
+        ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
+                  "interpolation" % (m.group(1), m.group(2), w, v))
+    m = find(r"band (\d+) at (\d+) °C yields (\d+) ft at (\d+) lb and (\d+) ft at (\d+) lb", tx)
+    for v, w in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
+        ad.result(b, int(m.group(1)), int(w), m.group(2), v, "broken weight order: band %s at %s degC, %s lb: %s ft" % (
+            m.group(1), m.group(2), w, v))
+    m = find(r"at (\d+) °C and (\d+) lb the bands (\d+) and (\d+) yield (\d+) and (\d+) ft, so the entry's value at "
+             r"(\d+) ft is (\d+) ft", tx)
+    x, w, b1, b2, v1, v2, alt, v = m.groups()
+    s = ad.weight_slot(DESC, w)
+    for band, val in ((b1, v1), (b2, v2)):
+        ad._value(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
+    f = (ad.F(alt) - int(b1)) / (int(b2) - int(b1))
+    b.add("combo", "%s.pair.b%s.b%s" % (DESC.chart, b1, b2), "%s lb at %s degC: %s ft at %s ft between the bands %s "
+          "and %s" % (w, x, v, alt, b1, b2), terms=[{"curve": c(int(b1), s), "x": x, "weight": ad.dec(1 - f)},
+                                                   {"curve": c(int(b2), s), "x": x, "weight": ad.dec(f)}],
+          value=v, tol=DESC.tol("value"),
+          interpretation="the entry interpolates linearly in altitude between its two bands")
+
+
+def _piece(b, curve, lo, hi, text, source):
+    coefs, _ = ad.poly(text, "T")
+    b.add("piece_between", "%s.given.%s.t%s" % (DESC.chart, curve, lo), "%s: %s on [%s, %s)" % (
+        source, text, lo, hi), curve=curve, lo=lo, hi=hi, coefs={"c%d" % k: v for k, v in sorted(coefs.items())})

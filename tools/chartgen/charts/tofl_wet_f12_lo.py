@@ -1,0 +1,121 @@
+"""Wet takeoff field length, flaps 12, bands 0 to 6000 ft: the statements of
+its data sheet (tables through the sheet adapters, the prose as statements
+of the generic kinds), with the upper chart's statements of band 6000, which
+this chart holds."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.entries import two_bands
+from chartgen.sheet import section
+
+DESC = descriptor.load("tofl_wet_f12_lo")
+UPPER = descriptor.load("tofl_wet_f12_hi")
+
+
+def entry_models(tab):
+    """The wet flaps-12 distance entry before its corrections: the lower chart
+    below 6000 ft, the upper one from 6000 ft."""
+    return {"CalcTOFLWetF12": lambda inp: {"TOFLWetFt": two_bands(
+        tab, lambda p: DESC if p < 6000 else UPPER, inp)}}
+
+
+def build(doc):
+    t, upper = (section(doc, title) for title in DESC.sections)
+    b = Builder.for_chart(DESC.chart)
+    own = ad.breakpoint_lists(DESC, ad.find(t, "band", "slot", "breakpoints"))
+    ad.top_columns(b, ad.find(t, "band", "35650", caption="Top breakpoint"), DESC.grid, own)
+    ad.values(b, ad.find(t, "band", "OAT", "35650", caption="Telling rows"))
+    table = ad.find(t, "interval", "c2", caption="Worked example")
+    ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
+    # band 6000 as the upper chart's sheet states it (to the nearest foot)
+    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol="0.5")
+    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol="0.5")
+    m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
+    for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
+        ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
+                  "0.5")
+    prose(b)
+    return b.cat
+
+
+def models(tab):
+    return entry_models(tab)
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+def prose(b):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+    tol = DESC.tol("value")
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("ends_linear", "ends", "the end pieces are always linear; no piece has a term above T squared", curves=every)
+    add("degree_counts", "degrees", "1291 pieces: 666 inner quadratics, 387 inner lines and 238 linear end pieces, "
+        "none constant, none above degree 2", curves=every, degrees={"0": 0, "1": 625, "2": 666, "3": 0, "4": 0})
+    add("constant_pieces", "constants", "no curve is a constant: no piece is constant", curves=every, at=[])
+    add("form_counts", "c1", "no coefficient c1 is 0 (a quadratic without a T term)", curves=every,
+        forms=[{"degree": 2, "match": {"c1": "0"}, "count": 0}])
+    add("precision", "decimals", "c2 and c1 with at most two decimals (c1 of some top end pieces five), c0 whole or "
+        "with one or three decimals", curves=every, decimals={"c0": [0, 1, 3], "c1": [0, 1, 2, 5], "c2": [0, 1, 2]},
+        exceptions=[], interpretation="which twelve top end pieces of bands 1000 and 6000 carry five decimals is ours "
+                                      "to choose: the bound allows five in c1, the count is not stated per piece")
+    add("coef_examples", "examples.c2", "c2 such as 0.06, -1.44 and 4.5", curves=every, coef="c2",
+        values=["0.06", "-1.44", "4.5"])
+    add("coef_examples", "examples.c0", "c0 such as 6524.5 and 4489.167", curves=every, coef="c0",
+        values=["6524.5", "4489.167"])
+    add("coef_examples", "examples.c1", "top end slopes such as 122.66667 and -5.33333", curves=every, coef="c1",
+        values=["122.66667", "-5.33333"])
+    add("same_polynomial", "same", "one polynomial in two neighbouring pieces exactly in band 0 slots 6 and 7 (-30 to "
+        "-10 degC), band 0 slot 14 and band 1000 slot 2 (below -40), band 3000 slot 15 and band 5000 slot 14 (-50 to "
+        "-30)", curves=every, at=[[c(0, 6), "-20"], [c(0, 7), "-20"], [c(0, 14), "-50"], [c(1000, 2), "-50"],
+                                  [c(3000, 15), "-40"], [c(5000, 14), "-40"]])
+    for band, slot, d in ((2000, 7, 1), (3000, 8, 1), (4000, 9, 2), (5000, 8, 1), (5000, 10, 1)):
+        add("piece_degree", "shifted.%s" % c(band, slot), "band %d slot %d on the shifted grid: the piece from -50 to "
+            "-35 degC is %s" % (band, slot, "quadratic" if d == 2 else "linear"), curve=c(band, slot), x="-50",
+            degree=d)
+    add("steps_below", "steps", "at a breakpoint the two pieces differ by at most 1.667 ft, the largest at band 3000 "
+        "slot 4 at 20 and 30 degC", curves=every, limit="1.667",
+        skip=[{"curve": c(3000, 4), "x": "20"}, {"curve": c(3000, 4), "x": "30"}])
+    add("breakpoint", "step.b03000.s04.20", "band 3000 slot 4 at 20 degC: 7183.333 ft (upper piece), 7185 ft below",
+        curve=c(3000, 4), x="20", above="7183.333", below="7185", tol="0.0005")
+    add("breakpoint", "step.b03000.s04.30", "band 3000 slot 4 at 30 degC: 8363 ft, 8361.333 ft below",
+        curve=c(3000, 4), x="30", above="8363", below="8361.333", tol="0.0005")
+    add("piece_between", "piece.b03000.s04.20", "band 3000 slot 4 from 20 degC: 117.8*T + 4827.333", curve=c(3000, 4),
+        lo="20", hi="30", coefs={"c0": "4827.333", "c1": "117.8"})
+    add("end_piece", "last.b03000.s04", "band 3000 slot 4 from 30 degC: 131.6*T + 4415", curve=c(3000, 4),
+        applies="T>=30", coefs={"c0": "4415", "c1": "131.6"})
+    for cv, x, v in ((c(0, 0), "15", "6982"), (c(0, 16), "15", "4673"), (c(0, 0), "20", "7105"),
+                     (c(0, 0), "-60", "5377"), (c(0, 0), "55", "11208"), (c(4000, 0), "35", "11580"),
+                     (c(4000, 1), "35", "11580"), (c(4000, 0), "40", "12306"), (c(4000, 1), "40", "12349"),
+                     (c(6000, 3), "35", "12148"), (c(6000, 2), "35", "11978"), (c(5000, 0), "35", "12773"),
+                     (c(5000, 1), "35", "12613"), (c(5000, 2), "35", "12090"), (c(0, 12), "30", "5231"),
+                     (c(0, 12), "45", "5180")):
+        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
+    add("combo", "worked.w30500", "band 0 at 15 degC, 30500 lb: 5366 ft after the weight interpolation",
+        terms=[{"curve": c(0, 6), "x": "15", "weight": "0.5"}, {"curve": c(0, 7), "x": "15", "weight": "0.5"}],
+        value="5366", tol=tol)
+    add("level_crossing", "cross.b04000", "band 4000: slot 1 above slot 0 from 35 degC, where their end pieces meet",
+        curves=[[c(4000, 1), c(4000, 0)]], direction="up", lo="20", hi="60", at="35", tol="0.005", stays=True,
+        interpretation="from the later top breakpoint of the two rows (20 degC) on")
+    add("level_crossing", "cross.b06000", "band 6000: slot 3 the larger of slots 2 and 3 above about 30.9 degC",
+        curves=[[c(6000, 3), c(6000, 2)]], direction="up", lo="15", hi="60", at="30.9", tol="0.05", stays=True,
+        interpretation="from slot 3's top breakpoint (15 degC) on; 'about 30.9' read to 0.05 degC")
+    for k, at, t in ((0, "30", "0.5"), (1, "30", "0.5"), (2, "32.3", "0.05")):
+        add("level_crossing", "alt.b06000.s%02d" % k, "slot %d: band 6000 below band 5000 above about %s degC" %
+            (k, at), curves=[[c(6000, k), c(5000, k)]], direction="down", lo="0", hi="60", at=at, tol=t, stays=True,
+            interpretation="'about 30' read to 0.5 degC, 32.3 to 0.05; checked from 0 degC")
+    for k in range(6, 14):
+        add("level_crossing", "alt.cold.b06000.s%02d.down" % k, "slot %d: band 6000 below band 5000 from about -38 "
+            "degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="down", lo="-50", hi="-20", at="-38", tol="1",
+            interpretation="'about -38' read to 1 degC; from -50 degC, where band 6000 is the longer")
+        add("level_crossing", "alt.cold.b06000.s%02d.up" % k, "slot %d: band 6000 above band 5000 again from about "
+            "-34 degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="up", lo="-37", hi="-20", at="-34", tol="1",
+            stays=True, interpretation="'about -34' read to 1 degC, up to -20 degC")
+    add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
+        curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)

@@ -1,0 +1,165 @@
+"""Wet takeoff distance, flaps 20, bands 0 to 6000 ft: the statements of its
+data sheet (tables through the sheet adapters, the prose as statements of
+the generic kinds), with the upper chart's statements of band 6000, which
+this chart holds, and the distance entry's results below 6000 ft."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.entries import two_bands
+from chartgen.sheet import section
+
+DESC = descriptor.load("tofl_wet_f20_lo")
+UPPER = descriptor.load("tofl_wet_f20_hi")
+FT = "0.5"  # distances stated to the nearest foot
+NO_CORRECTION = ("no wind, slope or anti-ice, so the corrections change nothing; distances to the nearest foot, the "
+                 "half feet at 2500 ft exact")
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+def entry_models(tab):
+    """The wet flaps-20 distance entry before its corrections: the lower chart
+    below 6000 ft, the upper one from 6000 ft."""
+    return {"CalcTOFLWetF20": lambda inp: {"TOFLWetFt": two_bands(
+        tab, lambda p: DESC if p < 6000 else UPPER, inp)}}
+
+
+def models(tab):
+    return entry_models(tab)
+
+
+def feet(v):
+    """The entry table's distances: to the nearest foot, the half feet exact."""
+    return "0.0005" if "." in v else FT
+
+
+def entry_table(b, doc, keep):
+    """The entries' results at 15 degC with no wind, slope or anti-ice (the
+    corrections change nothing), the distances this chart's bands give."""
+    t = section(doc, "Flaps-20 wet-runway entries")
+    ad.entries(b, ad.find(t, "PressAltFt", "TOFLWetFt"), ["PressAltFt", "GrossWeightLb"],
+               {"TOFLWetFt": "CalcTOFLWetF20"}, fixed={"OATDegC": "15"}, tol={"TOFLWetFt": feet}, keep=keep,
+               interpretation=NO_CORRECTION)
+    m = re.search(r"At 2500 ft and 30000 lb the three results at −20 °C are [^,]*, [^,]* and ([\d.]+) ft, at 40 °C "
+                  r"[^,]*, [^,]* and ([\d.]+) ft", t)
+    for x, v in zip(("-20", "40"), m.groups() if keep({"PressAltFt": "2500"}) else ()):
+        b.add("entry", "%s.entry.p2500.w30000.t%s" % (b.cat["chart"], x), "the distance entry at 2500 ft, 30000 lb, %s "
+              "degC: %s ft" % (x, v), procedure="CalcTOFLWetF20",
+              inputs={"PressAltFt": "2500", "OATDegC": x, "GrossWeightLb": "30000"}, output="TOFLWetFt", value=v,
+              tol=feet(v), interpretation=NO_CORRECTION)
+
+
+def build(doc):
+    t, upper = section(doc, DESC.sections[0]), section(doc, DESC.sections[1])
+    b = Builder.for_chart(DESC.chart)
+    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
+    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
+    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
+    # band 6000 as the upper chart's sheet states it
+    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
+    ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
+    ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
+              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
+    entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
+    prose(b, t)
+    return b.cat
+
+
+def own_lists(text):
+    """The upper chart's curves with breakpoints of their own, as bullets
+    under a lead line: "- band 6000, 25000 lb and 24000 lb: −50, −45, …"."""
+    lead = text.split("except these nine curves", 1)[1]
+    out = {}
+    for band, rows, bps in re.findall(r"\n\s*- band (\d+), ((?:\d+ lb(?: and )?)+): ((?:−?\d+, )*−?\d+)", lead):
+        for w in re.findall(r"(\d+) lb", rows):
+            out[DESC.curve(int(band), ad.weight_slot(DESC, w))] = [ad.num(x) for x in bps.split(",")]
+    return out
+
+
+ORDER = re.compile(r"the (\d+)-lb row longer than the (\d+)-lb row from (−?[\d.]+) °C (?:up|to (−?[\d.]+) °C)"
+                   r"(?: \((?:by (\d+) ft at (−?\d+) °C|by at most (\d+) ft|by about (\d+) ft)\))?")
+
+
+def weight_order(b, text, lo, hi):
+    """The weight-order bullets ("band 0: the 35450-lb row longer than the
+    35650-lb row from 36.3 °C up (by 62 ft at 40 °C); …"): each place a
+    reversed pair from its onset (to its end), and every other pair of the
+    band in order over the window."""
+    desc = b.descriptor
+    for line in text.split("\n"):
+        m = re.match(r"\s*- band (\d+): (.*)", line)
+        if not m:
+            continue
+        band, exc = int(m.group(1)), []
+        for light, heavy, onset, end, by, at, most, about in ORDER.findall(m.group(2)):
+            lc, hc = desc.curve(band, ad.weight_slot(desc, light)), desc.curve(band, ad.weight_slot(desc, heavy))
+            onset, end = ad.clean(onset), ad.clean(end) if end else None
+            tol = ad._half_unit(onset)
+            src = "band %d: the %s-lb row longer than the %s-lb row from %s degC%s" % (
+                band, light, heavy, onset, " to %s" % end if end else "")
+            top = ad.dec(ad.F(end) - ad.F(ad._half_unit(end))) if end else hi
+            b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=top,
+                  tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
+            exc.append({"pair": [hc, lc], "from": onset, **({"to": end} if end else {})})
+            if by:
+                b.add("combo", "%s.excess.%s.%s" % (DESC.chart, lc, hc), "%s, by %s ft at %s degC" % (src, by, at),
+                      terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
+                      value=by, tol=FT)
+            if most or about:
+                b.add("pair_within", "%s.excess.%s.%s" % (DESC.chart, lc, hc), "%s, by %s %s ft" % (
+                    src, "at most" if most else "about", most or about), pairs=[[lc, hc]], lo=onset, hi=end,
+                    max=most or ad.dec(ad.F(about) + ad.F(FT)))
+        rows = [desc.curve(band, s) for s in desc.slots]
+        b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every other neighbouring pair in "
+              "weight order from %s to %s degC" % (band, lo, hi), pairs=[[rows[k], rows[k + 1]] for k in range(16)],
+              lo=lo, hi=hi, tol="0.05", exceptions=exc)
+
+
+def prose(b, t):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("curve_frames", "first", "every curve's lowest breakpoint is -50 degC", frames=[[x, "-50", None, None]
+                                                                                        for x in every])
+    for band in DESC.bands:
+        rows = [c(band, s) for s in DESC.slots]
+        add("breakpoint_order", "warm_end.b%05d" % band, "band %d: no row ends later than a lighter one" % band,
+            rows=[rows])
+    add("end_piece", "last.b06000.s00", "band 6000, 35650 lb: 7957 + 113.6*T from 0 degC up", curve=c(6000, 0),
+        applies="T>=0", coefs={"c0": "7957", "c1": "113.6"})
+    add("placement", "ends", "the first piece (below -50 degC) and the last piece of every curve are linear",
+        curves=every, rules=[{"select": {"position": "first"}, "degrees": [1]},
+                             {"select": {"position": "last"}, "degrees": [1]}])
+    add("degree_counts", "degrees", "617 linear and 631 quadratic pieces, one constant and two cubic, none of degree 4",
+        curves=every, degrees={"0": 1, "1": 617, "2": 631, "3": 2, "4": 0})
+    add("constant_pieces", "constant", "band 3000, 32000 lb: the constant 6046 ft from 10 up to 15 degC, the one "
+        "constant piece", curves=every, at=[[c(3000, 5), "10", "6046"]])
+    add("piece_between", "piece.b03000.s05", "band 3000, 32000 lb: 6046 ft from 10 to 15 degC", curve=c(3000, 5),
+        lo="10", hi="15", coefs={"c0": "6046"})
+    for cv, coefs in ((c(5000, 9), {"c0": "6458", "c1": "54.33333", "c2": "0.86", "c3": "0.006666667"}),
+                      (c(6000, 8), {"c0": "19165", "c1": "1021.13333", "c2": "25", "c3": "0.202666667"})):
+        add("piece_between", "cubic.%s" % cv, "%s from -50 to -35 degC: %s" % (cv, coefs), curve=cv, lo="-50",
+            hi="-35", coefs=coefs)
+    add("degree_places", "cubics", "the two cubic pieces", curves=every, degree=3,
+        pieces=[[c(5000, 9), "-50"], [c(6000, 8), "-50"]])
+    add("steps_below", "joins", "at every breakpoint the two pieces agree within 1 ft; the largest, 1 ft, at band "
+        "5000, 29000 lb at 20 and 30 degC", curves=every, limit="1",
+        skip=[{"curve": c(5000, 8), "x": "20"}, {"curve": c(5000, 8), "x": "30"}])
+    add("breakpoint", "step.b05000.s08.20", "band 5000, 29000 lb: 5996 ft just below 20 degC, 5995 ft at 20",
+        curve=c(5000, 8), x="20", below="5996", above="5995", step="-1", tol=FT)
+    add("breakpoint", "step.b05000.s08.30", "band 5000, 29000 lb: 6871 ft just below 30 degC, 6872 ft at 30",
+        curve=c(5000, 8), x="30", below="6871", above="6872", step="1", tol=FT)
+    add("same_polynomial", "same", "eight breakpoints change nothing: band 3000, 33000 and 27000 lb at -20; band "
+        "4000, 27000 lb at -40 and -30; band 5000, 31000, 29000 and 22000 lb at -20 and 23000 lb at -40",
+        curves=every, at=[[c(3000, 4), "-20"], [c(3000, 10), "-20"], [c(4000, 10), "-40"], [c(4000, 10), "-30"],
+                          [c(5000, 6), "-20"], [c(5000, 8), "-20"], [c(5000, 15), "-20"], [c(5000, 14), "-40"]])
+    for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
+        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
+    weight_order(b, t, "-45", "55")

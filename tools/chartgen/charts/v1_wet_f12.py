@@ -1,0 +1,216 @@
+"""Wet V1, flaps 12: the statements of its data sheet (tables through the
+sheet adapters, the prose as statements of the generic kinds), with V1
+against the wet VR chart at the table points."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.entries import two_bands
+from chartgen.sheet import section
+
+DESC = descriptor.load("v1_wet_f12")
+VR = "vr_wet_f12"
+KT = "0.05"  # speeds stated to 0.1 kt
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+def w(band, lb):
+    return DESC.curve(band, ad.weight_slot(DESC, str(lb)))
+
+
+def models(tab):
+    """The V1 entry before its slope correction (no runway slope)."""
+    return {"CalcV1WetF12": lambda inp: {"V1Kt": two_bands(tab, lambda p: DESC, inp)}}
+
+
+def build(doc):
+    t, vr, services = (section(doc, title) for title in DESC.sections)
+    b = Builder.for_chart(DESC.chart)
+    table_a = ad.find(t, "band", "35650 lb", caption="Table A")
+    table_b = ad.find(t, "OAT (°C)", "35650 lb", caption="Table B")
+    ad.values(b, table_a, tol=KT)
+    ad.values(b, table_b, tol=KT)
+    ad.census(b, ad.find(t, "band", "lowest breakpoint", "highest breakpoint"))
+    given = t.split("Three complete curves show the structure:", 1)[1].split("Bounds of the table:", 1)[0]
+    for band, lb, text in re.findall(r"\n- Band (\d+), (\d+) lb: ([^\n]*?)\.(?= Band 12000|\n)", given):
+        ad.piece_prose(b, w(int(band), lb), text)
+    m = re.search(r"At band 0 and 15 °C the slots run from (\d+) kt \(35650 lb\) to (\d+) kt \(21000 lb\)",
+                  services.split("`ChartV1WetF12`", 1)[1])
+    for s, v in ((0, m.group(1)), (16, m.group(2))):
+        ad._value(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
+    against_vr(b, t, table_a, table_b)
+    prose(b, t)
+    return b.cat
+
+
+def _points(table, band=None):
+    """(curve, T) of a weight-column table: bands by weights at 15 degC, or
+    temperatures by weights in one band."""
+    cap, header, rows = table
+    weights = [(i, ad.weight_slot(DESC, h)) for i, h in enumerate(header) if i and ad.weight_slot(DESC, h) is not None]
+    if band is None:
+        return [(c(int(ad.clean(r[0])), s), "15") for r in rows for _, s in weights]
+    return [(c(band, s), ad.num(ad.clean(r[0]))) for r in rows for _, s in weights]
+
+
+def against_vr(b, t, table_a, table_b):
+    """V1 not above VR at the points of tables A and B, equal exactly at the
+    listed ones, and above it at the examples given."""
+    text = ad.clean(t.split("Against the VR chart", 1)[1].split("\n", 1)[0])
+    ta, tb = text.split("in table B")
+    eq_a = set()
+    for lbs, bands in re.findall(r"at ((?:\d+(?: and |, )?)+) lb in bands? ((?:\d+(?: and |, )?)+)", ta):
+        eq_a |= {w(int(bd), lb) for lb in re.findall(r"\d+", lbs) for bd in re.findall(r"\d+", bands)}
+    eq_b = set()
+    for lbs, temps in re.findall(r"at ((?:\d+(?: and |, )?)+) lb at ((?:-?\d+(?: and |, )?)+) °C", tb):
+        eq_b |= {(w(0, lb), x) for lb in re.findall(r"\d+", lbs) for x in re.findall(r"-?\d+", temps)}
+    for name, pts, eq in (("a", _points(table_a), {(x, "15") for x in eq_a}), ("b", _points(table_b, 0), eq_b)):
+        by_t = {}
+        for cv, x in pts:
+            by_t.setdefault(x, []).append(cv)
+        for x, curves in sorted(by_t.items()):
+            b.add("cross_between", "%s.vr.table_%s.t%s" % (DESC.chart, name, x), "table %s at %s degC: V1 never above "
+                  "VR, equal exactly at the listed rows" % (name.upper(), x), chart=VR, curves=curves, lo=x, hi=x,
+                  step="5", min="0", tol=KT, equal=[{"curve": cv, "x": x} for cv, xx in sorted(eq) if xx == x])
+    example = text.split("Outside these rows", 1)[1]
+    lb = int(re.search(r"at (\d+) lb at 15 °C", example).group(1))
+    for band, v1, vr in re.findall(r"band (\d+) \((\d+) against (\d+) kt\)", example):
+        band = int(band)
+        b.add("cross_difference", "%s.vr.above.b%05d" % (DESC.chart, band), "band %d, %d lb, 15 degC: V1 %s kt "
+              "against VR %s kt" % (band, lb, v1, vr), chart=VR, curve=w(band, lb), x="15",
+              value=ad.dec(ad.F(vr) - ad.F(v1)), tol=KT)
+        ad._value(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
+
+
+def prose(b, t):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("same_curves", "same", "band 12000 at 35000 lb holds the curve of band 11000 at 35450 lb",
+        curves=[[w(11000, 35450), w(12000, 35000)]])
+    add("steps_below", "joins", "neighbouring pieces meet to within 0.005 kt; no breakpoint carries a larger step",
+        curves=every, limit="0.005", skip=[], interpretation="within 0.005 read as a step smaller than 0.005 kt")
+    add("census", "constants", "constant pieces lie between 91 and 136 kt, whole knots", curves=every,
+        const_values=["91", "136"])
+    add("degree_counts", "degrees", "of the 1593 pieces 415 are constant, 870 linear, 279 quadratic and 29 cubic",
+        curves=every, degrees={"0": 415, "1": 870, "2": 279, "3": 29, "4": 0})
+    tops = [(2000, (31000, 30000, 28000, 26000, 22000, 21000), "46"), (7000, (29000, 28000, 26000, 25000), "36"),
+            (12000, (26000, 25000, 24000, 22000), "26"), (14000, (24000, 23000, 22000, 21000), "22")]
+    add("curve_frames", "off_grid", "the four off-grid breakpoints, each the top breakpoint of its band's rows",
+        frames=[[w(bd, lb), None, x, None] for bd, lbs, x in tops for lb in lbs])
+    add("count_ranges", "pieces", "a curve has 1 to 12 pieces", groups=[[x] for x in every],
+        ranges={"pieces": [1, 12]})
+    add("curve_frames", "extremes", "12 pieces: band 6000 at 25000 and 24000 lb; 11: band 6000 at 31000 lb; one: "
+        "band 14000 at 35650 lb", frames=[[w(6000, 25000), None, None, 12], [w(6000, 24000), None, None, 12],
+                                          [w(6000, 31000), None, None, 11], [w(14000, 35650), None, None, 1]])
+    cubic = []
+    text = ad.clean(t.split("Every cubic piece spans exactly 15", 1)[1].split("\n", 1)[0])
+    band = None
+    for m in re.finditer(r"(\d+) \(|((?:\d+(?:, | and )?)+) lb on \[(-?\d+), (-?\d+)\)", text):
+        if m.group(1):
+            band = int(m.group(1))
+        else:
+            cubic += [(w(band, lb), m.group(3), m.group(4)) for lb in re.findall(r"\d+", m.group(2))]
+    add("degree_places", "cubics", "the 29 cubic pieces, each spanning exactly 15 degC", curves=every, degree=3,
+        pieces=[[cv, lo] for cv, lo, _ in cubic])
+    for cv, lo, hi in cubic:
+        add("piece_span", "cubic.%s.t%s" % (cv, lo), "%s: a cubic on [%s, %s)" % (cv, lo, hi), curve=cv, lo=lo,
+            hi=hi, degree=3)
+    text = ad.clean(t.split("Below its lowest breakpoint a curve is constant", 1)[1].split("\n", 1)[0])
+    cold = []
+    for sl, seg in re.findall(r"slope (-?0\.25) in (.*?)(?:;|\.$)", text):
+        for bd, lbs in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
+            cold += [(w(int(bd), lb), sl) for lb in re.findall(r"\d+", lbs)]
+    add("census", "cold_sloped", "below its lowest breakpoint a curve is constant, except 14 curves with a first "
+        "piece of slope 0.25 or -0.25 kt per degC below -50", curves=every, cold_sloped=[cv for cv, _ in cold])
+    for cv, sl in cold:
+        add("end_slope", "cold.%s" % cv, "%s below -50 degC: %s kt per degC" % (cv, sl), curve=cv, end="first",
+            slope=sl, bp="-50")
+    flat = FLAT_TOPS
+    add("census", "flat_tops", "constant last pieces (flat tops) occur exactly as listed", curves=every,
+        last_const=[w(bd, lb) for bd, lb, _, _ in flat])
+    for bd, lb, x, v in flat:
+        cv = w(bd, lb)
+        if x is None:
+            continue
+        add("end_piece", "top.%s" % cv, "band %d, %d lb: %s kt from %s degC" % (bd, lb, v, x), curve=cv,
+            applies="T>=" + x, coefs={"c0": v})
+    for bd, lbs, lo, hi, sl in RAMPS:
+        for lb in lbs:
+            v = next(v for b_, l_, _, v in flat if (b_, l_) == (bd, lb))
+            add("piece_between", "ramp.%s" % w(bd, lb), "band %d, %d lb: a piece on [%s, %s) of slope %s kt per "
+                "degC to the flat top %s" % (bd, lb, lo, hi, sl, v), curve=w(bd, lb), lo=lo, hi=hi,
+                coefs={"c0": ad.dec(ad.F(v) - ad.F(sl) * ad.F(hi)), "c1": sl},
+                interpretation="the constant term from the join with the flat top, which it reaches at its end")
+    for bd, lb, lo, hi in ((7000, 25000, "30", "36"), (12000, 26000, "20", "26")):
+        add("piece_span", "quad.%s" % w(bd, lb), "band %d, %d lb: a quadratic piece on [%s, %s) before the flat top"
+            % (bd, lb, lo, hi), curve=w(bd, lb), lo=lo, hi=hi, degree=2)
+    ad.piece_prose(b, w(14000, 35450), "135 for T < −45; 144 + 0.2·T on [−45, −40); 136 from −40")
+    add("census", "b14000.s00", "band 14000, 35650 lb: 136 kt at every temperature", curves=[w(14000, 35650)],
+        constant=[{"curve": w(14000, 35650), "value": "136"}])
+    # the light rows at 15 degC
+    for cv in [w(0, lb) for lb in range(32000, 22999, -1000)]:
+        add("range", "level.%s" % cv, "band 0 at 15 degC: 114 or 115 kt from 32000 down to 23000 lb", curve=cv,
+            lo="15", hi="15", min="114", max="115")
+    add("whole_grid", "level.b00000", "band 0 at 15 degC: 114 or 115 kt from 32000 down to 23000 lb, whole knots",
+        curves=[w(0, lb) for lb in range(32000, 22999, -1000)], tol=KT, at=["15"])
+    rows = [(0, 22000, "113"), (0, 21000, "111")] + [(8000, lb, "104") for lb in range(27000, 20999, -1000)] + \
+        [(10000, lb, "100") for lb in range(25000, 20999, -1000)]
+    for lbs, band in ((("35650", "35450", "35000", "34000", "33000", "32000", "31000"), 14000),
+                      (("35650", "35450", "35000", "34000", "33000", "32000"), 13000),
+                      (("35650", "35450", "35000", "34000", "33000", "32000"), 12000),
+                      (("35650", "35450", "35000"), 9000)):
+        m = re.search(r"band %d gives ((?:\d+, )+\d+) kt" % band, t)
+        rows += [(band, int(lb), v) for lb, v in zip(lbs, m.group(1).split(", "))]
+    for bd, lb, v in rows:
+        ad._value(b, w(bd, lb), "15", v, "band %d, %d lb at 15 degC: %s kt" % (bd, lb, v), KT)
+    for cv, x, v, tol in ((w(14000, 35650), "-60", "136", KT), (w(14000, 35650), "0", "136", KT),
+                          (w(14000, 35650), "40", "136", KT), (w(14000, 35450), "-50", "135", KT),
+                          (w(14000, 35450), "-45", "135", KT), (w(14000, 35450), "-42.5", "135.5", KT),
+                          (w(14000, 35450), "-40", "136", KT),
+                          (w(14000, 23000), "14.999", "98.9996", "0.00005"), (w(2000, 31000), "45.5", "124.5", KT),
+                          (w(2000, 31000), "46", "125", KT), (w(2000, 31000), "55", "125", KT),
+                          (w(0, 35650), "55", "147", KT), (w(13000, 35650), "-60", "136.5", KT)):
+        ad._value(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+    # the entry at the top bands, from the rows stated at 15 degC
+    for alt, v, how in (("14000", "136", "the band-14000 value"), ("13500", "140.5", "the mean of band 13000 (145 kt) "
+                                                                                  "and band 14000 (136 kt)")):
+        add("entry", "entry.p%s.w35650" % alt, "the V1 entry at %s ft, 35650 lb, 15 degC before the slope correction: "
+            "%s" % (alt, how), procedure="CalcV1WetF12", inputs={"PressAltFt": alt, "OATDegC": "15",
+                                                                 "GrossWeightLb": "35650"},
+            output="V1Kt", value=v, tol=KT, interpretation="the sheet states the rule; the figure follows from the "
+                                                          "stated 15-degC values of the two bands, no runway slope")
+    # table A gives this place to 0.1 kt (99.0), the breakpoint example to four decimals
+    add("value", "breakpoint.b14000.s14.t15", "band 14000, 23000 lb at exactly 15 degC: 98.9957 kt (the upper "
+        "piece)", curve=w(14000, 23000), x="15", value="98.9957", tol="0.00005")
+    add("piece_between", "piece.b14000.s14", "band 14000, 23000 lb from 15 degC: 118.71 - 2.6*T + 0.08571429*T^2",
+        curve=w(14000, 23000), lo="15", hi="20", coefs={"c0": "118.71", "c1": "-2.6", "c2": "0.08571429"},
+        interpretation="the piece's upper breakpoint is ours: the next on the grid (20 degC)")
+    add("piece_degree", "below.b14000.s14", "band 14000, 23000 lb just below 15 degC: 93 + 0.4*T",
+        curve=w(14000, 23000), x="10", degree=1, interpretation="the piece below 15 degC read as starting at 10")
+
+
+# constant last pieces: (band, weight, from, value); None: the whole curve
+FLAT_TOPS = [(0, 27000, "45", "105"),
+             (2000, 32000, "45", "129"), (2000, 29000, "45", "116"), (2000, 27000, "45", "107"),
+             (2000, 25000, "45", "101"), (2000, 24000, "45", "101"), (2000, 23000, "45", "101"),
+             (2000, 31000, "46", "125"), (2000, 30000, "46", "121"), (2000, 28000, "46", "112"),
+             (2000, 26000, "46", "103"), (2000, 22000, "46", "101"), (2000, 21000, "46", "101"),
+             (4000, 30000, "40", "122"), (4000, 25000, "40", "100"), (6000, 24000, "35", "98"),
+             (7000, 27000, "35", "112"), (7000, 24000, "35", "99"), (7000, 23000, "35", "96"),
+             (7000, 22000, "35", "96"), (7000, 21000, "35", "96"), (7000, 29000, "36", "121"),
+             (7000, 28000, "36", "117"), (7000, 26000, "36", "108"), (7000, 25000, "36", "104"),
+             (8000, 23000, "30", "96"), (12000, 23000, "25", "100"), (12000, 21000, "25", "91"),
+             (12000, 25000, "26", "109"), (12000, 24000, "26", "105"), (12000, 22000, "26", "96"),
+             (12000, 26000, "26", "113"), (13000, 35450, "-30", "135"), (14000, 35650, None, "136"),
+             (14000, 35450, "-40", "136"), (14000, 32000, "-20", "126"), (14000, 24000, "22", "107"),
+             (14000, 23000, "22", "103"), (14000, 22000, "22", "98"), (14000, 21000, "22", "93")]
+# the pieces of slope 1 (or -1) that reach a flat top one degree above the grid
+RAMPS = [(2000, (31000, 30000, 28000, 26000), "45", "46", "1"), (2000, (22000, 21000), "45", "46", "-1"),
+         (7000, (29000, 28000, 26000), "35", "36", "1"), (12000, (25000, 24000, 22000), "25", "26", "1")]

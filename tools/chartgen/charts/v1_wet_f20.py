@@ -1,0 +1,118 @@
+"""Wet V1, flaps 20, the heaviest rows of bands 13000 and 14000 holding the
+off-chart mark (band 14000's 34000-lb row 0): the statements of its data
+sheet (tables through the sheet adapters, the prose as statements of the
+generic kinds) and the V1 entry's results before the slope correction."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.sheet import section
+from charts import speed_wet_f20 as sp
+
+DESC = descriptor.load("v1_wet_f20")
+KT = sp.KT
+
+
+def w(band, lb):
+    return ad.weight_curve(DESC, band, lb)
+
+
+def models(tab):
+    return sp.entry_models(tab, DESC, "CalcV1WetF20", "V1Kt")
+
+
+def build(doc):
+    t = section(doc, DESC.sections[0])
+    b = Builder.for_chart(DESC.chart)
+    ad.marks(b)
+    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    examples = ad.clean(t.split("- Examples:", 1)[1].split("\n", 1)[0])
+    for band, lb, text in re.findall(r"[Bb]and (\d+), (\d+) lb \(`ChartSlot\(\d+\)`\): (.*?)(?= Band \d+, \d+ lb|$)",
+                                     examples):
+        ad.piece_prose(b, w(int(band), lb), text)
+    sp.entry_results(b, doc, "CalcV1WetF20", "V1Kt", 1)
+    prose(b, t)
+    return b.cat
+
+
+def prose(b, t):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+    marks = {DESC.curve(m["band"], s) for m in DESC.marks for s in m["slots"]}
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("degree_counts", "degrees", "1395 pieces: 374 constant, 785 linear, 217 quadratic and 19 cubic, none of "
+        "degree 4", curves=every, degrees={"0": 374, "1": 785, "2": 217, "3": 19, "4": 0})
+    add("form_counts", "spans", "every quadratic piece spans 10 degC (212) or 15 degC (5); every cubic spans 15, with "
+        "a cubed term of +-0.001333333 or +-0.002666667", curves=every, complete=True,
+        forms=[{"degree": 2, "span": "10", "count": 212}, {"degree": 2, "span": "15", "count": 5},
+               {"degree": 3, "span": "15", "count": 19,
+                "match": {"c3": ["0.001333333", "-0.001333333", "0.002666667", "-0.002666667"]}}])
+    text = ad.clean(t.split("- Cubic pieces (band, row, range):", 1)[1].split("\n", 1)[0])
+    cubic = [(w(int(bd), lb), lo, hi) for bd, lbs, lo, hi in
+             re.findall(r"(\d+) ft, ((?:\d+(?:, | and )?)+) lb, (-?\d+) to (-?\d+) °C", text)
+             for lb in re.findall(r"\d+", lbs)]
+    add("degree_places", "cubics", "the 19 cubic pieces", curves=every, degree=3, pieces=[[cv, lo] for cv, lo, _ in
+                                                                                          cubic])
+    for cv, lo, hi in cubic:
+        add("piece_span", "cubic.%s.t%s" % (cv, lo), "%s: a cubic from %s to %s degC" % (cv, lo, hi), curve=cv, lo=lo,
+            hi=hi, degree=3)
+    text = ad.clean(t.split("- Cold end:", 1)[1].split("\n", 1)[0])
+    cold = []
+    for sl, seg in re.findall(r"with (-?\+?0\.25) kt per °C (.*?)(?=; with|\.$)", text):
+        for bd, lbs in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
+            cold += [(w(int(bd), lb), sl.lstrip("+")) for lb in re.findall(r"\d+", lbs)]
+    add("census", "cold_sloped", "below its lowest breakpoint a curve is constant, except twelve curves", curves=every,
+        cold_sloped=[cv for cv, _ in cold])
+    for cv, sl in cold:
+        add("end_slope", "cold.%s" % cv, "%s below -50 degC: %s kt per degC, meeting its next piece at -50" % (cv, sl),
+            curve=cv, end="first", slope=sl, bp="-50")
+    add("precision", "decimals", "constant terms whole (a half in the twelve cold-end pieces), linear terms to five "
+        "decimals at most, quadratic terms to two, cubic terms to nine", curves=every,
+        decimals={"c0": 0, "c1": [0, 1, 2, 5], "c2": [0, 1, 2], "c3": [0, 9]},
+        exceptions=[{"curve": cv, "piece": 0, "decimals": {"c0": 1}, "exact": True} for cv, _ in cold])
+    add("coef_examples", "examples.c1", "linear terms of one thirtieth written to five decimals", curves=every,
+        coef="c1", values=["0.66667", "-2.43333", "6.03333"],
+        interpretation="the three listed in the examples and the given pieces; the rest of the stated set is a "
+                       "vocabulary, not each a required piece")
+    add("steps_below", "joins", "at every breakpoint the two adjacent pieces agree within 0.001 kt", curves=every,
+        limit="0.001", skip=[])
+    add("breakpoint", "step.b00000.s06", "band 0, 31000 lb: 117.0 kt just below 45 degC, 117.00015 kt at 45",
+        curve=w(0, 31000), x="45", below="117", above="117.00015", tol="0.000005")
+    add("end_piece", "last.b00000.s06", "band 0, 31000 lb from 45 degC: 87 + 0.66667*T", curve=w(0, 31000),
+        applies="T>=45", coefs={"c0": "87", "c1": "0.66667"})
+    add("placement", "warm_end", "the last piece of 226 curves is linear, of 29 constant", curves=every,
+        rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": 29, "1": 226}}])
+    add("cross_difference", "vr.b14000.s03", "band 14000, 34000 lb: the wet VR holds the mark 9999 there, this chart "
+        "0", chart="vr_wet_f20", curve=w(14000, 34000), x="15", value="9999", tol="0",
+        interpretation="at 15 degC; both rows are constant at every temperature")
+    add("count_ranges", "pieces", "a curve has 1 to 11 pieces; the only curve of 11 is band 6000, 24000 lb",
+        groups=[[x] for x in every if x != w(6000, 24000)], ranges={"pieces": [1, 10]})
+    add("curve_frames", "most", "band 6000, 24000 lb: 11 pieces", frames=[[w(6000, 24000), None, None, 11]])
+    ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
+    const = [(11000, 35650, "129"), (12000, 35650, "130"), (12000, 35450, "129"), (13000, 33000, "122"),
+             (14000, 33000, "123")]
+    add("census", "constant_rows", "rows constant in temperature: band 11000, 35650 lb 129; band 12000, 35650 lb 130 "
+        "and 35450 lb 129; band 13000, 33000 lb 122; band 14000, 33000 lb 123; and the rows of 9999 and 0",
+        curves=every, constant=[{"curve": w(bd, lb), "value": v} for bd, lb, v in const] +
+        [{"curve": m, "value": next(x["value"] for x in DESC.marks if m in [DESC.curve(x["band"], s)
+                                                                            for s in x["slots"]])}
+         for m in sorted(marks)])
+    for bd, lb, x, v in ((10000, 35450, "15", "134"), (10000, 35000, "15", "138"), (12000, 34000, "15", "125"),
+                         (12000, 33000, "15", "129"), (14000, 33000, "15", "123"), (14000, 32000, "15", "129"),
+                         (0, 26000, "-50", "115"), (0, 26000, "-60", "117.5"), (0, 35650, "-60", "125"),
+                         (0, 35650, "50", "137"), (11000, 35650, "-50", "129"), (11000, 35650, "45", "129"),
+                         (13000, 34000, "15", "136")):
+        ad._value(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+    for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "61.5"), (14000, 34500, "4999.5")):
+        add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt" % (band, lb, v),
+            terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+    for alt, lb, v in (("13500", "34000", "68.0"), ("12500", "35650", "5064.5")):
+        sid = "%s.entry.p%s.w%s.t15" % (DESC.chart, alt, lb)
+        if not any(s["id"] == sid or (s["kind"] == "entry" and s["inputs"].get("PressAltFt") == alt and
+                                      s["inputs"].get("GrossWeightLb") == lb) for s in b.cat["statements"]):
+            sp.add_entry(b, "CalcV1WetF20", "V1Kt", alt, lb, v)

@@ -1,0 +1,197 @@
+"""Wet VR, flaps 12: the statements of its data sheet (tables through the
+sheet adapters, the prose as statements of the generic kinds) and the VR
+entry's results."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.entries import two_bands
+from chartgen.sheet import section
+
+DESC = descriptor.load("vr_wet_f12")
+KT = "0.05"  # speeds stated to 0.1 kt
+
+
+def c(band, slot):
+    return DESC.curve(band, slot)
+
+
+def w(band, lb):
+    return DESC.curve(band, ad.weight_slot(DESC, str(lb)))
+
+
+def models(tab):
+    return {"CalcVRWetF12": lambda inp: {"VRKt": two_bands(tab, lambda p: DESC, inp)}}
+
+
+def build(doc):
+    t, entry, services = (section(doc, title) for title in DESC.sections)
+    b = Builder.for_chart(DESC.chart)
+    ad.census(b, ad.find(t, "band", "breakpoints used", "cubic pieces"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
+        "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
+        "55 degC; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
+    prose(b, t)
+    # the entries' sheet and the chart's summary there
+    m = re.search(r"`ChartVRWetF12` gives (\d+) kt at 2000 ft and (\d+) kt at 3000 ft, so `VRKt` = ([\d.]+)", entry)
+    for band, v in ((2000, m.group(1)), (3000, m.group(2))):
+        b.add("value", "%s.entry_sheet.b%05d" % (DESC.chart, band), "band %d, 35650 lb, 15 degC: %s kt" % (band, v),
+              curve=c(band, 0), x="15", value=v, tol=KT)
+    add_entry(b, "2500", "35650", m.group(3))
+    m = re.search(r"`ChartVRWetF12`: .*? At band 0 and 15 °C the slots run from (\d+) kt \(35650 lb\) to (\d+) kt "
+                  r"\(21000 lb\)", services)
+    for s, v in ((0, m.group(1)), (16, m.group(2))):
+        b.add("value", "%s.services.b00000.s%02d" % (DESC.chart, s), "band 0, slot %d, 15 degC: %s kt" % (s, v),
+              curve=c(0, s), x="15", value=v, tol=KT)
+    return b.cat
+
+
+def add_entry(b, alt, lb, v):
+    b.add("entry", "%s.entry.p%s.w%s" % (DESC.chart, alt, lb), "the VR entry at %s ft, %s lb, 15 degC: %s kt" % (
+        alt, lb, v), procedure="CalcVRWetF12", inputs={"PressAltFt": alt, "OATDegC": "15", "GrossWeightLb": lb},
+        output="VRKt", value=v, tol=KT if len(v.split(".")[-1]) < 2 else "0.005")
+
+
+def prose(b, t):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("degree_counts", "degrees", "1404 pieces: 693 constant, 557 linear, 28 quadratic and 126 cubic; none of "
+        "degree 4", curves=every, degrees={"0": 693, "1": 557, "2": 28, "3": 126, "4": 0})
+    for cv, lo, coefs, top in ((w(4000, 30000), "40", {"c0": "111", "c1": "0.5"}, "132"),
+                               (w(4000, 29000), "40", {"c0": "108", "c1": "0.5"}, "129"),
+                               (w(7000, 22000), "35", {"c0": "72", "c1": "1"}, "108"),
+                               (w(9000, 28000), "30", {"c0": "111", "c1": "0.5"}, "127")):
+        hi = {"40": "42", "35": "36", "30": "32"}[lo]
+        add("piece_between", "rise.%s" % cv, "%s: a steep rise %s on [%s, %s), then %s kt" % (cv, coefs, lo, hi, top),
+            curve=cv, lo=lo, hi=hi, coefs=coefs)
+        add("end_piece", "top.%s" % cv, "%s: %s kt from %s degC" % (cv, top, hi), curve=cv, applies="T>=" + hi,
+            coefs={"c0": top})
+    add("count_ranges", "pieces", "a curve has 1 piece at the least and 11 at the most", groups=[[x] for x in every],
+        ranges={"pieces": [1, 11]})
+    add("curve_frames", "most", "11 pieces: band 6000, rows 25000, 24000 and 21000 lb",
+        frames=[[w(6000, lb), None, None, 11] for lb in (25000, 24000, 21000)])
+    add("census", "constant_curves", "four curves are a single constant: band 13000, 35650 lb (145 kt); band 14000, "
+        "35650 and 35450 lb (145 kt) and 34000 lb (141 kt)", curves=every,
+        constant=[{"curve": w(13000, 35650), "value": "145"}, {"curve": w(14000, 35650), "value": "145"},
+                  {"curve": w(14000, 35450), "value": "145"}, {"curve": w(14000, 34000), "value": "141"}])
+    pairs = [[c(bd, x), c(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots if x < y]
+    add("same_curves", "within_bands", "within a band two rows share one curve only at band 14000, where 35650 and "
+        "35450 lb both hold 145 kt", curves=pairs, count=1, listed=[w(14000, 35650)])
+    c1 = [x for v in ("0.03333", "0.43333", "1.23333", "2.43333", "4.03333") for x in (v, "-" + v)] + \
+        ["6.03333", "8.43333"]
+    c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
+    add("form_counts", "cubics", "cubics span exactly 15 degC, T cubed -0.002666667 (79) or +0.002666667 (47), T "
+        "squared a multiple of 0.02 up to 0.26, T one of the listed values", curves=every, complete=True,
+        forms=[{"degree": 3, "span": "15", "match": {"c3": "-0.002666667", "c2": c2, "c1": c1}, "count": 79},
+               {"degree": 3, "span": "15", "match": {"c3": "0.002666667", "c2": c2, "c1": c1}, "count": 47}],
+        interpretation="'up to 0.26' read as in magnitude, either sign")
+    add("form_counts", "quadratics", "quadratics span 10 degC (11) or 15 degC (17), T squared 0.02, 0.04 or -0.04",
+        curves=every, complete=True,
+        forms=[{"degree": 2, "span": "10", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 11},
+               {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}])
+    add("form_counts", "lines", "the 557 lines: inner ones of +-0.2 kt per degC (408) but seven (-0.4 twice, +0.4 "
+        "once, the steep rises of 0.5, 1 and 0.5), the first pieces of +-0.25 (13) and the last ones of the listed "
+        "rates", curves=every, complete=True,
+        forms=[{"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "count": 408 + 99},
+               {"degree": 1, "match": {"c1": ["0.4", "-0.4"]}, "count": 3},
+               {"degree": 1, "match": {"c1": "0.5"}, "count": 3 + 4}, {"degree": 1, "match": {"c1": "1"}, "count": 2},
+               {"degree": 1, "match": {"c1": ["0.25", "-0.25"]}, "count": 13 + 13},
+               {"degree": 1, "match": {"c1": ["0.33333", "-0.33333"]}, "count": 12}],
+        interpretation="inner lines with the end pieces of the same slopes: 408 inner and 99 last pieces of +-0.2; "
+                       "the stated counts add up to the 557 lines")
+    add("piece_between", "quad.b06000.s04", "band 6000, 33000 lb, -45 to -35 degC: 198 + 3.2*T + 0.04*T^2",
+        curve=w(6000, 33000), lo="-45", hi="-35", coefs={"c0": "198", "c1": "3.2", "c2": "0.04"})
+    add("piece_between", "cubic.b01000.s10", "band 1000, 27000 lb, 10 to 25 degC: 136 - 2.43333*T + 0.14*T^2 - "
+        "0.002666667*T^3", curve=w(1000, 27000), lo="10", hi="25",
+        coefs={"c0": "136", "c1": "-2.43333", "c2": "0.14", "c3": "-0.002666667"})
+    add("piece_between", "cubic.b06000.s08", "band 6000, 29000 lb, -10 to 5 degC: 126 - 0.03333*T - 0.02*T^2 - "
+        "0.002666667*T^3", curve=w(6000, 29000), lo="-10", hi="5",
+        coefs={"c0": "126", "c1": "-0.03333", "c2": "-0.02", "c3": "-0.002666667"})
+    tops = [(w(1000, lb), "45") for lb in (30000, 29000, 28000, 23000)] + \
+        [(w(6000, lb), "35") for lb in (27000, 26000, 25000, 24000, 22000, 21000)] + \
+        [(w(11000, lb), "25") for lb in (22000, 21000)]
+    add("whole_grid", "whole", "at every multiple of 5 degC an inner piece spans, its ends included, and at 32, 36 and "
+        "42 degC, its value within 0.00012 kt of a whole knot", curves=every, tol="0.00012", step="5",
+        breakpoints=True, both_sides=True, exceptions=[[x, at] for x, at in tops],
+        interpretation="checked from each curve's lowest to its highest breakpoint on both sides of every breakpoint; "
+                       "the end pieces of 0.33333 kt per degC, whose constants carry two decimals, leave a whole knot "
+                       "at their top breakpoint (the listed places)")
+    # end pieces
+    cold = [(w(3000, 31000), "143.5", "0.25"), (w(5000, 35000), "127.5", "-0.25"), (w(7000, 35650), "129.5", "-0.25"),
+            (w(12000, 34000), "126.5", "-0.25")] + \
+        [(w(6000, lb), v, "-0.25") for lb, v in zip(range(30000, 21999, -1000),
+                                                     ("115.5", "113.5", "111.5", "109.5", "107.5", "105.5", "104.5",
+                                                      "102.5", "100.5"))]
+    add("census", "cold_sloped", "below its lowest breakpoint a curve stays constant, except thirteen curves that "
+        "change by 0.25 kt per degC below -50 degC", curves=every, cold_sloped=[x for x, _, _ in cold])
+    for cv, c0, sl in cold:
+        add("end_piece", "cold.%s" % cv, "%s below -50 degC: %s %s 0.25*T" % (cv, c0, "+" if sl[0] != "-" else "-"),
+            curve=cv, applies="T<-50", coefs={"c0": c0, "c1": sl})
+    add("census", "hot_slopes", "above its highest breakpoint a curve is constant (126 curves), +0.2 kt per degC "
+        "(97), -0.2 (2), or one of the listed rates", curves=every,
+        hot_slopes={"0": 126, "0.2": 97, "-0.2": 2, "0.25": 11, "-0.25": 2, "0.33333": 9, "-0.33333": 3, "0.5": 4,
+                    "1": 1})
+    warm = [(w(3000, lb), "40", "0.25", None) for lb in range(27000, 23999, -1000)] + \
+        [(w(8000, lb), "30", "0.25", None) for lb in (28000, 23000, 22000)] + \
+        [(w(13000, lb), "20", "0.25", None) for lb in range(25000, 21999, -1000)] + \
+        [(w(3000, lb), "40", "-0.25", None) for lb in (22000, 21000)] + \
+        [(w(1000, lb), "45", "0.33333", v) for lb, v in ((30000, "115"), (29000, "112"), (28000, "109"))] + \
+        [(w(6000, lb), "35", "0.33333", v) for lb, v in zip(range(27000, 23999, -1000),
+                                                             ("110.33", "107.33", "104.33", "101.33"))] + \
+        [(w(11000, lb), "25", "0.33333", v) for lb, v in ((22000, "99.67"), (21000, "96.67"))] + \
+        [(w(1000, 23000), "45", "-0.33333", "126")] + \
+        [(w(6000, lb), "35", "-0.33333", v) for lb, v in ((22000, "119.67"), (21000, "117.67"))] + \
+        [(w(4000, 31000), "40", "0.5", "114"), (w(9000, 27000), "30", "0.5", "108"), (w(14000, 22000), "20", "0.5", "99"),
+         (w(14000, 21000), "20", "0.5", "96"), (w(2000, 25000), "45", "1", "70")]
+    for cv, x, sl, c0 in warm:
+        if c0 is None:
+            add("end_slope", "warm.%s" % cv, "%s: %s kt per degC from %s degC" % (cv, sl, x), curve=cv, end="last",
+                slope=sl, bp=x)
+        else:
+            add("end_piece", "warm.%s" % cv, "%s from %s degC: %s + %s*T" % (cv, x, c0, sl), curve=cv,
+                applies="T>=" + x, coefs={"c0": c0, "c1": sl})
+    add("steps_below", "joins", "at every breakpoint the two pieces agree within 0.0035 kt", curves=every,
+        limit="0.0035", skip=[])
+    add("breakpoint", "step.b06000.s10", "band 6000, 27000 lb: 122 kt just below 35 degC, 121.99655 kt at 35",
+        curve=w(6000, 27000), x="35", below="122", above="121.99655", tol="0.000005")
+    add("breakpoint", "step.b11000.s15", "band 11000, 22000 lb: 108 kt just below 25 degC, 108.00325 kt at 25",
+        curve=w(11000, 22000), x="25", below="108", above="108.00325", tol="0.000005")
+    # heavy rows that level off, from the stated temperature
+    for band, lb, x, v in ((8000, 35650, "0", "145"), (8000, 35000, "5", "144"), (12000, 35450, "-20", "145"),
+                           (12000, 34000, "-15", "141"), (12000, 32000, "-5", "136"), (14000, 35000, "-40", "144"),
+                           (14000, 32000, "-20", "136"), (14000, 31000, "-10", "134")):
+        add("end_piece", "level.%s" % w(band, lb), "band %d, %d lb holds %s kt from %s degC" % (band, lb, v, x),
+            curve=w(band, lb), applies="T>=" + x, coefs={"c0": v})
+    # the largest altitude inversions at 45 degC
+    for lo_band, lb, at, v in ((12000, 35650, "-20", "13"), (12000, 35000, "-15", "12"), (11000, 35450, "-10", "11")):
+        up, down = w(lo_band + 1000, lb), w(lo_band, lb)
+        add("level_crossing", "alt.%s" % up, "%d lb: band %d below band %d from %s degC up" % (
+            lb, lo_band + 1000, lo_band, at), curves=[[up, down]], direction="down", lo="-45", hi="55", at=at,
+            tol="0.005", interpretation="the first place from -45 degC where the higher band is no faster")
+        add("combo", "alt.%s.45" % up, "%d lb: band %d %s kt below band %d at 45 degC" % (lb, lo_band + 1000, v,
+                                                                                         lo_band),
+            terms=[{"curve": down, "x": "45", "weight": "1"}, {"curve": up, "x": "45", "weight": "-1"}], value=v,
+            tol=KT)
+    for cv, x, v in ((w(6000, 27000), "40", "123.6632"), (w(9000, 28000), "31", "126.5"), (w(9000, 28000), "32", "127"),
+                     (w(7000, 22000), "35.5", "107.5"), (w(7000, 22000), "36", "108"), (w(4000, 30000), "41", "131.5"),
+                     (w(4000, 30000), "42", "132"), (w(1000, 27000), "12", "122.352"),
+                     (w(1000, 27000), "17.5", "122.0001"), (w(6000, 29000), "-7", "126.168"),
+                     (w(3000, 31000), "-60", "128.5"), (w(5000, 35000), "-60", "142.5"), (w(6000, 30000), "-60", "130.5"),
+                     (w(0, 35650), "-60", "143.0"), (w(2000, 25000), "50", "120.0"), (w(2000, 25000), "55", "125.0"),
+                     (w(2000, 26000), "55", "118.0"), (w(14000, 22000), "40", "119.0"), (w(14000, 23000), "40", "113.0"),
+                     (w(12000, 35650), "15", "152.0"), (w(12000, 35450), "15", "145.0"), (w(12000, 35000), "15", "150.0"),
+                     (w(13000, 35650), "15", "145.0"), (w(14000, 33000), "15", "146.0"), (w(14000, 21000), "15", "105.0")):
+        tol = "0.00005" if len(v.split(".")[-1]) >= 3 else KT
+        ad._value(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+    for cv in (w(14000, 35650), w(14000, 35450), w(14000, 34000)):
+        for x in ("-60", "0", "60"):
+            ad._value(b, cv, x, "141" if cv == w(14000, 34000) else "145", "%s at %s degC: constant" % (cv, x), KT)
+    for alt, lb, v in (("14000", "35650", "145.0"), ("14000", "33000", "146.0"), ("14000", "21000", "105.0"),
+                       ("12500", "35650", "148.5"), ("12500", "35550", "146.75"), ("12500", "35450", "145.0")):
+        add_entry(b, alt, lb, v)

@@ -1,0 +1,126 @@
+"""Wet VR, flaps 20, the heaviest rows of bands 13000 and 14000 holding the
+off-chart mark: the statements of its data sheet (tables through the sheet
+adapters, the prose as statements of the generic kinds) and the VR entry's
+results."""
+import re
+
+from chartgen import adapters as ad
+from chartgen import descriptor
+from chartgen.catalogue import Builder
+from chartgen.sheet import section
+from charts import speed_wet_f20 as sp
+
+DESC = descriptor.load("vr_wet_f20")
+KT = sp.KT
+
+
+def w(band, lb):
+    return ad.weight_curve(DESC, band, lb)
+
+
+def models(tab):
+    return sp.entry_models(tab, DESC, "CalcVRWetF20", "VRKt")
+
+
+def build(doc):
+    t = section(doc, DESC.sections[0])
+    b = Builder.for_chart(DESC.chart)
+    ad.marks(b)
+    ad.census(b, ad.find(t, "band", "breakpoints used", "rows with a cubic piece"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
+        "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
+        "55 degC or its stated end; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
+    sp.entry_results(b, doc, "CalcVRWetF20", "VRKt", 0)
+    prose(b, t)
+    return b.cat
+
+
+def prose(b, t):
+    """The chart's prose, sentence by sentence."""
+    every = DESC.curves()
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    add("degree_counts", "degrees", "1198 pieces: 598 constant, 479 linear, 40 quadratic and 81 cubic, none of "
+        "degree 4", curves=every, degrees={"0": 598, "1": 479, "2": 40, "3": 81, "4": 0})
+    add("count_ranges", "pieces", "a curve has 1 to 10 pieces", groups=[[x] for x in every],
+        ranges={"pieces": [1, 10]})
+    add("form_counts", "inner", "inner pieces: quadratics spanning 10 degC (14) or 15 degC (26); cubics spanning "
+        "exactly 15 degC between -25 and 45 degC, cubed term -0.002666667 (69) or +0.002666667 (12); lines of slope "
+        "+-0.2 (330) or +-0.4 (11)", curves=every, complete=True,
+        forms=[{"degree": 2, "span": "10", "count": 14}, {"degree": 2, "span": "15", "count": 26},
+               {"degree": 3, "span": "15", "match": {"c3": "-0.002666667"}, "count": 69},
+               {"degree": 3, "span": "15", "match": {"c3": "0.002666667"}, "count": 12}],
+        interpretation="every quadratic and cubic lies between two breakpoints (inner)")
+    add("form_counts", "inner_slopes", "inner lines of slope +-0.2 (330) or +-0.4 (11)", curves=every,
+        forms=[{"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "count": 330 + 111},
+               {"degree": 1, "match": {"c1": ["0.4", "-0.4"]}, "count": 11}],
+        interpretation="counted with the 111 end pieces of +-0.2 kt per degC, the only other lines of these slopes")
+    add("piece_between", "cubic.b01000.s06", "band 1000, 31000 lb from 25 to 40 degC: 37 + 8.43333*T - 0.26*T^2 + "
+        "0.002666667*T^3", curve=w(1000, 31000), lo="25", hi="40",
+        coefs={"c0": "37", "c1": "8.43333", "c2": "-0.26", "c3": "0.002666667"})
+    add("whole_grid", "whole", "at every multiple of 5 degC an inner piece spans, its ends included, its value within "
+        "0.0002 kt of a whole number of knots", curves=every, tol="0.0002", step="5", breakpoints=True,
+        both_sides=True, interpretation="checked from each curve's lowest to its highest breakpoint, on both sides "
+                                        "of every breakpoint")
+    cold = [(w(5000, 31000), "142.5", "0.25"), (w(9000, 35000), "124.5", "-0.25"), (w(12000, 21000), "121.5", "0.25")] + \
+        [(w(6000, lb), v, "-0.25") for lb, v in ((29000, "112.5"), (28000, "110.5"), (25000, "105.5"),
+                                                  (24000, "103.5"), (23000, "102.5"), (22000, "100.5"),
+                                                  (21000, "99.5"))]
+    add("census", "cold_sloped", "below the lowest breakpoint a curve stays constant, except ten curves that change "
+        "by 0.25 kt per degC below -50", curves=every, cold_sloped=[cv for cv, _, _ in cold])
+    for cv, c0, sl in cold:
+        add("end_piece", "cold.%s" % cv, "%s below -50 degC: %s %s 0.25*T" % (cv, c0, "-" if sl[0] == "-" else "+"),
+            curve=cv, applies="T<-50", coefs={"c0": c0, "c1": sl})
+    add("placement", "warm_end", "above the highest breakpoint a curve is constant (111 curves and the 16 constant "
+        "ones) or changes linearly (111 by +-0.2, 17 by 0.33333 kt per degC)", curves=every,
+        rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": 127, "1": 128}}],
+        interpretation="the 16 curves without breakpoints end in their one constant piece")
+    warm = [(w(0, lb), "45", v, "0.33333") for lb, v in zip(range(31000, 26999, -1000), ("114", "111", "108", "105",
+                                                                                           "102"))] + \
+        [(w(0, lb), "45", v, "-0.33333") for lb, v in ((26000, "130"), (24000, "127"), (23000, "125"), (21000, "122"))] + \
+        [(w(1000, lb), "45", v, "0.33333") for lb, v in ((28000, "105"), (27000, "102"), (26000, "99"))] + \
+        [(w(1000, lb), "45", v, "-0.33333") for lb, v in ((25000, "128"), (23000, "125"), (22000, "123"))] + \
+        [(w(2000, lb), "45", v, "-0.33333") for lb, v in ((24000, "126"), (21000, "121"))]
+    for cv, x, c0, sl in warm:
+        add("end_piece", "warm.%s" % cv, "%s from %s degC: %s %s 0.33333*T" % (cv, x, c0, "-" if sl[0] == "-" else "+"),
+            curve=cv, applies="T>=" + x, coefs={"c0": c0, "c1": sl})
+    add("form_counts", "warm_third", "17 curves change by 0.33333 kt per degC from 45 degC up", curves=every,
+        forms=[{"degree": 1, "match": {"c1": ["0.33333", "-0.33333"]}, "hi": None, "count": 17}])
+    add("steps_below", "joins", "at every breakpoint the two adjacent pieces agree within 0.0002 kt", curves=every,
+        limit="0.0002", skip=[])
+    add("breakpoint", "step.b00000.s09", "band 0, 28000 lb: 120 kt just below 45 degC, 119.99985 kt at 45",
+        curve=w(0, 28000), x="45", below="120", above="119.99985", tol="0.000005")
+    const = [(13000, 34000, "136"), (14000, 33000, "134"), (10000, 35650, "140"), (11000, 35650, "140"),
+             (12000, 35650, "140"), (12000, 35450, "140")]
+    add("breakpoint_count", "constant", "single constants: the marked rows, band 13000 at 34000 lb (136 kt), band "
+        "14000 at 33000 lb (134 kt), the 140-kt rows held at every temperature",
+        curves=[w(bd, lb) for bd, lb, _ in const], count=0)
+    for bd, lb, v in const:
+        add("piece", "constant.%s" % w(bd, lb), "band %d, %d lb: %s kt at every temperature" % (bd, lb, v),
+            curve=w(bd, lb), index=0, coefs={"c0": v})
+    pairs = [[DESC.curve(bd, x), DESC.curve(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots
+             if x < y]
+    firsts = [DESC.curve(m["band"], x) for m in DESC.marks if m["value"] == "9999" for x in m["slots"]
+              for y in m["slots"] if x < y]
+    add("same_curves", "within_bands", "within a band two rows share one curve only among the marked rows and at band "
+        "12000, where 35650 and 35450 lb both hold 140 kt", curves=pairs, count=len(firsts) + 1,
+        listed=firsts + [w(12000, 35650)])
+    for bd, lb, x in ((2000, 35450, "20"), (5000, 35650, "5"), (6000, 35650, "0"), (6000, 35450, "5"),
+                      (7000, 35450, "0"), (8000, 35450, "-5"), (9000, 35650, "-15"), (9000, 35450, "-10"),
+                      (11000, 35450, "-30")):
+        add("end_piece", "held.%s" % w(bd, lb), "band %d, %d lb: 140 kt from %s degC up" % (bd, lb, x),
+            curve=w(bd, lb), applies="T>=" + x, coefs={"c0": "140"})
+    add("end_piece", "last.b00000.s00", "band 0, 35650 lb: 135 + 0.2*T from 20 degC up", curve=w(0, 35650),
+        applies="T>=20", coefs={"c0": "135", "c1": "0.2"})
+    for bd, lb, x, v in ((10000, 35650, "15", "140"), (10000, 35450, "15", "146"), (10000, 35000, "15", "144"),
+                         (0, 35650, "50", "145"), (0, 31000, "50", "130.7"), (5000, 31000, "-60", "127.5"),
+                         (14000, 21000, "15", "103"), (14000, 33000, "15", "134"), (12000, 35650, "15", "140")):
+        ad._value(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+    for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "5066.5")):
+        add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt, between the row below and the "
+            "mark" % (band, lb, v), terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+    for alt, lb, v in (("14000", "21000", "103.0"), ("14000", "33000", "134.0"), ("12000", "35650", "140.0")):
+        sp.add_entry(b, "CalcVRWetF20", "VRKt", alt, lb, v)
