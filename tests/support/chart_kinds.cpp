@@ -110,6 +110,22 @@ std::string PieceBetweenIs(const json &s, const ChartProof &proof) {
   return Same(c.pieces[i], Coefs(s["coefs"])) ? "" : "piece differs";
 }
 
+// From lo up to hi the curve is exactly this polynomial, whatever its
+// breakpoints in between (the piece may run on past either end).
+std::string PieceOn(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  std::vector<double> cuts{lo, hi};
+  for (double x : c.bp)
+    if (x > lo && x < hi)
+      cuts.push_back(x);
+  std::sort(cuts.begin(), cuts.end());
+  for (size_t i = 1; i < cuts.size(); ++i)
+    if (!Same(PieceAt(c, (cuts[i - 1] + cuts[i]) / 2), Coefs(s["coefs"])))
+      return "another piece from " + Str(cuts[i - 1]);
+  return "";
+}
+
 // --- curve identity -------------------------------------------------------------
 
 // Length of [lo, hi] on which the two curves are the same polynomial.
@@ -832,6 +848,68 @@ std::string Crossing(const json &s, const ChartProof &proof) {
   return ok ? "" : "difference " + Str(d) + " at the crossing";
 }
 
+// `over` rises above `under` at the onset `at`: equal there within tol,
+// strictly above on the whole stretch beyond it (side above: up to `end`,
+// default hi; below: down to `end`, default lo), and on the rest of [lo, hi]
+// above by at most `allow` (default 0), but in the listed inversions
+// [{from, to, most}], where by at most `most`; `complete`: each listed
+// inversion is there, its largest excess `most` within tol. `excess`
+// {x, value, tol, largest}: over - under at x, and with `largest` the most of
+// the stretch there.
+std::string OnsetCrossing(const json &s, const ChartProof &proof) {
+  const Curve &up = Of(proof, s["over"]), &low = Of(proof, s["under"]);
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), x = Num(s["at"]);
+  const double tol = s.contains("tol") ? Num(s["tol"]) : 0.0, eps = s.contains("eps") ? Num(s["eps"]) : 0.001;
+  const double d = EvaluateCurve(up, x) - EvaluateCurve(low, x);
+  if (std::fabs(d) > tol + 1e-9)
+    return "difference " + Str(d) + " at the onset";
+  std::pair<double, double> stretch;
+  std::vector<std::pair<double, double>> outside;
+  if (!s.contains("side") || s["side"] == "above") {
+    const double end = s.contains("end") ? Num(s["end"]) : hi;
+    stretch = {x + eps, end};
+    outside.push_back({lo, x - eps});
+    if (end < hi)
+      outside.push_back({end + eps, hi});
+  } else {
+    const double end = s.contains("end") ? Num(s["end"]) : lo;
+    stretch = {end, x - eps};
+    if (end > lo)
+      outside.push_back({lo, end - eps});
+    outside.push_back({x + eps, hi});
+  }
+  const double least = LeastDifference(up, low, stretch.first, stretch.second);
+  if (!(stretch.first <= stretch.second) || !(least > kEps))
+    return "not above from the onset: least difference " + Str(least);
+  // Most of over - under on [a, b]; 0 on an empty span.
+  auto most = [&](double a, double b) { return a <= b ? -LeastDifference(low, up, a, b) : 0.0; };
+  for (const json &inv : s.value("inversions", json::array())) {
+    const double f = Num(inv["from"]), t = Num(inv["to"]), m = most(f, t);
+    if (m > Num(inv["most"]) + tol + 1e-9 ||
+        (s.value("complete", false) && (m <= kEps || std::fabs(m - Num(inv["most"])) > tol + 1e-9)))
+      return "inversion from " + Str(f) + " to " + Str(t) + " by " + Str(m);
+    std::vector<std::pair<double, double>> rest;
+    for (const auto &[a, b] : outside)
+      for (const auto &[u, v] : {std::pair{a, std::min(b, f)}, std::pair{std::max(a, t), b}})
+        if (u <= v)
+          rest.push_back({u, v});
+    outside = rest;
+  }
+  const double allow = s.contains("allow") ? Num(s["allow"]) : 0.0;
+  for (const auto &[a, b] : outside)
+    if (most(a, b) > allow + kEps)
+      return "above by " + Str(most(a, b)) + " between " + Str(a) + " and " + Str(b);
+  if (s.contains("excess")) {
+    const json &e = s["excess"];
+    const double at = Num(e["x"]), here = EvaluateCurve(up, at) - EvaluateCurve(low, at), etol = Num(e["tol"]);
+    if (std::fabs(here - Num(e["value"])) > etol + 1e-9)
+      return "excess " + Str(here) + " at " + Str(at);
+    if (e.value("largest", false) && most(stretch.first, stretch.second) > here + etol + 1e-9)
+      return "excess larger than at " + Str(at) + ": " + Str(most(stretch.first, stretch.second));
+  }
+  return "";
+}
+
 // --- falls -----------------------------------------------------------------------
 
 bool Within(double x, const json &range) {
@@ -1119,6 +1197,27 @@ std::string ValueExtent(const json &s, const ChartProof &proof) {
   }
   const bool ok = std::fabs(mn - Num(s["min"])) < 1e-6 && std::fabs(mx - Num(s["max"])) < 1e-6;
   return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
+}
+
+// The curve's lowest value on [lo, hi] (to less than tol) is reached from
+// `from` to `to`, and nowhere farther than `slack` outside them.
+std::string LowestAt(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  auto least = [&c](double a, double b) {
+    double m = 1e300;
+    for (double x : SamplePoints(c, a, b))
+      m = std::min(m, EvaluateCurve(c, x));
+    return a == b ? EvaluateCurve(c, a) : m;
+  };
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), from = Num(s["from"]), to = Num(s["to"]);
+  const double tol = Num(s["tol"]), slack = s.contains("slack") ? Num(s["slack"]) : 0.0;
+  const double m = least(lo, hi);
+  if (least(from, to) >= m + tol - 1e-9)
+    return "lowest " + Str(m) + " not reached from " + Str(from) + " to " + Str(to);
+  for (const auto &[a, b] : {std::pair{lo, from - slack}, std::pair{to + slack, hi}})
+    if (a <= b && least(a, b) < m + tol - 1e-9)
+      return "lowest " + Str(m) + " also between " + Str(a) + " and " + Str(b);
+  return "";
 }
 
 // So many pieces of each listed degree; with `breakpoints`, so many in all.
@@ -2093,6 +2192,7 @@ const std::map<std::string, Check> &Kinds() {
       {"end_piece", EndPiece},
       {"end_slope", EndSlope},
       {"piece_between", PieceBetweenIs},
+      {"piece_on", PieceOn},
       {"same_share", SameShare},
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
@@ -2108,6 +2208,7 @@ const std::map<std::string, Check> &Kinds() {
       {"common_value", CommonValue},
       {"pair_order", PairOrder},
       {"crossing", Crossing},
+      {"onset_crossing", OnsetCrossing},
       {"fall", Fall},
       {"largest_fall", LargestFallIs},
       {"precision", Precision},
@@ -2119,6 +2220,7 @@ const std::map<std::string, Check> &Kinds() {
       {"above", Above},
       {"inversion", Inversion},
       {"value_extent", ValueExtent},
+      {"lowest_at", LowestAt},
       {"degree_counts", DegreeCounts},
       {"negative_constants", NegativeConstants},
       {"same_polynomial", SamePolynomial},

@@ -93,6 +93,18 @@ def piece_between(tab, s):
     return p == _coefs(s["coefs"]), "piece %s" % [float(v) for v in p]
 
 
+@kind("piece_on")
+def piece_on(tab, s):
+    """From lo up to hi the curve is exactly this polynomial, whatever its
+    breakpoints in between (the piece may run on past either end)."""
+    want = _coefs(s["coefs"])
+    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        p = tab.piece(s["curve"], (a + b) / 2)
+        if p != want:
+            return False, "piece %s from %s" % ([float(v) for v in p], float(a))
+    return True, ""
+
+
 # --- curve identity -------------------------------------------------------------
 
 def same_length(tab, a, b, lo, hi):
@@ -163,6 +175,68 @@ def crossing(tab, s):
     ok = d == 0 and least_diff(tab, up, low, s["lo"], t) >= 0 and \
         least_diff(tab, low, up, t + F(s["eps"]), s["hi"]) > 0
     return ok, "difference %s at %s" % (float(d), float(t))
+
+
+def _onset_spans(s):
+    """(stretch, outside) of an onset crossing: the closed spans on which
+    `over` is strictly above, and on which it is not (the onset itself, within
+    eps, belongs to neither)."""
+    lo, hi, x, eps = F(s["lo"]), F(s["hi"]), F(s["at"]), F(s.get("eps", "0.001"))
+    if s.get("side", "above") == "above":
+        end = F(s.get("end", s["hi"]))
+        return (x + eps, end), [(lo, x - eps)] + ([(end + eps, hi)] if end < hi else [])
+    end = F(s.get("end", s["lo"]))
+    return (end, x - eps), ([(lo, end - eps)] if end > lo else []) + [(x + eps, hi)]
+
+
+def _cut(spans, a, b):
+    """The spans less the open interval (a, b)."""
+    out = []
+    for x, y in spans:
+        for u, v in ((x, min(y, a)), (max(x, b), y)):
+            if u <= v:
+                out.append((u, v))
+    return out
+
+
+@kind("onset_crossing")
+def onset_crossing(tab, s):
+    """`over` rises above `under` at the onset `at`: equal there within tol,
+    strictly above on the whole stretch beyond it (`side` above: up to `end`,
+    default hi; below: down to `end`, default lo), and on the rest of [lo, hi]
+    above by at most `allow` (default 0: not above), but in the listed
+    `inversions` [{from, to, most}], where by at most `most`; `complete`: each
+    listed inversion is there, its largest excess `most` within tol.
+    `excess` {x, value, tol, largest}: over − under at x, and with `largest`
+    the most of the stretch there."""
+    up, low, tol = s["over"], s["under"], F(s.get("tol", "0"))
+    d = tab(up, F(s["at"])) - tab(low, F(s["at"]))
+    if abs(d) > tol:
+        return False, "difference %.5f at the onset" % float(d)
+    (a, b), outside = _onset_spans(s)
+    least = least_diff(tab, up, low, a, b)
+    if least is None or least <= 0:
+        return False, "not above from the onset: least difference %s" % (least if least is None else float(least))
+    for inv in s.get("inversions", []):
+        f, t = F(inv["from"]), F(inv["to"])
+        most = -(least_diff(tab, low, up, f, t) or 0)
+        if most > F(inv["most"]) + tol or (s.get("complete") and (most <= 0 or abs(most - F(inv["most"])) > tol)):
+            return False, "inversion from %s to %s by %.5f" % (inv["from"], inv["to"], float(most))
+        outside = _cut(outside, f, t)
+    allow = F(s.get("allow", "0"))
+    for x, y in outside:
+        most = -(least_diff(tab, low, up, x, y) or 0)
+        if most > allow:
+            return False, "above by %.5f between %.3f and %.3f" % (float(most), float(x), float(y))
+    e = s.get("excess")
+    if e:
+        x = F(e["x"])
+        here = tab(up, x) - tab(low, x)
+        if abs(here - F(e["value"])) > F(e["tol"]):
+            return False, "excess %.5f at %s" % (float(here), e["x"])
+        if e.get("largest") and -least_diff(tab, low, up, a, b) > here + F(e["tol"]):
+            return False, "excess larger than at %s: %.5f" % (e["x"], float(-least_diff(tab, low, up, a, b)))
+    return True, "least difference on the stretch %.5f" % float(least)
 
 
 def _samples(lo, hi, closed, step):
@@ -845,6 +919,31 @@ def value_extent(tab, s):
             mn = e[0] if mn is None else min(mn, e[0])
             mx = e[1] if mx is None else max(mx, e[1])
     return mn == F(s["min"]) and mx == F(s["max"]), "%.5f .. %.5f" % (float(mn), float(mx))
+
+
+def least_value(tab, c, lo, hi):
+    """The least value of curve c on [lo, hi] (None on an empty span)."""
+    lo, hi = F(lo), F(hi)
+    if lo > hi:
+        return None
+    if lo == hi:
+        return tab(c, lo)
+    return min(extremes(tab.piece(c, (a + b) / 2), a, b)[0] for a, b in subintervals(tab, [c], lo, hi))
+
+
+@kind("lowest_at")
+def lowest_at(tab, s):
+    """The curve's lowest value on [lo, hi] (to less than tol) is reached
+    from `from` to `to`, and nowhere farther than `slack` outside them."""
+    m, tol, slack = least_value(tab, s["curve"], s["lo"], s["hi"]), F(s["tol"]), F(s.get("slack", "0"))
+    here = least_value(tab, s["curve"], s["from"], s["to"])
+    if here >= m + tol:
+        return False, "lowest %.5f, from %s to %s only %.5f" % (float(m), s["from"], s["to"], float(here))
+    for a, b in ((F(s["lo"]), F(s["from"]) - slack), (F(s["to"]) + slack, F(s["hi"]))):
+        v = least_value(tab, s["curve"], a, b)
+        if v is not None and v < m + tol:
+            return False, "lowest %.5f also between %.3f and %.3f" % (float(m), float(a), float(b))
+    return True, "lowest %.5f" % float(m)
 
 
 @kind("degree_counts")

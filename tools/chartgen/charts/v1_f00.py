@@ -49,6 +49,10 @@ def build(doc):
     m = re.search(r"14000 ft from -?[\d.]+ °C \(slot 0: \S+ kt against (\S+) kt at 0 °C\)", t)
     sp.value_stmt(b, "v1.vr.b14000.s0.t0", "band 14000 row 0 at 0 degC, above VR", 14000, 0, 0, m.group(1), TOL)
     structure.add(b, t)
+    _dip(b, t)
+    _shared_pieces(b, t)
+    _coefficients(b, t)
+    _altitude_reached(b, t)
     _vr_bound(b)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
@@ -59,8 +63,15 @@ def build(doc):
     return b.cat
 
 
-# Our VR bound where a stated V1 value would put V1 above the shipped VR row (none now: VR gave).
-CONFLICTS = {}
+# Our own statements that a stated figure cannot meet, with the reason (our
+# VR bound gave way where a stated V1 value would put V1 above the shipped
+# VR row; none now: VR gave).
+_CONST = ("the constant 120.33 can only be the last line 120.33 + 0.33333 T of a band-6000 row stepping down "
+          "0.00345 kt at 35 degC (132 kt below it, 137 at 50 degC); with row 7's stated 127.33 + 0.33333 T and row "
+          "8's stated 136 kt from 35 degC, row 9 holds it only 1 kt above row 8 from 47 degC and bending 9 kt "
+          "across rows 7 to 9 at 50 degC; on a lighter row it lifts rows 9 and 10 to at least 134 kt at 50 degC "
+          "(no lighter row 2 kt above a heavier one), with the same bend or row 9 above row 8")
+CONFLICTS = {"v1.wt.b6000.s08-09": _CONST, "v1.bend.b6000.s8.t50": _CONST}
 
 
 def _vr_bound(b):
@@ -188,6 +199,88 @@ def _inversions(b, t):
                           50, v, TOL)
 
 
+def _has_value(b, c, x):
+    return any(st["kind"] == "value" and st["curve"] == c and F(st["x"]) == F(x) for st in b.cat["statements"])
+
+
+def _dip(b, t):
+    """Band 6000's light rows dip between two temperatures: each row's value
+    at its stated temperature is the bottom of its dip there."""
+    m = re.search(r"Band (\d+) dips between (-?\d+) and (-?\d+) °C: (.*?)\. ", t)
+    band, lo, hi = int(m.group(1)), m.group(2), m.group(3)
+    dips = []
+    for part in re.split(r", (?=slot)", m.group(4)):
+        at = re.search(r"at (-?\d+) °C$", part).group(1)
+        for slots, v in re.findall(r"slots? ([\d and]+?) to (\d+) kt", part):
+            dips += [(int(sl), v, at) for sl in re.findall(r"\d+", slots)]
+    assert len(dips) == 4, dips
+    for sl, v, x in dips:
+        c = sp.cid(band, sl)
+        if not _has_value(b, c, x):
+            sp.value_stmt(b, "v1.dip.b%d.s%d.t%s" % (band, sl, x), "band %d row %d dips to %s kt at %s degC" %
+                          (band, sl, v, x), band, sl, x, v, TOL)
+        b.add("range", "v1.dip.b%d.s%d" % (band, sl), "band %d row %d: %s kt the bottom of its dip, %s to %s degC" %
+              (band, sl, v, lo, hi), curve=c, lo=lo, hi=hi, min=sp.dec(F(v) - F(TOL)), max="1000",
+              interpretation="'dips to v at T': the value at T and the lowest between the dip's ends")
+
+
+def _shared_pieces(b, t):
+    """The equal stretches given as a shared piece: that piece on every row."""
+    for band, lo, hi, s0, s1, c0, c1, v0, v1 in re.findall(
+            r"band (\d+) from (-?\d+) to (-?\d+) °C, slots (\d+) to (\d+) share the piece (\d+) - ([\d.]+)·T "
+            r"\((\d+) to (\d+) kt\)", t):
+        piece = {"c0": c0, "c1": "-" + c1}
+        assert F(c0) - F(c1) * F(lo) == F(v0) and F(c0) - F(c1) * F(hi) == F(v1)
+        for sl in range(int(s0), int(s1) + 1):
+            b.add("piece_on", "v1.share.b%s.s%d" % (band, sl), "band %s row %d: %s - %s T from %s to %s degC (%s to "
+                  "%s kt)" % (band, sl, c0, c1, lo, hi, v0, v1), curve=sp.cid(int(band), sl), lo=lo, hi=hi,
+                  coefs=piece)
+
+
+def _coefficients(b, t):
+    """The constants with decimals named as examples each occur; the slopes,
+    squared and cubed terms listed each occur too, and the T terms of the
+    curved pieces reach both ends of their stated run."""
+    m = re.search(r"Constants with decimals occur \(([\d., ]+?) and the like\)", t)
+    for v in (v.strip() for v in m.group(1).split(",")):
+        b.add("coef_examples", "v1.coef.c0.%s" % v, "a constant with decimals occurs: " + v,
+              curves=structure.ALL, coef="c0", values=[v])
+    for key, coef, word in (("slopes", "c1", "slope"), ("c2_set", "c2", "squared term"),
+                            ("c3_set", "c3", "cubed term")):
+        got = next(st[key] for st in b.cat["statements"] if st["kind"] == "census" and key in st)
+        b.add("coef_examples", "v1.coef.%s.each" % key, "every listed %s occurs: %s" % (word, ", ".join(got)),
+              curves=structure.ALL, coef=coef, values=[v for v in got if F(v) != 0])
+    lo, hi = next(st["c1_range"] for st in b.cat["statements"] if st["kind"] == "census" and "c1_range" in st)
+    b.add("coef_examples", "v1.coef.c1_range.ends", "the T terms of quadratic and cubic pieces run from %s to %s: "
+          "both occur" % (lo, hi), curves=structure.ALL, coef="c1", values=[lo, hi],
+          interpretation="'run from a to b' names attained ends; no linear piece has a slope beyond the listed ones")
+
+
+def _altitude_reached(b, t):
+    """'Up to 3 kt' and 'up to 13 kt' below the band beneath: both reached,
+    where the stated values reach them."""
+    m = re.search(r"At temperatures up to (-?\d+) °C the light rows \(slots (\d+) to (\d+)\) lie up to (\d+) kt below",
+                  t)
+    cold = m.group(4)
+    _, rows = table_after(t, "Light-weight floor", "Band")
+    floor = {int(r[0]): [F(v) for v in r[1].split()] for r in rows}  # slots 11..16 at -50 degC
+    band, s = next((bd, 11 + k) for bd in sorted(floor)[1:] for k in range(6)
+                   if floor[bd - 1000][k] - floor[bd][k] == F(cold))
+    b.add("combo", "v1.alt.reach.cold", "band %d row %d %s kt below band %d at -50 degC: the most up to %s degC" %
+          (band, s, cold, band - 1000, m.group(1)), terms=[{"curve": sp.cid(band - 1000, s), "x": "-50", "weight": "1"},
+                                                        {"curve": sp.cid(band, s), "x": "-50", "weight": "-1"}],
+          value=cold, tol="0.01")
+    m = re.search(r"fall below the band beneath by up to (\d+) kt \(band (\d+) against band (\d+) at (-?\d+) °C: "
+                  r"slot (\d+) (\d+) against (\d+), slot (\d+) (\d+) against (\d+)\)", t)
+    hot, up, low, x = m.group(1), int(m.group(2)), int(m.group(3)), m.group(4)
+    for sl, vu, vl in ((m.group(5), m.group(6), m.group(7)), (m.group(8), m.group(9), m.group(10))):
+        assert F(vl) - F(vu) == F(hot)
+        b.add("combo", "v1.alt.reach.hot.s%s" % sl, "band %d row %s %s kt below band %d at %s degC: the most" %
+              (up, sl, hot, low, x), terms=[{"curve": sp.cid(low, int(sl)), "x": x, "weight": "1"},
+                                           {"curve": sp.cid(up, int(sl)), "x": x, "weight": "-1"}],
+              value=hot, tol="0.01")
+
+
 def _band_ranges(b, t):
     _, rows = table_after(t, "The bands", "Band")
     for r in rows:
@@ -208,8 +301,8 @@ def _design(cat):
     reference table (v1_f00_ref.json), the shipped rows among them. One
     design per catalogue content, kept for the generate step that follows
     the catalogue step."""
-    kept = [{k: v for k, v in s.items() if k not in ("pending", "conflict")} for s in cat["statements"]
-            if not _ours(s)]
+    kept = [{k: v for k, v in s.items() if k != "pending"} for s in cat["statements"]
+            if not _ours(s) and "conflict" not in s]  # a known conflict gives way to the statements it meets
     code = "".join(open(os.path.join(os.path.dirname(__file__), m), encoding="utf-8").read() for m in
                    ("v1_f00.py", "v1_f00_design.py", "v1_f00_cands.py", "v1_f00_select.py", "speed_f00.py"))
     with open(os.path.join(catalogue.REPO, cat["output"]), encoding="utf-8") as f:

@@ -58,7 +58,7 @@ def _build(c, build, built):
     lam, window, which, at, pins = build
     if c in plan.given:
         return None
-    pinned = [{"kind": "value", "curve": c, "x": x, "value": v, "tol": "0"} for x, v in pins]
+    pinned = [_pinned(c, p) for p in pins]
     ctx = design.Ctx(c, plan.by_curve.get(c, []) + pinned, built)
     start = _state["ref"][c] if which == "ref" else _state["seed"].get(c)
     if start is None:
@@ -79,6 +79,15 @@ def _build(c, build, built):
             break
         prices = design.Prices(prices.bp + 2, prices.deg, prices.at)
     return (list(got[0]), [list(p) for p in got[1]]) if got and len(got[0]) <= 12 else None
+
+
+def _pinned(c, pin):
+    """A pin of a build as a statement: (x, value) a value of the row, or
+    ("order", upper, lower, lo, hi, margin) an order against a row built."""
+    if pin[0] == "order":
+        _, up, low, lo, hi, margin = pin
+        return {"kind": "order", "upper": up, "lower": low, "lo": lo, "hi": hi, "margin": margin}
+    return {"kind": "value", "curve": c, "x": pin[0], "value": pin[1], "tol": "0"}
 
 
 def _rows_of(job):

@@ -400,6 +400,9 @@ class Plan:
     def __init__(self, cat, base_table):
         self.by_curve = {}
         for s in cat["statements"]:
+            for x, v in s.get("element", {}).get("pins", []):  # a knot the designer is to pass
+                self.by_curve.setdefault(s["curve"], []).append({"kind": "value", "curve": s["curve"], "x": x,
+                                                                 "value": v, "tol": "0"})
             if s["kind"] in ("value", "range", "monotone") or (s["kind"] in ROW_KINDS and "curve" in s):
                 self.by_curve.setdefault(s["curve"], []).append(s)
             elif s["kind"] == "combo":

@@ -29,7 +29,7 @@ from chartgen import verify
 from chartgen.verify import degree
 from charts import speed_f00 as sp
 from charts import v1_f00_cands as cands
-from charts.v1_f00_design import ROW_KINDS
+from charts.v1_f00_design import LAST_SLOPES, ROW_KINDS
 from charts.vr_f00_props import table_of
 
 STEP = 0.05
@@ -46,6 +46,40 @@ def evaluate(row, xs):
     k = np.searchsorted(bps, xs, side="right")
     c = np.array([[float(v) for v in (list(p) + [0] * 5)[:5]] for p in row[1]])[k]
     return (((c[:, 4] * xs ** 4 + c[:, 3] * xs ** 3) + c[:, 2] * xs ** 2) + c[:, 1] * xs) + c[:, 0]
+
+
+def onset_pairs(s, xs, vu, vl, ru, rl):
+    """ok[a, b]: the onset crossing s holds between candidate a of its
+    `over` row and b of its `under` row, on the points xs (values vu, vl)
+    and at the onset and the excess's temperature."""
+    x, tol, eps = float(s["at"]), float(s.get("tol", "0")), float(s.get("eps", "0.001"))
+    lo, hi = float(s["lo"]), float(s["hi"])
+    d = vu[:, None, :] - vl[None, :, :]
+    at = np.array([x])
+    d_at = np.array([evaluate(r, at)[0] for r in ru])[:, None] - np.array([evaluate(r, at)[0] for r in rl])[None, :]
+    ok = np.abs(d_at) <= tol + EPS
+    if s.get("side", "above") == "above":
+        end = float(s.get("end", s["hi"]))
+        inside = (xs >= x + eps - 1e-12) & (xs <= end + 1e-12)
+        out = ((xs >= lo - 1e-12) & (xs <= x - eps + 1e-12)) | ((xs >= end + eps - 1e-12) & (xs <= hi + 1e-12))
+    else:
+        end = float(s.get("end", s["lo"]))
+        inside = (xs >= end - 1e-12) & (xs <= x - eps + 1e-12)
+        out = ((xs >= lo - 1e-12) & (xs <= end - eps + 1e-12)) | ((xs >= x + eps - 1e-12) & (xs <= hi + 1e-12))
+    ok &= d[:, :, inside].min(axis=2) > EPS
+    bound = np.where(out, float(s.get("allow", "0")), np.inf)
+    for inv in s.get("inversions", []):
+        m = (xs >= float(inv["from"]) - 1e-12) & (xs <= float(inv["to"]) + 1e-12)
+        bound = np.where(m, float(inv["most"]), bound)
+    ok &= (d <= bound + EPS).all(axis=2)
+    e = s.get("excess")
+    if e:
+        ex = np.array([float(e["x"])])
+        here = np.array([evaluate(r, ex)[0] for r in ru])[:, None] - np.array([evaluate(r, ex)[0] for r in rl])[None, :]
+        ok &= np.abs(here - float(e["value"])) <= float(e["tol"]) + EPS
+        if e.get("largest"):
+            ok &= d[:, :, inside].max(axis=2) <= here + float(e["tol"]) + EPS
+    return ok
 
 
 class Program:
@@ -89,7 +123,10 @@ class Program:
         self.lo.append(lo)
         self.hi.append(hi)
 
-    def build(self, cuts=()):
+    def build(self, cuts=(), missing=False):
+        """missing: a listed coefficient no candidate holds is still a
+        constraint (met by none, so broken in the relaxed program)."""
+        self.missing = missing
         for c in self.curves:
             self.add({i: 1 for i in self.index[c]}, 1, 1)
         for s in self.cat["statements"]:
@@ -101,6 +138,10 @@ class Program:
                 self._combo(s)
             elif k == "census":
                 self._census(s)
+            elif k == "onset_crossing":
+                self._onset(s)
+            elif k == "coef_examples":
+                self._coef(s)
         self.tag = "cut"
         for a, b in cuts:
             self.add({a: 1, b: 1}, -np.inf, 1)
@@ -114,7 +155,10 @@ class Program:
             return
         m = (self.xs >= float(s["lo"]) - 1e-12) & (self.xs <= float(s["hi"]) + 1e-12)
         d = self.vals[u][:, None, m] - self.vals[l][None, :, m]
-        ok = d.min(axis=2) >= float(s["margin"]) - EPS
+        self._exclude(u, l, d.min(axis=2) >= float(s["margin"]) - EPS)
+
+    def _exclude(self, u, l, ok):
+        """Candidate i of row u excludes every candidate of row l with which ok[i, j] fails."""
         for a, i in enumerate(self.index[u]):
             bad = [self.index[l][b] for b in np.nonzero(~ok[a])[0]]
             if len(bad) == len(self.index[l]):
@@ -131,6 +175,25 @@ class Program:
                 coefs[i] = coefs.get(i, 0.0) + w * float(evaluate(r, x)[0])
         v, tol = float(s["value"]), float(s["tol"])
         self.add(coefs, v - tol - EPS, v + tol + EPS)
+
+    def _onset(self, s):
+        """A crossing with an onset between two rows: candidate i of the row
+        that rises over excludes every candidate of the other with which the
+        crossing fails (on the sample points and at the onset itself)."""
+        u, l = s["over"], s["under"]
+        if u not in self.vals or l not in self.vals:
+            return
+        self._exclude(u, l, onset_pairs(s, self.xs, self.vals[u], self.vals[l], self.cands[u], self.cands[l]))
+
+    def _coef(self, s):
+        """Each listed coefficient in some chosen row (where a candidate holds it)."""
+        k = int(s["coef"][1])
+        cs = [c for c in s["curves"] if c in self.index]
+        for v in s["values"]:
+            have = {i: 1 for c in cs for i, r in zip(self.index[c], self.cands[c])
+                    if any(len(p) > k and p[k] == F(v) for p in r[1])}
+            if have or self.missing:
+                self.add(have, 1, np.inf)
 
     def _census(self, s):
         cs = [c for c in s["curves"] if c in self.index]
@@ -284,7 +347,8 @@ def sound(cat, cands, mod):
     (checked exactly by the verifier; kept between calls)."""
     own = {}
     for s in cat["statements"]:
-        if s["kind"] in ("value", "range", "monotone", "piece") or (s["kind"] in ROW_KINDS and "curve" in s):
+        if s["kind"] in ("value", "range", "monotone", "piece", "piece_on", "lowest_at") or \
+                (s["kind"] in ROW_KINDS and "curve" in s):
             own.setdefault(s["curve"], []).append(s)
     out = {}
     for c, rows in cands.items():
@@ -314,6 +378,13 @@ def choose(cat, cands, ref, vr, vr_cat, mod, rounds=8, log=print):
         prog = Program(cat, cands, ref, vr, vr_cat, mod)
         prog.build(cuts)
         got = prog.solve(log=log)
+        if got is None and best is None:  # the statements cannot all be met: the least broken, for the verifier
+            log("infeasible: the program with every statement breakable at a price")
+            prog = Program(cat, cands, ref, vr, vr_cat, mod)
+            prog.build(cuts)
+            prog.relax()
+            got = prog.solve(log=log)
+            log("  broken: " + " ".join(prog.broken(prog.x)))
         if got is None:
             return best
         pick, slacks = got
@@ -327,6 +398,9 @@ def choose(cat, cands, ref, vr, vr_cat, mod, rounds=8, log=print):
             log("  fails %s" % s["id"])
             if s["kind"] == "order":
                 cuts.add((pick[s["upper"]], pick[s["lower"]]))
+                new += 1
+            elif s["kind"] == "onset_crossing":
+                cuts.add((pick[s["over"]], pick[s["under"]]))
                 new += 1
         if not fails or not new:
             return rows
@@ -350,6 +424,14 @@ def _jobs(cat, broken, chosen):
         elif s["kind"] == "combo":
             for t in s["terms"]:
                 jobs.setdefault(t["curve"], []).extend(cands.NEAR)
+        elif s["kind"] == "onset_crossing":
+            for c in (s["over"], s["under"]):
+                jobs.setdefault(c, []).extend(cands.NEAR)
+            for c, pins in _onset_pins(s, chosen):
+                jobs.setdefault(c, []).extend((lam, w, "ref", (), pins) for lam, w, _, _, _ in cands.NEAR)
+        elif s["kind"] == "coef_examples" and s["coef"] == "c0":
+            for c, pins in _coef_pins(cat, s, chosen):
+                jobs.setdefault(c, []).extend((lam, w, "ref", (), pins) for lam, w, _, _, _ in cands.NEAR)
         elif s["kind"] == "census" and len(s["curves"]) == len(sp.SLOTS):
             cs = s["curves"]
             if "bp_union" in s:
@@ -371,6 +453,56 @@ def _jobs(cat, broken, chosen):
     return [(c, list(dict.fromkeys(b))) for c, b in sorted(jobs.items())]
 
 
+def _onset_pins(s, chosen):
+    """[(curve, pins)]: each row of a crossing with an onset on the grid,
+    built against the other row as chosen: equal to it at the onset, apart
+    by the stated excess where one is stated, at least 0.5 kt apart from
+    5 degC beyond the onset on and not above it before the onset."""
+    u, l, x = s["over"], s["under"], F(s["at"])
+    if x.denominator != 1 or x % 5:
+        return []
+    lo, hi, eps = F(s["lo"]), F(s["hi"]), F(s.get("eps", "0.001"))
+    above = s.get("side", "above") == "above"
+    nxt, gap = (x + 5 if above else x - 5), None
+    if s.get("excess"):
+        nxt, gap = F(s["excess"]["x"]), F(s["excess"]["value"])
+    if above:
+        before, after = (lo, x - eps), (max(nxt, x + 5), F(s.get("end", s["hi"])))
+    else:
+        before, after = (x + eps, hi), (F(s.get("end", s["lo"])), min(nxt, x - 5))
+    order = (("order", l, u, sp.dec(before[0]), sp.dec(before[1]), sp.dec(-F(s.get("allow", "0")))),
+             ("order", u, l, sp.dec(after[0]), sp.dec(after[1]), "0.5"))
+    out = []
+    for c, other, sign in ((u, l, 1), (l, u, -1)):
+        at = cands.value(chosen[other], x)
+        pins = ((sp.dec(x), sp.dec(at)),)
+        if gap is not None:
+            pins += ((sp.dec(nxt), sp.dec(cands.value(chosen[other], nxt) + sign * gap)),)
+        if all(F(v).denominator == 1 for _, v in pins):
+            out.append((c, pins + order))
+    return out
+
+
+def _coef_pins(cat, s, chosen):
+    """[(curve, pins)]: rows that could hold a missing constant term as the
+    c0 of a last line from a listed step (its slope from the vocabulary, the
+    knot below the breakpoint whole), pinned at 50 degC."""
+    have = {p[0] for c in s["curves"] for p in chosen[c][1]}
+    steps = [st for c in cat["statements"] if c["kind"] == "census" and "steps" in c
+             for st in c["steps"]["listed"]]
+    out = []
+    for v in (F(x) for x in s["values"]):
+        if v in have:
+            continue
+        for st in steps:
+            x = F(st["x"])
+            for slope in LAST_SLOPES:
+                knot = v + slope * x - F(st["step"])
+                if knot.denominator == 1:
+                    out.append((st["curve"], (("50", sp.dec(v + slope * 50)),)))
+    return out
+
+
 def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, more=None):
     """{curve: row}: candidates of every row (cands.BUILDS), then rounds of
     the program with every statement breakable at a price, the rows of what
@@ -382,7 +514,7 @@ def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, mor
     pool = more or cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS) for c in sorted(ref)])
     for k in range(rounds):
         prog = Program(cat, pool, ref, vr, vr_cat, mod)
-        prog.build()
+        prog.build(missing=True)
         prog.relax()
         pick, _ = prog.solve(log=log)
         broken = prog.broken(prog.x)
@@ -400,6 +532,9 @@ def design(cat, seed, ref, vr, vr_cat, mod, rounds=12, log=print, keep=None, mor
             s = next(s for s in cat["statements"] if s["id"] == tag)
             if "extent" in s and len(s["curves"]) == len(sp.SLOTS):
                 bands.append((int(s["curves"][0][1:6]), {0: (("50", s["extent"]["max"]),)}))
+        for s in cat["statements"]:  # a missing constant term: its band built again with a row through it
+            if s["id"] in broken and s["kind"] == "coef_examples" and s["coef"] == "c0":
+                bands += [(int(c[1:6]), {int(c[8:]): pins}) for c, pins in _coef_pins(cat, s, chosen)]
         for c, rows in cands.chains(cat, ref, seed, vr, bands, cands.NEAR, chosen).items():
             new[c] = new.get(c, []) + rows
         for c, rows in new.items():

@@ -152,6 +152,7 @@ def _inversions(b, t):
         b.add("order", "v1.%s.onset" % where, "band %d: row %d not above row %d just %s %s degC" %
               (band, ls, hs, "below" if m.group(1) == "above" else "above", m.group(2)), upper=heavy, lower=light,
               lo=sp.dec(lo_side[0]), hi=sp.dec(lo_side[1]), margin="0")
+        _onset(b, t, band, hs, ls, m, where)
         if m.group(3):
             for s, v in ((hs, m.group(4)), (ls, m.group(5))):
                 sp.value_stmt(b, "v1.%s.most.s%d" % (where, s), "band %d row %d at %s degC, lighter row most above" %
@@ -167,6 +168,24 @@ def _inversions(b, t):
                   interpretation="not 2 kt or more above: a difference below 2 kt (to 0.001 kt)")
 
 
+def _onset(b, t, band, hs, ls, m, where):
+    """The lighter row rises above the heavier one exactly at the stated
+    temperature: equal there, strictly above at every temperature beyond it
+    (to the chart's end), and not above before it; lighter rows from the
+    light-weight floor's first row on may lie above by its 1 kt there."""
+    floor = int(re.search(r"(\d+) kt above it or above each other", t).group(1))
+    first = int(re.search(r"At temperatures up to -?\d+ °C the light rows \(slots (\d+) to", t).group(1))
+    fields = dict(over=sp.cid(band, ls), under=sp.cid(band, hs), at=num(m.group(2)), side=m.group(1), lo="-50",
+                  hi="50", tol="0.00015", allow=str(floor) if ls >= first else "0")
+    if m.group(3):
+        fields["excess"] = {"x": m.group(3), "value": str(int(m.group(5)) - int(m.group(4))), "tol": "0.01",
+                            "largest": True}
+    b.add("onset_crossing", "v1.%s.cross" % where, "band %d: row %d above row %d exactly %s %s degC%s, not above "
+          "before it" % (band, ls, hs, m.group(1), m.group(2), ", most at %s degC" % m.group(3) if m.group(3) else ""),
+          interpretation="'%s X': equal at X, strictly higher at every temperature beyond X, nowhere higher on the "
+          "other side (light rows: by at most the floor's %d kt)" % (m.group(1), floor), **fields)
+
+
 def _altitude(b, t):
     m = re.search(r"At temperatures up to (-?\d+) °C the light rows \(slots (\d+) to (\d+)\) lie up to (\d+) kt below "
                   r"the band beneath.*?fall below the band beneath by up to (\d+) kt", t)
@@ -180,6 +199,12 @@ def _altitude(b, t):
                       margin="-" + cold)
             b.add("order", "v1.alt.b%d.s%d.hot" % (band, s), "band %d row %d at most %s kt below band %d, -50 to 50 "
                   "degC" % (band, s, hot, band - 1000), upper=up, lower=low, lo="-50", hi="50", margin="-" + hot)
+
+
+# Rows whose lowest stretch the design has to end at the stated temperature:
+# a knot the row passes above its lowest value (the designer reads it; the
+# check does not).
+LOWEST_PINS = {10000: ("10", "105"), 14000: ("-25", "105")}
 
 
 def _slot16(b, t):
@@ -199,6 +224,12 @@ def _slot16(b, t):
         c = sp.cid(band, 16)
         b.add("range", "v1.low16.b%d" % band, "band %d row 16: lowest, %s to %s kt, from %s to %s degC" %
               (band, lo_v, hi_v, sp.dec(a), sp.dec(z)), curve=c, lo=sp.dec(a), hi=sp.dec(z), min=lo_v, max=hi_v)
+        only = dict(curve=c, lo="-50", hi="50", tol="0.005", slack="0.5", **{"from": sp.dec(a), "to": sp.dec(z)})
+        if band in LOWEST_PINS:
+            only["element"] = {"pins": [list(LOWEST_PINS[band])]}
+        b.add("lowest_at", "v1.low16.b%d.only" % band, "band %d row 16: lowest from %s to %s degC and nowhere else" %
+              (band, sp.dec(a), sp.dec(z)), interpretation="within 0.005 kt of the lowest only there, or within "
+              "0.5 degC of it", **only)
         if a > -50:
             b.add("monotone", "v1.low16.b%d.cold" % band, "band %d row 16 falls to its lowest, -50 to %s degC" %
                   (band, sp.dec(a)), curve=c, direction="falling", lo="-50", hi=sp.dec(a), step_tol=step)
