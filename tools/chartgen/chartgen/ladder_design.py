@@ -93,6 +93,36 @@ class _Chart:
                 if s["kind"] == "value":
                     self.values.setdefault(s["curve"], {})[F(s["x"])] = F(s["value"])
 
+    def grid(self, c, i, last, plan):
+        """(c0 step, c1 step) of piece i of a curve: the plan's, or 10^-decimals of a `precision` statement
+        over it where that is coarser (an exception naming the piece by index, "last" or its start holding
+        over the rule)."""
+        out = [plan.c0_step, plan.c1_step]
+        for s in self.st:
+            if s["kind"] != "precision" or c not in s["curves"]:
+                continue
+            dec = dict(s["decimals"])
+            for e in s.get("exceptions", []):
+                if e["curve"] == c and (e.get("piece") == i or (e.get("piece") == "last" and i == last) or
+                                        ("from" in e and i and self.shapes[c][i - 1] == F(e["from"]))):
+                    dec.update(e.get("decimals", {}))
+            for k in (0, 1):
+                d = dec.get("c%d" % k)
+                if isinstance(d, list):
+                    d = max(d)
+                if d is not None:
+                    out[k] = max(out[k], F(1, 10 ** int(d)))
+        return tuple(out)
+
+    def c2_options(self, c, rule):
+        """The squared terms a piece of the curve may take: those of every census list over it, else the rule."""
+        sets = [set(F(x) for x in s["c2_set"]) for s in self.st if s["kind"] == "census" and "c2_set" in s
+                and c in s["curves"]]
+        if not sets:
+            return list(rule)
+        allowed = set.intersection(*sets)
+        return [o for o in rule if o in allowed] or sorted(allowed, key=abs)[:4]
+
     def _pin(self, c, x, below, v, tol):
         self.pins.setdefault(c, []).append((F(x), below, F(v), F(tol)))
         if not below:
@@ -223,7 +253,7 @@ class _Band:
         self.m = Model()
         self.var, self.given, self.bend = {}, {}, {}
         count, examples = quads
-        options = [sg * v for v in plan.c2_rule for sg in (1, -1)] + list(examples)
+        rule = [sg * v for v in plan.c2_rule for sg in (1, -1)]
         inner = set(_free_inner(chart, band)) if count else set()
         for c in self.curves:
             bp = chart.shapes[c]
@@ -242,6 +272,7 @@ class _Band:
                         self.m.fix(z, 1)
                         self.bend[(c, i)] = [(z, forced[(c, i)])]
                 elif (c, i) in inner:
+                    options = chart.c2_options(c, rule) + [e for e in examples if e in chart.c2_options(c, [e])]
                     self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
                     self.m.add({z: 1 for z, _ in self.bend[(c, i)]}, 0, 1)
         if forced is not None:
@@ -262,7 +293,8 @@ class _Band:
         if v is None:
             c0, c1, c2 = self.given[(c, i)]
             return {None: c0 + c1 * x + c2 * x * x}
-        out = {v[0]: self.plan.c0_step, v[1]: self.plan.c1_step * x}
+        g0, g1 = self.grid(c, i)
+        out = {v[0]: g0, v[1]: g1 * x}
         for z, o in self.bend.get((c, i), []):
             out[z] = o * x * x
         return out
@@ -275,7 +307,7 @@ class _Band:
         v = self.var[(c, i)]
         if v is None:
             return {None: self.given[(c, i)][1] + 2 * self.given[(c, i)][2] * x}
-        out = {v[1]: self.plan.c1_step}
+        out = {v[1]: self.grid(c, i)[1]}
         for z, o in self.bend.get((c, i), []):
             out[z] = 2 * o * x
         return out
@@ -304,6 +336,10 @@ class _Band:
             for k, v in e.items():
                 out[k] = out.get(k, 0) + w * v
         return out
+
+    def grid(self, c, i):
+        """The grids of a piece's intercept and slope: the chart's stated decimals, else the plan's."""
+        return self.chart.grid(c, i, len(self.chart.shapes[c]), self.plan)
 
     def known(self, *curves):
         return all(c in self.curves or c in self.done or c in self.chart.other for c in curves)
@@ -338,7 +374,7 @@ class _Band:
                 a = bp[i - 1] if i else -plan.reach
                 b = bp[i] if i < len(bp) else plan.reach
                 for x in (() if "slopes" in skip else (a, b)):  # rising, and never level
-                    m.add(self.slope(c, i, x), float(plan.c1_step))
+                    m.add(self.slope(c, i, x), float(self.grid(c, i)[1]))
         for s in ([] if "ends" in skip else _statements(chart, "end_slope_rule")):
             if "slope" not in s:
                 continue
@@ -346,12 +382,13 @@ class _Band:
             for c in set(s["curves"]) & own - set(s.get("except", [])):
                 i = 0 if s["end"] == "first" else len(chart.shapes[c])
                 if self.var[(c, i)] is not None:
-                    m.add({self.var[(c, i)][1]: plan.c1_step}, float(lo), float(hi))
+                    m.add({self.var[(c, i)][1]: self.grid(c, i)[1]}, float(lo), float(hi))
         for s in _statements(chart, "end_slope"):  # an end piece's slope, stated or chosen
             if s["curve"] in own:
                 i = 0 if s["end"] == "first" else len(chart.shapes[s["curve"]])
                 if self.var[(s["curve"], i)] is not None:
-                    m.add({self.var[(s["curve"], i)][1]: plan.c1_step}, float(F(s["slope"])), float(F(s["slope"])))
+                    g1 = self.grid(s["curve"], i)[1]
+                    m.add({self.var[(s["curve"], i)][1]: g1}, float(F(s["slope"])), float(F(s["slope"])))
         for s in ([] if "orders" in skip else _statements(chart, "order")):
             if not ({s["upper"], s["lower"]} & own) or not self.known(s["upper"], s["lower"]):
                 continue
@@ -406,7 +443,8 @@ class _Band:
                     pcs.append(list(self.given[(c, i)]))
                 else:
                     c2 = sum((o for z, o in self.bend.get((c, i), []) if x[z] == 1), F(0))
-                    pcs.append([x[v[0]] * self.plan.c0_step, x[v[1]] * self.plan.c1_step, c2])
+                    g0, g1 = self.grid(c, i)
+                    pcs.append([x[v[0]] * g0, x[v[1]] * g1, c2])
             out[c] = (bp, pcs)
         return out
 
@@ -446,7 +484,8 @@ def design(cat, plan=None):
         for (c, i), v in examples.items():
             bp, pcs = done[c]
             c0 = pcs[i][0] + (pcs[i][1] - v) * bp[i - 1]  # the same value at the piece's start
-            chart.fixed.setdefault(c, {})[i] = [F(round(c0 / plan.c0_step)) * plan.c0_step, v, F(0)]
+            g0 = chart.grid(c, i, len(bp), plan)[0]
+            chart.fixed.setdefault(c, {})[i] = [F(round(c0 / g0)) * g0, v, F(0)]
         first = min(b for b in desc.bands for s in desc.slots if (desc.curve(b, s), ) in
                     {(c,) for c, _ in examples})
         again = [b for b in desc.bands if b >= first]
@@ -486,7 +525,7 @@ def _bands(chart, plan, bands, quads, done, base):
                 if len(forced) >= count:
                     break
                 if piece not in forced:
-                    forced[piece] = c2 if c2 in plan.c2_rule or -c2 in plan.c2_rule else plan.c2_rule[0]
+                    forced[piece] = c2
         b = _Band(chart, plan, band, quads[band], done, base, forced=forced)
         b.build()
         got = b.solve()

@@ -287,9 +287,11 @@ def generate(cat):
                                       "x": s["inputs"]["OATDegC"], "value": s["value"], "tol": s["tol"]})
     # the pair's least end slope is reached in the lower chart (its lightest row at band 0, coldest), the
     # greatest in the upper (its heaviest row at the top band, warmest): design choices, held as pins
-    lo, hi = next(x["slope"] for x in cat["statements"] if x["kind"] == "end_slope_rule")
-    curve, end, slope = (desc.curve(desc.bands[0], desc.slots[-1]), "first", lo) if cat["chart"] == LOWER else \
-        (desc.curve(desc.bands[-1], desc.slots[0]), "last", hi)
-    cat["statements"].append({"id": "design.reach", "kind": "end_slope", "source": "design", "curve": curve,
-                              "end": end, "slope": slope})
+    bounds = [x["slope"] for x in cat["statements"] if x["kind"] == "end_slope_rule" and "slope" in x]
+    if bounds and cat["chart"] in (LOWER, UPPER):
+        lo, hi = bounds[0]
+        curve, end, slope = (desc.curve(desc.bands[0], desc.slots[-1]), "first", lo) if cat["chart"] == LOWER \
+            else (desc.curve(desc.bands[-1], desc.slots[0]), "last", hi)
+        cat["statements"].append({"id": "design.reach", "kind": "end_slope", "source": "design", "curve": curve,
+                                  "end": end, "slope": slope})
     return ladder_design.design(cat)
