@@ -240,7 +240,7 @@ def tofl_lo(sec):
     # shared band 6000
     k = S.norm(sec).index("From -80 up to 45")
     s43 = S.norm(sec)[k:S.norm(sec).index(";", k)]
-    h6, r6 = S.table_after(S.section(SHEET[0], "Part 8.104"), "Band 6000 at −40 °C and at its highest breakpoint")
+    h6, r6 = S.table_after(S.section(SHEET[0], "Wet takeoff-distance chart, flaps 0, upper bands"), "Band 6000 at −40 °C and at its highest breakpoint")
     rows_b0 = S.table_after(sec, "Band 0 at −40 °C, 15 °C and 45 °C")[1]
     checks = [{"kind": "vs_other", "other": "dry", "T": tt, "bands": [0], "slots": {"from": 0, "to": 16}, "measure": "ft", "min": "0", "max": "100000",
                "stated": {"0": [S.numbers(r[col])[0] for r in rows_b0]}, "says": "band 0 at %d (stated row) not below the dry" % tt, "reading": "stated"}
@@ -460,10 +460,10 @@ def v1_wet(sec):
 
 
 CHARTS = {
-    "vr_wet_f00": ("Part 8.106", vr_wet),
-    "tofl_wet_f00_lo": ("Part 8.103", tofl_lo),
-    "tofl_wet_f00_hi": ("Part 8.104", tofl_hi),
-    "v1_wet_f00": ("Part 8.105", v1_wet),
+    "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
+    "tofl_wet_f00_lo": ("Wet takeoff-distance chart, flaps 0, lower bands", tofl_lo),
+    "tofl_wet_f00_hi": ("Wet takeoff-distance chart, flaps 0, upper bands", tofl_hi),
+    "v1_wet_f00": ("Wet V1 chart, flaps 0", v1_wet),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
