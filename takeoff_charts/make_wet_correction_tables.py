@@ -112,12 +112,12 @@ def write(path, title, order, group, what, curves):
         f.write("\n".join(out))
 
 
-def tables(sections, title, specs):
+def tables(sections, title, layouts):
     if title not in sections:
         sys.exit("no section titled %r" % title)
     t = labelled_tables(sections[title])
     out = []
-    for name, words, comment, count in specs:
+    for name, words, comment, count in layouts:
         bps, pieces = curve(find(t, *words))
         out.append((name, bps, pieces, comment, count))
     return out

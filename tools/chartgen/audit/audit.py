@@ -2397,11 +2397,11 @@ def run(ledger_path, ctx):
     return results, none
 
 
-def load_tables(spec):
+def load_tables(names):
     """One table, or several joined with '+'; 'FILE@6000' takes only that
     band of FILE (a band kept once for two charts)."""
     bands, orders = {}, set()
-    for part in spec.split("+"):
+    for part in names.split("+"):
         path, _, only = part.partition("@")
         b, o = pw.load_table(path)
         if only:

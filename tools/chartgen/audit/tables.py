@@ -24,10 +24,10 @@ BANDS_ALL = list(range(0, 15000, 1000))
 SHEET = []  # the whole sheet, for a chart that quotes another's table
 
 
-def five_list(spec):
+def five_list(text):
     """'20..45', '-20, -15, 0..40', '-50..35, 36' as breakpoint numbers."""
     out = []
-    for part in S.norm(spec).split(","):
+    for part in S.norm(text).split(","):
         part = part.strip()
         if ".." in part:
             a, b = part.split("..")
@@ -123,10 +123,10 @@ def vr_wet(sec):
     return out
 
 
-def by_list(spec):
+def by_list(text):
     """'-50; -35 to 25 by 10; 30, 40, 45' as breakpoint numbers."""
     out = []
-    for part in S.norm(spec).split(";"):
+    for part in S.norm(text).split(";"):
         for q in part.split(","):
             q = q.strip()
             m = re.match(r"(-?\d+) to (-?\d+) by (\d+)", q)
@@ -342,9 +342,9 @@ def rng_(g):
     return list(range(g["from"], g["to"] + 1, g.get("step", 1))) if isinstance(g, dict) else list(g)
 
 
-def every5(spec):
+def every5(text):
     """'every 5 from -50 to 45 except -45, -30, -10; and 46' as breakpoints."""
-    t = S.norm(spec)
+    t = S.norm(text)
     m = re.match(r"every 5 from (-?\d+) to (-?\d+)(?: except ([^;]*))?(?:; and (.*))?$", t)
     a, b = int(m.group(1)), int(m.group(2))
     drop = [int(x) for x in S.numbers(m.group(3) or "")]
@@ -352,10 +352,10 @@ def every5(spec):
     return [x for x in range(a, b + 1, 5) if x not in drop] + extra
 
 
-def cubic_places(spec):
+def cubic_places(text):
     """'cubic: slots 0 and 3 on [-35, -20), slots 4 and 5 on [-30, -15)' as
     [band-less] (slot, lo, hi) triples; 'quadratic' as none."""
-    t = S.norm(spec)
+    t = S.norm(text)
     out = []
     for slots, lo, hi in re.findall(r"slots? ([\d ,andto]+?) on \[(-?\d+), (-?\d+)\)", t):
         m = re.match(r"(\d+) to (\d+)", slots.strip())
