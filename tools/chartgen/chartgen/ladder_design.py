@@ -62,6 +62,7 @@ class _Chart:
         self.cat, self.desc = cat, desc
         self.shapes = {c: [F(x) for x in sh["bp"]] for c, sh in catalogue.shapes(cat).items()}
         self.fixed = {}  # curve: {index: [c0, c1, c2]}
+        self.slopes = {}  # (curve, index): a listed slope the piece carries, its intercept designed
         self.pins = {}  # curve: [(x, below, value, tol)]
         self.values = {}  # curve: {x: value}, for the base (this chart and the shared ones)
         self.other = {}  # curves of shared charts: (bp, pieces)
@@ -113,6 +114,22 @@ class _Chart:
                 if d is not None:
                     out[k] = max(out[k], F(1, 10 ** int(d)))
         return tuple(out)
+
+    def c1_decimals(self, c, i, last):
+        """The decimals a `precision` statement allows the slope of piece i (none stated: any)."""
+        most = 99
+        for s in self.st:
+            if s["kind"] != "precision" or c not in s["curves"]:
+                continue
+            dec = dict(s["decimals"])
+            for e in s.get("exceptions", []):
+                if e["curve"] == c and (e.get("piece") == i or (e.get("piece") == "last" and i == last) or
+                                        ("from" in e and i and self.shapes[c][i - 1] == F(e["from"]))):
+                    dec.update(e.get("decimals", {}))
+            d = dec.get("c1")
+            if d is not None:
+                most = min(most, max(d) if isinstance(d, list) else int(d))
+        return most
 
     def c2_options(self, c, rule):
         """The squared terms a piece of the curve may take: those of every census list over it, else the rule."""
@@ -264,6 +281,9 @@ class _Band:
                     self.given[(c, i)] = given
                     continue
                 k0 = self.m.var("%s.%d.c0" % (c, i), -10 ** 9, 10 ** 9)
+                if (c, i) in chart.slopes:
+                    self.var[(c, i)] = (k0, None)
+                    continue
                 k1 = self.m.var("%s.%d.c1" % (c, i), -10 ** 7, 10 ** 7)
                 self.var[(c, i)] = (k0, k1)
                 if forced is not None:
@@ -294,6 +314,8 @@ class _Band:
             c0, c1, c2 = self.given[(c, i)]
             return {None: c0 + c1 * x + c2 * x * x}
         g0, g1 = self.grid(c, i)
+        if v[1] is None:
+            return {v[0]: g0, None: self.chart.slopes[(c, i)] * x}
         out = {v[0]: g0, v[1]: g1 * x}
         for z, o in self.bend.get((c, i), []):
             out[z] = o * x * x
@@ -307,6 +329,8 @@ class _Band:
         v = self.var[(c, i)]
         if v is None:
             return {None: self.given[(c, i)][1] + 2 * self.given[(c, i)][2] * x}
+        if v[1] is None:
+            return {None: self.chart.slopes[(c, i)]}
         out = {v[1]: self.grid(c, i)[1]}
         for z, o in self.bend.get((c, i), []):
             out[z] = 2 * o * x
@@ -381,12 +405,12 @@ class _Band:
             lo, hi = (F(x) for x in s["slope"])
             for c in set(s["curves"]) & own - set(s.get("except", [])):
                 i = 0 if s["end"] == "first" else len(chart.shapes[c])
-                if self.var[(c, i)] is not None:
+                if self.var[(c, i)] is not None and self.var[(c, i)][1] is not None:
                     m.add({self.var[(c, i)][1]: self.grid(c, i)[1]}, float(lo), float(hi))
         for s in _statements(chart, "end_slope"):  # an end piece's slope, stated or chosen
             if s["curve"] in own:
                 i = 0 if s["end"] == "first" else len(chart.shapes[s["curve"]])
-                if self.var[(s["curve"], i)] is not None:
+                if self.var[(s["curve"], i)] is not None and self.var[(s["curve"], i)][1] is not None:
                     g1 = self.grid(s["curve"], i)[1]
                     m.add({self.var[(s["curve"], i)][1]: g1}, float(F(s["slope"])), float(F(s["slope"])))
         for s in ([] if "orders" in skip else _statements(chart, "order")):
@@ -444,14 +468,23 @@ class _Band:
                 else:
                     c2 = sum((o for z, o in self.bend.get((c, i), []) if x[z] == 1), F(0))
                     g0, g1 = self.grid(c, i)
-                    pcs.append([x[v[0]] * g0, x[v[1]] * g1, c2])
+                    c1 = self.chart.slopes[(c, i)] if v[1] is None else x[v[1]] * g1
+                    pcs.append([x[v[0]] * g0, c1, c2])
             out[c] = (bp, pcs)
         return out
 
 
+def _decimals(x):
+    x, n = F(x), 0
+    while x.denominator != 1:
+        x, n = x * 10, n + 1
+    return n
+
+
 def _pick_examples(chart, plan, designed):
-    """Slopes the chart lists as occurring (six-decimal examples): each is
-    given to the free piece whose designed slope is nearest."""
+    """Slopes the chart lists as occurring: each is given to the free line,
+    among those whose stated decimals allow it, whose designed slope is
+    nearest; only the slope is fixed, the band's program sets the intercept."""
     out = {}
     for s in _statements(chart, "coef_examples"):
         if s["coef"] != "c1":
@@ -462,8 +495,10 @@ def _pick_examples(chart, plan, designed):
             if held:
                 continue
             best = min(((abs(designed[c][1][i][1] - v), c, i) for c in designed for i in
-                        range(1, len(designed[c][1]) - 1) if i not in chart.fixed.get(c, {})
-                        and designed[c][1][i][2] == 0), default=None)
+                        range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
+                        and (c, i) not in chart.slopes and (c, i) not in out
+                        and designed[c][1][i][2] == 0
+                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)), default=None)
             if best:
                 out[(best[1], best[2])] = v
     return out
@@ -481,11 +516,7 @@ def design(cat, plan=None):
     _bands(chart, plan, desc.bands, quads, done, base)
     examples = _pick_examples(chart, plan, done)
     if examples:  # the listed slopes, each on the piece nearest it; that band and the ones above again
-        for (c, i), v in examples.items():
-            bp, pcs = done[c]
-            c0 = pcs[i][0] + (pcs[i][1] - v) * bp[i - 1]  # the same value at the piece's start
-            g0 = chart.grid(c, i, len(bp), plan)[0]
-            chart.fixed.setdefault(c, {})[i] = [F(round(c0 / g0)) * g0, v, F(0)]
+        chart.slopes.update(examples)  # the slope only: the band's program sets the intercept
         first = min(b for b in desc.bands for s in desc.slots if (desc.curve(b, s), ) in
                     {(c,) for c, _ in examples})
         again = [b for b in desc.bands if b >= first]
@@ -539,5 +570,6 @@ def _bands(chart, plan, bands, quads, done, base):
 def _digest(chart, band):
     """What a band's design depends on: the statements, the bands below it, the fixed pieces."""
     fixed = {"%s/%s" % (c, i): [str(v) for v in p] for c, pcs in chart.fixed.items() for i, p in pcs.items()}
+    fixed.update({"%s/%s/c1" % k: str(v) for k, v in chart.slopes.items()})
     h = hashlib.sha256(json.dumps([chart.cat["statements"], fixed], sort_keys=True).encode())
     return h.hexdigest() + "/%s" % band
