@@ -3,6 +3,8 @@
 // corrected once, after the altitude interpolation, and a chart fault leaves
 // the results as they were.
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,35 @@ inline void SetWetEntryConditions(const InterpolatedDistance &c) {
   s.HeadwindKt = c.wind_kt;
   s.RunwaySlopePct = c.slope_pct;
   s.EAIOn = c.eai;
+}
+
+/// The bands one altitude makes each entry ask its chart for, in order
+/// ("VR 2000", "TOFL Lo 3000").
+struct BandsAsked {
+  double press_alt_ft;
+  std::vector<std::string> vr, v1, distance;
+};
+
+/// Each entry asks for the band at or below the altitude first, then the one
+/// above; `calls` gives the chart doubles' record since `clear`.
+template <class Calls>
+void ExpectBandsAsked(void (*vr)(), void (*v1)(), void (*distance)(), void (*clear)(), Calls calls,
+                      const std::vector<BandsAsked> &cases) {
+  auto asked = [&calls] {
+    std::vector<std::string> out;
+    for (const auto &c : calls())
+      out.push_back(c.chart + " " + std::to_string(static_cast<long>(c.band_ft)));
+    return out;
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.press_alt_ft);
+    SetWetEntryConditions({c.press_alt_ft, 30000, 0, 0, 0, 0});
+    for (auto [entry, want] : {std::pair{vr, &c.vr}, {v1, &c.v1}, {distance, &c.distance}}) {
+      clear();
+      entry();
+      EXPECT_EQ(asked(), *want);
+    }
+  }
 }
 
 /// The entry's distance is its correction applied to the interpolated value.

@@ -22,49 +22,24 @@ using test::WetF12ChartCalls;
 
 /// Level runway, no wind, anti-ice off: no correction acts.
 void Set(double press_alt_ft, double weight_lb, double slope_pct = 0) {
-  ResetState();
-  PerformanceState &s = State();
-  s.PressAltFt = press_alt_ft;
-  s.OATDegC = 15;
-  s.GrossWeightLb = weight_lb;
-  s.RunwaySlopePct = slope_pct;
+  test::SetWetEntryConditions({press_alt_ft, weight_lb, 0, slope_pct, 0, 0});
   ClearWetF12ChartCalls();
 }
 
-std::vector<std::string> Calls() {
-  std::vector<std::string> out;
-  for (const auto &c : WetF12ChartCalls())
-    out.push_back(c.chart + " " + std::to_string(static_cast<long>(c.band_ft)));
-  return out;
-}
-
 TEST(WetEntriesF12, AskTheLowerBandFirstThenTheBandAbove) {
-  const struct {
-    double press_alt_ft;
-    std::vector<std::string> vr, v1, tofl;
-  } cases[] = {
-      {0, {"VR 0", "VR 1000"}, {"V1 0", "V1 1000"}, {"TOFL Lo 0", "TOFL Lo 1000"}},
-      {2500, {"VR 2000", "VR 3000"}, {"V1 2000", "V1 3000"}, {"TOFL Lo 2000", "TOFL Lo 3000"}},
-      // the chart is chosen once, by the altitude: the low chart asks for 6000 too
-      {5999, {"VR 5000", "VR 6000"}, {"V1 5000", "V1 6000"}, {"TOFL Lo 5000", "TOFL Lo 6000"}},
-      {6000, {"VR 6000", "VR 7000"}, {"V1 6000", "V1 7000"}, {"TOFL Hi 6000", "TOFL Hi 7000"}},
-      {14000,
-       {"VR 14000", "VR 15000"},
-       {"V1 14000", "V1 15000"},
-       {"TOFL Hi 14000", "TOFL Hi 15000"}},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.press_alt_ft);
-    Set(c.press_alt_ft, 30000);
-    CalcVRWetF12();
-    EXPECT_EQ(Calls(), c.vr);
-    ClearWetF12ChartCalls();
-    CalcV1WetF12();
-    EXPECT_EQ(Calls(), c.v1);
-    ClearWetF12ChartCalls();
-    CalcTOFLWetF12();
-    EXPECT_EQ(Calls(), c.tofl);
-  }
+  test::ExpectBandsAsked(
+      CalcVRWetF12, CalcV1WetF12, CalcTOFLWetF12, ClearWetF12ChartCalls, WetF12ChartCalls,
+      {
+          {0, {"VR 0", "VR 1000"}, {"V1 0", "V1 1000"}, {"TOFL Lo 0", "TOFL Lo 1000"}},
+          {2500, {"VR 2000", "VR 3000"}, {"V1 2000", "V1 3000"}, {"TOFL Lo 2000", "TOFL Lo 3000"}},
+          // the chart is chosen once, by the altitude: the low chart asks for 6000 too
+          {5999, {"VR 5000", "VR 6000"}, {"V1 5000", "V1 6000"}, {"TOFL Lo 5000", "TOFL Lo 6000"}},
+          {6000, {"VR 6000", "VR 7000"}, {"V1 6000", "V1 7000"}, {"TOFL Hi 6000", "TOFL Hi 7000"}},
+          {14000,
+           {"VR 14000", "VR 15000"},
+           {"V1 14000", "V1 15000"},
+           {"TOFL Hi 14000", "TOFL Hi 15000"}},
+      });
 }
 
 // The figures the charts state for the entries, before any correction.

@@ -27,39 +27,22 @@ void Set(double press_alt_ft, double weight_lb, double slope_pct = 0) {
   ClearWetF20ChartCalls();
 }
 
-std::vector<std::string> Calls() {
-  std::vector<std::string> out;
-  for (const auto &c : WetF20ChartCalls())
-    out.push_back(c.chart + " " + std::to_string(static_cast<long>(c.band_ft)));
-  return out;
-}
-
 TEST(WetEntriesF20, AskTheLowerBandFirstThenTheBandAbove) {
-  const struct {
-    double press_alt_ft;
-    std::vector<std::string> vr, v1, tofl;
-  } cases[] = {
-      {0, {"VR 0", "VR 1000"}, {"V1 0", "V1 1000"}, {"TOFL Lo 0", "TOFL Lo 1000"}},
-      {2500.7, {"VR 2000", "VR 3000"}, {"V1 2000", "V1 3000"}, {"TOFL Lo 2000", "TOFL Lo 3000"}},
-      {5999, {"VR 5000", "VR 6000"}, {"V1 5000", "V1 6000"}, {"TOFL Lo 5000", "TOFL Lo 6000"}},
-      {6000, {"VR 6000", "VR 7000"}, {"V1 6000", "V1 7000"}, {"TOFL Hi 6000", "TOFL Hi 7000"}},
-      {14000,
-       {"VR 14000", "VR 15000"},
-       {"V1 14000", "V1 15000"},
-       {"TOFL Hi 14000", "TOFL Hi 15000"}},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.press_alt_ft);
-    Set(c.press_alt_ft, 30000);
-    CalcVRWetF20();
-    EXPECT_EQ(Calls(), c.vr);
-    ClearWetF20ChartCalls();
-    CalcV1WetF20();
-    EXPECT_EQ(Calls(), c.v1);
-    ClearWetF20ChartCalls();
-    CalcTOFLWetF20();
-    EXPECT_EQ(Calls(), c.tofl);
-  }
+  test::ExpectBandsAsked(
+      CalcVRWetF20, CalcV1WetF20, CalcTOFLWetF20, ClearWetF20ChartCalls, WetF20ChartCalls,
+      {
+          {0, {"VR 0", "VR 1000"}, {"V1 0", "V1 1000"}, {"TOFL Lo 0", "TOFL Lo 1000"}},
+          {2500.7,
+           {"VR 2000", "VR 3000"},
+           {"V1 2000", "V1 3000"},
+           {"TOFL Lo 2000", "TOFL Lo 3000"}},
+          {5999, {"VR 5000", "VR 6000"}, {"V1 5000", "V1 6000"}, {"TOFL Lo 5000", "TOFL Lo 6000"}},
+          {6000, {"VR 6000", "VR 7000"}, {"V1 6000", "V1 7000"}, {"TOFL Hi 6000", "TOFL Hi 7000"}},
+          {14000,
+           {"VR 14000", "VR 15000"},
+           {"V1 14000", "V1 15000"},
+           {"TOFL Hi 14000", "TOFL Hi 15000"}},
+      });
 }
 
 // The entries' figures at 15 degC with no correction acting, where the cells
