@@ -47,6 +47,10 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
+                self.by.setdefault("constant_rows", []).append(dict(
+                    s, curves=[c for c in s["curves"] if c in cs],
+                    constant=[e for e in s["constant"] if e["curve"] in cs]))
             elif s["kind"] == "pair_order" and all(c in cs for p in s["pairs"] for c in p):
                 self.by.setdefault("pair_order", []).append(s)
             elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
@@ -89,6 +93,13 @@ class Row:
             if s["curve"] == cid:
                 self.fixed.append((F(s["lo"]), F(s["hi"]), [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]))
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
+        self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
+        for a, b, p in list(self.fixed):
+            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
+                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
+                self.fixed.remove((a, b, p))
+                self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
+                                                            and f[2][0] == verify.peval(p, b))]
         self.shifted = [(F(s["lo"]), F(s["hi"]), s["element"]["knots"]) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
@@ -146,6 +157,8 @@ class Designer:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
+                              if s["kind"] == "census" and "c1_range" in s), None)
         if -1 in self.cubic_signs:  # a falling cubic step: the cubic upside down, in lower case
             for t, (phi, delta) in list(self.kinds.items()):
                 if t[0] == self.cubic_letter:
@@ -433,6 +446,16 @@ class Designer:
                 m.add({**e, dev: 1}, lo)
                 m.add({**e, dev: -1}, hi=hi)
                 self.soft[dev] = 200
+        for s in st("constant_rows"):  # exactly these rows one constant, of that value
+            const = {e["curve"]: F(e["value"]) for e in s["constant"]}
+            for c in s["curves"]:
+                if self.rv[c] is None:
+                    continue
+                if c in const:
+                    m.eq(self.rv[c]["nbp"], 0)
+                    m.eq(self.expr(c, self.xs[0]), float(const[c]))
+                else:
+                    m.add(self.rv[c]["nbp"], 1)
         for s in st("breakpoint_count"):
             for c in s["curves"]:
                 if self.rv[c] is not None:
@@ -478,6 +501,8 @@ class Designer:
             c2 = speed_cells.quad_dip(a, a + span, 0, depth)[2]
             if self.max_degree is not None and self.max_degree < 2:
                 return False
+        if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
+            return False
         return self.c2_set is None or c2 in self.c2_set
 
     def _band_degrees(self, st, curves):
@@ -660,6 +685,10 @@ class Designer:
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
         if n not in self_fixed:
             step = row.step.get(xs[-1])
+            if row.off_tail is not None:
+                tail_slopes = [row.off_tail]
+                start = verify.peval(row.off_piece, xs[-1])
+                m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
@@ -1116,8 +1145,11 @@ def _forms(cat, desc):
     out = []
     for s in cat["statements"]:
         if s["kind"] == "form_counts" and set(s["curves"]) == every:
-            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)
-                    and (not s.get("merge_equal") or f["degree"] > 1)]  # equal neighbours: only lines merge
+            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
+        if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
+            for r in s["rules"]:
+                if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
+                    out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
     return out
 
 
@@ -1186,9 +1218,9 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
         log("pieces by degree %s, to go %s; forms to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items())),
                                                               fdiff))
         seed_now = dict(table)
-        # without pieces stated per band, a band is asked only for what the chart lacks and may give up
-        # other pieces, which the next rounds ask back
-        loose = not _band_pieces_all(cat, desc)
+        # without pieces stated per band, while the chart lacks curved pieces a band is asked only for
+        # what the chart lacks and may give up other pieces, which the next rounds ask back
+        loose = not _band_pieces_all(cat, desc) and any(n > 0 for d, n in diff.items() if d >= 2)
         key = tuple(sorted(have.items())) + tuple(fdiff)
         seen[key] = seen.get(key, 0) + 1
         if seen[key] > len(bands) // workers + 1:
@@ -1337,9 +1369,13 @@ def generate(desc, cat, fallback=None, **kw):
     import os
     from . import catalogue
     seed = shipped(desc.output)
-    if len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
+    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run
+        seed = read_seed(os.environ["ZARN_SEED_FILE"])
+    elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     table = design(desc, cat, seed, **kw)
+    import tempfile
+    write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)  # kept should a later step fail
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)
