@@ -100,6 +100,15 @@ class Row:
                 self.fixed.remove((a, b, p))
                 self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
                                                             and f[2][0] == verify.peval(p, b))]
+        self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
+        for s in st("form_counts"):
+            if s["curves"] == [cid]:
+                for f in s["forms"]:
+                    if f.get("degree") == 1 and f.get("lo") is not None and f.get("hi") is not None and xs \
+                            and F(f["lo"]) == xs[-1] and F(f["hi"]) > xs[-1] and "c1" in f.get("match", {}):
+                        c1 = f["match"]["c1"]
+                        self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
+                                             for x in (c1 if isinstance(c1, list) else [c1])]
         self.shifted = [(F(s["lo"]), F(s["hi"]), s["element"]["knots"]) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
@@ -355,6 +364,14 @@ class Designer:
                 for c in curves:
                     if rv[c] is not None:
                         self._short_lines(rv[c], cells)
+        for s in st("breakpoint"):  # a value stated just below a knot: no cell that misses it ends there
+            c, x = s["curve"], F(s["x"])
+            if rv[c] is None or "below" not in s or x not in xs or xs.index(x) not in rv[c]["K"]:
+                continue
+            i = xs.index(x)
+            for t, b in rv[c]["K"][i].items():
+                if t != "X" and abs(self.phi(t, xs[i - 1], x) - self.kinds[t][1]) > F(s["tol"]):
+                    m.fix(b, 0)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
             for c in s["curves"] if s.get("breakpoints") else []:  # an end line starts on its whole knot
@@ -391,6 +408,9 @@ class Designer:
                     m.add({a: 1, k: -1}, lo=-float(t))
                     m.add({a: 1, k: 1}, lo=float(t))
                     cost[a] = cost.get(a, 0) + 1
+            for t, b in rv[c]["tail"].items():  # an end line: the rise and fall cheaper than other slopes
+                if not isinstance(t, tuple) and t != 0:
+                    cost[b] = cost.get(b, 0) + (0.3 if abs(t) == F(self.voc["ramp"]) / self.step else 1)
             for cell in rv[c]["K"].values():
                 for t, b in cell.items():
                     if t != "C":
@@ -685,6 +705,8 @@ class Designer:
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
         if n not in self_fixed:
             step = row.step.get(xs[-1])
+            if row.off_choices:
+                tail_slopes = row.off_choices
             if row.off_tail is not None:
                 tail_slopes = [row.off_tail]
                 start = verify.peval(row.off_piece, xs[-1])
@@ -980,11 +1002,12 @@ def _cubic_rules(cat, desc, voc):
 
 
 def _end_line_slopes(cat):
-    """The slopes of the end lines a chart-wide `form_counts` lists."""
+    """The slopes of the end lines, or of all lines, a `form_counts` lists."""
     out = []
     for s in cat["statements"]:
         for f in s.get("forms", []) if s["kind"] == "form_counts" else []:
-            if f.get("degree") == 1 and "hi" in f and f["hi"] is None and "c1" in f.get("match", {}):
+            if f.get("degree") == 1 and f.get("hi", None) is None and f.get("lo", None) is None \
+                    and "c1" in f.get("match", {}):
                 c1 = f["match"]["c1"]
                 out += [F(x) for x in (c1 if isinstance(c1, list) else [c1])]
     return out
@@ -1209,6 +1232,7 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     seen = {}
     if todo:
         run(todo)
+    keep(desc, table)
     for r in range(rounds if want else 0):
         have = _counts(table, desc.curves())
         diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)}
@@ -1244,7 +1268,19 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
                              and (share[d] or not loose)},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
+        keep(desc, table)
     return table
+
+
+def keep(desc, table):
+    """The table so far, kept in the temporary directory (`ZARN_SEED_FILE`
+    takes it up again should a later step fail or the run be stopped)."""
+    import os
+    import tempfile
+    try:
+        write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)
+    except ValueError:  # a row not designed yet, off the decimals
+        pass
 
 
 def into_catalogue(cat, table, order):
@@ -1374,8 +1410,6 @@ def generate(desc, cat, fallback=None, **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     table = design(desc, cat, seed, **kw)
-    import tempfile
-    write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)  # kept should a later step fail
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)
