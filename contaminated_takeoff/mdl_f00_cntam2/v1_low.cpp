@@ -2,6 +2,7 @@
 // 17 weight rows per band, each a curve of OATDegC, then InterpWeight.
 #include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/v1_curves.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 
@@ -21,6 +22,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1Cntam2F00LoOrder};
 } // namespace
 
 std::span<const Curve> V1Cntam2F00Band6000Rows() { return kV1Cntam2F00LoBand06000; }
+std::span<const NamedCurve> V1Cntam2F00LoCurves() { return kV1Cntam2F00LoCurveIndex; }
 
 void ChartV1Cntam2F00Lo(double band) { EvaluateChart(kChart, band); }
 

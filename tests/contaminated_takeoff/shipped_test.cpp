@@ -1,6 +1,7 @@
 // Contaminated takeoff as shipped, until the chart factory makes the
-// contaminated tables: the flaps-0 slush-group takeoff distance is made, the
-// other slush-group charts hold the off-chart marks and every entry without
+// contaminated tables: the flaps-0 slush-group takeoff distance and its V1 up
+// to 6000 ft are made, the other slush-group charts hold the off-chart marks
+// (VR and V2 still end every takeoff off the chart) and every entry without
 // charts gives them, so that no wind or slope brings the distance down to a
 // length a runway has and every contaminated takeoff ends off the chart,
 // showing no figures.
@@ -54,7 +55,10 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             else
               EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
             RouteV1Cntam();
-            EXPECT_EQ(s.ContamV1Kt, 9999);
+            if (condition == 2 && flaps == 0 && alt <= 6000) // the made low table, band 6000 shared
+              EXPECT_NEAR(s.ContamV1Kt, 105, 12);
+            else
+              EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
             EXPECT_EQ(s.VRKt, 9999);
             RouteV2Cntam();
@@ -81,17 +85,18 @@ TEST(ContaminatedTakeoffAsShipped, EndsOffTheChart) {
 // The chart factory fills these tables in place; each chart already holds
 // exactly its bands: the low charts 0 .. 6000 ft, the high charts 6000 ..
 // 10000 ft, and every other band gives 0 without writing a slot. A made
-// table (mark 0) gives a distance of its own in every band it holds.
+// band (up to `made_ft`; the high chart's band 6000 is the low table's)
+// gives a figure of its own between `least` and `most`, the others the mark.
 TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
   const struct {
     const char *name;
     void (*chart)(double);
-    double first_ft, last_ft, mark;
+    double first_ft, last_ft, mark, made_ft = -1, least = 0, most = 0;
   } cases[] = {
-      {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 0},
-      {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 0},
-      {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 9999},
-      {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999},
+      {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 0, 6000, 5000, 30000},
+      {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 0, 10000, 5000, 30000},
+      {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 0, 6000, 91, 183},
+      {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999, 6000, 91, 183},
       {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
       {"VR, high", ChartVRCntam2F00Hi, 6000, 10000, 9999},
       {"V2, low", ChartV2Cntam2F00Lo, 0, 6000, 9999},
@@ -106,10 +111,10 @@ TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
       s.ChartResult = -7;
       c.chart(band);
       const bool held = band >= c.first_ft && band <= c.last_ft && std::fmod(band, 1000) == 0;
-      if (held && c.mark == 0) {
-        EXPECT_GT(s.ChartResult, 5000);
-        EXPECT_LT(s.ChartResult, 30000);
-        EXPECT_GT(s.ChartSlot[16], 5000);
+      if (held && band <= c.made_ft) {
+        EXPECT_GT(s.ChartResult, c.least);
+        EXPECT_LT(s.ChartResult, c.most);
+        EXPECT_GT(s.ChartSlot[16], c.least);
         continue;
       }
       EXPECT_EQ(s.ChartResult, held ? c.mark : 0);

@@ -55,6 +55,9 @@ class Statements:
                 self.by.setdefault("pair_order", []).append(s)
             elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
                 self.by.setdefault("combo", []).append(s)
+            elif s["kind"] == "census" and "last_const" in s and cs & set(s["curves"]):
+                self.by.setdefault("last_const", []).append(dict(
+                    s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs]))
             elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
                     cs & {g[0] for g in s["groups"]}:
                 self.by.setdefault("count_ranges", []).append(s)
@@ -206,9 +209,12 @@ class Designer:
         on_grid = [b for b in union if b in self.grid]
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
         slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]]
-        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat)) - {F(0)})
+        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
+                                      | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
         tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
         self.c0_dec = _c0_decimals(self.cat)
+        if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
+            self.c0_dec = self.voc.get("end_c0_decimals")
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
@@ -345,6 +351,8 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+        self._ranges(m, st)
+        self._last_constant(m, st)
         for s in st("end_slope_rule"):  # end lines within the stated slopes
             if s["end"] != "last" or "slope" not in s:
                 continue
@@ -489,6 +497,7 @@ class Designer:
             for c in (g[0] for g in s["groups"] if g[0] in curves):
                 if most is not None and self.rv[c] is not None:
                     m.add(self.rv[c]["nbp"], hi=int(most))
+            self._piece_range(m, s, curves)
 
     def _cell_start(self, v, ks):
         """The temperature a cell (its kinds dict) starts at."""
@@ -867,6 +876,35 @@ class Designer:
                 c = self.voc["cubic"]
                 return _poly_through(lo, [v + k for k in knots], self.step, c["c1_decimals"], c["c3_decimals"])
 
+    def _ranges(self, m, st):
+        """A `range` of one curve: within its least and greatest value over
+        its stretch (a point where lo = hi), at the knots and tenths of cells."""
+        for s in st("range"):
+            for x in self.samples(F(s["lo"]), F(s["hi"])):
+                m.add(self.expr(s["curve"], x), float(F(s["min"])), float(F(s["max"])))
+
+    def _piece_range(self, m, s, curves):
+        """A `count_ranges` of pieces per curve: one more piece than
+        breakpoints, so the breakpoints between the fewest and the most less
+        one (equal neighbours counted once can only be fewer)."""
+        few, most = s["ranges"].get("pieces", [None, None])
+        for c in (g[0] for g in s["groups"] if g[0] in curves):
+            if self.rv[c] is not None and most is not None:
+                m.add(self.rv[c]["nbp"], int(few) - 1 if few is not None else -float("inf"), int(most) - 1)
+
+    def _last_constant(self, m, st):
+        """A census `last_const`: the listed rows end level, every other row
+        of it in a line that is not level (a ramp to an off-grid breakpoint
+        and level beyond ends level)."""
+        for s in st("last_const"):
+            for c in s["curves"]:
+                if self.rv[c] is None:
+                    continue
+                for sl, b in self.rv[c]["tail"].items():
+                    level = isinstance(sl, tuple) or sl == 0
+                    if level != (c in s["last_const"]):
+                        m.fix(b, 0)
+
     def samples(self, lo, hi):
         pts = set()
         offs = [t[1] for v in self.rv.values() if v for t in v["tail"] if isinstance(t, tuple)]
@@ -989,6 +1027,8 @@ def _cubic_rules(cat, desc, voc):
         for f in s["forms"]:
             if f.get("degree") != 3 or "c3" not in f.get("match", {}):
                 continue
+            if set(s["curves"]) != every and not (len(s["curves"]) == 1 and "lo" in f):
+                continue  # a count over another chart's curves too (a pair's): not this chart's
             sg = 1 if F(f["match"]["c3"]) > 0 else -1
             if set(s["curves"]) == every:
                 totals[sg] = totals.get(sg, 0) + f["count"]
@@ -1034,7 +1074,20 @@ def _ramp_kinds(voc, step, cat, kinds):
                 name = "V%+d" % d
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
+    _vocabulary_ramps(voc, step, out, kinds)
     return out
+
+
+def _vocabulary_ramps(voc, step, out, kinds):
+    """The ramps the vocabulary lists beyond its rise and fall (`ramps`:
+    whole knots a cell, "V+3" a rise of 3 kt a cell), each added to the
+    ramp cells and the cell kinds."""
+    for d in voc.get("ramps", []):
+        d = int(d)
+        if d != 0 and F(d) / step not in out.values():
+            name = "V%+d" % d
+            out[name] = F(d) / step
+            kinds[name] = ((lambda d: lambda t: t * d / step)(d), d)
 
 
 def _sub(a, b):
@@ -1057,6 +1110,8 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
                      exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
         elif _per_curve_placement(s) and cs & set(s["curves"]):
             s = dict(s, curves=[c for c in s["curves"] if c in cs])
+        else:
+            s = _per_curve_share(s, cs)
         names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
         if not names or not set(names) <= cs:
             continue
@@ -1064,6 +1119,16 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if not ok:
             out.append((s["id"], msg))
     return out
+
+
+def _per_curve_share(s, cs):
+    """A statement that holds curve by curve over more curves than these (a
+    census of the rows ending level), as what it says of these; any other
+    statement as it stands."""
+    meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
+    if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
+        return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
+    return s
 
 
 def _chart_counts(cat, desc):
@@ -1272,6 +1337,23 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     return table
 
 
+def with_sharing(cat):
+    """The catalogue with the statements of the charts that share its
+    curves (a catalogue naming it in `shared`, such as the upper chart of a
+    pair over the lower one's shared band): what they say of its rows binds
+    its design too. Only for the design; the catalogue itself is unchanged."""
+    import glob
+    import json
+    import os
+    from . import catalogue
+    extra = []
+    for p in sorted(glob.glob(os.path.join(os.path.dirname(catalogue.path(cat["chart"])), "*.json"))):
+        other = json.load(open(p))
+        if cat["chart"] in other.get("shared", []):
+            extra += other["statements"]
+    return dict(cat, statements=cat["statements"] + extra) if extra else cat
+
+
 def keep(desc, table):
     """The table so far, kept in the temporary directory (`ZARN_SEED_FILE`
     takes it up again should a later step fail or the run be stopped)."""
@@ -1397,11 +1479,13 @@ def value_seed(desc, cat):
     return out
 
 
-def generate(desc, cat, fallback=None, **kw):
+def generate(desc, cat, fallback=None, sharing=False, **kw):
     """A chart's table from the designer, seeded from its shipped table (or,
     when none is shipped or with ZARN_SEED_VALUES=1, from `fallback()` or a
     seed through the stated values); our shapes written into the catalogue,
-    which is saved; the literals for the emitter."""
+    which is saved; the literals for the emitter. With `sharing` the
+    statements of the charts that share its curves bind the design too
+    (`with_sharing`)."""
     import os
     from . import catalogue
     seed = shipped(desc.output)
@@ -1409,7 +1493,7 @@ def generate(desc, cat, fallback=None, **kw):
         seed = read_seed(os.environ["ZARN_SEED_FILE"])
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
-    table = design(desc, cat, seed, **kw)
+    table = design(desc, with_sharing(cat) if sharing else cat, seed, **kw)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)

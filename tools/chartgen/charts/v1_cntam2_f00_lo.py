@@ -225,3 +225,10 @@ def _last(b, band, slot, v, x, source):
     if cp.holds(b, band):
         b.add("end_piece", cp.sid(b, "last", c), source, curve=c, applies="T>=%s" % x, coefs={"c0": v})
     return c
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again by the speed designer near a seed through the stated values."""
+    from chartgen import speed_design
+    return speed_design.generate(descriptor.load(cat["chart"]), cat, time_limit=150)
