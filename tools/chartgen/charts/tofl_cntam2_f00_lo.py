@@ -51,11 +51,9 @@ def build(doc):
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {
     "tofl_cntam2_f00_lo.weight_order.b5000": "the designer's joint fit does not meet it yet: the 31000-lb row has to "
-    "cross the stated dipping 32000-lb piece exactly at -38.34 and -31.66 degC and stay under it elsewhere, and the "
-    "30000-lb row under the 31000-lb one there; the order rounds leave the 31000-lb row above the 32000-lb row next "
-    "to the stretch",
-    "tofl_cntam2_f00_lo.falls": "the designer's count of falling rows does not settle yet: one row more than the 68 "
-    "falls once the orders are put right",
+    "cross the stated dipping 32000-lb piece exactly at -38.34 and -31.66 degC and stay under it elsewhere, with the "
+    "30000-lb row under it in turn; the order rounds leave the 31000-lb row up to 30 ft over the 32000-lb row "
+    "near -25 degC (and 1.2 ft at -50 degC)",
 }
 
 
