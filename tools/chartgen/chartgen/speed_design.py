@@ -1123,11 +1123,15 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
 
 def _per_curve_share(s, cs):
     """A statement that holds curve by curve over more curves than these (a
-    census of the rows ending level), as what it says of these; any other
-    statement as it stands."""
+    census of the rows ending level, the most pieces of a curve), as what it
+    says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
+    if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
+        # the most holds curve by curve; the fewest and the most reached are the whole set's
+        return dict(s, groups=[g for g in s["groups"] if g[0] in cs], curves=[g[0] for g in s["groups"] if g[0] in cs],
+                    ranges={k: [None, v[1]] for k, v in s["ranges"].items()})
     return s
 
 

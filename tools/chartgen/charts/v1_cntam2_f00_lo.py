@@ -231,4 +231,4 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again by the speed designer near a seed through the stated values."""
     from chartgen import speed_design
-    return speed_design.generate(descriptor.load(cat["chart"]), cat, time_limit=150)
+    return speed_design.generate(descriptor.load(cat["chart"]), cat, sharing=True, time_limit=150)
