@@ -11,5 +11,7 @@ namespace zarn {
 /// Every curve of the low table by catalogue name ("b03000.s12"), band 6000
 /// included (the high chart reads it from there).
 std::span<const NamedCurve> V1Cntam2F00LoCurves();
+/// The high table's, bands 7000..10000.
+std::span<const NamedCurve> V1Cntam2F00HiCurves();
 
 } // namespace zarn

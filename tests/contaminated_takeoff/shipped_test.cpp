@@ -1,6 +1,6 @@
 // Contaminated takeoff as shipped, until the chart factory makes the
-// contaminated tables: the flaps-0 slush-group takeoff distance and its V1 up
-// to 6000 ft are made, the other slush-group charts hold the off-chart marks
+// contaminated tables: the flaps-0 slush-group takeoff distance and V1 are
+// made, the other slush-group charts hold the off-chart marks
 // (VR and V2 still end every takeoff off the chart) and every entry without
 // charts gives them, so that no wind or slope brings the distance down to a
 // length a runway has and every contaminated takeoff ends off the chart,
@@ -55,9 +55,10 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             else
               EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
             RouteV1Cntam();
-            if (condition == 2 && flaps == 0 && alt <= 6000) // the made low table, band 6000 shared
-              EXPECT_NEAR(s.ContamV1Kt, 105, 12);
-            else
+            if (condition == 2 && flaps == 0) { // the made tables: a speed inside the chart's range
+              EXPECT_GT(s.ContamV1Kt, 91);
+              EXPECT_LT(s.ContamV1Kt, 183);
+            } else
               EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
             EXPECT_EQ(s.VRKt, 9999);
@@ -96,7 +97,7 @@ TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
       {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 0, 6000, 5000, 30000},
       {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 0, 10000, 5000, 30000},
       {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 0, 6000, 91, 183},
-      {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999, 6000, 91, 183},
+      {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 0, 10000, 91, 183},
       {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
       {"VR, high", ChartVRCntam2F00Hi, 6000, 10000, 9999},
       {"V2, low", ChartV2Cntam2F00Lo, 0, 6000, 9999},

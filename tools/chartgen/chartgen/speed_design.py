@@ -1431,7 +1431,8 @@ def value_seed(desc, cat):
     values, for a chart with no related table to start from. A curve with
     values at two or more temperatures runs straight between them (level
     beyond); one with a single value takes the shape of the nearest band's
-    same row that has several, moved to pass through it; a curve without
+    same row that has several, moved to pass through it (level through it
+    where no band has several); a curve without
     values lies between the nearest bands above and below that have them."""
     pts = {}
     for s in cat["statements"]:
@@ -1459,6 +1460,8 @@ def value_seed(desc, cat):
                 (x0, v0), = p.items()
                 ref = line(pts[curves[min(full, key=lambda r: abs(r - b))]])
                 fn[b] = (lambda ref, x0, v0: lambda x: ref(x) + v0 - ref(x0))(ref, x0, v0)
+            elif len(p) == 1:  # no band states this row at two temperatures: level through its value
+                fn[b] = (lambda v0: lambda x: v0)(next(iter(p.values())))
         for b in bands:
             if b in fn:
                 continue
