@@ -89,6 +89,7 @@ class _Chart:
                         self._pin(s["curve"], s["x"], side == "below", s[side], s["tol"])
         self.flat, self.bent = _places(self)
         self._grids = {}
+        self.merged = set()  # pieces made one with a neighbour (see `_merges`)
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
             tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
@@ -520,12 +521,13 @@ def _decimals(x):
     return n
 
 
-def _pick_examples(chart, plan, designed):
+def _pick_examples(chart, plan, designed, fits=lambda c, i, v: True):
     """Slopes the chart lists as occurring: each is given to the free line,
     among those whose stated decimals allow it (the fewest decimals that do
     first) and whose stated values its intercept grid can still meet, whose
-    designed slope is nearest; only the slope is fixed, the band's program
-    sets the intercept."""
+    designed slope is nearest, and with which its band's program still has
+    a solution (`fits`); only the slope is fixed, the band's program sets
+    the intercept."""
     out = {}
     for s in _statements(chart, "coef_examples"):
         if s["coef"] != "c1":
@@ -535,12 +537,13 @@ def _pick_examples(chart, plan, designed):
                        (designed[c][1] if c in designed else chart.other.get(c, ([], []))[1]))
             if held:
                 continue
-            best = min(((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
-                        for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
-                        and (c, i) not in chart.slopes and (c, i) not in out
-                        and designed[c][1][i][2] == 0
-                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
-                        and _pins_allow(chart, plan, c, i, v)), default=None)
+            ranked = sorted((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
+                            for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
+                            and (c, i) not in chart.slopes and (c, i) not in out and (c, i) not in chart.merged
+                            and designed[c][1][i][2] == 0
+                            and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
+                            and _pins_allow(chart, plan, c, i, v))
+            best = next((r for r in ranked if fits(r[2], r[3], v)), None)
             if best:
                 out[(best[2], best[3])] = v
     return out
@@ -576,16 +579,19 @@ def _fine(chart, c, i, steps, stated):
 
 
 def _pins_allow(chart, plan, c, i, slope):
-    """Whether every value stated on piece i of a curve is still within its
-    tolerance with this slope and an intercept on the piece's grid."""
+    """Whether the values stated on piece i of a curve can all still be met
+    with this slope and one intercept on the piece's grid."""
     bp = chart.shapes[c]
     g0 = chart.grid(c, i, len(bp), plan)[0]
+    lo, hi = None, None
     for x, below, v, tol in chart.pins.get(c, []):
         if _index(bp, x, below) == i:
-            c0 = (v - slope * x) / g0
-            if abs(round(c0) - c0) * g0 > tol * F(9, 10):
-                return False
-    return True
+            a, b = v - slope * x - tol * F(9, 10), v - slope * x + tol * F(9, 10)
+            lo, hi = (a, b) if lo is None else (max(lo, a), min(hi, b))
+    if lo is None:
+        return True
+    k = -((-lo) // g0)  # the least grid intercept not below lo
+    return k * g0 <= hi
 
 
 def design(cat, plan=None):
@@ -598,7 +604,7 @@ def design(cat, plan=None):
     quads = {band: (targets[band], examples if k == 0 else []) for k, band in enumerate(desc.bands)}
     done = {}
     _bands(chart, plan, desc.bands, quads, done, base)
-    examples = _pick_examples(chart, plan, done)
+    examples = _pick_examples(chart, plan, done, lambda c, i, v: _fits(chart, plan, quads, done, base, c, i, v))
     if examples:  # the listed slopes, each on the piece nearest it; that band and the ones above again
         chart.slopes.update(examples)  # the slope only: the band's program sets the intercept
         first = min(b for b in desc.bands for s in desc.slots if (desc.curve(b, s), ) in
@@ -611,6 +617,23 @@ def design(cat, plan=None):
     return {c: [{"c%d" % j: _lit(p[j]) for j in range(3)} for p in pcs] for c, (bp, pcs) in done.items()}
 
 
+def _fits(chart, plan, quads, done, base, c, i, slope):
+    """Whether the linear relaxation of the band of a curve, with its
+    designed bends and this slope on piece i, still has a solution."""
+    band = next(b for b in chart.desc.bands if c in {chart.desc.curve(b, s) for s in chart.desc.slots})
+    own = {chart.desc.curve(band, s) for s in chart.desc.slots}
+    forced = {(d, k): p[2] for d in own for k, p in enumerate(done[d][1])
+              if p[2] != 0 and k not in chart.fixed.get(d, {})}
+    chart.slopes[(c, i)] = slope
+    try:
+        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=_merges(chart, band, base))
+        b.build()
+        b.m.integer = [0] * len(b.m.integer)
+        return b.m.solve(time_limit=300, gap=0.01, presolve=False) is not None
+    finally:
+        del chart.slopes[(c, i)]
+
+
 def _bands(chart, plan, bands, quads, done, base):
     """Each band in turn: the relaxation chooses the bends (the surest first,
     each listed squared term on the piece likeliest to take it), then the
@@ -620,15 +643,16 @@ def _bands(chart, plan, bands, quads, done, base):
     keep = os.environ.get("ZARN_LADDER_KEEP")
     kept = json.load(open(keep)) if keep and os.path.exists(keep) else {}
     for band in bands:
-        key = "%s/%s" % (chart.desc.chart, band)
-        if key in kept and kept[key]["statements"] == _digest(chart, band):
+        merges = _merges(chart, band, base)
+        chart.merged.update((c, i + k) for c, i in merges for k in (0, 1))
+        key = "%s/%s/%s" % (chart.desc.chart, band, _digest(chart, band))
+        if key in kept:
             done.update({c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
                          for c, (bp, pcs) in kept[key]["curves"].items()})
             continue
         print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
-        merges = _merges(chart, band, base)
         if count:
             b = _Band(chart, plan, band, quads[band], done, base, merges=merges)
             b.build()
