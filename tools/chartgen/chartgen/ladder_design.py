@@ -451,6 +451,7 @@ class _Band:
                       float(F(s["max"]) - slack) if "max" in s else float("inf"))
         self.add_combos(m, skip)
         self.add_merges(m)
+        self.add_distinct(m)
         cost = {}
         for c in self.curves:
             for x, below in self.samples(c, -50, 50):
@@ -480,6 +481,27 @@ class _Band:
             for x in (b, b + 1):
                 m.add(self.add_expr((1, self.piece_at(c, i, x)), (-1, self.piece_at(c, i + 1, x))), 0, 0)
 
+    def add_distinct(self, m):
+        """Neighbours of a curve whose distinct pieces are counted, not
+        merged and both straight: slopes at least one grid step apart,
+        either way (a binary chooses which)."""
+        counted = {g[0] for s in _statements(self.chart, "count_ranges") if s.get("merge_equal")
+                   for g in s["groups"] if len(g) == 1}
+        merged = set(self.merges)
+        for c in set(self.curves) & counted:
+            for i, b in enumerate(self.chart.shapes[c]):
+                if (c, i) in merged or any(self.bend.get((c, k)) or (self.var[(c, k)] is None and
+                                                                     self.given[(c, k)][2] != 0) for k in (i, i + 1)):
+                    continue
+                d = self.add_expr((1, self.slope(c, i + 1, b)), (-1, self.slope(c, i, b)))
+                if all(k is None for k in d):
+                    continue
+                g = float(min(self.grid(c, i)[1], self.grid(c, i + 1)[1]))
+                z = self.m.binary("%s.%d.rises" % (c, i))
+                big = 100.0
+                m.add(self.add_expr((1, d), (-big, {z: 1})), -float("inf"), -g)  # z = 0: falls by g at least
+                m.add(self.add_expr((1, d), (-big, {z: 1})), g - big, float("inf"))  # z = 1: rises by g at least
+
     def relaxed_bends(self):
         """The bends the program's linear relaxation prefers: per piece its
         likeliest squared term, the pieces ranked by how sure the relaxation is."""
@@ -495,6 +517,9 @@ class _Band:
 
     def solve(self):
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
+        if x is None and self.m.status == 1:  # no table found in time: the first one found, given longer
+            print("  band %s: again, for any table" % self.band, flush=True)
+            x = self.m.solve(time_limit=1200, gap=0.5, presolve=False)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
         out = {}
