@@ -2017,7 +2017,9 @@ std::string CountRanges(const json &s, const ChartProof &proof) {
       hi = std::max(hi, n);
     }
     // The counts are written as numbers or, as every number of a catalogue, as strings.
-    auto count = [](const json &v) { return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>(); };
+    auto count = [](const json &v) {
+      return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>();
+    };
     const bool both = !range[0].is_null() && !range[1].is_null();
     const bool ok = both ? lo == count(range[0]) && hi == count(range[1])
                          : (range[0].is_null() || lo >= count(range[0])) &&
