@@ -195,6 +195,9 @@ def ends(b, t):
             got += _at(desc, part)
         cold += got
         forms.append({"degree": 1, "lo": None, "hi": "-50", "match": {"c1": k}, "count": len(got)})
+        for c in got:
+            b.add("end_slope", "%s.cold_line.%s" % (pre, c), "%s: below -50 degC a line of slope %s" % (c, k), curve=c,
+                  end="first", slope=k, bp="-50")
     band, slot, x, poly = P.grab(en, r"Band (\d+) slot (\d+) begins below (-\d+) °C with the quadratic (.+?)\. \d+ curves")
     q = desc.curve(int(band), int(slot))
     nine = int({"Nine": 9}[P.grab(en, r"(Nine) begin")[0]])
@@ -261,3 +264,10 @@ def examples(b, t):
     band, x = P.grab(inv, r"band (\d+) at (\d+) °C")
     for v, w in re.findall(NUM + r" kt at (\d+) lb", inv):
         P.weight_value(b, pre, band, x, w, v)
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near a seed through the stated values when none is shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=60, rounds=30)
