@@ -193,13 +193,17 @@ class Lattice:
                 g.append(g[-1] + 1)
             return g
 
+        by_piece, wholes_by = {}, {}
+        for x, side, lo, hi in pins:
+            by_piece.setdefault(piece_of(x, side), []).append((x, lo, hi))
+        for x, unit, tol in whole:
+            wholes_by.setdefault(piece_of(x, "up"), []).append((x, unit, tol))
+
         def pins_in(i):
-            g = group(i)
-            return [(x, lo, hi) for x, side, lo, hi in pins if piece_of(x, side) in g]
+            return [p for k in group(i) for p in by_piece.get(k, [])]
 
         def wholes_in(i):
-            g = group(i)
-            return [(x, unit, tol) for x, unit, tol in whole if piece_of(x, "up") in g]
+            return [w for k in group(i) for w in wholes_by.get(k, [])]
 
         def fval(i, x):
             return tf(x)
@@ -482,7 +486,7 @@ class Lattice:
         that row, until one lets c meet its statements."""
         for p in sorted(self._partners(c) & set(self.done)):
             keep = self.done[p]
-            for alt in self.alts.get(p, [])[1:]:
+            for alt in self.alts.get(p, [])[1:16]:
                 self.done[p] = alt
                 r = self.row(c)
                 if r is not None:
