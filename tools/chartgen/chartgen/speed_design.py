@@ -34,9 +34,14 @@ class Statements:
         for s in cat["statements"]:
             if s.get("conflict") or s.get("pending"):
                 continue
-            names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
+            names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
+            elif s["kind"] == "end_slope_rule" and cs & set(s["curves"]):
+                self.by.setdefault(s["kind"], []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif s["kind"] in ("census", "form_counts") and cs & set(s.get("curves", [])) and \
+                    ("slopes" in s or "hot_slopes" in s or s["kind"] == "form_counts"):
+                self.by.setdefault("wide_" + s["kind"], []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -50,6 +55,24 @@ class Statements:
 
     def __call__(self, kind):
         return self.by.get(kind, [])
+
+
+def _names(s):
+    """The curves a statement names: its own fields, its pairs and its frames."""
+    return [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", []) + \
+        [c for p in s.get("pairs", []) for c in p] + [f[0] for f in s.get("frames", [])]
+
+
+def _head_slopes(st, lowest):
+    """The slopes of the first pieces the chart's forms count below the band's lowest breakpoint."""
+    out = set()
+    for w in st("wide_form_counts"):
+        for f in w["forms"]:
+            if f.get("degree") == 1 and "lo" in f and f["lo"] is None and f.get("hi") is not None \
+                    and F(f["hi"]) == lowest:
+                want = f.get("match", {}).get("c1")
+                out |= {F(x) for x in (want if isinstance(want, list) else [want])} if want is not None else set()
+    return out
 
 
 def _per_curve_placement(s):
@@ -84,6 +107,16 @@ class Row:
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
         self.shifted = [(F(s["lo"]), F(s["hi"]), s["element"]["knots"]) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
+        # a last breakpoint off the knot grid (a curve frame): the row's last cell ends there
+        self.top = None
+        for s in st("curve_frames"):
+            for f in s["frames"]:
+                if f[0] == cid and f[2] is not None and F(f[2]) > xs[-1]:
+                    self.top = F(f[2])
+        # an end line may start off its knot (within the steps allowed) where a row crosses
+        # another at an onset off the whole degrees
+        self.offset = any(cid in e["pair"] and e.get("reversed") and F(e["from"]).denominator != 1
+                          for s in st("pair_order") for e in s.get("exceptions", []))
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -126,6 +159,11 @@ class Designer:
         self.desc, self.cat, self.seed = desc, cat, seed
         self.voc = desc.data.get("vocabulary") or speed_cells.DEFAULT
         self.kinds = speed_cells.cell_kinds(self.voc)
+        ramp = F(self.voc["ramp"]) / F(self.voc["knot_grid"])
+        self.ramps = {"U": ramp, "D": -ramp}  # the line cells, by slope
+        self.ramps.update({L: F(d) / F(self.voc["knot_grid"]) for L, (phi, d) in
+                           speed_cells.further_ramps(self.voc).items()})
+        self.free_bumps = bool(self.voc.get("bumps"))
         g = desc.data["grid"]
         self.grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
         self.step = F(g["step"])
@@ -160,7 +198,7 @@ class Designer:
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
         be, `bumps` places exactly that many bumps."""
-        self.bumps = bool(bumps)
+        self.bumps = bool(bumps) or self.free_bumps
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
         st = Statements(self.cat, curves)
         census = next((s for s in st("census") if "bp_union" in s), {})
@@ -169,9 +207,17 @@ class Designer:
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
         slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]]
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0})
+        hot = {F(k) for w in st("wide_census") for k in w.get("hot_slopes", {})}
+        if hot:  # the chart's last pieces by slope: the end lines it may have
+            tail_slopes = sorted(hot | {F(0)})
+        self.all_slopes = {F(v) for w in st("census") + st("wide_census") for v in w.get("slopes", [])}
+        self.head_slopes = sorted({F(0)} | _head_slopes(st, union[0] if union else None)) \
+            if union and union[0] == on_grid[0] else [F(0)]
+        self.step_tol = max([F(w["steps"]["tol"]) for w in st("steps")] or [F(0)])
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
+        self.off_grid = sorted({b for b in union if b not in xs} | {r.top for r in rows.values() if r.top})
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         n = len(xs)
@@ -252,6 +298,8 @@ class Designer:
             e, ok = {}, True
             for c in curves:
                 if rv[c] is None:
+                    if self.countable(f):
+                        e[None] = e.get(None, 0) + _form_count({c: rows[c].given}, [c], f)
                     continue
                 fe = self.form(rv[c], f)
                 if fe is None:
@@ -264,6 +312,8 @@ class Designer:
                 m.add({**e, dev: -1}, hi=want)
                 m.add({**e, dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 50
+        if any("degrees" in s for s in st("census")):
+            targets = None  # the band's own pieces by degree hold exactly (`_band_rules`)
         if targets:
             for d, want in targets.items():
                 e, const = {}, 0
@@ -281,6 +331,7 @@ class Designer:
                 m.add({**e, dev: -1}, hi=want)
                 m.add({**e, dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 50
+        self._band_rules(m, st, curves, rows, rv)
         # values and relations
         for s in st("value"):
             m.add(self.expr(s["curve"], F(s["x"])), float(F(s["value"]) - F(s["tol"])) - 1e-6,
@@ -341,18 +392,102 @@ class Designer:
         self.sol = sol
         return {c: self.decode(c, sol) for c in curves}, m.message
 
+    def _band_rules(self, m, st, curves, rows, rv):
+        """The band's stated pieces by degree, its rows constant everywhere
+        (and no other), the end slopes stated, and the row orders with
+        their listed exceptions (`pair_order`)."""
+        for s in st("census"):
+            for d, want in s.get("degrees", {}).items():
+                d = int(d)
+                if d == 0 or d > 3:
+                    continue
+                e = {}
+                for c in curves:
+                    if rv[c] is None:
+                        e[None] = e.get(None, 0) + sum(1 for p in rows[c].given[1] if verify.degree(p) == d)
+                        continue
+                    for k, a in rv[c]["deg%d" % d].items():
+                        e[k] = e.get(k, 0) + a
+                m.eq(e, want)
+            if "constant" in s:
+                flat = {x["curve"]: F(x["value"]) for x in s["constant"]}
+                for c in curves:
+                    v = rv[c]
+                    if v is None:
+                        continue
+                    moving = [b for ks in v["K"].values() for t, b in ks.items() if t != "C"] + \
+                        [b for key in ("tail", "head", "top") for sl, b in v.get(key, {}).items() if sl != 0]
+                    if c in flat:
+                        for b in moving:
+                            m.fix(b, 0)
+                        for k in v["k"].values():
+                            m.fix(k, int(flat[c]))
+                    elif not rows[c].fixed:
+                        m.add({b: 1 for b in moving}, lo=1)
+        for s in st("end_slope"):
+            v = rv[s["curve"]]
+            ends = (v or {}).get("tail" if s["end"] == "last" else "head", {})
+            if ends:
+                for sl, b in ends.items():
+                    if sl != F(s["slope"]):
+                        m.fix(b, 0)
+        for s in st("pair_order"):
+            lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+            exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+            for up, low in (tuple(p) for p in s["pairs"]):
+                e = exc.get((up, low))
+                spans = [(lo, hi)] if e is None else [(lo, F(e["from"]) - tol)] + (
+                    [(F(e["to"]) + tol, hi)] if "to" in e else [])
+                for a, b in spans:
+                    for x in self.samples(a, b) if a < b else []:
+                        self._at_least(m, up, low, x, 0)
+                if e is not None and e.get("reversed"):
+                    x0 = F(e["from"])
+                    gap = F(e.get("gap", tol))
+                    # ordered up to half the tolerance before the onset, reversed from half the gap after it
+                    self._at_least(m, up, low, x0 - tol / 2, 0)
+                    self._at_least(m, low, up, x0 + gap / 2, 0)
+                    for x in self.samples(x0 + gap, hi):  # strictly (beyond the solver's tolerance) past the onset
+                        self._at_least(m, low, up, x, float(F(e.get("margin", "0"))) or (1e-4 if x > x0 + gap else 0))
+
+    def _at_least(self, m, a, b, x, margin):
+        d = _sub(self.expr(a, x), self.expr(b, x))
+        if any(k is not None for k in d):
+            m.add(d, margin - (1e-6 if margin == 0 else 0))
+
     @staticmethod
     def countable(f):
-        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
+        keys = set(f) - {"count"}
+        if f.get("degree") != 1:
+            return False
+        if keys <= {"degree", "match", "hi"} and f.get("hi", None) is None:
+            return True
+        if keys == {"degree", "span"}:  # lines between breakpoints so wide (one grid step)
+            return True
+        return keys <= {"degree", "match", "lo", "hi"} and "lo" in f and f["lo"] is None and f.get("hi") is not None
 
     def form(self, v, f):
         """The number of a row's pieces of form f as an expression, or None
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
+        from .kinds import _form_holds
         want = f.get("match", {}).get("c1")
         want = None if want is None else {F(x) for x in (want if isinstance(want, list) else [want])}
         out = {}
+        if "span" in f or "lo" in f:
+            if "span" in f and F(f["span"]) != self.step:
+                return None
+            row = self.rows[v["id"]]
+            out[None] = sum(1 for a, b, p in row.fixed if _form_holds(f, [F(x) for x in p], a, b))
+            if "span" in f:
+                src = v["single"]
+            else:
+                src = {} if F(f["hi"]) != self.xs[0] else \
+                    {k: a for sl, e in v["heads"].items() if want is None or sl in want for k, a in e.items()}
+            for k, a in src.items():
+                out[k] = out.get(k, 0) + a
+            return out
         for sl, e in (v["ends"] if "hi" in f else v["lines"]).items():
             if want is None or sl in want:
                 for k, a in e.items():
@@ -401,6 +536,58 @@ class Designer:
                 if abs(d - round(d)) > tol:
                     self.m.fix(b, 0)
 
+    def _ends(self, m, row, v, n):
+        """What follows the last knot. A row with a last breakpoint off the
+        grid (`row.top`) first runs level or along a line of a listed slope
+        that reaches a whole knot there (to within the steps allowed), then
+        takes its end line from it, which differs from that cell. A row that
+        crosses another at an onset off the whole degrees gets an offset of
+        its end line (`toff`, within the steps allowed; none on a level end)."""
+        cid, tail = row.cid, v["tail"]
+        if row.top is not None:
+            w = row.top - self.xs[-1]
+            top = {F(0): 0}
+            for sl in sorted(self.all_slopes):
+                d = sl * w
+                if sl != 0 and abs(d - round(d)) <= self.step_tol:
+                    top[sl] = int(round(d))
+            v["top"] = {sl: m.binary("%s.top%s" % (cid, sl)) for sl in top}
+            m.eq({b: 1 for b in v["top"].values()}, 1)
+            v["ktop"] = m.var("%s.ktop" % cid, 60, 260)
+            m.eq({v["ktop"]: 1, v["k"][n - 1]: -1, **{b: -top[sl] for sl, b in v["top"].items()}}, 0)
+            for sl, b in v["top"].items():
+                if sl in tail:
+                    m.add({b: 1, tail[sl]: 1}, hi=1)
+        if row.offset and F(0) in tail:
+            lim = float(self.step_tol - F(1, 10 ** self.desc.precision.get("c0", 5)))
+            v["toff"] = m.var("%s.toff" % cid, -lim, lim, integer=False)
+            m.add({v["toff"]: 1, tail[F(0)]: lim}, hi=lim)
+            m.add({v["toff"]: 1, tail[F(0)]: -lim}, lo=-lim)
+
+    def _single_lines(self, m, v, n, both):
+        """The row's lines between breakpoints that span one grid step, as an expression."""
+        out = {}
+        for t, sl in self.ramps.items():
+            for c in range(1, n):
+                u = v["K"].get(c, {}).get(t)
+                if u is None:
+                    continue
+                left = v["K"].get(c - 1, {}).get(t) if c > 1 else v.get("head", {}).get(sl)
+                if c < n - 1:
+                    right = v["K"].get(c + 1, {}).get(t)
+                else:
+                    right = None if ("top" in v or "toff" in v) else v["tail"].get(sl)
+                out[u] = out.get(u, 0) + 1
+                yl = both(left, u) if left is not None else None
+                yr = both(u, right) if right is not None else None
+                for y in (yl, yr):
+                    if y is not None:
+                        out[y] = out.get(y, 0) - 1
+                if yl is not None and yr is not None:
+                    z = both(yl, yr)
+                    out[z] = out.get(z, 0) + 1
+        return out
+
     def _row_vars(self, m, row, xs, tail_slopes):
         """Knots k[i], cell kinds K[c][t] (cells 1..n-1 between knots, 0 the
         head, n the tail), tail slopes, breakpoints bp[i], and the degree
@@ -427,6 +614,8 @@ class Designer:
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
                 val = verify.peval(f[2], xs[i])
+                if val.denominator != 1 and abs(val - round(val)) <= self.step_tol:
+                    val = F(round(val))  # a fixed piece that meets the row's knot within the steps allowed
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, float(val))
         shifted_cells = {}
         for lo, hi, knots in row.shifted:
@@ -444,7 +633,7 @@ class Designer:
                 m.eq({v["k"][c]: 1, v["k"][c - 1]: -1}, int(knots[c - i0]) - int(knots[c - 1 - i0]))
                 continue
             free = lambda j: 1 <= j <= n - 1 and j not in self_fixed and j not in shifted_cells
-            opts = ["C", "U", "D"]
+            opts = ["C"] + list(self.ramps)
             for letter, span in list(self.dip_letters.items()) + [(self.cubic_letter, self.cubic_span)]:
                 if letter.islower() and not self.bumps:
                     continue
@@ -470,6 +659,10 @@ class Designer:
                     continue
                 v["tail"][s] = m.binary("%s.t%s" % (cid, s))
             m.eq({b: 1 for b in v["tail"].values()}, 1)
+            self._ends(m, row, v, n)
+        if 0 not in self_fixed and len(self.head_slopes) > 1:
+            v["head"] = {s: m.binary("%s.h%s" % (cid, s)) for s in self.head_slopes}
+            m.eq({b: 1 for b in v["head"].values()}, 1)
         # breakpoints
         deg = {d: {} for d in range(4)}
         nbp = {}
@@ -503,19 +696,26 @@ class Designer:
             v["bp"][i] = b
             add(nbp, b, 1)
             same = {b: 1}
-            if cr is None:  # the tail
-                if i == 0:
-                    if F(0) in v["tail"]:
-                        same[v["tail"][F(0)]] = 1
-                else:
-                    for s, t in ((F(0), "C"), (F(1, 5), "U")):
-                        if s in v["tail"] and t in cl:
-                            same[both(cl[t], v["tail"][s])] = 1
+            after = v["top"] if "top" in v else v["tail"]  # what follows the last knot
+            if cr is None and i == 0:  # the tail
+                if F(0) in after:
+                    same[after[F(0)]] = 1
+            elif cr is None:
+                for t, sl in [("C", F(0))] + list(self.ramps.items()):
+                    if sl in after and t in cl:
+                        if "toff" in v and "top" not in v and sl != 0:
+                            m.add({cl[t]: 1, after[sl]: 1}, hi=1)  # an end line off its knot starts a piece
+                        else:
+                            same[both(cl[t], after[sl])] = 1
+            elif i == 0 and "head" in v:
+                for t, sl in [("C", F(0))] + list(self.ramps.items()):
+                    if t in cr and sl in v["head"]:
+                        same[both(cr[t], v["head"][sl])] = 1
             elif i == 0:
                 if "C" in cr:
                     same[cr["C"]] = 1
             else:
-                for t in ("C", "U", "D"):
+                for t in ["C"] + list(self.ramps):
                     if t in cl and t in cr:
                         same[both(cl[t], cr[t])] = 1
                 for t in self.inner:
@@ -534,8 +734,8 @@ class Designer:
                         v.setdefault("bump", {})[b] = 1
         add(deg[3], None, len(row.shifted))
         ramp = F(self.voc["ramp"]) / self.step
-        lines, ends = {}, {}  # line pieces, and the row's end line, by slope
-        for t, sl in (("U", ramp), ("D", -ramp)):
+        lines, ends, heads = {}, {}, {}  # line pieces, and the row's end lines, by slope
+        for t, sl in self.ramps.items():
             for c, ks in v["K"].items():
                 if t in ks:
                     add(lines.setdefault(sl, {}), ks[t], 1)
@@ -546,10 +746,22 @@ class Designer:
             if sl != 0:
                 add(lines.setdefault(sl, {}), b, 1)
                 add(ends.setdefault(sl, {}), b, 1)
-                if sl == ramp and "U" in v["K"].get(n - 1, {}):
-                    add(lines[sl], both(v["K"][n - 1]["U"], b), -1)
+                last = next((t for t, r in self.ramps.items() if r == sl), None) if "top" not in v else None
+                if last in v["K"].get(n - 1, {}) and "toff" not in v:
+                    add(lines[sl], both(v["K"][n - 1][last], b), -1)
+        for sl, b in v.get("top", {}).items():
+            if sl != 0:
+                add(lines.setdefault(sl, {}), b, 1)
+        for sl, b in v.get("head", {}).items():
+            if sl != 0:
+                add(lines.setdefault(sl, {}), b, 1)
+                add(heads.setdefault(sl, {}), b, 1)
+                first = next((t for t, r in self.ramps.items() if r == sl), None)
+                if first in v["K"].get(1, {}):
+                    add(lines[sl], both(v["K"][1][first], b), -1)
         for a, b, p in row.fixed:
-            add(deg[verify.degree(p)], None, 1)
+            if verify.degree(p) != 1:  # a fixed line counts with the lines below
+                add(deg[verify.degree(p)], None, 1)
             if verify.degree(p) == 1:
                 add(lines.setdefault(p[1], {}), None, 1)
                 if b is None:
@@ -557,7 +769,10 @@ class Designer:
         for e in lines.values():
             for k, a in e.items():
                 add(deg[1], k, a)
-        v["lines"], v["ends"] = lines, ends
+        v["lines"], v["ends"], v["heads"] = lines, ends, heads
+        v["single"] = self._single_lines(m, v, n, both)
+        if "top" in v:
+            add(nbp, None, 1)
         total = dict(nbp)
         add(total, None, 1)
         d0 = dict(total)
@@ -580,12 +795,23 @@ class Designer:
         if c in v["cellfix"]:
             return {None: float(verify.peval(row.fixed_at(x)[2], x))}
         if c == 0:
-            return {v["k"][0]: 1}
-        if c == n:
+            e = {v["k"][0]: 1}
+            for s, b in v.get("head", {}).items():
+                e[b] = float(s * (x - xs[0]))
+            return e
+        if c == n and "top" in v and x < row.top:
             e = {v["k"][n - 1]: 1}
+            for s, b in v["top"].items():
+                e[b] = float(s * (x - xs[-1]))
+            return e
+        if c == n:
+            origin = row.top if "top" in v else xs[-1]
+            e = {v["ktop"] if "top" in v else v["k"][n - 1]: 1}
             off = row.step.get(xs[-1], F(0))
             for s, b in v["tail"].items():
-                e[b] = float(s * (x - xs[-1]) + (off if s not in (0, F(1, 5)) else 0))
+                e[b] = float(s * (x - origin) + (off if s not in (0, F(1, 5)) else 0))
+            if "toff" in v:
+                e[v["toff"]] = 1
             return e
         a = xs[c - 1]
         e = {v["k"][c - 1]: 1}
@@ -605,7 +831,7 @@ class Designer:
 
     def samples(self, lo, hi):
         pts = set()
-        for g in [lo, hi] + list(self.xs):
+        for g in [lo, hi] + list(self.xs) + list(getattr(self, "off_grid", [])):
             if lo <= g <= hi:
                 pts.add(g)
         for a, b in zip(self.xs, self.xs[1:]):
@@ -630,18 +856,27 @@ class Designer:
                 c += 1
                 continue
             if c == 0:
-                out.append((None, xs[0], [k[0], 0, 0, 0, 0]))
+                h = next((s for s, b in v.get("head", {}).items() if sol[b] > 0.5), F(0))
+                out.append((None, xs[0], [k[0] - h * xs[0], h, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
                 off = row.step.get(xs[-1], F(0)) if s not in (0, F(1, 5)) else F(0)
-                out.append((a, None, [k[n - 1] + off - s * a, s, 0, 0, 0]))
+                kn = k[n - 1]
+                if "top" in v:
+                    t = next(t for t, b in v["top"].items() if sol[b] > 0.5)
+                    out.append((a, row.top, [kn - t * a, t, 0, 0, 0]))
+                    a, kn = row.top, F(sol[v["ktop"]])
+                c0 = kn + off - s * a
+                if "toff" in v and s != 0:
+                    c0 = speed_cells.rnd(c0 + F(sol[v["toff"]]), self.desc.precision.get("c0", 5))
+                out.append((a, None, [c0, s, 0, 0, 0]))
             else:
                 t = next(t for t, b in v["K"][c].items() if sol[b] > 0.5)
                 b = xs[c]
                 if t == "C":
                     out.append((a, b, [k[c - 1], 0, 0, 0, 0]))
-                elif t in ("U", "D"):
-                    sl = F(self.voc["ramp"]) / self.step * (1 if t == "U" else -1)
+                elif t in self.ramps:
+                    sl = self.ramps[t]
                     out.append((a, b, [k[c - 1] - sl * a, sl, 0, 0, 0]))
                 elif t == "X":
                     lo = next(lo for lo, hi, kn in row.shifted if lo <= a < hi)
@@ -691,9 +926,9 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if s["kind"] == "whole_grid" and cs & set(s["curves"]):  # a rule per curve: the band's share of it
             s = dict(s, curves=[c for c in s["curves"] if c in cs],
                      exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
-        elif _per_curve_placement(s) and cs & set(s["curves"]):
+        elif (_per_curve_placement(s) or s["kind"] == "end_slope_rule") and cs & set(s["curves"]):
             s = dict(s, curves=[c for c in s["curves"] if c in cs])
-        names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
+        names = _names(s)
         if not names or not set(names) <= cs:
             continue
         ok, msg = verify.check(s, tab, kinds_module)
@@ -796,6 +1031,10 @@ def _forms(cat, desc):
     for s in cat["statements"]:
         if s["kind"] == "form_counts" and set(s["curves"]) == every and not s.get("merge_equal"):
             out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
+        if s["kind"] == "census" and set(s["curves"]) == every and "hot_slopes" in s:
+            # the last pieces by slope: so many end lines of each
+            out += [({"degree": 1, "hi": None, "match": {"c1": sl}}, n) for sl, n in s["hot_slopes"].items()
+                    if F(sl) != 0]
     return out
 
 
@@ -906,6 +1145,38 @@ def literals(cat, table):
     for s in cat["statements"]:
         if s["kind"] == "piece":
             out[s["curve"]][s["index"]] = dict(s["coefs"])
+    return out
+
+
+def smooth_seed(desc, cat):
+    """{curve: (bp, pieces)}: level rows through the stated values, for a
+    chart with no table yet. A row takes the mean of its stated values at the
+    temperature most values are stated at; a row with none there, the
+    straight line across bands between the nearest rows of its slot that
+    have one (the nearest one beyond the ends)."""
+    from collections import Counter
+    vals = [s for s in cat["statements"] if s["kind"] == "value" and not s.get("conflict")]
+    at = Counter(F(s["x"]) for s in vals).most_common(1)[0][0]
+    own = {}
+    for s in vals:
+        if F(s["x"]) == at:
+            own.setdefault(s["curve"], []).append(F(s["value"]))
+    out = {}
+    for sl in desc.slots:
+        known = [(F(b), sum(own[desc.curve(b, sl)]) / len(own[desc.curve(b, sl)])) for b in desc.bands
+                 if desc.curve(b, sl) in own]
+        for b in desc.bands:
+            lo = [k for k in known if k[0] <= b][-1:] or known[:1]
+            hi = [k for k in known if k[0] >= b][:1] or known[-1:]
+            (b0, v0), (b1, v1) = lo[0], hi[0]
+            v = v0 if b1 == b0 else v0 + (v1 - v0) * (F(b) - b0) / (b1 - b0)
+            out[desc.curve(b, sl)] = ([], [[F(round(v)), F(0), F(0), F(0), F(0)]])
+    for s in cat["statements"]:  # the rows given in full, as given
+        if s["kind"] == "shape" and s.get("given"):
+            out[s["curve"]] = ([F(x) for x in s["bp"]], [[F(0)] * 5 for _ in range(len(s["bp"]) + 1)])
+    for s in cat["statements"]:
+        if s["kind"] == "piece" and s["curve"] in out and s["index"] < len(out[s["curve"]][1]):
+            out[s["curve"]][1][s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
     return out
 
 

@@ -5,7 +5,7 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.sheet import has_section, section
 
 from charts import prose as P
 
@@ -25,7 +25,36 @@ def build(doc):
     ad.values(b, ad.find(t, "band", "35650", caption="Telling rows"))
     ad.results(b, ad.find(t, "GrossWeightLb", caption="Results"))
     prose(b, t)
+    if has_section(doc, ENTRIES):
+        _worked_example(b, section(doc, ENTRIES))
     return b.cat
+
+
+ENTRIES = "Flaps-12 entry procedures"
+
+
+def _worked_example(b, t):
+    """The entries' worked example names the chart's 30000-lb row at 15 degC
+    in the two bands around 500 ft."""
+    x, lb, alt, y1, y2 = P.grab(P.plain(t), r"Worked example \(`?CalcV2F12`?, `?OATDegC`? (\d+), `?GrossWeightLb`? (\d+)\): "
+                                            r"at `?PressAltFt`? (\d+), L = 0, Y1 = (\d+), Y2 = (\d+)")
+    for band, v in ((0, y1), (1000, y2)):
+        P.value(b, P.weight(b.descriptor, band, lb), x, v,
+                "band %d, %s lb at %s degC: %s (the entries' worked example at %s ft)" % (band, lb, x, v, alt))
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near level rows through the stated values when none is
+    shipped)."""
+    from chartgen import catalogue, speed_design
+    seed = speed_design.shipped(DESC.output)
+    if len(seed) < len(P.every(DESC)):
+        seed = speed_design.smooth_seed(DESC, cat)
+    table = speed_design.design(DESC, cat, seed)
+    speed_design.into_catalogue(cat, table, DESC.sum_order)
+    catalogue.save(cat)
+    return speed_design.literals(cat, table)
 
 
 def prose(b, t):
