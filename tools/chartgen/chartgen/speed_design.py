@@ -1002,10 +1002,38 @@ def _first_forms(cat, desc, band, rows):
     """The form counts a band solved again is asked to keep: the seed's, or
     its share of the chart's."""
     curves = [desc.curve(band, sl) for sl in desc.slots]
-    if len(rows) == len(curves):
+    pieces = _band_pieces(cat, curves)
+    if len(rows) == len(curves) and (pieces is None or sum(len(rows[c][1]) for c in curves) == pieces):
         return [(f, _form_count(rows, curves, f)) for f, n in _forms(cat, desc)]
+    if pieces is not None:  # a seed that is no design yet: the band's share by its stated pieces
+        return [(f, _form_shares(cat, desc, f, n)[band]) for f, n in _forms(cat, desc)]
     share = F(len(curves), len(desc.curves()))
     return [(f, round(n * share)) for f, n in _forms(cat, desc)]
+
+
+def _band_pieces(cat, curves):
+    return next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
+                 and set(s["curves"]) == set(curves)), None)
+
+
+def _form_shares(cat, desc, f, n):
+    """{band: count}: n pieces of form f shared among the bands by their
+    stated pieces (largest remainders), first lines only among the bands
+    whose lowest breakpoint they end at."""
+    weight = {}
+    for band in desc.bands:
+        curves = [desc.curve(band, sl) for sl in desc.slots]
+        union = next((s["bp_union"] for s in cat["statements"] if s["kind"] == "census" and "bp_union" in s
+                      and set(s["curves"]) == set(curves)), [])
+        if "lo" in f and f.get("hi") is not None and (not union or F(union[0]) != F(f["hi"])):
+            continue
+        weight[band] = _band_pieces(cat, curves) or len(curves)
+    total = sum(weight.values())
+    exact = {b: F(n * w, total) for b, w in weight.items()}
+    out = {b: int(x) for b, x in exact.items()}
+    for b in sorted(exact, key=lambda b: (-(exact[b] - out[b]), b))[:n - sum(out.values())]:
+        out[b] += 1
+    return {b: out.get(b, 0) for b in desc.bands}
 
 
 def _first_targets(cat, desc, band, rows):
@@ -1107,16 +1135,49 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
         order = first + sorted((b for b in bands if b not in first),
                                key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
         picked = [order[(r * workers + j) % len(order)] for j in range(workers)] if not first else first[:workers]
+        if not any(diff.values()) and any(fdiff):
+            picked, fshares = _form_rounds(cat, desc, table, bands, forms, fdiff, workers, r)
         jobs = []
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
             share = {d: diff[d] // k + (1 if j < diff[d] % k else 0) for d in diff}
             fshare = [fd // k + (1 if j < fd % k else 0) for fd in fdiff]
+            if not any(diff.values()) and any(fdiff):
+                fshare = fshares[b]
             jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
     return table
+
+
+def _form_rounds(cat, desc, table, bands, forms, fdiff, workers, r):
+    """With the pieces by degree as stated and only form counts off: the
+    bands that can give what the chart has too many of (they hold such
+    pieces) or take what it lacks (the form can occur there), most first,
+    skipping the bands of the last round; each is asked for as much as it
+    can give, the rest left to the next. ([bands], {band: [change per form]})."""
+    have = {b: [_form_count(table, bands[b], f) for f, n in forms] for b in bands}
+    able = [{b for b, w in _form_shares(cat, desc, f, 1).items()} | {b for b in bands if have[b][i]}
+            for i, (f, n) in enumerate(forms)]
+
+    def slack(b):
+        return sum(min(-fd, have[b][i]) if fd < 0 else (min(fd, 3) if b in able[i] else 0)
+                   for i, fd in enumerate(fdiff))
+    order = sorted(bands, key=lambda b: (-slack(b), b))
+    order = [b for b in order if slack(b) > 0] or order
+    start = (r * workers) % len(order) if len(order) > workers else 0
+    picked = (order[start:] + order[:start])[:workers]
+    left = list(fdiff)
+    out = {}
+    for b in picked:
+        ch = []
+        for i, fd in enumerate(left):
+            give = max(fd, -have[b][i]) if fd < 0 else (fd if b in able[i] else 0)
+            ch.append(give)
+            left[i] -= give
+        out[b] = ch
+    return picked, out
 
 
 def into_catalogue(cat, table, order):

@@ -51,7 +51,7 @@ def generate(cat):
     seed = speed_design.shipped(DESC.output)
     if len(seed) < len(P.every(DESC)):
         seed = speed_design.smooth_seed(DESC, cat)
-    table = speed_design.design(DESC, cat, seed)
+    table = speed_design.design(DESC, cat, seed, time_limit=240)
     speed_design.into_catalogue(cat, table, DESC.sum_order)
     catalogue.save(cat)
     return speed_design.literals(cat, table)
