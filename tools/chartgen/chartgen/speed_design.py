@@ -1057,6 +1057,8 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
+        if s.get("pending") or s.get("conflict"):
+            continue
         if s["kind"] == "form_counts" and set(s["curves"]) == every and not s.get("merge_equal"):
             out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
         if s["kind"] == "census" and set(s["curves"]) == every and "hot_slopes" in s:
