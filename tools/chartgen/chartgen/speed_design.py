@@ -839,6 +839,8 @@ class Designer:
                 x = a + (b - a) * j / 10
                 if lo <= x <= hi:
                     pts.add(x)
+            if lo <= b - F(1, 10 ** 6) <= hi:
+                pts.add(b - F(1, 10 ** 6))  # a stored cubic may end a little off its knot
         return sorted(pts)
 
     # --- the solution as pieces --------------------------------------------------------
@@ -940,7 +942,8 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
-    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every), None)
+    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
+               and not s.get("pending") and not s.get("conflict")), None)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 

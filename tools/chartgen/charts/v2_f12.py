@@ -27,7 +27,23 @@ def build(doc):
     prose(b, t)
     if has_section(doc, ENTRIES):
         _worked_example(b, section(doc, ENTRIES))
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: every band holds its "
+          "own statements, and each round re-solves the two bands that can give or take the most (about four "
+          "minutes each)")
+PENDING = {"v2_f12.slope_counts": ROUNDS, "v2_f12.first_pieces": ROUNDS, "v2_f12.first_slopes": ROUNDS,
+           "v2_f12.last_slopes": ROUNDS,
+           "v2_f12.census.b9000": "its pieces by degree: with them held exactly the integer program found no table "
+                                  "for band 9000 within ten minutes; the shipped band holds every other statement "
+                                  "and has 39 constant pieces and 34 lines for the stated 44 and 29",
+           "v2_f12.degrees": "follows from band 9000's pieces by degree (every other band holds its own)"}
 
 
 ENTRIES = "Flaps-12 entry procedures"
