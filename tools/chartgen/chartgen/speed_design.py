@@ -34,14 +34,9 @@ class Statements:
         for s in cat["statements"]:
             if s.get("conflict") or s.get("pending"):
                 continue
-            names = _names(s)
+            names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
-            elif s["kind"] == "end_slope_rule" and cs & set(s["curves"]):
-                self.by.setdefault(s["kind"], []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif s["kind"] in ("census", "form_counts") and cs & set(s.get("curves", [])) and \
-                    ("slopes" in s or "hot_slopes" in s or s["kind"] == "form_counts"):
-                self.by.setdefault("wide_" + s["kind"], []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -52,27 +47,20 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
+                self.by.setdefault("constant_rows", []).append(dict(
+                    s, curves=[c for c in s["curves"] if c in cs],
+                    constant=[e for e in s["constant"] if e["curve"] in cs]))
+            elif s["kind"] == "pair_order" and all(c in cs for p in s["pairs"] for c in p):
+                self.by.setdefault("pair_order", []).append(s)
+            elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
+                self.by.setdefault("combo", []).append(s)
+            elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
+                    cs & {g[0] for g in s["groups"]}:
+                self.by.setdefault("count_ranges", []).append(s)
 
     def __call__(self, kind):
         return self.by.get(kind, [])
-
-
-def _names(s):
-    """The curves a statement names: its own fields, its pairs and its frames."""
-    return [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", []) + \
-        [c for p in s.get("pairs", []) for c in p] + [f[0] for f in s.get("frames", [])]
-
-
-def _head_slopes(st, lowest):
-    """The slopes of the first pieces the chart's forms count below the band's lowest breakpoint."""
-    out = set()
-    for w in st("wide_form_counts"):
-        for f in w["forms"]:
-            if f.get("degree") == 1 and "lo" in f and f["lo"] is None and f.get("hi") is not None \
-                    and F(f["hi"]) == lowest:
-                want = f.get("match", {}).get("c1")
-                out |= {F(x) for x in (want if isinstance(want, list) else [want])} if want is not None else set()
-    return out
 
 
 def _per_curve_placement(s):
@@ -105,18 +93,25 @@ class Row:
             if s["curve"] == cid:
                 self.fixed.append((F(s["lo"]), F(s["hi"]), [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]))
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
+        self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
+        for a, b, p in list(self.fixed):
+            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
+                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
+                self.fixed.remove((a, b, p))
+                self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
+                                                            and f[2][0] == verify.peval(p, b))]
+        self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
+        for s in st("form_counts"):
+            if s["curves"] == [cid]:
+                for f in s["forms"]:
+                    if f.get("degree") == 1 and f.get("lo") is not None and f.get("hi") is not None and xs \
+                            and F(f["lo"]) == xs[-1] and F(f["hi"]) > xs[-1] and "c1" in f.get("match", {}):
+                        c1 = f["match"]["c1"]
+                        self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
+                                             for x in (c1 if isinstance(c1, list) else [c1])]
         self.shifted = [(F(s["lo"]), F(s["hi"]), s["element"]["knots"]) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
-        # a last breakpoint off the knot grid (a curve frame): the row's last cell ends there
-        self.top = None
-        for s in st("curve_frames"):
-            for f in s["frames"]:
-                if f[0] == cid and f[2] is not None and F(f[2]) > xs[-1]:
-                    self.top = F(f[2])
-        # an end line may start off its knot (within the steps allowed) where a row crosses
-        # another at an onset off the whole degrees
-        self.offset = any(cid in e["pair"] and e.get("reversed") and F(e["from"]).denominator != 1
-                          for s in st("pair_order") for e in s.get("exceptions", []))
+        self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -159,11 +154,6 @@ class Designer:
         self.desc, self.cat, self.seed = desc, cat, seed
         self.voc = desc.data.get("vocabulary") or speed_cells.DEFAULT
         self.kinds = speed_cells.cell_kinds(self.voc)
-        ramp = F(self.voc["ramp"]) / F(self.voc["knot_grid"])
-        self.ramps = {"U": ramp, "D": -ramp}  # the line cells, by slope
-        self.ramps.update({L: F(d) / F(self.voc["knot_grid"]) for L, (phi, d) in
-                           speed_cells.further_ramps(self.voc).items()})
-        self.free_bumps = bool(self.voc.get("bumps"))
         g = desc.data["grid"]
         self.grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
         self.step = F(g["step"])
@@ -175,22 +165,31 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
+                              if s["kind"] == "census" and "c1_range" in s), None)
+        if -1 in self.cubic_signs:  # a falling cubic step: the cubic upside down, in lower case
+            for t, (phi, delta) in list(self.kinds.items()):
+                if t[0] == self.cubic_letter:
+                    self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.bumps = False
         self.one_each = _one_each(cat, desc)
-        spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span})
+        self.ramp_kinds = _ramp_kinds(self.voc, self.step, cat, self.kinds)
+        spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span, self.cubic_letter.lower(): self.cubic_span})
         self.inner = [L + "abcdefgh"[j] for L, w in spans.items() for j in range(int(w / self.step) - 1)]
 
     # --- the cubic step as stored ----------------------------------------------
-    def cubic(self, m, v):
-        return speed_cells.cubic_step(m, v, 1, self.voc) + [F(0)]
+    def cubic(self, m, v, sign=1):
+        return speed_cells.cubic_step(m, v, sign, self.voc) + [F(0)]
 
     def phi(self, t, a, x):
         """Kind t's value at x over the cell from a, less the knot at a."""
-        if t[0] == self.cubic_letter:
+        if t[0].upper() == self.cubic_letter:
             j = "abc".index(t[1])
             m = a - self.step * j + self.cubic_span / 2
             base = [0, 1, 1][j]
-            return verify.peval(self.cubic(m, 0), x) + 1 - base
+            sign = 1 if t[0] == self.cubic_letter else -1
+            return verify.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
@@ -198,26 +197,21 @@ class Designer:
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
         be, `bumps` places exactly that many bumps."""
-        self.bumps = bool(bumps) or self.free_bumps
+        self.bumps = bool(bumps)
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
         st = Statements(self.cat, curves)
         census = next((s for s in st("census") if "bp_union" in s), {})
+        self.max_degree = next((s["max_degree"] for s in st("census") if "max_degree" in s), None)
         union = [F(b) for b in census.get("bp_union", [])]
         on_grid = [b for b in union if b in self.grid]
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
         slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]]
-        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0})
-        hot = {F(k) for w in st("wide_census") for k in w.get("hot_slopes", {})}
-        if hot:  # the chart's last pieces by slope: the end lines it may have
-            tail_slopes = sorted(hot | {F(0)})
-        self.all_slopes = {F(v) for w in st("census") + st("wide_census") for v in w.get("slopes", [])}
-        self.head_slopes = sorted({F(0)} | _head_slopes(st, union[0] if union else None)) \
-            if union and union[0] == on_grid[0] else [F(0)]
-        self.step_tol = max([F(w["steps"]["tol"]) for w in st("steps")] or [F(0)])
+        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat)) - {F(0)})
+        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
+        self.c0_dec = _c0_decimals(self.cat)
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
-        self.off_grid = sorted({b for b in union if b not in xs} | {r.top for r in rows.values() if r.top})
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         n = len(xs)
@@ -255,6 +249,12 @@ class Designer:
                     else:
                         e[rv[c]["bp"][i]] = 1
                 if const == 0:
+                    m.add(e, 1)
+        for x in union:
+            if x not in self.grid and x > xs[-1]:
+                e = {b: 1 for c in curves if rv[c] is not None for t, b in rv[c]["tail"].items()
+                     if isinstance(t, tuple) and t[1] == x}
+                if not any(x in rows[c].given[0] for c in curves if rv[c] is None):
                     m.add(e, 1)
         if "pieces" in census:
             e, const = {}, 0
@@ -297,7 +297,7 @@ class Designer:
         for j, (f, want) in enumerate(form_targets or []):
             e, ok = {}, True
             for c in curves:
-                if rv[c] is None:
+                if rv[c] is None:  # a given row: its own count
                     if self.countable(f):
                         e[None] = e.get(None, 0) + _form_count({c: rows[c].given}, [c], f)
                     continue
@@ -312,10 +312,10 @@ class Designer:
                 m.add({**e, dev: -1}, hi=want)
                 m.add({**e, dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 50
-        if any("degrees" in s for s in st("census")):
-            targets = None  # the band's own pieces by degree hold exactly (`_band_rules`)
         if targets:
             for d, want in targets.items():
+                if int(d) > 3:  # only given pieces are of higher degree
+                    continue
                 e, const = {}, 0
                 for c in curves:
                     if rv[c] is None:
@@ -331,7 +331,6 @@ class Designer:
                 m.add({**e, dev: -1}, hi=want)
                 m.add({**e, dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 50
-        self._band_rules(m, st, curves, rows, rv)
         # values and relations
         for s in st("value"):
             m.add(self.expr(s["curve"], F(s["x"])), float(F(s["value"]) - F(s["tol"])) - 1e-6,
@@ -354,6 +353,7 @@ class Designer:
                 if c in s.get("except", []) or rv[c] is None:
                     continue
                 for sl, b in rv[c]["tail"].items():
+                    sl = F(0) if isinstance(sl, tuple) else sl
                     if (lo is not None and sl < lo) or (hi is not None and sl > hi):
                         m.fix(b, 0)
         for s in st("placement"):  # inner pieces of these widths only of these degrees: lines no wider
@@ -364,12 +364,39 @@ class Designer:
                 for c in curves:
                     if rv[c] is not None:
                         self._short_lines(rv[c], cells)
+        for s in st("breakpoint"):  # a value stated just below a knot: no cell that misses it ends there
+            c, x = s["curve"], F(s["x"])
+            if rv[c] is None or "below" not in s or x not in xs or xs.index(x) not in rv[c]["K"]:
+                continue
+            i = xs.index(x)
+            for t, b in rv[c]["K"][i].items():
+                if t != "X" and abs(self.phi(t, xs[i - 1], x) - self.kinds[t][1]) > F(s["tol"]):
+                    m.fix(b, 0)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
+            for c in s["curves"] if s.get("breakpoints") else []:  # an end line starts on its whole knot
+                if rv[c] is not None and (c, xs[-1]) not in skip:
+                    for t, b in rv[c]["tail"].items():
+                        d = self._tail(rows[c], t, xs[-1])
+                        if abs(d - round(d)) > F(s["tol"]):
+                            m.fix(b, 0)
             for c in s["curves"]:
                 for x in (F(x) for x in s.get("at", [])):
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
+        self.soft = {}
+        self._relations(st, curves)
+        self._reach_degree(st, curves)
+        self._band_degrees(st, curves)
+        cost.update(self.soft)
+        for sg, places in self.placed_only.items():  # a cubic placed on a curve is there
+            letter = self.cubic_letter if sg > 0 else self.cubic_letter.lower()
+            for c, lo in places:
+                if c in rv and rv[c] is not None and lo in xs and xs.index(lo) + 1 in rv[c]["K"]:
+                    b = rv[c]["K"][xs.index(lo) + 1].get(letter + "a")
+                    if b is None:
+                        return None, "no cubic step of that sign from %s on %s" % (lo, c)
+                    m.fix(b, 1)
         # cost: near the seed's knots, few curved cells
         for c in curves:
             if rv[c] is None:
@@ -381,10 +408,13 @@ class Designer:
                     m.add({a: 1, k: -1}, lo=-float(t))
                     m.add({a: 1, k: 1}, lo=float(t))
                     cost[a] = cost.get(a, 0) + 1
+            for t, b in rv[c]["tail"].items():  # an end line: the rise and fall cheaper than other slopes
+                if not isinstance(t, tuple) and t != 0:
+                    cost[b] = cost.get(b, 0) + (0.3 if abs(t) == F(self.voc["ramp"]) / self.step else 1)
             for cell in rv[c]["K"].values():
                 for t, b in cell.items():
                     if t != "C":
-                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.5)
+                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.ramp_kinds else 0.5)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=False)
         if sol is None:
@@ -392,45 +422,13 @@ class Designer:
         self.sol = sol
         return {c: self.decode(c, sol) for c in curves}, m.message
 
-    def _band_rules(self, m, st, curves, rows, rv):
-        """The band's stated pieces by degree, its rows constant everywhere
-        (and no other), the end slopes stated, and the row orders with
-        their listed exceptions (`pair_order`)."""
-        for s in st("census"):
-            for d, want in s.get("degrees", {}).items():
-                d = int(d)
-                if d == 0 or d > 3:
-                    continue
-                e = {}
-                for c in curves:
-                    if rv[c] is None:
-                        e[None] = e.get(None, 0) + sum(1 for p in rows[c].given[1] if verify.degree(p) == d)
-                        continue
-                    for k, a in rv[c]["deg%d" % d].items():
-                        e[k] = e.get(k, 0) + a
-                m.eq(e, want)
-            if "constant" in s:
-                flat = {x["curve"]: F(x["value"]) for x in s["constant"]}
-                for c in curves:
-                    v = rv[c]
-                    if v is None:
-                        continue
-                    moving = [b for ks in v["K"].values() for t, b in ks.items() if t != "C"] + \
-                        [b for key in ("tail", "head", "top") for sl, b in v.get(key, {}).items() if sl != 0]
-                    if c in flat:
-                        for b in moving:
-                            m.fix(b, 0)
-                        for k in v["k"].values():
-                            m.fix(k, int(flat[c]))
-                    elif not rows[c].fixed:
-                        m.add({b: 1 for b in moving}, lo=1)
-        for s in st("end_slope"):
-            v = rv[s["curve"]]
-            ends = (v or {}).get("tail" if s["end"] == "last" else "head", {})
-            if ends:
-                for sl, b in ends.items():
-                    if sl != F(s["slope"]):
-                        m.fix(b, 0)
+    def _relations(self, st, curves):
+        """Rows in weight order but at the listed places (`pair_order`),
+        rows close together (`spread` with a max), sums of rows (`combo`;
+        a term of another band read on the seed), breakpoints per row
+        (`breakpoint_count`, census `min_bp`, the most of a `count_ranges`
+        of single curves), as linear constraints at the knots and tenths."""
+        m, eps = self.m, 1e-4
         for s in st("pair_order"):
             lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
             exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
@@ -438,56 +436,161 @@ class Designer:
                 e = exc.get((up, low))
                 spans = [(lo, hi)] if e is None else [(lo, F(e["from"]) - tol)] + (
                     [(F(e["to"]) + tol, hi)] if "to" in e else [])
-                for a, b in spans:
-                    for x in self.samples(a, b) if a < b else []:
-                        self._at_least(m, up, low, x, 0)
+                for a, z in spans:
+                    for x in self.samples(a, z):
+                        m.add(_sub(self.expr(up, x), self.expr(low, x)), -float(F(s.get("allow", "0"))) / 2 - 1e-6)
                 if e is not None and e.get("reversed"):
-                    x0 = F(e["from"])
-                    gap = F(e.get("gap", tol))
-                    # ordered up to half the tolerance before the onset, reversed from half the gap after it
-                    self._at_least(m, up, low, x0 - tol / 2, 0)
-                    self._at_least(m, low, up, x0 + gap / 2, 0)
-                    for x in self.samples(x0 + gap, hi):  # strictly (beyond the solver's tolerance) past the onset
-                        self._at_least(m, low, up, x, float(F(e.get("margin", "0"))) or (1e-4 if x > x0 + gap else 0))
+                    a = F(e["from"]) + F(e.get("gap", tol))
+                    for x in self.samples(a, hi):
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+        for s in st("spread"):
+            if "max" not in s or len(s["curves"]) != 2:
+                continue
+            a, z = s["curves"]
+            for x in self.samples(F(s["lo"]), F(s["hi"])):
+                d = _sub(self.expr(a, x), self.expr(z, x))
+                m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        seed = verify.Table.of(self.seed) if self.seed else None
+        for j, s in enumerate(st("combo")):
+            e = {}
+            for t in s["terms"]:
+                x, w = F(t["x"]), F(t["weight"])
+                te = self.expr(t["curve"], x) if t["curve"] in self.rows else {None: float(seed(t["curve"], x))}
+                for k, a in te.items():
+                    e[k] = e.get(k, 0) + float(w) * a
+            lo, hi = float(F(s["value"]) - F(s["tol"])) - 1e-6, float(F(s["value"]) + F(s["tol"])) + 1e-6
+            if all(t["curve"] in self.rows for t in s["terms"]):
+                m.add(e, lo, hi)
+            else:  # the other band as the seed has it, which need not hold yet: kept where it can be
+                dev = m.var("cdev%d" % j, 0, 100, integer=False)
+                m.add({**e, dev: 1}, lo)
+                m.add({**e, dev: -1}, hi=hi)
+                self.soft[dev] = 200
+        for s in st("constant_rows"):  # exactly these rows one constant, of that value
+            const = {e["curve"]: F(e["value"]) for e in s["constant"]}
+            for c in s["curves"]:
+                if self.rv[c] is None:
+                    continue
+                if c in const:
+                    m.eq(self.rv[c]["nbp"], 0)
+                    m.eq(self.expr(c, self.xs[0]), float(const[c]))
+                else:
+                    m.add(self.rv[c]["nbp"], 1)
+        for s in st("breakpoint_count"):
+            for c in s["curves"]:
+                if self.rv[c] is not None:
+                    m.eq(self.rv[c]["nbp"], s["count"])
+        for s in st("census"):
+            for c in s["curves"] if "min_bp" in s else []:
+                if self.rv[c] is not None:
+                    m.add(self.rv[c]["nbp"], s["min_bp"])
+        for s in st("count_ranges"):
+            most = s["ranges"].get("breakpoints", [None, None])[1]
+            for c in (g[0] for g in s["groups"] if g[0] in curves):
+                if most is not None and self.rv[c] is not None:
+                    m.add(self.rv[c]["nbp"], hi=int(most))
 
-    def _at_least(self, m, a, b, x, margin):
-        d = _sub(self.expr(a, x), self.expr(b, x))
-        if any(k is not None for k in d):
-            m.add(d, margin - (1e-6 if margin == 0 else 0))
+    def _cell_start(self, v, ks):
+        """The temperature a cell (its kinds dict) starts at."""
+        c = next(c for c, k in v["K"].items() if k is ks)
+        return self.xs[c - 1]
+
+    def _element(self, letter, a, v=0):
+        """The piece of a dip, bump or cubic step from a, through knot v at a."""
+        span = self.dip_letters.get(letter) or self.cubic_span
+        if letter.upper() == self.cubic_letter:
+            sign = 1 if letter == self.cubic_letter else -1
+            return self.cubic(a + span / 2, v + sign, sign)
+        depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+        return speed_cells.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
+
+    def _element_ok(self, cid, letter, a):
+        """A dip, bump or cubic step from a: its squared term one the census
+        lists (`c2_set`), its degree within the band's highest, a cubic of
+        a sign placed curve by curve only where it is placed."""
+        span = self.dip_letters.get(letter) or self.cubic_span
+        if letter.upper() == self.cubic_letter:
+            sign = 1 if letter == self.cubic_letter else -1
+            c2 = self.cubic(a + span / 2, 0, sign)[2]
+            if self.max_degree is not None and self.max_degree < 3:
+                return False
+            if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        else:
+            depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+            c2 = speed_cells.quad_dip(a, a + span, 0, depth)[2]
+            if self.max_degree is not None and self.max_degree < 2:
+                return False
+        if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
+            return False
+        return self.c2_set is None or c2 in self.c2_set
+
+    def _band_degrees(self, st, curves):
+        """A band's stated pieces of a degree (a census `degrees` over its
+        curves), held exactly; constants follow from the breakpoints."""
+        for s in st("census"):
+            for d, n in (s.get("degrees") or {}).items():
+                d = int(d)
+                if not 1 <= d <= 3 or set(s["curves"]) != set(curves):
+                    continue
+                e = {None: sum(1 for c in curves if self.rv[c] is None
+                               for p in self.rows[c].given[1] if verify.degree(p) == d)}
+                for c in curves:
+                    if self.rv[c] is not None:
+                        for k, a in self.rv[c]["deg%d" % d].items():
+                            e[k] = e.get(k, 0) + a
+                self.m.eq(e, n)
+
+    def _reach_degree(self, st, curves):
+        """The band's highest degree (census `max_degree`) held by some piece."""
+        d = self.max_degree
+        if d is None or d < 1 or d > 3:
+            return
+        if any(verify.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
+            return
+        if any(verify.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
+            return
+        e = {}
+        for c in curves:
+            if self.rv[c] is not None:
+                for k, a in self.rv[c]["deg%d" % d].items():
+                    e[k] = e.get(k, 0) + a
+        self.m.add(e, 1)
 
     @staticmethod
     def countable(f):
-        keys = set(f) - {"count"}
-        if f.get("degree") != 1:
-            return False
-        if keys <= {"degree", "match", "hi"} and f.get("hi", None) is None:
-            return True
-        if keys == {"degree", "span"}:  # lines between breakpoints so wide (one grid step)
-            return True
-        return keys <= {"degree", "match", "lo", "hi"} and "lo" in f and f["lo"] is None and f.get("hi") is not None
+        if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
+                and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
+            return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
+        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
 
     def form(self, v, f):
         """The number of a row's pieces of form f as an expression, or None
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
-        from .kinds import _form_holds
+        if f["degree"] in (2, 3):
+            out = {}
+            for ks in v["K"].values():
+                for t, b in ks.items():
+                    if t[1:] != "a" or t[0] not in self.dip_letters and t[0].upper() != self.cubic_letter:
+                        continue
+                    is3 = t[0].upper() == self.cubic_letter
+                    span = self.cubic_span if is3 else self.dip_letters[t[0]]
+                    if (3 if is3 else 2) != f["degree"]:
+                        continue
+                    a = self._cell_start(v, ks)
+                    from .kinds import _form_holds
+                    if _form_holds(f, self._element(t[0], a), a, a + span):
+                        out[b] = out.get(b, 0) + 1
+            from .kinds import _form_holds
+            for a, z, p in self.rows[v["id"]].fixed:
+                if _form_holds(f, p, a, z):
+                    out[None] = out.get(None, 0) + 1
+            return out
         want = f.get("match", {}).get("c1")
         want = None if want is None else {F(x) for x in (want if isinstance(want, list) else [want])}
         out = {}
-        if "span" in f or "lo" in f:
-            if "span" in f and F(f["span"]) != self.step:
-                return None
-            row = self.rows[v["id"]]
-            out[None] = sum(1 for a, b, p in row.fixed if _form_holds(f, [F(x) for x in p], a, b))
-            if "span" in f:
-                src = v["single"]
-            else:
-                src = {} if F(f["hi"]) != self.xs[0] else \
-                    {k: a for sl, e in v["heads"].items() if want is None or sl in want for k, a in e.items()}
-            for k, a in src.items():
-                out[k] = out.get(k, 0) + a
-            return out
         for sl, e in (v["ends"] if "hi" in f else v["lines"]).items():
             if want is None or sl in want:
                 for k, a in e.items():
@@ -524,9 +627,8 @@ class Designer:
         if c in v["cellfix"] or c == 0:
             return
         if c == n:
-            off = row.step.get(xs[-1], F(0))
             for s, b in v["tail"].items():
-                d = s * (x - xs[-1]) + (off if s not in (0, F(1, 5)) else 0)
+                d = self._tail(row, s, x)
                 if abs(d - round(d)) > tol:
                     self.m.fix(b, 0)
             return
@@ -535,58 +637,6 @@ class Designer:
                 d = self.phi(t, xs[c - 1], x)
                 if abs(d - round(d)) > tol:
                     self.m.fix(b, 0)
-
-    def _ends(self, m, row, v, n):
-        """What follows the last knot. A row with a last breakpoint off the
-        grid (`row.top`) first runs level or along a line of a listed slope
-        that reaches a whole knot there (to within the steps allowed), then
-        takes its end line from it, which differs from that cell. A row that
-        crosses another at an onset off the whole degrees gets an offset of
-        its end line (`toff`, within the steps allowed; none on a level end)."""
-        cid, tail = row.cid, v["tail"]
-        if row.top is not None:
-            w = row.top - self.xs[-1]
-            top = {F(0): 0}
-            for sl in sorted(self.all_slopes):
-                d = sl * w
-                if sl != 0 and abs(d - round(d)) <= self.step_tol:
-                    top[sl] = int(round(d))
-            v["top"] = {sl: m.binary("%s.top%s" % (cid, sl)) for sl in top}
-            m.eq({b: 1 for b in v["top"].values()}, 1)
-            v["ktop"] = m.var("%s.ktop" % cid, 60, 260)
-            m.eq({v["ktop"]: 1, v["k"][n - 1]: -1, **{b: -top[sl] for sl, b in v["top"].items()}}, 0)
-            for sl, b in v["top"].items():
-                if sl in tail:
-                    m.add({b: 1, tail[sl]: 1}, hi=1)
-        if row.offset and F(0) in tail:
-            lim = float(self.step_tol - F(1, 10 ** self.desc.precision.get("c0", 5)))
-            v["toff"] = m.var("%s.toff" % cid, -lim, lim, integer=False)
-            m.add({v["toff"]: 1, tail[F(0)]: lim}, hi=lim)
-            m.add({v["toff"]: 1, tail[F(0)]: -lim}, lo=-lim)
-
-    def _single_lines(self, m, v, n, both):
-        """The row's lines between breakpoints that span one grid step, as an expression."""
-        out = {}
-        for t, sl in self.ramps.items():
-            for c in range(1, n):
-                u = v["K"].get(c, {}).get(t)
-                if u is None:
-                    continue
-                left = v["K"].get(c - 1, {}).get(t) if c > 1 else v.get("head", {}).get(sl)
-                if c < n - 1:
-                    right = v["K"].get(c + 1, {}).get(t)
-                else:
-                    right = None if ("top" in v or "toff" in v) else v["tail"].get(sl)
-                out[u] = out.get(u, 0) + 1
-                yl = both(left, u) if left is not None else None
-                yr = both(u, right) if right is not None else None
-                for y in (yl, yr):
-                    if y is not None:
-                        out[y] = out.get(y, 0) - 1
-                if yl is not None and yr is not None:
-                    z = both(yl, yr)
-                    out[z] = out.get(z, 0) + 1
-        return out
 
     def _row_vars(self, m, row, xs, tail_slopes):
         """Knots k[i], cell kinds K[c][t] (cells 1..n-1 between knots, 0 the
@@ -614,9 +664,8 @@ class Designer:
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
                 val = verify.peval(f[2], xs[i])
-                if val.denominator != 1 and abs(val - round(val)) <= self.step_tol:
-                    val = F(round(val))  # a fixed piece that meets the row's knot within the steps allowed
-                m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, float(val))
+                near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
+                m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
         shifted_cells = {}
         for lo, hi, knots in row.shifted:
             i0 = xs.index(lo)
@@ -633,20 +682,22 @@ class Designer:
                 m.eq({v["k"][c]: 1, v["k"][c - 1]: -1}, int(knots[c - i0]) - int(knots[c - 1 - i0]))
                 continue
             free = lambda j: 1 <= j <= n - 1 and j not in self_fixed and j not in shifted_cells
-            opts = ["C"] + list(self.ramps)
-            for letter, span in list(self.dip_letters.items()) + [(self.cubic_letter, self.cubic_span)]:
-                if letter.islower() and not self.bumps:
+            opts = ["C"] + list(self.ramp_kinds)
+            cubics = [(self.cubic_letter if sg > 0 else self.cubic_letter.lower(), self.cubic_span)
+                      for sg in self.cubic_signs]
+            for letter, span in list(self.dip_letters.items()) + cubics:
+                if letter.islower() and letter in self.dip_letters and not self.bumps:
                     continue
                 w = int(span / self.step)
                 for j in range(w):
-                    if all(free(c - j + q) for q in range(w)):
+                    if all(free(c - j + q) for q in range(w)) and self._element_ok(cid, letter, xs[c - j - 1]):
                         opts.append(letter + "abc"[j])
             v["K"][c] = {t: m.binary("%s.%s%d" % (cid, t, c)) for t in opts}
             m.eq({b: 1 for b in v["K"][c].values()}, 1)
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
         for c, ks in v["K"].items():  # the cells of an element follow one another
             for t, b in ks.items():
-                if t[0] in self.dip_letters or t[0] == self.cubic_letter:
+                if t[0] in self.dip_letters or t[0].upper() == self.cubic_letter:
                     w = int((self.dip_letters.get(t[0]) or self.cubic_span) / self.step)
                     j = "abc".index(t[1])
                     if j + 1 < w:
@@ -654,15 +705,17 @@ class Designer:
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
         if n not in self_fixed:
             step = row.step.get(xs[-1])
+            if row.off_choices:
+                tail_slopes = row.off_choices
+            if row.off_tail is not None:
+                tail_slopes = [row.off_tail]
+                start = verify.peval(row.off_piece, xs[-1])
+                m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
-                v["tail"][s] = m.binary("%s.t%s" % (cid, s))
+                v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
             m.eq({b: 1 for b in v["tail"].values()}, 1)
-            self._ends(m, row, v, n)
-        if 0 not in self_fixed and len(self.head_slopes) > 1:
-            v["head"] = {s: m.binary("%s.h%s" % (cid, s)) for s in self.head_slopes}
-            m.eq({b: 1 for b in v["head"].values()}, 1)
         # breakpoints
         deg = {d: {} for d in range(4)}
         nbp = {}
@@ -696,26 +749,19 @@ class Designer:
             v["bp"][i] = b
             add(nbp, b, 1)
             same = {b: 1}
-            after = v["top"] if "top" in v else v["tail"]  # what follows the last knot
-            if cr is None and i == 0:  # the tail
-                if F(0) in after:
-                    same[after[F(0)]] = 1
-            elif cr is None:
-                for t, sl in [("C", F(0))] + list(self.ramps.items()):
-                    if sl in after and t in cl:
-                        if "toff" in v and "top" not in v and sl != 0:
-                            m.add({cl[t]: 1, after[sl]: 1}, hi=1)  # an end line off its knot starts a piece
-                        else:
-                            same[both(cl[t], after[sl])] = 1
-            elif i == 0 and "head" in v:
-                for t, sl in [("C", F(0))] + list(self.ramps.items()):
-                    if t in cr and sl in v["head"]:
-                        same[both(cr[t], v["head"][sl])] = 1
+            if cr is None:  # the tail
+                if i == 0:
+                    if F(0) in v["tail"] and not row.head:
+                        same[v["tail"][F(0)]] = 1
+                else:
+                    for s, t in [(F(0), "C")] + [(sl, t) for t, sl in self.ramp_kinds.items()]:
+                        if s in v["tail"] and t in cl:
+                            same[both(cl[t], v["tail"][s])] = 1
             elif i == 0:
-                if "C" in cr:
+                if "C" in cr and not row.head:
                     same[cr["C"]] = 1
             else:
-                for t in ["C"] + list(self.ramps):
+                for t in ["C"] + list(self.ramp_kinds):
                     if t in cl and t in cr:
                         same[both(cl[t], cr[t])] = 1
                 for t in self.inner:
@@ -726,7 +772,7 @@ class Designer:
             m.eq(same, 1)
         for c, ks in v["K"].items():
             for t, b in ks.items():
-                if t == self.cubic_letter + "a":
+                if t[0].upper() == self.cubic_letter and t[1] == "a":
                     add(deg[3], b, 1)
                 elif t[0] in self.dip_letters and t[1] == "a":
                     add(deg[2], b, 1)
@@ -734,34 +780,28 @@ class Designer:
                         v.setdefault("bump", {})[b] = 1
         add(deg[3], None, len(row.shifted))
         ramp = F(self.voc["ramp"]) / self.step
-        lines, ends, heads = {}, {}, {}  # line pieces, and the row's end lines, by slope
-        for t, sl in self.ramps.items():
+        lines, ends = {}, {}  # line pieces, and the row's end line, by slope
+        for t, sl in self.ramp_kinds.items():
             for c, ks in v["K"].items():
                 if t in ks:
                     add(lines.setdefault(sl, {}), ks[t], 1)
                     prev = v["K"].get(c - 1, {}).get(t)
                     if prev is not None:
                         add(lines[sl], both(prev, ks[t]), -1)
+        if row.head:
+            add(lines.setdefault(row.head, {}), None, 1)
         for sl, b in v["tail"].items():
-            if sl != 0:
+            if isinstance(sl, tuple):  # a ramp to an off-grid breakpoint, then level
+                add(nbp, b, 1)
+                add(lines.setdefault(F(sl[2]) / (sl[1] - xs[-1]), {}), b, 1)
+            elif sl != 0:
                 add(lines.setdefault(sl, {}), b, 1)
                 add(ends.setdefault(sl, {}), b, 1)
-                last = next((t for t, r in self.ramps.items() if r == sl), None) if "top" not in v else None
-                if last in v["K"].get(n - 1, {}) and "toff" not in v:
-                    add(lines[sl], both(v["K"][n - 1][last], b), -1)
-        for sl, b in v.get("top", {}).items():
-            if sl != 0:
-                add(lines.setdefault(sl, {}), b, 1)
-        for sl, b in v.get("head", {}).items():
-            if sl != 0:
-                add(lines.setdefault(sl, {}), b, 1)
-                add(heads.setdefault(sl, {}), b, 1)
-                first = next((t for t, r in self.ramps.items() if r == sl), None)
-                if first in v["K"].get(1, {}):
-                    add(lines[sl], both(v["K"][1][first], b), -1)
+                for t, rs in self.ramp_kinds.items():
+                    if sl == rs and t in v["K"].get(n - 1, {}):
+                        add(lines[sl], both(v["K"][n - 1][t], b), -1)
         for a, b, p in row.fixed:
-            if verify.degree(p) != 1:  # a fixed line counts with the lines below
-                add(deg[verify.degree(p)], None, 1)
+            add(deg[verify.degree(p)], None, 1)
             if verify.degree(p) == 1:
                 add(lines.setdefault(p[1], {}), None, 1)
                 if b is None:
@@ -769,10 +809,7 @@ class Designer:
         for e in lines.values():
             for k, a in e.items():
                 add(deg[1], k, a)
-        v["lines"], v["ends"], v["heads"] = lines, ends, heads
-        v["single"] = self._single_lines(m, v, n, both)
-        if "top" in v:
-            add(nbp, None, 1)
+        v["lines"], v["ends"] = lines, ends
         total = dict(nbp)
         add(total, None, 1)
         d0 = dict(total)
@@ -785,6 +822,19 @@ class Designer:
         v["nbp"] = nbp
         return v
 
+    def _tail(self, row, s, x):
+        """The end piece's value at x less the last knot: a line of slope s
+        (its constant term rounded to the stated decimals, starting a listed
+        step off its knot), or a ramp to an off-grid breakpoint and level."""
+        a = self.xs[-1]
+        if isinstance(s, tuple):
+            return F(s[2]) * min(F(1), (x - a) / (s[1] - a))
+        off = row.step.get(a, F(0)) if s not in (0, F(1, 5)) else F(0)
+        c0 = off - s * a
+        if self.c0_dec is not None:
+            c0 = speed_cells.rnd(c0, self.c0_dec)
+        return c0 + s * x
+
     # --- values as expressions ------------------------------------------------------
     def expr(self, cid, x):
         row, v, xs = self.rows[cid], self.rv[cid], self.xs
@@ -795,23 +845,11 @@ class Designer:
         if c in v["cellfix"]:
             return {None: float(verify.peval(row.fixed_at(x)[2], x))}
         if c == 0:
-            e = {v["k"][0]: 1}
-            for s, b in v.get("head", {}).items():
-                e[b] = float(s * (x - xs[0]))
-            return e
-        if c == n and "top" in v and x < row.top:
-            e = {v["k"][n - 1]: 1}
-            for s, b in v["top"].items():
-                e[b] = float(s * (x - xs[-1]))
-            return e
+            return {v["k"][0]: 1, None: float(row.head * (x - xs[0]))}
         if c == n:
-            origin = row.top if "top" in v else xs[-1]
-            e = {v["ktop"] if "top" in v else v["k"][n - 1]: 1}
-            off = row.step.get(xs[-1], F(0))
+            e = {v["k"][n - 1]: 1}
             for s, b in v["tail"].items():
-                e[b] = float(s * (x - origin) + (off if s not in (0, F(1, 5)) else 0))
-            if "toff" in v:
-                e[v["toff"]] = 1
+                e[b] = float(self._tail(row, s, x))
             return e
         a = xs[c - 1]
         e = {v["k"][c - 1]: 1}
@@ -831,7 +869,8 @@ class Designer:
 
     def samples(self, lo, hi):
         pts = set()
-        for g in [lo, hi] + list(self.xs) + list(getattr(self, "off_grid", [])):
+        offs = [t[1] for v in self.rv.values() if v for t in v["tail"] if isinstance(t, tuple)]
+        for g in [lo, hi] + list(self.xs) + offs:
             if lo <= g <= hi:
                 pts.add(g)
         for a, b in zip(self.xs, self.xs[1:]):
@@ -839,8 +878,6 @@ class Designer:
                 x = a + (b - a) * j / 10
                 if lo <= x <= hi:
                     pts.add(x)
-            if lo <= b - F(1, 10 ** 6) <= hi:
-                pts.add(b - F(1, 10 ** 6))  # a stored cubic may end a little off its knot
         return sorted(pts)
 
     # --- the solution as pieces --------------------------------------------------------
@@ -858,27 +895,22 @@ class Designer:
                 c += 1
                 continue
             if c == 0:
-                h = next((s for s, b in v.get("head", {}).items() if sol[b] > 0.5), F(0))
-                out.append((None, xs[0], [k[0] - h * xs[0], h, 0, 0, 0]))
+                out.append((None, xs[0], [k[0] - row.head * xs[0], row.head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
-                off = row.step.get(xs[-1], F(0)) if s not in (0, F(1, 5)) else F(0)
-                kn = k[n - 1]
-                if "top" in v:
-                    t = next(t for t, b in v["top"].items() if sol[b] > 0.5)
-                    out.append((a, row.top, [kn - t * a, t, 0, 0, 0]))
-                    a, kn = row.top, F(sol[v["ktop"]])
-                c0 = kn + off - s * a
-                if "toff" in v and s != 0:
-                    c0 = speed_cells.rnd(c0 + F(sol[v["toff"]]), self.desc.precision.get("c0", 5))
-                out.append((a, None, [c0, s, 0, 0, 0]))
+                if isinstance(s, tuple):
+                    sl = F(s[2]) / (s[1] - a)
+                    out.append((a, s[1], [k[n - 1] - sl * a, sl, 0, 0, 0]))
+                    out.append((s[1], None, [k[n - 1] + s[2], 0, 0, 0, 0]))
+                else:
+                    out.append((a, None, [k[n - 1] + self._tail(row, s, 0), s, 0, 0, 0]))
             else:
                 t = next(t for t, b in v["K"][c].items() if sol[b] > 0.5)
                 b = xs[c]
                 if t == "C":
                     out.append((a, b, [k[c - 1], 0, 0, 0, 0]))
-                elif t in self.ramps:
-                    sl = self.ramps[t]
+                elif t in self.ramp_kinds:
+                    sl = self.ramp_kinds[t]
                     out.append((a, b, [k[c - 1] - sl * a, sl, 0, 0, 0]))
                 elif t == "X":
                     lo = next(lo for lo, hi, kn in row.shifted if lo <= a < hi)
@@ -887,9 +919,10 @@ class Designer:
                     c = xs.index(hi) + 1
                     continue
                 elif t[1] == "a":
-                    if t[0] == self.cubic_letter:
+                    if t[0].upper() == self.cubic_letter:
                         hi = a + self.cubic_span
-                        out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + 1)))
+                        sign = 1 if t[0] == self.cubic_letter else -1
+                        out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
@@ -910,6 +943,100 @@ class Designer:
         return [p[1] for p in merged[:-1]], [p[2] for p in merged]
 
 
+def _band_pieces_all(cat, desc):
+    """Whether every band states its number of pieces."""
+    return all(_band_pieces(cat, [desc.curve(b, sl) for sl in desc.slots]) is not None for b in desc.bands)
+
+
+def _may_hold(cat, curves, d):
+    """Whether a band may hold pieces of degree d: not above its highest
+    degree (census `max_degree`), not one it has none of (census `degrees`)."""
+    for s in cat["statements"]:
+        if s["kind"] != "census" or set(s["curves"]) != set(curves):
+            continue
+        if s.get("max_degree") is not None and d > s["max_degree"]:
+            return False
+        if (s.get("degrees") or {}).get(str(d)) == 0:
+            return False
+    return True
+
+
+def _band_pieces(cat, curves):
+    """The band's stated number of pieces (a census over its curves), or None."""
+    return next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
+                 and set(s["curves"]) == set(curves)), None)
+
+
+def _cubic_rules(cat, desc, voc):
+    """The signs of cubic step the chart may hold (rising only, unless a
+    census `c3_set` lists the falling one too), the squared terms a census
+    allows (`c2_set`, or None), and for a sign whose chart-wide count
+    (`form_counts` on c3) is all placed curve by curve (a curve's own
+    `form_counts` from lo to hi) those places {sign: {(curve, lo)}}."""
+    c3 = speed_cells.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
+    sets = [s for s in cat["statements"] if s["kind"] == "census" and "c3_set" in s]
+    signs = [1]
+    if sets:
+        listed = {F(x) for s in sets for x in s["c3_set"]}
+        signs = [sg for sg in (1, -1) if sg * c3 in listed]
+    c2 = [s for s in cat["statements"] if s["kind"] == "census" and "c2_set" in s]
+    c2_set = {F(x) for s in c2 for x in s["c2_set"]} if c2 else None
+    every = set(desc.curves())
+    placed, totals = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] != "form_counts":
+            continue
+        for f in s["forms"]:
+            if f.get("degree") != 3 or "c3" not in f.get("match", {}):
+                continue
+            sg = 1 if F(f["match"]["c3"]) > 0 else -1
+            if set(s["curves"]) == every:
+                totals[sg] = totals.get(sg, 0) + f["count"]
+            elif len(s["curves"]) == 1 and "lo" in f:
+                placed.setdefault(sg, set()).add((s["curves"][0], F(f["lo"])))
+    only = {sg: p for sg, p in placed.items() if totals.get(sg) == len(p)}
+    for sg in only:
+        if sg not in signs:
+            signs.append(sg)
+    return signs, c2_set, only
+
+
+def _end_line_slopes(cat):
+    """The slopes of the end lines, or of all lines, a `form_counts` lists."""
+    out = []
+    for s in cat["statements"]:
+        for f in s.get("forms", []) if s["kind"] == "form_counts" else []:
+            if f.get("degree") == 1 and f.get("hi", None) is None and f.get("lo", None) is None \
+                    and "c1" in f.get("match", {}):
+                c1 = f["match"]["c1"]
+                out += [F(x) for x in (c1 if isinstance(c1, list) else [c1])]
+    return out
+
+
+def _c0_decimals(cat):
+    """The decimals a `precision` statement allows the constant terms, or None."""
+    d = [s["decimals"]["c0"] for s in cat["statements"] if s["kind"] == "precision"
+         and isinstance(s.get("decimals", {}).get("c0"), int)]
+    return min(d) if d else None
+
+
+def _ramp_kinds(voc, step, cat, kinds):
+    """The ramp cells {name: slope}: the vocabulary's rise and fall, and a
+    ramp of every other slope a census lists for the straight pieces between
+    breakpoints (`inner_linear`) that keeps whole knots over a grid cell
+    ("V-2": a fall of 2 kt a cell); each added to the cell kinds."""
+    r = F(voc["ramp"]) / step
+    out = {"U": r, "D": -r}
+    for s in cat["statements"]:
+        for sl, width in (s.get("inner_linear") or {}).get("ramps", []) if s["kind"] == "census" else []:
+            d = F(sl) * step
+            if d.denominator == 1 and F(sl) not in out.values() and d != 0:
+                name = "V%+d" % d
+                out[name] = F(sl)
+                kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
+    return out
+
+
 def _sub(a, b):
     out = dict(a)
     for k, x in b.items():
@@ -928,9 +1055,9 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if s["kind"] == "whole_grid" and cs & set(s["curves"]):  # a rule per curve: the band's share of it
             s = dict(s, curves=[c for c in s["curves"] if c in cs],
                      exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
-        elif (_per_curve_placement(s) or s["kind"] == "end_slope_rule") and cs & set(s["curves"]):
+        elif _per_curve_placement(s) and cs & set(s["curves"]):
             s = dict(s, curves=[c for c in s["curves"] if c in cs])
-        names = _names(s)
+        names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
         if not names or not set(names) <= cs:
             continue
         ok, msg = verify.check(s, tab, kinds_module)
@@ -942,8 +1069,10 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
-    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
-               and not s.get("pending") and not s.get("conflict")), None)
+    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every), None)
+    if dc is None:  # or a census of the pieces by degree, equal neighbours once
+        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
+                   and set(s["curves"]) == every), None)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 
@@ -1005,38 +1134,10 @@ def _first_forms(cat, desc, band, rows):
     """The form counts a band solved again is asked to keep: the seed's, or
     its share of the chart's."""
     curves = [desc.curve(band, sl) for sl in desc.slots]
-    pieces = _band_pieces(cat, curves)
-    if len(rows) == len(curves) and (pieces is None or sum(len(rows[c][1]) for c in curves) == pieces):
+    if len(rows) == len(curves):
         return [(f, _form_count(rows, curves, f)) for f, n in _forms(cat, desc)]
-    if pieces is not None:  # a seed that is no design yet: the band's share by its stated pieces
-        return [(f, _form_shares(cat, desc, f, n)[band]) for f, n in _forms(cat, desc)]
     share = F(len(curves), len(desc.curves()))
     return [(f, round(n * share)) for f, n in _forms(cat, desc)]
-
-
-def _band_pieces(cat, curves):
-    return next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
-                 and set(s["curves"]) == set(curves)), None)
-
-
-def _form_shares(cat, desc, f, n):
-    """{band: count}: n pieces of form f shared among the bands by their
-    stated pieces (largest remainders), first lines only among the bands
-    whose lowest breakpoint they end at."""
-    weight = {}
-    for band in desc.bands:
-        curves = [desc.curve(band, sl) for sl in desc.slots]
-        union = next((s["bp_union"] for s in cat["statements"] if s["kind"] == "census" and "bp_union" in s
-                      and set(s["curves"]) == set(curves)), [])
-        if "lo" in f and f.get("hi") is not None and (not union or F(union[0]) != F(f["hi"])):
-            continue
-        weight[band] = _band_pieces(cat, curves) or len(curves)
-    total = sum(weight.values())
-    exact = {b: F(n * w, total) for b, w in weight.items()}
-    out = {b: int(x) for b, x in exact.items()}
-    for b in sorted(exact, key=lambda b: (-(exact[b] - out[b]), b))[:n - sum(out.values())]:
-        out[b] += 1
-    return {b: out.get(b, 0) for b in desc.bands}
 
 
 def _first_targets(cat, desc, band, rows):
@@ -1046,8 +1147,14 @@ def _first_targets(cat, desc, band, rows):
     curves = [desc.curve(band, sl) for sl in desc.slots]
     pieces = next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
                    and set(s["curves"]) == set(curves)), None)
-    if not want or pieces is None:
+    if not want:
         return None
+    if pieces is None:  # no pieces stated for the band: its share of the chart's among the bands that may hold them
+        out = {}
+        for d, n in want.items():
+            able = [b for b in desc.bands if _may_hold(cat, [desc.curve(b, sl) for sl in desc.slots], d)]
+            out[d] = round(F(n, len(able))) if band in able else 0
+        return out
     if len(rows) == len(curves) and sum(len(rows[c][1]) for c in curves) == pieces:
         own = _counts(rows, curves)
         return {d: own.get(d, 0) for d in want if d != 0}
@@ -1060,14 +1167,12 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
-        if s.get("pending") or s.get("conflict"):
-            continue
-        if s["kind"] == "form_counts" and set(s["curves"]) == every and not s.get("merge_equal"):
-            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
-        if s["kind"] == "census" and set(s["curves"]) == every and "hot_slopes" in s:
-            # the last pieces by slope: so many end lines of each
-            out += [({"degree": 1, "hi": None, "match": {"c1": sl}}, n) for sl, n in s["hot_slopes"].items()
-                    if F(sl) != 0]
+        if s["kind"] == "form_counts" and set(s["curves"]) == every:
+            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
+        if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
+            for r in s["rules"]:
+                if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
+                    out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
     return out
 
 
@@ -1124,8 +1229,10 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
                 table.update(got)
 
     seed_now = seed
+    seen = {}
     if todo:
         run(todo)
+    keep(desc, table)
     for r in range(rounds if want else 0):
         have = _counts(table, desc.curves())
         diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)}
@@ -1135,54 +1242,45 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
         log("pieces by degree %s, to go %s; forms to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items())),
                                                               fdiff))
         seed_now = dict(table)
+        # without pieces stated per band, while the chart lacks curved pieces a band is asked only for
+        # what the chart lacks and may give up other pieces, which the next rounds ask back
+        loose = not _band_pieces_all(cat, desc) and any(n > 0 for d, n in diff.items() if d >= 2)
+        key = tuple(sorted(have.items())) + tuple(fdiff)
+        seen[key] = seen.get(key, 0) + 1
+        if seen[key] > len(bands) // workers + 1:
+            log("no band gives more; stopped")
+            break
         one = _one_each(cat, desc)
         first = [b for b in bands if _more_than_one(table, bands[b], one)]
         order = first + sorted((b for b in bands if b not in first),
                                key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
-        picked = [order[(r * workers + j) % len(order)] for j in range(workers)] if not first else first[:workers]
-        if not any(diff.values()) and any(fdiff):
-            picked, fshares = _form_rounds(cat, desc, table, bands, forms, fdiff, workers, r)
+        lacking = [d for d, n in diff.items() if n > 0 and d > 0]
+        order = [b for b in order if any(_may_hold(cat, bands[b], d) for d in lacking)] or order
+        picked = [order[(r * workers + j) % len(order)] for j in range(min(workers, len(order)))] \
+            if not first else first[:workers]
         jobs = []
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
             share = {d: diff[d] // k + (1 if j < diff[d] % k else 0) for d in diff}
             fshare = [fd // k + (1 if j < fd % k else 0) for fd in fdiff]
-            if not any(diff.values()) and any(fdiff):
-                fshare = fshares[b]
-            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0},
+            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
+                             and (share[d] or not loose)},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
+        keep(desc, table)
     return table
 
 
-def _form_rounds(cat, desc, table, bands, forms, fdiff, workers, r):
-    """With the pieces by degree as stated and only form counts off: the
-    bands that can give what the chart has too many of (they hold such
-    pieces) or take what it lacks (the form can occur there), most first,
-    skipping the bands of the last round; each is asked for as much as it
-    can give, the rest left to the next. ([bands], {band: [change per form]})."""
-    have = {b: [_form_count(table, bands[b], f) for f, n in forms] for b in bands}
-    able = [{b for b, w in _form_shares(cat, desc, f, 1).items()} | {b for b in bands if have[b][i]}
-            for i, (f, n) in enumerate(forms)]
-
-    def slack(b):
-        return sum(min(-fd, have[b][i]) if fd < 0 else (min(fd, 3) if b in able[i] else 0)
-                   for i, fd in enumerate(fdiff))
-    order = sorted(bands, key=lambda b: (-slack(b), b))
-    order = [b for b in order if slack(b) > 0] or order
-    start = (r * workers) % len(order) if len(order) > workers else 0
-    picked = (order[start:] + order[:start])[:workers]
-    left = list(fdiff)
-    out = {}
-    for b in picked:
-        ch = []
-        for i, fd in enumerate(left):
-            give = max(fd, -have[b][i]) if fd < 0 else (fd if b in able[i] else 0)
-            ch.append(give)
-            left[i] -= give
-        out[b] = ch
-    return picked, out
+def keep(desc, table):
+    """The table so far, kept in the temporary directory (`ZARN_SEED_FILE`
+    takes it up again should a later step fail or the run be stopped)."""
+    import os
+    import tempfile
+    try:
+        write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)
+    except ValueError:  # a row not designed yet, off the decimals
+        pass
 
 
 def into_catalogue(cat, table, order):
@@ -1214,38 +1312,6 @@ def literals(cat, table):
     return out
 
 
-def smooth_seed(desc, cat):
-    """{curve: (bp, pieces)}: level rows through the stated values, for a
-    chart with no table yet. A row takes the mean of its stated values at the
-    temperature most values are stated at; a row with none there, the
-    straight line across bands between the nearest rows of its slot that
-    have one (the nearest one beyond the ends)."""
-    from collections import Counter
-    vals = [s for s in cat["statements"] if s["kind"] == "value" and not s.get("conflict")]
-    at = Counter(F(s["x"]) for s in vals).most_common(1)[0][0]
-    own = {}
-    for s in vals:
-        if F(s["x"]) == at:
-            own.setdefault(s["curve"], []).append(F(s["value"]))
-    out = {}
-    for sl in desc.slots:
-        known = [(F(b), sum(own[desc.curve(b, sl)]) / len(own[desc.curve(b, sl)])) for b in desc.bands
-                 if desc.curve(b, sl) in own]
-        for b in desc.bands:
-            lo = [k for k in known if k[0] <= b][-1:] or known[:1]
-            hi = [k for k in known if k[0] >= b][:1] or known[-1:]
-            (b0, v0), (b1, v1) = lo[0], hi[0]
-            v = v0 if b1 == b0 else v0 + (v1 - v0) * (F(b) - b0) / (b1 - b0)
-            out[desc.curve(b, sl)] = ([], [[F(round(v)), F(0), F(0), F(0), F(0)]])
-    for s in cat["statements"]:  # the rows given in full, as given
-        if s["kind"] == "shape" and s.get("given"):
-            out[s["curve"]] = ([F(x) for x in s["bp"]], [[F(0)] * 5 for _ in range(len(s["bp"]) + 1)])
-    for s in cat["statements"]:
-        if s["kind"] == "piece" and s["curve"] in out and s["index"] < len(out[s["curve"]][1]):
-            out[s["curve"]][1][s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
-    return out
-
-
 def read_seed(path):
     """{curve: (bp, pieces)} kept between runs (per curve its breakpoints and
     pieces as exact decimals), or None when there is none."""
@@ -1272,3 +1338,78 @@ def shipped(cat_or_path):
     from . import catalogue
     tab = verify.Table(os.path.join(catalogue.REPO, cat_or_path))
     return {c: (bp, [list(p) for p in pcs]) for c, (bp, pcs) in tab.curves.items()}
+
+
+def value_seed(desc, cat):
+    """{curve: (bp, pieces)}: a smooth seed through the catalogue's stated
+    values, for a chart with no related table to start from. A curve with
+    values at two or more temperatures runs straight between them (level
+    beyond); one with a single value takes the shape of the nearest band's
+    same row that has several, moved to pass through it; a curve without
+    values lies between the nearest bands above and below that have them."""
+    pts = {}
+    for s in cat["statements"]:
+        if s["kind"] == "value" and not s.get("pending") and not s.get("conflict"):
+            pts.setdefault(s["curve"], {})[F(s["x"])] = F(s["value"])
+
+    def line(p):
+        xs = sorted(p)
+        return lambda x: p[xs[0]] if x <= xs[0] else p[xs[-1]] if x >= xs[-1] else next(
+            p[a] + (p[b] - p[a]) * (x - a) / (b - a) for a, b in zip(xs, xs[1:]) if a <= x <= b)
+
+    g = desc.data["grid"]
+    grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
+    bands = desc.bands
+    out = {}
+    for slot in desc.slots:
+        curves = {b: desc.curve(b, slot) for b in bands}
+        full = [b for b in bands if len(pts.get(curves[b], {})) >= 2]
+        fn = {}
+        for b in bands:
+            p = pts.get(curves[b], {})
+            if len(p) >= 2:
+                fn[b] = line(p)
+            elif len(p) == 1 and full:
+                (x0, v0), = p.items()
+                ref = line(pts[curves[min(full, key=lambda r: abs(r - b))]])
+                fn[b] = (lambda ref, x0, v0: lambda x: ref(x) + v0 - ref(x0))(ref, x0, v0)
+        for b in bands:
+            if b in fn:
+                continue
+            below = [r for r in fn if r < b]
+            above = [r for r in fn if r > b]
+            if below and above:
+                lo, hi = max(below), min(above)
+                w = F(b - lo, hi - lo)
+                fn[b] = (lambda f, h, w: lambda x: f(x) * (1 - w) + h(x) * w)(fn[lo], fn[hi], w)
+            elif below or above:
+                fn[b] = fn[max(below) if below else min(above)]
+            else:
+                fn[b] = lambda x: F(0)
+        for b in bands:
+            ks = [fn[b](x) for x in grid]
+            pcs = [[ks[0], 0, 0, 0, 0]]
+            for a, z, ka, kz in zip(grid, grid[1:], ks, ks[1:]):
+                s = (kz - ka) / (z - a)
+                pcs.append([ka - s * a, s, 0, 0, 0])
+            pcs.append([ks[-1], 0, 0, 0, 0])
+            out[curves[b]] = (list(grid), [[F(v) for v in p] for p in pcs])
+    return out
+
+
+def generate(desc, cat, fallback=None, **kw):
+    """A chart's table from the designer, seeded from its shipped table (or,
+    when none is shipped or with ZARN_SEED_VALUES=1, from `fallback()` or a
+    seed through the stated values); our shapes written into the catalogue,
+    which is saved; the literals for the emitter."""
+    import os
+    from . import catalogue
+    seed = shipped(desc.output)
+    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run
+        seed = read_seed(os.environ["ZARN_SEED_FILE"])
+    elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
+        seed = fallback() if fallback else value_seed(desc, cat)
+    table = design(desc, cat, seed, **kw)
+    into_catalogue(cat, table, desc.sum_order)
+    catalogue.save(cat)
+    return literals(cat, table)
