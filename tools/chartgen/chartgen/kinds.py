@@ -794,7 +794,8 @@ def precision(tab, s):
         for i, p in enumerate(pcs):
             e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
                 exc.get((c, ("from", bp[i - 1] if i else None)))
-            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
+            lim = dict(base, **({k: v if isinstance(v, list) else int(v) for k, v in e.get("decimals", {}).items()}
+                                if e else {}))
             for k, n in lim.items():
                 x = p[int(k[1])]
                 d = decimals(x)
