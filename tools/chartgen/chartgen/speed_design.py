@@ -1110,10 +1110,10 @@ def _ramp_kinds(voc, step, cat, kinds):
 
 
 def _vocabulary_ramps(voc, step, out, kinds):
-    """The ramps the vocabulary lists beyond its rise and fall (`ramps`:
-    whole knots a cell, "V+3" a rise of 3 kt a cell), each added to the
-    ramp cells and the cell kinds."""
-    for d in voc.get("ramps", []):
+    """The ramps the vocabulary lists by whole knots a cell (`knot_ramps`:
+    "V+3" a rise of 3 kt a cell), each added to the ramp cells and the cell
+    kinds."""
+    for d in voc.get("knot_ramps", []):
         d = int(d)
         if d != 0 and F(d) / step not in out.values():
             name = "V%+d" % d
