@@ -438,7 +438,7 @@ class Designer:
                     [(F(e["to"]) + tol, hi)] if "to" in e else [])
                 for a, z in spans:
                     for x in self.samples(a, z):
-                        m.add(_sub(self.expr(up, x), self.expr(low, x)), -1e-6)
+                        m.add(_sub(self.expr(up, x), self.expr(low, x)), -float(F(s.get("allow", "0"))) / 2 - 1e-6)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):
