@@ -8,5 +8,6 @@
 namespace zarn {
 
 std::span<const NamedCurve> V2F20Curves();
+std::span<const NamedCurve> VRF20Curves();
 
 } // namespace zarn

@@ -47,5 +47,18 @@ TEST(CalcV2F20, GivesTheStatedResults) {
                });
 }
 
+TEST(ChartVRF20, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_f20", {VRF20Curves(), {}, {}}); }
+
+TEST(CalcVRF20, GivesTheStatedResults) {
+  ExpectStated(CalcVRF20, &PerformanceState::VRKt,
+               {
+                   {"0 ft, 15 degC, 27500 lb: between two rows", 0, 15, 27500, 122},
+                   {"0 ft, 55 degC, 35650 lb: the last piece goes on", 0, 55, 35650, 146},
+                   {"10000 ft, 15 degC, 35550 lb: the inverted heavy rows", 10000, 15, 35550, 143},
+                   {"14000 ft, 15 degC, 35550 lb: the band above is not held", 14000, 15, 35550, 148.5},
+                   {"6000 ft, 35 degC, 26000 lb: the last piece from its breakpoint", 6000, 35, 26000, 114.99655},
+               });
+}
+
 } // namespace
 } // namespace zarn

@@ -735,13 +735,18 @@ class DistanceDesign:
         out = []
         for s in self._st("pair_order"):
             exc = {tuple(e["pair"]): float(F(e["from"])) - 0.5 for e in s.get("exceptions", [])}
+            back = {tuple(e["pair"]): float(F(e["to"])) + 0.5 for e in s.get("exceptions", []) if "to" in e}
             lo, hi = float(F(s["lo"])), float(F(s["hi"]))
             for up, low in (tuple(p) for p in s["pairs"]):
                 if up not in self.shapes or low not in self.shapes:
                     continue
                 top = min(hi, exc.get((up, low), hi))
-                xs = {x for x in (lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)) if x <= top}
-                xs |= {float(b) for b in self.bp[up] + self.bp[low] if lo <= b <= top}
+                again = back.get((up, low), hi + 1)  # a free stretch that ends: ordered again from there
+
+                def kept(x, top=top, again=again):
+                    return x <= top or again <= x <= hi
+                xs = {x for x in (lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)) if kept(x)}
+                xs |= {float(b) for b in self.bp[up] + self.bp[low] if lo <= b <= hi and kept(float(b))}
                 fu, fl = self._float(fitter, up), self._float(fitter, low)
                 last = None
                 for x in sorted(xs):

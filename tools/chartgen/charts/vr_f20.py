@@ -21,12 +21,14 @@ def build(doc):
     for caption in ("Worked example", "Second example"):
         table = ad.find(t, "piece", "temperature range", caption=caption)
         ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
-    # the sheet leaves differences below 0.001 kt aside; an order between rows has no such allowance yet, so
-    # the statements are the stricter reading
     ad.inversions(b, ad.find(t, "band", "lighter slot over heavier slot"), "-50", "60", complete=True,
                   interpretation="the lighter slot lies above the heavier one for every temperature above the value "
                                  "given, checked to 60 degC; elsewhere from -50 degC neighbouring slots keep their "
-                                 "order, without the sheet's allowance for differences below 0.001 kt")
+                                 "order, differences below the sheet's allowance left aside")
+    allow = P.grab(P.plain(t), r"\(differences below ([\d.]+\d) kt left aside\)")[0]
+    for s in b.cat["statements"]:
+        if s["kind"] == "pair_order":
+            s["allow"] = allow
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
     return b.cat
