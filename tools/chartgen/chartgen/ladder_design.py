@@ -72,6 +72,8 @@ class _Chart:
             k = s["kind"]
             if k in ("piece", "piece_between", "end_piece"):
                 c = s["curve"]
+                if c not in self.shapes:
+                    continue  # a shared chart's curve: that chart's design holds it
                 bp = self.shapes[c]
                 if k == "piece":
                     i = s["index"]
@@ -86,6 +88,8 @@ class _Chart:
                 for side in ("below", "above"):
                     if side in s:
                         self._pin(s["curve"], s["x"], side == "below", s[side], s["tol"])
+        self.must, self.placed = _bend_places(self)
+        self.entries = _linear_entries(cat, st)
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
             tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
@@ -140,10 +144,143 @@ class _Chart:
         allowed = set.intersection(*sets)
         return [o for o in rule if o in allowed] or sorted(allowed, key=abs)[:4]
 
+    def c2_choices(self, c, rule):
+        """The squared terms a piece that must bend may take: every one the census lists over its curve allow."""
+        sets = [set(F(x) for x in s["c2_set"]) for s in self.st if s["kind"] == "census" and "c2_set" in s
+                and c in s["curves"]]
+        return sorted(set.intersection(*sets)) if sets else list(rule)
+
     def _pin(self, c, x, below, v, tol):
         self.pins.setdefault(c, []).append((F(x), below, F(v), F(tol)))
         if not below:
             self.values.setdefault(c, {})[F(x)] = F(v)
+
+
+def _bend_places(chart):
+    """The pieces a `degree_places` statement of degree 2 lists ([curve,
+    start]) must bend, and every other piece of its curves must not:
+    ({(curve, piece)}, {curves placed})."""
+    must, placed = set(), set()
+    for s in chart.st:
+        if s["kind"] != "degree_places" or s["degree"] != 2 or "pieces" not in s:
+            continue
+        placed |= set(s["curves"])
+        for c, x in s["pieces"]:
+            if c not in chart.shapes:
+                continue  # a shared chart's curve: that chart's design places its bends
+            must.add((c, 0 if x is None else chart.shapes[c].index(F(x)) + 1))
+    return must, placed
+
+
+class _Lin:
+    """A linear expression in curve values {(curve, T, below): weight}, for
+    running a chart's model on unknown rows."""
+
+    def __init__(self, terms=None, const=F(0)):
+        self.terms, self.const = dict(terms or {}), F(const)
+
+    @staticmethod
+    def of(x):
+        return x if isinstance(x, _Lin) else _Lin(const=F(x))
+
+    def __add__(self, o):
+        o = _Lin.of(o)
+        t = dict(self.terms)
+        for k, w in o.terms.items():
+            t[k] = t.get(k, 0) + w
+        return _Lin(t, self.const + o.const)
+
+    __radd__ = __add__
+
+    def __neg__(self):
+        return _Lin({k: -w for k, w in self.terms.items()}, -self.const)
+
+    def __sub__(self, o):
+        return self + (-_Lin.of(o))
+
+    def __rsub__(self, o):
+        return _Lin.of(o) - self
+
+    def __mul__(self, o):
+        if isinstance(o, _Lin):
+            if o.terms and self.terms:
+                raise TypeError("not linear")
+            k, e = (o.const, self) if not o.terms else (self.const, o)
+            return e * k
+        return _Lin({k: w * F(o) for k, w in self.terms.items()}, self.const * F(o))
+
+    __rmul__ = __mul__
+
+    def __truediv__(self, o):
+        if isinstance(o, _Lin):
+            if o.terms:
+                raise TypeError("not linear")
+            o = o.const
+        return self * (1 / F(o))
+
+
+def _linear_entries(cat, st):
+    """The whole-procedure values (`entry`) whose procedure is linear in the
+    curve values (a weight interpolation between rows, say): run through the
+    chart module's model on symbolic rows, each one ({(curve, T, below):
+    weight}, constant, value, tol); others are left to the verifier."""
+    import importlib
+    out = []
+    for s in st:
+        if s["kind"] != "entry":
+            continue
+        try:
+            mod = importlib.import_module("charts." + s.get("chart", cat["chart"]))
+            ev = lambda c, x: _Lin({(c, F(x), False): F(1)})
+            got = mod.models(ev)[s["procedure"]]({n: F(v) for n, v in s["inputs"].items()})[s["output"]]
+        except (TypeError, KeyError, AttributeError, ImportError):
+            continue
+        got = _Lin.of(got)
+        if got.terms:
+            out.append((got.terms, got.const, F(s["value"]), F(s["tol"])))
+    return out
+
+
+def _upper_statements(cat):
+    """The statements other charts make about this chart's curves alone (an
+    upper chart about the band it reads from this one): the design holds
+    them too. Each is tagged with the chart that states it."""
+    import glob
+    own = set(c for g in cat["groups"] for c in g["curves"])
+    out = []
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(catalogue.__file__), "..", "catalogue", "*.json"))):
+        name = os.path.basename(path)[:-5]
+        if name == cat["chart"]:
+            continue
+        other = json.load(open(path))
+        if cat["chart"] not in other.get("shared", []):
+            continue
+        for s in other["statements"]:
+            if s.get("conflict") or s.get("pending"):
+                continue
+            named = _named(s)
+            if s["kind"] == "entry" or (named and named <= own):
+                out.append(dict(s, chart=name) if s["kind"] == "entry" else s)
+    return out
+
+
+def _named(s):
+    """The curves a statement names."""
+    out = set()
+    for k in ("curve", "upper", "lower", "a", "b", "above", "below", "over", "under"):
+        if isinstance(s.get(k), str):
+            out.add(s[k])
+    for c in s.get("curves", []):
+        out.update(c if isinstance(c, list) else [c])
+    for g in s.get("groups", []):
+        out.update(g)
+    for t in s.get("terms", []):
+        out.add(t["curve"])
+    for p in s.get("pieces", []):
+        out.add(p[0])
+    for p in s.get("pairs", []):
+        out.update(p)
+    return out
 
 
 def _interp(pts, x):
@@ -261,10 +398,13 @@ class _Rows:
 class _Band:
     """The integer program of one band."""
 
-    def __init__(self, chart, plan, band, quads, done, base, forced=None):
+    def __init__(self, chart, plan, band, quads, done, base, forced=None, ties=(), apart=()):
         """quads: (how many pieces bend, the squared terms that must occur
-        here); forced: {(curve, piece): squared term}, the bends chosen."""
+        here); forced: {(curve, piece): squared term}, the bends chosen;
+        ties: (curve, piece) joined to the piece after it as one polynomial;
+        apart: (curve, piece) whose slope differs from the piece after it."""
         self.chart, self.plan, self.band, self.done = chart, plan, band, done
+        self.ties, self.apart = list(ties), list(apart)
         desc = chart.desc
         self.curves = [desc.curve(band, s) for s in desc.slots]
         self.m = Model()
@@ -291,6 +431,12 @@ class _Band:
                         z = self.m.binary("%s.%d.c2=%s" % (c, i, forced[(c, i)]))
                         self.m.fix(z, 1)
                         self.bend[(c, i)] = [(z, forced[(c, i)])]
+                elif (c, i) in chart.must:  # a listed bend: exactly one of the squared terms its curve allows
+                    options = chart.c2_choices(c, rule)
+                    self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
+                    self.m.add({z: 1 for z, _ in self.bend[(c, i)]}, 1, 1)
+                elif c in chart.placed:
+                    pass  # the places of its bends are listed, and this piece is not one
                 elif (c, i) in inner:
                     options = chart.c2_options(c, rule) + [e for e in examples if e in chart.c2_options(c, [e])]
                     self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
@@ -320,6 +466,14 @@ class _Band:
         for z, o in self.bend.get((c, i), []):
             out[z] = o * x * x
         return out
+
+    def _coefs(self, c, i):
+        """A piece's intercept and slope as linear expressions (its squared term is fixed before)."""
+        v = self.var[(c, i)]
+        if v is None:
+            return [{None: self.given[(c, i)][0]}, {None: self.given[(c, i)][1]}]
+        g0, g1 = self.grid(c, i)
+        return [{v[0]: g0}, {None: self.chart.slopes[(c, i)]} if v[1] is None else {v[1]: g1}]
 
     def fixed_value(self, c, x, below):
         bp, pcs = self.done[c] if c in self.done else self.chart.other[c]
@@ -429,6 +583,23 @@ class _Band:
                 e = self.add_expr(*[(w, self.expr(c, x, below)) for c, w in terms])
                 m.add(e, float(F(s["min"]) + slack) if "min" in s else -float("inf"),
                       float(F(s["max"]) - slack) if "max" in s else float("inf"))
+        for terms, const, v, tol in chart.entries:  # whole-procedure values linear in the rows
+            curves = {c for c, _, _ in terms}
+            if not own & curves or not self.known(*curves):
+                continue
+            e = self.add_expr((1, {None: const}), *[(w, self.expr(c, x, below)) for (c, x, below), w in terms.items()])
+            m.add(e, float(v - tol * F(9, 10)), float(v + tol * F(9, 10)))
+        for c, i in self.ties:  # one polynomial on both sides of the breakpoint
+            a, b = self._coefs(c, i), self._coefs(c, i + 1)
+            for k in (0, 1):
+                m.add(self.add_expr((1, a[k]), (-1, b[k])), 0, 0)
+        for c, i in self.apart:  # slopes at least one grid step apart, either way
+            a, b = self._coefs(c, i)[1], self._coefs(c, i + 1)[1]
+            g = min(self.grid(c, i)[1], self.grid(c, i + 1)[1])
+            y = self.m.binary("%s.%d.apart" % (c, i))
+            d = self.add_expr((1, b), (-1, a))
+            m.add(self.add_expr((1, d), (1000, {y: 1})), float(g))  # d >= g unless y
+            m.add(self.add_expr((1, d), (1000, {y: 1})), -float("inf"), float(1000 - g))  # d <= -g if y
         cost = {}
         for c in self.curves:
             for x, below in self.samples(c, -50, 50):
@@ -457,6 +628,10 @@ class _Band:
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
+        return self.table(x)
+
+    def table(self, x):
+        """The band's pieces at a solution (of the relaxation too: then only a guide)."""
         out = {}
         for c in self.curves:
             bp = self.chart.shapes[c]
@@ -466,10 +641,10 @@ class _Band:
                 if v is None:
                     pcs.append(list(self.given[(c, i)]))
                 else:
-                    c2 = sum((o for z, o in self.bend.get((c, i), []) if x[z] == 1), F(0))
+                    c2 = sum((o * F(x[z]) for z, o in self.bend.get((c, i), []) if x[z]), F(0))
                     g0, g1 = self.grid(c, i)
-                    c1 = self.chart.slopes[(c, i)] if v[1] is None else x[v[1]] * g1
-                    pcs.append([x[v[0]] * g0, c1, c2])
+                    c1 = self.chart.slopes[(c, i)] if v[1] is None else F(x[v[1]]) * g1
+                    pcs.append([F(x[v[0]]) * g0, c1, c2])
             out[c] = (bp, pcs)
         return out
 
@@ -507,6 +682,7 @@ def _pick_examples(chart, plan, designed):
 def design(cat, plan=None):
     """The pieces of every curve, band by band from the lowest."""
     plan = plan or Plan()
+    cat = dict(cat, statements=list(cat["statements"]) + _upper_statements(cat))
     desc = descriptor.load(cat["chart"])
     chart = _Chart(cat, desc)
     base = base_surface(chart)
@@ -544,27 +720,106 @@ def _bands(chart, plan, bands, quads, done, base):
         print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
-        if count:
+        must = [k for k in chart.must if k[0] in {chart.desc.curve(band, s) for s in chart.desc.slots}
+                and k[1] not in chart.fixed.get(k[0], {})]
+        guide = None
+        if count or must:
             b = _Band(chart, plan, band, quads[band], done, base)
             b.build()
-            ranked, _ = b.relaxed_bends()
+            ranked, x = b.relaxed_bends()
+            guide = b.table(x)
             forced = {}
+            for piece in must:  # a listed bend: the allowed squared term nearest the relaxation's
+                zs = b.bend[piece]
+                c2 = sum((x[z] * o for z, o in zs), F(0))
+                forced[piece] = min((o for _, o in zs), key=lambda o: abs(o - c2))
             for e in examples:
                 best = max((r for r in ranked if r[1] not in forced), key=lambda r: (r[2] == e, r[0]))
                 forced[best[1]] = e
             for sure, piece, c2 in ranked:
-                if len(forced) >= count:
+                if count is None or len(forced) >= count + len(must):
                     break
                 if piece not in forced:
                     forced[piece] = c2
-        b = _Band(chart, plan, band, quads[band], done, base, forced=forced)
-        b.build()
-        got = b.solve()
+        got = _distinct_counts(chart, plan, band, quads[band], done, base, forced, guide)
         done.update(got)
         if keep:
             kept[key] = {"statements": _digest(chart, band), "curves": {
                 c: ([str(x) for x in bp], [[str(v) for v in p] for p in pcs]) for c, (bp, pcs) in got.items()}}
             json.dump(kept, open(keep, "w"))
+
+
+def _merge_plan(chart, band, got, done):
+    """The joins of this band's rows that carry one polynomial on both
+    sides, so that every `count_ranges` of pieces counted with equal
+    neighbours once holds: each row at least so many joins as its most
+    allows, and where no row designed reaches the fewest, the row that loses
+    least by it that many (the joins between two lines of nearest slopes)."""
+    rows = [chart.desc.curve(band, s) for s in chart.desc.slots]
+
+    def joins(c):  # (cost, piece) of the joins between two free lines
+        bp, pcs = got[c]
+        out = []
+        for i in range(len(bp)):
+            a, b = (c, i), (c, i + 1)
+            if any(k in chart.fixed.get(c, {}) or k in chart.slopes for k in (i, i + 1)):
+                continue
+            if pcs[i][2] or pcs[i + 1][2]:
+                continue
+            out.append((abs(pcs[i][1] - pcs[i + 1][1]), i))
+        return sorted(out)
+
+    def count(c, tab):
+        pcs = tab[c][1] if c in tab else chart.other[c][1]
+        return 1 + sum(1 for p, q in zip(pcs, pcs[1:]) if p != q)
+
+    need = {}
+    for s in _statements(chart, "count_ranges"):
+        if not s.get("merge_equal") or "pieces" not in s["ranges"]:
+            continue
+        mine = [g[0] for g in s["groups"] if len(g) == 1 and g[0] in rows]
+        if not mine:
+            continue
+        mn, mx = (None if v is None else int(v) for v in s["ranges"]["pieces"])
+        for c in mine:
+            if mx is not None:
+                need[c] = max(need.get(c, 0), len(got[c][1]) - mx)
+        others = [g[0] for g in s["groups"] if len(g) == 1 and g[0] not in rows and (g[0] in done or
+                                                                                     g[0] in chart.other)]
+        if mn is None or any(count(c, done) == mn for c in others):
+            continue
+        best = None
+        for c in mine:
+            k = len(got[c][1]) - mn
+            js = joins(c)
+            if len(js) >= k and (best is None or sum(j[0] for j in js[:k]) < best[0]):
+                best = (sum(j[0] for j in js[:k]), c, k)
+        if best:
+            need[best[1]] = max(need.get(best[1], 0), best[2])
+    return {c: sorted(i for _, i in joins(c)[:k]) for c, k in need.items() if k > 0}
+
+
+def _distinct_counts(chart, plan, band, quads, done, base, forced, guide):
+    """The band's integer program; where the chart counts pieces with equal
+    neighbours once (`count_ranges`), with the joins `_merge_plan` asks for
+    tied (chosen on `guide`, the relaxation's pieces, or on a first
+    solution) and the slopes on both sides of every other join between two
+    free pieces held apart, so that no further pieces come out as one."""
+    counted = any(s.get("merge_equal") for s in _statements(chart, "count_ranges"))
+    if guide is None or not counted:
+        b = _Band(chart, plan, band, quads, done, base, forced=forced)
+        b.build()
+        guide = b.solve()
+        if not counted:
+            return guide
+    ties = [(c, i) for c, js in _merge_plan(chart, band, guide, done).items() for i in js]
+    apart = [(c, i) for c, (bp, pcs) in guide.items() for i in range(len(pcs) - 1) if (c, i) not in ties
+             and i not in chart.fixed.get(c, {}) and i + 1 not in chart.fixed.get(c, {})
+             and (forced or {}).get((c, i)) == (forced or {}).get((c, i + 1))]  # else their squared terms differ
+    print("  band %s: %d joins tied, %d held apart" % (band, len(ties), len(apart)), flush=True)
+    b = _Band(chart, plan, band, quads, done, base, forced=forced, ties=ties, apart=apart)
+    b.build()
+    return b.solve()
 
 
 def _digest(chart, band):
