@@ -24,6 +24,7 @@ import hashlib
 import json
 import os
 from fractions import Fraction as F
+from math import gcd
 
 from . import catalogue, descriptor, kinds, verify
 from .milp import Model
@@ -70,10 +71,8 @@ class _Chart:
         self.st = st
         for s in st:
             k = s["kind"]
-            if k in ("piece", "piece_between", "end_piece"):
+            if k in ("piece", "piece_between", "end_piece") and s["curve"] in self.shapes:  # else a shared chart's
                 c = s["curve"]
-                if c not in self.shapes:
-                    continue  # a shared chart's curve: that chart's design holds it
                 bp = self.shapes[c]
                 if k == "piece":
                     i = s["index"]
@@ -88,8 +87,8 @@ class _Chart:
                 for side in ("below", "above"):
                     if side in s:
                         self._pin(s["curve"], s["x"], side == "below", s[side], s["tol"])
-        self.must, self.placed = _bend_places(self)
-        self.entries = _linear_entries(cat, st)
+        self.flat, self.bent = _places(self)
+        self._grids = {}
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
             tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
@@ -101,8 +100,15 @@ class _Chart:
     def grid(self, c, i, last, plan):
         """(c0 step, c1 step) of piece i of a curve: the plan's, or 10^-decimals of a `precision` statement
         over it where that is coarser (an exception naming the piece by index, "last" or its start holding
-        over the rule)."""
-        out = [plan.c0_step, plan.c1_step]
+        over the rule), or finer where a value stated on the piece needs it (see `_fine`)."""
+        key = (c, i, last, plan.c0_step, plan.c1_step)
+        if key not in self._grids:
+            self._grids[key] = _fine(self, c, i, self._grid(c, i, last, plan), self._stated(c, i, last))
+        return self._grids[key]
+
+    def _stated(self, c, i, last):
+        """The steps the `precision` statements over a piece allow: 10^-decimals, or None where none is stated."""
+        out = [None, None]
         for s in self.st:
             if s["kind"] != "precision" or c not in s["curves"]:
                 continue
@@ -116,8 +122,12 @@ class _Chart:
                 if isinstance(d, list):
                     d = max(d)
                 if d is not None:
-                    out[k] = max(out[k], F(1, 10 ** int(d)))
-        return tuple(out)
+                    out[k] = F(1, 10 ** int(d)) if out[k] is None else max(out[k], F(1, 10 ** int(d)))
+        return out
+
+    def _grid(self, c, i, last, plan):
+        stated = self._stated(c, i, last)
+        return tuple(p if d is None else max(p, d) for p, d in zip((plan.c0_step, plan.c1_step), stated))
 
     def c1_decimals(self, c, i, last):
         """The decimals a `precision` statement allows the slope of piece i (none stated: any)."""
@@ -144,143 +154,10 @@ class _Chart:
         allowed = set.intersection(*sets)
         return [o for o in rule if o in allowed] or sorted(allowed, key=abs)[:4]
 
-    def c2_choices(self, c, rule):
-        """The squared terms a piece that must bend may take: every one the census lists over its curve allow."""
-        sets = [set(F(x) for x in s["c2_set"]) for s in self.st if s["kind"] == "census" and "c2_set" in s
-                and c in s["curves"]]
-        return sorted(set.intersection(*sets)) if sets else list(rule)
-
     def _pin(self, c, x, below, v, tol):
         self.pins.setdefault(c, []).append((F(x), below, F(v), F(tol)))
         if not below:
             self.values.setdefault(c, {})[F(x)] = F(v)
-
-
-def _bend_places(chart):
-    """The pieces a `degree_places` statement of degree 2 lists ([curve,
-    start]) must bend, and every other piece of its curves must not:
-    ({(curve, piece)}, {curves placed})."""
-    must, placed = set(), set()
-    for s in chart.st:
-        if s["kind"] != "degree_places" or s["degree"] != 2 or "pieces" not in s:
-            continue
-        placed |= set(s["curves"])
-        for c, x in s["pieces"]:
-            if c not in chart.shapes:
-                continue  # a shared chart's curve: that chart's design places its bends
-            must.add((c, 0 if x is None else chart.shapes[c].index(F(x)) + 1))
-    return must, placed
-
-
-class _Lin:
-    """A linear expression in curve values {(curve, T, below): weight}, for
-    running a chart's model on unknown rows."""
-
-    def __init__(self, terms=None, const=F(0)):
-        self.terms, self.const = dict(terms or {}), F(const)
-
-    @staticmethod
-    def of(x):
-        return x if isinstance(x, _Lin) else _Lin(const=F(x))
-
-    def __add__(self, o):
-        o = _Lin.of(o)
-        t = dict(self.terms)
-        for k, w in o.terms.items():
-            t[k] = t.get(k, 0) + w
-        return _Lin(t, self.const + o.const)
-
-    __radd__ = __add__
-
-    def __neg__(self):
-        return _Lin({k: -w for k, w in self.terms.items()}, -self.const)
-
-    def __sub__(self, o):
-        return self + (-_Lin.of(o))
-
-    def __rsub__(self, o):
-        return _Lin.of(o) - self
-
-    def __mul__(self, o):
-        if isinstance(o, _Lin):
-            if o.terms and self.terms:
-                raise TypeError("not linear")
-            k, e = (o.const, self) if not o.terms else (self.const, o)
-            return e * k
-        return _Lin({k: w * F(o) for k, w in self.terms.items()}, self.const * F(o))
-
-    __rmul__ = __mul__
-
-    def __truediv__(self, o):
-        if isinstance(o, _Lin):
-            if o.terms:
-                raise TypeError("not linear")
-            o = o.const
-        return self * (1 / F(o))
-
-
-def _linear_entries(cat, st):
-    """The whole-procedure values (`entry`) whose procedure is linear in the
-    curve values (a weight interpolation between rows, say): run through the
-    chart module's model on symbolic rows, each one ({(curve, T, below):
-    weight}, constant, value, tol); others are left to the verifier."""
-    import importlib
-    out = []
-    for s in st:
-        if s["kind"] != "entry":
-            continue
-        try:
-            mod = importlib.import_module("charts." + s.get("chart", cat["chart"]))
-            ev = lambda c, x: _Lin({(c, F(x), False): F(1)})
-            got = mod.models(ev)[s["procedure"]]({n: F(v) for n, v in s["inputs"].items()})[s["output"]]
-        except (TypeError, KeyError, AttributeError, ImportError):
-            continue
-        got = _Lin.of(got)
-        if got.terms:
-            out.append((got.terms, got.const, F(s["value"]), F(s["tol"])))
-    return out
-
-
-def _upper_statements(cat):
-    """The statements other charts make about this chart's curves alone (an
-    upper chart about the band it reads from this one): the design holds
-    them too. Each is tagged with the chart that states it."""
-    import glob
-    own = set(c for g in cat["groups"] for c in g["curves"])
-    out = []
-    for path in sorted(glob.glob(os.path.join(os.path.dirname(catalogue.__file__), "..", "catalogue", "*.json"))):
-        name = os.path.basename(path)[:-5]
-        if name == cat["chart"]:
-            continue
-        other = json.load(open(path))
-        if cat["chart"] not in other.get("shared", []):
-            continue
-        for s in other["statements"]:
-            if s.get("conflict") or s.get("pending"):
-                continue
-            named = _named(s)
-            if s["kind"] == "entry" or (named and named <= own):
-                out.append(dict(s, chart=name) if s["kind"] == "entry" else s)
-    return out
-
-
-def _named(s):
-    """The curves a statement names."""
-    out = set()
-    for k in ("curve", "upper", "lower", "a", "b", "above", "below", "over", "under"):
-        if isinstance(s.get(k), str):
-            out.add(s[k])
-    for c in s.get("curves", []):
-        out.update(c if isinstance(c, list) else [c])
-    for g in s.get("groups", []):
-        out.update(g)
-    for t in s.get("terms", []):
-        out.add(t["curve"])
-    for p in s.get("pieces", []):
-        out.add(p[0])
-    for p in s.get("pairs", []):
-        out.update(p)
-    return out
 
 
 def _interp(pts, x):
@@ -374,7 +251,7 @@ def _free_inner(chart, band):
     for s in chart.desc.slots:
         c = chart.desc.curve(band, s)
         for i in range(1, len(chart.shapes[c])):
-            if i not in chart.fixed.get(c, {}):
+            if i not in chart.fixed.get(c, {}) and (c, i) not in chart.flat:
                 out.append((c, i))
     return out
 
@@ -398,20 +275,19 @@ class _Rows:
 class _Band:
     """The integer program of one band."""
 
-    def __init__(self, chart, plan, band, quads, done, base, forced=None, ties=(), apart=()):
+    def __init__(self, chart, plan, band, quads, done, base, forced=None, merges=()):
         """quads: (how many pieces bend, the squared terms that must occur
         here); forced: {(curve, piece): squared term}, the bends chosen;
-        ties: (curve, piece) joined to the piece after it as one polynomial;
-        apart: (curve, piece) whose slope differs from the piece after it."""
+        merges: [(curve, i)], pieces i and i + 1 made one polynomial."""
         self.chart, self.plan, self.band, self.done = chart, plan, band, done
-        self.ties, self.apart = list(ties), list(apart)
+        self.merges = list(merges)
         desc = chart.desc
         self.curves = [desc.curve(band, s) for s in desc.slots]
         self.m = Model()
         self.var, self.given, self.bend = {}, {}, {}
         count, examples = quads
         rule = [sg * v for v in plan.c2_rule for sg in (1, -1)]
-        inner = set(_free_inner(chart, band)) if count else set()
+        inner = set(_free_inner(chart, band)) - {(c, i + k) for c, i in self.merges for k in (0, 1)} if count else set()
         for c in self.curves:
             bp = chart.shapes[c]
             for i in range(len(bp) + 1):
@@ -431,12 +307,6 @@ class _Band:
                         z = self.m.binary("%s.%d.c2=%s" % (c, i, forced[(c, i)]))
                         self.m.fix(z, 1)
                         self.bend[(c, i)] = [(z, forced[(c, i)])]
-                elif (c, i) in chart.must:  # a listed bend: exactly one of the squared terms its curve allows
-                    options = chart.c2_choices(c, rule)
-                    self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
-                    self.m.add({z: 1 for z, _ in self.bend[(c, i)]}, 1, 1)
-                elif c in chart.placed:
-                    pass  # the places of its bends are listed, and this piece is not one
                 elif (c, i) in inner:
                     options = chart.c2_options(c, rule) + [e for e in examples if e in chart.c2_options(c, [e])]
                     self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
@@ -454,7 +324,10 @@ class _Band:
         x = F(x)
         if c not in self.curves:
             return {None: self.fixed_value(c, x, below)}
-        i = _index(self.chart.shapes[c], x, below)
+        return self.piece_at(c, _index(self.chart.shapes[c], x, below), x)
+
+    def piece_at(self, c, i, x):
+        """Piece i of a designed curve at x, as a linear expression."""
         v = self.var[(c, i)]
         if v is None:
             c0, c1, c2 = self.given[(c, i)]
@@ -466,14 +339,6 @@ class _Band:
         for z, o in self.bend.get((c, i), []):
             out[z] = o * x * x
         return out
-
-    def _coefs(self, c, i):
-        """A piece's intercept and slope as linear expressions (its squared term is fixed before)."""
-        v = self.var[(c, i)]
-        if v is None:
-            return [{None: self.given[(c, i)][0]}, {None: self.given[(c, i)][1]}]
-        g0, g1 = self.grid(c, i)
-        return [{v[0]: g0}, {None: self.chart.slopes[(c, i)]} if v[1] is None else {v[1]: g1}]
 
     def fixed_value(self, c, x, below):
         bp, pcs = self.done[c] if c in self.done else self.chart.other[c]
@@ -583,23 +448,8 @@ class _Band:
                 e = self.add_expr(*[(w, self.expr(c, x, below)) for c, w in terms])
                 m.add(e, float(F(s["min"]) + slack) if "min" in s else -float("inf"),
                       float(F(s["max"]) - slack) if "max" in s else float("inf"))
-        for terms, const, v, tol in chart.entries:  # whole-procedure values linear in the rows
-            curves = {c for c, _, _ in terms}
-            if not own & curves or not self.known(*curves):
-                continue
-            e = self.add_expr((1, {None: const}), *[(w, self.expr(c, x, below)) for (c, x, below), w in terms.items()])
-            m.add(e, float(v - tol * F(9, 10)), float(v + tol * F(9, 10)))
-        for c, i in self.ties:  # one polynomial on both sides of the breakpoint
-            a, b = self._coefs(c, i), self._coefs(c, i + 1)
-            for k in (0, 1):
-                m.add(self.add_expr((1, a[k]), (-1, b[k])), 0, 0)
-        for c, i in self.apart:  # slopes at least one grid step apart, either way
-            a, b = self._coefs(c, i)[1], self._coefs(c, i + 1)[1]
-            g = min(self.grid(c, i)[1], self.grid(c, i + 1)[1])
-            y = self.m.binary("%s.%d.apart" % (c, i))
-            d = self.add_expr((1, b), (-1, a))
-            m.add(self.add_expr((1, d), (1000, {y: 1})), float(g))  # d >= g unless y
-            m.add(self.add_expr((1, d), (1000, {y: 1})), -float("inf"), float(1000 - g))  # d <= -g if y
+        self.add_combos(m, skip)
+        self.add_merges(m)
         cost = {}
         for c in self.curves:
             for x, below in self.samples(c, -50, 50):
@@ -610,6 +460,24 @@ class _Band:
                 m.add(self.add_expr((1, e), (-1, {d: 1})), -float("inf"), target)  # e - d <= target
                 cost[d] = 1
         m.model.minimize(cost)
+
+    def add_combos(self, m, skip=()):
+        """Weighted sums of rows at given temperatures (an entry between two
+        rows): within their tolerance, as pins are."""
+        for s in ([] if "pins" in skip else _statements(self.chart, "combo")):
+            terms = [(t["curve"], F(t["weight"]), F(t["x"])) for t in s["terms"]]
+            if not set(self.curves) & {c for c, _, _ in terms} or not self.known(*[c for c, _, _ in terms]):
+                continue
+            e = self.add_expr(*[(w, self.expr(c, x)) for c, w, x in terms])
+            v, tol = F(s["value"]), F(s["tol"]) * F(9, 10)
+            m.add(e, float(v - tol), float(v + tol))
+
+    def add_merges(self, m):
+        """Merged neighbours: one polynomial, equal at two temperatures."""
+        for c, i in self.merges:
+            b = self.chart.shapes[c][i]
+            for x in (b, b + 1):
+                m.add(self.add_expr((1, self.piece_at(c, i, x)), (-1, self.piece_at(c, i + 1, x))), 0, 0)
 
     def relaxed_bends(self):
         """The bends the program's linear relaxation prefers: per piece its
@@ -628,10 +496,6 @@ class _Band:
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
-        return self.table(x)
-
-    def table(self, x):
-        """The band's pieces at a solution (of the relaxation too: then only a guide)."""
         out = {}
         for c in self.curves:
             bp = self.chart.shapes[c]
@@ -641,10 +505,10 @@ class _Band:
                 if v is None:
                     pcs.append(list(self.given[(c, i)]))
                 else:
-                    c2 = sum((o * F(x[z]) for z, o in self.bend.get((c, i), []) if x[z]), F(0))
+                    c2 = sum((o for z, o in self.bend.get((c, i), []) if x[z] == 1), F(0))
                     g0, g1 = self.grid(c, i)
-                    c1 = self.chart.slopes[(c, i)] if v[1] is None else F(x[v[1]]) * g1
-                    pcs.append([F(x[v[0]]) * g0, c1, c2])
+                    c1 = self.chart.slopes[(c, i)] if v[1] is None else x[v[1]] * g1
+                    pcs.append([x[v[0]] * g0, c1, c2])
             out[c] = (bp, pcs)
         return out
 
@@ -658,8 +522,10 @@ def _decimals(x):
 
 def _pick_examples(chart, plan, designed):
     """Slopes the chart lists as occurring: each is given to the free line,
-    among those whose stated decimals allow it, whose designed slope is
-    nearest; only the slope is fixed, the band's program sets the intercept."""
+    among those whose stated decimals allow it (the fewest decimals that do
+    first) and whose stated values its intercept grid can still meet, whose
+    designed slope is nearest; only the slope is fixed, the band's program
+    sets the intercept."""
     out = {}
     for s in _statements(chart, "coef_examples"):
         if s["coef"] != "c1":
@@ -669,20 +535,62 @@ def _pick_examples(chart, plan, designed):
                        (designed[c][1] if c in designed else chart.other.get(c, ([], []))[1]))
             if held:
                 continue
-            best = min(((abs(designed[c][1][i][1] - v), c, i) for c in designed for i in
-                        range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
+            best = min(((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
+                        for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
                         and (c, i) not in chart.slopes and (c, i) not in out
                         and designed[c][1][i][2] == 0
-                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)), default=None)
+                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
+                        and _pins_allow(chart, plan, c, i, v)), default=None)
             if best:
-                out[(best[1], best[2])] = v
+                out[(best[2], best[3])] = v
     return out
+
+
+def _spacing(g0, g1, x):
+    """The spacing of the values c0 + c1·x can take with c0 and c1 on grids g0 and g1."""
+    a, b = F(g0), abs(F(g1) * F(x))
+    if b == 0:
+        return a
+    den = a.denominator * b.denominator // gcd(a.denominator, b.denominator)
+    return F(gcd(int(a * den), int(b * den)), den)
+
+
+def _fine(chart, c, i, steps, stated):
+    """A piece's grids, refined to its stated decimals where a value stated
+    on it lies between the values the coarser grids reach (a slope written
+    to five decimals meeting a value to five decimals)."""
+    bp = chart.shapes[c]
+    g0, g1 = steps
+
+    def reached(v, tol, x):
+        step = _spacing(g0, g1, x)
+        return abs(v / step - round(v / step)) * step <= tol * F(9, 10)
+    for x, below, v, tol in chart.pins.get(c, []):
+        if _index(bp, x, below) != i or reached(v, tol, x):
+            continue
+        if stated[1] is not None and stated[1] < g1:
+            g1 = stated[1]
+        if not reached(v, tol, x) and stated[0] is not None and stated[0] < g0:
+            g0 = stated[0]
+    return (g0, g1)
+
+
+def _pins_allow(chart, plan, c, i, slope):
+    """Whether every value stated on piece i of a curve is still within its
+    tolerance with this slope and an intercept on the piece's grid."""
+    bp = chart.shapes[c]
+    g0 = chart.grid(c, i, len(bp), plan)[0]
+    for x, below, v, tol in chart.pins.get(c, []):
+        if _index(bp, x, below) == i:
+            c0 = (v - slope * x) / g0
+            if abs(round(c0) - c0) * g0 > tol * F(9, 10):
+                return False
+    return True
 
 
 def design(cat, plan=None):
     """The pieces of every curve, band by band from the lowest."""
     plan = plan or Plan()
-    cat = dict(cat, statements=list(cat["statements"]) + _upper_statements(cat))
     desc = descriptor.load(cat["chart"])
     chart = _Chart(cat, desc)
     base = base_surface(chart)
@@ -720,106 +628,28 @@ def _bands(chart, plan, bands, quads, done, base):
         print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
-        must = [k for k in chart.must if k[0] in {chart.desc.curve(band, s) for s in chart.desc.slots}
-                and k[1] not in chart.fixed.get(k[0], {})]
-        guide = None
-        if count or must:
-            b = _Band(chart, plan, band, quads[band], done, base)
+        merges = _merges(chart, band, base)
+        if count:
+            b = _Band(chart, plan, band, quads[band], done, base, merges=merges)
             b.build()
-            ranked, x = b.relaxed_bends()
-            guide = b.table(x)
+            ranked, _ = b.relaxed_bends()
             forced = {}
-            for piece in must:  # a listed bend: the allowed squared term nearest the relaxation's
-                zs = b.bend[piece]
-                c2 = sum((x[z] * o for z, o in zs), F(0))
-                forced[piece] = min((o for _, o in zs), key=lambda o: abs(o - c2))
             for e in examples:
                 best = max((r for r in ranked if r[1] not in forced), key=lambda r: (r[2] == e, r[0]))
                 forced[best[1]] = e
             for sure, piece, c2 in ranked:
-                if count is None or len(forced) >= count + len(must):
+                if len(forced) >= count:
                     break
                 if piece not in forced:
                     forced[piece] = c2
-        got = _distinct_counts(chart, plan, band, quads[band], done, base, forced, guide)
+        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges)
+        b.build()
+        got = b.solve()
         done.update(got)
         if keep:
             kept[key] = {"statements": _digest(chart, band), "curves": {
                 c: ([str(x) for x in bp], [[str(v) for v in p] for p in pcs]) for c, (bp, pcs) in got.items()}}
             json.dump(kept, open(keep, "w"))
-
-
-def _merge_plan(chart, band, got, done):
-    """The joins of this band's rows that carry one polynomial on both
-    sides, so that every `count_ranges` of pieces counted with equal
-    neighbours once holds: each row at least so many joins as its most
-    allows, and where no row designed reaches the fewest, the row that loses
-    least by it that many (the joins between two lines of nearest slopes)."""
-    rows = [chart.desc.curve(band, s) for s in chart.desc.slots]
-
-    def joins(c):  # (cost, piece) of the joins between two free lines
-        bp, pcs = got[c]
-        out = []
-        for i in range(len(bp)):
-            a, b = (c, i), (c, i + 1)
-            if any(k in chart.fixed.get(c, {}) or k in chart.slopes for k in (i, i + 1)):
-                continue
-            if pcs[i][2] or pcs[i + 1][2]:
-                continue
-            out.append((abs(pcs[i][1] - pcs[i + 1][1]), i))
-        return sorted(out)
-
-    def count(c, tab):
-        pcs = tab[c][1] if c in tab else chart.other[c][1]
-        return 1 + sum(1 for p, q in zip(pcs, pcs[1:]) if p != q)
-
-    need = {}
-    for s in _statements(chart, "count_ranges"):
-        if not s.get("merge_equal") or "pieces" not in s["ranges"]:
-            continue
-        mine = [g[0] for g in s["groups"] if len(g) == 1 and g[0] in rows]
-        if not mine:
-            continue
-        mn, mx = (None if v is None else int(v) for v in s["ranges"]["pieces"])
-        for c in mine:
-            if mx is not None:
-                need[c] = max(need.get(c, 0), len(got[c][1]) - mx)
-        others = [g[0] for g in s["groups"] if len(g) == 1 and g[0] not in rows and (g[0] in done or
-                                                                                     g[0] in chart.other)]
-        if mn is None or any(count(c, done) == mn for c in others):
-            continue
-        best = None
-        for c in mine:
-            k = len(got[c][1]) - mn
-            js = joins(c)
-            if len(js) >= k and (best is None or sum(j[0] for j in js[:k]) < best[0]):
-                best = (sum(j[0] for j in js[:k]), c, k)
-        if best:
-            need[best[1]] = max(need.get(best[1], 0), best[2])
-    return {c: sorted(i for _, i in joins(c)[:k]) for c, k in need.items() if k > 0}
-
-
-def _distinct_counts(chart, plan, band, quads, done, base, forced, guide):
-    """The band's integer program; where the chart counts pieces with equal
-    neighbours once (`count_ranges`), with the joins `_merge_plan` asks for
-    tied (chosen on `guide`, the relaxation's pieces, or on a first
-    solution) and the slopes on both sides of every other join between two
-    free pieces held apart, so that no further pieces come out as one."""
-    counted = any(s.get("merge_equal") for s in _statements(chart, "count_ranges"))
-    if guide is None or not counted:
-        b = _Band(chart, plan, band, quads, done, base, forced=forced)
-        b.build()
-        guide = b.solve()
-        if not counted:
-            return guide
-    ties = [(c, i) for c, js in _merge_plan(chart, band, guide, done).items() for i in js]
-    apart = [(c, i) for c, (bp, pcs) in guide.items() for i in range(len(pcs) - 1) if (c, i) not in ties
-             and i not in chart.fixed.get(c, {}) and i + 1 not in chart.fixed.get(c, {})
-             and (forced or {}).get((c, i)) == (forced or {}).get((c, i + 1))]  # else their squared terms differ
-    print("  band %s: %d joins tied, %d held apart" % (band, len(ties), len(apart)), flush=True)
-    b = _Band(chart, plan, band, quads, done, base, forced=forced, ties=ties, apart=apart)
-    b.build()
-    return b.solve()
 
 
 def _digest(chart, band):
@@ -828,3 +658,126 @@ def _digest(chart, band):
     fixed.update({"%s/%s/c1" % k: str(v) for k, v in chart.slopes.items()})
     h = hashlib.sha256(json.dumps([chart.cat["statements"], fixed], sort_keys=True).encode())
     return h.hexdigest() + "/%s" % band
+
+
+# --- statements of the charts sharing a band, places of degrees, merged pieces --------------
+
+_PER_CURVE = {"continuity", "constant_pieces", "degree_places", "precision", "monotone"}
+_PER_CURVE_CENSUS = {"max_degree", "constant", "c2_set", "c3_set", "c1_range", "const_values", "min_bp", "max_bp"}
+
+
+def _named(s, bands):
+    """The curves a statement speaks of (an entry: every curve of its band)."""
+    out = set()
+    for k in ("curve", "upper", "lower", "a", "b"):
+        if k in s:
+            out.add(s[k])
+    out.update(s.get("curves", []))
+    out.update(t["curve"] for t in s.get("terms", []))
+    out.update(c for g in s.get("groups", []) for c in g)
+    for k in ("pieces", "at"):
+        if isinstance(s.get(k), list):
+            out.update(p[0] for p in s[k])
+    if s["kind"] == "entry" and "Band" in s.get("inputs", {}):
+        out.update(bands.get(int(F(s["inputs"]["Band"])), {None}))
+    return out
+
+
+def sharing_statements(cat):
+    """The statements of the charts that share this chart's bands (their
+    catalogues name it under `shared`: an upper chart's statements about the
+    band both hold) that speak of this chart's curves alone. A statement that
+    holds curve by curve over a list keeps this chart's curves of the list."""
+    desc = descriptor.load(cat["chart"])
+    bands = {b: {desc.curve(b, s) for s in desc.slots} for b in desc.bands}
+    own = set().union(*bands.values())
+    folder = os.path.dirname(catalogue.path(cat["chart"]))
+    out = []
+    for name in sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")):
+        other = catalogue.load(name)
+        if cat["chart"] not in other.get("shared", []):
+            continue
+        for s in other["statements"]:
+            if s.get("conflict"):
+                continue
+            named = _named(s, bands)
+            if named and named <= own:
+                out.append(s)
+                continue
+            per_curve = s["kind"] in _PER_CURVE or (s["kind"] == "census" and set(s) - {"id", "kind", "source", "curves",
+                                                                                         "interpretation", "origin"}
+                                                    <= _PER_CURVE_CENSUS)
+            if per_curve and own & set(s.get("curves", [])):
+                t = dict(s, curves=[c for c in s["curves"] if c in own])
+                for k in ("pieces", "at", "constant"):
+                    if isinstance(s.get(k), list):
+                        t[k] = [p for p in s[k] if (p[0] if isinstance(p, list) else p["curve"]
+                                                    if isinstance(p, dict) else p) in own]
+                out.append(t)
+    return out
+
+
+def _places(chart):
+    """From `degree_places` statements of degree 2 over listed pieces: the
+    pieces that must stay straight (every other piece of their curves) and
+    the listed ones not given (which the design does not place yet)."""
+    flat, bent = set(), set()
+    for s in chart.st:
+        if s["kind"] != "degree_places" or s["degree"] != 2 or "pieces" not in s:
+            continue
+        listed = {(c, None if x is None else F(x)) for c, x in s["pieces"]}
+        for c in s["curves"]:
+            bp = chart.shapes.get(c)
+            if bp is None:
+                continue
+            for i in range(len(bp) + 1):
+                if (c, bp[i - 1] if i else None) not in listed:
+                    flat.add((c, i))
+                elif i not in chart.fixed.get(c, {}):
+                    bent.add((c, i))
+    return flat, bent
+
+
+def _merges(chart, band, base):
+    """Neighbouring pieces made one polynomial so that a `count_ranges`
+    statement over the distinct pieces of single curves (`merge_equal`)
+    holds: the fewest on the curve least bound by other statements, no more
+    than the most on every curve. A merge joins two designed straight pieces
+    at a breakpoint no value is stated on, where the base bends least."""
+    curves = [chart.desc.curve(band, s) for s in chart.desc.slots]
+    talk = {c: sum(1 for s in chart.st if c in _named(s, {})) for c in curves}
+    out = []
+    for s in _statements(chart, "count_ranges"):
+        groups = s["groups"]
+        if not s.get("merge_equal") or "pieces" not in s["ranges"] or any(len(g) != 1 for g in groups) or \
+                not all(g[0] in curves for g in groups):
+            continue
+        mn, mx = s["ranges"]["pieces"]
+        free = {g[0]: _mergeable(chart, g[0], base) for g in groups}
+        need = {c: max(0, len(chart.shapes[c]) + 1 - int(mx)) if mx is not None else 0 for c in free}
+        if mn is not None:
+            mid = (len(curves) - 1) / 2
+            least = min(free, key=lambda c: (-(len(free[c]) >= len(chart.shapes[c]) + 1 - int(mn)), talk[c],
+                                             abs(curves.index(c) - mid)))
+            need[least] = len(chart.shapes[least]) + 1 - int(mn)
+        for c, n in need.items():
+            if n > len(free[c]):
+                raise ValueError("%s: %d merges wanted, %d places free" % (c, n, len(free[c])))
+            out += [(c, i) for _, i in sorted(free[c])[:n]]
+    return out
+
+
+def _mergeable(chart, c, base):
+    """(how much the base bends there, i) for each breakpoint i of a curve
+    whose two pieces a merge may join."""
+    bp = chart.shapes[c]
+    pinned = {x for x, _, _, _ in chart.pins.get(c, [])} | {F(t["x"]) for s in _statements(chart, "combo")
+                                                           for t in s["terms"] if t["curve"] == c}
+    fixed = set(chart.fixed.get(c, {})) | {i for d, i in set(chart.slopes) | chart.bent if d == c}
+    out = []
+    for i, b in enumerate(bp):
+        if i in fixed or i + 1 in fixed or b in pinned:
+            continue
+        f = base[c]
+        out.append((abs(f(b + 5) - 2 * f(b) + f(b - 5)), i))
+    return out
