@@ -2016,10 +2016,12 @@ std::string CountRanges(const json &s, const ChartProof &proof) {
       lo = std::min(lo, n);
       hi = std::max(hi, n);
     }
+    // A count is written as a number or, as the catalogue's numbers are, a string.
+    const auto count = [](const json &v) { return static_cast<int>(Num(v)); };
     const bool both = !range[0].is_null() && !range[1].is_null();
-    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
-                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
-                               (range[1].is_null() || hi <= range[1].get<int>());
+    const bool ok = both ? lo == count(range[0]) && hi == count(range[1])
+                         : (range[0].is_null() || lo >= count(range[0])) &&
+                               (range[1].is_null() || hi <= count(range[1]));
     if (!ok)
       return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
   }
