@@ -89,6 +89,7 @@ class _Chart:
                         self._pin(s["curve"], s["x"], side == "below", s[side], s["tol"])
         self.flat, self.bent = _places(self)
         self._grids = {}
+        self.merged = set()  # pieces made one with a neighbour (see `_merges`)
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
             tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
@@ -281,13 +282,12 @@ class _Rows:
 class _Band:
     """The integer program of one band."""
 
-    def __init__(self, chart, plan, band, quads, done, base, forced=None, merges=(), apart=()):
+    def __init__(self, chart, plan, band, quads, done, base, forced=None, merges=()):
         """quads: (how many pieces bend, the squared terms that must occur
         here); forced: {(curve, piece): squared term}, the bends chosen;
-        merges: [(curve, i)], pieces i and i + 1 made one polynomial;
-        apart: [(curve, i)], pieces i and i + 1 kept two polynomials."""
+        merges: [(curve, i)], pieces i and i + 1 made one polynomial."""
         self.chart, self.plan, self.band, self.done = chart, plan, band, done
-        self.merges, self.apart = list(merges), list(apart)
+        self.merges = list(merges)
         self.extra = {}  # statement id: further temperatures it is held at
         desc = chart.desc
         self.curves = [desc.curve(band, s) for s in desc.slots]
@@ -462,7 +462,7 @@ class _Band:
                       float(F(s["max"]) - slack) if "max" in s else float("inf"))
         self.add_combos(m, skip)
         self.add_merges(m)
-        self.add_apart(m)
+        self.add_distinct(m)
         cost = {}
         for c in self.curves:
             for x, below in self.samples(c, -50, 50):
@@ -492,23 +492,26 @@ class _Band:
             for x in (b, b + 1):
                 m.add(self.add_expr((1, self.piece_at(c, i, x)), (-1, self.piece_at(c, i + 1, x))), 0, 0)
 
-    def add_apart(self, m):
-        """Neighbours kept apart: their slopes at least a grid step apart,
+    def add_distinct(self, m):
+        """Neighbours of a curve whose distinct pieces are counted, not
+        merged and both straight: slopes at least one grid step apart,
         either way (a binary chooses which)."""
-        for c, i in self.apart:
-            a, b = self.slope_term(c, i), self.slope_term(c, i + 1)
-            g = min(self.grid(c, i)[1], self.grid(c, i + 1)[1])
-            y = self.m.binary("%s.%d.apart" % (c, i))
-            d = self.add_expr((1, b), (-1, a), (1000, {y: 1}))
-            m.add(d, float(g))  # b - a >= g, or with y: b - a <= -g
-            m.add(d, -float("inf"), float(1000 - g))
-
-    def slope_term(self, c, i):
-        """A piece's c1 as a linear expression."""
-        v = self.var[(c, i)]
-        if v is None:
-            return {None: self.given[(c, i)][1]}
-        return {None: self.chart.slopes[(c, i)]} if v[1] is None else {v[1]: self.grid(c, i)[1]}
+        counted = {g[0] for s in _statements(self.chart, "count_ranges") if s.get("merge_equal")
+                   for g in s["groups"] if len(g) == 1}
+        merged = set(self.merges)
+        for c in set(self.curves) & counted:
+            for i, b in enumerate(self.chart.shapes[c]):
+                if (c, i) in merged or any(self.bend.get((c, k)) or (self.var[(c, k)] is None and
+                                                                     self.given[(c, k)][2] != 0) for k in (i, i + 1)):
+                    continue
+                d = self.add_expr((1, self.slope(c, i + 1, b)), (-1, self.slope(c, i, b)))
+                if all(k is None for k in d):
+                    continue
+                g = float(min(self.grid(c, i)[1], self.grid(c, i + 1)[1]))
+                z = self.m.binary("%s.%d.rises" % (c, i))
+                big = 100.0
+                m.add(self.add_expr((1, d), (-big, {z: 1})), -float("inf"), -g)  # z = 0: falls by g at least
+                m.add(self.add_expr((1, d), (-big, {z: 1})), g - big, float("inf"))  # z = 1: rises by g at least
 
     def relaxed_bends(self):
         """The bends the program's linear relaxation prefers: per piece its
@@ -525,6 +528,9 @@ class _Band:
 
     def solve(self):
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
+        if x is None and self.m.status == 1:  # no table found in time: the first one found, given longer
+            print("  band %s: again, for any table" % self.band, flush=True)
+            x = self.m.solve(time_limit=1200, gap=0.5, presolve=False)
         if x is None:  # without its presolve HiGHS may find no table in time where with it it does
             x = self.m.solve(time_limit=300, gap=0.01, presolve=True)
         if x is None:
@@ -553,12 +559,13 @@ def _decimals(x):
     return n
 
 
-def _pick_examples(chart, plan, designed):
+def _pick_examples(chart, plan, designed, fits=lambda c, i, v: True):
     """Slopes the chart lists as occurring: each is given to the free line,
     among those whose stated decimals allow it (the fewest decimals that do
     first) and whose stated values its intercept grid can still meet, whose
-    designed slope is nearest; only the slope is fixed, the band's program
-    sets the intercept."""
+    designed slope is nearest, and with which its band's program still has
+    a solution (`fits`); only the slope is fixed, the band's program sets
+    the intercept."""
     out = {}
     for s in _statements(chart, "coef_examples"):
         if s["coef"] != "c1":
@@ -568,12 +575,13 @@ def _pick_examples(chart, plan, designed):
                        (designed[c][1] if c in designed else chart.other.get(c, ([], []))[1]))
             if held:
                 continue
-            best = min(((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
-                        for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
-                        and (c, i) not in chart.slopes and (c, i) not in out
-                        and designed[c][1][i][2] == 0
-                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
-                        and _pins_allow(chart, plan, c, i, v)), default=None)
+            ranked = sorted((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
+                            for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
+                            and (c, i) not in chart.slopes and (c, i) not in out and (c, i) not in chart.merged
+                            and designed[c][1][i][2] == 0
+                            and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
+                            and _pins_allow(chart, plan, c, i, v))
+            best = next((r for r in ranked if fits(r[2], r[3], v)), None)
             if best:
                 out[(best[2], best[3])] = v
     return out
@@ -609,16 +617,19 @@ def _fine(chart, c, i, steps, stated):
 
 
 def _pins_allow(chart, plan, c, i, slope):
-    """Whether every value stated on piece i of a curve is still within its
-    tolerance with this slope and an intercept on the piece's grid."""
+    """Whether the values stated on piece i of a curve can all still be met
+    with this slope and one intercept on the piece's grid."""
     bp = chart.shapes[c]
     g0 = chart.grid(c, i, len(bp), plan)[0]
+    lo, hi = None, None
     for x, below, v, tol in chart.pins.get(c, []):
         if _index(bp, x, below) == i:
-            c0 = (v - slope * x) / g0
-            if abs(round(c0) - c0) * g0 > tol * F(9, 10):
-                return False
-    return True
+            a, b = v - slope * x - tol * F(9, 10), v - slope * x + tol * F(9, 10)
+            lo, hi = (a, b) if lo is None else (max(lo, a), min(hi, b))
+    if lo is None:
+        return True
+    k = -((-lo) // g0)  # the least grid intercept not below lo
+    return k * g0 <= hi
 
 
 def design(cat, plan=None):
@@ -631,7 +642,7 @@ def design(cat, plan=None):
     quads = {band: (targets[band], examples if k == 0 else []) for k, band in enumerate(desc.bands)}
     done = {}
     _bands(chart, plan, desc.bands, quads, done, base)
-    examples = _pick_examples(chart, plan, done)
+    examples = _pick_examples(chart, plan, done, lambda c, i, v: _fits(chart, plan, quads, done, base, c, i, v))
     if examples:  # the listed slopes, each on the piece nearest it; that band and the ones above again
         chart.slopes.update(examples)  # the slope only: the band's program sets the intercept
         first = min(b for b in desc.bands for s in desc.slots if (desc.curve(b, s), ) in
@@ -644,6 +655,23 @@ def design(cat, plan=None):
     return {c: [{"c%d" % j: _lit(p[j]) for j in range(3)} for p in pcs] for c, (bp, pcs) in done.items()}
 
 
+def _fits(chart, plan, quads, done, base, c, i, slope):
+    """Whether the linear relaxation of the band of a curve, with its
+    designed bends and this slope on piece i, still has a solution."""
+    band = next(b for b in chart.desc.bands if c in {chart.desc.curve(b, s) for s in chart.desc.slots})
+    own = {chart.desc.curve(band, s) for s in chart.desc.slots}
+    forced = {(d, k): p[2] for d in own for k, p in enumerate(done[d][1])
+              if p[2] != 0 and k not in chart.fixed.get(d, {})}
+    chart.slopes[(c, i)] = slope
+    try:
+        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=_merges(chart, band, base))
+        b.build()
+        b.m.integer = [0] * len(b.m.integer)
+        return b.m.solve(time_limit=300, gap=0.01, presolve=False) is not None
+    finally:
+        del chart.slopes[(c, i)]
+
+
 def _bands(chart, plan, bands, quads, done, base):
     """Each band in turn: the relaxation chooses the bends (the surest first,
     each listed squared term on the piece likeliest to take it), then the
@@ -653,8 +681,10 @@ def _bands(chart, plan, bands, quads, done, base):
     keep = os.environ.get("ZARN_LADDER_KEEP")
     kept = json.load(open(keep)) if keep and os.path.exists(keep) else {}
     for band in bands:
-        key = "%s/%s" % (chart.desc.chart, band)
-        if key in kept and kept[key]["statements"] == _digest(chart, band):
+        merges = _merges(chart, band, base)
+        chart.merged.update((c, i + k) for c, i in merges for k in (0, 1))
+        key = "%s/%s/%s" % (chart.desc.chart, band, _digest(chart, band))
+        if key in kept:
             got = {c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
                    for c, (bp, pcs) in kept[key]["curves"].items()}
             if not _combos_missed(chart, band, dict(done, **got)):
@@ -663,7 +693,6 @@ def _bands(chart, plan, bands, quads, done, base):
         print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
-        merges = _merges(chart, band, base)
         bent = sorted(k for k in chart.bent if k[0] in {chart.desc.curve(band, s) for s in chart.desc.slots})
         if count or bent:
             b = _Band(chart, plan, band, quads[band], done, base, merges=merges)
@@ -682,10 +711,9 @@ def _bands(chart, plan, bands, quads, done, base):
                     break
                 if piece not in forced:
                     forced[piece] = c2
-        apart = _apart(chart, band, merges, forced)
         extra = {}
         for _ in range(4):  # a weighted sum of rows a bend takes out of bounds between the samples: held there too
-            b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges, apart=apart)
+            b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges)
             b.extra = extra
             b.build()
             got = b.solve()
@@ -837,24 +865,6 @@ def _combos_missed(chart, band, curves):
                 worst = (miss, x)
         if worst:
             out[s["id"]] = worst[1]
-    return out
-
-
-def _apart(chart, band, merges, forced):
-    """Where a `count_ranges` counts equal neighbours once: every join of a
-    band's rows between two designed pieces of one squared term that is not
-    merged, so that no pieces come out as one by themselves."""
-    if not any(s.get("merge_equal") for s in _statements(chart, "count_ranges")):
-        return []
-    forced = forced or {}
-    out = []
-    for s in chart.desc.slots:
-        c = chart.desc.curve(band, s)
-        fixed = chart.fixed.get(c, {})
-        for i in range(len(chart.shapes[c])):
-            if (c, i) not in merges and i not in fixed and i + 1 not in fixed and \
-                    forced.get((c, i)) == forced.get((c, i + 1)):
-                out.append((c, i))
     return out
 
 

@@ -29,7 +29,14 @@ def build(doc):
     prose(b, t, shapes)
     cp.against(b, "tofl_f00_hi", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
                "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {}
 
 
 def prose(b, t, shapes):
@@ -97,3 +104,8 @@ def prose(b, t, shapes):
     for v, w in re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3)):
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
                   "interpolation" % (m.group(1), m.group(2), w, v))
+
+
+def generate(cat):
+    from charts.tofl_cntam2_f00_lo import design
+    return design()[cat["chart"]]
