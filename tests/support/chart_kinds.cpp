@@ -2019,10 +2019,14 @@ std::string CountRanges(const json &s, const ChartProof &proof) {
       lo = std::min(lo, n);
       hi = std::max(hi, n);
     }
+    // The counts are written as numbers or, as every number of a catalogue, as strings.
+    auto count = [](const json &v) {
+      return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>();
+    };
     const bool both = !range[0].is_null() && !range[1].is_null();
-    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
-                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
-                               (range[1].is_null() || hi <= range[1].get<int>());
+    const bool ok = both ? lo == count(range[0]) && hi == count(range[1])
+                         : (range[0].is_null() || lo >= count(range[0])) &&
+                               (range[1].is_null() || hi <= count(range[1]));
     if (!ok)
       return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
   }

@@ -1,8 +1,8 @@
-// The flaps-12 dry module as shipped, until the chart factory makes its V2,
-// V1, VR and distance tables: those charts hold the off-chart marks, and no
-// wind, slope or anti-ice correction brings the distance down to a length a
-// runway has, so a dry flaps-12 takeoff shows no figures. The limit weights
-// are real.
+// The flaps-12 dry module as shipped, until the chart factory makes its V1,
+// VR and distance tables: those charts hold the off-chart marks, and no wind,
+// slope or anti-ice correction brings the distance down to a length a runway
+// has, so a dry flaps-12 takeoff shows no figures. The limit weights and the
+// V2 chart (v2_chart_test.cpp) are real.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -16,8 +16,6 @@ TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF12();
     EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
-    CalcV2F12();
-    EXPECT_EQ(s.V2Kt, 9999);
     CalcVRF12();
     EXPECT_EQ(s.VRKt, 9999);
     CalcV1F12();

@@ -102,8 +102,7 @@ class DistanceDesign:
         self.shape_only = set()  # falls of the base alone (a stated highest value), no pins
         self.to_end = set()  # falls down to the end of their range, on the last piece too
         for s in self._st("fall"):
-            t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
-            t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
+            t0, t1 = _fall_span(s)
             if len(s["curves"]) == 1:
                 own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
                 if t1 >= F(s["window"][1]):
@@ -125,7 +124,7 @@ class DistanceDesign:
                 self.to_end.add(c)
         for s in groups:
             named = s["most"].get("curve")
-            mid = ((F(s["start"][0][0]) + F(s["start"][1][0])) / 2, (F(s["end"][0][0]) + F(s["end"][1][0])) / 2)
+            mid = _fall_span(s)
             t0, t1, size = own.get(named, mid + (F(s["most"]["fall"]),))
             for c in s["curves"]:
                 if c not in out:
@@ -152,7 +151,10 @@ class DistanceDesign:
         for s in self._st("placement"):  # a single degree by place: first, last, of a width
             for r in s["rules"]:
                 sel, ds = r.get("select", {}), r.get("degrees") or []
-                if len(ds) != 1 or set(sel) - {"position", "width"}:
+                if len(ds) == 1 and set(sel) - {"position", "width"}:
+                    self._place_selected(sel, ds[0], s["curves"], deg, fixed)
+                    continue
+                if len(ds) != 1:
                     continue
                 for c in s["curves"]:
                     n = len(deg[c])
@@ -194,6 +196,18 @@ class DistanceDesign:
             for c in s["curves"]:
                 fixed |= {(c, i) for i in range(len(deg[c]))}
         return deg
+
+    def _place_selected(self, sel, degree, curves, deg, fixed):
+        """A placement rule of one degree by breakpoints (the pieces beginning
+        or ending at them, or in bins of them): those pieces take it."""
+        from .kinds import _selected
+        for c in curves:
+            bp, n = self.bp[c], len(deg[c])
+            for i in range(n):
+                s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+                if (c, i) not in fixed and _selected(sel, i, n, s0, s1):
+                    deg[c][i] = degree
+                    fixed.add((c, i))
 
     def _end_rules(self):
         """Every `end_slope_rule` makes the end pieces it names lines (its
@@ -789,6 +803,17 @@ class DistanceDesign:
             out[cat["chart"]] = {c: res[c] for c in own}
         return out
 
+
+def _fall_span(s):
+    """Where a stated fall starts and ends: the middles of the stated
+    temperatures, or, where those coincide (a fall "just above" a
+    temperature), the middles of the ranges their tolerances allow."""
+    t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
+    t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
+    if t1 <= t0:
+        t0 = (F(s["start"][0][0]) - F(s["start"][0][1]) + F(s["start"][1][0]) + F(s["start"][1][1])) / 2
+        t1 = (F(s["end"][0][0]) - F(s["end"][0][1]) + F(s["end"][1][0]) + F(s["end"][1][1])) / 2
+    return t0, t1
 
 _DESIGNED = {}
 

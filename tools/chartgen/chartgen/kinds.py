@@ -794,7 +794,8 @@ def precision(tab, s):
         for i, p in enumerate(pcs):
             e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
                 exc.get((c, ("from", bp[i - 1] if i else None)))
-            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
+            lim = dict(base, **({k: v if isinstance(v, list) else int(v) for k, v in e.get("decimals", {}).items()}
+                                if e else {}))
             for k, n in lim.items():
                 x = p[int(k[1])]
                 d = decimals(x)
@@ -1234,6 +1235,9 @@ def combo_range(tab, s):
         e = extremes(poly, a, b)
         mn = e[0] if mn is None else min(mn, e[0])
         mx = e[1] if mx is None else max(mx, e[1])
+    for x in (lo, hi):  # an end on a breakpoint takes the piece beyond it
+        v = sum(w * tab(c, x) for c, w in terms)
+        mn, mx = min(mn, v), max(mx, v)
     ok = ("min" not in s or mn >= F(s["min"])) and ("max" not in s or mx <= F(s["max"]))
     return ok, "%.5f .. %.5f" % (float(mn), float(mx))
 

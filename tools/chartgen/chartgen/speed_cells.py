@@ -62,6 +62,19 @@ def dip_depth(vocabulary, span):
     raise KeyError("no dip over %s degrees" % span)
 
 
+def further_ramps(vocabulary, num=F):
+    """The vocabulary's further ramps (`ramps`: a slope and the letter of its
+    cells), each changing by whole knots over a grid step: letter -> (phi, delta)."""
+    g = F(vocabulary["knot_grid"])
+    out = {}
+    for r in vocabulary.get("ramps", []):
+        sl = F(r["slope"])
+        if (sl * g).denominator != 1:
+            raise ValueError("a ramp of slope %s does not change by whole knots over %s degrees" % (r["slope"], g))
+        out[r["cells"]] = ((lambda a: lambda t: t * a)(num(sl)), int(sl * g))
+    return out
+
+
 def cell_kinds(vocabulary=None, exact=True):
     """The kinds of a cell between two knots, for the integer programs: name
     -> (phi, delta), where phi(t) is the row's value less the cell's start
@@ -73,6 +86,7 @@ def cell_kinds(vocabulary=None, exact=True):
     num = F if exact else float
     g, r = num(voc["knot_grid"]), num(voc["ramp"])
     out = {"C": (lambda t: 0 * t, 0), "U": (lambda t: t * r / g, 1), "D": (lambda t: -t * r / g, -1)}
+    out.update(further_ramps(voc, num))
 
     def element(letter, span, shape):
         n = int(F(span) / F(voc["knot_grid"]))

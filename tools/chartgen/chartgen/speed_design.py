@@ -166,6 +166,7 @@ class Designer:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
                               if s["kind"] == "census" and "c1_range" in s), None)
         if -1 in self.cubic_signs:  # a falling cubic step: the cubic upside down, in lower case
@@ -193,7 +194,7 @@ class Designer:
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
-    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None):
+    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None, extent_reach=()):
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
         be, `bumps` places exactly that many bumps."""
@@ -345,6 +346,17 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+            for side in (r for sid, r in extent_reach if sid == s["id"]):  # some row of the band reaches that end
+                lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side])
+                zs = {}
+                for c in s["curves"]:
+                    for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:
+                        z = m.binary("%s.reach%s" % (c, x))
+                        e = self.expr(c, x)
+                        sign = 1 if side == "min" else -1
+                        m.add({**{k: sign * a for k, a in e.items()}, z: 100}, hi=float(sign * want) + 100 + 1e-6)
+                        zs[z] = 1
+                m.add(zs, 1)
         for s in st("end_slope_rule"):  # end lines within the stated slopes
             if s["end"] != "last" or "slope" not in s:
                 continue
@@ -705,6 +717,8 @@ class Designer:
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
         if n not in self_fixed:
             step = row.step.get(xs[-1])
+            if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
+                tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
             if row.off_choices:
                 tail_slopes = row.off_choices
             if row.off_tail is not None:
@@ -941,6 +955,23 @@ class Designer:
             else:
                 merged.append((a, b, p))
         return [p[1] for p in merged[:-1]], [p[2] for p in merged]
+
+
+def _off_ramps_stated(cat):
+    """Whether the chart counts its pieces ending at off-grid breakpoints (a
+    placement rule selecting them by `hi` with a `count`) and states as many
+    row by row (`piece_between` or a row's `form_counts` ending there)."""
+    for s in cat["statements"]:
+        for r in s.get("rules", []) if s["kind"] == "placement" else []:
+            his = r["select"].get("hi") if set(r["select"]) == {"hi"} else None
+            if not isinstance(his, list) or "count" not in r:
+                continue
+            his = {F(x) for x in his}
+            n = sum(1 for t in cat["statements"] if t["kind"] == "piece_between" and F(t["hi"]) in his)
+            n += sum(1 for t in cat["statements"] if t["kind"] == "form_counts" and len(t["curves"]) == 1
+                     for f in t["forms"] if f.get("hi") is not None and F(f["hi"]) in his)
+            return n == r["count"]
+    return False
 
 
 def _band_pieces_all(cat, desc):
@@ -1183,10 +1214,55 @@ def _form_count(table, curves, f):
 
 
 def _solve_band(args):
-    desc, cat, seed, band, time_limit, targets, bumps, forms = args
+    desc, cat, seed, band, time_limit, targets, bumps, forms = args[:8]
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
-                                              form_targets=forms)
+                                              form_targets=forms, extent_reach=args[8] if len(args) > 8 else ())
     return band, got, msg
+
+
+def _reach_extents(desc, cat, table, bands, time_limit, log):
+    """A chart-wide `value_extent` whose least (greatest) value no row
+    reaches: the band of the row that comes nearest solved again to reach it,
+    keeping its pieces by degree and forms, kept when it loses nothing."""
+    tab = verify.Table.of(table, desc.sum_order)
+    for s in cat["statements"]:
+        if s["kind"] != "value_extent" or s.get("pending") or s.get("conflict"):
+            continue
+        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verify.check(s, tab, None)[0]:
+            continue
+        lo, hi = F(s["lo"]), F(s["hi"])
+        xs = [lo + (hi - lo) * j / 40 for j in range(41)]
+        for side, pick in (("min", min), ("max", max)):
+            near = pick((tab(c, x), c) for c in s["curves"] for x in xs)
+            if near[0] == F(s[side]):
+                continue
+            sign = 1 if side == "min" else -1  # the three bands that come nearest, nearest first
+            best = sorted((sign * min(sign * tab(c, x) for c in cs if c in s["curves"] for x in xs), b)
+                          for b, cs in bands.items() if set(cs) & set(s["curves"]))
+            for band in [b for v, b in (best if side == "min" else best[::-1])][:3]:
+                if _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
+                    break
+            tab = verify.Table.of(table, desc.sum_order)
+
+
+def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
+    """The band solved again so that one of its rows reaches that end of a
+    stated extent; True when kept."""
+    rows = {c: table[c] for c in bands[band]}
+    targets = {d: n for d, n in _counts(rows, bands[band]).items() if d <= 3}
+    got, msg = _solve_band((desc, cat, table, band, time_limit, targets, 0, _first_forms(cat, desc, band, rows),
+                            [(s["id"], side)]))[1:]
+    if got is None:
+        log("band %d: no row reaches %s %s (%s)" % (band, side, s[side], msg))
+        return False
+    before = failing(cat, rows, bands[band], desc.sum_order)
+    if len(failing(cat, got, bands[band], desc.sum_order)) > len(before) or _counts(got, bands[band]) != \
+            _counts(rows, bands[band]):
+        log("band %d: reaching %s %s loses a statement; kept as it was" % (band, side, s[side]))
+        return False
+    log("band %d: a row reaches %s %s" % (band, side, s[side]))
+    table.update(got)
+    return True
 
 
 def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
@@ -1207,7 +1283,11 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
         if band == bump_band and len(rows) == len(curves):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
-        if bad:
+        if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
+            # solved again as asked, keeping its own pieces by degree
+            todo.append((band, {d: n for d, n in _counts(rows, curves).items() if d <= 3},
+                         _first_forms(cat, desc, band, rows)))
+        elif bad:
             todo.append((band, _first_targets(cat, desc, band, rows), _first_forms(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
     forms = _forms(cat, desc)
@@ -1269,6 +1349,7 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
         keep(desc, table)
+    _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
 

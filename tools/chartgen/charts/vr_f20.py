@@ -31,20 +31,7 @@ def build(doc):
             s["allow"] = allow
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
-    for s in b.cat["statements"]:
-        if s["id"] in PENDING:
-            s["pending"] = PENDING[s["id"]]
     return b.cat
-
-
-# What the designed table does not meet yet, and why.
-PENDING = {
-    "vr_f20.extent": "the design's lowest value is 97 kt; reaching the stated 94 kt needs a light row of an upper "
-                     "band lowered towards 50 degC, which the designer does not aim at yet (it holds the range as "
-                     "bounds only)",
-    "vr_f20.odd_breakpoints": "one row besides the eight stated ramps to an off-grid breakpoint ends in such a ramp; "
-                              "the designer does not count those ramps chart-wide yet",
-}
 
 
 NUM = P.NUM
