@@ -3,6 +3,7 @@
 // landing weight interpolation.
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam4_lo_table.inc"
@@ -21,6 +22,8 @@ constexpr ChartTable kChart{kBands, InterpWeightLandCntam, kLdCntam4LoOrder};
 } // namespace
 
 std::span<const Curve> LandDistCntam4Band6000Rows() { return kLdCntam4LoBand06000; }
+
+std::span<const NamedCurve> LdCntam4LoCurves() { return kLdCntam4LoCurveIndex; }
 
 void ChartLandDistCntam4Lo(double band) { EvaluateChart(kChart, band); }
 

@@ -1,8 +1,8 @@
-// The slush-group landing-distance charts: every statement of their catalogues
-// (ladders and given pieces, telling and edge values, joins, the rows' order and
-// spacing, rises with temperature and altitude, the squared terms and end
-// slopes), through the real evaluator and the charts with their weight
-// interpolation.
+// The slush-group and wet-ice landing-distance charts: every statement of
+// their catalogues (ladders and given pieces, telling and edge values, joins,
+// the rows' order and spacing, rises with temperature and altitude, the
+// squared terms and their places, end slopes, distinct pieces per row),
+// through the real evaluator and the charts with their weight interpolation.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,6 +21,18 @@ namespace {
 using nlohmann::json;
 using test::Num;
 
+// A chart run at a band, OATDegC and GrossWeightLb: its ChartResult.
+test::EntryRunner ChartEntry(void (*f)(double)) {
+  return [f](const json &in, const std::string &) {
+    ResetState();
+    PerformanceState &s = State();
+    s.OATDegC = Num(in["OATDegC"]);
+    s.GrossWeightLb = Num(in["GrossWeightLb"]);
+    f(Num(in["Band"]));
+    return s.ChartResult;
+  };
+}
+
 // A lower and an upper chart proven together: the upper chart's statements
 // about the band both hold read the lower chart's curves, and its entries go
 // through the upper chart's procedure.
@@ -34,18 +46,8 @@ test::ChartProof PairProof(std::span<const NamedCurve> lower, std::span<const Na
     curves.insert(curves.end(), upper.begin(), upper.end());
   }
   test::ChartProof p{curves, {}, {}};
-  auto chart = [](void (*f)(double)) {
-    return [f](const json &in, const std::string &) {
-      ResetState();
-      PerformanceState &s = State();
-      s.OATDegC = Num(in["OATDegC"]);
-      s.GrossWeightLb = Num(in["GrossWeightLb"]);
-      f(Num(in["Band"]));
-      return s.ChartResult;
-    };
-  };
-  p.entries[lower_name] = chart(lower_chart);
-  p.entries[upper_name] = chart(upper_chart);
+  p.entries[lower_name] = ChartEntry(lower_chart);
+  p.entries[upper_name] = ChartEntry(upper_chart);
   return p;
 }
 
@@ -60,6 +62,19 @@ TEST(SlushGroupLandingDistanceCharts, EveryStatementOfTheLowerChartHolds) {
 
 TEST(SlushGroupLandingDistanceCharts, EveryStatementOfTheUpperChartHolds) {
   test::ProveCatalogue("ld_cntam2_hi", SlushGroupProof());
+}
+
+test::ChartProof WetIceProof() {
+  return PairProof(LdCntam4LoCurves(), LdCntam4HiCurves(), "ld_cntam4_lo", ChartLandDistCntam4Lo,
+                   "ld_cntam4_hi", ChartLandDistCntam4Hi);
+}
+
+TEST(WetIceLandingDistanceCharts, EveryStatementOfTheLowerChartHolds) {
+  test::ProveCatalogue("ld_cntam4_lo", WetIceProof());
+}
+
+TEST(WetIceLandingDistanceCharts, EveryStatementOfTheUpperChartHolds) {
+  test::ProveCatalogue("ld_cntam4_hi", WetIceProof());
 }
 
 } // namespace

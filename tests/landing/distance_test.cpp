@@ -130,8 +130,15 @@ TEST(RouteLandDist, DryWetAndContaminated) {
       EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, 8017 / 0.6);
       continue;
     }
-    if (condition >= 3) {
-      // Compacted snow and wet ice: as shipped, their charts hold the off-chart mark.
+    if (condition == 4) {
+      // Wet ice likewise: the stated 35450-lb row at 15 degC, band 0.
+      EXPECT_NEAR(s.ContamLandingDistanceFt, 12094.3, 1e-6);
+      EXPECT_EQ(s.LandingDistanceFt, s.ContamLandingDistanceFt);
+      EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, s.LandingDistanceFt / 0.6);
+      continue;
+    }
+    if (condition == 3) {
+      // Compacted snow: as shipped, its charts hold the off-chart mark.
       EXPECT_EQ(s.ContamLandingDistanceFt, 999999);
       EXPECT_EQ(s.LandingDistanceFt, 999999);
       EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, 999999 / 0.6);

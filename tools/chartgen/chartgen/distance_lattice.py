@@ -254,6 +254,17 @@ class Lattice:
                     return v if side == "below" else v - step
             return None
 
+        def inside(x, vals, side="up"):
+            """Knot candidates moved inside a two-sided bound stated at x (a
+            range's least and greatest values) where none of them is."""
+            for px, ps, lo, hi in pins:
+                if px == x and ps == side and lo is not None and hi is not None and \
+                        not any(lo <= v <= hi for v in vals):
+                    edge = -(-lo // u0) * u0 if vals and max(vals) < lo else floor(hi / u0) * u0
+                    step = u0 if vals and max(vals) < lo else -u0
+                    vals = vals + [edge + k * step for k in range(4)]
+            return vals
+
         def after(j, lo_val):
             return lo_val + self.steps.get((c, bp[j]), F(0)) if j + 1 not in given else eval_coefs(given[j + 1], bp[j])
 
@@ -309,7 +320,7 @@ class Lattice:
             states = [(0.0, after(0, eval_coefs(p, bp[0])), [p], fslope(p, bp[0]))]
         else:
             f = forced_lo(0)
-            vals = [f] if f is not None else near(F(fval(0, float(bp[0]))), u0)
+            vals = [f] if f is not None else inside(bp[0], near(F(fval(0, float(bp[0]))), u0))
             for v in vals:
                 for s in self._slopes(F(tslope(float(bp[0]) - 2.5)), u1, 0, v, bp[0], pins_in(0), wl(0)):
                     p = {"c0": v - s * bp[0], "c1": s, "c2": F(0), "c3": F(0)}
@@ -341,7 +352,7 @@ class Lattice:
                     continue
                 b = bp[i]
                 f = forced_lo(i)
-                vals = [f] if f is not None else near(F(fval(i, float(b))), u0)
+                vals = [f] if f is not None else inside(b, near(F(fval(i, float(b))), u0))
                 if f is None and not quad_of(i):
                     vals += [v for v in line_knots(i, hv) if v not in vals]
                 at_b = [(unit, tol) for x, unit, tol in whole if x == b]

@@ -1235,6 +1235,9 @@ def combo_range(tab, s):
         e = extremes(poly, a, b)
         mn = e[0] if mn is None else min(mn, e[0])
         mx = e[1] if mx is None else max(mx, e[1])
+    for x in (lo, hi):  # an end on a breakpoint takes the piece beyond it
+        v = sum(w * tab(c, x) for c, w in terms)
+        mn, mx = min(mn, v), max(mx, v)
     ok = ("min" not in s or mn >= F(s["min"])) and ("max" not in s or mx <= F(s["max"]))
     return ok, "%.5f .. %.5f" % (float(mn), float(mx))
 

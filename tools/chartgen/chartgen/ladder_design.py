@@ -155,6 +155,12 @@ class _Chart:
         allowed = set.intersection(*sets)
         return [o for o in rule if o in allowed] or sorted(allowed, key=abs)[:4]
 
+    def c2_choices(self, c, rule):
+        """The squared terms a listed bend may take: every one the census lists over its curve allow."""
+        sets = [set(F(x) for x in s["c2_set"]) for s in self.st if s["kind"] == "census" and "c2_set" in s
+                and c in s["curves"]]
+        return sorted(set.intersection(*sets)) if sets else list(rule)
+
     def _pin(self, c, x, below, v, tol):
         self.pins.setdefault(c, []).append((F(x), below, F(v), F(tol)))
         if not below:
@@ -282,6 +288,7 @@ class _Band:
         merges: [(curve, i)], pieces i and i + 1 made one polynomial."""
         self.chart, self.plan, self.band, self.done = chart, plan, band, done
         self.merges = list(merges)
+        self.extra = {}  # statement id: further temperatures it is held at
         desc = chart.desc
         self.curves = [desc.curve(band, s) for s in desc.slots]
         self.m = Model()
@@ -308,6 +315,10 @@ class _Band:
                         z = self.m.binary("%s.%d.c2=%s" % (c, i, forced[(c, i)]))
                         self.m.fix(z, 1)
                         self.bend[(c, i)] = [(z, forced[(c, i)])]
+                elif (c, i) in chart.bent:  # a listed bend: one of the squared terms its curve allows
+                    options = chart.c2_choices(c, rule)
+                    self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
+                    self.m.add({z: 1 for z, _ in self.bend[(c, i)]}, 1, 1)
                 elif (c, i) in inner:
                     options = chart.c2_options(c, rule) + [e for e in examples if e in chart.c2_options(c, [e])]
                     self.bend[(c, i)] = [(self.m.binary("%s.%d.c2=%s" % (c, i, o)), o) for o in options]
@@ -444,7 +455,7 @@ class _Band:
             if not own & {c for c, _ in terms} or not self.known(*[c for c, _ in terms]):
                 continue
             slack = mg * sum(abs(w) for _, w in terms)
-            pts = sorted({p for c, _ in terms for p in self.samples(c, s["lo"], s["hi"])})
+            pts = sorted({p for c, _ in terms for p in self.samples(c, s["lo"], s["hi"], self.extra.get(s["id"], ()))})
             for x, below in pts:
                 e = self.add_expr(*[(w, self.expr(c, x, below)) for c, w in terms])
                 m.add(e, float(F(s["min"]) + slack) if "min" in s else -float("inf"),
@@ -520,6 +531,8 @@ class _Band:
         if x is None and self.m.status == 1:  # no table found in time: the first one found, given longer
             print("  band %s: again, for any table" % self.band, flush=True)
             x = self.m.solve(time_limit=1200, gap=0.5, presolve=False)
+        if x is None:  # without its presolve HiGHS may find no table in time where with it it does
+            x = self.m.solve(time_limit=300, gap=0.01, presolve=True)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
         out = {}
@@ -672,28 +685,44 @@ def _bands(chart, plan, bands, quads, done, base):
         chart.merged.update((c, i + k) for c, i in merges for k in (0, 1))
         key = "%s/%s/%s" % (chart.desc.chart, band, _digest(chart, band))
         if key in kept:
-            done.update({c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
-                         for c, (bp, pcs) in kept[key]["curves"].items()})
-            continue
+            got = {c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
+                   for c, (bp, pcs) in kept[key]["curves"].items()}
+            if not _combos_missed(chart, band, dict(done, **got)):
+                done.update(got)
+                continue
         print("  band %s ..." % band, flush=True)
         count, examples = quads[band]
         forced = None
-        if count:
+        bent = sorted(k for k in chart.bent if k[0] in {chart.desc.curve(band, s) for s in chart.desc.slots})
+        if count or bent:
             b = _Band(chart, plan, band, quads[band], done, base, merges=merges)
             b.build()
-            ranked, _ = b.relaxed_bends()
+            ranked, x = b.relaxed_bends()
             forced = {}
+            for piece in bent:  # a listed bend: the allowed squared term nearest the relaxation's
+                zs = b.bend[piece]
+                c2 = sum((F(x[z]) * o for z, o in zs), F(0))
+                forced[piece] = min((o for _, o in zs), key=lambda o: abs(o - c2))
             for e in examples:
                 best = max((r for r in ranked if r[1] not in forced), key=lambda r: (r[2] == e, r[0]))
                 forced[best[1]] = e
             for sure, piece, c2 in ranked:
-                if len(forced) >= count:
+                if count is None or len(forced) >= count + len(bent):
                     break
                 if piece not in forced:
                     forced[piece] = c2
-        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges)
-        b.build()
-        got = b.solve()
+        extra = {}
+        for _ in range(4):  # a weighted sum of rows a bend takes out of bounds between the samples: held there too
+            b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges)
+            b.extra = extra
+            b.build()
+            got = b.solve()
+            missed = _combos_missed(chart, band, dict(done, **got))
+            if not missed:
+                break
+            print("  band %s: %d sums of rows held at more temperatures" % (band, len(missed)), flush=True)
+            for k, x in missed.items():
+                extra.setdefault(k, []).append(x)
         done.update(got)
         if keep:
             kept[key] = {"statements": _digest(chart, band), "curves": {
@@ -799,12 +828,12 @@ def _merges(chart, band, base):
     for s in _statements(chart, "count_ranges"):
         groups = s["groups"]
         if not s.get("merge_equal") or "pieces" not in s["ranges"] or any(len(g) != 1 for g in groups) or \
-                not all(g[0] in curves for g in groups):
+                not any(g[0] in curves for g in groups):
             continue
         mn, mx = s["ranges"]["pieces"]
-        free = {g[0]: _mergeable(chart, g[0], base) for g in groups}
+        free = {g[0]: _mergeable(chart, g[0], base) for g in groups if g[0] in curves}
         need = {c: max(0, len(chart.shapes[c]) + 1 - int(mx)) if mx is not None else 0 for c in free}
-        if mn is not None:
+        if mn is not None and groups[0][0] in curves:  # over several bands: the fewest in the first
             mid = (len(curves) - 1) / 2
             least = min(free, key=lambda c: (-(len(free[c]) >= len(chart.shapes[c]) + 1 - int(mn)), talk[c],
                                              abs(curves.index(c) - mid)))
@@ -813,6 +842,29 @@ def _merges(chart, band, base):
             if n > len(free[c]):
                 raise ValueError("%s: %d merges wanted, %d places free" % (c, n, len(free[c])))
             out += [(c, i) for _, i in sorted(free[c])[:n]]
+    return out
+
+
+def _combos_missed(chart, band, curves):
+    """The `combo_range` statements over a band's rows that the designed
+    rows break, each with the temperature (on a 0.01 grid) it is broken
+    most at."""
+    own = {chart.desc.curve(band, s) for s in chart.desc.slots}
+    out = {}
+    for s in _statements(chart, "combo_range"):
+        terms = [(t["curve"], F(t["weight"])) for t in s["terms"]]
+        if not own & {c for c, _ in terms} or not all(c in curves or c in chart.other for c, _ in terms):
+            continue
+        worst = None
+        for k in range(int(F(s["lo"]) * 100), int(F(s["hi"]) * 100) + 1):
+            x = F(k, 100)
+            v = sum(w * verify.peval((curves.get(c) or chart.other[c])[1][_index(
+                (curves.get(c) or chart.other[c])[0], x)], x) for c, w in terms)
+            miss = max(F(s["min"]) - v if "min" in s else 0, v - F(s["max"]) if "max" in s else 0)
+            if miss > 0 and (worst is None or miss > worst[0]):
+                worst = (miss, x)
+        if worst:
+            out[s["id"]] = worst[1]
     return out
 
 

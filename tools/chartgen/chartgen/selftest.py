@@ -40,5 +40,32 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    print("%d passed, %d failed" % (passed, failed))
-    return failed
+    bad = _relations()
+    print("%d passed, %d failed" % (passed + 1 - bad, failed + bad))
+    return failed + bad
+
+
+def _relations():
+    """Bounds on our cells from another chart's stated values and its
+    relation to us: the rule's bounds, an exact place's own, an equal place,
+    a curve-wide exception widening the rule, a conflict binding nothing."""
+    from .catalogue import Builder
+    from . import relations
+    rule = {"kind": "cross_between", "chart": "ours", "curves": ["a", ["b", "bb"]], "lo": "0", "hi": "10",
+            "step": "5", "min": "0", "max": "15", "tol": "0.004",
+            "outside": [{"curve": "a", "x": "5", "min": "-3", "max": "-1"}, {"curve": "b", "min": "-22"}],
+            "equal": [{"curve": "a", "x": "10"}], "source": "rule"}
+    narrow = dict(rule, lo="0", hi="0", min="1", max="14", outside=[], equal=[], source="narrow")
+    off = dict(narrow, conflict="gives way", min="9", max="9", source="off")
+    vals = [{"kind": "value", "curve": c, "x": x, "value": v, "source": "v"}
+            for c, x, v in (("a", "0", "100"), ("a", "5", "100"), ("a", "10", "100"), ("b", "5", "100"),
+                            ("a", "7", "100"), ("c", "0", "100"))]
+    b = Builder("ours", "", "", "T")
+    got = {(s["curve"], s["lo"]): (s.get("min"), s.get("max")) for s in relations.bounds_from(
+        b, {"chart": "theirs", "statements": [rule, narrow, off] + vals}, "w")}
+    want = {("a", "0"): ("100.996", "114.004"), ("a", "5"): ("96.996", "99.004"), ("a", "10"): ("99.996", "100.004"),
+            ("bb", "5"): ("77.996", None)}
+    if got != want:
+        print("  FAILS relation bounds: %s" % got)
+        return 1
+    return 0

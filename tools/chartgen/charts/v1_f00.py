@@ -8,7 +8,7 @@ import sys
 import tempfile
 from fractions import Fraction as F
 
-from chartgen import catalogue, descriptor
+from chartgen import catalogue, descriptor, relations
 from chartgen.sheet import num, section, table_after
 from chartgen import verify
 from chartgen.verify import Table
@@ -20,6 +20,7 @@ from charts.v1_f00_pending import PENDING
 
 TITLE, VR_TITLE = descriptor.load("v1_f00").sections
 TOL = "0.005"  # two decimals
+WET = "v1_wet_f00"  # the wet-runway V1, stated against this chart: its values bound our cells
 EXACT = "0.00015"
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
@@ -55,6 +56,7 @@ def build(doc):
     _coefficients(b, t)
     _altitude_reached(b, t)
     _vr_bound(b)
+    relations.bounds_from(b, WET, "v1.wet")
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]

@@ -264,15 +264,26 @@ def add(b, text):
              12000: [(0, 25), (2, 25)]}
     floors = {0: 12, 1000: 12, 2000: 12, 3000: 12, 4000: 13, 5000: 14, 6000: 15, 7000: 16, 8000: 16}
     at15 = {14000: [(0, "-12"), (1, "-19"), (2, "-19")]}
+    # the wet floor's 115 kt at -20 degC would put the dry row at 115 kt or more; the dry chart's stated dip of
+    # its lowest row to 114 kt at -45 degC, that row higher on the colder side, keeps it at 114 kt or below
+    against = {6000: [(16, -20)]}
+    why = ("the wet floor's 115 kt at -20 degC needs the dry V1 at 115 kt or more, but the dry chart's stated dip "
+           "of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, keeps the dry row at "
+           "114 kt or below there (the dry VR row is 114 kt too); the stated values hold, this bound gives way")
     for band, (lo, hi) in rng.items():
         a, z = grid(max(lo, dry[band][0]), min(hi, dry[band][1]))
         out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in above.get(band, [])]
         if band == 14000:
             out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
                   [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
+        out += [{"curve": cv(band, s), "x": str(x)} for s, x in against.get(band, [])]
         b.add("cross_between", "%s.dry.b%d" % (P, band), "band %d: below the dry V1 by up to 15 kt at every "
               "multiple of 5 degC inside both charts' breakpoints, above only where listed" % band, chart=DRY,
               curves=row(band), lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
+        for s, x in against.get(band, []):
+            b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at or "
+                  "below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
+                  step="5", min="0", max="15", tol=WHOLE, conflict=why)
         s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE,
                    greatest=["10", "14"])
         if band in floors:
