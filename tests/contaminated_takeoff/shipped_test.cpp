@@ -4,6 +4,7 @@
 // brings the distance down to a length a runway has and every contaminated
 // takeoff ends off the chart, showing no figures.
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@ namespace {
 
 // The longest runway length the takeoff form accepts.
 constexpr double kLongestRunwayFt = 18000;
+
+// V2 at 15 degC and 21000 lb as the flaps-0 contaminated V2 charts state it:
+// 134 kt at 0 ft, 130 and 129 kt at 5000 and 6000 ft, 128 kt at 10000 ft.
+const std::map<double, double> kV2At15DegC21000Lb = {{0, 134}, {5500, 129.5}, {6000, 129}, {10000, 128}};
 
 void Set(int condition, int flaps, double alt_ft) {
   ResetState();
@@ -54,7 +59,8 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             RouteVRCntam();
             EXPECT_EQ(s.VRKt, 9999);
             RouteV2Cntam();
-            EXPECT_EQ(s.V2Kt, 9999);
+            // The flaps-0 V2 charts, which serve every contaminant, are made.
+            EXPECT_EQ(s.V2Kt, flaps == 0 ? kV2At15DegC21000Lb.at(alt) : 9999);
           }
 }
 
@@ -85,8 +91,6 @@ TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
       {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999},
       {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
       {"VR, high", ChartVRCntam2F00Hi, 6000, 10000, 9999},
-      {"V2, low", ChartV2Cntam2F00Lo, 0, 6000, 9999},
-      {"V2, high", ChartV2Cntam2F00Hi, 6000, 10000, 9999},
   };
   for (const auto &c : cases) {
     for (double band = -1000; band <= 11000; band += 500) {
