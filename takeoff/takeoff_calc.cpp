@@ -17,6 +17,8 @@ namespace {
 
 constexpr double kWetObstacleRaiseFt = 20;
 constexpr double kMinShownSecondSegmentPct = 2.4;
+// The off-chart mark of a contaminated-runway speed chart not made yet.
+constexpr double kOffChartSpeedKt = 9999;
 
 bool HasObstacle() {
   const int mode = State().ObsSIDMode;
@@ -94,6 +96,11 @@ void Speeds() {
   RouteV1();
   RouteVR();
   RouteV2();
+  // A contaminated-runway speed at the off-chart mark is no speed: the run
+  // ends off the chart rather than show it, or a V1 cut down to VR.
+  if (Contaminated(s.RunwayCondition) &&
+      (s.V1Kt >= kOffChartSpeedKt || s.VRKt >= kOffChartSpeedKt || s.V2Kt >= kOffChartSpeedKt))
+    s.OffChart = -1;
   s.V1Kt = R0(s.V1Kt);
   s.VRKt = R0(s.VRKt);
   if (s.V1Kt > s.VRKt)

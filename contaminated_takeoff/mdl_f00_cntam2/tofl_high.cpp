@@ -4,6 +4,7 @@
 // every temperature.
 #include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/tofl_curves.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 
@@ -23,6 +24,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> ToflCntam2F00HiCurves() { return kToflCntam2F00HiCurveIndex; }
 
 void ChartTOFLCntam2F00Hi(double band) { EvaluateChart(Chart(), band); }
 

@@ -2,6 +2,7 @@
 // 17 weight rows per band, each a curve of OATDegC, then InterpWeight.
 #include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/tofl_curves.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 
@@ -21,6 +22,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflCntam2F00LoOrder};
 } // namespace
 
 std::span<const Curve> ToflCntam2F00Band6000Rows() { return kToflCntam2F00LoBand06000; }
+std::span<const NamedCurve> ToflCntam2F00LoCurves() { return kToflCntam2F00LoCurveIndex; }
 
 void ChartTOFLCntam2F00Lo(double band) { EvaluateChart(kChart, band); }
 

@@ -1,8 +1,9 @@
 // Contaminated takeoff as shipped, until the chart factory makes the
-// contaminated tables: the flaps-0 slush-group charts hold the off-chart
-// marks and every entry without charts gives them, so that no wind or slope
-// brings the distance down to a length a runway has and every contaminated
-// takeoff ends off the chart, showing no figures.
+// contaminated tables: the flaps-0 slush-group takeoff distance is made, the
+// other slush-group charts hold the off-chart marks and every entry without
+// charts gives them, so that no wind or slope brings the distance down to a
+// length a runway has and every contaminated takeoff ends off the chart,
+// showing no figures.
 #include <cmath>
 #include <map>
 
@@ -53,7 +54,10 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
               RouteTOFLCntam3();
             if (condition == 4)
               RouteTOFLCntam4();
-            EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
+            if (condition == 2 && flaps == 0) // the made table: a distance a runway can have
+              EXPECT_LT(s.TOFLContamFt, kLongestRunwayFt);
+            else
+              EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
             RouteV1Cntam();
             EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
@@ -72,21 +76,26 @@ TEST(ContaminatedTakeoffAsShipped, EndsOffTheChart) {
       State().RunwayLengthFt = kLongestRunwayFt;
       TakeoffCalc();
       EXPECT_EQ(State().OffChart, -1);
-      EXPECT_EQ(State().TOWLimitLb[1], 0);
+      // The made distance limits the weight; the speeds still end the run.
+      if (condition == 2 && flaps == 0)
+        EXPECT_EQ(State().TOWLimitLb[1], State().MaxTakeoffWeightLb);
+      else
+        EXPECT_EQ(State().TOWLimitLb[1], 0);
     }
 }
 
 // The chart factory fills these tables in place; each chart already holds
 // exactly its bands: the low charts 0 .. 6000 ft, the high charts 6000 ..
-// 10000 ft, and every other band gives 0 without writing a slot.
+// 10000 ft, and every other band gives 0 without writing a slot. A made
+// table (mark 0) gives a distance of its own in every band it holds.
 TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
   const struct {
     const char *name;
     void (*chart)(double);
     double first_ft, last_ft, mark;
   } cases[] = {
-      {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 999999},
-      {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 999999},
+      {"distance, low", ChartTOFLCntam2F00Lo, 0, 6000, 0},
+      {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 0},
       {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 9999},
       {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 9999},
       {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
@@ -101,6 +110,12 @@ TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
       s.ChartResult = -7;
       c.chart(band);
       const bool held = band >= c.first_ft && band <= c.last_ft && std::fmod(band, 1000) == 0;
+      if (held && c.mark == 0) {
+        EXPECT_GT(s.ChartResult, 5000);
+        EXPECT_LT(s.ChartResult, 30000);
+        EXPECT_GT(s.ChartSlot[16], 5000);
+        continue;
+      }
       EXPECT_EQ(s.ChartResult, held ? c.mark : 0);
       EXPECT_EQ(s.ChartSlot[16], held ? c.mark : -7);
     }

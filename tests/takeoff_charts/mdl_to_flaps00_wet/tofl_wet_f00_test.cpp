@@ -1,36 +1,19 @@
 // The wet flaps-0 takeoff-distance tables as shipped: every statement of
 // their catalogues through the real evaluator, and the charts through the
 // module's entry.
-#include <vector>
-
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
-#include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/tofl_wet_charts.h"
 #include "tests/support/chart_catalogue.h"
+#include "tests/takeoff_charts/mdl_to_flaps00/dry_tofl_proof.h"
 #include "tests/takeoff_charts/shipped_without_charts.h"
 
 namespace zarn {
 namespace {
 
-test::ChartProof WetProof() {
-  static std::vector<NamedCurve> curves, dryLo, dryHi;
-  if (curves.empty()) {
-    for (const auto &c : ToflWetF00LoCurves())
-      curves.push_back(c);
-    for (const auto &c : ToflWetF00HiCurves())
-      curves.push_back(c);
-    dryLo.assign(ToflF00LoCurves().begin(), ToflF00LoCurves().end());
-    dryHi.assign(ToflF00HiCurves().begin(), ToflF00HiCurves().end());
-    dryHi.insert(dryHi.end(), dryLo.begin(), dryLo.end()); // band 6000 is the low table's
-  }
-  test::ChartProof p{curves, {}, {}};
-  p.charts["tofl_f00_lo"] = dryLo;
-  p.charts["tofl_f00_hi"] = dryHi;
-  return p;
-}
+test::ChartProof WetProof() { return test::ProofBesideDryF00Tofl(ToflWetF00LoCurves(), ToflWetF00HiCurves()); }
 
 TEST(ToflWetF00LoChart, EveryCatalogueStatementHolds) { test::ProveCatalogue("tofl_wet_f00_lo", WetProof()); }
 

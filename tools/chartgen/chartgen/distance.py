@@ -45,10 +45,16 @@ class DistanceDesign:
     slope_pins    [(curve, T, slope, tol)]: the slope of a row at T
     slope_w, curv the fitter's weights of slope continuity and curvature
     ignore        ids of statements not designed for (pending ones that the
-                  compared chart rules out)"""
+                  compared chart rules out)
+    spread        with like charts: a stated value where the band's map is
+                  not made (fewer than three rows stated there) moves the
+                  rows up to `spread` slots away by its share, less with
+                  the distance (0: only its own row)
+    rounds        fits at most, each after the first with the pins that put
+                  right what the one before missed (orders, onsets, counts)"""
 
     def __init__(self, charts, like=(), linear_span=None, linear_ends=False, end_width=15.0, extra_pins=(), slope_pins=(),
-                 slope_w=3.0, curv=2e-4, ignore=()):
+                 slope_w=3.0, curv=2e-4, ignore=(), spread=0, rounds=10):
         self.charts = list(charts)
         self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
@@ -61,6 +67,8 @@ class DistanceDesign:
         self.extra = list(extra_pins)
         self.slopes = list(slope_pins)
         self.slope_w, self.curv = slope_w, curv
+        self.spread = spread
+        self.rounds = rounds
         self.shapes = {}
         for cat in self.cats:
             self.shapes.update(catalogue.shapes(cat))
@@ -75,6 +83,8 @@ class DistanceDesign:
             self.given.setdefault(s["curve"], {})[i] = dict(s["coefs"])
         self.ends = {(s["curve"], s["end"]): s["slope"] for s in self._st("end_slope")}
         self.ties = [(c, F(x)) for s in self._st("same_polynomial") for c, x in s["at"]]
+        self.joins = {c: F(s["tol"]) for s in self._st("continuity") for c in s["curves"]}
+        self._told = {}  # rows told to fall or to rise for a stated count of falling rows
         self.falls = self._falls()
 
     def _st(self, kind):
@@ -148,9 +158,9 @@ class DistanceDesign:
                         if (c, i) not in fixed:
                             deg[c][i] = ds[0]
                             fixed.add((c, i))
-        for s in self._st("ends_linear"):
+        for s in list(self._st("ends_linear")) + self._end_rules():
             for c in s["curves"]:
-                for i in (0, len(deg[c]) - 1):
+                for i in [(0, len(deg[c]) - 1)[e == "last"] for e in s.get("ends", ("first", "last"))]:
                     if deg[c][i] is None:
                         deg[c][i] = 1
                     fixed.add((c, i))
@@ -164,7 +174,7 @@ class DistanceDesign:
             fixed |= {(c, i), (c, i + 1)}
         for cid, d in deg.items():
             deg[cid] = [2 if x is None else x for x in d]
-        for s in self._st("degree_counts"):
+        for s in self._counts():
             want = {int(k): n for k, n in s["degrees"].items()}
             have = sum(1 for c in s["curves"] for x in deg[c] if x == 1)
             need = want.get(1, have) - have
@@ -177,6 +187,21 @@ class DistanceDesign:
             for c in s["curves"]:
                 fixed |= {(c, i) for i in range(len(deg[c]))}
         return deg
+
+    def _end_rules(self):
+        """Every `end_slope_rule` makes the end pieces it names lines (its
+        curves but the excepted, at its end)."""
+        return [{"curves": [c for c in s["curves"] if c not in s.get("except", [])], "ends": [s["end"]]}
+                for s in self._st("end_slope_rule")]
+
+    def _counts(self):
+        """The counts by degree, in catalogue order: `degree_counts` and the
+        `census` statements that count pieces by degree."""
+        for cat in self.cats:
+            for s in cat["statements"]:
+                if s["kind"] in ("degree_counts", "census") and "degrees" in s and not s.get("conflict") and \
+                        s["id"] not in self.ignore:
+                    yield s
 
     def _interval(self, cid, i):
         bp = [float(b) for b in self.bp[cid]]
@@ -231,6 +256,7 @@ class DistanceDesign:
         anc = self.anchors()
         out = {}
         maps = self._maps(anc) if self.like else {}
+        shares = self._shares(maps) if self.like and self.spread else {}
         for cid in self.shapes:
             pts = anc.get(cid, [])
             if not self.like:
@@ -238,11 +264,42 @@ class DistanceDesign:
             else:
                 like, g = self._like_curve(cid), maps[self._place(cid)[0]]
                 rest = [(x, v - g(x, like(x))) for x, v in pts]
+                rest += [(x, share * g(x, like(x))) for x, share in shares.get(cid, [])
+                         if all(abs(x - y) >= 5 for y, _ in pts)]
                 r = pchip(rest, 0.0, 0.0) if rest else (lambda T: 0.0)
                 f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
             held = [(p.terms[0][1], p.value) for p in pins if len(p.terms) == 1 and p.terms[0][0] == cid]
             out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
         self._ordered(out)
+        return out
+
+    def _shares(self, maps):
+        """{curve: [(T, share)]}: the stated values at temperatures where
+        their band's map is not made, as a share of the mapped like row,
+        passed on to the rows up to `spread` slots away (less with the
+        distance; the nearest stated row's)."""
+        at = {}
+        for s in self._st("value"):
+            if s["curve"] in self.shapes:
+                band, slot = self._place(s["curve"])
+                at.setdefault((band, float(F(s["x"]))), {})[slot] = float(F(s["value"]))
+        out = {}
+        for (band, x), rows in at.items():
+            if len(rows) >= 3:
+                continue
+            share = {}
+            for slot, v in rows.items():
+                c = next(c for c in self.shapes if self._place(c) == (band, slot))
+                m = maps[band](x, self._like_curve(c)(x))
+                share[slot] = (v - m) / m
+            for c in self.shapes:
+                b, k = self._place(c)
+                if b != band or k in rows:
+                    continue
+                j = min(rows, key=lambda j: (abs(j - k), j))
+                w = 1 - abs(j - k) / (self.spread + 1)
+                if w > 0:
+                    out.setdefault(c, []).append((x, share[j] * w))
         return out
 
     def _ordered(self, base, margin=1.0):
@@ -363,12 +420,19 @@ class DistanceDesign:
                 if (up, low) not in exc and up in self.shapes and low in self.shapes and x > max(self.bp[up][-1],
                                                                                                  self.bp[low][-1]):
                     self._end_gaps.append((up, low, x))
+        back = {}  # pairs whose free stretch ends: the order holds again from there
+        for s in self._st("pair_order"):
+            for e in s.get("exceptions", []):
+                if "to" in e:
+                    back.setdefault(tuple(e["pair"]), []).append(F(e["to"]))
         for s in self._st("pair_order"):  # a reversed pair: equal where it turns, then the lighter row above
             for e in s.get("exceptions", []):
                 if e.get("reversed"):
                     (up, low), t = e["pair"], F(e["from"])
                     after = min(t + 10, F(s["hi"]))
                     pins.append(Pin([(up, t, 1), (low, t, -1)], 0, 0.2, "turn %s %s" % (up, low)))
+                    if any(t < x <= t + 10 for x in back.get((up, low), [])):
+                        continue  # turning back soon: met again there (the onset rounds), no gap of 10 ft
                     pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
         pins += self._turn_pins()
         for s in self._st("breakpoint"):
@@ -382,6 +446,12 @@ class DistanceDesign:
                                 s["id"]))
             if "above" in s:
                 pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], max(float(s["tol"]), 1e-3), s["id"]))
+            if below is not None and "above" in s and s["curve"] in self.joins:
+                # both sides stated: the step between them kept within the joins' tolerance
+                x, most, t = F(s["x"]), self.joins[s["curve"]], F(s["tol"])
+                step = min(max(F(s["above"]) - F(below), -most + t), most - t)
+                pins.append(Pin([(s["curve"], x, 1), (s["curve"], x - F(1, 10 ** 9), -1)], step, float(t) * 0.8,
+                                "step %s" % s["id"]))
             free.append((s["curve"], s["x"]))
         for c, (t0, t1, size) in self.falls.items():
             if c in self.shape_only:
@@ -404,7 +474,8 @@ class DistanceDesign:
             c, t = s["curve"], F(s["at"])
             sign = 1 if s["which"] == "max" else -1
             if c in self.shapes and t not in self.bp[c]:
-                out.append(self._slope_pin(c, t, 0, 0.005, s["id"]))
+                # with a stated value the place may move within its tolerance: the value holds the top
+                out.append(self._slope_pin(c, t, 0, 0.005 if "value" not in s else 1.0, s["id"]))
             elif c in self.shapes:  # on a breakpoint: up to it, down from it
                 out.append(self._slope_pin(c, t - F(1, 50), sign * 2, 1.5, s["id"]))
                 out.append(self._slope_pin(c, t + F(1, 50), -sign * 2, 1.5, s["id"]))
@@ -437,7 +508,7 @@ class DistanceDesign:
                         decimals=self.descs[0].precision or None, solver=linalg.least_squares_np)
         return fitter, fitter.run()
 
-    def run(self, order_rounds=10):
+    def run(self, order_rounds=None):
         pins, free = self.pins()
         base = self.base(pins)
         deg = self.degrees(base)
@@ -464,14 +535,15 @@ class DistanceDesign:
             lo, hi = self._interval(c, i)[0], self._interval(c, i + 1)[1]
             own = [p for p in pins if len(p.terms) == 1 and p.terms[0][0] == c and lo <= p.terms[0][1] <= hi]
             fixed.setdefault(c, {})[i] = fixed[c][i + 1] = self._joint(fitter, c, lo, hi, max(deg[c][i:i + 2]), own)
-        for _ in range(order_rounds):
+        for _ in range(order_rounds or self.rounds):
             fitter, missed = self._fit(base, deg, fixed, pins, free)
-            more = self._order_pins(fitter, base)
+            more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
             if not more:
                 break
             pins += more
         self.missed = [p.name for p in missed]
         self._steps_down(fitter)
+        self._exact_ends(fitter)
         return {c: [{k: p.get(k, "0") for k in COEFS} for p in pcs] for c, pcs in fitter.result.items()}
 
     def _steps_down(self, fitter):
@@ -487,6 +559,107 @@ class DistanceDesign:
                 if up > 0:
                     q = F(1, 10 ** dp)
                     pcs[i + 1]["c0"] = _lit(F(pcs[i + 1]["c0"]) - ((up / q).__ceil__()) * q, dp)
+
+    def _onset_pins(self, fitter):
+        """Where a stated reversal starts (`from`) or a free stretch starts or
+        ends (`from`, `to`) off its place by more than the statement allows:
+        the two rows equal there, within what the allowance gives at the
+        rows' difference in slope. Only the sides a statement states are
+        looked at: the order before a free stretch, the reversal after it."""
+        out = []
+        for s in self._st("pair_order"):
+            tol, lo = F(s.get("tol", "0")), F(s["lo"])
+            for e in s.get("exceptions", []):
+                up, low = e["pair"]
+                if up not in self.shapes or low not in self.shapes:
+                    continue
+                fu, fl = self._float(fitter, up), self._float(fitter, low)
+
+                def d(x):
+                    return fu(x) - fl(x)
+                a, g = F(e["from"]), F(e.get("gap", tol))
+                bad = []
+                if e.get("reversed") and g > 0 and d(float(a + g)) >= 0:
+                    bad.append((a, g))
+                if not e.get("reversed") and max(g, tol) > 0 and lo < a - tol and d(float(a - max(g, tol))) < 0:
+                    bad.append((a, max(g, tol)))
+                if "to" in e and tol > 0 and d(float(F(e["to"]) + tol)) < 0:
+                    bad.append((F(e["to"]), tol))
+                for x, room in bad:
+                    slope = abs(d(float(x) + 0.01) - d(float(x) - 0.01)) / 0.02
+                    out.append(Pin([(up, x, 1), (low, x, -1)], 0, max(1e-4, min(0.2, 0.4 * float(room) * slope)),
+                                   "onset %s %s at %s" % (up, low, float(x))))
+        return out
+
+    def _fall_count_pins(self, fitter):
+        """A stated number of falling rows (`behaviour_counts` `falling`): too
+        few, the rows nearest to falling (the least slope inside the window,
+        on a curved piece) fall there, by 1 ft per degC; too many, the rows
+        falling least rise there. A row counted by an earlier statement is
+        left to it."""
+        out, seen = [], set()
+        for s in self._st("behaviour_counts"):
+            if "falling" not in s:
+                continue
+            lo, hi = (float(F(x)) for x in s["window"])
+            mine = [c for c in s["curves"] if c in self.shapes]
+            least = {c: self._least_slope(fitter, c, lo, hi) for c in mine}
+            falling = [c for c in mine if least[c][0] < 0]
+            need = s["falling"] - len(falling)
+            free = [c for c in mine if c not in seen]
+            seen |= set(mine)
+            told = self._told
+            if need > 0:
+                cands = sorted((least[c][0], c) for c in free if least[c][0] >= 0 and told.get(c) != "rise")
+                for _, c in cands[:need]:
+                    told[c] = "fall"
+                    out.append(self._slope_pin(c, least[c][1], -1, 0.5, "falling row %s" % c))
+            elif need < 0:
+                cands = sorted((-least[c][0], c) for c in free if least[c][0] < 0 and told.get(c) != "fall"
+                               and c not in self.falls and not self._stated_fall(c))
+                for _, c in cands[:-need]:
+                    told[c] = "rise"
+                    out.append(self._slope_pin(c, least[c][1], 0.5, 0.4, "rising row %s" % c))
+        return out
+
+    def _stated_fall(self, c):
+        """True when the row's stated values fall somewhere."""
+        pts = sorted((float(F(s["x"])), float(F(s["value"]))) for s in self._st("value") if s["curve"] == c)
+        return any(b[1] < a[1] for a, b in zip(pts, pts[1:]))
+
+    def _least_slope(self, fitter, c, lo, hi, step=0.25):
+        """(slope, T): the least slope of the fitted row inside [lo, hi], away
+        from its breakpoints and on a piece that is not a line where it can."""
+        f = self._float(fitter, c)
+        bp = [float(b) for b in self.bp[c]]
+        best, best_curved = None, None
+        n = int(round((hi - lo) / step))
+        for k in range(1, n):
+            x = lo + k * step
+            if any(abs(x - b) < 0.3 for b in bp):
+                continue
+            sl = (f(x + 0.05) - f(x - 0.05)) / 0.1
+            curved = abs((f(x + 0.3) - 2 * f(x) + f(x - 0.3))) > 1e-6
+            if best is None or sl < best[0]:
+                best = (sl, x)
+            if curved and (best_curved is None or sl < best_curved[0]):
+                best_curved = (sl, x)
+        if best[0] < 0 or best_curved is None:
+            return best
+        return best_curved
+
+    def _exact_ends(self, fitter):
+        """A stated end slope exactly as written: the line's constant moved to
+        keep its value at the end breakpoint."""
+        dp = fitter.decimals["c0"]
+        for (c, end), slope in self.ends.items():
+            i = 0 if end == "first" else len(self.bp[c])
+            p = fitter.result[c][i]
+            if i in self.given.get(c, {}) or F(p.get("c1", "0")) == F(slope) or F(p.get("c2", "0")) != 0:
+                continue
+            b = self.bp[c][0] if end == "first" else self.bp[c][-1]
+            p["c0"] = _lit(F(p.get("c0", "0")) + (F(p.get("c1", "0")) - F(slope)) * b, dp)
+            p["c1"] = slope
 
     def _order_pins(self, fitter, base, margin=3.0):
         """Pins that put right the rows found out of their stated order: at
@@ -556,6 +729,22 @@ class DistanceDesign:
             own = [c for g in cat["groups"] for c in g["curves"]]
             out[cat["chart"]] = {c: res[c] for c in own}
         return out
+
+
+_DESIGNED = {}
+
+
+def designed(charts, **kw):
+    """{chart: {curve: pieces}} of one design of `charts` (the keywords those
+    of DistanceDesign), made once a run however many of them are generated;
+    the pins it misses are printed."""
+    key = tuple(charts)
+    if key not in _DESIGNED:
+        d = DistanceDesign(charts, **kw)
+        _DESIGNED[key] = d.tables()
+        for name in d.missed:
+            print("  missed: %s" % name)
+    return _DESIGNED[key]
 
 
 def _tabulated(f, lo=-90.0, hi=90.0, step=0.1):

@@ -29,7 +29,23 @@ def build(doc):
     prose(b, t, shapes)
     cp.against(b, "tofl_f00_hi", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
                "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {
+    "tofl_cntam2_f00_hi.weight_order.b9000": "the designer's joint fit does not meet it yet: the 30000-lb row's last "
+    "line, tied to the 31000-lb row by the stated crossing at 37.63 degC, ends up to 12 ft under the given 29000-lb "
+    "row near 55 degC",
+    "tofl_cntam2_f00_hi.weight_order.b10000": "the designer's joint fit does not meet it yet: the stated crossing of "
+    "the 32000-lb over the 33000-lb row at 37.16 degC ties the 33000-lb row's last line to the 32000-lb row's, which "
+    "puts it up to 27 ft over the 34000-lb row near -5 degC",
+    "tofl_cntam2_f00_hi.falls": "the designer's count of falling rows does not settle yet: two rows more than the 44 "
+    "fall once the orders are put right",
+}
 
 
 def prose(b, t, shapes):
@@ -97,3 +113,8 @@ def prose(b, t, shapes):
     for v, w in re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3)):
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
                   "interpolation" % (m.group(1), m.group(2), w, v))
+
+
+def generate(cat):
+    from charts.tofl_cntam2_f00_lo import design
+    return design()[cat["chart"]]

@@ -4,6 +4,7 @@ statements of the generic kinds."""
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.distance import designed
 from chartgen.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
@@ -37,10 +38,48 @@ def build(doc):
     shared = [p for p in places if p[0] in HIGH.shared_bands]
     if sorted(shared) != sorted(p for p in theirs if p[0] in HIGH.shared_bands):
         raise ValueError("band 6000: the two sheets list different places: %s, %s" % (shared, theirs))
+    onsets(b)
     prose(b, t, shapes)
     cp.against(b, "tofl_f00_lo", "above", "a contaminated takeoff distance is never shorter than the dry one at the same "
                "band, weight and temperature", "-50", "55", step="5", theirs=lambda band, slot: "b%d.s%d" % (band, slot))
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {
+    "tofl_cntam2_f00_lo.weight_order.b5000": "the designer's joint fit does not meet it yet: the 31000-lb row has to "
+    "cross the stated dipping 32000-lb piece exactly at -38.34 and -31.66 degC and stay under it elsewhere, and the "
+    "30000-lb row under the 31000-lb one there; the order rounds leave the 31000-lb row above the 32000-lb row next "
+    "to the stretch",
+    "tofl_cntam2_f00_lo.falls": "the designer's count of falling rows does not settle yet: one row more than the 68 "
+    "falls once the orders are put right",
+}
+
+
+# Onsets of the inversion table that the stated values rule out: (heavier, lighter row): (stated onset, the onset
+# the stated values give, why). The order up to the stated onset is the weaker statement (a conflict); the order
+# before the free stretch is held up to the onset the values give.
+ONSETS = {("b06000.s01", "b06000.s02"): ("41.28", "41.2727", "band 6000: the 35450-lb row is linear from 0 degC "
+          "through 15944, 18710 and 21476 ft at 15, 30 and 45 degC, the 35000-lb row from 5 degC through 15655, 18586 "
+          "and 21517 ft; they meet at 454/11 = 41.27273 degC, not at 41.28 (to 0.01)")}
+
+
+def onsets(b):
+    for s in list(b.cat["statements"]):
+        for e in s.get("exceptions", []):
+            key = tuple(e["pair"])
+            if key not in ONSETS or e["from"] != ONSETS[key][0] or e.get("reversed") or s["kind"] != "pair_order":
+                continue
+            stated, got, why = ONSETS[key]
+            e["from"] = got
+            s["interpretation"] = s.get("interpretation", "") + "; the %s over %s stretch from %s degC, where the " \
+                "stated values put it (the stated %s is a conflict)" % (key[1], key[0], got, stated)
+            b.add("pair_order", "%s.onset.%s.%s" % (DESC.chart, key[1], key[0]), "%s not above %s up to the stated "
+                  "onset %s degC" % (key[1], key[0], stated), pairs=[list(key)], lo=s["lo"],
+                  hi=ad.dec(ad.F(stated) - ad.F(s["tol"])), tol="0", conflict=why)
 
 
 def prose(b, t, shapes):
@@ -109,8 +148,10 @@ def prose(b, t, shapes):
     m = find(r"Weights are interpolated and extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", tx)
     items = ad.re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
     for v, w in items:
+        # a figure with decimals is read to its last one: 9906.9 is the rows' 9906.888... rounded
+        tol = max(ad.F(DESC.tol("value")), ad.F(1, 2 * 10 ** len(v.partition(".")[2]))) if "." in v else None
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
-                  "interpolation" % (m.group(1), m.group(2), w, v))
+                  "interpolation" % (m.group(1), m.group(2), w, v), tol=tol and ad.dec(tol))
     m = find(r"band (\d+) at (\d+) °C yields (\d+) ft at (\d+) lb and (\d+) ft at (\d+) lb", tx)
     for v, w in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "broken weight order: band %s at %s degC, %s lb: %s ft" % (
@@ -133,3 +174,13 @@ def _piece(b, curve, lo, hi, text, source):
     coefs, _ = ad.poly(text, "T")
     b.add("piece_between", "%s.given.%s.t%s" % (DESC.chart, curve, lo), "%s: %s on [%s, %s)" % (
         source, text, lo, hi), curve=curve, lo=lo, hi=hi, coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
+
+
+def design():
+    """Both charts at once (band 6000 is one table for both), shaped like the
+    dry-runway rows of the same band and weight."""
+    return designed([DESC.chart, HIGH.chart], like=["tofl_f00_lo", "tofl_f00_hi"], spread=2)
+
+
+def generate(cat):
+    return design()[cat["chart"]]

@@ -7,7 +7,7 @@ from fractions import Fraction as F
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
-from chartgen.distance import DistanceDesign
+from chartgen.distance import designed
 from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f00_lo")
@@ -186,19 +186,10 @@ def prose(b):
         most={"fall": "57.2", "tol": "0.05"})
 
 
-_TABLES = {}
-
-
 def design():
     """Both wet charts at once (band 6000 is one table for both), shaped like
     the dry-runway rows of the same band and weight."""
-    if not _TABLES:
-        d = DistanceDesign(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
-                           ignore=RULED_OUT)
-        _TABLES.update(d.tables())
-        for name in d.missed:
-            print("  missed: %s" % name)
-    return _TABLES
+    return designed(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], ignore=RULED_OUT)
 
 
 def generate(cat):
