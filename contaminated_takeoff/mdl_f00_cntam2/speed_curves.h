@@ -10,5 +10,7 @@ namespace zarn {
 
 std::span<const NamedCurve> V2Cntam2F00LoCurves(); ///< bands 0 .. 6000 ft
 std::span<const NamedCurve> V2Cntam2F00HiCurves(); ///< bands 7000 .. 10000 ft
+std::span<const NamedCurve> VRCntam2F00LoCurves(); ///< bands 0 .. 6000 ft
+std::span<const NamedCurve> VRCntam2F00HiCurves(); ///< bands 7000 .. 10000 ft
 
 } // namespace zarn

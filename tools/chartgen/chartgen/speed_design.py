@@ -76,6 +76,10 @@ def _names(s):
     return out
 
 
+def _listed(v):
+    return [] if v is None else v if isinstance(v, list) else [v]
+
+
 def _pairs_of(s):
     """[mine, theirs] of a statement against another chart (`curves`: names or pairs)."""
     cs = s["curves"] if isinstance(s["curves"], list) else [s["curves"]]
@@ -212,7 +216,9 @@ class Designer:
         on_grid = [b for b in union if b in self.grid]
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
         slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]] or \
-            [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]]
+            [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]] or \
+            [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
+             for v in _listed(f.get("match", {}).get("c1"))]
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0})
         self.extra = self._extra_lines(st, slopes)
         m = Model()
@@ -367,8 +373,12 @@ class Designer:
                         self._short_lines(rv[c], cells)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
+            at = [F(x) for x in s.get("at", [])]
+            if "step" in s and "lo" in s and "hi" in s:  # every multiple of the step from lo to hi
+                st_ = F(s["step"])
+                at += [st_ * j for j in range(-(-F(s["lo"]) // st_), F(s["hi"]) // st_ + 1)]
             for c in s["curves"]:
-                for x in (F(x) for x in s.get("at", [])):
+                for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
         for s in st("sloped_ends"):  # every other end piece level
@@ -404,6 +414,24 @@ class Designer:
                 for k, a in self.expr(t["curve"], F(t["x"])).items():
                     e[k] = e.get(k, 0) + float(F(t["weight"])) * a
             m.add(e, float(F(s["value"]) - F(s["tol"])) - 1e-6, float(F(s["value"]) + F(s["tol"])) + 1e-6)
+        for s in st("end_slope"):  # a stated end line
+            if s["end"] == "last" and rv[s["curve"]] is not None and "bp" not in s:
+                for sl, b in rv[s["curve"]]["tail"].items():
+                    if sl != F(s["slope"]):
+                        m.fix(b, 0)
+        for s in st("crossing"):  # equal at the crossing, in order on each side
+            t = F(s["at"])
+            m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
+            for a, b, up, low, gap in ((F(s["lo"]), t, s["above"], s["below"], -1e-7),
+                                       (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
+                for x in self.samples(a, b):
+                    m.add(_sub(self.expr(up, x), self.expr(low, x)), gap)
+        for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the band's pieces by degree
+            for d, want in s["degrees"].items():
+                dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
+                m.add({**self._count(curves, d), dev: -1}, hi=want)
+                m.add({**self._count(curves, d), dev: 1}, lo=want)
+                cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
         for s in st("meet"):
             m.add(_sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
                   float(F(s["tol"])))
@@ -476,6 +504,8 @@ class Designer:
             for a, b in spans:
                 for x in (self.samples(a, b) if a <= b else []):
                     self.m.add(_sub(self.expr(up, x), self.expr(low, x)), -1e-7)
+                    if a < x:  # and where a piece ends: its rounding may leave it off the next one
+                        self.m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), -1e-7)
             if e is not None and e.get("reversed"):
                 margin = float(F(e.get("margin", "0"))) + 1e-4
                 for x in self.samples(F(e["from"]) + F(e.get("gap", tol)), hi):
@@ -819,14 +849,18 @@ class Designer:
         return v
 
     # --- values as expressions ------------------------------------------------------
-    def expr(self, cid, x):
+    def expr(self, cid, x, left=False):
+        """The row's value at x as an expression (with `left`, the limit from
+        below: the piece that ends at x)."""
         row, v, xs = self.rows[cid], self.rv[cid], self.xs
         if v is None:
-            return {None: float(verify.Table.of({cid: row.given})(cid, x))}
+            tab = verify.Table.of({cid: row.given})
+            return {None: float(verify.peval(tab.curves[cid][1][sum(1 for b in row.given[0] if b < x)], x)
+                                if left else tab(cid, x))}
         n = len(xs)
-        c = sum(1 for g in xs if g <= x)
+        c = sum(1 for g in xs if (g < x if left else g <= x))
         if c in v["cellfix"]:
-            return {None: float(verify.peval(row.fixed_at(x)[2], x))}
+            return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
             return {v["k"][0]: 1}
         if c == n:
@@ -865,7 +899,17 @@ class Designer:
                 x = a + (b - a) * j / 10
                 if lo <= x <= hi:
                     pts.add(x)
+            for t in self._turning_offsets():
+                if lo <= a + t <= hi:
+                    pts.add(a + t)
         return sorted(pts)
+
+    def _turning_offsets(self):
+        """Where in a cell a cubic step turns (its middle ± sqrt(d / 3e), to
+        4 decimals), so that relations hold at its small overshoot too."""
+        c = self.voc["cubic"]
+        r = speed_cells.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
+        return sorted({(self.cubic_span / 2 + sg * r) % self.step for sg in (1, -1)})
 
     # --- the solution as pieces --------------------------------------------------------
     def decode(self, cid, sol):
@@ -964,6 +1008,13 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
     return out
 
 
+def _share(n, j, k):
+    """Band j's share of n among k bands, the remainder to the first ones
+    whatever its sign (so that one band can trade a surplus for a lack)."""
+    sign = -1 if n < 0 else 1
+    return sign * (abs(n) // k + (1 if j < abs(n) % k else 0))
+
+
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
@@ -1056,7 +1107,7 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
-        if s["kind"] == "form_counts" and set(s["curves"]) == every and not s.get("merge_equal"):
+        if s["kind"] == "form_counts" and set(s["curves"]) == every:  # our rows merge equal neighbours anyway
             out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
     return out
 
@@ -1164,9 +1215,9 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     seed_now = seed
     if todo:
         run(todo)
-    for r in range(rounds if want else 0):
+    for r in range(rounds if want or forms else 0):
         have = _counts(table, desc.curves())
-        diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)}
+        diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)} if want else {}
         fdiff = [n - _form_count(table, desc.curves(), f) for f, n in forms]
         if not any(diff.values()) and not any(fdiff):
             break
@@ -1182,8 +1233,8 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
-            share = {d: diff[d] // k + (1 if j < diff[d] % k else 0) for d in diff}
-            fshare = [fd // k + (1 if j < fd % k else 0) for fd in fdiff]
+            share = {d: _share(diff[d], j, k) for d in diff}
+            fshare = [_share(fd, j, k) for fd in fdiff]
             jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
