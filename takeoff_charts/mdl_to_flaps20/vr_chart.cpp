@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+#include "takeoff_charts/mdl_to_flaps20/speed_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps20/vr_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kVRF20Order};
 } // namespace
 
 void ChartVRF20(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> VRF20Curves() { return kVrF20CurveIndex; }
 
 } // namespace zarn

@@ -5,6 +5,9 @@
 // interpolation.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/performance_state.h"
@@ -18,13 +21,17 @@ namespace {
 using nlohmann::json;
 using test::Num;
 
-test::ChartProof SlushGroupProof() {
-  static std::vector<NamedCurve> curves;
+// A lower and an upper chart proven together: the upper chart's statements
+// about the band both hold read the lower chart's curves, and its entries go
+// through the upper chart's procedure.
+test::ChartProof PairProof(std::span<const NamedCurve> lower, std::span<const NamedCurve> upper,
+                           const std::string &lower_name, void (*lower_chart)(double),
+                           const std::string &upper_name, void (*upper_chart)(double)) {
+  static std::map<std::string, std::vector<NamedCurve>> both; // the proof holds a view of it
+  std::vector<NamedCurve> &curves = both[upper_name];
   if (curves.empty()) {
-    for (const NamedCurve &c : LdCntam2LoCurves())
-      curves.push_back(c);
-    for (const NamedCurve &c : LdCntam2HiCurves())
-      curves.push_back(c);
+    curves.assign(lower.begin(), lower.end());
+    curves.insert(curves.end(), upper.begin(), upper.end());
   }
   test::ChartProof p{curves, {}, {}};
   auto chart = [](void (*f)(double)) {
@@ -37,9 +44,14 @@ test::ChartProof SlushGroupProof() {
       return s.ChartResult;
     };
   };
-  p.entries["ld_cntam2_lo"] = chart(ChartLandDistCntam2Lo);
-  p.entries["ld_cntam2_hi"] = chart(ChartLandDistCntam2Hi);
+  p.entries[lower_name] = chart(lower_chart);
+  p.entries[upper_name] = chart(upper_chart);
   return p;
+}
+
+test::ChartProof SlushGroupProof() {
+  return PairProof(LdCntam2LoCurves(), LdCntam2HiCurves(), "ld_cntam2_lo", ChartLandDistCntam2Lo,
+                   "ld_cntam2_hi", ChartLandDistCntam2Hi);
 }
 
 TEST(SlushGroupLandingDistanceCharts, EveryStatementOfTheLowerChartHolds) {

@@ -114,8 +114,9 @@ std::string InnerLinear(const json &want, const std::vector<Named> &cs) {
   for (const auto &r : want["ramps"])
     ramps.insert({Num(r[0]), Num(r[1])});
   std::set<std::tuple<std::string, double, double, double>> exc, seen;
-  for (const auto &e : want["except"])
-    exc.insert({e[0].get<std::string>(), Num(e[1]), Num(e[2]), Num(e[3])});
+  if (want.contains("except")) // the listed exceptions are optional
+    for (const auto &e : want["except"])
+      exc.insert({e[0].get<std::string>(), Num(e[1]), Num(e[2]), Num(e[3])});
   for (const auto &c : cs) {
     const Curve &cv = *c.nc->curve;
     for (size_t i = 1; i < cv.bp.size(); ++i) {

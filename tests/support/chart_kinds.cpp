@@ -807,6 +807,8 @@ double Ratio(const json &v) {
 // tol); reversed: the lower strictly above from `from` (plus tol) to hi.
 std::string PairOrder(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
+  // a pair in order may be reversed by less than `allow`
+  const double allow = s.contains("allow") ? Num(s["allow"]) : 0;
   const json listed = s.value("exceptions", json::array());
   std::map<std::pair<std::string, std::string>, const json *> exc;
   for (const auto &e : listed)
@@ -817,16 +819,17 @@ std::string PairOrder(const json &s, const ChartProof &proof) {
     const Curve &u = Of(proof, up), &l = Of(proof, low);
     const auto it = exc.find({up, low});
     if (it == exc.end()) {
-      if (LeastDifference(u, l, lo, hi) < -kEps)
+      if (LeastDifference(u, l, lo, hi) < -kEps - allow)
         return up + " below " + low;
       continue;
     }
     ++used;
     const json &e = *it->second;
     const double a = Num(e["from"]);
-    if (a - tol > lo && LeastDifference(u, l, lo, a - tol) < -kEps)
+    if (a - tol > lo && LeastDifference(u, l, lo, a - tol) < -kEps - allow)
       return up + " below " + low + " outside its exception";
-    if (e.contains("to") && Num(e["to"]) + tol < hi && LeastDifference(u, l, Num(e["to"]) + tol, hi) < -kEps)
+    if (e.contains("to") && Num(e["to"]) + tol < hi &&
+        LeastDifference(u, l, Num(e["to"]) + tol, hi) < -kEps - allow)
       return up + " below " + low + " outside its exception";
     if (e.value("reversed", false)) { // strictly above, or by `margin`, from `gap` (default tol) after `from`
       const double d = LeastDifference(l, u, a + (e.contains("gap") ? Num(e["gap"]) : tol), hi);
@@ -2016,10 +2019,12 @@ std::string CountRanges(const json &s, const ChartProof &proof) {
       lo = std::min(lo, n);
       hi = std::max(hi, n);
     }
+    // The counts are written as numbers or, as every number of a catalogue, as strings.
+    auto count = [](const json &v) { return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>(); };
     const bool both = !range[0].is_null() && !range[1].is_null();
-    const bool ok = both ? lo == range[0].get<int>() && hi == range[1].get<int>()
-                         : (range[0].is_null() || lo >= range[0].get<int>()) &&
-                               (range[1].is_null() || hi <= range[1].get<int>());
+    const bool ok = both ? lo == count(range[0]) && hi == count(range[1])
+                         : (range[0].is_null() || lo >= count(range[0])) &&
+                               (range[1].is_null() || hi <= count(range[1]));
     if (!ok)
       return key + " from " + std::to_string(lo) + " to " + std::to_string(hi);
   }

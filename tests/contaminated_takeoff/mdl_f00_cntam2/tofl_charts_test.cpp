@@ -1,11 +1,14 @@
 // The flaps-0 slush-group takeoff-distance tables as shipped: every statement
 // of their catalogues through the real evaluator, and the charts through the
 // module's entry.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/tofl_curves.h"
 #include "core/performance_state.h"
+#include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "tests/support/chart_catalogue.h"
 #include "tests/takeoff_charts/mdl_to_flaps00/dry_tofl_proof.h"
 #include "tests/takeoff_charts/shipped_without_charts.h"
@@ -53,6 +56,35 @@ TEST(ToflCntam2F00Entry, GivesTheStatedDistances) {
     CalcTOFLCntam2F00();
     EXPECT_NEAR(s.TOFLContamFt, c.want, 0.01);
   }
+}
+
+// Every band, every slot, from -60 to 60 degC: a finite distance of a
+// plausible size, never the off-chart mark nor a stale slot, and never
+// shorter than the dry one of the same band and row.
+TEST(ToflCntam2F00Sweep, EverySlotIsAPlausibleDistance) {
+  const struct {
+    void (*chart)(double);
+    void (*dry)(double);
+    int lo, hi;
+  } charts[] = {{ChartTOFLCntam2F00Lo, ChartTOFLF00Lo, 0, 6000},
+                {ChartTOFLCntam2F00Hi, ChartTOFLF00Hi, 6000, 10000}};
+  for (const auto &c : charts)
+    for (int band = c.lo; band <= c.hi; band += 1000)
+      for (double oat = -60; oat <= 60; oat += 0.5) {
+        SCOPED_TRACE(testing::Message() << band << " ft, " << oat << " degC");
+        ResetState();
+        State().OATDegC = oat;
+        c.dry(band);
+        const auto dry = State().ChartSlot;
+        State().ChartSlot.fill(-7);
+        c.chart(band);
+        for (size_t k = 0; k < dry.size(); ++k) {
+          const double v = State().ChartSlot[k];
+          ASSERT_TRUE(std::isfinite(v)) << "slot " << k;
+          ASSERT_GE(v, dry[k]) << "slot " << k;
+          ASSERT_LT(v, 40000) << "slot " << k;
+        }
+      }
 }
 
 } // namespace

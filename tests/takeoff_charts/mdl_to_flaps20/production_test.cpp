@@ -1,6 +1,6 @@
-// The flaps-20 dry module as shipped, until the chart factory makes its chart
-// tables: every chart holds the off-chart marks, and no wind, slope or
-// anti-ice correction brings them down to figures a takeoff could use.
+// The flaps-20 dry module as shipped: the V2 and VR charts are made; the
+// charts still to come hold the off-chart marks, and no wind, slope or anti-ice correction
+// brings them down to figures a takeoff could use.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -14,12 +14,21 @@ TEST(Flaps20AsShipped, GivesNoFigures) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF20();
     EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
-    CalcV2F20();
-    EXPECT_EQ(s.V2Kt, 9999);
-    CalcVRF20();
-    EXPECT_EQ(s.VRKt, 9999);
     CalcV1F20();
     EXPECT_GT(s.V1Kt, 9000);
+  });
+}
+
+// V2 and VR at the lightest row and 15 degC stay within the charts' values at
+// every altitude, 14000 ft included, where the band above is not held.
+TEST(Flaps20AsShipped, GivesV2AndVRFigures) {
+  test::ForEachTakeoffCondition([](PerformanceState &s) {
+    CalcV2F20();
+    EXPECT_GE(s.V2Kt, 113);
+    EXPECT_LE(s.V2Kt, 126);
+    CalcVRF20();
+    EXPECT_GE(s.VRKt, 94);
+    EXPECT_LE(s.VRKt, 111);
   });
 }
 

@@ -27,7 +27,7 @@ Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, linalg, verify
+from . import catalogue, descriptor, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -46,10 +46,12 @@ class DistanceDesign:
     slope_w, curv the fitter's weights of slope continuity and curvature
     ignore        ids of statements not designed for (pending ones that the
                   compared chart rules out)
-    spread        with like charts: a stated value where the band's map is
-                  not made (fewer than three rows stated there) moves the
-                  rows up to `spread` slots away by its share, less with
-                  the distance (0: only its own row)
+    spread        with like charts: a stated value (a value, a side of a
+                  breakpoint, a given piece) where the band's map is not
+                  made (fewer than three rows stated there) moves the rows
+                  up to `spread` slots away by its share, less with the
+                  distance (0: only its own row; breakpoint sides then
+                  shape no base)
     rounds        fits at most, each after the first with the pins that put
                   right what the one before missed (orders, onsets, counts)"""
 
@@ -100,8 +102,7 @@ class DistanceDesign:
         self.shape_only = set()  # falls of the base alone (a stated highest value), no pins
         self.to_end = set()  # falls down to the end of their range, on the last piece too
         for s in self._st("fall"):
-            t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
-            t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
+            t0, t1 = _fall_span(s)
             if len(s["curves"]) == 1:
                 own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
                 if t1 >= F(s["window"][1]):
@@ -109,16 +110,21 @@ class DistanceDesign:
             else:
                 groups.append(s)
         out = dict(own)
+        self.topped = {}  # stated highest values: the base falls from them through the values held after
         for s in self._st("extreme_at"):  # a highest value: the row falls from it to the end of the range
             c = s["curve"]
+            if s["which"] == "max" and c not in out and c in self.shapes and "value" in s:
+                self.topped[c] = F(s["value"])
             if s["which"] == "max" and c not in out and c in self.shapes:
                 t0, t1 = F(s["at"]), F(s["hi"])
+                if c in self.topped:  # falling on to the last value stated after the top
+                    t1 = max([t1] + [F(v["x"]) for v in self._st("value") if v["curve"] == c and F(v["x"]) > t0])
                 out[c] = (t0, t1, max(F(1), (t1 - t0) / 2))
                 self.shape_only.add(c)
                 self.to_end.add(c)
         for s in groups:
             named = s["most"].get("curve")
-            mid = ((F(s["start"][0][0]) + F(s["start"][1][0])) / 2, (F(s["end"][0][0]) + F(s["end"][1][0])) / 2)
+            mid = _fall_span(s)
             t0, t1, size = own.get(named, mid + (F(s["most"]["fall"]),))
             for c in s["curves"]:
                 if c not in out:
@@ -145,7 +151,10 @@ class DistanceDesign:
         for s in self._st("placement"):  # a single degree by place: first, last, of a width
             for r in s["rules"]:
                 sel, ds = r.get("select", {}), r.get("degrees") or []
-                if len(ds) != 1 or set(sel) - {"position", "width"}:
+                if len(ds) == 1 and set(sel) - {"position", "width"}:
+                    self._place_selected(sel, ds[0], s["curves"], deg, fixed)
+                    continue
+                if len(ds) != 1:
                     continue
                 for c in s["curves"]:
                     n = len(deg[c])
@@ -187,6 +196,18 @@ class DistanceDesign:
             for c in s["curves"]:
                 fixed |= {(c, i) for i in range(len(deg[c]))}
         return deg
+
+    def _place_selected(self, sel, degree, curves, deg, fixed):
+        """A placement rule of one degree by breakpoints (the pieces beginning
+        or ending at them, or in bins of them): those pieces take it."""
+        from .kinds import _selected
+        for c in curves:
+            bp, n = self.bp[c], len(deg[c])
+            for i in range(n):
+                s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+                if (c, i) not in fixed and _selected(sel, i, n, s0, s1):
+                    deg[c][i] = degree
+                    fixed.add((c, i))
 
     def _end_rules(self):
         """Every `end_slope_rule` makes the end pieces it names lines (its
@@ -237,6 +258,8 @@ class DistanceDesign:
         out = {}
         for s in self._st("value"):
             out.setdefault(s["curve"], []).append((float(F(s["x"])), float(s["value"])))
+        for c, x, v in self._sides():
+            out.setdefault(c, []).append((x, v))
         for c, T, v, _ in self.extra:
             out.setdefault(c, []).append((float(T), float(v)))
         for c, pcs in self.given.items():
@@ -246,6 +269,20 @@ class DistanceDesign:
                     out.setdefault(c, []).append((x, float(sum(F(v) * F(x) ** int(k[1:]) for k, v in co.items()))))
         # one value per temperature: a stated value over a given piece's end
         return {c: sorted(dict(reversed(p)).items()) for c, p in out.items()}
+
+    def _sides(self):
+        """With `spread`: the stated sides of a breakpoint as stated values
+        (the piece above at it, the piece below just before it)."""
+        if not self.spread:
+            return []
+        out = []
+        for s in self._st("breakpoint"):
+            if s["curve"] in self.shapes:
+                if "above" in s:
+                    out.append((s["curve"], float(F(s["x"])), float(F(s["above"]))))
+                if s.get("below") is not None:
+                    out.append((s["curve"], float(F(s["x"])) - 0.001, float(F(s["below"]))))
+        return out
 
     def base(self, pins=()):
         """Each row's base: without a like chart, a monotone cubic through its
@@ -279,10 +316,16 @@ class DistanceDesign:
         passed on to the rows up to `spread` slots away (less with the
         distance; the nearest stated row's)."""
         at = {}
-        for s in self._st("value"):
-            if s["curve"] in self.shapes:
-                band, slot = self._place(s["curve"])
-                at.setdefault((band, float(F(s["x"]))), {})[slot] = float(F(s["value"]))
+        stated = [(s["curve"], float(F(s["x"])), float(F(s["value"]))) for s in self._st("value")] + self._sides()
+        for c, pcs in self.given.items():  # a given piece: its ends and middle
+            for i, co in pcs.items():
+                lo, hi = self._interval(c, i)
+                for x in (lo, (lo + hi) / 2, hi):
+                    stated.append((c, x, float(sum(F(v) * F(x) ** int(k[1:]) for k, v in co.items()))))
+        for c, x, v in stated:
+            if c in self.shapes:
+                band, slot = self._place(c)
+                at.setdefault((band, x), {})[slot] = v
         out = {}
         for (band, x), rows in at.items():
             if len(rows) >= 3:
@@ -361,6 +404,22 @@ class DistanceDesign:
 
         def ease(u):
             return 3 * u * u - 2 * u ** 3
+
+        after = sorted((x, v) for x, v in held if t0 < x <= t1)
+        if cid in self.topped and after:  # a stated top value: down through the values held after it
+            top = float(self.topped[cid])
+            down = pchip([(t0, top)] + after, 0.0)
+            shift = down(t1) - f(t1)
+
+            def g(T):
+                if T <= xa or T >= xb:
+                    return f(T)
+                if T < t0:
+                    return f(T) + (top - f(t0)) * ease((T - xa) / (t0 - xa))
+                if T <= t1:
+                    return down(T)
+                return f(T) + shift * (1 - ease((T - t1) / (xb - t1)))
+            return g
 
         def g(T):
             if T <= xa or T >= xb:
@@ -604,22 +663,28 @@ class DistanceDesign:
             lo, hi = (float(F(x)) for x in s["window"])
             mine = [c for c in s["curves"] if c in self.shapes]
             least = {c: self._least_slope(fitter, c, lo, hi) for c in mine}
-            falling = [c for c in mine if least[c][0] < 0]
+            tab = verify.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
+                                   for c in mine})
+            runs = {c: kinds.spans_falls(tab, c, F(lo), F(hi)) for c in mine}  # as the statement counts them
+            falling = [c for c in mine if runs[c]]
             need = s["falling"] - len(falling)
-            free = [c for c in mine if c not in seen]
+            # a row given in full is as it is
+            free = [c for c in mine if c not in seen and len(self.given.get(c, {})) < len(self.bp[c]) + 1]
             seen |= set(mine)
             told = self._told
             if need > 0:
-                cands = sorted((least[c][0], c) for c in free if least[c][0] >= 0 and told.get(c) != "rise")
+                cands = sorted((least[c][0], c) for c in free if not runs[c] and told.get(c) != "rise"
+                               and least[c][1] is not None)
                 for _, c in cands[:need]:
                     told[c] = "fall"
                     out.append(self._slope_pin(c, least[c][1], -1, 0.5, "falling row %s" % c))
-            elif need < 0:
-                cands = sorted((-least[c][0], c) for c in free if least[c][0] < 0 and told.get(c) != "fall"
+            elif need < 0:  # the rows falling least rise at the steepest place of each of their falls
+                cands = sorted((sum(r[1] - r[3] for r in runs[c]), c) for c in free if runs[c] and told.get(c) != "fall"
                                and c not in self.falls and not self._stated_fall(c))
                 for _, c in cands[:-need]:
                     told[c] = "rise"
-                    out.append(self._slope_pin(c, least[c][1], 0.5, 0.4, "rising row %s" % c))
+                    for r in sorted(runs[c], key=lambda r: r[3] - r[1])[:4]:
+                        out.append(self._slope_pin(c, (r[0] + r[2]) / 2, 0.5, 0.4, "rising row %s" % c))
         return out
 
     def _stated_fall(self, c):
@@ -629,24 +694,27 @@ class DistanceDesign:
 
     def _least_slope(self, fitter, c, lo, hi, step=0.25):
         """(slope, T): the least slope of the fitted row inside [lo, hi], away
-        from its breakpoints and on a piece that is not a line where it can."""
+        from its breakpoints, and the place to pin it: there, or on a piece
+        neither given nor a line where it can (T None: no such place)."""
         f = self._float(fitter, c)
         bp = [float(b) for b in self.bp[c]]
-        best, best_curved = None, None
-        n = int(round((hi - lo) / step))
-        for k in range(1, n):
+        least, best, best_curved = None, None, None
+        given = self.given.get(c, {})
+        for k in range(1, int(round((hi - lo) / step))):
             x = lo + k * step
             if any(abs(x - b) < 0.3 for b in bp):
                 continue
             sl = (f(x + 0.05) - f(x - 0.05)) / 0.1
+            least = sl if least is None else min(least, sl)
+            if sum(1 for b in bp if b <= x) in given:
+                continue
             curved = abs((f(x + 0.3) - 2 * f(x) + f(x - 0.3))) > 1e-6
             if best is None or sl < best[0]:
                 best = (sl, x)
             if curved and (best_curved is None or sl < best_curved[0]):
                 best_curved = (sl, x)
-        if best[0] < 0 or best_curved is None:
-            return best
-        return best_curved
+        place = best if best is None or best[0] < 0 or best_curved is None else best_curved
+        return least, place and place[1]
 
     def _exact_ends(self, fitter):
         """A stated end slope exactly as written: the line's constant moved to
@@ -667,13 +735,18 @@ class DistanceDesign:
         out = []
         for s in self._st("pair_order"):
             exc = {tuple(e["pair"]): float(F(e["from"])) - 0.5 for e in s.get("exceptions", [])}
+            back = {tuple(e["pair"]): float(F(e["to"])) + 0.5 for e in s.get("exceptions", []) if "to" in e}
             lo, hi = float(F(s["lo"])), float(F(s["hi"]))
             for up, low in (tuple(p) for p in s["pairs"]):
                 if up not in self.shapes or low not in self.shapes:
                     continue
                 top = min(hi, exc.get((up, low), hi))
-                xs = {x for x in (lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)) if x <= top}
-                xs |= {float(b) for b in self.bp[up] + self.bp[low] if lo <= b <= top}
+                again = back.get((up, low), hi + 1)  # a free stretch that ends: ordered again from there
+
+                def kept(x, top=top, again=again):
+                    return x <= top or again <= x <= hi
+                xs = {x for x in (lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)) if kept(x)}
+                xs |= {float(b) for b in self.bp[up] + self.bp[low] if lo <= b <= hi and kept(float(b))}
                 fu, fl = self._float(fitter, up), self._float(fitter, low)
                 last = None
                 for x in sorted(xs):
@@ -730,6 +803,17 @@ class DistanceDesign:
             out[cat["chart"]] = {c: res[c] for c in own}
         return out
 
+
+def _fall_span(s):
+    """Where a stated fall starts and ends: the middles of the stated
+    temperatures, or, where those coincide (a fall "just above" a
+    temperature), the middles of the ranges their tolerances allow."""
+    t0 = (F(s["start"][0][0]) + F(s["start"][1][0])) / 2
+    t1 = (F(s["end"][0][0]) + F(s["end"][1][0])) / 2
+    if t1 <= t0:
+        t0 = (F(s["start"][0][0]) - F(s["start"][0][1]) + F(s["start"][1][0]) + F(s["start"][1][1])) / 2
+        t1 = (F(s["end"][0][0]) - F(s["end"][0][1]) + F(s["end"][1][0]) + F(s["end"][1][1])) / 2
+    return t0, t1
 
 _DESIGNED = {}
 

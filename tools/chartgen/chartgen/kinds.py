@@ -138,14 +138,16 @@ def pair_order(tab, s):
     """Each pair [upper, lower] keeps upper ≥ lower on [lo, hi], except the
     listed ones: from `from` (less tol) the order is free, up to `to` (plus
     tol) where it holds again; `reversed`: from `from` (plus `gap`, default
-    tol) to hi the lower is strictly above (or by at least `margin`)."""
+    tol) to hi the lower is strictly above (or by at least `margin`); with
+    `allow`, a pair in order may be reversed by less than that."""
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    allow = F(s.get("allow", "0"))
     exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
     for up, low in (tuple(p) for p in s["pairs"]):
         e = exc.pop((up, low), None)
         if e is None:
             d = least_diff(tab, up, low, lo, hi)
-            if d < 0:
+            if d < 0 and -d >= allow:
                 return False, "%s below %s by %.5f" % (up, low, float(-d))
             continue
         a = F(e["from"])
@@ -154,7 +156,7 @@ def pair_order(tab, s):
             spans.append((F(e["to"]) + tol, hi))
         for x, y in spans:
             d = least_diff(tab, up, low, x, y) if x < y else None
-            if d is not None and d < 0:
+            if d is not None and d < 0 and -d >= allow:
                 return False, "%s below %s outside its exception" % (up, low)
         if e.get("reversed"):  # strictly above, or by `margin`, from `gap` (default tol) after `from`
             d = least_diff(tab, low, up, a + F(e.get("gap", tol)), hi)
@@ -792,7 +794,8 @@ def precision(tab, s):
         for i, p in enumerate(pcs):
             e = exc.get((c, i)) or exc.get((c, "last") if i == len(pcs) - 1 else None) or \
                 exc.get((c, ("from", bp[i - 1] if i else None)))
-            lim = dict(base, **({k: int(v) for k, v in e.get("decimals", {}).items()} if e else {}))
+            lim = dict(base, **({k: v if isinstance(v, list) else int(v) for k, v in e.get("decimals", {}).items()}
+                                if e else {}))
             for k, n in lim.items():
                 x = p[int(k[1])]
                 d = decimals(x)

@@ -24,6 +24,7 @@ import hashlib
 import json
 import os
 from fractions import Fraction as F
+from math import gcd
 
 from . import catalogue, descriptor, kinds, verify
 from .milp import Model
@@ -70,7 +71,7 @@ class _Chart:
         self.st = st
         for s in st:
             k = s["kind"]
-            if k in ("piece", "piece_between", "end_piece"):
+            if k in ("piece", "piece_between", "end_piece") and s["curve"] in self.shapes:  # else a shared chart's
                 c = s["curve"]
                 bp = self.shapes[c]
                 if k == "piece":
@@ -86,6 +87,9 @@ class _Chart:
                 for side in ("below", "above"):
                     if side in s:
                         self._pin(s["curve"], s["x"], side == "below", s[side], s["tol"])
+        self.flat, self.bent = _places(self)
+        self._grids = {}
+        self.merged = set()  # pieces made one with a neighbour (see `_merges`)
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
             tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
@@ -97,8 +101,15 @@ class _Chart:
     def grid(self, c, i, last, plan):
         """(c0 step, c1 step) of piece i of a curve: the plan's, or 10^-decimals of a `precision` statement
         over it where that is coarser (an exception naming the piece by index, "last" or its start holding
-        over the rule)."""
-        out = [plan.c0_step, plan.c1_step]
+        over the rule), or finer where a value stated on the piece needs it (see `_fine`)."""
+        key = (c, i, last, plan.c0_step, plan.c1_step)
+        if key not in self._grids:
+            self._grids[key] = _fine(self, c, i, self._grid(c, i, last, plan), self._stated(c, i, last))
+        return self._grids[key]
+
+    def _stated(self, c, i, last):
+        """The steps the `precision` statements over a piece allow: 10^-decimals, or None where none is stated."""
+        out = [None, None]
         for s in self.st:
             if s["kind"] != "precision" or c not in s["curves"]:
                 continue
@@ -112,8 +123,12 @@ class _Chart:
                 if isinstance(d, list):
                     d = max(d)
                 if d is not None:
-                    out[k] = max(out[k], F(1, 10 ** int(d)))
-        return tuple(out)
+                    out[k] = F(1, 10 ** int(d)) if out[k] is None else max(out[k], F(1, 10 ** int(d)))
+        return out
+
+    def _grid(self, c, i, last, plan):
+        stated = self._stated(c, i, last)
+        return tuple(p if d is None else max(p, d) for p, d in zip((plan.c0_step, plan.c1_step), stated))
 
     def c1_decimals(self, c, i, last):
         """The decimals a `precision` statement allows the slope of piece i (none stated: any)."""
@@ -237,7 +252,7 @@ def _free_inner(chart, band):
     for s in chart.desc.slots:
         c = chart.desc.curve(band, s)
         for i in range(1, len(chart.shapes[c])):
-            if i not in chart.fixed.get(c, {}):
+            if i not in chart.fixed.get(c, {}) and (c, i) not in chart.flat:
                 out.append((c, i))
     return out
 
@@ -261,17 +276,19 @@ class _Rows:
 class _Band:
     """The integer program of one band."""
 
-    def __init__(self, chart, plan, band, quads, done, base, forced=None):
+    def __init__(self, chart, plan, band, quads, done, base, forced=None, merges=()):
         """quads: (how many pieces bend, the squared terms that must occur
-        here); forced: {(curve, piece): squared term}, the bends chosen."""
+        here); forced: {(curve, piece): squared term}, the bends chosen;
+        merges: [(curve, i)], pieces i and i + 1 made one polynomial."""
         self.chart, self.plan, self.band, self.done = chart, plan, band, done
+        self.merges = list(merges)
         desc = chart.desc
         self.curves = [desc.curve(band, s) for s in desc.slots]
         self.m = Model()
         self.var, self.given, self.bend = {}, {}, {}
         count, examples = quads
         rule = [sg * v for v in plan.c2_rule for sg in (1, -1)]
-        inner = set(_free_inner(chart, band)) if count else set()
+        inner = set(_free_inner(chart, band)) - {(c, i + k) for c, i in self.merges for k in (0, 1)} if count else set()
         for c in self.curves:
             bp = chart.shapes[c]
             for i in range(len(bp) + 1):
@@ -308,7 +325,10 @@ class _Band:
         x = F(x)
         if c not in self.curves:
             return {None: self.fixed_value(c, x, below)}
-        i = _index(self.chart.shapes[c], x, below)
+        return self.piece_at(c, _index(self.chart.shapes[c], x, below), x)
+
+    def piece_at(self, c, i, x):
+        """Piece i of a designed curve at x, as a linear expression."""
         v = self.var[(c, i)]
         if v is None:
             c0, c1, c2 = self.given[(c, i)]
@@ -429,6 +449,9 @@ class _Band:
                 e = self.add_expr(*[(w, self.expr(c, x, below)) for c, w in terms])
                 m.add(e, float(F(s["min"]) + slack) if "min" in s else -float("inf"),
                       float(F(s["max"]) - slack) if "max" in s else float("inf"))
+        self.add_combos(m, skip)
+        self.add_merges(m)
+        self.add_distinct(m)
         cost = {}
         for c in self.curves:
             for x, below in self.samples(c, -50, 50):
@@ -439,6 +462,45 @@ class _Band:
                 m.add(self.add_expr((1, e), (-1, {d: 1})), -float("inf"), target)  # e - d <= target
                 cost[d] = 1
         m.model.minimize(cost)
+
+    def add_combos(self, m, skip=()):
+        """Weighted sums of rows at given temperatures (an entry between two
+        rows): within their tolerance, as pins are."""
+        for s in ([] if "pins" in skip else _statements(self.chart, "combo")):
+            terms = [(t["curve"], F(t["weight"]), F(t["x"])) for t in s["terms"]]
+            if not set(self.curves) & {c for c, _, _ in terms} or not self.known(*[c for c, _, _ in terms]):
+                continue
+            e = self.add_expr(*[(w, self.expr(c, x)) for c, w, x in terms])
+            v, tol = F(s["value"]), F(s["tol"]) * F(9, 10)
+            m.add(e, float(v - tol), float(v + tol))
+
+    def add_merges(self, m):
+        """Merged neighbours: one polynomial, equal at two temperatures."""
+        for c, i in self.merges:
+            b = self.chart.shapes[c][i]
+            for x in (b, b + 1):
+                m.add(self.add_expr((1, self.piece_at(c, i, x)), (-1, self.piece_at(c, i + 1, x))), 0, 0)
+
+    def add_distinct(self, m):
+        """Neighbours of a curve whose distinct pieces are counted, not
+        merged and both straight: slopes at least one grid step apart,
+        either way (a binary chooses which)."""
+        counted = {g[0] for s in _statements(self.chart, "count_ranges") if s.get("merge_equal")
+                   for g in s["groups"] if len(g) == 1}
+        merged = set(self.merges)
+        for c in set(self.curves) & counted:
+            for i, b in enumerate(self.chart.shapes[c]):
+                if (c, i) in merged or any(self.bend.get((c, k)) or (self.var[(c, k)] is None and
+                                                                     self.given[(c, k)][2] != 0) for k in (i, i + 1)):
+                    continue
+                d = self.add_expr((1, self.slope(c, i + 1, b)), (-1, self.slope(c, i, b)))
+                if all(k is None for k in d):
+                    continue
+                g = float(min(self.grid(c, i)[1], self.grid(c, i + 1)[1]))
+                z = self.m.binary("%s.%d.rises" % (c, i))
+                big = 100.0
+                m.add(self.add_expr((1, d), (-big, {z: 1})), -float("inf"), -g)  # z = 0: falls by g at least
+                m.add(self.add_expr((1, d), (-big, {z: 1})), g - big, float("inf"))  # z = 1: rises by g at least
 
     def relaxed_bends(self):
         """The bends the program's linear relaxation prefers: per piece its
@@ -455,6 +517,9 @@ class _Band:
 
     def solve(self):
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
+        if x is None and self.m.status == 1:  # no table found in time: the first one found, given longer
+            print("  band %s: again, for any table" % self.band, flush=True)
+            x = self.m.solve(time_limit=1200, gap=0.5, presolve=False)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
         out = {}
@@ -481,10 +546,13 @@ def _decimals(x):
     return n
 
 
-def _pick_examples(chart, plan, designed):
+def _pick_examples(chart, plan, designed, fits=lambda c, i, v: True):
     """Slopes the chart lists as occurring: each is given to the free line,
-    among those whose stated decimals allow it, whose designed slope is
-    nearest; only the slope is fixed, the band's program sets the intercept."""
+    among those whose stated decimals allow it (the fewest decimals that do
+    first) and whose stated values its intercept grid can still meet, whose
+    designed slope is nearest, and with which its band's program still has
+    a solution (`fits`); only the slope is fixed, the band's program sets
+    the intercept."""
     out = {}
     for s in _statements(chart, "coef_examples"):
         if s["coef"] != "c1":
@@ -494,14 +562,61 @@ def _pick_examples(chart, plan, designed):
                        (designed[c][1] if c in designed else chart.other.get(c, ([], []))[1]))
             if held:
                 continue
-            best = min(((abs(designed[c][1][i][1] - v), c, i) for c in designed for i in
-                        range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
-                        and (c, i) not in chart.slopes and (c, i) not in out
-                        and designed[c][1][i][2] == 0
-                        and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)), default=None)
+            ranked = sorted((chart.c1_decimals(c, i, len(designed[c][0])), abs(designed[c][1][i][1] - v), c, i)
+                            for c in designed for i in range(len(designed[c][1])) if i not in chart.fixed.get(c, {})
+                            and (c, i) not in chart.slopes and (c, i) not in out and (c, i) not in chart.merged
+                            and designed[c][1][i][2] == 0
+                            and chart.c1_decimals(c, i, len(designed[c][0])) >= _decimals(v)
+                            and _pins_allow(chart, plan, c, i, v))
+            best = next((r for r in ranked if fits(r[2], r[3], v)), None)
             if best:
-                out[(best[1], best[2])] = v
+                out[(best[2], best[3])] = v
     return out
+
+
+def _spacing(g0, g1, x):
+    """The spacing of the values c0 + c1·x can take with c0 and c1 on grids g0 and g1."""
+    a, b = F(g0), abs(F(g1) * F(x))
+    if b == 0:
+        return a
+    den = a.denominator * b.denominator // gcd(a.denominator, b.denominator)
+    return F(gcd(int(a * den), int(b * den)), den)
+
+
+def _fine(chart, c, i, steps, stated):
+    """A piece's grids, refined to its stated decimals where a value stated
+    on it lies between the values the coarser grids reach (a slope written
+    to five decimals meeting a value to five decimals)."""
+    bp = chart.shapes[c]
+    g0, g1 = steps
+
+    def reached(v, tol, x):
+        step = _spacing(g0, g1, x)
+        return abs(v / step - round(v / step)) * step <= tol * F(9, 10)
+    for x, below, v, tol in chart.pins.get(c, []):
+        if _index(bp, x, below) != i or reached(v, tol, x):
+            continue
+        if stated[1] is not None and stated[1] < g1:
+            g1 = stated[1]
+        if not reached(v, tol, x) and stated[0] is not None and stated[0] < g0:
+            g0 = stated[0]
+    return (g0, g1)
+
+
+def _pins_allow(chart, plan, c, i, slope):
+    """Whether the values stated on piece i of a curve can all still be met
+    with this slope and one intercept on the piece's grid."""
+    bp = chart.shapes[c]
+    g0 = chart.grid(c, i, len(bp), plan)[0]
+    lo, hi = None, None
+    for x, below, v, tol in chart.pins.get(c, []):
+        if _index(bp, x, below) == i:
+            a, b = v - slope * x - tol * F(9, 10), v - slope * x + tol * F(9, 10)
+            lo, hi = (a, b) if lo is None else (max(lo, a), min(hi, b))
+    if lo is None:
+        return True
+    k = -((-lo) // g0)  # the least grid intercept not below lo
+    return k * g0 <= hi
 
 
 def design(cat, plan=None):
@@ -514,7 +629,7 @@ def design(cat, plan=None):
     quads = {band: (targets[band], examples if k == 0 else []) for k, band in enumerate(desc.bands)}
     done = {}
     _bands(chart, plan, desc.bands, quads, done, base)
-    examples = _pick_examples(chart, plan, done)
+    examples = _pick_examples(chart, plan, done, lambda c, i, v: _fits(chart, plan, quads, done, base, c, i, v))
     if examples:  # the listed slopes, each on the piece nearest it; that band and the ones above again
         chart.slopes.update(examples)  # the slope only: the band's program sets the intercept
         first = min(b for b in desc.bands for s in desc.slots if (desc.curve(b, s), ) in
@@ -527,6 +642,23 @@ def design(cat, plan=None):
     return {c: [{"c%d" % j: _lit(p[j]) for j in range(3)} for p in pcs] for c, (bp, pcs) in done.items()}
 
 
+def _fits(chart, plan, quads, done, base, c, i, slope):
+    """Whether the linear relaxation of the band of a curve, with its
+    designed bends and this slope on piece i, still has a solution."""
+    band = next(b for b in chart.desc.bands if c in {chart.desc.curve(b, s) for s in chart.desc.slots})
+    own = {chart.desc.curve(band, s) for s in chart.desc.slots}
+    forced = {(d, k): p[2] for d in own for k, p in enumerate(done[d][1])
+              if p[2] != 0 and k not in chart.fixed.get(d, {})}
+    chart.slopes[(c, i)] = slope
+    try:
+        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=_merges(chart, band, base))
+        b.build()
+        b.m.integer = [0] * len(b.m.integer)
+        return b.m.solve(time_limit=300, gap=0.01, presolve=False) is not None
+    finally:
+        del chart.slopes[(c, i)]
+
+
 def _bands(chart, plan, bands, quads, done, base):
     """Each band in turn: the relaxation chooses the bends (the surest first,
     each listed squared term on the piece likeliest to take it), then the
@@ -536,8 +668,10 @@ def _bands(chart, plan, bands, quads, done, base):
     keep = os.environ.get("ZARN_LADDER_KEEP")
     kept = json.load(open(keep)) if keep and os.path.exists(keep) else {}
     for band in bands:
-        key = "%s/%s" % (chart.desc.chart, band)
-        if key in kept and kept[key]["statements"] == _digest(chart, band):
+        merges = _merges(chart, band, base)
+        chart.merged.update((c, i + k) for c, i in merges for k in (0, 1))
+        key = "%s/%s/%s" % (chart.desc.chart, band, _digest(chart, band))
+        if key in kept:
             done.update({c: ([F(x) for x in bp], [[F(v) for v in p] for p in pcs])
                          for c, (bp, pcs) in kept[key]["curves"].items()})
             continue
@@ -545,7 +679,7 @@ def _bands(chart, plan, bands, quads, done, base):
         count, examples = quads[band]
         forced = None
         if count:
-            b = _Band(chart, plan, band, quads[band], done, base)
+            b = _Band(chart, plan, band, quads[band], done, base, merges=merges)
             b.build()
             ranked, _ = b.relaxed_bends()
             forced = {}
@@ -557,7 +691,7 @@ def _bands(chart, plan, bands, quads, done, base):
                     break
                 if piece not in forced:
                     forced[piece] = c2
-        b = _Band(chart, plan, band, quads[band], done, base, forced=forced)
+        b = _Band(chart, plan, band, quads[band], done, base, forced=forced, merges=merges)
         b.build()
         got = b.solve()
         done.update(got)
@@ -573,3 +707,126 @@ def _digest(chart, band):
     fixed.update({"%s/%s/c1" % k: str(v) for k, v in chart.slopes.items()})
     h = hashlib.sha256(json.dumps([chart.cat["statements"], fixed], sort_keys=True).encode())
     return h.hexdigest() + "/%s" % band
+
+
+# --- statements of the charts sharing a band, places of degrees, merged pieces --------------
+
+_PER_CURVE = {"continuity", "constant_pieces", "degree_places", "precision", "monotone"}
+_PER_CURVE_CENSUS = {"max_degree", "constant", "c2_set", "c3_set", "c1_range", "const_values", "min_bp", "max_bp"}
+
+
+def _named(s, bands):
+    """The curves a statement speaks of (an entry: every curve of its band)."""
+    out = set()
+    for k in ("curve", "upper", "lower", "a", "b"):
+        if k in s:
+            out.add(s[k])
+    out.update(s.get("curves", []))
+    out.update(t["curve"] for t in s.get("terms", []))
+    out.update(c for g in s.get("groups", []) for c in g)
+    for k in ("pieces", "at"):
+        if isinstance(s.get(k), list):
+            out.update(p[0] for p in s[k])
+    if s["kind"] == "entry" and "Band" in s.get("inputs", {}):
+        out.update(bands.get(int(F(s["inputs"]["Band"])), {None}))
+    return out
+
+
+def sharing_statements(cat):
+    """The statements of the charts that share this chart's bands (their
+    catalogues name it under `shared`: an upper chart's statements about the
+    band both hold) that speak of this chart's curves alone. A statement that
+    holds curve by curve over a list keeps this chart's curves of the list."""
+    desc = descriptor.load(cat["chart"])
+    bands = {b: {desc.curve(b, s) for s in desc.slots} for b in desc.bands}
+    own = set().union(*bands.values())
+    folder = os.path.dirname(catalogue.path(cat["chart"]))
+    out = []
+    for name in sorted(f[:-5] for f in os.listdir(folder) if f.endswith(".json")):
+        other = catalogue.load(name)
+        if cat["chart"] not in other.get("shared", []):
+            continue
+        for s in other["statements"]:
+            if s.get("conflict"):
+                continue
+            named = _named(s, bands)
+            if named and named <= own:
+                out.append(s)
+                continue
+            per_curve = s["kind"] in _PER_CURVE or (s["kind"] == "census" and set(s) - {"id", "kind", "source", "curves",
+                                                                                         "interpretation", "origin"}
+                                                    <= _PER_CURVE_CENSUS)
+            if per_curve and own & set(s.get("curves", [])):
+                t = dict(s, curves=[c for c in s["curves"] if c in own])
+                for k in ("pieces", "at", "constant"):
+                    if isinstance(s.get(k), list):
+                        t[k] = [p for p in s[k] if (p[0] if isinstance(p, list) else p["curve"]
+                                                    if isinstance(p, dict) else p) in own]
+                out.append(t)
+    return out
+
+
+def _places(chart):
+    """From `degree_places` statements of degree 2 over listed pieces: the
+    pieces that must stay straight (every other piece of their curves) and
+    the listed ones not given (which the design does not place yet)."""
+    flat, bent = set(), set()
+    for s in chart.st:
+        if s["kind"] != "degree_places" or s["degree"] != 2 or "pieces" not in s:
+            continue
+        listed = {(c, None if x is None else F(x)) for c, x in s["pieces"]}
+        for c in s["curves"]:
+            bp = chart.shapes.get(c)
+            if bp is None:
+                continue
+            for i in range(len(bp) + 1):
+                if (c, bp[i - 1] if i else None) not in listed:
+                    flat.add((c, i))
+                elif i not in chart.fixed.get(c, {}):
+                    bent.add((c, i))
+    return flat, bent
+
+
+def _merges(chart, band, base):
+    """Neighbouring pieces made one polynomial so that a `count_ranges`
+    statement over the distinct pieces of single curves (`merge_equal`)
+    holds: the fewest on the curve least bound by other statements, no more
+    than the most on every curve. A merge joins two designed straight pieces
+    at a breakpoint no value is stated on, where the base bends least."""
+    curves = [chart.desc.curve(band, s) for s in chart.desc.slots]
+    talk = {c: sum(1 for s in chart.st if c in _named(s, {})) for c in curves}
+    out = []
+    for s in _statements(chart, "count_ranges"):
+        groups = s["groups"]
+        if not s.get("merge_equal") or "pieces" not in s["ranges"] or any(len(g) != 1 for g in groups) or \
+                not all(g[0] in curves for g in groups):
+            continue
+        mn, mx = s["ranges"]["pieces"]
+        free = {g[0]: _mergeable(chart, g[0], base) for g in groups}
+        need = {c: max(0, len(chart.shapes[c]) + 1 - int(mx)) if mx is not None else 0 for c in free}
+        if mn is not None:
+            mid = (len(curves) - 1) / 2
+            least = min(free, key=lambda c: (-(len(free[c]) >= len(chart.shapes[c]) + 1 - int(mn)), talk[c],
+                                             abs(curves.index(c) - mid)))
+            need[least] = len(chart.shapes[least]) + 1 - int(mn)
+        for c, n in need.items():
+            if n > len(free[c]):
+                raise ValueError("%s: %d merges wanted, %d places free" % (c, n, len(free[c])))
+            out += [(c, i) for _, i in sorted(free[c])[:n]]
+    return out
+
+
+def _mergeable(chart, c, base):
+    """(how much the base bends there, i) for each breakpoint i of a curve
+    whose two pieces a merge may join."""
+    bp = chart.shapes[c]
+    pinned = {x for x, _, _, _ in chart.pins.get(c, [])} | {F(t["x"]) for s in _statements(chart, "combo")
+                                                           for t in s["terms"] if t["curve"] == c}
+    fixed = set(chart.fixed.get(c, {})) | {i for d, i in set(chart.slopes) | chart.bent if d == c}
+    out = []
+    for i, b in enumerate(bp):
+        if i in fixed or i + 1 in fixed or b in pinned:
+            continue
+        f = base[c]
+        out.append((abs(f(b + 5) - 2 * f(b) + f(b - 5)), i))
+    return out

@@ -16,7 +16,7 @@ def dec(x):
     x = F(x)
     if x.denominator == 1:
         return str(x.numerator)
-    for d in range(1, 31):
+    for d in range(1, 61):
         y = x * 10 ** d
         if y.denominator == 1:
             s = ("%d" % abs(y.numerator)).rjust(d + 1, "0")

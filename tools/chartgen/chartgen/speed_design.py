@@ -56,12 +56,21 @@ class Statements:
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
+                self.by.setdefault("constant_rows", []).append(dict(
+                    s, curves=[c for c in s["curves"] if c in cs],
+                    constant=[e for e in s["constant"] if e["curve"] in cs]))
             elif s["kind"] in ("census", "form_counts") and cs & set(s.get("curves", [])):
                 self.by.setdefault("chart_" + s["kind"], []).append(s)
             elif s["kind"] == "cross_between" and s.get("chart"):
                 pairs = [p for p in _pairs_of(s) if p[0] in cs]
                 if pairs:
                     self.by.setdefault("cross_between", []).append(dict(s, curves=pairs))
+            elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
+                self.by.setdefault("combo", []).append(s)
+            elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
+                    cs & {g[0] for g in s["groups"]}:
+                self.by.setdefault("count_ranges", []).append(s)
 
     def __call__(self, kind):
         return self.by.get(kind, [])
@@ -116,8 +125,25 @@ class Row:
             if s["curve"] == cid:
                 self.fixed.append((F(s["lo"]), F(s["hi"]), [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]))
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
+        self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
+        for a, b, p in list(self.fixed):
+            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
+                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
+                self.fixed.remove((a, b, p))
+                self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
+                                                            and f[2][0] == verify.peval(p, b))]
+        self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
+        for s in st("form_counts"):
+            if s["curves"] == [cid]:
+                for f in s["forms"]:
+                    if f.get("degree") == 1 and f.get("lo") is not None and f.get("hi") is not None and xs \
+                            and F(f["lo"]) == xs[-1] and F(f["hi"]) > xs[-1] and "c1" in f.get("match", {}):
+                        c1 = f["match"]["c1"]
+                        self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
+                                             for x in (c1 if isinstance(c1, list) else [c1])]
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
+        self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -182,27 +208,38 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.off_stated = _off_ramps_stated(cat)
+        self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
+                              if s["kind"] == "census" and "c1_range" in s), None)
+        if -1 in self.cubic_signs:  # a falling cubic step: the cubic upside down, in lower case
+            for t, (phi, delta) in list(self.kinds.items()):
+                if t[0] == self.cubic_letter:
+                    self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.bumps = False
         self.extra, self.others = {}, {}
         self.one_each = _one_each(cat, desc)
-        spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span})
+        self.base_ramps = _ramp_kinds(self.voc, self.step, cat, self.kinds)
+        self.ramp_kinds = dict(self.base_ramps)
+        spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span, self.cubic_letter.lower(): self.cubic_span})
         self.inner = [L + "abcdefgh"[j] for L, w in spans.items() for j in range(int(w / self.step) - 1)]
 
     # --- the cubic step as stored ----------------------------------------------
-    def cubic(self, m, v):
-        return speed_cells.cubic_step(m, v, 1, self.voc) + [F(0)]
+    def cubic(self, m, v, sign=1):
+        return speed_cells.cubic_step(m, v, sign, self.voc) + [F(0)]
 
     def phi(self, t, a, x):
         """Kind t's value at x over the cell from a, less the knot at a."""
-        if t[0] == self.cubic_letter:
+        if t[0].upper() == self.cubic_letter:
             j = "abc".index(t[1])
             m = a - self.step * j + self.cubic_span / 2
             base = [0, 1, 1][j]
-            return verify.peval(self.cubic(m, 0), x) + 1 - base
+            sign = 1 if t[0] == self.cubic_letter else -1
+            return verify.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
-    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None, counts=None):
+    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None, counts=None, extent_reach=()):
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
         be, `bumps` places exactly that many bumps, `counts` {key: (least,
@@ -212,6 +249,7 @@ class Designer:
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
         st = Statements(self.cat, curves)
         census = next((s for s in st("census") if "bp_union" in s), {})
+        self.max_degree = next((s["max_degree"] for s in st("census") if "max_degree" in s), None)
         union = [F(b) for b in census.get("bp_union", [])]
         on_grid = [b for b in union if b in self.grid]
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
@@ -219,8 +257,11 @@ class Designer:
             [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]] or \
             [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
              for v in _listed(f.get("match", {}).get("c1"))]
-        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0})
+        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat)) - {F(0)})
+        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
+        self.c0_dec = _c0_decimals(self.cat)
         self.extra = self._extra_lines(st, slopes)
+        self.ramp_kinds = dict(self.base_ramps, **{t: e[0] for t, e in self.extra.items()})
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
@@ -268,6 +309,12 @@ class Designer:
                         e[rv[c]["bp"][i]] = 1
                 if const == 0:
                     m.add(e, 1)
+        for x in union:
+            if x not in self.grid and x > xs[-1]:
+                e = {b: 1 for c in curves if rv[c] is not None for t, b in rv[c]["tail"].items()
+                     if isinstance(t, tuple) and t[1] == x}
+                if not any(x in rows[c].given[0] for c in curves if rv[c] is None):
+                    m.add(e, 1)
         if "pieces" in census:
             e, const = {}, 0
             for c in curves:
@@ -309,7 +356,9 @@ class Designer:
         for j, (f, want) in enumerate(form_targets or []):
             e, ok = {}, True
             for c in curves:
-                if rv[c] is None:
+                if rv[c] is None:  # a given row: its own count
+                    if self.countable(f):
+                        e[None] = e.get(None, 0) + _form_count({c: rows[c].given}, [c], f)
                     continue
                 fe = self.form(rv[c], f)
                 if fe is None:
@@ -324,6 +373,8 @@ class Designer:
                 cost[dev] = cost.get(dev, 0) + 50
         if targets:
             for d, want in targets.items():
+                if int(d) > 3:  # only given pieces are of higher degree
+                    continue
                 e, const = {}, 0
                 for c in curves:
                     if rv[c] is None:
@@ -353,6 +404,17 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+            for side in (r for sid, r in extent_reach if sid == s["id"]):  # some row of the band reaches that end
+                lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side])
+                zs = {}
+                for c in s["curves"]:
+                    for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:
+                        z = m.binary("%s.reach%s" % (c, x))
+                        e = self.expr(c, x)
+                        sign = 1 if side == "min" else -1
+                        m.add({**{k: sign * a for k, a in e.items()}, z: 100}, hi=float(sign * want) + 100 + 1e-6)
+                        zs[z] = 1
+                m.add(zs, 1)
         for s in st("end_slope_rule"):  # end lines within the stated slopes
             if s["end"] != "last" or "slope" not in s:
                 continue
@@ -361,6 +423,7 @@ class Designer:
                 if c in s.get("except", []) or rv[c] is None:
                     continue
                 for sl, b in rv[c]["tail"].items():
+                    sl = F(0) if isinstance(sl, tuple) else sl
                     if (lo is not None and sl < lo) or (hi is not None and sl > hi):
                         m.fix(b, 0)
         for s in st("placement"):  # inner pieces of these widths only of these degrees: lines no wider
@@ -371,8 +434,22 @@ class Designer:
                 for c in curves:
                     if rv[c] is not None:
                         self._short_lines(rv[c], cells)
+        for s in st("breakpoint"):  # a value stated just below a knot: no cell that misses it ends there
+            c, x = s["curve"], F(s["x"])
+            if rv[c] is None or "below" not in s or x not in xs or xs.index(x) not in rv[c]["K"]:
+                continue
+            i = xs.index(x)
+            for t, b in rv[c]["K"][i].items():
+                if t != "X" and abs(self.phi(t, xs[i - 1], x) - self.kinds[t][1]) > F(s["tol"]):
+                    m.fix(b, 0)
         for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
             skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
+            for c in s["curves"] if s.get("breakpoints") else []:  # an end line starts on its whole knot
+                if rv[c] is not None and (c, xs[-1]) not in skip:
+                    for t, b in rv[c]["tail"].items():
+                        d = self._tail(rows[c], t, xs[-1])
+                        if abs(d - round(d)) > F(s["tol"]):
+                            m.fix(b, 0)
             at = [F(x) for x in s.get("at", [])]
             if "step" in s and "lo" in s and "hi" in s:  # every multiple of the step from lo to hi
                 st_ = F(s["step"])
@@ -408,12 +485,6 @@ class Designer:
                     for b in (ks[t] for ks in rv[c]["K"].values() if t in ks):
                         cost[b] = cost.get(b, 0) + 2
             m.add(e, hi=most)
-        for s in st("combo"):
-            e = {}
-            for t in s["terms"]:
-                for k, a in self.expr(t["curve"], F(t["x"])).items():
-                    e[k] = e.get(k, 0) + float(F(t["weight"])) * a
-            m.add(e, float(F(s["value"]) - F(s["tol"])) - 1e-6, float(F(s["value"]) + F(s["tol"])) + 1e-6)
         for s in st("end_slope"):  # a stated end line
             if s["end"] == "last" and rv[s["curve"]] is not None and "bp" not in s:
                 for sl, b in rv[s["curve"]]["tail"].items():
@@ -426,11 +497,11 @@ class Designer:
                                        (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
                 for x in self.samples(a, b):
                     m.add(_sub(self.expr(up, x), self.expr(low, x)), gap)
-        for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the band's pieces by degree
+        for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the stated pieces by degree
             for d, want in s["degrees"].items():
                 dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
-                m.add({**self._count(curves, d), dev: -1}, hi=want)
-                m.add({**self._count(curves, d), dev: 1}, lo=want)
+                m.add({**self._count(s["curves"], d), dev: -1}, hi=want)
+                m.add({**self._count(s["curves"], d), dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
         for s in st("meet"):
             m.add(_sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
@@ -438,10 +509,20 @@ class Designer:
         for s in st("range"):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 m.add(self.expr(s["curve"], x), float(F(s["min"])), float(F(s["max"])))
-        for s in st("pair_order"):
-            self._pair_order(s)
         for s in st("cross_between"):
             self._cross_between(s)
+        self.soft = {}
+        self._relations(st, curves)
+        self._reach_degree(st, curves)
+        cost.update(self.soft)
+        for sg, places in self.placed_only.items():  # a cubic placed on a curve is there
+            letter = self.cubic_letter if sg > 0 else self.cubic_letter.lower()
+            for c, lo in places:
+                if c in rv and rv[c] is not None and lo in xs and xs.index(lo) + 1 in rv[c]["K"]:
+                    b = rv[c]["K"][xs.index(lo) + 1].get(letter + "a")
+                    if b is None:
+                        return None, "no cubic step of that sign from %s on %s" % (lo, c)
+                    m.fix(b, 1)
         # cost: near the seed's knots, few curved cells
         for c in curves:
             if rv[c] is None:
@@ -453,10 +534,13 @@ class Designer:
                     m.add({a: 1, k: -1}, lo=-float(t))
                     m.add({a: 1, k: 1}, lo=float(t))
                     cost[a] = cost.get(a, 0) + 1
+            for t, b in rv[c]["tail"].items():  # an end line: the rise and fall cheaper than other slopes
+                if not isinstance(t, tuple) and t != 0:
+                    cost[b] = cost.get(b, 0) + (0.3 if abs(t) == F(self.voc["ramp"]) / self.step else 1)
             for cell in rv[c]["K"].values():
                 for t, b in cell.items():
                     if t != "C":
-                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.5)
+                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
         if sol is None:
@@ -488,28 +572,6 @@ class Designer:
                     for k, a in v["deg%d" % d].items():
                         add(k, a)
         return e
-
-    def _pair_order(self, s):
-        """Each pair upper over lower at the samples, but in its exception:
-        free from `from`, reversed (lower above) from `from` + gap."""
-        lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
-        exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
-        for up, low in (tuple(p) for p in s["pairs"]):
-            e = exc.get((up, low))
-            spans = [(lo, hi)]
-            if e is not None:
-                spans = [(lo, F(e["from"]) - tol)]
-                if "to" in e and F(e["to"]) + tol < hi:
-                    spans.append((F(e["to"]) + tol, hi))
-            for a, b in spans:
-                for x in (self.samples(a, b) if a <= b else []):
-                    self.m.add(_sub(self.expr(up, x), self.expr(low, x)), -1e-7)
-                    if a < x:  # and where a piece ends: its rounding may leave it off the next one
-                        self.m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), -1e-7)
-            if e is not None and e.get("reversed"):
-                margin = float(F(e.get("margin", "0"))) + 1e-4
-                for x in self.samples(F(e["from"]) + F(e.get("gap", tol)), hi):
-                    self.m.add(_sub(self.expr(low, x), self.expr(up, x)), margin)
 
     def _cross_between(self, s):
         """The other chart's curve less ours within [min, max] at every step,
@@ -549,7 +611,8 @@ class Designer:
                 if f.get("degree") != 1 or not isinstance(c1, str) or f.get("lo") is None or f.get("hi") is None:
                     continue
                 sl = F(c1)
-                if sl in slopes and abs(sl) != ramp and sl != 0 and (sl * self.step).denominator == 1:
+                if sl in slopes and abs(sl) != ramp and sl != 0 and (sl * self.step).denominator == 1 \
+                        and sl not in self.base_ramps.values():
                     t = "=" + dec(sl)
                     out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
         for t, (sl, spans, n) in out.items():
@@ -593,8 +656,133 @@ class Designer:
         out.sort(key=lambda o: o[0])
         return [(k, v) for _, k, v in out[:6]]
 
+    def _relations(self, st, curves):
+        """Rows in weight order but at the listed places (`pair_order`),
+        rows close together (`spread` with a max), sums of rows (`combo`;
+        a term of another band read on the seed), breakpoints per row
+        (`breakpoint_count`, census `min_bp`, the most of a `count_ranges`
+        of single curves), as linear constraints at the knots and tenths."""
+        m, eps = self.m, 1e-4
+        for s in st("pair_order"):
+            lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+            least = -float(F(s["allow"])) / 2 - 1e-6 if "allow" in s else -1e-7
+            exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+            for up, low in (tuple(p) for p in s["pairs"]):
+                e = exc.get((up, low))
+                spans = [(lo, hi)] if e is None else [(lo, F(e["from"]) - tol)] + (
+                    [(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi else [])
+                for a, z in spans:
+                    for x in (self.samples(a, z) if a <= z else []):
+                        m.add(_sub(self.expr(up, x), self.expr(low, x)), least)
+                        if a < x:  # and where a piece ends: its rounding may leave it off the next one
+                            m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
+                if e is not None and e.get("reversed"):
+                    a = F(e["from"]) + F(e.get("gap", tol))
+                    for x in self.samples(a, hi):
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+        for s in st("spread"):
+            if "max" not in s or len(s["curves"]) != 2:
+                continue
+            a, z = s["curves"]
+            for x in self.samples(F(s["lo"]), F(s["hi"])):
+                d = _sub(self.expr(a, x), self.expr(z, x))
+                m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        seed = verify.Table.of(self.seed) if self.seed else None
+        for j, s in enumerate(st("combo")):
+            e = {}
+            for t in s["terms"]:
+                x, w = F(t["x"]), F(t["weight"])
+                te = self.expr(t["curve"], x) if t["curve"] in self.rows else {None: float(seed(t["curve"], x))}
+                for k, a in te.items():
+                    e[k] = e.get(k, 0) + float(w) * a
+            lo, hi = float(F(s["value"]) - F(s["tol"])) - 1e-6, float(F(s["value"]) + F(s["tol"])) + 1e-6
+            if all(t["curve"] in self.rows for t in s["terms"]):
+                m.add(e, lo, hi)
+            else:  # the other band as the seed has it, which need not hold yet: kept where it can be
+                dev = m.var("cdev%d" % j, 0, 100, integer=False)
+                m.add({**e, dev: 1}, lo)
+                m.add({**e, dev: -1}, hi=hi)
+                self.soft[dev] = 200
+        for s in st("constant_rows"):  # exactly these rows one constant, of that value
+            const = {e["curve"]: F(e["value"]) for e in s["constant"]}
+            for c in s["curves"]:
+                if self.rv[c] is None:
+                    continue
+                if c in const:
+                    m.eq(self.rv[c]["nbp"], 0)
+                    m.eq(self.expr(c, self.xs[0]), float(const[c]))
+                else:
+                    m.add(self.rv[c]["nbp"], 1)
+        for s in st("breakpoint_count"):
+            for c in s["curves"]:
+                if self.rv[c] is not None:
+                    m.eq(self.rv[c]["nbp"], s["count"])
+        for s in st("census"):
+            for c in s["curves"] if "min_bp" in s else []:
+                if self.rv[c] is not None:
+                    m.add(self.rv[c]["nbp"], s["min_bp"])
+        for s in st("count_ranges"):
+            most = s["ranges"].get("breakpoints", [None, None])[1]
+            for c in (g[0] for g in s["groups"] if g[0] in curves):
+                if most is not None and self.rv[c] is not None:
+                    m.add(self.rv[c]["nbp"], hi=int(most))
+
+    def _cell_start(self, v, ks):
+        """The temperature a cell (its kinds dict) starts at."""
+        c = next(c for c, k in v["K"].items() if k is ks)
+        return self.xs[c - 1]
+
+    def _element(self, letter, a, v=0):
+        """The piece of a dip, bump or cubic step from a, through knot v at a."""
+        span = self.dip_letters.get(letter) or self.cubic_span
+        if letter.upper() == self.cubic_letter:
+            sign = 1 if letter == self.cubic_letter else -1
+            return self.cubic(a + span / 2, v + sign, sign)
+        depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+        return speed_cells.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
+
+    def _element_ok(self, cid, letter, a):
+        """A dip, bump or cubic step from a: its squared term one the census
+        lists (`c2_set`), its degree within the band's highest, a cubic of
+        a sign placed curve by curve only where it is placed."""
+        span = self.dip_letters.get(letter) or self.cubic_span
+        if letter.upper() == self.cubic_letter:
+            sign = 1 if letter == self.cubic_letter else -1
+            c2 = self.cubic(a + span / 2, 0, sign)[2]
+            if self.max_degree is not None and self.max_degree < 3:
+                return False
+            if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        else:
+            depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+            c2 = speed_cells.quad_dip(a, a + span, 0, depth)[2]
+            if self.max_degree is not None and self.max_degree < 2:
+                return False
+        if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
+            return False
+        return self.c2_set is None or c2 in self.c2_set
+
+    def _reach_degree(self, st, curves):
+        """The band's highest degree (census `max_degree`) held by some piece."""
+        d = self.max_degree
+        if d is None or d < 1 or d > 3:
+            return
+        if any(verify.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
+            return
+        if any(verify.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
+            return
+        e = {}
+        for c in curves:
+            if self.rv[c] is not None:
+                for k, a in self.rv[c]["deg%d" % d].items():
+                    e[k] = e.get(k, 0) + a
+        self.m.add(e, 1)
+
     @staticmethod
     def countable(f):
+        if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
+                and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
+            return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
         return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
 
     def form(self, v, f):
@@ -602,6 +790,25 @@ class Designer:
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
+        if f["degree"] in (2, 3):
+            out = {}
+            for ks in v["K"].values():
+                for t, b in ks.items():
+                    if t[1:] != "a" or t[0] not in self.dip_letters and t[0].upper() != self.cubic_letter:
+                        continue
+                    is3 = t[0].upper() == self.cubic_letter
+                    span = self.cubic_span if is3 else self.dip_letters[t[0]]
+                    if (3 if is3 else 2) != f["degree"]:
+                        continue
+                    a = self._cell_start(v, ks)
+                    from .kinds import _form_holds
+                    if _form_holds(f, self._element(t[0], a), a, a + span):
+                        out[b] = out.get(b, 0) + 1
+            from .kinds import _form_holds
+            for a, z, p in self.rows[v["id"]].fixed:
+                if _form_holds(f, p, a, z):
+                    out[None] = out.get(None, 0) + 1
+            return out
         want = f.get("match", {}).get("c1")
         want = None if want is None else {F(x) for x in (want if isinstance(want, list) else [want])}
         out = {}
@@ -641,9 +848,8 @@ class Designer:
         if c in v["cellfix"] or c == 0:
             return
         if c == n:
-            off = row.step.get(xs[-1], F(0))
             for s, b in v["tail"].items():
-                d = s * (x - xs[-1]) + (off if s not in (0, F(1, 5)) else 0)
+                d = self._tail(row, s, x)
                 if abs(d - round(d)) > tol:
                     self.m.fix(b, 0)
             return
@@ -679,7 +885,8 @@ class Designer:
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
                 val = verify.peval(f[2], xs[i])
-                m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, float(val))
+                near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
+                m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
         shifted_cells = {}
         for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
@@ -707,20 +914,21 @@ class Designer:
                                                          for q in range(len(pats))}}, 0)
                 continue
             free = lambda j: 1 <= j <= n - 1 and j not in self_fixed and j not in shifted_cells
-            opts = ["C", "U", "D"] + [t for t, (sl, spans, cnt) in self.extra.items()
-                                      if any(a <= xs[c - 1] and xs[c] <= b for a, b in spans)]
-            for letter, span in list(self.dip_letters.items()) + [(self.cubic_letter, self.cubic_span)]:
-                if letter.islower() and not self.bumps:
+            opts = ["C"] + [t for t in self.ramp_kinds
+                            if t not in self.extra or any(a <= xs[c - 1] and xs[c] <= b for a, b in self.extra[t][1])]
+            cubics = [(self.cubic_letter if sg > 0 else self.cubic_letter.lower(), self.cubic_span)
+                      for sg in self.cubic_signs]
+            for letter, span in list(self.dip_letters.items()) + cubics:
+                if letter.islower() and letter in self.dip_letters and not self.bumps:
                     continue
                 w = int(span / self.step)
                 for j in range(w):
-                    if all(free(c - j + q) for q in range(w)):
+                    if all(free(c - j + q) for q in range(w)) and self._element_ok(cid, letter, xs[c - j - 1]):
                         opts.append(letter + "abc"[j])
             v["K"][c] = {t: m.binary("%s.%s%d" % (cid, t, c)) for t in opts}
             m.eq({b: 1 for b in v["K"][c].values()}, 1)
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
-        ramp = F(self.voc["ramp"]) / self.step
-        lines = dict([("C", F(0)), ("U", ramp), ("D", -ramp)] + [(t, e[0]) for t, e in self.extra.items()])
+        lines = dict([("C", F(0))] + list(self.ramp_kinds.items()))
         for a, b, p in row.fixed:  # a fixed piece keeps its breakpoints: no cell beside it runs on as its line
             if verify.degree(p) > 1:
                 continue
@@ -730,7 +938,7 @@ class Designer:
                         m.fix(v["K"][c][t], 0)
         for c, ks in v["K"].items():  # the cells of an element follow one another
             for t, b in ks.items():
-                if t[0] in self.dip_letters or t[0] == self.cubic_letter:
+                if t[0] in self.dip_letters or t[0].upper() == self.cubic_letter:
                     w = int((self.dip_letters.get(t[0]) or self.cubic_span) / self.step)
                     j = "abc".index(t[1])
                     if j + 1 < w:
@@ -738,10 +946,18 @@ class Designer:
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
         if n not in self_fixed:
             step = row.step.get(xs[-1])
+            if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
+                tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
+            if row.off_choices:
+                tail_slopes = row.off_choices
+            if row.off_tail is not None:
+                tail_slopes = [row.off_tail]
+                start = verify.peval(row.off_piece, xs[-1])
+                m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
-                v["tail"][s] = m.binary("%s.t%s" % (cid, s))
+                v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
             m.eq({b: 1 for b in v["tail"].values()}, 1)
         # breakpoints
         deg = {d: {} for d in range(4)}
@@ -778,17 +994,17 @@ class Designer:
             same = {b: 1}
             if cr is None:  # the tail
                 if i == 0:
-                    if F(0) in v["tail"]:
+                    if F(0) in v["tail"] and not row.head:
                         same[v["tail"][F(0)]] = 1
                 else:
-                    for s, t in ((F(0), "C"), (F(1, 5), "U")):
+                    for s, t in [(F(0), "C")] + [(sl, t) for t, sl in self.ramp_kinds.items()]:
                         if s in v["tail"] and t in cl:
                             same[both(cl[t], v["tail"][s])] = 1
             elif i == 0:
-                if "C" in cr:
+                if "C" in cr and not row.head:
                     same[cr["C"]] = 1
             else:
-                for t in ("C", "U", "D") + tuple(self.extra):
+                for t in ["C"] + list(self.ramp_kinds):
                     if t in cl and t in cr:
                         same[both(cl[t], cr[t])] = 1
                 for t in self.inner:
@@ -800,7 +1016,7 @@ class Designer:
             m.eq(same, 1)
         for c, ks in v["K"].items():
             for t, b in ks.items():
-                if t == self.cubic_letter + "a":
+                if t[0].upper() == self.cubic_letter and t[1] == "a":
                     add(deg[3], b, 1)
                 elif t[0] in self.dip_letters and t[1] == "a":
                     add(deg[2], b, 1)
@@ -810,21 +1026,26 @@ class Designer:
             first = v["K"][xs.index(lo) + 1]
             for q, kn in enumerate(pats):
                 add(deg[verify.degree(self._shifted_poly(row, lo, 0, q))], first["X%d" % q], 1)
-        ramp = F(self.voc["ramp"]) / self.step
         lines, ends = {}, {}  # line pieces, and the row's end line, by slope
-        for t, sl in (("U", ramp), ("D", -ramp)) + tuple((t, e[0]) for t, e in self.extra.items()):
+        for t, sl in self.ramp_kinds.items():
             for c, ks in v["K"].items():
                 if t in ks:
                     add(lines.setdefault(sl, {}), ks[t], 1)
                     prev = v["K"].get(c - 1, {}).get(t)
                     if prev is not None:
                         add(lines[sl], both(prev, ks[t]), -1)
+        if row.head:
+            add(lines.setdefault(row.head, {}), None, 1)
         for sl, b in v["tail"].items():
-            if sl != 0:
+            if isinstance(sl, tuple):  # a ramp to an off-grid breakpoint, then level
+                add(nbp, b, 1)
+                add(lines.setdefault(F(sl[2]) / (sl[1] - xs[-1]), {}), b, 1)
+            elif sl != 0:
                 add(lines.setdefault(sl, {}), b, 1)
                 add(ends.setdefault(sl, {}), b, 1)
-                if sl == ramp and "U" in v["K"].get(n - 1, {}):
-                    add(lines[sl], both(v["K"][n - 1]["U"], b), -1)
+                for t, rs in self.ramp_kinds.items():
+                    if sl == rs and t in v["K"].get(n - 1, {}):
+                        add(lines[sl], both(v["K"][n - 1][t], b), -1)
         for a, b, p in row.fixed:  # a fixed line counts among the lines below, once
             if verify.degree(p) != 1:
                 add(deg[verify.degree(p)], None, 1)
@@ -848,6 +1069,19 @@ class Designer:
         v["nbp"] = nbp
         return v
 
+    def _tail(self, row, s, x):
+        """The end piece's value at x less the last knot: a line of slope s
+        (its constant term rounded to the stated decimals, starting a listed
+        step off its knot), or a ramp to an off-grid breakpoint and level."""
+        a = self.xs[-1]
+        if isinstance(s, tuple):
+            return F(s[2]) * min(F(1), (x - a) / (s[1] - a))
+        off = row.step.get(a, F(0)) if s not in (0, F(1, 5)) else F(0)
+        c0 = off - s * a
+        if self.c0_dec is not None:
+            c0 = speed_cells.rnd(c0, self.c0_dec)
+        return c0 + s * x
+
     # --- values as expressions ------------------------------------------------------
     def expr(self, cid, x, left=False):
         """The row's value at x as an expression (with `left`, the limit from
@@ -862,12 +1096,11 @@ class Designer:
         if c in v["cellfix"]:
             return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
-            return {v["k"][0]: 1}
+            return {v["k"][0]: 1, None: float(row.head * (x - xs[0]))}
         if c == n:
             e = {v["k"][n - 1]: 1}
-            off = row.step.get(xs[-1], F(0))
             for s, b in v["tail"].items():
-                e[b] = float(s * (x - xs[-1]) + (off if s not in (0, F(1, 5)) else 0))
+                e[b] = float(self._tail(row, s, x))
             return e
         a = xs[c - 1]
         e = {v["k"][c - 1]: 1}
@@ -891,7 +1124,8 @@ class Designer:
 
     def samples(self, lo, hi):
         pts = set()
-        for g in [lo, hi] + list(self.xs):
+        offs = [t[1] for v in self.rv.values() if v for t in v["tail"] if isinstance(t, tuple)]
+        for g in [lo, hi] + list(self.xs) + offs:
             if lo <= g <= hi:
                 pts.add(g)
         for a, b in zip(self.xs, self.xs[1:]):
@@ -926,18 +1160,22 @@ class Designer:
                 c += 1
                 continue
             if c == 0:
-                out.append((None, xs[0], [k[0], 0, 0, 0, 0]))
+                out.append((None, xs[0], [k[0] - row.head * xs[0], row.head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
-                off = row.step.get(xs[-1], F(0)) if s not in (0, F(1, 5)) else F(0)
-                out.append((a, None, [k[n - 1] + off - s * a, s, 0, 0, 0]))
+                if isinstance(s, tuple):
+                    sl = F(s[2]) / (s[1] - a)
+                    out.append((a, s[1], [k[n - 1] - sl * a, sl, 0, 0, 0]))
+                    out.append((s[1], None, [k[n - 1] + s[2], 0, 0, 0, 0]))
+                else:
+                    out.append((a, None, [k[n - 1] + self._tail(row, s, 0), s, 0, 0, 0]))
             else:
                 t = next(t for t, b in v["K"][c].items() if sol[b] > 0.5)
                 b = xs[c]
                 if t == "C":
                     out.append((a, b, [k[c - 1], 0, 0, 0, 0]))
-                elif t in ("U", "D") or t[0] == "=":
-                    sl = self.extra[t][0] if t[0] == "=" else F(self.voc["ramp"]) / self.step * (1 if t == "U" else -1)
+                elif t in self.ramp_kinds:
+                    sl = self.ramp_kinds[t]
                     out.append((a, b, [k[c - 1] - sl * a, sl, 0, 0, 0]))
                 elif t[0] == "X":
                     lo, hi = next((lo, hi) for lo, hi, pats, vs, centred in row.shifted if lo <= a < hi)
@@ -945,9 +1183,10 @@ class Designer:
                     c = xs.index(hi) + 1
                     continue
                 elif t[1] == "a":
-                    if t[0] == self.cubic_letter:
+                    if t[0].upper() == self.cubic_letter:
                         hi = a + self.cubic_span
-                        out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + 1)))
+                        sign = 1 if t[0] == self.cubic_letter else -1
+                        out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
@@ -966,6 +1205,117 @@ class Designer:
             else:
                 merged.append((a, b, p))
         return [p[1] for p in merged[:-1]], [p[2] for p in merged]
+
+
+def _off_ramps_stated(cat):
+    """Whether the chart counts its pieces ending at off-grid breakpoints (a
+    placement rule selecting them by `hi` with a `count`) and states as many
+    row by row (`piece_between` or a row's `form_counts` ending there)."""
+    for s in cat["statements"]:
+        for r in s.get("rules", []) if s["kind"] == "placement" else []:
+            his = r["select"].get("hi") if set(r["select"]) == {"hi"} else None
+            if not isinstance(his, list) or "count" not in r:
+                continue
+            his = {F(x) for x in his}
+            n = sum(1 for t in cat["statements"] if t["kind"] == "piece_between" and F(t["hi"]) in his)
+            n += sum(1 for t in cat["statements"] if t["kind"] == "form_counts" and len(t["curves"]) == 1
+                     for f in t["forms"] if f.get("hi") is not None and F(f["hi"]) in his)
+            return n == r["count"]
+    return False
+
+
+def _band_pieces_all(cat, desc):
+    """Whether every band states its number of pieces."""
+    return all(_band_pieces(cat, [desc.curve(b, sl) for sl in desc.slots]) is not None for b in desc.bands)
+
+
+def _may_hold(cat, curves, d):
+    """Whether a band may hold pieces of degree d: not above its highest
+    degree (census `max_degree`), not one it has none of (census `degrees`)."""
+    for s in cat["statements"]:
+        if s["kind"] != "census" or set(s["curves"]) != set(curves):
+            continue
+        if s.get("max_degree") is not None and d > s["max_degree"]:
+            return False
+        if (s.get("degrees") or {}).get(str(d)) == 0:
+            return False
+    return True
+
+
+def _band_pieces(cat, curves):
+    """The band's stated number of pieces (a census over its curves), or None."""
+    return next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
+                 and set(s["curves"]) == set(curves)), None)
+
+
+def _cubic_rules(cat, desc, voc):
+    """The signs of cubic step the chart may hold (rising only, unless a
+    census `c3_set` lists the falling one too), the squared terms a census
+    allows (`c2_set`, or None), and for a sign whose chart-wide count
+    (`form_counts` on c3) is all placed curve by curve (a curve's own
+    `form_counts` from lo to hi) those places {sign: {(curve, lo)}}."""
+    c3 = speed_cells.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
+    sets = [s for s in cat["statements"] if s["kind"] == "census" and "c3_set" in s]
+    signs = [1]
+    if sets:
+        listed = {F(x) for s in sets for x in s["c3_set"]}
+        signs = [sg for sg in (1, -1) if sg * c3 in listed]
+    c2 = [s for s in cat["statements"] if s["kind"] == "census" and "c2_set" in s]
+    c2_set = {F(x) for s in c2 for x in s["c2_set"]} if c2 else None
+    every = set(desc.curves())
+    placed, totals = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] != "form_counts":
+            continue
+        for f in s["forms"]:
+            if f.get("degree") != 3 or "c3" not in f.get("match", {}):
+                continue
+            sg = 1 if F(f["match"]["c3"]) > 0 else -1
+            if set(s["curves"]) == every:
+                totals[sg] = totals.get(sg, 0) + f["count"]
+            elif len(s["curves"]) == 1 and "lo" in f:
+                placed.setdefault(sg, set()).add((s["curves"][0], F(f["lo"])))
+    only = {sg: p for sg, p in placed.items() if totals.get(sg) == len(p)}
+    for sg in only:
+        if sg not in signs:
+            signs.append(sg)
+    return signs, c2_set, only
+
+
+def _end_line_slopes(cat):
+    """The slopes of the end lines, or of all lines, a `form_counts` lists."""
+    out = []
+    for s in cat["statements"]:
+        for f in s.get("forms", []) if s["kind"] == "form_counts" else []:
+            if f.get("degree") == 1 and f.get("hi", None) is None and f.get("lo", None) is None \
+                    and "c1" in f.get("match", {}):
+                c1 = f["match"]["c1"]
+                out += [F(x) for x in (c1 if isinstance(c1, list) else [c1])]
+    return out
+
+
+def _c0_decimals(cat):
+    """The decimals a `precision` statement allows the constant terms, or None."""
+    d = [s["decimals"]["c0"] for s in cat["statements"] if s["kind"] == "precision"
+         and isinstance(s.get("decimals", {}).get("c0"), int)]
+    return min(d) if d else None
+
+
+def _ramp_kinds(voc, step, cat, kinds):
+    """The ramp cells {name: slope}: the vocabulary's rise and fall, and a
+    ramp of every other slope a census lists for the straight pieces between
+    breakpoints (`inner_linear`) that keeps whole knots over a grid cell
+    ("V-2": a fall of 2 kt a cell); each added to the cell kinds."""
+    r = F(voc["ramp"]) / step
+    out = {"U": r, "D": -r}
+    for s in cat["statements"]:
+        for sl, width in (s.get("inner_linear") or {}).get("ramps", []) if s["kind"] == "census" else []:
+            d = F(sl) * step
+            if d.denominator == 1 and F(sl) not in out.values() and d != 0:
+                name = "V%+d" % d
+                out[name] = F(sl)
+                kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
+    return out
 
 
 def _sub(a, b):
@@ -1019,6 +1369,9 @@ def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every), None)
+    if dc is None:  # or a census of the pieces by degree, equal neighbours once
+        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
+                   and set(s["curves"]) == every), None)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 
@@ -1093,8 +1446,14 @@ def _first_targets(cat, desc, band, rows):
     curves = [desc.curve(band, sl) for sl in desc.slots]
     pieces = next((s["pieces"] for s in cat["statements"] if s["kind"] == "census" and "pieces" in s
                    and set(s["curves"]) == set(curves)), None)
-    if not want or pieces is None:
+    if not want:
         return None
+    if pieces is None:  # no pieces stated for the band: its share of the chart's among the bands that may hold them
+        out = {}
+        for d, n in want.items():
+            able = [b for b in desc.bands if _may_hold(cat, [desc.curve(b, sl) for sl in desc.slots], d)]
+            out[d] = round(F(n, len(able))) if band in able else 0
+        return out
     if len(rows) == len(curves) and sum(len(rows[c][1]) for c in curves) == pieces:
         own = _counts(rows, curves)
         return {d: own.get(d, 0) for d in want if d != 0}
@@ -1107,8 +1466,12 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
-        if s["kind"] == "form_counts" and set(s["curves"]) == every:  # our rows merge equal neighbours anyway
-            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]
+        if s["kind"] == "form_counts" and set(s["curves"]) == every:
+            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
+        if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
+            for r in s["rules"]:
+                if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
+                    out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
     return out
 
 
@@ -1119,9 +1482,10 @@ def _form_count(table, curves, f):
 
 
 def _solve_band(args):
-    desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args
+    desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args[:9]
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
-                                              form_targets=forms, counts=counts)
+                                              form_targets=forms, counts=counts,
+                                              extent_reach=args[9] if len(args) > 9 else ())
     return band, got, msg
 
 
@@ -1170,6 +1534,51 @@ def _count_plan(cat, desc, table, solve):
     return plan
 
 
+def _reach_extents(desc, cat, table, bands, time_limit, log):
+    """A chart-wide `value_extent` whose least (greatest) value no row
+    reaches: the band of the row that comes nearest solved again to reach it,
+    keeping its pieces by degree and forms, kept when it loses nothing."""
+    tab = verify.Table.of(table, desc.sum_order)
+    for s in cat["statements"]:
+        if s["kind"] != "value_extent" or s.get("pending") or s.get("conflict"):
+            continue
+        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verify.check(s, tab, None)[0]:
+            continue
+        lo, hi = F(s["lo"]), F(s["hi"])
+        xs = [lo + (hi - lo) * j / 40 for j in range(41)]
+        for side, pick in (("min", min), ("max", max)):
+            near = pick((tab(c, x), c) for c in s["curves"] for x in xs)
+            if near[0] == F(s[side]):
+                continue
+            sign = 1 if side == "min" else -1  # the three bands that come nearest, nearest first
+            best = sorted((sign * min(sign * tab(c, x) for c in cs if c in s["curves"] for x in xs), b)
+                          for b, cs in bands.items() if set(cs) & set(s["curves"]))
+            for band in [b for v, b in (best if side == "min" else best[::-1])][:3]:
+                if _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
+                    break
+            tab = verify.Table.of(table, desc.sum_order)
+
+
+def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
+    """The band solved again so that one of its rows reaches that end of a
+    stated extent; True when kept."""
+    rows = {c: table[c] for c in bands[band]}
+    targets = {d: n for d, n in _counts(rows, bands[band]).items() if d <= 3}
+    got, msg = _solve_band((desc, cat, table, band, time_limit, targets, 0, _first_forms(cat, desc, band, rows),
+                            None, [(s["id"], side)]))[1:]
+    if got is None:
+        log("band %d: no row reaches %s %s (%s)" % (band, side, s[side], msg))
+        return False
+    before = failing(cat, rows, bands[band], desc.sum_order)
+    if len(failing(cat, got, bands[band], desc.sum_order)) > len(before) or _counts(got, bands[band]) != \
+            _counts(rows, bands[band]):
+        log("band %d: reaching %s %s loses a statement; kept as it was" % (band, side, s[side]))
+        return False
+    log("band %d: a row reaches %s %s" % (band, side, s[side]))
+    table.update(got)
+    return True
+
+
 def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     """{curve: (bp, pieces)}: per band the seed's rows while they hold every
     statement on them, else the band solved again near them (bands in
@@ -1189,7 +1598,11 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         if band == bump_band and len(rows) == len(curves):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
-        if bad:
+        if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
+            # solved again as asked, keeping its own pieces by degree
+            todo.append((band, {d: n for d, n in _counts(rows, curves).items() if d <= 3},
+                         _first_forms(cat, desc, band, rows)))
+        elif bad:
             todo.append((band, _first_targets(cat, desc, band, rows), _first_forms(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
     forms = _forms(cat, desc)
@@ -1213,8 +1626,10 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
                 table.update(got)
 
     seed_now = seed
+    seen = {}
     if todo:
         run(todo)
+    keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = _counts(table, desc.curves())
         diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)} if want else {}
@@ -1224,20 +1639,34 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         log("pieces by degree %s, to go %s; forms to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items())),
                                                               fdiff))
         seed_now = dict(table)
+        # without pieces stated per band, while the chart lacks curved pieces a band is asked only for
+        # what the chart lacks and may give up other pieces, which the next rounds ask back
+        loose = not _band_pieces_all(cat, desc) and any(n > 0 for d, n in diff.items() if d >= 2)
+        key = tuple(sorted(have.items())) + tuple(fdiff)
+        seen[key] = seen.get(key, 0) + 1
+        if seen[key] > len(bands) // workers + 1:
+            log("no band gives more; stopped")
+            break
         one = _one_each(cat, desc)
         first = [b for b in bands if _more_than_one(table, bands[b], one)]
         order = first + sorted((b for b in bands if b not in first),
                                key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
-        picked = [order[(r * workers + j) % len(order)] for j in range(workers)] if not first else first[:workers]
+        lacking = [d for d, n in diff.items() if n > 0 and d > 0]
+        order = [b for b in order if any(_may_hold(cat, bands[b], d) for d in lacking)] or order
+        picked = [order[(r * workers + j) % len(order)] for j in range(min(workers, len(order)))] \
+            if not first else first[:workers]
         jobs = []
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
             share = {d: _share(diff[d], j, k) for d in diff}
             fshare = [_share(fd, j, k) for fd in fdiff]
-            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if d != 0},
+            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
+                             and (share[d] or not loose)},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
+        keep(desc, table)
+    _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
 
@@ -1267,6 +1696,17 @@ def design_charts(charts, seed, **kw):
     cat = {"chart": charts[0], "statements": [s for c in charts for s in catalogue.load(c)["statements"]]}
     table = design(Joint(descs), cat, seed, **kw)
     return {d.chart: {c: table[c] for c in d.curves()} for d in descs}
+
+
+def keep(desc, table):
+    """The table so far, kept in the temporary directory (`ZARN_SEED_FILE`
+    takes it up again should a later step fail or the run be stopped)."""
+    import os
+    import tempfile
+    try:
+        write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)
+    except ValueError:  # a row not designed yet, off the decimals
+        pass
 
 
 def into_catalogue(cat, table, order):
@@ -1324,3 +1764,78 @@ def shipped(cat_or_path):
     from . import catalogue
     tab = verify.Table(os.path.join(catalogue.REPO, cat_or_path))
     return {c: (bp, [list(p) for p in pcs]) for c, (bp, pcs) in tab.curves.items()}
+
+
+def value_seed(desc, cat):
+    """{curve: (bp, pieces)}: a smooth seed through the catalogue's stated
+    values, for a chart with no related table to start from. A curve with
+    values at two or more temperatures runs straight between them (level
+    beyond); one with a single value takes the shape of the nearest band's
+    same row that has several, moved to pass through it; a curve without
+    values lies between the nearest bands above and below that have them."""
+    pts = {}
+    for s in cat["statements"]:
+        if s["kind"] == "value" and not s.get("pending") and not s.get("conflict"):
+            pts.setdefault(s["curve"], {})[F(s["x"])] = F(s["value"])
+
+    def line(p):
+        xs = sorted(p)
+        return lambda x: p[xs[0]] if x <= xs[0] else p[xs[-1]] if x >= xs[-1] else next(
+            p[a] + (p[b] - p[a]) * (x - a) / (b - a) for a, b in zip(xs, xs[1:]) if a <= x <= b)
+
+    g = desc.data["grid"]
+    grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
+    bands = desc.bands
+    out = {}
+    for slot in desc.slots:
+        curves = {b: desc.curve(b, slot) for b in bands}
+        full = [b for b in bands if len(pts.get(curves[b], {})) >= 2]
+        fn = {}
+        for b in bands:
+            p = pts.get(curves[b], {})
+            if len(p) >= 2:
+                fn[b] = line(p)
+            elif len(p) == 1 and full:
+                (x0, v0), = p.items()
+                ref = line(pts[curves[min(full, key=lambda r: abs(r - b))]])
+                fn[b] = (lambda ref, x0, v0: lambda x: ref(x) + v0 - ref(x0))(ref, x0, v0)
+        for b in bands:
+            if b in fn:
+                continue
+            below = [r for r in fn if r < b]
+            above = [r for r in fn if r > b]
+            if below and above:
+                lo, hi = max(below), min(above)
+                w = F(b - lo, hi - lo)
+                fn[b] = (lambda f, h, w: lambda x: f(x) * (1 - w) + h(x) * w)(fn[lo], fn[hi], w)
+            elif below or above:
+                fn[b] = fn[max(below) if below else min(above)]
+            else:
+                fn[b] = lambda x: F(0)
+        for b in bands:
+            ks = [fn[b](x) for x in grid]
+            pcs = [[ks[0], 0, 0, 0, 0]]
+            for a, z, ka, kz in zip(grid, grid[1:], ks, ks[1:]):
+                s = (kz - ka) / (z - a)
+                pcs.append([ka - s * a, s, 0, 0, 0])
+            pcs.append([ks[-1], 0, 0, 0, 0])
+            out[curves[b]] = (list(grid), [[F(v) for v in p] for p in pcs])
+    return out
+
+
+def generate(desc, cat, fallback=None, **kw):
+    """A chart's table from the designer, seeded from its shipped table (or,
+    when none is shipped or with ZARN_SEED_VALUES=1, from `fallback()` or a
+    seed through the stated values); our shapes written into the catalogue,
+    which is saved; the literals for the emitter."""
+    import os
+    from . import catalogue
+    seed = shipped(desc.output)
+    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run
+        seed = read_seed(os.environ["ZARN_SEED_FILE"])
+    elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
+        seed = fallback() if fallback else value_seed(desc, cat)
+    table = design(desc, cat, seed, **kw)
+    into_catalogue(cat, table, desc.sum_order)
+    catalogue.save(cat)
+    return literals(cat, table)

@@ -272,19 +272,27 @@ def models(chart):
 
 
 def generate(cat):
-    """The ladder designer on the catalogue; a whole-chart value at a row's
-    own weight is that row's value, so it pins the row."""
+    """The ladder designer on the catalogue and on what the charts sharing
+    its bands state about them; a whole-chart value at a row's own weight is
+    that row's value, so it pins the row, and between two rows it is their
+    weighted sum (the weight interpolation of `models`)."""
     from chartgen import ladder_design
 
     desc = descriptor.load(cat["chart"])
-    cat = dict(cat, statements=list(cat["statements"]))
+    cat = dict(cat, statements=list(cat["statements"]) + ladder_design.sharing_statements(cat))
     for s in [x for x in cat["statements"] if x["kind"] == "entry"]:
-        w = int(ad.F(s["inputs"]["GrossWeightLb"]))
+        w, band, t = ad.F(s["inputs"]["GrossWeightLb"]), int(s["inputs"]["Band"]), s["inputs"]["OATDegC"]
         if w in desc.row_values:
             slot = desc.slots[desc.row_values.index(w)]
             cat["statements"].append({"id": s["id"] + ".row", "kind": "value", "source": s["source"],
-                                      "curve": desc.curve(int(s["inputs"]["Band"]), slot),
-                                      "x": s["inputs"]["OATDegC"], "value": s["value"], "tol": s["tol"]})
+                                      "curve": desc.curve(band, slot), "x": t, "value": s["value"], "tol": s["tol"]})
+        elif band in desc.bands and desc.row_values[-1] < w < desc.row_values[0]:
+            j = max(k for k in range(len(desc.row_values) - 1) if w <= desc.row_values[k])
+            (w0, s0), (w1, s1) = [(desc.row_values[k], desc.slots[k]) for k in (j, j + 1)]
+            lam = (w - w1) / (w0 - w1)
+            cat["statements"].append({"id": s["id"] + ".rows", "kind": "combo", "source": s["source"], "terms": [
+                {"curve": desc.curve(band, s0), "x": t, "weight": str(lam)},
+                {"curve": desc.curve(band, s1), "x": t, "weight": str(1 - lam)}], "value": s["value"], "tol": s["tol"]})
     # the pair's least end slope is reached in the lower chart (its lightest row at band 0, coldest), the
     # greatest in the upper (its heaviest row at the top band, warmest): design choices, held as pins
     bounds = [x["slope"] for x in cat["statements"] if x["kind"] == "end_slope_rule" and "slope" in x]

@@ -36,16 +36,7 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {
-    "tofl_cntam2_f00_hi.weight_order.b9000": "the designer's joint fit does not meet it yet: the 30000-lb row's last "
-    "line, tied to the 31000-lb row by the stated crossing at 37.63 degC, ends up to 12 ft under the given 29000-lb "
-    "row near 55 degC",
-    "tofl_cntam2_f00_hi.weight_order.b10000": "the designer's joint fit does not meet it yet: the stated crossing of "
-    "the 32000-lb over the 33000-lb row at 37.16 degC ties the 33000-lb row's last line to the 32000-lb row's, which "
-    "puts it up to 27 ft over the 34000-lb row near -5 degC",
-    "tofl_cntam2_f00_hi.falls": "the designer's count of falling rows does not settle yet: two rows more than the 44 "
-    "fall once the orders are put right",
-}
+PENDING = {}
 
 
 def prose(b, t, shapes):

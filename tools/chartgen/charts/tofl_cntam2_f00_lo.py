@@ -49,14 +49,7 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {
-    "tofl_cntam2_f00_lo.weight_order.b5000": "the designer's joint fit does not meet it yet: the 31000-lb row has to "
-    "cross the stated dipping 32000-lb piece exactly at -38.34 and -31.66 degC and stay under it elsewhere, and the "
-    "30000-lb row under the 31000-lb one there; the order rounds leave the 31000-lb row above the 32000-lb row next "
-    "to the stretch",
-    "tofl_cntam2_f00_lo.falls": "the designer's count of falling rows does not settle yet: one row more than the 68 "
-    "falls once the orders are put right",
-}
+PENDING = {}
 
 
 # Onsets of the inversion table that the stated values rule out: (heavier, lighter row): (stated onset, the onset
@@ -179,7 +172,7 @@ def _piece(b, curve, lo, hi, text, source):
 def design():
     """Both charts at once (band 6000 is one table for both), shaped like the
     dry-runway rows of the same band and weight."""
-    return designed([DESC.chart, HIGH.chart], like=["tofl_f00_lo", "tofl_f00_hi"], spread=2)
+    return designed([DESC.chart, HIGH.chart], like=["tofl_f00_lo", "tofl_f00_hi"], spread=2, rounds=14)
 
 
 def generate(cat):

@@ -81,3 +81,8 @@ def prose(b, t, top):
             else:
                 b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), src,
                       terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+
+
+def generate(cat):
+    from charts.tofl_f12_lo import design
+    return design()[cat["chart"]]

@@ -8,6 +8,8 @@ from fractions import Fraction as F
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.distance import DistanceDesign
+from chartgen.distance_lattice import on_lattice
 from chartgen.sheet import section
 
 from charts import prose as P
@@ -227,3 +229,25 @@ def upper_band(b, upper):
     P.value(b, c, x, v, "band %s, slot %s at %s degC: %s ft" % (band, slot, x, v))
     x, v = P.grab(ec, r"the same slot at \+(\d+) °C gives (\d+)")
     P.value(b, c, x, v, "band %s, slot %s at %s degC: %s ft" % (band, slot, x, v))
+
+
+_TABLES = {}
+
+
+def design():
+    """Both flaps-12 charts at once (band 6000 is one table for both), shaped
+    like the flaps-0 rows of the same band and weight, then laid on the
+    decimals the sheet states."""
+    if not _TABLES:
+        d = DistanceDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"])
+        fitted = d.run(order_rounds=1)  # the lattice holds the orders against the rows made
+        rows, missed = on_lattice(d, fitted)
+        for cat in d.cats:
+            _TABLES[cat["chart"]] = {c: rows[c] for g in cat["groups"] for c in g["curves"]}
+        for name in d.missed + missed:
+            print("  missed: %s" % name)
+    return _TABLES
+
+
+def generate(cat):
+    return design()[cat["chart"]]

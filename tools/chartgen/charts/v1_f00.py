@@ -14,6 +14,7 @@ from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
 from charts import speed_vr
+from charts import v1_f00_literals as literals
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
 
@@ -65,13 +66,9 @@ def build(doc):
 
 # Our own statements that a stated figure cannot meet, with the reason (our
 # VR bound gave way where a stated V1 value would put V1 above the shipped
-# VR row; none now: VR gave).
-_CONST = ("the constant 120.33 can only be the last line 120.33 + 0.33333 T of a band-6000 row stepping down "
-          "0.00345 kt at 35 degC (132 kt below it, 137 at 50 degC); with row 7's stated 127.33 + 0.33333 T and row "
-          "8's stated 136 kt from 35 degC, row 9 holds it only 1 kt above row 8 from 47 degC and bending 9 kt "
-          "across rows 7 to 9 at 50 degC; on a lighter row it lifts rows 9 and 10 to at least 134 kt at 50 degC "
-          "(no lighter row 2 kt above a heavier one), with the same bend or row 9 above row 8")
-CONFLICTS = {"v1.wt.b6000.s08-09": _CONST, "v1.bend.b6000.s8.t50": _CONST}
+# VR row; none now: VR gave; the constant 120.33 sits on a row that holds
+# every statement about it).
+CONFLICTS = {}
 
 
 def _vr_bound(b):
@@ -296,15 +293,17 @@ def generate(cat):
 
 
 def _design(cat):
-    """The shipped table while it holds every statement neither pending nor a known conflict; else rows chosen
-    by the integer program of v1_f00_select among candidates near the
+    """The shipped table while it holds every statement neither pending nor a known conflict; where it misses
+    only listed coefficients, the shipped table with them placed by local re-lays (v1_f00_literals); else rows
+    chosen by the integer program of v1_f00_select among candidates near the
     reference table (v1_f00_ref.json), the shipped rows among them. One
     design per catalogue content, kept for the generate step that follows
     the catalogue step."""
     kept = [{k: v for k, v in s.items() if k != "pending"} for s in cat["statements"]
             if not _ours(s) and "conflict" not in s]  # a known conflict gives way to the statements it meets
     code = "".join(open(os.path.join(os.path.dirname(__file__), m), encoding="utf-8").read() for m in
-                   ("v1_f00.py", "v1_f00_design.py", "v1_f00_cands.py", "v1_f00_select.py", "speed_f00.py"))
+                   ("v1_f00.py", "v1_f00_design.py", "v1_f00_cands.py", "v1_f00_select.py", "v1_f00_literals.py",
+                    "speed_f00.py"))
     with open(os.path.join(catalogue.REPO, cat["output"]), encoding="utf-8") as f:
         code += f.read()  # the shipped table: the design starts from it
     key = hashlib.sha256((json.dumps(kept, sort_keys=True) + code).encode()).hexdigest()
@@ -315,13 +314,15 @@ def _design(cat):
     shipped = Table(os.path.join(catalogue.REPO, cat["output"]))
     seed = {c: (list(bps), [list(p) for p in pcs]) for c, (bps, pcs) in shipped.curves.items()}
     held = [s for s in cat["statements"] if "pending" not in s and "conflict" not in s and not _ours(s)]
-    if all(verify.check(s, shipped, sys.modules[__name__])[0] for s in held):
-        table = seed
-    else:
+    mod = sys.modules[__name__]
+    failing = [s for s in held if not verify.check(s, shipped, mod)[0]]
+    table = seed
+    if failing and all(s["kind"] == "coef_examples" for s in failing):  # only listed coefficients missing: placed
+        table = literals.place(dict(cat, statements=kept), seed, mod)
+    if failing and not all(verify.check(s, Table.of(table), mod)[0] for s in failing):
         from charts import v1_f00_select as select  # numpy and scipy: Debian's python3
         vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
-        table = select.design(dict(cat, statements=kept), seed, reference(), vr, catalogue.load("vr_f00"),
-                              sys.modules[__name__])
+        table = select.design(dict(cat, statements=kept), seed, reference(), vr, catalogue.load("vr_f00"), mod)
     with open(path, "wb") as f:
         pickle.dump(table, f)
     return table

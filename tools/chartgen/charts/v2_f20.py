@@ -16,7 +16,9 @@ DESC = descriptor.load("v2_f20")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "constant slots", "degrees"))
+    census = ad.find(t, "band", "breakpoints used", "constant slots", "degrees")
+    ad.census(b, census)
+    _degrees(b, census)
     for caption in ("Worked example", "Second example"):
         table = ad.find(t, "temperature t", "v2", caption=caption)
         ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
@@ -26,6 +28,18 @@ def build(doc):
 
 
 NUM = P.NUM
+
+
+def _degrees(b, census):
+    """The degrees a band's row names are the only ones below its highest:
+    no piece of a degree it leaves out."""
+    cap, header, rows = census
+    col = ad.column(header, "degrees")
+    for r in rows:
+        band, listed = int(ad.clean(r[0])), {int(x) for x in ad.clean(r[col]).split(",")}
+        for d in sorted(set(range(1, max(listed))) - listed):
+            b.add("census", "v2_f20.no_degree%d.b%d" % (d, band), "band %d: degrees %s, none of degree %d" % (
+                band, r[col], d), curves=P.band(b.descriptor, band), degrees={str(d): 0})
 
 
 def _curve(desc, text):
@@ -125,6 +139,9 @@ def ends(b, t):
             got += P.rows(desc, int(band), slots)
         cold += got
         forms.append({"degree": 1, "lo": None, "hi": "-50", "match": {"c1": k}, "count": len(got)})
+        for c in got:
+            b.add("end_slope", "%s.cold_line.%s" % (pre, c), "%s: below -50 degC a line of slope %s" % (c, k), curve=c,
+                  end="first", slope=k, bp="-50")
     if len(cold) != n_first:
         raise ValueError("%d sloped first pieces, %d stated" % (len(cold), n_first))
     b.add("census", pre + ".cold_sloped", "exactly the %d listed curves begin with a line" % n_first, curves=allc,
@@ -265,3 +282,10 @@ def edges(b, t):
                  {"curve": desc.curve(lo_band + 1000, 0), "x": x, "weight": ad.dec(f)}], value=v, tol=desc.tol("value"),
           interpretation="the entry's interpolation between the two bands at 35650 lb, where each band's weight "
                          "interpolation is its slot 0")
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near a seed through the stated values when none is shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=60, rounds=30)

@@ -21,12 +21,14 @@ def build(doc):
     for caption in ("Worked example", "Second example"):
         table = ad.find(t, "piece", "temperature range", caption=caption)
         ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
-    # the sheet leaves differences below 0.001 kt aside; an order between rows has no such allowance yet, so
-    # the statements are the stricter reading
     ad.inversions(b, ad.find(t, "band", "lighter slot over heavier slot"), "-50", "60", complete=True,
                   interpretation="the lighter slot lies above the heavier one for every temperature above the value "
                                  "given, checked to 60 degC; elsewhere from -50 degC neighbouring slots keep their "
-                                 "order, without the sheet's allowance for differences below 0.001 kt")
+                                 "order, differences below the sheet's allowance left aside")
+    allow = P.grab(P.plain(t), r"\(differences below ([\d.]+\d) kt left aside\)")[0]
+    for s in b.cat["statements"]:
+        if s["kind"] == "pair_order":
+            s["allow"] = allow
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
     return b.cat
@@ -195,6 +197,9 @@ def ends(b, t):
             got += _at(desc, part)
         cold += got
         forms.append({"degree": 1, "lo": None, "hi": "-50", "match": {"c1": k}, "count": len(got)})
+        for c in got:
+            b.add("end_slope", "%s.cold_line.%s" % (pre, c), "%s: below -50 degC a line of slope %s" % (c, k), curve=c,
+                  end="first", slope=k, bp="-50")
     band, slot, x, poly = P.grab(en, r"Band (\d+) slot (\d+) begins below (-\d+) °C with the quadratic (.+?)\. \d+ curves")
     q = desc.curve(int(band), int(slot))
     nine = int({"Nine": 9}[P.grab(en, r"(Nine) begin")[0]])
@@ -261,3 +266,10 @@ def examples(b, t):
     band, x = P.grab(inv, r"band (\d+) at (\d+) °C")
     for v, w in re.findall(NUM + r" kt at (\d+) lb", inv):
         P.weight_value(b, pre, band, x, w, v)
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near a seed through the stated values when none is shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=60, rounds=30)

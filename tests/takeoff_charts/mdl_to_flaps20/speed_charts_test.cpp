@@ -1,0 +1,64 @@
+// The flaps-20 speed charts as shipped: every statement of their catalogues
+// through the real evaluator, and stated results through the module's entries.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/performance_state.h"
+#include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+#include "takeoff_charts/mdl_to_flaps20/speed_curves.h"
+#include "tests/support/chart_catalogue.h"
+
+namespace zarn {
+namespace {
+
+struct Stated {
+  const char *name;
+  double alt, oat, w, want;
+};
+
+// The entry at each case's altitude, temperature and weight gives the stated
+// speed in `out`.
+void ExpectStated(void (*entry)(), double PerformanceState::*out, const std::vector<Stated> &cases) {
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetState();
+    PerformanceState &s = State();
+    s.PressAltFt = c.alt;
+    s.OATDegC = c.oat;
+    s.GrossWeightLb = c.w;
+    entry();
+    EXPECT_NEAR(s.*out, c.want, 0.0005);
+  }
+}
+
+TEST(ChartV2F20, EveryCatalogueStatementHolds) { test::ProveCatalogue("v2_f20", {V2F20Curves(), {}, {}}); }
+
+TEST(CalcV2F20, GivesTheStatedResults) {
+  ExpectStated(CalcV2F20, &PerformanceState::V2Kt,
+               {
+                   {"0 ft, 15 degC, 30500 lb: between two rows", 0, 15, 30500, 140},
+                   {"0 ft, 15 degC, above the heaviest row", 0, 15, 35800, 151},
+                   {"0 ft, 45 degC, below the lightest row", 0, 45, 20000, 119},
+                   {"7000 ft, 30 degC, 34500 lb: the inverted rows", 7000, 30, 34500, 151},
+                   {"12500 ft, 15 degC, 35650 lb: between the bands", 12500, 15, 35650, 153},
+                   {"14000 ft, 15 degC, 35550 lb: the band above is not held", 14000, 15, 35550, 154.5},
+                   {"6000 ft, 20 degC, 22000 lb: the quartic", 6000, 20, 22000, 121.309},
+               });
+}
+
+TEST(ChartVRF20, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_f20", {VRF20Curves(), {}, {}}); }
+
+TEST(CalcVRF20, GivesTheStatedResults) {
+  ExpectStated(CalcVRF20, &PerformanceState::VRKt,
+               {
+                   {"0 ft, 15 degC, 27500 lb: between two rows", 0, 15, 27500, 122},
+                   {"0 ft, 55 degC, 35650 lb: the last piece goes on", 0, 55, 35650, 146},
+                   {"10000 ft, 15 degC, 35550 lb: the inverted heavy rows", 10000, 15, 35550, 143},
+                   {"14000 ft, 15 degC, 35550 lb: the band above is not held", 14000, 15, 35550, 148.5},
+                   {"6000 ft, 35 degC, 26000 lb: the last piece from its breakpoint", 6000, 35, 26000, 114.99655},
+               });
+}
+
+} // namespace
+} // namespace zarn
