@@ -1270,7 +1270,10 @@ def _cubic_rules(cat, desc, voc):
         for f in s["forms"]:
             if f.get("degree") != 3 or "c3" not in f.get("match", {}):
                 continue
-            sg = 1 if F(f["match"]["c3"]) > 0 else -1
+            sgs = {1 if F(v) > 0 else -1 for v in _listed(f["match"]["c3"])}
+            if len(sgs) != 1:  # a count over both signs places neither
+                continue
+            sg = sgs.pop()
             if set(s["curves"]) == every:
                 totals[sg] = totals.get(sg, 0) + f["count"]
             elif len(s["curves"]) == 1 and "lo" in f:
