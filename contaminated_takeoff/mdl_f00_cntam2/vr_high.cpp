@@ -4,6 +4,7 @@
 // every temperature.
 #include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/speed_curves.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 
@@ -23,6 +24,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> VRCntam2F00HiCurves() { return kVrCntam2F00HiCurveIndex; }
 
 void ChartVRCntam2F00Hi(double band) { EvaluateChart(Chart(), band); }
 

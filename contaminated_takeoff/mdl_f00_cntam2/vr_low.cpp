@@ -2,6 +2,7 @@
 // 17 weight rows per band, each a curve of OATDegC, then InterpWeight.
 #include "contaminated_takeoff/mdl_f00_cntam2/band6000_rows.h"
 #include "contaminated_takeoff/mdl_f00_cntam2/mdl_f00_cntam2.h"
+#include "contaminated_takeoff/mdl_f00_cntam2/speed_curves.h"
 #include "core/chart.h"
 #include "core/curve_index.h"
 
@@ -21,6 +22,8 @@ constexpr ChartTable kChart{kBands, InterpWeight, kVRCntam2F00LoOrder};
 } // namespace
 
 std::span<const Curve> VRCntam2F00Band6000Rows() { return kVRCntam2F00LoBand06000; }
+
+std::span<const NamedCurve> VRCntam2F00LoCurves() { return kVrCntam2F00LoCurveIndex; }
 
 void ChartVRCntam2F00Lo(double band) { EvaluateChart(kChart, band); }
 

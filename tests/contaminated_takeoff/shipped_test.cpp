@@ -6,6 +6,7 @@
 // length a runway has and every contaminated takeoff ends off the chart,
 // showing no figures.
 #include <cmath>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,15 @@ namespace {
 
 // The longest runway length the takeoff form accepts.
 constexpr double kLongestRunwayFt = 18000;
+
+// V2 at 15 degC and 21000 lb as the flaps-0 contaminated V2 charts state it:
+// 134 kt at 0 ft, 130 and 129 kt at 5000 and 6000 ft, 128 kt at 10000 ft.
+const std::map<double, double> kV2At15DegC21000Lb = {
+    {0, 134}, {5500, 129.5}, {6000, 129}, {10000, 128}};
+// VR likewise from the slush-group VR charts: 114 kt at 0 ft, 113 kt at 5000,
+// 6000 and 10000 ft (to 0.0001 kt, a curved piece may be in force).
+const std::map<double, double> kVRAt15DegC21000Lb = {
+    {0, 114}, {5500, 113}, {6000, 113}, {10000, 113}};
 
 void Set(int condition, int flaps, double alt_ft) {
   ResetState();
@@ -61,9 +71,13 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             } else
               EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
-            EXPECT_EQ(s.VRKt, 9999);
+            if (condition == 2 && flaps == 0) // the made slush-group VR charts
+              EXPECT_NEAR(s.VRKt, kVRAt15DegC21000Lb.at(alt), 1e-4);
+            else
+              EXPECT_EQ(s.VRKt, 9999);
             RouteV2Cntam();
-            EXPECT_EQ(s.V2Kt, 9999);
+            // The flaps-0 V2 charts, which serve every contaminant, are made.
+            EXPECT_EQ(s.V2Kt, flaps == 0 ? kV2At15DegC21000Lb.at(alt) : 9999);
           }
 }
 
@@ -98,10 +112,6 @@ TEST(SlushFlaps0ChartsAsShipped, HoldTheirBands) {
       {"distance, high", ChartTOFLCntam2F00Hi, 6000, 10000, 0, 10000, 5000, 30000},
       {"V1, low", ChartV1Cntam2F00Lo, 0, 6000, 0, 6000, 91, 183},
       {"V1, high", ChartV1Cntam2F00Hi, 6000, 10000, 0, 10000, 91, 183},
-      {"VR, low", ChartVRCntam2F00Lo, 0, 6000, 9999},
-      {"VR, high", ChartVRCntam2F00Hi, 6000, 10000, 9999},
-      {"V2, low", ChartV2Cntam2F00Lo, 0, 6000, 9999},
-      {"V2, high", ChartV2Cntam2F00Hi, 6000, 10000, 9999},
   };
   for (const auto &c : cases) {
     for (double band = -1000; band <= 11000; band += 500) {

@@ -12,11 +12,18 @@ What it reads:
   `degree_places` (`listed`: where cubics and quadratics may and must be),
   `coef_examples` on c1 (an end line of each listed slope), `value`,
   `order`, `above`, `value_extent`; `degree_counts` as a target per band;
+  `pair_order`, `combo`, `meet`, `range`, `cross_between` (against another
+  chart's table), `degree_counts` over a band, a census's `sloped_ends`,
+  `count_ranges` over bands (bounds, and each stated extreme reached by
+  one band), `extreme_at` (an element through whole knots), lines of a
+  listed slope that a `form_counts` places between two breakpoints;
+  charts that share a band are designed as one (`design_charts`);
 - a seed table {curve: (bp, pieces)}: the knots the program stays near.
 A band whose seed rows already hold every statement is kept as it is."""
+import os
 from fractions import Fraction as F
 
-from . import speed_cells, verify
+from . import catalogue, speed_cells, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -34,7 +41,7 @@ class Statements:
         for s in cat["statements"]:
             if s.get("conflict") or s.get("pending"):
                 continue
-            names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
+            names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
@@ -47,23 +54,49 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
+                self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
                 self.by.setdefault("constant_rows", []).append(dict(
                     s, curves=[c for c in s["curves"] if c in cs],
                     constant=[e for e in s["constant"] if e["curve"] in cs]))
-            elif s["kind"] == "pair_order" and all(c in cs for p in s["pairs"] for c in p):
-                self.by.setdefault("pair_order", []).append(s)
+            elif s["kind"] in ("census", "form_counts") and cs & set(s.get("curves", [])):
+                self.by.setdefault("chart_" + s["kind"], []).append(s)
+                if "last_const" in s:  # the rows ending level: what it says of these
+                    self.by.setdefault("last_const", []).append(dict(
+                        s, curves=[c for c in s["curves"] if c in cs],
+                        last_const=[c for c in s["last_const"] if c in cs]))
+            elif s["kind"] == "cross_between" and s.get("chart"):
+                pairs = [p for p in _pairs_of(s) if p[0] in cs]
+                if pairs:
+                    self.by.setdefault("cross_between", []).append(dict(s, curves=pairs))
             elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
                 self.by.setdefault("combo", []).append(s)
-            elif s["kind"] == "census" and "last_const" in s and cs & set(s["curves"]):
-                self.by.setdefault("last_const", []).append(dict(
-                    s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs]))
             elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
                     cs & {g[0] for g in s["groups"]}:
                 self.by.setdefault("count_ranges", []).append(s)
 
     def __call__(self, kind):
         return self.by.get(kind, [])
+
+
+def _names(s):
+    """The curves a statement reads (of this chart)."""
+    out = [s[k] for k in ("curve", "upper", "lower", "a", "b") if isinstance(s.get(k), str)]
+    out += [c for c in s.get("curves", []) if isinstance(c, str)]
+    out += [c for p in s.get("pairs", []) for c in p]
+    out += [t["curve"] for t in s.get("terms", [])]
+    return out
+
+
+def _listed(v):
+    return [] if v is None else v if isinstance(v, list) else [v]
+
+
+def _pairs_of(s):
+    """[mine, theirs] of a statement against another chart (`curves`: names or pairs)."""
+    cs = s["curves"] if isinstance(s["curves"], list) else [s["curves"]]
+    return [list(c) if isinstance(c, list) else [c, c] for c in cs]
 
 
 def _per_curve_placement(s):
@@ -112,7 +145,7 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
-        self.shifted = [(F(s["lo"]), F(s["hi"]), s["element"]["knots"]) for s in st("piece_span")
+        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.step = {}
@@ -152,6 +185,17 @@ def _poly_through(x0, knots, step, c1_dec, c3_dec):
     return coefs
 
 
+def _centred(p, lo, hi, end, precision):
+    """p with c2 to its decimals and c0 moved so that the errors the rounded
+    coefficients leave at the two ends (from 0 at lo, `end` at hi) are equal
+    and opposite: an element meets both neighbours to the rounding."""
+    p = list(p)
+    p[2] = speed_cells.rnd(p[2], precision["c2"])
+    err = (verify.peval(p, lo) + verify.peval(p, hi) - end) / 2
+    p[0] = speed_cells.rnd(p[0] - err, precision["c0"])
+    return p
+
+
 class Designer:
     def __init__(self, desc, cat, seed):
         self.desc, self.cat, self.seed = desc, cat, seed
@@ -177,8 +221,10 @@ class Designer:
                 if t[0] == self.cubic_letter:
                     self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.bumps = False
+        self.extra, self.others = {}, {}
         self.one_each = _one_each(cat, desc)
-        self.ramp_kinds = _ramp_kinds(self.voc, self.step, cat, self.kinds)
+        self.base_ramps = _ramp_kinds(self.voc, self.step, cat, self.kinds)
+        self.ramp_kinds = dict(self.base_ramps)
         spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span, self.cubic_letter.lower(): self.cubic_span})
         self.inner = [L + "abcdefgh"[j] for L, w in spans.items() for j in range(int(w / self.step) - 1)]
 
@@ -197,10 +243,12 @@ class Designer:
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
-    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None, extent_reach=()):
+    def band(self, band, time_limit=300, targets=None, bumps=0, form_targets=None, counts=None, extent_reach=()):
         """The band's rows solved, {curve: (bp, pieces)} or None, and the
         solver's message; `targets` {degree: pieces} are met where they can
-        be, `bumps` places exactly that many bumps."""
+        be, `bumps` places exactly that many bumps, `counts` {key: (least,
+        most)} bounds the band's pieces, breakpoints or pieces of degrees
+        ("pieces", "breakpoints", "0", "2,3": as `count_ranges` counts)."""
         self.bumps = bool(bumps)
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
         st = Statements(self.cat, curves)
@@ -209,16 +257,27 @@ class Designer:
         union = [F(b) for b in census.get("bp_union", [])]
         on_grid = [b for b in union if b in self.grid]
         xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
-        slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]]
+        slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]] or \
+            [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]] or \
+            [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
+             for v in _listed(f.get("match", {}).get("c1"))]
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
         tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
+        self.extra = self._extra_lines(st, slopes)
+        self.ramp_kinds = dict(self.base_ramps, **{t: e[0] for t, e in self.extra.items()})
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
+        for s in st("extreme_at"):  # a rise or dip inside an interval: an element through whole knots
+            if rows[s["curve"]].given is None:
+                pats = self._turns(s, union, xs)
+                if pats:
+                    rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
+                                                     [v for p, v in pats], True))
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         n = len(xs)
@@ -400,14 +459,70 @@ class Designer:
                         d = self._tail(rows[c], t, xs[-1])
                         if abs(d - round(d)) > F(s["tol"]):
                             m.fix(b, 0)
+            at = [F(x) for x in s.get("at", [])]
+            if "step" in s and "lo" in s and "hi" in s:  # every multiple of the step from lo to hi
+                st_ = F(s["step"])
+                at += [st_ * j for j in range(-(-F(s["lo"]) // st_), F(s["hi"]) // st_ + 1)]
             for c in s["curves"]:
-                for x in (F(x) for x in s.get("at", [])):
+                for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
+        for s in st("sloped_ends"):  # every other end piece level
+            for c in s["curves"]:
+                if c not in s["sloped_ends"] and rv[c] is not None:
+                    for sl, b in rv[c]["tail"].items():
+                        if sl != 0:
+                            m.fix(b, 0)
+        for s in st("degree_counts"):
+            for d, want in s["degrees"].items():
+                m.eq(self._count(curves, d), want)
+        for j, (key, bounds) in enumerate((counts or {}).items()):
+            least, most = bounds[:2]
+            m.add(self._count(curves, key), -float("inf") if least is None else least,
+                  float("inf") if most is None else most)
+            if len(bounds) > 2:  # a count to reach: the program finds a table sooner with it priced
+                dev = m.var("reach%d" % j, 0, 300, integer=False)
+                m.add({**self._count(curves, key), dev: -1}, hi=bounds[2])
+                m.add({**self._count(curves, key), dev: 1}, lo=bounds[2])
+                cost[dev] = cost.get(dev, 0) + 50
+        for t, (sl, spans, most) in self.extra.items():
+            e = {}
+            for c in curves:
+                if rv[c] is not None:
+                    for k, a in rv[c]["lines"].get(sl, {}).items():
+                        e[k] = e.get(k, 0) + a
+                    for b in (ks[t] for ks in rv[c]["K"].values() if t in ks):
+                        cost[b] = cost.get(b, 0) + 2
+            m.add(e, hi=most)
+        for s in st("end_slope"):  # a stated end line
+            if s["end"] == "last" and rv[s["curve"]] is not None and "bp" not in s:
+                for sl, b in rv[s["curve"]]["tail"].items():
+                    if sl != F(s["slope"]):
+                        m.fix(b, 0)
+        for s in st("crossing"):  # equal at the crossing, in order on each side
+            t = F(s["at"])
+            m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
+            for a, b, up, low, gap in ((F(s["lo"]), t, s["above"], s["below"], -1e-7),
+                                       (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
+                for x in self.samples(a, b):
+                    m.add(_sub(self.expr(up, x), self.expr(low, x)), gap)
+        for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the stated pieces by degree
+            for d, want in s["degrees"].items():
+                dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
+                m.add({**self._count(s["curves"], d), dev: -1}, hi=want)
+                m.add({**self._count(s["curves"], d), dev: 1}, lo=want)
+                cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
+        for s in st("meet"):
+            m.add(_sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
+                  float(F(s["tol"])))
+        for s in st("range"):
+            for x in self.samples(F(s["lo"]), F(s["hi"])):
+                m.add(self.expr(s["curve"], x), float(F(s["min"])), float(F(s["max"])))
+        for s in st("cross_between"):
+            self._cross_between(s)
         self.soft = {}
         self._relations(st, curves)
         self._reach_degree(st, curves)
-        self._band_degrees(st, curves)
         cost.update(self.soft)
         for sg, places in self.placed_only.items():  # a cubic placed on a curve is there
             letter = self.cubic_letter if sg > 0 else self.cubic_letter.lower()
@@ -434,13 +549,121 @@ class Designer:
             for cell in rv[c]["K"].values():
                 for t, b in cell.items():
                     if t != "C":
-                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.ramp_kinds else 0.5)
+                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
-        sol = m.solve(time_limit=time_limit, gap=0.02, presolve=False)
+        sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
         if sol is None:
             return None, m.message
         self.sol = sol
         return {c: self.decode(c, sol) for c in curves}, m.message
+
+    def _count(self, curves, key):
+        """The band's count of `key` as an expression: "pieces", "breakpoints",
+        or degrees ("0", "2,3")."""
+        e = {}
+
+        def add(k, a):
+            e[k] = e.get(k, 0) + a
+        for c in curves:
+            v, given = self.rv[c], self.rows[c].given
+            if key in ("pieces", "breakpoints"):
+                if v is None:
+                    add(None, len(given[0]) + (key == "pieces"))
+                else:
+                    for k, a in v["nbp"].items():
+                        add(k, a)
+                    add(None, key == "pieces")
+                continue
+            for d in (int(x) for x in str(key).split(",")):
+                if v is None:
+                    add(None, sum(1 for p in given[1] if verify.degree(p) == d))
+                else:
+                    for k, a in v["deg%d" % d].items():
+                        add(k, a)
+        return e
+
+    def _cross_between(self, s):
+        """The other chart's curve less ours within [min, max] at every step,
+        but at the places listed outside or equal (left to the verifier)."""
+        from . import descriptor
+        import os
+        chart = s["chart"]
+        if chart not in self.others:
+            path = os.environ.get("ZARN_TABLE_" + chart.upper()) or os.path.join(
+                catalogue.REPO, descriptor.load(chart).output)
+            self.others[chart] = verify.Table(path)
+        other = self.others[chart]
+        listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
+        lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
+        for mine, theirs in s["curves"]:
+            if theirs not in other.curves or (mine, None) in listed:
+                continue
+            x = lo
+            while x <= hi:
+                if (mine, x) not in listed:
+                    t = float(other(theirs, x))
+                    e = self.expr(mine, x)
+                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - 1e-6
+                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + 1e-6
+                    self.m.add(e, m_lo, m_hi)
+                x += step
+
+    def _extra_lines(self, st, slopes):
+        """{cell kind: (slope, spans)}: lines of a listed slope other than the
+        ramp, whole knots over a grid step, where a form count over the chart
+        places such a line between two breakpoints (only there)."""
+        ramp = F(self.voc["ramp"]) / self.step
+        out = {}
+        for s in st("chart_form_counts") + st("form_counts"):
+            for f in s["forms"]:
+                c1 = f.get("match", {}).get("c1")
+                if f.get("degree") != 1 or not isinstance(c1, str) or f.get("lo") is None or f.get("hi") is None:
+                    continue
+                sl = F(c1)
+                if sl in slopes and abs(sl) != ramp and sl != 0 and (sl * self.step).denominator == 1 \
+                        and sl not in self.base_ramps.values():
+                    t = "=" + dec(sl)
+                    out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
+        for t, (sl, spans, n) in out.items():
+            self.kinds[t] = ((lambda sl: lambda x: sl * x)(sl), int(sl * self.step))
+        return out
+
+    def _turns(self, s, union, xs):
+        """[(relative knots, v or None)]: the patterns of whole knots (a step
+        of at most 1 kt per grid step) whose polynomial over [lo, hi] rises
+        or dips inside it as the statement says; with a stated value, the
+        whole knot v the pattern starts from. Fewest knot changes first."""
+        import itertools
+        lo, hi = F(s["lo"]), F(s["hi"])
+        n = (hi - lo) / self.step
+        row = self.rows[s["curve"]]
+        if lo not in union or hi not in union or lo not in xs or hi not in xs or n.denominator != 1 or not 2 <= n <= 3:
+            return []
+        if any(row.fixed_at(x) for x in (lo, (lo + hi) / 2, hi - F(1, 100))):
+            return []
+        out = []
+        sign = 1 if s["which"] == "max" else -1
+        for d in itertools.product((-1, 0, 1), repeat=int(n)):
+            knots = [sum(d[:j]) for j in range(int(n) + 1)]
+            c = self.voc["cubic"]
+            p = _centred(_poly_through(lo, knots, self.step, c["c1_decimals"], c["c3_decimals"]), lo, hi, knots[-1],
+                         self.desc.data["precision"])
+            if verify.degree(p) < 2:
+                continue
+            v = F(0)
+            if "value" in s:
+                from .kinds import _critical
+                rel = sign * max(sign * verify.peval(p, x) for x in _critical(p, lo, hi))
+                v = F(s["value"]) - rel
+                if abs(v - round(v)) > F(s["value_tol"]):
+                    continue
+                v = F(round(v))
+            q = [p[0] + v] + p[1:]
+            ends = [[verify.peval(q, x)] + [F(0)] * 4 for x in (lo, hi)]
+            if verify.check(s, verify.Table.of({s["curve"]: ([lo, hi], [ends[0], q, ends[1]])}), None)[0]:
+                out.append((sum(abs(x) for x in d), knots, v if "value" in s else None))
+        out.sort(key=lambda o: o[0])
+        return [(k, v) for _, k, v in out[:6]]
 
     def _relations(self, st, curves):
         """Rows in weight order but at the listed places (`pair_order`),
@@ -451,14 +674,17 @@ class Designer:
         m, eps = self.m, 1e-4
         for s in st("pair_order"):
             lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+            least = -float(F(s["allow"])) / 2 - 1e-6 if "allow" in s else -1e-7
             exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
             for up, low in (tuple(p) for p in s["pairs"]):
                 e = exc.get((up, low))
                 spans = [(lo, hi)] if e is None else [(lo, F(e["from"]) - tol)] + (
-                    [(F(e["to"]) + tol, hi)] if "to" in e else [])
+                    [(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi else [])
                 for a, z in spans:
-                    for x in self.samples(a, z):
-                        m.add(_sub(self.expr(up, x), self.expr(low, x)), -float(F(s.get("allow", "0"))) / 2 - 1e-6)
+                    for x in (self.samples(a, z) if a <= z else []):
+                        m.add(_sub(self.expr(up, x), self.expr(low, x)), least)
+                        if a < x:  # and where a piece ends: its rounding may leave it off the next one
+                            m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):
@@ -545,22 +771,6 @@ class Designer:
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
             return False
         return self.c2_set is None or c2 in self.c2_set
-
-    def _band_degrees(self, st, curves):
-        """A band's stated pieces of a degree (a census `degrees` over its
-        curves), held exactly; constants follow from the breakpoints."""
-        for s in st("census"):
-            for d, n in (s.get("degrees") or {}).items():
-                d = int(d)
-                if not 1 <= d <= 3 or set(s["curves"]) != set(curves):
-                    continue
-                e = {None: sum(1 for c in curves if self.rv[c] is None
-                               for p in self.rows[c].given[1] if verify.degree(p) == d)}
-                for c in curves:
-                    if self.rv[c] is not None:
-                        for k, a in self.rv[c]["deg%d" % d].items():
-                            e[k] = e.get(k, 0) + a
-                self.m.eq(e, n)
 
     def _reach_degree(self, st, curves):
         """The band's highest degree (census `max_degree`) held by some piece."""
@@ -654,7 +864,7 @@ class Designer:
                     self.m.fix(b, 0)
             return
         for t, b in v["K"][c].items():
-            if t != "X":
+            if t[0] != "X":
                 d = self.phi(t, xs[c - 1], x)
                 if abs(d - round(d)) > tol:
                     self.m.fix(b, 0)
@@ -688,22 +898,34 @@ class Designer:
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
         shifted_cells = {}
-        for lo, hi, knots in row.shifted:
+        for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
-            for j in range(1, len(knots)):
-                shifted_cells[i0 + j] = (i0, knots)
+            for j in range(1, len(pats[0])):
+                shifted_cells[i0 + j] = (i0, pats, vs)
+        v["shifted"] = shifted_cells
         kinds = self.kinds
         for c in range(1, n):
             if c in self_fixed:
                 continue
-            if c in shifted_cells:
-                i0, knots = shifted_cells[c]
-                v["K"][c] = {"X": m.binary("%s.X%d" % (cid, c))}
-                m.fix(v["K"][c]["X"], 1)
-                m.eq({v["k"][c]: 1, v["k"][c - 1]: -1}, int(knots[c - i0]) - int(knots[c - 1 - i0]))
+            if c in shifted_cells:  # one of the element's patterns over all its cells
+                i0, pats, vs = shifted_cells[c]
+                j = c - i0
+                ks = v["K"][c] = {"X%d" % q: m.binary("%s.X%d.%d" % (cid, q, c)) for q in range(len(pats))}
+                if len(pats) == 1:
+                    m.fix(ks["X0"], 1)
+                else:
+                    m.eq({b: 1 for b in ks.values()}, 1)
+                if j > 1:
+                    for q in range(len(pats)):
+                        m.eq({ks["X%d" % q]: 1, v["K"][c - 1]["X%d" % q]: -1}, 0)
+                elif vs[0] is not None:
+                    m.eq({v["k"][i0]: 1, **{ks["X%d" % q]: -float(vs[q]) for q in range(len(pats))}}, 0)
+                m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{ks["X%d" % q]: -(int(pats[q][j]) - int(pats[q][j - 1]))
+                                                         for q in range(len(pats))}}, 0)
                 continue
             free = lambda j: 1 <= j <= n - 1 and j not in self_fixed and j not in shifted_cells
-            opts = ["C"] + list(self.ramp_kinds)
+            opts = ["C"] + [t for t in self.ramp_kinds
+                            if t not in self.extra or any(a <= xs[c - 1] and xs[c] <= b for a, b in self.extra[t][1])]
             cubics = [(self.cubic_letter if sg > 0 else self.cubic_letter.lower(), self.cubic_span)
                       for sg in self.cubic_signs]
             for letter, span in list(self.dip_letters.items()) + cubics:
@@ -716,6 +938,14 @@ class Designer:
             v["K"][c] = {t: m.binary("%s.%s%d" % (cid, t, c)) for t in opts}
             m.eq({b: 1 for b in v["K"][c].values()}, 1)
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
+        lines = dict([("C", F(0))] + list(self.ramp_kinds.items()))
+        for a, b, p in row.fixed:  # a fixed piece keeps its breakpoints: no cell beside it runs on as its line
+            if verify.degree(p) > 1:
+                continue
+            for c in ([xs.index(a)] if a in xs else []) + ([xs.index(b) + 1] if b in xs else []):
+                for t, sl in lines.items():
+                    if t in v["K"].get(c, {}) and sl == p[1]:
+                        m.fix(v["K"][c][t], 0)
         for c, ks in v["K"].items():  # the cells of an element follow one another
             for t, b in ks.items():
                 if t[0] in self.dip_letters or t[0].upper() == self.cubic_letter:
@@ -790,8 +1020,9 @@ class Designer:
                 for t in self.inner:
                     if t in cl:
                         same[cl[t]] = 1
-                if "X" in cl and "X" in cr:
-                    same[cl["X"]] = 1
+                if i in shifted_cells and shifted_cells.get(i + 1, (None,))[0] == shifted_cells[i][0]:
+                    for t in cl:
+                        same[cl[t]] = 1
             m.eq(same, 1)
         for c, ks in v["K"].items():
             for t, b in ks.items():
@@ -801,8 +1032,10 @@ class Designer:
                     add(deg[2], b, 1)
                     if t[0].islower():
                         v.setdefault("bump", {})[b] = 1
-        add(deg[3], None, len(row.shifted))
-        ramp = F(self.voc["ramp"]) / self.step
+        for lo, hi, pats, vs, centred in row.shifted:
+            first = v["K"][xs.index(lo) + 1]
+            for q, kn in enumerate(pats):
+                add(deg[verify.degree(self._shifted_poly(row, lo, 0, q))], first["X%d" % q], 1)
         lines, ends = {}, {}  # line pieces, and the row's end line, by slope
         for t, sl in self.ramp_kinds.items():
             for c, ks in v["K"].items():
@@ -823,8 +1056,9 @@ class Designer:
                 for t, rs in self.ramp_kinds.items():
                     if sl == rs and t in v["K"].get(n - 1, {}):
                         add(lines[sl], both(v["K"][n - 1][t], b), -1)
-        for a, b, p in row.fixed:
-            add(deg[verify.degree(p)], None, 1)
+        for a, b, p in row.fixed:  # a fixed line counts among the lines below, once
+            if verify.degree(p) != 1:
+                add(deg[verify.degree(p)], None, 1)
             if verify.degree(p) == 1:
                 add(lines.setdefault(p[1], {}), None, 1)
                 if b is None:
@@ -859,14 +1093,18 @@ class Designer:
         return c0 + s * x
 
     # --- values as expressions ------------------------------------------------------
-    def expr(self, cid, x):
+    def expr(self, cid, x, left=False):
+        """The row's value at x as an expression (with `left`, the limit from
+        below: the piece that ends at x)."""
         row, v, xs = self.rows[cid], self.rv[cid], self.xs
         if v is None:
-            return {None: float(verify.Table.of({cid: row.given})(cid, x))}
+            tab = verify.Table.of({cid: row.given})
+            return {None: float(verify.peval(tab.curves[cid][1][sum(1 for b in row.given[0] if b < x)], x)
+                                if left else tab(cid, x))}
         n = len(xs)
-        c = sum(1 for g in xs if g <= x)
+        c = sum(1 for g in xs if (g < x if left else g <= x))
         if c in v["cellfix"]:
-            return {None: float(verify.peval(row.fixed_at(x)[2], x))}
+            return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
             return {v["k"][0]: 1, None: float(row.head * (x - xs[0]))}
         if c == n:
@@ -877,18 +1115,22 @@ class Designer:
         a = xs[c - 1]
         e = {v["k"][c - 1]: 1}
         for t, b in v["K"][c].items():
-            if t == "X":
-                p = self._shifted_poly(row, a)
+            if t[0] == "X":
+                p = self._shifted_poly(row, a, 0, int(t[1:]))
                 e[b] = float(verify.peval(p, x) - verify.peval(p, a))
             elif t != "C":
                 e[b] = float(self.phi(t, a, x))
         return e
 
-    def _shifted_poly(self, row, a, v=0):
-        for lo, hi, knots in row.shifted:
+    def _shifted_poly(self, row, a, v=0, q=0):
+        """Pattern q of the element over a, through whole knots from v."""
+        for lo, hi, pats, vs, centred in row.shifted:
             if lo <= a < hi:
                 c = self.voc["cubic"]
-                return _poly_through(lo, [v + k for k in knots], self.step, c["c1_decimals"], c["c3_decimals"])
+                p = _poly_through(lo, [k for k in pats[q]], self.step, c["c1_decimals"], c["c3_decimals"])
+                if centred:
+                    p = _centred(p, lo, hi, pats[q][-1], self.desc.data["precision"])
+                return [p[0] + v] + p[1:]
 
     def _ranges(self, m, st):
         """A `range` of one curve: within its least and greatest value over
@@ -930,7 +1172,17 @@ class Designer:
                 x = a + (b - a) * j / 10
                 if lo <= x <= hi:
                     pts.add(x)
+            for t in self._turning_offsets():
+                if lo <= a + t <= hi:
+                    pts.add(a + t)
         return sorted(pts)
+
+    def _turning_offsets(self):
+        """Where in a cell a cubic step turns (its middle ± sqrt(d / 3e), to
+        4 decimals), so that relations hold at its small overshoot too."""
+        c = self.voc["cubic"]
+        r = speed_cells.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
+        return sorted({(self.cubic_span / 2 + sg * r) % self.step for sg in (1, -1)})
 
     # --- the solution as pieces --------------------------------------------------------
     def decode(self, cid, sol):
@@ -964,10 +1216,9 @@ class Designer:
                 elif t in self.ramp_kinds:
                     sl = self.ramp_kinds[t]
                     out.append((a, b, [k[c - 1] - sl * a, sl, 0, 0, 0]))
-                elif t == "X":
-                    lo = next(lo for lo, hi, kn in row.shifted if lo <= a < hi)
-                    hi = next(hi for lo, hi, kn in row.shifted if lo <= a < hi)
-                    out.append((lo, hi, self._shifted_poly(row, a, k[xs.index(lo)])))
+                elif t[0] == "X":
+                    lo, hi = next((lo, hi) for lo, hi, pats, vs, centred in row.shifted if lo <= a < hi)
+                    out.append((lo, hi, self._shifted_poly(row, a, k[xs.index(lo)], int(t[1:]))))
                     c = xs.index(hi) + 1
                     continue
                 elif t[1] == "a":
@@ -1060,7 +1311,10 @@ def _cubic_rules(cat, desc, voc):
                 continue
             if set(s["curves"]) != every and not (len(s["curves"]) == 1 and "lo" in f):
                 continue  # a count over another chart's curves too (a pair's): not this chart's
-            sg = 1 if F(f["match"]["c3"]) > 0 else -1
+            sgs = {1 if F(v) > 0 else -1 for v in _listed(f["match"]["c3"])}
+            if len(sgs) != 1:  # a count over both signs places neither
+                continue
+            sg = sgs.pop()
             if set(s["curves"]) == every:
                 totals[sg] = totals.get(sg, 0) + f["count"]
             elif len(s["curves"]) == 1 and "lo" in f:
@@ -1143,10 +1397,21 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
             s = dict(s, curves=[c for c in s["curves"] if c in cs])
         else:
             s = _per_curve_share(s, cs)
-        names = [s[k] for k in ("curve", "upper", "lower") if k in s] + s.get("curves", [])
+        if s["kind"] == "cross_between" and s.get("chart"):
+            s = {k: v for k, v in s.items() if k not in ("least", "greatest", "greatest_on")}
+            s.update(curves=[p for p in _pairs_of(s) if p[0] in cs],
+                     **{k: [e for e in s[k] if e["curve"] in cs] for k in ("outside", "equal") if k in s})
+            if not s["curves"]:
+                continue
+            names = [p[0] for p in s["curves"]]
+        else:
+            names = _names(s)
         if not names or not set(names) <= cs:
             continue
-        ok, msg = verify.check(s, tab, kinds_module)
+        try:
+            ok, msg = verify.check(s, tab, kinds_module)
+        except (ValueError, KeyError, IndexError, ZeroDivisionError) as e:  # a table that lacks what it reads
+            ok, msg = False, "%s: %s" % (type(e).__name__, e)
         if not ok:
             out.append((s["id"], msg))
     return out
@@ -1164,6 +1429,13 @@ def _per_curve_share(s, cs):
         return dict(s, groups=[g for g in s["groups"] if g[0] in cs], curves=[g[0] for g in s["groups"] if g[0] in cs],
                     ranges={k: [None, v[1]] for k, v in s["ranges"].items()})
     return s
+
+
+def _share(n, j, k):
+    """Band j's share of n among k bands, the remainder to the first ones
+    whatever its sign (so that one band can trade a surplus for a lack)."""
+    sign = -1 if n < 0 else 1
+    return sign * (abs(n) // k + (1 if j < abs(n) % k else 0))
 
 
 def _chart_counts(cat, desc):
@@ -1283,10 +1555,56 @@ def _form_count(table, curves, f):
 
 
 def _solve_band(args):
-    desc, cat, seed, band, time_limit, targets, bumps, forms = args[:8]
+    desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args[:9]
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
-                                              form_targets=forms, extent_reach=args[8] if len(args) > 8 else ())
+                                              form_targets=forms, counts=counts,
+                                              extent_reach=args[9] if len(args) > 9 else ())
     return band, got, msg
+
+
+def _count_plan(cat, desc, table, solve):
+    """{band: {key: (least, most)}} for the bands solved again, from the
+    `count_ranges` whose groups are bands: every band within the stated
+    bounds, and each stated least and greatest count reached by one band
+    (unless a band kept reaches it already): the least by the band with
+    the fewest breakpoints in its union, the greatest by the one with the
+    most."""
+    from .kinds import _group_count
+    band_of = {tuple(desc.curve(b, s) for s in desc.slots): b for b in desc.bands}
+    unions = {}
+    for s in cat["statements"]:
+        if s["kind"] == "census" and "bp_union" in s and tuple(s["curves"]) in band_of:
+            unions[band_of[tuple(s["curves"])]] = len(s["bp_union"])
+    plan = {}
+    for s in cat["statements"]:
+        if s["kind"] != "count_ranges" or s.get("merge_equal") or s.get("conflict") or s.get("pending"):
+            continue
+        groups = [band_of.get(tuple(g)) for g in s["groups"]]
+        if None in groups:
+            continue
+        tab = verify.Table.of({c: table[c] for c in table})
+        for key, (least, most) in s["ranges"].items():
+            for b in groups:
+                if b in solve:
+                    plan.setdefault(b, {})[key] = (least, most)
+        # each count reached in a band of its own where there are enough
+        reached = [[], []]
+        for key, (least, most) in s["ranges"].items():
+            for j, want in enumerate((least, most)):
+                if least is None or most is None:
+                    continue
+                kept = [b for b in groups if b not in solve]
+                if any(_group_count(tab, [desc.curve(b, sl) for sl in desc.slots], key, False) == want for b in kept):
+                    continue
+                reached[j].append((key, want))
+        free = sorted((b for b in groups if b in solve), key=lambda b: (unions.get(b, 0), b))
+        for j, items in enumerate(reached):
+            for i, (key, want) in enumerate(items):
+                if free:
+                    order = free if j == 0 else free[::-1]
+                    b = order[min(i, len(order) - 1)]
+                    plan[b][key] = plan[b][key][:2] + (want,)
+    return plan
 
 
 def _reach_extents(desc, cat, table, bands, time_limit, log):
@@ -1320,7 +1638,7 @@ def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
     rows = {c: table[c] for c in bands[band]}
     targets = {d: n for d, n in _counts(rows, bands[band]).items() if d <= 3}
     got, msg = _solve_band((desc, cat, table, band, time_limit, targets, 0, _first_forms(cat, desc, band, rows),
-                            [(s["id"], side)]))[1:]
+                            None, [(s["id"], side)]))[1:]
     if got is None:
         log("band %d: no row reaches %s %s (%s)" % (band, side, s[side], msg))
         return False
@@ -1334,7 +1652,7 @@ def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
     return True
 
 
-def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
+def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     """{curve: (bp, pieces)}: per band the seed's rows while they hold every
     statement on them, else the band solved again near them (bands in
     parallel, ZARN_DESIGN_WORKERS processes, 3 by default). Then, while the
@@ -1343,6 +1661,7 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     import multiprocessing
     import os
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
+    time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
@@ -1360,9 +1679,11 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
             todo.append((band, _first_targets(cat, desc, band, rows), _first_forms(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
     forms = _forms(cat, desc)
+    plan = _count_plan(cat, desc, table, {b for b, tg, fs in todo})
 
     def run(jobs):
-        args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0, fs) for b, tg, fs in jobs]
+        args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0, fs, plan.get(b))
+                for b, tg, fs in jobs]
         with multiprocessing.Pool(min(workers, len(args))) as pool:
             for band, got, msg in pool.imap_unordered(_solve_band, args):
                 if got is None:
@@ -1382,9 +1703,9 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
     if todo:
         run(todo)
     keep(desc, table)
-    for r in range(rounds if want else 0):
+    for r in range(rounds if want or forms else 0):
         have = _counts(table, desc.curves())
-        diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)}
+        diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)} if want else {}
         fdiff = [n - _form_count(table, desc.curves(), f) for f, n in forms]
         if not any(diff.values()) and not any(fdiff):
             break
@@ -1411,8 +1732,8 @@ def design(desc, cat, seed, log=print, time_limit=120, workers=None, rounds=8):
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
             k = len(picked)
-            share = {d: diff[d] // k + (1 if j < diff[d] % k else 0) for d in diff}
-            fshare = [fd // k + (1 if j < fd % k else 0) for fd in fdiff]
+            share = {d: _share(diff[d], j, k) for d in diff}
+            fshare = [_share(fd, j, k) for fd in fdiff]
             jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
                              and (share[d] or not loose)},
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
@@ -1437,6 +1758,34 @@ def with_sharing(cat):
         if cat["chart"] in other.get("shared", []):
             extra += other["statements"]
     return dict(cat, statements=cat["statements"] + extra) if extra else cat
+
+
+class Joint:
+    """Charts designed as one (a lower and an upper chart that share a band):
+    their bands in order, each curve named as its own chart names it."""
+
+    def __init__(self, descs):
+        self.descs = descs
+        self.chart = descs[0].chart
+        self.data, self.slots, self.sum_order = descs[0].data, descs[0].slots, descs[0].sum_order
+        self.bands = [b for d in descs for b in d.bands]
+
+    def curve(self, band, slot):
+        return next(d for d in self.descs if band in d.bands).curve(band, slot)
+
+    def curves(self):
+        return [c for d in self.descs for c in d.curves()]
+
+
+def design_charts(charts, seed, **kw):
+    """{chart: {curve: (bp, pieces)}}: charts that share a band or state
+    things of each other's curves, designed as one chart from all their
+    statements."""
+    from . import descriptor
+    descs = [descriptor.load(c) for c in charts]
+    cat = {"chart": charts[0], "statements": [s for c in charts for s in catalogue.load(c)["statements"]]}
+    table = design(Joint(descs), cat, seed, **kw)
+    return {d.chart: {c: table[c] for c in d.curves()} for d in descs}
 
 
 def keep(desc, table):

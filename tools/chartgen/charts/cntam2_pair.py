@@ -74,3 +74,33 @@ def against(b, chart, side, source, lo, hi, step="1", theirs=lambda band, slot: 
     bound = {"max": "0"} if side == "above" else {"min": "0"}  # the other chart's curve less this one's
     b.add("cross_between", sid(b, side, chart), source, chart=chart, curves=pairs, lo=lo, hi=hi, step=step,
           origin="physical", **bound)
+
+
+_DESIGNED = {}
+
+
+def design(chart, like):
+    """This chart's table {curve: (bp, pieces)}: the pair designed as one by
+    the speed designer, seeded from the pair's seed file (charts/PAIR_seed.json,
+    rewritten after each design; a band it lacks is designed afresh), else
+    from the shipped table `like` (a related chart with the same bands and
+    rows)."""
+    import os
+    from chartgen import speed_design
+    lo, hi = pair(descriptor.load(chart))
+    if lo.chart not in _DESIGNED:
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), re.sub(r"_lo$", "", lo.chart) + "_seed.json")
+        seed = speed_design.read_seed(path) or speed_design.shipped(like)
+        tables = speed_design.design_charts([lo.chart, hi.chart], seed)
+        speed_design.write_seed(path, {c: r for t in tables.values() for c, r in t.items()})
+        _DESIGNED[lo.chart] = tables
+    return _DESIGNED[lo.chart][chart]
+
+
+def generate(cat, like):
+    """The chart's literals; our rows' shapes into its catalogue."""
+    from chartgen import catalogue, speed_design
+    table = design(cat["chart"], like)
+    speed_design.into_catalogue(cat, table, descriptor.load(cat["chart"]).sum_order)
+    catalogue.save(cat)
+    return speed_design.literals(cat, table)

@@ -6,3 +6,6 @@ from charts import v2_cntam2_f00_lo as low
 
 def build(doc):
     return low.build(doc, "v2_cntam2_f00_hi")
+
+
+generate = low.generate

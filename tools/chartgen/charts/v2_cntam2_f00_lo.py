@@ -162,3 +162,8 @@ def _turn(b, band, w, lo, hi, what, source, tol):
                                                               {"curve": c, "x": lo, "weight": "-1"}],
           value=("-" if which == "min" else "") + m.group(1), tol=tol,
           interpretation="the rise or dip is measured from the value at the interval's start")
+
+
+def generate(cat):
+    """The pair designed as one, near the dry flaps-0 V2 rows."""
+    return cp.generate(cat, "takeoff_charts/mdl_to_flaps00/v2_table.inc")

@@ -6,3 +6,6 @@ from charts import vr_cntam2_f00_lo as low
 
 def build(doc):
     return low.build(doc, "vr_cntam2_f00_hi")
+
+
+generate = low.generate

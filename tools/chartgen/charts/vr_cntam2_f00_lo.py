@@ -184,3 +184,8 @@ def edges(b, t, tol):
     if cp.holds(b, m.group(1)):
         ad.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "band %s at %s degC, %s lb: %s kt "
                   "between two rows of broken order" % (m.group(1), m.group(2), m.group(3), m.group(4)), "0.000005")
+
+
+def generate(cat):
+    """The pair designed as one, near the dry flaps-0 VR rows."""
+    return cp.generate(cat, "takeoff_charts/mdl_to_flaps00/vr_table.inc")
