@@ -81,19 +81,27 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
           }
 }
 
-TEST(ContaminatedTakeoffAsShipped, EndsOffTheChart) {
+TEST(ContaminatedTakeoffAsShipped, EndsOffTheChartButOnSlushWithFlaps0) {
   for (int condition : {2, 3, 4})
     for (int flaps : {0, 1, 2}) {
       SCOPED_TRACE(testing::Message() << "condition " << condition << ", flaps " << flaps);
       Set(condition, flaps, 0);
       State().RunwayLengthFt = kLongestRunwayFt;
       TakeoffCalc();
-      EXPECT_EQ(State().OffChart, -1);
-      // The made distance limits the weight; the speeds still end the run.
-      if (condition == 2 && flaps == 0)
-        EXPECT_EQ(State().TOWLimitLb[1], State().MaxTakeoffWeightLb);
-      else
-        EXPECT_EQ(State().TOWLimitLb[1], 0);
+      const PerformanceState &s = State();
+      if (condition == 2 && flaps == 0) {
+        // Every slush-group flaps-0 chart is made: the run ends on the chart,
+        // its distance limits the weight and the speeds come in their order.
+        EXPECT_EQ(s.OffChart, 0);
+        EXPECT_EQ(s.TOWLimitLb[1], s.MaxTakeoffWeightLb);
+        EXPECT_GT(s.V1Kt, 90);
+        EXPECT_LE(s.V1Kt, s.VRKt);
+        EXPECT_LE(s.VRKt, s.V2Kt);
+        EXPECT_LE(s.TOFLFt, kLongestRunwayFt);
+      } else {
+        EXPECT_EQ(s.OffChart, -1);
+        EXPECT_EQ(s.TOWLimitLb[1], 0);
+      }
     }
 }
 
