@@ -1,6 +1,7 @@
 // Whole flaps-0 takeoffs on slush, standing water or loose snow (one list
 // entry, runway condition 2) through the takeoff window, with the slush-group
-// charts' doubles (their 15 degC rows) in place of those charts and every
+// charts' doubles (their 15 degC rows) in place of those charts, or with the
+// made tables, which hold those rows (a second executable), and every
 // other chart real: inputs typed into the boxes, Go pressed, the result texts
 // read back. Every case is at 15 degC on a whole-thousand pressure altitude
 // (standard altimeter), all stopping aids operative, anti-ice off. The
