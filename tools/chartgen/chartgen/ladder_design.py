@@ -107,9 +107,8 @@ class _Chart:
             self._grids[key] = _fine(self, c, i, self._grid(c, i, last, plan), self._stated(c, i, last))
         return self._grids[key]
 
-    def _stated(self, c, i, last):
-        """The steps the `precision` statements over a piece allow: 10^-decimals, or None where none is stated."""
-        out = [None, None]
+    def _piece_decimals(self, c, i, last):
+        """The decimals each `precision` statement over curve c gives its piece i, exceptions applied."""
         for s in self.st:
             if s["kind"] != "precision" or c not in s["curves"]:
                 continue
@@ -118,6 +117,12 @@ class _Chart:
                 if e["curve"] == c and (e.get("piece") == i or (e.get("piece") == "last" and i == last) or
                                         ("from" in e and i and self.shapes[c][i - 1] == F(e["from"]))):
                     dec.update(e.get("decimals", {}))
+            yield dec
+
+    def _stated(self, c, i, last):
+        """The steps the `precision` statements over a piece allow: 10^-decimals, or None where none is stated."""
+        out = [None, None]
+        for dec in self._piece_decimals(c, i, last):
             for k in (0, 1):
                 d = dec.get("c%d" % k)
                 if isinstance(d, list):
@@ -133,14 +138,7 @@ class _Chart:
     def c1_decimals(self, c, i, last):
         """The decimals a `precision` statement allows the slope of piece i (none stated: any)."""
         most = 99
-        for s in self.st:
-            if s["kind"] != "precision" or c not in s["curves"]:
-                continue
-            dec = dict(s["decimals"])
-            for e in s.get("exceptions", []):
-                if e["curve"] == c and (e.get("piece") == i or (e.get("piece") == "last" and i == last) or
-                                        ("from" in e and i and self.shapes[c][i - 1] == F(e["from"]))):
-                    dec.update(e.get("decimals", {}))
+        for dec in self._piece_decimals(c, i, last):
             d = dec.get("c1")
             if d is not None:
                 most = min(most, max(d) if isinstance(d, list) else int(d))
