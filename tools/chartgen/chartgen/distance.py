@@ -56,8 +56,9 @@ class DistanceDesign:
                   right what the one before missed (orders, onsets, counts)"""
 
     def __init__(self, charts, like=(), linear_span=None, linear_ends=False, end_width=15.0, extra_pins=(), slope_pins=(),
-                 slope_w=3.0, curv=2e-4, ignore=(), spread=0, rounds=10):
+                 slope_w=3.0, curv=2e-4, ignore=(), spread=0, rounds=10, sparse=False):
         self.charts = list(charts)
+        self.solver = linalg.least_squares_sparse if sparse else linalg.least_squares_np
         self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
         self.descs = [descriptor.load(c) for c in self.charts]
@@ -564,7 +565,7 @@ class DistanceDesign:
         curves = [CurveShape(c, self.shapes[c]["bp"], deg[c], order[c], fixed.get(c), self.end_width)
                   for c in self.shapes]
         fitter = Fitter(curves, base, pins, None, slope_w=self.slope_w, curv=self.curv, free_bps=free,
-                        decimals=self.descs[0].precision or None, solver=linalg.least_squares_np)
+                        decimals=self.descs[0].precision or None, solver=self.solver)
         return fitter, fitter.run()
 
     def run(self, order_rounds=None):

@@ -56,3 +56,26 @@ def least_squares_np(rows, n, ridge=1e-12):
         ata[np.ix_(idx, idx)] += np.outer(val, val)
     ata[np.diag_indices(n)] += ridge * (1.0 + np.diag(ata))
     return list(np.linalg.solve(ata, atb))
+
+
+def least_squares_sparse(rows, n, ridge=1e-12):
+    """The same normal equations kept sparse and factored by SuperLU (scipy):
+    a joint fit of a few hundred rows couples each row's pieces and only the
+    few rows a statement ties, so the dense solve spends its time on zeros."""
+    import numpy as np
+    from scipy.sparse import coo_matrix
+    from scipy.sparse.linalg import spsolve
+    ri, ci, vv = [], [], []
+    atb = np.zeros(n)
+    for coefs, rhs, w in rows:
+        idx = np.fromiter(coefs.keys(), dtype=int, count=len(coefs))
+        val = np.fromiter(coefs.values(), dtype=float, count=len(coefs)) * w
+        atb[idx] += val * (rhs * w)
+        ri.append(np.repeat(idx, len(idx)))
+        ci.append(np.tile(idx, len(idx)))
+        vv.append(np.outer(val, val).ravel())
+    if not vv:
+        return [0.0] * n
+    ata = coo_matrix((np.concatenate(vv), (np.concatenate(ri), np.concatenate(ci))), shape=(n, n)).tocsc()
+    ata = ata + coo_matrix((ridge * (1.0 + ata.diagonal()), (np.arange(n), np.arange(n))), shape=(n, n)).tocsc()
+    return list(spsolve(ata, atb))

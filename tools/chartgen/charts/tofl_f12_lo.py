@@ -239,7 +239,7 @@ def design():
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
     if not _TABLES:
-        d = DistanceDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"])
+        d = DistanceDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
         fitted = d.run(order_rounds=1)  # the lattice holds the orders against the rows made
         rows, missed = on_lattice(d, fitted)
         for cat in d.cats:
