@@ -578,7 +578,7 @@ class Designer:
                 if v is None:
                     add(None, sum(1 for p in given[1] if verify.degree(p) == d))
                 else:
-                    for k, a in v["deg%d" % d].items():
+                    for k, a in v.get("deg%d" % d, {}).items():  # a free row holds no piece above degree 3
                         add(k, a)
         return e
 
@@ -1441,11 +1441,18 @@ def _share(n, j, k):
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
-    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every), None)
+    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
+               and _target(s)), None)
     if dc is None:  # or a census of the pieces by degree, equal neighbours once
         dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every), None)
+                   and set(s["curves"]) == every and _target(s)), None)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
+
+
+def _target(s):
+    """A chart-wide count the rounds work towards: not one marked pending or
+    a conflict (the shipped table is kept while it holds everything else)."""
+    return not s.get("pending") and not s.get("conflict")
 
 
 def _counts(table, curves):
@@ -1539,6 +1546,8 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
+        if not _target(s):
+            continue
         if s["kind"] == "form_counts" and set(s["curves"]) == every:
             out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
         if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
