@@ -162,14 +162,6 @@ def generate(cat):
     return speed_design.generate(descriptor.load(cat["chart"]), cat)
 
 
-def models(ev):
-    return {}
-
-
-def properties(ev):
-    return {}
-
-
 def add_layout(b, t):
     """Statements of the Data model beyond the piece lists: the slot-0 ramp
     per band, the crossings above 45 degC, the band ranges, the change
