@@ -26,6 +26,7 @@ from fractions import Fraction as F
 from . import catalogue, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from .speed_cells import dec
 from .milp import Model
+from . import speed_order
 
 
 def _num(x):
@@ -54,6 +55,8 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif speed_order.band_share(s, cs):
+                self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -1432,6 +1435,7 @@ def _per_curve_share(s, cs):
     census of the rows ending level, the most pieces of a curve), as what it
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
+    s = speed_order.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
