@@ -24,6 +24,7 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_cells, verify
+from . import speed_ends, speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
 
@@ -148,6 +149,7 @@ class Row:
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
+        self.head = speed_ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -499,6 +501,8 @@ class Designer:
                 for sl, b in rv[s["curve"]]["tail"].items():
                     if sl != F(s["slope"]):
                         m.fix(b, 0)
+        speed_ends.hold(self, st)
+        speed_ends.tails(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -696,6 +700,8 @@ class Designer:
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = _sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        speed_pairs.hold(self, st)
+        speed_extremes.hold(self, st)
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
