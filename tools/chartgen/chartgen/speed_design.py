@@ -23,8 +23,8 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, verify
-from . import speed_ends, speed_extremes, speed_pairs
+from . import catalogue, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
+from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
 
@@ -146,7 +146,9 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
-        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
+        speed_ends.loose_end(self, xs)
+        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
+                        for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.head = speed_ends.first_slope(st, cid, self.head)
@@ -282,6 +284,7 @@ class Designer:
                                                      [v for p, v in pats], True))
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
+        speed_ends.hold_levels(self, curves)
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -336,6 +339,9 @@ class Designer:
             e[None] = e.get(None, 0) + const
             m.eq(e, census["pieces"])
         for s in st("degree_places"):
+            if "pieces" in s:  # exactly the listed pieces of that degree
+                speed_places.hold(self, s, curves)
+                continue
             d, listed = s["degree"], set(s.get("listed", []))
             for c in curves:
                 if rv[c] is None:
@@ -469,11 +475,11 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
-        for s in st("sloped_ends"):  # every other end piece level
+        for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
                     for sl, b in rv[c]["tail"].items():
-                        if sl != 0:
+                        if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
         for s in st("degree_counts"):
             for d, want in s["degrees"].items():
@@ -556,6 +562,7 @@ class Designer:
                         cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
+        speed_units.snap(m, sol)
         if sol is None:
             return None, m.message
         self.sol = sol
@@ -691,8 +698,9 @@ class Designer:
                             m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
-                    for x in self.samples(a, hi):
-                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+                    for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
+                              (eps if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
@@ -903,6 +911,7 @@ class Designer:
                 val = verify.peval(f[2], xs[i])
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
+            speed_units.on_unit(m, k, self.voc)
         shifted_cells = {}
         for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
@@ -1366,6 +1375,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
+    speed_units.ramps(voc, step, out, kinds)
     return out
 
 
@@ -1449,9 +1459,9 @@ def _chart_counts(cat, desc):
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and _target(s)), None)
-    if dc is None:  # or a census of the pieces by degree, equal neighbours once
-        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every and _target(s)), None)
+    if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
+        from .speed_counts import census_degrees
+        return census_degrees(cat, every, _target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 
@@ -1678,6 +1688,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
+    cat = speed_listed.with_placements(desc, cat, seed, log)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():

@@ -1,16 +1,49 @@
-"""A stated end line with its breakpoint (`end_slope` with `bp`, last end):
-the row's last piece is a line of that slope from that breakpoint on. The
-speed designer's rows end in a line from the band's last knot, so where the
-stated breakpoint is an earlier knot the cells from it to the last knot are
-ramps of the same slope (they merge into the one end line), and the cell
-before it is not, so that the breakpoint stays."""
+"""The ends of a row, for the speed designer.
+
+A row's stated level end from a breakpoint off the grid: where a row's last
+piece is stated (an `end_piece`, a constant) from a breakpoint past its last
+knot and off the grid, but not the ramp that leads to it, the row ends in a
+ramp of 1 kt either way from its last knot to that breakpoint (an end of the
+band's off-grid kind) and the level beyond is the stated constant.
+
+A stated end line with its breakpoint (`end_slope` with `bp`, last end): the
+row's last piece is a line of that slope from that breakpoint on. The
+designer's rows end in a line from the band's last knot, so where the stated
+breakpoint is an earlier knot the cells from it to the last knot are ramps
+of the same slope (they merge into the one end line), and the cell before
+it is not, so that the breakpoint stays. Also the first line of a row a
+census lists as beginning sloped, and the end lines a census rules out."""
 from fractions import Fraction as F
 
+from . import verify
 from .speed_cells import rnd
 
 
+def loose_end(row, xs):
+    """Takes such a stated end off the row's fixed pieces: its ramps become
+    the row's choice of end, its level a value the program holds."""
+    row.off_level = None
+    if row.off_tail is not None or not xs:
+        return
+    for a, b, p in list(row.fixed):
+        if b is None and a is not None and a > xs[-1] and verify.degree(p) == 0 \
+                and not any(z == a for _, z, _ in row.fixed):
+            row.fixed.remove((a, b, p))
+            row.off_choices += [("off", a, F(d)) for d in (1, -1)]
+            row.off_level = (a, p[0])
+
+
+def hold_levels(d, curves):
+    """The stated level of every such row, from its breakpoint on."""
+    for c in curves:
+        level = getattr(d.rows[c], "off_level", None)
+        if level is not None and d.rv[c] is not None:
+            d.m.add(d.expr(c, level[0]), float(level[1]) - 1e-6, float(level[1]) + 1e-6)
+
+
 def hold(designer, st):
-    """Fixes the tail and the cells of every such row of the band."""
+    """The stated end lines with their breakpoint: the tail and the cells of
+    every such row of the band fixed."""
     m, xs = designer.m, designer.xs
     for s in st("end_slope"):
         v = designer.rv.get(s["curve"])
