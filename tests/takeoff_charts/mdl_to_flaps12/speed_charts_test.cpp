@@ -56,7 +56,9 @@ TEST(CalcV2F12, GivesTheStatedFigures) {
                });
 }
 
-TEST(ChartVRF12, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_f12", {VRF12Curves(), {}, {}}); }
+TEST(ChartVRF12, EveryCatalogueStatementHolds) {
+  test::ProveCatalogue("vr_f12", {VRF12Curves(), {}, {}, {{"v2_f12", V2F12Curves()}}});
+}
 
 TEST(CalcVRF12, GivesTheStatedFigures) {
   ExpectStated(CalcVRF12, &PerformanceState::VRKt,

@@ -27,6 +27,9 @@ def build(doc):
     ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
     prose(b, t)
     against_v1(b, section(doc, "V1 chart"))
+    b.add("cross_between", "vr_f12.below.v2_f12", "VR never above V2 at the same band, weight and temperature (the "
+          "aircraft rotates before it reaches V2)", chart="v2_f12", curves=[[c, c] for c in P.every(b.descriptor)],
+          lo="-50", hi="50", step="1", origin="physical", min="0")
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
             st["pending"] = PENDING[st["id"]]
