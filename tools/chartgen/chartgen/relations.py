@@ -95,7 +95,7 @@ def bounds_from(b, other, prefix):
 
 
 def floors_through(b, other, lower, prefix):
-    """Where this chart keeps chart `lower` at or below it (its own
+    """Where this chart keeps chart `lower` (a name, or its catalogue) at or below it (its own
     `cross_order` statements against `lower`, side above, on one curve) and
     chart `other`'s relation to `lower` gives a cell of `lower` a least
     value, that least value is this chart's least value there too, so this
@@ -106,7 +106,8 @@ def floors_through(b, other, lower, prefix):
     across the cell must. A `range` statement (min only) each, ids
     prefix.CURVE.tX. Returns the statements added."""
     theirs_cat = catalogue.load(other) if isinstance(other, str) else other
-    low_cat = catalogue.load(lower)
+    low_cat = catalogue.load(lower) if isinstance(lower, str) else lower
+    lower = low_cat["chart"]
     caps = [s for s in b.cat["statements"] if s["kind"] == "cross_order" and s.get("chart") == lower
             and s.get("side") == "above" and not s.get("somewhere") and "curve" in s]
     unions = [s for s in low_cat["statements"] if s["kind"] == "census" and "bp_union" in s]

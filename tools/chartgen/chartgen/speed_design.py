@@ -595,7 +595,7 @@ class Designer:
         other = self.others[chart]
         listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        for mine, theirs in s["curves"]:
+        for mine, theirs in _pairs_of(s):
             if theirs not in other.curves or (mine, None) in listed:
                 continue
             x = lo
