@@ -600,6 +600,7 @@ class Designer:
         other = self.others[chart]
         listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
+        tol = max(float(F(s.get("tol", "0"))), 1e-6)  # the statement's own tolerance (a stored cubic misses its knot)
         for mine, theirs in _pairs_of(s):
             if theirs not in other.curves or (mine, None) in listed:
                 continue
@@ -608,8 +609,8 @@ class Designer:
                 if (mine, x) not in listed:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
-                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - 1e-6
-                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + 1e-6
+                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - tol
+                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + tol
                     self.m.add(e, m_lo, m_hi)
                 x += step
 
