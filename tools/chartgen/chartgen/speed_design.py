@@ -589,8 +589,11 @@ class Designer:
 
     def _cross_between(self, s):
         """The other chart's curve less ours within [min, max] at every step,
-        but at the places listed outside or equal (left to the verifier)."""
+        within the statement's `tol`; at a place listed outside, the entry's
+        own bounds (a curve-wide entry widens the rule), at one listed equal,
+        zero (`relations._d_bounds`)."""
         from . import descriptor
+        from .relations import _d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
@@ -598,19 +601,18 @@ class Designer:
                 catalogue.REPO, descriptor.load(chart).output)
             self.others[chart] = verify.Table(path)
         other = self.others[chart]
-        listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        tol = max(float(F(s.get("tol", "0"))), 1e-6)  # the statement's own tolerance (a stored cubic misses its knot)
         for mine, theirs in _pairs_of(s):
-            if theirs not in other.curves or (mine, None) in listed:
+            if theirs not in other.curves:
                 continue
             x = lo
             while x <= hi:
-                if (mine, x) not in listed:
+                got = _d_bounds(s, mine, x)
+                if got is not None:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
-                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - tol
-                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + tol
+                    m_lo = -float("inf") if got[1] is None else t - float(got[1]) - 1e-6
+                    m_hi = float("inf") if got[0] is None else t - float(got[0]) + 1e-6
                     self.m.add(e, m_lo, m_hi)
                 x += step
 
