@@ -23,7 +23,7 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, verify
+from . import catalogue, speed_bends, speed_cells, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -44,6 +44,8 @@ class Statements:
             names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
+                if s["kind"] == "census" and "constant" in s:  # a band's rows constant everywhere, and no other
+                    self.by.setdefault("constant_rows", []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -212,6 +214,7 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -745,6 +748,8 @@ class Designer:
     def _element(self, letter, a, v=0):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
+        if letter in self.bends:
+            return speed_bends.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
@@ -762,6 +767,10 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 3:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        elif letter in self.bends:
+            c2 = self._element(letter, a)[2]
+            if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
             depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
@@ -1226,6 +1235,9 @@ class Designer:
                         hi = a + self.cubic_span
                         sign = 1 if t[0] == self.cubic_letter else -1
                         out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
+                    elif t[0] in self.bends:
+                        hi = a + self.dip_letters[t[0]]
+                        out.append((a, hi, self._element(t[0], a, k[c - 1])))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
