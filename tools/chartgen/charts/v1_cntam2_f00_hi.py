@@ -4,9 +4,11 @@ also states what the sheet says of both charts together."""
 from charts import v1_cntam2_f00_lo as low
 
 # Statements the designed tables do not meet yet, with the reason.
-BENDS = ("the pair's pieces by degree count 273 quadratics, most of them through three whole knots of any slope "
-         "(c2 = 0.02 or -0.02 over 10 degC), and 6 cubics; the speed designer builds neither bend yet, so both "
-         "tables are to be designed again once it does")
+BENDS = ("the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics (most of them bends through "
+         "three whole knots, c2 = 0.02 or -0.02 over 10 degC) and 6 cubics; the tables hold 416, 944, 5 and 1. The "
+         "descriptors list the designer's bends, but the counts need new knots (150 constants fewer), so both tables "
+         "are to be designed again as one (over the pair's statements, two bands' programs asked for their shares "
+         "found no table within 150 s)")
 PENDING = {"v1_cntam2_f00_hi.census": BENDS, "v1_cntam2_f00_hi.cubics": BENDS}
 
 
