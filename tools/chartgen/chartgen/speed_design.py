@@ -23,7 +23,7 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_bends, speed_cells, verify
+from . import catalogue, speed_bends, speed_cells, speed_listed, speed_places, speed_units, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -147,7 +147,8 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
-        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
+        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
+                        for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.step = {}
@@ -337,6 +338,9 @@ class Designer:
             e[None] = e.get(None, 0) + const
             m.eq(e, census["pieces"])
         for s in st("degree_places"):
+            if "pieces" in s:  # exactly the listed pieces of that degree
+                speed_places.hold(self, s, curves)
+                continue
             d, listed = s["degree"], set(s.get("listed", []))
             for c in curves:
                 if rv[c] is None:
@@ -555,6 +559,7 @@ class Designer:
                         cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
+        speed_units.snap(m, sol)
         if sol is None:
             return None, m.message
         self.sol = sol
@@ -906,6 +911,7 @@ class Designer:
                 val = verify.peval(f[2], xs[i])
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
+            speed_units.on_unit(m, k, self.voc)
         shifted_cells = {}
         for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
@@ -1372,6 +1378,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
+    speed_units.ramps(voc, step, out, kinds)
     return out
 
 
@@ -1684,6 +1691,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
+    cat = speed_listed.with_placements(desc, cat, seed, log)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():
