@@ -474,11 +474,11 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
-        for s in st("sloped_ends"):  # every other end piece level
+        for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
                     for sl, b in rv[c]["tail"].items():
-                        if sl != 0:
+                        if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
         for s in st("degree_counts"):
             for d, want in s["degrees"].items():
@@ -695,8 +695,9 @@ class Designer:
                             m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
-                    for x in self.samples(a, hi):
-                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+                    for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
+                              (eps if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
@@ -1462,9 +1463,9 @@ def _chart_counts(cat, desc):
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and _target(s)), None)
-    if dc is None:  # or a census of the pieces by degree, equal neighbours once
-        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every and _target(s)), None)
+    if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
+        from .speed_counts import census_degrees
+        return census_degrees(cat, every, _target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 
