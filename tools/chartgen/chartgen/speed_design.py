@@ -23,7 +23,7 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_bends, speed_cells, speed_listed, speed_places, speed_units, verify
+from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -147,6 +147,7 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
+        speed_ends.loose_end(self, xs)
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
@@ -284,6 +285,7 @@ class Designer:
                                                      [v for p, v in pats], True))
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
+        speed_ends.hold_levels(self, curves)
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
