@@ -23,7 +23,8 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
+from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
+from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -45,6 +46,8 @@ class Statements:
             names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
+                if s["kind"] == "census" and "constant" in s:  # a band's rows constant everywhere, and no other
+                    self.by.setdefault("constant_rows", []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -153,6 +156,7 @@ class Row:
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
+        self.head = speed_ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -217,6 +221,7 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -508,6 +513,8 @@ class Designer:
                 for sl, b in rv[s["curve"]]["tail"].items():
                     if sl != F(s["slope"]):
                         m.fix(b, 0)
+        speed_ends.hold(self, st)
+        speed_ends.tails(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -594,8 +601,11 @@ class Designer:
 
     def _cross_between(self, s):
         """The other chart's curve less ours within [min, max] at every step,
-        but at the places listed outside or equal (left to the verifier)."""
+        within the statement's `tol`; at a place listed outside, the entry's
+        own bounds (a curve-wide entry widens the rule), at one listed equal,
+        zero (`relations._d_bounds`)."""
         from . import descriptor
+        from .relations import _d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
@@ -603,18 +613,18 @@ class Designer:
                 catalogue.REPO, descriptor.load(chart).output)
             self.others[chart] = verify.Table(path)
         other = self.others[chart]
-        listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        for mine, theirs in s["curves"]:
-            if theirs not in other.curves or (mine, None) in listed:
+        for mine, theirs in _pairs_of(s):
+            if theirs not in other.curves:
                 continue
             x = lo
             while x <= hi:
-                if (mine, x) not in listed:
+                got = _d_bounds(s, mine, x)
+                if got is not None:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
-                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - 1e-6
-                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + 1e-6
+                    m_lo = -float("inf") if got[1] is None else t - float(got[1]) - 1e-6
+                    m_hi = float("inf") if got[0] is None else t - float(got[0]) + 1e-6
                     self.m.add(e, m_lo, m_hi)
                 x += step
 
@@ -707,6 +717,8 @@ class Designer:
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = _sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        speed_pairs.hold(self, st)
+        speed_extremes.hold(self, st)
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
@@ -756,6 +768,8 @@ class Designer:
     def _element(self, letter, a, v=0):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
+        if letter in self.bends:
+            return speed_bends.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
@@ -773,6 +787,10 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 3:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        elif letter in self.bends:
+            c2 = self._element(letter, a)[2]
+            if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
             depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
@@ -1238,6 +1256,9 @@ class Designer:
                         hi = a + self.cubic_span
                         sign = 1 if t[0] == self.cubic_letter else -1
                         out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
+                    elif t[0] in self.bends:
+                        hi = a + self.dip_letters[t[0]]
+                        out.append((a, hi, self._element(t[0], a, k[c - 1])))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
