@@ -23,9 +23,11 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, speed_listed, speed_places, speed_units, verify
+from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
+from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
+from . import speed_order
 
 
 def _num(x):
@@ -44,6 +46,8 @@ class Statements:
             names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
+                if s["kind"] == "census" and "constant" in s:  # a band's rows constant everywhere, and no other
+                    self.by.setdefault("constant_rows", []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -54,6 +58,8 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif speed_order.band_share(s, cs):
+                self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -145,10 +151,12 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
+        speed_ends.loose_end(self, xs)
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
+        self.head = speed_ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -213,6 +221,7 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -281,6 +290,7 @@ class Designer:
                                                      [v for p, v in pats], True))
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
+        speed_ends.hold_levels(self, curves)
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -471,11 +481,11 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
-        for s in st("sloped_ends"):  # every other end piece level
+        for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
                     for sl, b in rv[c]["tail"].items():
-                        if sl != 0:
+                        if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
         for s in st("degree_counts"):
             for d, want in s["degrees"].items():
@@ -503,6 +513,8 @@ class Designer:
                 for sl, b in rv[s["curve"]]["tail"].items():
                     if sl != F(s["slope"]):
                         m.fix(b, 0)
+        speed_ends.hold(self, st)
+        speed_ends.tails(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -589,8 +601,11 @@ class Designer:
 
     def _cross_between(self, s):
         """The other chart's curve less ours within [min, max] at every step,
-        but at the places listed outside or equal (left to the verifier)."""
+        within the statement's `tol`; at a place listed outside, the entry's
+        own bounds (a curve-wide entry widens the rule), at one listed equal,
+        zero (`relations._d_bounds`)."""
         from . import descriptor
+        from .relations import _d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
@@ -598,18 +613,18 @@ class Designer:
                 catalogue.REPO, descriptor.load(chart).output)
             self.others[chart] = verify.Table(path)
         other = self.others[chart]
-        listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        for mine, theirs in s["curves"]:
-            if theirs not in other.curves or (mine, None) in listed:
+        for mine, theirs in _pairs_of(s):
+            if theirs not in other.curves:
                 continue
             x = lo
             while x <= hi:
-                if (mine, x) not in listed:
+                got = _d_bounds(s, mine, x)
+                if got is not None:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
-                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - 1e-6
-                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + 1e-6
+                    m_lo = -float("inf") if got[1] is None else t - float(got[1]) - 1e-6
+                    m_hi = float("inf") if got[0] is None else t - float(got[0]) + 1e-6
                     self.m.add(e, m_lo, m_hi)
                 x += step
 
@@ -692,8 +707,9 @@ class Designer:
                             m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
-                    for x in self.samples(a, hi):
-                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+                    for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
+                              (eps if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
@@ -701,6 +717,8 @@ class Designer:
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = _sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        speed_pairs.hold(self, st)
+        speed_extremes.hold(self, st)
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
@@ -750,6 +768,8 @@ class Designer:
     def _element(self, letter, a, v=0):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
+        if letter in self.bends:
+            return speed_bends.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
@@ -767,6 +787,10 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 3:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        elif letter in self.bends:
+            c2 = self._element(letter, a)[2]
+            if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
             depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
@@ -1232,6 +1256,9 @@ class Designer:
                         hi = a + self.cubic_span
                         sign = 1 if t[0] == self.cubic_letter else -1
                         out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
+                    elif t[0] in self.bends:
+                        hi = a + self.dip_letters[t[0]]
+                        out.append((a, hi, self._element(t[0], a, k[c - 1])))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
@@ -1429,6 +1456,7 @@ def _per_curve_share(s, cs):
     census of the rows ending level, the most pieces of a curve), as what it
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
+    s = speed_order.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
@@ -1450,9 +1478,9 @@ def _chart_counts(cat, desc):
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and _target(s)), None)
-    if dc is None:  # or a census of the pieces by degree, equal neighbours once
-        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every and _target(s)), None)
+    if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
+        from .speed_counts import census_degrees
+        return census_degrees(cat, every, _target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 
