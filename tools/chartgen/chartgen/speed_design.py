@@ -411,7 +411,7 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
-            for side in (r for sid, r in extent_reach if sid == s["id"]):  # some row of the band reaches that end
+            for side in _reach_sides(self.cat, s, extent_reach, curves):  # some row of the band reaches that end
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side])
                 zs = {}
                 for c in s["curves"]:
@@ -1263,6 +1263,19 @@ def _off_ramps_stated(cat):
     return False
 
 
+def _with(cat, extra):
+    """The catalogue with `extra` statements beside its own, for the design only."""
+    return dict(cat, statements=cat["statements"] + list(extra)) if extra else cat
+
+
+def _reach_sides(cat, s, extent_reach, curves):
+    """The ends of a `value_extent` some row of the band is to reach: those
+    asked for, and both ends of an extent stated of this band's rows alone."""
+    asked = [r for sid, r in extent_reach if sid == s["id"]]
+    own = next(x for x in cat["statements"] if x["id"] == s["id"])["curves"]
+    return asked or (["min", "max"] if set(own) <= set(curves) else [])
+
+
 def _band_pieces_all(cat, desc):
     """Whether every band states its number of pieces."""
     return all(_band_pieces(cat, [desc.curve(b, sl) for sl in desc.slots]) is not None for b in desc.bands)
@@ -1916,13 +1929,14 @@ def value_seed(desc, cat):
     return out
 
 
-def generate(desc, cat, fallback=None, sharing=False, **kw):
+def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     """A chart's table from the designer, seeded from its shipped table (or,
     when none is shipped or with ZARN_SEED_VALUES=1, from `fallback()` or a
     seed through the stated values); our shapes written into the catalogue,
     which is saved; the literals for the emitter. With `sharing` the
     statements of the charts that share its curves bind the design too
-    (`with_sharing`)."""
+    (`with_sharing`); `extra` statements bind it beside the catalogue's
+    (the entries' results as rows, `entries.combos`) and are not saved."""
     import os
     from . import catalogue
     seed = shipped(desc.output)
@@ -1930,7 +1944,7 @@ def generate(desc, cat, fallback=None, sharing=False, **kw):
         seed = read_seed(os.environ["ZARN_SEED_FILE"])
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
-    table = design(desc, with_sharing(cat) if sharing else cat, seed, **kw)
+    table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)
