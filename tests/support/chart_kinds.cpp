@@ -1300,6 +1300,25 @@ std::string CoefExamples(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Each listed value is, up to its sign, one of the coefficients `coefs` of
+// some piece of at least degree `min_degree` of the curves.
+std::string CoefMagnitudes(const json &s, const ChartProof &proof) {
+  const int least = s.value("min_degree", 0);
+  for (const auto &v : s["values"]) {
+    bool held = false;
+    for (const auto &id : s["curves"])
+      for (const Piece &p : Of(proof, id).pieces) {
+        const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+        for (const auto &c : s["coefs"])
+          held = held || (DegreeOf(p) >= least &&
+                          std::fabs(coef[c.get<std::string>()[1] - '0']) == std::fabs(Num(v)));
+      }
+    if (!held)
+      return "no piece holds +-" + v.get<std::string>();
+  }
+  return "";
+}
+
 // Of the curves, exactly the listed pieces ([curve, start], null: the first)
 // have the degree, or (`listed`) exactly the listed curves hold a piece of it.
 std::string DegreePlaces(const json &s, const ChartProof &proof) {
@@ -2233,6 +2252,7 @@ const std::map<std::string, Check> &Kinds() {
       {"same_polynomial", SamePolynomial},
       {"constant_pieces", ConstantPieces},
       {"coef_examples", CoefExamples},
+      {"coef_magnitudes", CoefMagnitudes},
       {"degree_places", DegreePlaces},
       {"piece_span", PieceSpan},
       {"step_census", StepCensus},

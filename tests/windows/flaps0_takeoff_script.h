@@ -1,6 +1,7 @@
 #pragma once
-// A flaps-0 takeoff typed into the takeoff window at 15 degC, and the figures
-// it must show, for the whole-takeoff tests of each runway condition.
+// A flaps-0 takeoff typed into the takeoff window (at 15 degC and 29.92 inHg
+// unless the case says otherwise), and the figures it must show, for the
+// whole-takeoff tests of each runway condition.
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,17 +18,18 @@ struct Flaps0Takeoff {
   const char *max_tow_line; // nullptr: not checked
   const char *distance_line;
   int v1, vr, v2; // v2: the field V2, shown as Vfto (flaps 0)
+  const char *oat = "15", *altimeter = "29.92";
 };
 
 /// The flap setting of option `flaps`, anti-ice off, reversers, anti-skid and
 /// auto-brakes operative; runway heading and wind from 360 (all wind is
-/// headwind), 29.92 inHg, 15 degC, the proposed weight ticked, the runway
-/// condition of list entry `condition`, boxes 9 and 10 (SID or obstacle, when
-/// the window asks for one) as given; then Go.
+/// headwind), the case's altimeter setting and temperature, the proposed
+/// weight ticked, the runway condition of list entry `condition`, boxes 9 and
+/// 10 (SID or obstacle, when the window asks for one) as given; then Go.
 inline void GoTakeoff(Form1T &t, const Flaps0Takeoff &c, int condition,
                       platform::OptionButton &flaps, const char *box9 = "0",
                       const char *box10 = "0") {
-  const char *box[14] = {"",    c.elevation,  "360", c.runway_length, c.slope, "29.92", "15",
+  const char *box[14] = {"",    c.elevation,  "360", c.runway_length, c.slope, c.altimeter, c.oat,
                          "360", c.wind_speed, box9,  box10,           "0",     "0",     c.weight};
   for (int i = 1; i <= 13; ++i)
     t.Text1(i).SetText(box[i]);

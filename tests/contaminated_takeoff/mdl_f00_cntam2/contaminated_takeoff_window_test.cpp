@@ -3,18 +3,17 @@
 // charts' doubles (their 15 degC rows) in place of those charts, or with the
 // made tables, which hold those rows (a second executable), and every
 // other chart real: inputs typed into the boxes, Go pressed, the result texts
-// read back. Every case is at 15 degC on a whole-thousand pressure altitude
-// (standard altimeter), all stopping aids operative, anti-ice off. The
-// contaminated distance exceeds the dry one in every case, so it is the
-// distance shown.
+// read back. Every case is at 15 degC (standard altimeter), all stopping
+// aids operative, anti-ice off. The contaminated distance exceeds the dry one
+// in every case, so it is the distance shown. The cases away from 15 degC are
+// in contaminated_takeoff_temperatures_test.cpp (made tables only).
 #include <cmath>
 #include <span>
 #include <string>
 
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "tests/support/telling_rows_chart.h"
-#include "tests/windows/flaps0_takeoff_script.h"
-#include "tests/windows/window_fixture.h"
+#include "tests/contaminated_takeoff/mdl_f00_cntam2/slush_takeoff_fixture.h"
 
 namespace zarn {
 
@@ -42,24 +41,7 @@ double RowAt(std::span<const TellingBand> table, double band, double weight_lb) 
   return 0;
 }
 
-constexpr int kSlushEntry = 2; // "Slush,Standing Water,Loose Snow"
-
 } // namespace
-
-class ContaminatedTakeoffWindowTest : public WindowTest {
-protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    OpenTakeoffWindow();
-  }
-  Form1T &t() { return TakeoffWindow(); }
-
-  /// Flaps 0, slush group, no SID or obstacle.
-  void Go(const Flaps0Takeoff &c) {
-    t().CommandNoneClick();
-    GoFlaps0(t(), c, kSlushEntry);
-  }
-};
 
 TEST_F(ContaminatedTakeoffWindowTest, FiguresFollowTheSlushChartsRows) {
   const Flaps0Takeoff cases[] = {
@@ -113,6 +95,18 @@ TEST_F(ContaminatedTakeoffWindowTest, FiguresFollowTheSlushChartsRows) {
       {"brake energy limited", "3000", "18000", "-2", "-10", "35650", "Brake Energy Limited!",
        "Max TOW Allowed ........ 33457 (lb)\r\n", "Takeoff Distance ......  10019 (ft)\r\n", 135,
        149, 163},
+      // 5500 ft, 27000 lb: the low chart's bands 5000 and 6000, halfway:
+      // (8345 + 8983) / 2 = 8664 ft, V1 (111 + 113) / 2 = 112, VR 130, V2 145
+      // kt (both bands).
+      {"5500 ft, 27000 lb: low chart, bands 5000 and 6000", "5500", "14000", "0", "0", "27000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 27000 (lb)\r\n",
+       "Takeoff Distance .......  8664 (ft)\r\n", 112, 130, 145},
+      // 6500 ft, 29000 lb: the high chart's bands 6000 and 7000, halfway:
+      // (10398 + 11304) / 2 = 10851 ft, V1 (123 + 125) / 2 = 124, VR 137, V2
+      // 151 kt (both bands).
+      {"6500 ft, 29000 lb: high chart, bands 6000 and 7000", "6500", "16000", "0", "0", "29000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 29000 (lb)\r\n",
+       "Takeoff Distance ......  10851 (ft)\r\n", 124, 137, 151},
       // 10000 ft, 27000 lb (row 10): 12370 ft, V1 123, VR 132, V2 145 kt.
       {"10000 ft, 27000 lb", "10000", "18000", "0", "0", "27000", "Weight Not Limited!",
        "Max TOW Allowed ........ 27000 (lb)\r\n", "Takeoff Distance ......  12370 (ft)\r\n", 123,

@@ -1002,6 +1002,17 @@ def coef_examples(tab, s):
     return not missing, "missing %s" % missing
 
 
+@kind("coef_magnitudes")
+def coef_magnitudes(tab, s):
+    """Each listed value is, up to its sign, one of the coefficients `coefs`
+    of some piece of at least degree `min_degree` of the curves."""
+    ks = [int(c[1]) for c in s["coefs"]]
+    least = s.get("min_degree", 0)
+    held = {abs(p[k]) for c in s["curves"] for p in tab.curves[c][1] if degree(p) >= least for k in ks}
+    missing = [v for v in s["values"] if abs(F(v)) not in held]
+    return not missing, "missing %s" % missing
+
+
 @kind("degree_places")
 def degree_places(tab, s):
     """Of the curves, exactly the listed pieces ([curve, start]) have the

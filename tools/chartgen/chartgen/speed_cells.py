@@ -6,6 +6,8 @@ degrees: v + sign·((T − m)³/d − (T − m)/e), stored with c1 and c3 rounde
 to their decimals. The speed designers build their pieces from here."""
 from fractions import Fraction as F
 
+from .speed_units import knot_change
+
 DEFAULT = {"knot_grid": 5, "ramp": 1,
            "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
            "dips": [{"span": 10, "depth": "1", "cells": "Q"}, {"span": 15, "depth": "1.125", "cells": "R"}]}
@@ -94,7 +96,7 @@ def cell_kinds(vocabulary=None, exact=True):
         for j in range(n):
             s, k = num(j) * g, knots[j]
             out[letter + "abcdefgh"[j]] = ((lambda s, k: lambda t: shape(t + s) - k)(s, k),
-                                          int(round(F(knots[j + 1] - knots[j]))))
+                                          knot_change(knots[j + 1] - knots[j], voc))
 
     for dip in voc["dips"]:
         span, depth = num(dip["span"]), num(F(dip["depth"]))

@@ -23,7 +23,7 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, verify
+from . import catalogue, speed_cells, speed_listed, speed_places, speed_units, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -145,7 +145,8 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
-        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], False) for s in st("piece_span")
+        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
+                        for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.step = {}
@@ -334,6 +335,9 @@ class Designer:
             e[None] = e.get(None, 0) + const
             m.eq(e, census["pieces"])
         for s in st("degree_places"):
+            if "pieces" in s:  # exactly the listed pieces of that degree
+                speed_places.hold(self, s, curves)
+                continue
             d, listed = s["degree"], set(s.get("listed", []))
             for c in curves:
                 if rv[c] is None:
@@ -552,6 +556,7 @@ class Designer:
                         cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
+        speed_units.snap(m, sol)
         if sol is None:
             return None, m.message
         self.sol = sol
@@ -578,7 +583,7 @@ class Designer:
                 if v is None:
                     add(None, sum(1 for p in given[1] if verify.degree(p) == d))
                 else:
-                    for k, a in v["deg%d" % d].items():
+                    for k, a in v.get("deg%d" % d, {}).items():  # a free row holds no piece above degree 3
                         add(k, a)
         return e
 
@@ -897,6 +902,7 @@ class Designer:
                 val = verify.peval(f[2], xs[i])
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
+            speed_units.on_unit(m, k, self.voc)
         shifted_cells = {}
         for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
@@ -1373,6 +1379,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
+    speed_units.ramps(voc, step, out, kinds)
     return out
 
 
@@ -1454,11 +1461,18 @@ def _share(n, j, k):
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
-    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every), None)
+    dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
+               and _target(s)), None)
     if dc is None:  # or a census of the pieces by degree, equal neighbours once
         dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every), None)
+                   and set(s["curves"]) == every and _target(s)), None)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
+
+
+def _target(s):
+    """A chart-wide count the rounds work towards: not one marked pending or
+    a conflict (the shipped table is kept while it holds everything else)."""
+    return not s.get("pending") and not s.get("conflict")
 
 
 def _counts(table, curves):
@@ -1552,6 +1566,8 @@ def _forms(cat, desc):
     every = set(desc.curves())
     out = []
     for s in cat["statements"]:
+        if not _target(s):
+            continue
         if s["kind"] == "form_counts" and set(s["curves"]) == every:
             out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
         if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
@@ -1676,6 +1692,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
+    cat = speed_listed.with_placements(desc, cat, seed, log)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():

@@ -54,6 +54,13 @@ def prose(b, t):
             b.add("form_counts", cp.sid(b, "slope", band, w), "band %s ft, %s lb: the one line of slope %s, %s" % (
                 band, w, k, span), curves=cp.all_curves(b), forms=[{"degree": 1, "match": {"c1": k.lstrip("+")},
                                                                       "lo": lo_, "hi": hi_, "count": 1}])
+        m = find(r"A few pieces are quadratic or cubic \(coefficients such as ([\d., ]+)\)", t)
+        values = [v.strip() for v in m.group(1).split(",")]
+        b.add("coef_magnitudes", cp.sid(b, "curved_coefs"), "the quadratic and cubic pieces hold coefficients such "
+              "as %s" % ", ".join(values), curves=cp.all_curves(b), coefs=["c1", "c2", "c3"], min_degree=2,
+              values=values, interpretation="written without signs (the example piece holds -0.43333 and "
+                                            "-0.002666667): each value, up to its sign, is a coefficient of T, T^2 "
+                                            "or T^3 of some quadratic or cubic piece")
         m = find(r"Per band, of (\d+) to (\d+) pieces over the 17 slots, (\d+) to (\d+) are constants, (\d+) to (\d+) "
                  r"linear and at most (\d+) quadratic or cubic; band (\d+) ft has none of the latter", t)
         lo_desc, hi_desc = cp.pair(b.descriptor)
