@@ -72,6 +72,8 @@ class Statements:
                     self.by.setdefault("cross_between", []).append(dict(s, curves=pairs))
             elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
                 self.by.setdefault("combo", []).append(s)
+            elif s["kind"] == "breakpoint_count" and cs & set(s["curves"]):  # what it says of these rows
+                self.by.setdefault("breakpoint_count", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
                     cs & {g[0] for g in s["groups"]}:
                 self.by.setdefault("count_ranges", []).append(s)
@@ -1444,6 +1446,8 @@ def _per_curve_share(s, cs):
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
+    if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
+        return dict(s, curves=[c for c in s["curves"] if c in cs])
     if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
         # the most holds curve by curve; the fewest and the most reached are the whole set's
         return dict(s, groups=[g for g in s["groups"] if g[0] in cs], curves=[g[0] for g in s["groups"] if g[0] in cs],
