@@ -23,6 +23,11 @@ std::span<const NamedCurve> LdCntam2HiCurves();
 std::span<const NamedCurve> LdCntam4LoCurves();
 std::span<const NamedCurve> LdCntam4HiCurves();
 
+/// Every curve of the compacted-snow landing-distance charts by catalogue
+/// name, for the chart proofs.
+std::span<const NamedCurve> LdCntam3LoCurves();
+std::span<const NamedCurve> LdCntam3HiCurves();
+
 /// The fifteen altitude rows (0..14000 ft) of the climb-limited landing weight.
 std::span<const Curve> ClimbWeightRows(bool anti_ice_on);
 /// Both sets by catalogue name, for the chart proof.

@@ -4,6 +4,7 @@
 // two charts agree there at every temperature and weight.
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam3_hi_table.inc"
@@ -22,6 +23,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> LdCntam3HiCurves() { return kLdCntam3HiCurveIndex; }
 
 void ChartLandDistCntam3Hi(double band) { EvaluateChart(Chart(), band); }
 

@@ -3,6 +3,7 @@
 // landing weight interpolation.
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "landing/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam3_lo_table.inc"
@@ -21,6 +22,8 @@ constexpr ChartTable kChart{kBands, InterpWeightLandCntam, kLdCntam3LoOrder};
 } // namespace
 
 std::span<const Curve> LandDistCntam3Band6000Rows() { return kLdCntam3LoBand06000; }
+
+std::span<const NamedCurve> LdCntam3LoCurves() { return kLdCntam3LoCurveIndex; }
 
 void ChartLandDistCntam3Lo(double band) { EvaluateChart(kChart, band); }
 

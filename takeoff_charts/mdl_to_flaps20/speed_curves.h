@@ -9,5 +9,6 @@ namespace zarn {
 
 std::span<const NamedCurve> V2F20Curves();
 std::span<const NamedCurve> VRF20Curves();
+std::span<const NamedCurve> V1F20Curves();
 
 } // namespace zarn

@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+#include "takeoff_charts/mdl_to_flaps20/speed_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps20/v1_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1F20Order};
 } // namespace
 
 void ChartV1F20(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> V1F20Curves() { return kV1F20CurveIndex; }
 
 } // namespace zarn

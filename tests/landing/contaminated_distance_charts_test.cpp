@@ -1,8 +1,9 @@
-// The slush-group and wet-ice landing-distance charts: every statement of
-// their catalogues (ladders and given pieces, telling and edge values, joins,
-// the rows' order and spacing, rises with temperature and altitude, the
-// squared terms and their places, end slopes, distinct pieces per row),
-// through the real evaluator and the charts with their weight interpolation.
+// The slush-group, compacted-snow and wet-ice landing-distance charts: every
+// statement of their catalogues (ladders and given pieces, telling and edge
+// values, joins, the rows' order and spacing, rises with temperature and
+// altitude, the squared terms and their places, the listed slopes, end slopes,
+// distinct pieces per row), through the real evaluator and the charts with
+// their weight interpolation.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -75,6 +76,19 @@ TEST(WetIceLandingDistanceCharts, EveryStatementOfTheLowerChartHolds) {
 
 TEST(WetIceLandingDistanceCharts, EveryStatementOfTheUpperChartHolds) {
   test::ProveCatalogue("ld_cntam4_hi", WetIceProof());
+}
+
+test::ChartProof CompactedSnowProof() {
+  return PairProof(LdCntam3LoCurves(), LdCntam3HiCurves(), "ld_cntam3_lo", ChartLandDistCntam3Lo,
+                   "ld_cntam3_hi", ChartLandDistCntam3Hi);
+}
+
+TEST(CompactedSnowLandingDistanceCharts, EveryStatementOfTheLowerChartHolds) {
+  test::ProveCatalogue("ld_cntam3_lo", CompactedSnowProof());
+}
+
+TEST(CompactedSnowLandingDistanceCharts, EveryStatementOfTheUpperChartHolds) {
+  test::ProveCatalogue("ld_cntam3_hi", CompactedSnowProof());
 }
 
 } // namespace

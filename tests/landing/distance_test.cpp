@@ -138,10 +138,10 @@ TEST(RouteLandDist, DryWetAndContaminated) {
       continue;
     }
     if (condition == 3) {
-      // Compacted snow: as shipped, its charts hold the off-chart mark.
-      EXPECT_EQ(s.ContamLandingDistanceFt, 999999);
-      EXPECT_EQ(s.LandingDistanceFt, 999999);
-      EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, 999999 / 0.6);
+      // Compacted snow likewise: the stated 35450-lb row at 15 degC, band 0, to 0.05 ft.
+      EXPECT_NEAR(s.ContamLandingDistanceFt, 5621.8, 0.05);
+      EXPECT_EQ(s.LandingDistanceFt, s.ContamLandingDistanceFt);
+      EXPECT_DOUBLE_EQ(s.LandingFieldLengthFt, s.LandingDistanceFt / 0.6);
       continue;
     }
     const double factor = condition >= 1 ? 1.15 : 1.0;

@@ -193,6 +193,29 @@ TEST_F(LandingWindowTest, GoOnDryAndWetRunways) {
   EXPECT_EQ(l().LabelWarning->Caption(), "");
 }
 
+// Compacted snow on its made charts: the stated 15-degC rows of 30000 lb, at
+// sea level 4918.0 ft, at 6500 ft half and half of bands 6000 and 7000,
+// (5884.2 + 6069.0) / 2 = 5976.6 ft; the field length is the whole feet over 0.6.
+TEST_F(LandingWindowTest, GoOnCompactedSnowFollowsTheStatedRows) {
+  struct {
+    const char *alt, *texts;
+  } cases[] = {
+      {"0", "Landing Distance ......  4918 (ft)\r\nLand. Field Length ....  8197 (ft)\r\n"},
+      {"6500", "Landing Distance ......  5977 (ft)\r\nLand. Field Length ....  9962 (ft)\r\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.alt);
+    const char *boxes[10] = {"", c.alt, "90", "12000", "0", "29.92", "15", "0", "0", "30000"};
+    for (int i = 1; i <= 9; ++i)
+      l().Text1(i).SetText(boxes[i]);
+    l().OptionASK2->SetValue(true);
+    l().Combo1->SetListIndex(3);
+    l().CommandGo1Click();
+    EXPECT_NE(l().TextOutputA->Text().find(c.texts), std::string::npos) << l().TextOutputA->Text();
+    EXPECT_EQ(l().LabelWarning->Caption(), "");
+  }
+}
+
 // In the night scheme the results are written in the window-background
 // colour; a fault list stays red.
 TEST_F(LandingWindowTest, NightViewWritesTheResultsInTheWindowBackgroundColour) {

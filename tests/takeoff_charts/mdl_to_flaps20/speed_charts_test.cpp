@@ -60,5 +60,23 @@ TEST(CalcVRF20, GivesTheStatedResults) {
                });
 }
 
+// V1 is proven against the shipped VR table, which it may not pass.
+TEST(ChartV1F20, EveryCatalogueStatementHolds) {
+  test::ProveCatalogue("v1_f20", {V1F20Curves(), {}, {}, {{"vr_f20", VRF20Curves()}}});
+}
+
+// Before the slope correction, on a level runway.
+TEST(CalcV1F20, GivesTheStatedResults) {
+  ExpectStated(CalcV1F20, &PerformanceState::V1Kt,
+               {
+                   {"0 ft, 15 degC, 35225 lb: between two rows", 0, 15, 35225, 134},
+                   {"14000 ft, 15 degC, 35550 lb: the flat heavy rows, the band above not held", 14000, 15, 35550,
+                    148.5},
+                   {"0 ft, -60 degC, 35000 lb: the cold line goes on", 0, -60, 35000, 135.5},
+                   {"1000 ft, 30 degC, 27000 lb: the cubic from its breakpoint", 1000, 30, 27000, 109.999909},
+                   {"12000 ft, -30 degC, 35650 lb: the two heaviest rows equal", 12000, -30, 35650, 137},
+               });
+}
+
 } // namespace
 } // namespace zarn

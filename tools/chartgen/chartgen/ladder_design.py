@@ -526,11 +526,13 @@ class _Band:
 
     def solve(self):
         x = self.m.solve(time_limit=300, gap=0.01, presolve=False)
-        if x is None and self.m.status == 1:  # no table found in time: the first one found, given longer
+        timed_out = x is None and self.m.status == 1
+        if x is None:  # without its presolve HiGHS may find no table in time where with it it does
+            print("  band %s: again, with the presolve" % self.band, flush=True)
+            x = self.m.solve(time_limit=300, gap=0.01, presolve=True)
+        if x is None and (timed_out or self.m.status == 1):  # none found in time: the first one found, given longer
             print("  band %s: again, for any table" % self.band, flush=True)
             x = self.m.solve(time_limit=1200, gap=0.5, presolve=False)
-        if x is None:  # without its presolve HiGHS may find no table in time where with it it does
-            x = self.m.solve(time_limit=300, gap=0.01, presolve=True)
         if x is None:
             raise ValueError("band %s: no table meets the statements (%s)" % (self.band, self.m.message))
         out = {}

@@ -23,7 +23,7 @@ A band whose seed rows already hold every statement is kept as it is."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, speed_cells, speed_listed, speed_places, speed_units, verify
+from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from .speed_cells import dec
 from .milp import Model
 
@@ -44,6 +44,8 @@ class Statements:
             names = _names(s)
             if names and all(n in cs for n in names):
                 self.by.setdefault(s["kind"], []).append(s)
+                if s["kind"] == "census" and "constant" in s:  # a band's rows constant everywhere, and no other
+                    self.by.setdefault("constant_rows", []).append(s)
             elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
                 self.by.setdefault("steps", []).append(s)
             elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
@@ -147,6 +149,7 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
+        speed_ends.loose_end(self, xs)
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
@@ -215,6 +218,7 @@ class Designer:
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
+        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -283,6 +287,7 @@ class Designer:
                                                      [v for p, v in pats], True))
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
+        speed_ends.hold_levels(self, curves)
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -473,11 +478,11 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
-        for s in st("sloped_ends"):  # every other end piece level
+        for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
                     for sl, b in rv[c]["tail"].items():
-                        if sl != 0:
+                        if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
         for s in st("degree_counts"):
             for d, want in s["degrees"].items():
@@ -694,8 +699,9 @@ class Designer:
                             m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
-                    for x in self.samples(a, hi):
-                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) + eps)
+                    for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
+                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
+                              (eps if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
@@ -752,6 +758,8 @@ class Designer:
     def _element(self, letter, a, v=0):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
+        if letter in self.bends:
+            return speed_bends.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
@@ -769,6 +777,10 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 3:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+        elif letter in self.bends:
+            c2 = self._element(letter, a)[2]
+            if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
             depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
@@ -1234,6 +1246,9 @@ class Designer:
                         hi = a + self.cubic_span
                         sign = 1 if t[0] == self.cubic_letter else -1
                         out.append((a, hi, self.cubic(a + self.cubic_span / 2, k[c - 1] + sign, sign)))
+                    elif t[0] in self.bends:
+                        hi = a + self.dip_letters[t[0]]
+                        out.append((a, hi, self._element(t[0], a, k[c - 1])))
                     else:
                         span = self.dip_letters[t[0]]
                         depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
@@ -1467,9 +1482,9 @@ def _chart_counts(cat, desc):
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and _target(s)), None)
-    if dc is None:  # or a census of the pieces by degree, equal neighbours once
-        dc = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(s["curves"]) == every and _target(s)), None)
+    if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
+        from .speed_counts import census_degrees
+        return census_degrees(cat, every, _target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
 

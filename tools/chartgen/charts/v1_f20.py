@@ -1,5 +1,6 @@
 """Dry V1, flaps 20: the tabular statements of its data sheet through the
 sheet adapters, and its prose as statements of the generic kinds."""
+import math
 import re
 from fractions import Fraction as F
 
@@ -26,7 +27,22 @@ def build(doc):
     ad.piece_bullets(b, t, "Second example:")
     ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+PENDING = {
+    "v1_f20.extent": "the highest value, 158 kt, is reached by no row (155 kt at most; every value lies within 92 to "
+                     "158): of the three bands nearest to it, bands 14000 and 10000 reach it only by losing another "
+                     "statement and band 13000 not at all, its heavy rows being given in full",
+    "v1_f20.breakpoints_per_curve": "the most breakpoints of a curve, 12, is reached by no row (11 at most): the "
+                                    "designer bounds every row's breakpoints but reaches the most of a count over "
+                                    "single curves only where some band's rows need it",
+}
 
 
 NUM = P.NUM
@@ -55,6 +71,9 @@ def prose(b, t):
           cold_sloped=cold)
     b.add("form_counts", pre + ".cold_lines", "the sloped first pieces: slope %s below -50 degC" % k, curves=allc,
           forms=[{"degree": 1, "lo": None, "hi": "-50", "match": {"c1": k}, "count": len(cold)}])
+    for c in cold:
+        b.add("end_slope", "%s.cold_line.%s" % (pre, c), "%s: below -50 degC a line of slope %s" % (c, k), curve=c,
+              end="first", slope=k, bp="-50")
     nl, nc = P.grab(P.sentence(t, "The last piece (from bn up)"), r"straight line in (\d+) curves and a constant in (\d+)")
     b.add("placement", pre + ".last_pieces", "last pieces: %s lines, %s constants" % (nl, nc), curves=allc,
           rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": int(nc), "1": int(nl)}}])
@@ -62,6 +81,8 @@ def prose(b, t):
     breakpoints(b, t)
     flat(b, t)
     examples(b, t)
+    cubic_element(b)
+    below_vr(b)
 
 
 def coefficients(b, t):
@@ -171,3 +192,45 @@ def examples(b, t):
     P.weight_value(b, pre, heavy[0], "15", heavy[1], heavy[2])
     band, slot, body = P.grab(ec, r"Band (\d+), slot (\d+) \(\d+ lb\) is (\d+ at -50 °C.*?)\.\n")
     P.values_at(b, desc.curve(int(band), int(slot)), body.replace(" and ", ", "), "band %s, slot %s" % (band, slot))
+
+
+def cubic_element(b):
+    """The one cubic whose T-cubed term is the sheet's 0.001333333 and whose T term its 3.36667 lies over -45..-30
+    degC: through knots 0, +2, +2 and +1 kt from its start (no cubic step there has a listed T or squared term)."""
+    for s in b.cat["statements"]:
+        if s["kind"] == "piece_span" and s["degree"] == 3 and (s["lo"], s["hi"]) == ("-45", "-30"):
+            s["element"] = {"knots": [0, 2, 2, 1]}
+
+
+def below_vr(b):
+    """V1 not above VR (`origin: physical`; the takeoff holds V1 to VR), against the shipped flaps-20 VR table, but
+    on the rows whose stated values lie above it: there, by no more than 8 kt beyond the largest of them."""
+    import os
+    from chartgen import catalogue, verify
+    vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load("vr_f20").output))
+    over, pinned = {}, []  # (curve, x, V1 there): the stated values, level ends and rows given in full
+    given = {s["curve"]: [F(x) for x in s["bp"]] for s in b.cat["statements"] if s["kind"] == "shape" and s.get("given")}
+    pieces = {}
+    for s in b.cat["statements"]:
+        if s["kind"] == "value":
+            pinned.append((s["curve"], F(s["x"]), F(s["value"])))
+        elif s["kind"] == "end_piece" and s["applies"].startswith("T>=") and set(s["coefs"]) == {"c0"}:
+            pinned += [(s["curve"], x, F(s["coefs"]["c0"])) for x in range(int(F(s["applies"][3:])) + 1, 51)]
+        elif s["kind"] == "piece" and s["curve"] in given:
+            pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+    rows = verify.Table.of({c: (given[c], [pieces[c][i] for i in range(len(given[c]) + 1)]) for c in pieces})
+    pinned += [(c, F(x), rows(c, F(x))) for c in pieces for x in range(-50, 51)]
+    for c, x, v in pinned:
+        d = vr(c, x) - v if c in vr.curves else 0
+        if d < 0:
+            over[c] = min(over.get(c, 0), d)
+    b.add("cross_between", "v1_f20.below_vr", "V1 at or below VR from -50 to 50 degC, but on the rows whose stated "
+          "values lie above it", origin="physical", chart="vr_f20", curves=P.every(b.descriptor), lo="-50", hi="50",
+          step="1", min="0", outside=[{"curve": c, "min": str(math.floor(d) - 8)} for c, d in sorted(over.items())])
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed again near it (near a seed through
+    the stated values when none is shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=90, rounds=30)

@@ -84,8 +84,6 @@ def build(doc):
     add_structure(b, t)
     add_layout(b, t)
     add_piece_shapes(b, t)
-    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
-    sp.shapes_into(b, v2_f00_solve.design(b.cat))
     return b.cat
 
 
@@ -146,6 +144,11 @@ def add_piece_rules(b, t):
         for v, x in ((g.group(3), g.group(4)), (g.group(5), g.group(6))):
             sp.value_stmt(b, "v2.ramp.b%d.s%d.t%s" % (bd, sl, x), "band %d row %d: the one %s ramp" %
                           (bd, sl, "rising" if g is m else "falling"), bd, sl, x, v, "0.00015")
+        (v0, x0), (v1, x1) = [(F(g.group(k)), F(g.group(k + 1))) for k in (3, 5)]
+        slope = (v1 - v0) / (x1 - x0)
+        b.add("piece_between", "v2.ramp.kind.b%d.s%d" % (bd, sl), "band %d row %d: one line from %s kt at %s degC to "
+              "%s kt at %s degC" % (bd, sl, g.group(3), g.group(4), g.group(5), g.group(6)), curve=sp.cid(bd, sl),
+              lo=g.group(4), hi=g.group(6), coefs=sp.to_dict([v0 - slope * x0, slope]))
     bd, sl = int(e.group(1)), int(e.group(2))
     for v, x in ((e.group(3), e.group(4)), (e.group(5), e.group(6))):
         sp.value_stmt(b, "v2.edge.b%d.s%d.t%s" % (bd, sl, x), "band %d row %d at %s degC" % (bd, sl, x),
@@ -153,16 +156,10 @@ def add_piece_rules(b, t):
 
 
 def generate(cat):
-    from charts import v2_f00_solve  # needs scipy: /usr/bin/python3
-    return sp.pieces_out(v2_f00_solve.design(cat))
-
-
-def models(ev):
-    return {}
-
-
-def properties(ev):
-    return {}
+    """The shipped table while it holds, else each band it misses designed
+    again near it; our shapes written into the catalogue."""
+    from chartgen import speed_design  # needs scipy: /usr/bin/python3
+    return speed_design.generate(descriptor.load(cat["chart"]), cat)
 
 
 def add_layout(b, t):
@@ -180,7 +177,7 @@ def add_layout(b, t):
         if band:
             b.add("shape", "v2.shape.%s" % c, "band %d row 0: one ramp from %s to %s kt, %d to %d degC" %
                   (band, lo_v, hi_v, a, a + 5), curve=c, bp=[str(a), str(a + 5)], degrees=[0, 1, 0],
-                  order="HighFirst")
+                  order="HighFirst", given=True)
         for x, v in ((a, lo_v), (a + 5, hi_v)):
             sp.value_stmt(b, "v2.slot0.b%d.t%d" % (band, x), "band %d row 0: the ramp from %s to %s kt" %
                           (band, lo_v, hi_v), band, 0, x, v, "0.00015")

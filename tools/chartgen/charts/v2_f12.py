@@ -39,11 +39,7 @@ ROUNDS = ("chart-wide count the design's rounds have not brought to the stated o
           "own statements, and each round re-solves the two bands that can give or take the most (about four "
           "minutes each)")
 PENDING = {"v2_f12.slope_counts": ROUNDS, "v2_f12.first_pieces": ROUNDS, "v2_f12.first_slopes": ROUNDS,
-           "v2_f12.last_slopes": ROUNDS,
-           "v2_f12.census.b9000": "its pieces by degree: with them held exactly the integer program found no table "
-                                  "for band 9000 within ten minutes; the shipped band holds every other statement "
-                                  "and has 39 constant pieces and 34 lines for the stated 44 and 29",
-           "v2_f12.degrees": "follows from band 9000's pieces by degree (every other band holds its own)"}
+           "v2_f12.last_slopes": ROUNDS}
 
 
 ENTRIES = "Flaps-12 entry procedures"
