@@ -220,6 +220,7 @@ class Designer:
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
         self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.windows = _degree_windows(cat, desc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
                               if s["kind"] == "census" and "c1_range" in s), None)
@@ -778,6 +779,8 @@ class Designer:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
                 return False
+            if any(_window_bars(w, 3, a, a + span) for w in self.windows):
+                return False
         elif letter in self.bends:
             c2 = self._element(letter, a)[2]
             if self.max_degree is not None and self.max_degree < 2:
@@ -1284,6 +1287,22 @@ def _off_ramps_stated(cat):
                      for f in t["forms"] if f.get("hi") is not None and F(f["hi"]) in his)
             return n == r["count"]
     return False
+
+
+def _degree_windows(cat, desc):
+    """The chart-wide `placement` rules that keep a degree out of the pieces
+    starting or ending in a bin (cubics only between two temperatures)."""
+    every = set(desc.curves())
+    return [r for s in cat["statements"] if s["kind"] == "placement" and set(s["curves"]) == every
+            and not s.get("pending") and not s.get("conflict") for r in s["rules"]
+            if set(r.get("select", {})) <= {"start", "end"} and r.get("select") and "counts" not in r]
+
+
+def _window_bars(rule, degree, lo, hi):
+    """Whether the rule bars a piece of that degree from lo to hi."""
+    from .kinds import in_bin
+    return degree not in rule.get("degrees", [degree]) and all(
+        in_bin(x, rule["select"][k]) for k, x in (("start", lo), ("end", hi)) if k in rule["select"])
 
 
 def _with(cat, extra):

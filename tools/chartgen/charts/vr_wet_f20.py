@@ -56,10 +56,7 @@ def prose(b, t):
         interpretation="every quadratic and cubic lies between two breakpoints (inner)")
     add("placement", "cubic_window", "cubics all between -25 and 45 degC", curves=every,
         rules=[{"select": {"start": {"below": "-25"}}, "degrees": [0, 1, 2]},
-               {"select": {"end": {"above": "45"}}, "degrees": [0, 1, 2]}],
-        pending="the table holds ten cubics starting below -25 degC (bands 6000, 8000, 11000 and 13000), where the "
-                "listed rows' cubics sit next to their cold knots; the designer reads no such window yet, and moving "
-                "them means those bands and the chart's counts designed again")
+               {"select": {"end": {"above": "45"}}, "degrees": [0, 1, 2]}])
     add("census", "cubic_terms", "cubics whose cubed term is -0.002666667 or +0.002666667", curves=every,
         c3_set=["-0.002666667", "0.002666667"])
     add("form_counts", "inner_slopes", "inner lines of slope +-0.2 (330) or +-0.4 (11)", curves=every,
