@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "takeoff_charts/mdl_to_flaps12/vr_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12/vr_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kVRF12Order};
 } // namespace
 
 void ChartVRF12(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> VRF12Curves() { return kVrF12CurveIndex; }
 
 } // namespace zarn

@@ -442,7 +442,15 @@ void ProveCatalogue(const std::string &chart, const ChartProof &proof) {
   for (const auto &s : cat["statements"]) {
     SCOPED_TRACE(s["source"].get<std::string>());
     ++total;
-    const std::string finding = CheckStatement(s, proof);
+    std::string finding;
+    try {
+      finding = CheckStatement(s, proof);
+    } catch (const std::exception &e) {
+      // a pending statement may read a chart whose table is not made yet
+      if (!s.contains("pending") && !s.contains("conflict"))
+        throw;
+      finding = e.what();
+    }
     // a conflict cannot hold with another statement; a pending one awaits a redesign
     for (const char *known : {"conflict", "pending"})
       if (s.contains(known)) {

@@ -1,8 +1,8 @@
-// The flaps-12 dry module as shipped, until the chart factory makes its V1,
-// VR and distance tables: those charts hold the off-chart marks, and no wind,
+// The flaps-12 dry module as shipped, until the chart factory makes its V1
+// and distance tables: those charts hold the off-chart marks, and no wind,
 // slope or anti-ice correction brings the distance down to a length a runway
 // has, so a dry flaps-12 takeoff shows no figures. The limit weights and the
-// V2 chart (v2_chart_test.cpp) are real.
+// V2 and VR charts (speed_charts_test.cpp) are real.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -12,12 +12,20 @@
 namespace zarn {
 namespace {
 
+// VR at 15 degC and 21000 lb, the lightest row, by band (0 … 14000 ft).
+constexpr double kVRAt15DegC21000Lb[] = {111, 112, 111, 111, 110, 109, 108, 108,
+                                         108, 107, 107, 106, 105, 105, 105};
+
 TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF12();
     EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
     CalcVRF12();
-    EXPECT_EQ(s.VRKt, 9999);
+    // the made VR chart: the lightest row between the two bands around the altitude
+    const int band = int(s.PressAltFt / 1000);
+    const double above = band < 14 ? kVRAt15DegC21000Lb[band + 1] : 0;
+    const double share = (s.PressAltFt - 1000 * band) / 1000;
+    EXPECT_NEAR(s.VRKt, kVRAt15DegC21000Lb[band] + (above - kVRAt15DegC21000Lb[band]) * share, 1e-9);
     CalcV1F12();
     EXPECT_GT(s.V1Kt, 9000);
   });

@@ -41,19 +41,18 @@ def _d_bounds(s, a, x):
     return (None if lo is None else lo - tol), (None if hi is None else hi + tol)
 
 
-def bounds_from(b, other, prefix):
-    """Add to builder b a `range` statement for every cell of this chart
-    that a relation statement of chart `other` (a name, or its catalogue)
-    binds where `other` states its own value; ids prefix.CURVE.tX. Known
-    conflicts and pending statements of `other` bind nothing. Returns the
-    statements added."""
-    mine = b.cat["chart"]
+def cell_bounds(mine, other):
+    """[(curve, x, lo, hi, value, source)]: every cell of chart `mine` (a
+    name) that a relation statement of chart `other` (a name, or its
+    catalogue) binds where `other` states its own value there; lo and hi
+    the bounds on this chart's value (None: open), value the other's stated
+    value, source the relation statements' sources. Known conflicts and
+    pending statements of `other` bind nothing."""
     theirs_cat = catalogue.load(other) if isinstance(other, str) else other
-    other = theirs_cat["chart"]
     st = [s for s in theirs_cat["statements"] if not s.get("conflict") and not s.get("pending")]
     rel = [s for s in st if s["kind"] == "cross_between" and s.get("chart") == mine]
     vals = [s for s in st if s["kind"] == "value"]
-    added = []
+    out = []
     for v in vals:
         x = F(v["x"])
         lo = hi = None
@@ -68,15 +67,69 @@ def bounds_from(b, other, prefix):
         if not whence:
             continue
         theirs = [t for s in rel for c, t in compared(s) if c == v["curve"]][0]
+        out.append((theirs, v["x"], None if lo is None else F(v["value"]) + lo,
+                    None if hi is None else F(v["value"]) + hi, v["value"], "; ".join(whence)))
+    return out
+
+
+def bounds_from(b, other, prefix):
+    """Add to builder b a `range` statement for every cell of this chart
+    that a relation statement of chart `other` (a name, or its catalogue)
+    binds where `other` states its own value; ids prefix.CURVE.tX. Known
+    conflicts and pending statements of `other` bind nothing. Returns the
+    statements added."""
+    theirs_cat = catalogue.load(other) if isinstance(other, str) else other
+    other = theirs_cat["chart"]
+    added = []
+    for curve, x, lo, hi, value, whence in cell_bounds(b.cat["chart"], theirs_cat):
         bound = {}
         if lo is not None:
-            bound["min"] = dec(F(v["value"]) + lo)
+            bound["min"] = dec(lo)
         if hi is not None:
-            bound["max"] = dec(F(v["value"]) + hi)
+            bound["max"] = dec(hi)
         if not bound:
             continue
-        added.append(b.add("range", "%s.%s.t%s" % (prefix, theirs, v["x"]), "%s at %s degC, from %s (%s kt): %s" %
-                           (theirs, v["x"], other, v["value"], "; ".join(whence)), curve=theirs, lo=v["x"],
-                           hi=v["x"], **bound))
+        added.append(b.add("range", "%s.%s.t%s" % (prefix, curve, x), "%s at %s degC, from %s (%s kt): %s" %
+                           (curve, x, other, value, whence), curve=curve, lo=x, hi=x, **bound))
     return added
 
+
+def floors_through(b, other, lower, prefix):
+    """Where this chart keeps chart `lower` (a name, or its catalogue) at or below it (its own
+    `cross_order` statements against `lower`, side above, on one curve) and
+    chart `other`'s relation to `lower` gives a cell of `lower` a least
+    value, that least value is this chart's least value there too, so this
+    chart rises before `lower` is made. The bound holds over the whole
+    stretch between the two breakpoints of `lower`'s band union (its census
+    `bp_union`) around the cell, the piece of `lower` that holds the cell:
+    room for that piece to hold the value level, as a row kept monotone
+    across the cell must. A `range` statement (min only) each, ids
+    prefix.CURVE.tX. Returns the statements added."""
+    theirs_cat = catalogue.load(other) if isinstance(other, str) else other
+    low_cat = catalogue.load(lower) if isinstance(lower, str) else lower
+    lower = low_cat["chart"]
+    caps = [s for s in b.cat["statements"] if s["kind"] == "cross_order" and s.get("chart") == lower
+            and s.get("side") == "above" and not s.get("somewhere") and "curve" in s]
+    unions = [s for s in low_cat["statements"] if s["kind"] == "census" and "bp_union" in s]
+    added = []
+    for curve, x, lo, _, value, whence in cell_bounds(lower, theirs_cat):
+        if lo is None:
+            continue
+        t = F(x)
+        under = [s for s in caps if s["curve"] == curve and F(s["lo"]) <= t
+                 and (t < F(s["hi"]) or (s["closed"] and t == F(s["hi"])))]
+        if not under:
+            continue
+        a = z = t
+        bps = sorted({F(u) for s in unions if curve in s["curves"] for u in s["bp_union"]})
+        if bps:
+            a = max([u for u in bps if u <= t], default=t)
+            z = min([u for u in bps if u > t], default=t)
+        cap = under[0]
+        a, z = max(a, F(cap["lo"])), min(z, F(cap["hi"]))
+        added.append(b.add("range", "%s.%s.t%s" % (prefix, curve, x), "%s at least %s kt from %s to %s degC, "
+                           "the piece of %s holding %s degC: %s stays at or below this chart there, and %s states "
+                           "%s kt at %s degC and its difference to %s" %
+                           (curve, dec(lo), dec(a), dec(z), lower, x, lower, theirs_cat["chart"], value, x, lower),
+                           curve=curve, lo=dec(a), hi=dec(z), min=dec(lo)))
+    return added

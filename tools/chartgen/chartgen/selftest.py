@@ -68,4 +68,26 @@ def _relations():
     if got != want:
         print("  FAILS relation bounds: %s" % got)
         return 1
+    return _floors()
+
+
+def _floors():
+    """Least values of a chart kept at or below ours, as our least values:
+    over the piece of its band union around the cell, cut to our relation's
+    stretch; none where we do not keep it below us, none from a max alone."""
+    from .catalogue import Builder
+    from . import relations
+    rule = {"kind": "cross_between", "chart": "low", "curves": ["a", "c"], "lo": "0", "hi": "20", "step": "5",
+            "min": "0", "max": "15", "tol": "0.004", "source": "rule"}
+    vals = [{"kind": "value", "curve": c, "x": x, "value": "100", "source": "v"}
+            for c, x in (("a", "5"), ("a", "20"), ("c", "5"))]
+    low = {"chart": "low", "statements": [{"kind": "census", "curves": ["a", "c"], "bp_union": ["0", "10", "30"]}]}
+    b = Builder("ours", "", "", "T")
+    b.add("cross_order", "cap.a", "a", chart="low", side="above", curve="a", lo="-50", hi="25", closed=False)
+    got = {s["id"]: (s["lo"], s["hi"], s["min"]) for s in relations.floors_through(
+        b, {"chart": "theirs", "statements": [rule] + vals}, low, "f")}
+    want = {"f.a.t5": ("0", "10", "99.996"), "f.a.t20": ("10", "25", "99.996")}
+    if got != want:
+        print("  FAILS floors through a lower chart: %s" % got)
+        return 1
     return 0

@@ -24,8 +24,10 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
+from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
+from . import speed_order
 
 
 def _num(x):
@@ -56,6 +58,8 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif speed_order.band_share(s, cs):
+                self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -154,6 +158,7 @@ class Row:
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
+        self.head = speed_ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -511,6 +516,8 @@ class Designer:
                 for sl, b in rv[s["curve"]]["tail"].items():
                     if sl != F(s["slope"]):
                         m.fix(b, 0)
+        speed_ends.hold(self, st)
+        speed_ends.tails(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -597,8 +604,11 @@ class Designer:
 
     def _cross_between(self, s):
         """The other chart's curve less ours within [min, max] at every step,
-        but at the places listed outside or equal (left to the verifier)."""
+        within the statement's `tol`; at a place listed outside, the entry's
+        own bounds (a curve-wide entry widens the rule), at one listed equal,
+        zero (`relations._d_bounds`)."""
         from . import descriptor
+        from .relations import _d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
@@ -606,18 +616,18 @@ class Designer:
                 catalogue.REPO, descriptor.load(chart).output)
             self.others[chart] = verify.Table(path)
         other = self.others[chart]
-        listed = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("outside", []) + s.get("equal", [])}
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        for mine, theirs in s["curves"]:
-            if theirs not in other.curves or (mine, None) in listed:
+        for mine, theirs in _pairs_of(s):
+            if theirs not in other.curves:
                 continue
             x = lo
             while x <= hi:
-                if (mine, x) not in listed:
+                got = _d_bounds(s, mine, x)
+                if got is not None:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
-                    m_lo = -float("inf") if "max" not in s else t - float(F(s["max"])) - 1e-6
-                    m_hi = float("inf") if "min" not in s else t - float(F(s["min"])) + 1e-6
+                    m_lo = -float("inf") if got[1] is None else t - float(got[1]) - 1e-6
+                    m_hi = float("inf") if got[0] is None else t - float(got[0]) + 1e-6
                     self.m.add(e, m_lo, m_hi)
                 x += step
 
@@ -710,6 +720,8 @@ class Designer:
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = _sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        speed_pairs.hold(self, st)
+        speed_extremes.hold(self, st)
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
@@ -1478,6 +1490,7 @@ def _per_curve_share(s, cs):
     census of the rows ending level, the most pieces of a curve), as what it
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
+    s = speed_order.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):

@@ -324,9 +324,40 @@ def _design(cat):
     if failing and not all(verify.check(s, Table.of(table), mod)[0] for s in failing):
         from charts import v1_f00_select as select  # numpy and scipy: Debian's python3
         vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
-        table = select.design(dict(cat, statements=kept), seed, reference(), vr, catalogue.load("vr_f00"), mod)
+        kept_cat, vr_cat = dict(cat, statements=kept), catalogue.load("vr_f00")
+        table = _mend(kept_cat, seed, vr, vr_cat, mod, failing)
+        if table is None:
+            table = select.design(kept_cat, seed, reference(), vr, vr_cat, mod)
     with open(path, "wb") as f:
         pickle.dump(table, f)
+    return table
+
+
+def _mend(cat, seed, vr, vr_cat, mod, failing):
+    """The shipped table with only the rows the failing statements read built
+    again (near the reference and near their shipped rows, against the rows
+    around them), every other row kept as shipped; the program's rounds add
+    rows for what that still breaks. None when the mended table misses a
+    statement: then the whole table is designed again."""
+    from charts import v1_f00_cands as cands
+    from charts import v1_f00_select as select
+    rows = sorted({c for s in failing for c in ([s["curve"]] if "curve" in s else []) + list(s.get("curves", []))
+                   + [t["curve"] for t in s.get("terms", [])] if c in seed})
+    if not rows:
+        return None
+    ref = reference()
+    pool = {c: [seed[c]] for c in seed}
+    for c, got in cands.candidates(cat, ref, seed, vr, [(c, cands.BUILDS + cands.NEAR) for c in rows],
+                                   around=seed).items():
+        pool[c] += [r for r in got if r not in pool[c]]
+    if not all(select.sound(cat, {c: pool[c]}, mod)[c] for c in rows):
+        print("  no row holds its own statements: %s" % " ".join(rows))
+        return None
+    table = select.design(cat, seed, ref, vr, vr_cat, mod, more=pool)
+    tab = Table.of(table) if table else None
+    if tab is None or not all(verify.check(s, tab, mod)[0] for s in cat["statements"] if not _ours(s)
+                              and "conflict" not in s):
+        return None
     return table
 
 

@@ -5,7 +5,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
-from chartgen import descriptor
+from chartgen import descriptor, verify
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
 
@@ -42,6 +42,12 @@ PENDING = {
     "v1_f20.breakpoints_per_curve": "the most breakpoints of a curve, 12, is reached by no row (11 at most): the "
                                     "designer bounds every row's breakpoints but reaches the most of a count over "
                                     "single curves only where some band's rows need it",
+    "v1_f20.weight_order": "the shipped table was designed before this statement: 99 neighbouring pairs in 14 of the "
+                           "15 bands are inverted, the lighter row up to 21 kt above (band 6000, 23000 over 24000 lb "
+                           "at 50 degC), mostly where last pieces keep diverging slopes; designed again band by band "
+                           "from the shipped table, 13 bands met it and their own statements, band 10000 found no "
+                           "design and band 6000 none before its pair forced by VR was freed, and the chart's pieces "
+                           "by degree were still off (22 constants and 16 lines too many) when the rounds were stopped",
 }
 
 
@@ -83,6 +89,7 @@ def prose(b, t):
     examples(b, t)
     cubic_element(b)
     below_vr(b)
+    weight_order(b)
 
 
 def coefficients(b, t):
@@ -206,27 +213,79 @@ def below_vr(b):
     """V1 not above VR (`origin: physical`; the takeoff holds V1 to VR), against the shipped flaps-20 VR table, but
     on the rows whose stated values lie above it: there, by no more than 8 kt beyond the largest of them."""
     import os
-    from chartgen import catalogue, verify
+    from chartgen import catalogue
     vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load("vr_f20").output))
-    over, pinned = {}, []  # (curve, x, V1 there): the stated values, level ends and rows given in full
-    given = {s["curve"]: [F(x) for x in s["bp"]] for s in b.cat["statements"] if s["kind"] == "shape" and s.get("given")}
-    pieces = {}
-    for s in b.cat["statements"]:
-        if s["kind"] == "value":
-            pinned.append((s["curve"], F(s["x"]), F(s["value"])))
-        elif s["kind"] == "end_piece" and s["applies"].startswith("T>=") and set(s["coefs"]) == {"c0"}:
-            pinned += [(s["curve"], x, F(s["coefs"]["c0"])) for x in range(int(F(s["applies"][3:])) + 1, 51)]
-        elif s["kind"] == "piece" and s["curve"] in given:
-            pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
-    rows = verify.Table.of({c: (given[c], [pieces[c][i] for i in range(len(given[c]) + 1)]) for c in pieces})
-    pinned += [(c, F(x), rows(c, F(x))) for c in pieces for x in range(-50, 51)]
-    for c, x, v in pinned:
+    over = {}
+    for c, x, v in pinned(b):
         d = vr(c, x) - v if c in vr.curves else 0
         if d < 0:
             over[c] = min(over.get(c, 0), d)
     b.add("cross_between", "v1_f20.below_vr", "V1 at or below VR from -50 to 50 degC, but on the rows whose stated "
           "values lie above it", origin="physical", chart="vr_f20", curves=P.every(b.descriptor), lo="-50", hi="50",
           step="1", min="0", outside=[{"curve": c, "min": str(math.floor(d) - 8)} for c, d in sorted(over.items())])
+
+
+def pinned(b):
+    """(curve, x, V1 there) at whole degrees: the stated values, level ends and rows given in full."""
+    out = []
+    given = {s["curve"]: [F(x) for x in s["bp"]] for s in b.cat["statements"] if s["kind"] == "shape" and s.get("given")}
+    pieces = {}
+    for s in b.cat["statements"]:
+        if s["kind"] == "value":
+            out.append((s["curve"], F(s["x"]), F(s["value"])))
+        elif s["kind"] == "end_piece" and s["applies"].startswith("T>=") and set(s["coefs"]) == {"c0"}:
+            out += [(s["curve"], x, F(s["coefs"]["c0"])) for x in range(int(F(s["applies"][3:])) + 1, 51)]
+        elif s["kind"] == "piece" and s["curve"] in given:
+            pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+    rows = verify.Table.of({c: (given[c], [pieces[c][i] for i in range(len(given[c]) + 1)]) for c in pieces})
+    out += [(c, F(x), rows(c, F(x))) for c in pieces for x in range(-50, 51)]
+    return out
+
+
+def vr_caps(b):
+    """(curve, x) -> the most V1 the statement against VR leaves that row there."""
+    import os
+    from chartgen import catalogue
+    s = next(s for s in b.cat["statements"] if s["id"] == "v1_f20.below_vr")
+    vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load(s["chart"]).output))
+    below = {e["curve"]: F(e["min"]) for e in s["outside"]}
+    return lambda c, x: vr(c, F(x)) - below.get(c, F(s["min"])) if c in vr.curves else math.inf
+
+
+def weight_order(b):
+    """Rows in weight order (`origin: physical`; a lighter row well above a heavier one is no credible V1), but
+    where the pinned values invert a pair of neighbouring rows, or put the lighter row above what V1 below VR
+    leaves the heavier one: free there, from one grid step before the first such temperature to one after the
+    last (to the warm end where the heavier row stays level). An inversion the pinned values force across unpinned rows between is spread over those rows:
+    the allowance is twice the largest share (the designer keeps within half of it)."""
+    desc = b.descriptor
+    at = {(c, x): v for c, x, v in pinned(b)}
+    most = vr_caps(b)
+    exceptions, need, step = [], F(0), int(desc.data["grid"]["step"])
+    for band in desc.bands:
+        row = [desc.curve(band, s) for s in desc.slots]
+        free = {}
+        for i in range(len(row) - 1):
+            xs = [x for x in range(-50, 51) if (row[i + 1], x) in at
+                  and at[row[i + 1], x] > at.get((row[i], x), most(row[i], x))]
+            if xs:  # one grid step each side to turn back; to the warm end past a heavier row held level there
+                a, z = min(xs) - step, max(xs) + step
+                level = all((row[i], x) in at and at[row[i], x] == at[row[i], max(xs)] for x in range(max(xs), 51))
+                free[i] = (a, 50 if level else z)
+                exceptions.append({"pair": [row[i], row[i + 1]], "from": str(a), **({} if level else {"to": str(z)})})
+        for x in range(-50, 51):
+            for i in range(len(row)):
+                for j in range(i + 2, len(row)):
+                    if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+                        continue
+                    if any(k in free and free[k][0] <= x <= free[k][1] for k in range(i, j)):
+                        continue
+                    need = max(need, (at[row[j], x] - at[row[i], x]) / (j - i))
+    pairs = [[desc.curve(band, s), desc.curve(band, s + 1)] for band in desc.bands for s in desc.slots[:-1]]
+    b.add("pair_order", "v1_f20.weight_order", "every heavier row at or above the next lighter one from -50 to 50 degC, "
+          "but where the stated values, given rows and level ends invert them or put the lighter above the VR the "
+          "heavier must keep below", origin="physical", pairs=pairs,
+          lo="-50", hi="50", tol="0", allow=ad.dec(2 * need), exceptions=exceptions)
 
 
 def generate(cat):

@@ -20,3 +20,12 @@ def build(doc):
     ad.piece_bullets(b, t, "One slot in full")
     prose.add(b, t)
     return b.cat
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again by the speed designer (near a seed through the stated values when
+    none is shipped); its difference to the dry flaps-0 V1 read on that
+    chart's shipped table."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat)

@@ -5,7 +5,7 @@ The data sheet is the VR chart's text together with the flaps-0 entries'
 import os
 import re
 
-from chartgen import descriptor
+from chartgen import descriptor, relations
 from chartgen.sheet import has_section, section, table_after
 from charts import speed_f00 as sp
 from charts import vr_f00_cat as cat_
@@ -13,6 +13,7 @@ from charts import vr_f00_props as props
 
 CHART_TITLE, ENTRIES_TITLE = descriptor.load("vr_f00").sections
 TOL = "0.0005"
+WET_V1 = "v1_wet_f00"  # bounds the dry V1 by its stated values; V1 stays at or below VR where VR says so
 CUBIC_END = "0.000002"  # a cubic's end, 0.00005 kt off the whole knot
 
 # Two-band values of the entries at 15 degC and 30000 lb, as the band's row.
@@ -52,6 +53,7 @@ def build(doc):
     cat_.add_rows_order(b, vr)
     cat_.add_bands_order(b, vr)
     cat_.add_v1(b, vr)
+    relations.floors_through(b, WET_V1, "v1_f00", "vr.wet")
     cat_.add_edges(b, vr)
     if has_section(doc, ENTRIES_TITLE):
         cat_.add_entries(b, section(doc, ENTRIES_TITLE))

@@ -204,8 +204,10 @@ def _statement(m, s, rvs, st, v1, orders, band_targets, cost):
             print("  cannot hold: %s" % s["id"])
     elif k == "range":
         rv = rvs[s["curve"]]
-        relate(m, rv, stm._const(s["min"]), F(s["lo"]), F(s["hi"]), 0)
-        relate(m, stm._const(s["max"]), rv, F(s["lo"]), F(s["hi"]), 0)
+        if "min" in s:  # a bound on one side only leaves the other open
+            relate(m, rv, stm._const(s["min"]), F(s["lo"]), F(s["hi"]), 0)
+        if "max" in s:
+            relate(m, stm._const(s["max"]), rv, F(s["lo"]), F(s["hi"]), 0)
     elif k == "census" and len(s["curves"]) == 17:
         band = int(s["curves"][0][1:6])
         tg = band_targets.setdefault(band, {})

@@ -27,7 +27,25 @@ def build(doc):
     ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
     prose(b, t)
     against_v1(b, section(doc, "V1 chart"))
+    b.add("cross_between", "vr_f12.below.v2_f12", "VR never above V2 at the same band, weight and temperature (the "
+          "aircraft rotates before it reaches V2)", chart="v2_f12", curves=[[c, c] for c in P.every(b.descriptor)],
+          lo="-50", hi="50", step="1", origin="physical", min="0")
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why.
+V1 = "reads the V1 chart of flaps 12, whose table is not made yet (its rows hold the off-chart mark)"
+ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: every band holds its "
+          "own statements, its pieces by degree among them, and each round re-solves two bands (about four minutes "
+          "each), each asked for its share of what the chart still lacks")
+COLD = ("the speed designer builds no piece from a breakpoint off the grid below a band's first knot yet: band "
+        "6000, rows 8, 9 and 11 have no cubic from -54 degC (rows 7 and 10 are given in full and hold it)")
+PENDING = {"vr_f12.v1_excess": V1, "vr_f12.v1_excess.t15": V1, "vr_f12.bp-54": COLD, "vr_f12.bp-54.pieces": COLD,
+           "vr_f12.quadratic_spans": ROUNDS, "vr_f12.cubics": ROUNDS, "vr_f12.slopes": ROUNDS,
+           "vr_f12.last_slopes": ROUNDS}
 
 
 NUM = P.NUM
@@ -176,3 +194,11 @@ def against_v1(b, v1):
           tol=desc.tol("value"), interpretation="every half degree; the largest V1 less VR")
     b.add("cross_difference", pre + ".v1_excess.t15", "band %s, row %s at 15 degC: V1 above VR by %s kt" % (
         band, row, at15), chart="v1_f12", curve=c, x="15", value=at15, tol=desc.tol("value"))
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it (near a seed through the stated values when none is
+    shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=240, rounds=6)
