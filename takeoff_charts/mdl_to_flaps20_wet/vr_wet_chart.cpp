@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
+#include "takeoff_charts/mdl_to_flaps20_wet/vr_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps20_wet/vr_wet_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kVRWetF20Order};
 } // namespace
 
 void ChartVRWetF20(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> VRWetF20Curves() { return kVrWetF20CurveIndex; }
 
 } // namespace zarn

@@ -1,7 +1,7 @@
-// The wet flaps-20 module as shipped, until the chart factory makes its
-// tables: every chart holds the off-chart marks, and no wind, slope or
-// anti-ice correction brings the distance down to a length a runway has, so a
-// wet flaps-20 takeoff shows no figures; the two distance charts hold one
+// The wet flaps-20 module as shipped: VR holds its table, the distance and V1
+// charts still hold only the off-chart marks, and no wind, slope or anti-ice
+// correction brings the distance down to a length a runway has, so a wet
+// flaps-20 takeoff still shows no figures; the two distance charts hold one
 // band 6000.
 #include <gtest/gtest.h>
 
@@ -12,10 +12,19 @@
 namespace zarn {
 namespace {
 
-// The mark stays thousands of knots through the slope correction (beyond one
-// percent uphill the rate is negative at such speeds).
-TEST(WetFlaps20AsShipped, GivesNoFigures) {
-  test::ExpectWetModuleGivesNoFigures(CalcTOFLWetF20, CalcVRWetF20, CalcV1WetF20, 5000);
+// At the lightest row VR lies within the chart's stated range of every band
+// (100 to 152 kt); the marks stay thousands through the slope correction
+// (beyond one percent uphill the rate is negative at such speeds).
+TEST(WetFlaps20AsShipped, VRIsAFigureWhileTheDistanceAndV1AreOffTheChart) {
+  test::ForEachTakeoffCondition([](PerformanceState &s) {
+    CalcTOFLWetF20();
+    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
+    CalcVRWetF20();
+    EXPECT_GE(s.VRKt, 100);
+    EXPECT_LE(s.VRKt, 152);
+    CalcV1WetF20();
+    EXPECT_GT(s.V1Kt, 5000);
+  });
 }
 
 TEST(WetFlaps20AsShipped, BothDistanceChartsHoldOneBand6000) {

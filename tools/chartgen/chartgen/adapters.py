@@ -819,8 +819,9 @@ def listed_breakpoints(desc, text, lead):
 
 
 def _mark_cell(b, c, value, source):
-    """A cell holding the off-chart mark: one constant piece, no breakpoint."""
-    _shape(b, c, [], source)
+    """A cell holding the off-chart mark: one constant piece, no breakpoint,
+    given in full (a designer keeps it as written)."""
+    b.add("shape", "%s.shape.%s" % (_pre(b), c), source, curve=c, bp=[], order=b.descriptor.sum_order, given=True)
     b.add("piece", "%s.piece.%s.0" % (_pre(b), c), source, curve=c, index=0, coefs={"c0": value})
 
 

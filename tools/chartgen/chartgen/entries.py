@@ -40,3 +40,30 @@ def uncorrected(inp, names):
     for n in names:
         if F(inp.get(n, 0)) != 0:
             raise ValueError("%s = %s: the correction is not modelled here" % (n, inp[n]))
+
+
+def combos(desc, cat, procedure):
+    """The `entry` statements of `procedure`, the two-band entry of `desc`'s
+    chart with no correction at work, as `combo` statements over the rows
+    they read (each band at its share of the altitude, the two rows around
+    the weight at theirs), for a designer that cannot run the entry: a
+    linear statement of the rows, true exactly when the entry's is."""
+    out = []
+    for s in cat["statements"]:
+        if s["kind"] != "entry" or s["procedure"] != procedure or s.get("pending") or s.get("conflict"):
+            continue
+        inp = s["inputs"]
+        p, t, w = F(inp["PressAltFt"]), inp["OATDegC"], F(inp["GrossWeightLb"])
+        a = (p // 1000) * 1000
+        ws = desc.row_values
+        k = next((k for k in range(len(ws) - 2) if w > ws[k + 1]), len(ws) - 2)
+        r = (F(ws[k]) - w) / (ws[k] - ws[k + 1])
+        terms = []
+        for band, share in ((int(a), 1 - (p - a) / 1000), (int(a) + 1000, (p - a) / 1000)):
+            if share == 0 or band not in desc.bands:
+                continue  # a band not held gives 0
+            terms += [{"curve": desc.curve(band, desc.slots[j]), "x": t, "weight": str(share * f)}
+                      for j, f in ((k, 1 - r), (k + 1, r)) if f]
+        out.append({"id": s["id"] + ".rows", "kind": "combo", "source": s["source"], "terms": terms,
+                    "value": s["value"], "tol": s["tol"]})
+    return out

@@ -78,6 +78,8 @@ class Statements:
                     self.by.setdefault("cross_between", []).append(dict(s, curves=pairs))
             elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
                 self.by.setdefault("combo", []).append(s)
+            elif s["kind"] == "breakpoint_count" and cs & set(s["curves"]):  # what it says of these rows
+                self.by.setdefault("breakpoint_count", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
                     cs & {g[0] for g in s["groups"]}:
                 self.by.setdefault("count_ranges", []).append(s)
@@ -223,6 +225,7 @@ class Designer:
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
         self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.windows = _degree_windows(cat, desc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
                               if s["kind"] == "census" and "c1_range" in s), None)
@@ -425,7 +428,7 @@ class Designer:
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
                     m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
-            for side in (r for sid, r in extent_reach if sid == s["id"]):  # some row of the band reaches that end
+            for side in _reach_sides(self.cat, s, extent_reach, curves):  # some row of the band reaches that end
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side])
                 zs = {}
                 for c in s["curves"]:
@@ -787,6 +790,8 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 3:
                 return False
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
+                return False
+            if any(_window_bars(w, 3, a, a + span) for w in self.windows):
                 return False
         elif letter in self.bends:
             c2 = self._element(letter, a)[2]
@@ -1296,6 +1301,35 @@ def _off_ramps_stated(cat):
     return False
 
 
+def _degree_windows(cat, desc):
+    """The chart-wide `placement` rules that keep a degree out of the pieces
+    starting or ending in a bin (cubics only between two temperatures)."""
+    every = set(desc.curves())
+    return [r for s in cat["statements"] if s["kind"] == "placement" and set(s["curves"]) == every
+            and not s.get("pending") and not s.get("conflict") for r in s["rules"]
+            if set(r.get("select", {})) <= {"start", "end"} and r.get("select") and "counts" not in r]
+
+
+def _window_bars(rule, degree, lo, hi):
+    """Whether the rule bars a piece of that degree from lo to hi."""
+    from .kinds import in_bin
+    return degree not in rule.get("degrees", [degree]) and all(
+        in_bin(x, rule["select"][k]) for k, x in (("start", lo), ("end", hi)) if k in rule["select"])
+
+
+def _with(cat, extra):
+    """The catalogue with `extra` statements beside its own, for the design only."""
+    return dict(cat, statements=cat["statements"] + list(extra)) if extra else cat
+
+
+def _reach_sides(cat, s, extent_reach, curves):
+    """The ends of a `value_extent` some row of the band is to reach: those
+    asked for, and both ends of an extent stated of this band's rows alone."""
+    asked = [r for sid, r in extent_reach if sid == s["id"]]
+    own = next(x for x in cat["statements"] if x["id"] == s["id"])["curves"]
+    return asked or (["min", "max"] if set(own) <= set(curves) else [])
+
+
 def _band_pieces_all(cat, desc):
     """Whether every band states its number of pieces."""
     return all(_band_pieces(cat, [desc.curve(b, sl) for sl in desc.slots]) is not None for b in desc.bands)
@@ -1459,6 +1493,8 @@ def _per_curve_share(s, cs):
     s = speed_order.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
+    if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
+        return dict(s, curves=[c for c in s["curves"] if c in cs])
     if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
         # the most holds curve by curve; the fewest and the most reached are the whole set's
         return dict(s, groups=[g for g in s["groups"] if g[0] in cs], curves=[g[0] for g in s["groups"] if g[0] in cs],
@@ -1961,13 +1997,14 @@ def value_seed(desc, cat):
     return out
 
 
-def generate(desc, cat, fallback=None, sharing=False, **kw):
+def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     """A chart's table from the designer, seeded from its shipped table (or,
     when none is shipped or with ZARN_SEED_VALUES=1, from `fallback()` or a
     seed through the stated values); our shapes written into the catalogue,
     which is saved; the literals for the emitter. With `sharing` the
     statements of the charts that share its curves bind the design too
-    (`with_sharing`)."""
+    (`with_sharing`); `extra` statements bind it beside the catalogue's
+    (the entries' results as rows, `entries.combos`) and are not saved."""
     import os
     from . import catalogue
     seed = shipped(desc.output)
@@ -1975,7 +2012,7 @@ def generate(desc, cat, fallback=None, sharing=False, **kw):
         seed = read_seed(os.environ["ZARN_SEED_FILE"])
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
-    table = design(desc, with_sharing(cat) if sharing else cat, seed, **kw)
+    table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)

@@ -54,6 +54,11 @@ def prose(b, t):
                {"degree": 3, "span": "15", "match": {"c3": "-0.002666667"}, "count": 69},
                {"degree": 3, "span": "15", "match": {"c3": "0.002666667"}, "count": 12}],
         interpretation="every quadratic and cubic lies between two breakpoints (inner)")
+    add("placement", "cubic_window", "cubics all between -25 and 45 degC", curves=every,
+        rules=[{"select": {"start": {"below": "-25"}}, "degrees": [0, 1, 2]},
+               {"select": {"end": {"above": "45"}}, "degrees": [0, 1, 2]}])
+    add("census", "cubic_terms", "cubics whose cubed term is -0.002666667 or +0.002666667", curves=every,
+        c3_set=["-0.002666667", "0.002666667"])
     add("form_counts", "inner_slopes", "inner lines of slope +-0.2 (330) or +-0.4 (11)", curves=every,
         forms=[{"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "count": 330 + 111},
                {"degree": 1, "match": {"c1": ["0.4", "-0.4"]}, "count": 11}],
@@ -124,3 +129,16 @@ def prose(b, t):
             "mark" % (band, lb, v), terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("14000", "21000", "103.0"), ("14000", "33000", "134.0"), ("12000", "35650", "140.0")):
         sp.add_entry(b, "CalcVRWetF20", "VRKt", alt, lb, v)
+
+
+DRY = "takeoff_charts/mdl_to_flaps20/vr_table.inc"
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it; near the dry flaps-20 VR table when none is shipped (or
+    with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
+    sheet lets them."""
+    from chartgen import entries, speed_design
+    return speed_design.generate(DESC, cat, fallback=lambda: speed_design.shipped(DRY), rounds=30,
+                                 extra=entries.combos(DESC, cat, "CalcVRWetF20"))
