@@ -36,7 +36,8 @@ def build(doc):
         "55 degC; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
     prose(b, t)
     # the entries' sheet and the chart's summary there
-    m = re.search(r"`ChartVRWetF12` gives (\d+) kt at 2000 ft and (\d+) kt at 3000 ft, so `VRKt` = ([\d.]+)", entry)
+    m = re.search(r"`ChartVRWetF12` gives (\d+) kt at 2000 ft and (\d+) kt at 3000 ft, so `VRKt` = (\d+(?:\.\d+)?)",
+                  entry)
     for band, v in ((2000, m.group(1)), (3000, m.group(2))):
         b.add("value", "%s.entry_sheet.b%05d" % (DESC.chart, band), "band %d, 35650 lb, 15 degC: %s kt" % (band, v),
               curve=c(band, 0), x="15", value=v, tol=KT)
@@ -91,6 +92,8 @@ def prose(b, t):
         forms=[{"degree": 3, "span": "15", "match": {"c3": "-0.002666667", "c2": c2, "c1": c1}, "count": 79},
                {"degree": 3, "span": "15", "match": {"c3": "0.002666667", "c2": c2, "c1": c1}, "count": 47}],
         interpretation="'up to 0.26' read as in magnitude, either sign")
+    add("census", "cubic_terms", "cubics whose cubed term is -0.002666667 or +0.002666667", curves=every,
+        c3_set=["-0.002666667", "0.002666667"])
     add("form_counts", "quadratics", "quadratics span 10 degC (11) or 15 degC (17), T squared 0.02, 0.04 or -0.04",
         curves=every, complete=True,
         forms=[{"degree": 2, "span": "10", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 11},
@@ -195,3 +198,16 @@ def prose(b, t):
     for alt, lb, v in (("14000", "35650", "145.0"), ("14000", "33000", "146.0"), ("14000", "21000", "105.0"),
                        ("12500", "35650", "148.5"), ("12500", "35550", "146.75"), ("12500", "35450", "145.0")):
         add_entry(b, alt, lb, v)
+
+
+DRY = "takeoff_charts/mdl_to_flaps12/vr_table.inc"
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed
+    again near it; near the dry flaps-12 VR table when none is shipped (or
+    with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
+    sheet lets them."""
+    from chartgen import entries, speed_design
+    return speed_design.generate(DESC, cat, fallback=lambda: speed_design.shipped(DRY), time_limit=240, rounds=30,
+                                 extra=entries.combos(DESC, cat, "CalcVRWetF12"))
