@@ -1188,7 +1188,7 @@ std::string Inversion(const json &s, const ChartProof &proof) {
 // --- counts and complete lists over a set of curves --------------------------------
 
 // The least and greatest value of the curves on [lo, hi] (sampled with every
-// breakpoint and vertex, to 1e-6).
+// breakpoint and vertex, to 1e-6, or within `tol` where the sheet rounds them).
 std::string ValueExtent(const json &s, const ChartProof &proof) {
   double mn = 1e300, mx = -1e300;
   for (const auto &id : s["curves"]) {
@@ -1198,7 +1198,8 @@ std::string ValueExtent(const json &s, const ChartProof &proof) {
       mx = std::max(mx, EvaluateCurve(c, x));
     }
   }
-  const bool ok = std::fabs(mn - Num(s["min"])) < 1e-6 && std::fabs(mx - Num(s["max"])) < 1e-6;
+  const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
+  const bool ok = std::fabs(mn - Num(s["min"])) < tol && std::fabs(mx - Num(s["max"])) < tol;
   return ok ? "" : "range " + Str(mn) + " .. " + Str(mx);
 }
 

@@ -911,7 +911,8 @@ def inversion(tab, s):
 @kind("value_extent")
 def value_extent(tab, s):
     """The least and the greatest value of the curves on [lo, hi], exactly
-    (lo = hi: at that one temperature)."""
+    or within `tol` where the sheet rounds them (lo = hi: at that one
+    temperature)."""
     mn = mx = None
     if F(s["lo"]) == F(s["hi"]):
         vals = [tab(c, F(s["lo"])) for c in s["curves"]]
@@ -921,7 +922,8 @@ def value_extent(tab, s):
             e = extremes(tab.piece(c, (a + b) / 2), a, b)
             mn = e[0] if mn is None else min(mn, e[0])
             mx = e[1] if mx is None else max(mx, e[1])
-    return mn == F(s["min"]) and mx == F(s["max"]), "%.5f .. %.5f" % (float(mn), float(mx))
+    tol = F(s.get("tol", "0"))
+    return abs(mn - F(s["min"])) <= tol and abs(mx - F(s["max"])) <= tol, "%.5f .. %.5f" % (float(mn), float(mx))
 
 
 def least_value(tab, c, lo, hi):

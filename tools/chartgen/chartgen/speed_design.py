@@ -425,11 +425,12 @@ class Designer:
         for s in st("above"):
             m.add(_sub(self.expr(s["upper"], F(s["x"])), self.expr(s["lower"], F(s["x"]))), 0.05)
         for s in st("value_extent"):
+            tol = F(s.get("tol", "0"))  # ends the sheet rounds
             for c in s["curves"]:
                 for x in self.samples(F(s["lo"]), F(s["hi"])):
-                    m.add(self.expr(c, x), float(F(s["min"])), float(F(s["max"])))
+                    m.add(self.expr(c, x), float(F(s["min"]) - tol), float(F(s["max"]) + tol))
             for side in _reach_sides(self.cat, s, extent_reach, curves):  # some row of the band reaches that end
-                lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side])
+                lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
                 zs = {}
                 for c in s["curves"]:
                     for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:

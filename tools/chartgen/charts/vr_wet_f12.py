@@ -29,6 +29,9 @@ def build(doc):
     t, entry, services = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
     ad.census(b, ad.find(t, "band", "breakpoints used", "cubic pieces"))
+    for s in b.cat["statements"]:
+        if s["kind"] == "value_extent":  # 105.8 and 102.7 kt are the 0.25 and 0.33333 end lines rounded
+            s.update(tol=KT, interpretation="each band's least and greatest speed stated to 0.1 kt")
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
     ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
     ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
