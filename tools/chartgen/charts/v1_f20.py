@@ -42,12 +42,8 @@ PENDING = {
     "v1_f20.breakpoints_per_curve": "the most breakpoints of a curve, 12, is reached by no row (11 at most): the "
                                     "designer bounds every row's breakpoints but reaches the most of a count over "
                                     "single curves only where some band's rows need it",
-    "v1_f20.weight_order": "the shipped table was designed before this statement: 99 neighbouring pairs in 14 of the "
-                           "15 bands are inverted, the lighter row up to 21 kt above (band 6000, 23000 over 24000 lb "
-                           "at 50 degC), mostly where last pieces keep diverging slopes; designed again band by band "
-                           "from the shipped table, 13 bands met it and their own statements, band 10000 found no "
-                           "design and band 6000 none before its pair forced by VR was freed, and the chart's pieces "
-                           "by degree were still off (22 constants and 16 lines too many) when the rounds were stopped",
+    "v1_f20.pieces": "the chart's pieces by degree are off: the rows were designed again band by band in weight "
+                     "order, and the rounds that trade pieces between bands were not run to the end",
 }
 
 
@@ -255,21 +251,24 @@ def vr_caps(b):
 def weight_order(b):
     """Rows in weight order (`origin: physical`; a lighter row well above a heavier one is no credible V1), but
     where the pinned values invert a pair of neighbouring rows, or put the lighter row above what V1 below VR
-    leaves the heavier one: free there, from one grid step before the first such temperature to one after the
-    last (to the warm end where the heavier row stays level). An inversion the pinned values force across unpinned rows between is spread over those rows:
+    leaves the heavier one: free there, from as many grid steps before the first such temperature as the
+    steepest ramp needs to climb the gap (one at least) to one step after the last (to the warm end where the
+    heavier row stays level). An inversion the pinned values force across unpinned rows between is spread over those rows:
     the allowance is twice the largest share (the designer keeps within half of it)."""
     desc = b.descriptor
     at = {(c, x): v for c, x, v in pinned(b)}
     most = vr_caps(b)
     exceptions, need, step = [], F(0), int(desc.data["grid"]["step"])
+    climb = max(desc.data["vocabulary"]["knot_ramps"])  # kt a row climbs at most over one grid step
     for band in desc.bands:
         row = [desc.curve(band, s) for s in desc.slots]
         free = {}
         for i in range(len(row) - 1):
             xs = [x for x in range(-50, 51) if (row[i + 1], x) in at
                   and at[row[i + 1], x] > at.get((row[i], x), most(row[i], x))]
-            if xs:  # one grid step each side to turn back; to the warm end past a heavier row held level there
-                a, z = min(xs) - step, max(xs) + step
+            if xs:  # grid steps each side to turn back at the steepest ramp; to the warm end past a heavier row held level
+                gap = max(at[row[i + 1], x] - at.get((row[i], x), most(row[i], x)) for x in xs)
+                a, z = min(xs) - step * max(1, math.ceil(gap / climb)), max(xs) + step
                 level = all((row[i], x) in at and at[row[i], x] == at[row[i], max(xs)] for x in range(max(xs), 51))
                 free[i] = (a, 50 if level else z)
                 exceptions.append({"pair": [row[i], row[i + 1]], "from": str(a), **({} if level else {"to": str(z)})})
