@@ -3,38 +3,17 @@
 // module's entries.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
 #include "takeoff_charts/mdl_to_flaps12/v2_curves.h"
 #include "takeoff_charts/mdl_to_flaps12/vr_curves.h"
 #include "tests/support/chart_catalogue.h"
+#include "tests/takeoff_charts/stated_speeds.h"
 
 namespace zarn {
 namespace {
 
-struct Stated {
-  const char *name;
-  double alt, oat, w, want;
-  double tol = 1e-9;
-};
-
-// The entry at each case's altitude, temperature and weight gives the stated
-// speed in `out`, and leaves it in the chart block's result.
-void ExpectStated(void (*entry)(), double PerformanceState::*out, const std::vector<Stated> &cases) {
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetState();
-    PerformanceState &s = State();
-    s.PressAltFt = c.alt;
-    s.OATDegC = c.oat;
-    s.GrossWeightLb = c.w;
-    entry();
-    EXPECT_NEAR(s.*out, c.want, c.tol);
-    EXPECT_EQ(s.ChartResult, s.*out);
-  }
-}
+using test::ExpectStated;
 
 TEST(ChartV2F12, EveryCatalogueStatementHolds) { test::ProveCatalogue("v2_f12", {V2F12Curves(), {}, {}}); }
 

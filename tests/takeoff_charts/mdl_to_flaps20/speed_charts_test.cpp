@@ -2,35 +2,19 @@
 // through the real evaluator, and stated results through the module's entries.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
 #include "takeoff_charts/mdl_to_flaps20/speed_curves.h"
 #include "tests/support/chart_catalogue.h"
+#include "tests/takeoff_charts/stated_speeds.h"
 
 namespace zarn {
 namespace {
 
-struct Stated {
-  const char *name;
-  double alt, oat, w, want;
-};
+using test::ExpectStated;
 
-// The entry at each case's altitude, temperature and weight gives the stated
-// speed in `out`.
-void ExpectStated(void (*entry)(), double PerformanceState::*out, const std::vector<Stated> &cases) {
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetState();
-    PerformanceState &s = State();
-    s.PressAltFt = c.alt;
-    s.OATDegC = c.oat;
-    s.GrossWeightLb = c.w;
-    entry();
-    EXPECT_NEAR(s.*out, c.want, 0.0005);
-  }
-}
+// The sheet states these to the thousandth of a knot.
+constexpr double kStatedTol = 0.0005;
 
 TEST(ChartV2F20, EveryCatalogueStatementHolds) { test::ProveCatalogue("v2_f20", {V2F20Curves(), {}, {}}); }
 
@@ -44,7 +28,7 @@ TEST(CalcV2F20, GivesTheStatedResults) {
                    {"12500 ft, 15 degC, 35650 lb: between the bands", 12500, 15, 35650, 153},
                    {"14000 ft, 15 degC, 35550 lb: the band above is not held", 14000, 15, 35550, 154.5},
                    {"6000 ft, 20 degC, 22000 lb: the quartic", 6000, 20, 22000, 121.309},
-               });
+               }, kStatedTol);
 }
 
 TEST(ChartVRF20, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_f20", {VRF20Curves(), {}, {}}); }
@@ -57,7 +41,7 @@ TEST(CalcVRF20, GivesTheStatedResults) {
                    {"10000 ft, 15 degC, 35550 lb: the inverted heavy rows", 10000, 15, 35550, 143},
                    {"14000 ft, 15 degC, 35550 lb: the band above is not held", 14000, 15, 35550, 148.5},
                    {"6000 ft, 35 degC, 26000 lb: the last piece from its breakpoint", 6000, 35, 26000, 114.99655},
-               });
+               }, kStatedTol);
 }
 
 // V1 is proven against the shipped VR table, which it may not pass.
@@ -75,7 +59,7 @@ TEST(CalcV1F20, GivesTheStatedResults) {
                    {"0 ft, -60 degC, 35000 lb: the cold line goes on", 0, -60, 35000, 135.5},
                    {"1000 ft, 30 degC, 27000 lb: the cubic from its breakpoint", 1000, 30, 27000, 109.999909},
                    {"12000 ft, -30 degC, 35650 lb: the two heaviest rows equal", 12000, -30, 35650, 137},
-               });
+               }, kStatedTol);
 }
 
 } // namespace
