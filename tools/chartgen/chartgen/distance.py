@@ -27,7 +27,7 @@ Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, kinds, linalg, verify
+from . import catalogue, descriptor, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -308,6 +308,7 @@ class DistanceDesign:
                 f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
             held = [(p.terms[0][1], p.value) for p in pins if len(p.terms) == 1 and p.terms[0][0] == cid]
             out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
+        distance_orders.hold(self, out)
         self._ordered(out)
         return out
 
@@ -598,6 +599,7 @@ class DistanceDesign:
         for _ in range(order_rounds or self.rounds):
             fitter, missed = self._fit(base, deg, fixed, pins, free)
             more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
+            more += distance_orders.pins(self, fitter, base)
             if not more:
                 break
             pins += more

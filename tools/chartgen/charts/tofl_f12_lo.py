@@ -240,7 +240,7 @@ def design():
     decimals the sheet states."""
     if not _TABLES:
         d = DistanceDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
-        fitted = d.run(order_rounds=1)  # the lattice holds the orders against the rows made
+        fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice
         rows, missed = on_lattice(d, fitted)
         for cat in d.cats:
             _TABLES[cat["chart"]] = {c: rows[c] for g in cat["groups"] for c in g["curves"]}
