@@ -16,7 +16,9 @@ Two steps, each acting only where a catalogue states such an order:
 - `pins(design, fitter, base)`: after a fit, each pair closer than its
   margin and half the cushion gets a pin at the worst place of every
   stretch of 2.5 degC: the gap of its base, at least the margin and the
-  cushion, within half of what lies above the margin.
+  cushion, within half of what lies above the margin; a row fitted outside
+  its band's stated least or greatest value gets a pin `EDGE` inside it at
+  its worst place.
 
 The cushion leaves room for the rows' later rounding to their decimals."""
 from fractions import Fraction as F
@@ -136,8 +138,10 @@ def hold(design, base, passes=60):
 def pins(design, fitter, base):
     """Pins that open the fitted rows a stated order finds too close."""
     from .fit import Pin
-    out = []
-    for up, low, lo, hi, margin in orders(design):
+    out, todo = [], orders(design)
+    if not todo:  # no stated margin: the rounds as before
+        return out
+    for up, low, lo, hi, margin in todo:
         room = cushion(margin)
         xs = {lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)}
         xs |= {float(b) for b in design.bp[up] + design.bp[low] if lo <= b <= hi}
@@ -153,4 +157,27 @@ def pins(design, fitter, base):
             gap = max(base[up](x) - base[low](x), margin + room)
             out.append(Pin([(up, x, 1), (low, x, -1)], gap, (gap - margin) / 2,
                            "apart %s %s at %s" % (up, low, x)))
+    return out + _inside(design, fitter)
+
+
+def _inside(design, fitter):
+    """Pins that bring a fitted row back inside its band's stated least and
+    greatest values (`value_extent`), at its worst place, EDGE inside."""
+    from .fit import Pin
+    out = []
+    for s in design._st("value_extent"):
+        lo, hi = float(F(s["lo"])), float(F(s["hi"]))
+        least = float(F(s["min"])) if "min" in s else None
+        most = float(F(s["max"])) if "max" in s else None
+        for c in s["curves"]:
+            if c not in design.shapes:
+                continue
+            f = design._float(fitter, c)
+            xs = [lo + k * 0.5 for k in range(int((hi - lo) * 2) + 1)]
+            v, x = min((f(x), x) for x in xs)
+            if least is not None and v < least - 0.5:
+                out.append(Pin([(c, x, 1)], least + EDGE, EDGE / 2, "inside %s at %s" % (c, x)))
+            v, x = max((f(x), x) for x in xs)
+            if most is not None and v > most + 0.5:
+                out.append(Pin([(c, x, 1)], most - EDGE, EDGE / 2, "inside %s at %s" % (c, x)))
     return out
