@@ -24,7 +24,7 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_pairs
+from . import speed_extremes, speed_frames, speed_hot, speed_pairs
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -94,6 +94,7 @@ def _names(s):
     out += [c for c in s.get("curves", []) if isinstance(c, str)]
     out += [c for p in s.get("pairs", []) for c in p]
     out += [t["curve"] for t in s.get("terms", [])]
+    out += [f[0] for f in s.get("frames", [])]
     return out
 
 
@@ -519,6 +520,7 @@ class Designer:
                         m.fix(b, 0)
         speed_ends.hold(self, st)
         speed_ends.tails(self, st)
+        speed_frames.hold(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -1626,6 +1628,7 @@ def _forms(cat, desc):
             for r in s["rules"]:
                 if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
+    out += speed_hot.forms(cat, every)
     return out
 
 

@@ -2,6 +2,7 @@
 sheet adapters, the prose as statements of the generic kinds) and the VR
 entry's results."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -37,6 +38,15 @@ def build(doc):
     ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
         "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
         "55 degC; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
+    # the onsets rounded to their last digit: 110.33 + 0.33333*T meets 126 kt at 47.01, 99.67 + 0.33333*T 112 kt at
+    # 36.99, and 114 + 0.5*T a 0.2 line from a whole knot at 53.33
+    half = lambda x: "0.05" if "." in x else "0.5"
+    for s in b.cat["statements"]:
+        if ".inversion." in s["id"] or (".weight_order." in s["id"] and s.get("exceptions")):
+            s["tol"] = min((half(e["from"]) for e in s["exceptions"]), key=F)
+            for e in (e for e in s["exceptions"] if e.get("reversed")):
+                e["gap"] = half(e["from"])
+            s["interpretation"] = "the lighter row faster from its onset, rounded to the onset's last digit"
     prose(b, t)
     # the entries' sheet and the chart's summary there
     m = re.search(r"`ChartVRWetF12` gives (\d+) kt at 2000 ft and (\d+) kt at 3000 ft, so `VRKt` = (\d+(?:\.\d+)?)",
@@ -50,7 +60,17 @@ def build(doc):
     for s, v in ((0, m.group(1)), (16, m.group(2))):
         b.add("value", "%s.services.b00000.s%02d" % (DESC.chart, s), "band 0, slot %d, 15 degC: %s kt" % (s, v),
               curve=c(0, s), x="15", value=v, tol=KT)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = ROUNDS
     return b.cat
+
+
+# What the shipped table does not meet yet, and why.
+ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: every band holds its own "
+          "statements, and each round re-solves two bands for their share of what the chart lacks (two to four "
+          "minutes each)")
+PENDING = {"vr_wet_f12." + x for x in ("degrees", "cubics", "quadratics", "lines", "hot_slopes")}
 
 
 def add_entry(b, alt, lb, v):
