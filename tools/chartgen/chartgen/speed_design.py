@@ -807,6 +807,8 @@ class Designer:
                 return False
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
             return False
+        if not speed_frames.listed_form(self, letter, a):
+            return False
         return self.c2_set is None or c2 in self.c2_set
 
     def _reach_degree(self, st, curves):

@@ -17,6 +17,10 @@ keeps its two breakpoints. Where a chart-wide form count of lines of some
 slopes is the number of such lines placed row by row, no other cell of a
 band and no end line is of those slopes.
 
+A dip, bump or cubic step is placed only where its coefficients are of a
+form that a chart-wide `form_counts` marked `complete` lists for its degree
+(`listed_form`, from the designer's check of each element).
+
 A `level_ends` value: a row of the band that ends level (from its last knot,
 or after a ramp to an off-grid breakpoint) ends at that value."""
 from fractions import Fraction as F
@@ -144,3 +148,22 @@ def _level_ends(designer):
                 want = float(F(value) - rise)  # the last knot, this tail chosen
                 m.add({v["k"][n - 1]: 1, b: BIG}, hi=want + BIG)
                 m.add({v["k"][n - 1]: 1, b: -BIG}, lo=want - BIG)
+
+
+def listed_form(designer, letter, a):
+    """False where a complete chart-wide form count lists the element's
+    degree and the element from a is of none of its forms."""
+    from .kinds import _form_holds
+    p = designer._element(letter, a)
+    d = verify.degree(p)
+    span = designer.dip_letters.get(letter) or designer.cubic_span
+    every = set(designer.desc.curves())
+    for s in designer.cat["statements"]:
+        if s["kind"] != "form_counts" or not s.get("complete") or s.get("pending") or s.get("conflict") \
+                or set(s["curves"]) != every:
+            continue
+        forms = [dict(f, match={k: x for k, x in f.get("match", {}).items() if k != "c0"})
+                 for f in s["forms"] if f.get("degree") == d]
+        if forms and not any(_form_holds(f, p, a, a + span) for f in forms):
+            return False
+    return True

@@ -67,13 +67,10 @@ def build(doc):
 
 
 # What the shipped table does not meet yet, and why.
-ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: every band holds its own "
-          "statements, and each round re-solves two bands for their share of what the chart lacks (two to four "
-          "minutes each)")
-PENDING = {"vr_wet_f12." + x: ROUNDS for x in ("cubics", "hot_slopes")}
-PENDING["vr_wet_f12.heavy_levels"] = (
-    "the heavy rows' level ends, read from the sheet last: 39 rows of 11 bands end level at another speed, and each "
-    "of those bands has to be solved again and the chart-wide counts brought back by the rounds")
+PENDING = {"vr_wet_f12.hot_slopes": (
+    "one row too many ends falling at 0.2 kt per degC (band 5000, 31000 and 22000 lb, band 10000, 32000 lb: three "
+    "against the stated two) and one too few ends level: the rounds stopped with no band giving it up, and band "
+    "10000 solved again for one fewer finds it only by changing its pieces by degree")}
 
 
 def add_entry(b, alt, lb, v):
