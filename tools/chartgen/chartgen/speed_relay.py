@@ -1,0 +1,280 @@
+"""Rows re-laid on their own knots: where a chart states its pieces by degree
+over all its curves (a census with `degrees`, pending or not) and the table
+misses them, each row keeps its values at every grid temperature of its
+band's breakpoint range and at the band's breakpoints (its knots), its
+first and last piece and every stated piece, and is cut again into pieces
+through those knots: levels, lines, the quadratics the descriptor lists and
+the cubics a `form_counts` lists (span and c3, the cubic's c1 and c3 to the
+vocabulary's decimals). One integer program over every free row chooses a
+path of pieces per row: the stated counts by degree as near as the knots
+allow (every degree weighed alike), every breakpoint of a band's union used
+by some row, each row's number of pieces within a `count_ranges` of single
+rows, no two neighbouring pieces one polynomial, and then the fewest pieces
+changed. Rows of the charts sharing the count (another chart of the pair)
+are read from their shipped tables and kept. A row missing a statement
+after the cut is laid as it was and the program solved again.
+
+The vocabulary opts in:
+
+    "relay": {"quadratics": [{"span": 10, "c2": ["0.02", "-0.02"]}], "preferred": 1}
+
+lists the quadratics (span in degrees, squared terms) a row may be cut
+into, the first `preferred` entries costing less than the others. Run on a
+table that already holds what the knots allow, it gives that table back."""
+from fractions import Fraction as F
+
+from . import verify
+
+_TOL = F(4, 1000)
+
+
+def _interp(xs, ys):
+    """[c0..c4] of the polynomial of least degree through the points (Newton's
+    divided differences, expanded into powers of T), None above degree 4."""
+    dd, coefs = list(ys), [F(0)] * len(xs)
+    basis = [F(1)]  # the product of (T - xs[i]) over the points used so far
+    for k in range(len(xs)):
+        for i, b in enumerate(basis):
+            coefs[i] += dd[0] * b
+        basis = [F(0)] + basis
+        for i in range(len(basis) - 1):
+            basis[i] -= xs[k] * basis[i + 1]
+        dd = [(dd[i + 1] - dd[i]) / (xs[i + k + 1] - xs[i]) for i in range(len(dd) - 1)]
+    while len(coefs) > 1 and coefs[-1] == 0:
+        coefs.pop()
+    return (coefs + [F(0)] * 5)[:5] if len(coefs) <= 5 else None
+
+
+def _value(row, x):
+    bp, pcs = row
+    return verify.peval(pcs[sum(1 for b in bp if x >= b)], x)
+
+
+def _merged(row):
+    """[(lo, hi, piece)] with neighbouring equal pieces once (None: open end)."""
+    bp, pcs = row
+    out = []
+    for i, p in enumerate(pcs):
+        lo, hi = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
+        if out and out[-1][2] == p:
+            out[-1] = (out[-1][0], hi, p)
+        else:
+            out.append((lo, hi, p))
+    return out
+
+
+class _Forms:
+    def __init__(self, desc, cat, curves):
+        from .speed_design import _centred, _poly_through
+        voc = desc.data["vocabulary"]
+        rl = voc["relay"]
+        self.quads = [(F(q["span"]), {F(c) for c in q["c2"]}, j < rl.get("preferred", len(rl["quadratics"])))
+                      for j, q in enumerate(rl["quadratics"])]
+        self.cubics = [(F(f["span"]), {F(c) for c in f["match"]["c3"]}) for s in cat["statements"]
+                       if s["kind"] == "form_counts" and set(curves) <= set(s["curves"])
+                       for f in s["forms"] if f["degree"] == 3 and "c3" in f.get("match", {})]
+        self.cub, self.prec = voc.get("cubic", {}), desc.data["precision"]
+        self._centred, self._through = _centred, _poly_through
+
+    def piece(self, xs, ks):
+        """(piece, extra cost) through the knots, or None where no listed form is."""
+        p = _interp(xs, ks)
+        if p is None:
+            return None
+        d, w = verify.degree(p), xs[-1] - xs[0]
+        if d <= 1:
+            return p, 0
+        if d == 2:
+            got = [pref for span, c2s, pref in self.quads if span == w and p[2] in c2s]
+            return (p, 0 if any(got) else 1) if got else None
+        if d == 3 and len(xs) == 4 and self.cub:
+            step = xs[1] - xs[0]
+            q = self._through(xs[0], [k - ks[0] for k in ks], step, self.cub["c1_decimals"], self.cub["c3_decimals"])
+            q = self._centred(q, xs[0], xs[-1], ks[-1] - ks[0], self.prec)
+            q[0] += ks[0]
+            if any(span == w and q[3] in c3s for span, c3s in self.cubics) and \
+                    all(abs(verify.peval(q, x) - k) <= _TOL for x, k in zip(xs, ks)):
+                return q, 0
+        return None
+
+
+def _fixed_rows(cat, curves):
+    """Rows given in full or bound piece by piece by kinds this cut does not model."""
+    out = set()
+    for s in cat["statements"]:
+        if s["kind"] in ("piece", "piece_span", "piece_degree", "piece_on", "degree_places", "same_polynomial",
+                         "constant_pieces", "extreme_at") or (s["kind"] == "shape" and s.get("given")):
+            out |= {s["curve"]} if "curve" in s else set(s.get("curves", []))
+    return out & set(curves)
+
+
+def _sharing(chart):
+    """The charts whose descriptors name this one among their shared charts."""
+    import glob
+    import json
+    import os
+    from . import descriptor
+    here = os.path.dirname(descriptor.path(chart))
+    out = []
+    for p in sorted(glob.glob(os.path.join(here, "*.json"))):
+        if chart in json.load(open(p)).get("shared", []):
+            out.append(os.path.basename(p)[:-5])
+    return out
+
+
+def _arcs(row, union, grid, forms, binds):
+    """[(lo, hi, piece, cost)] of the row's possible pieces ("S"/"E": the open ends)."""
+    pts = sorted({g for g in grid if union[0] <= g <= union[-1]} | set(union))
+    kn = {x: _value(row, x) for x in pts}
+    kn = {x: F(round(v)) if abs(v - round(v)) <= _TOL else v for x, v in kn.items()}
+    first, last = row[1][0], row[1][-1]
+    seed = {(lo if lo is not None else "S", hi if hi is not None else "E", tuple(p)) for lo, hi, p in _merged(row)}
+    out = []
+    for i, u in enumerate(union):
+        if all(abs(verify.peval(first, x) - kn[x]) <= _TOL for x in pts if x <= u):
+            out.append(("S", u, first))
+        if all(abs(verify.peval(last, x) - kn[x]) <= _TOL for x in pts if x >= u):
+            out.append((u, "E", last))
+        for v in union[i + 1:]:
+            xs = [x for x in pts if u <= x <= v]
+            if all(kn[x].denominator == 1 for x in xs):
+                got = forms.piece(xs, [kn[x] for x in xs])
+                if got:
+                    out.append((u, v, got[0], got[1]))
+    out = [a if len(a) == 4 else a + (0,) for a in out]
+    out = [(lo, hi, p, c + (0 if (lo, hi, tuple(p)) in seed else 1)) for lo, hi, p, c in out]
+    out += [(lo, hi, p, 0) for lo, hi, p in seed if not any((a[0], a[1], tuple(a[2])) == (lo, hi, p) for a in out)]
+    out = [(lo, hi, list(p), c) for lo, hi, p, c in out]
+    for kind, lo, hi, p in binds:  # stated pieces: only the seed's piece over them
+        if kind == "between":
+            out = [a for a in out if ((a[0], a[1]) == (lo, hi) and (lo, hi, tuple(a[2])) in seed)
+                   or not _overlap(a, lo, hi)]
+        elif kind == "last":
+            out = [a for a in out if a[1] != "E" or a[0] == lo]
+        elif kind == "first":
+            out = [a for a in out if a[0] != "S" or a[1] == hi]
+        elif kind == "at":  # the pieces on both sides of a stated breakpoint
+            out = [a for a in out if not (_num(a[0], -1e9) < lo < _num(a[1], 1e9))
+                   and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in seed)]
+    return out
+
+
+def _num(x, inf):
+    return inf if isinstance(x, str) else x
+
+
+def _overlap(a, lo, hi):
+    return _num(a[0], -1e9) < hi and lo < _num(a[1], 1e9)
+
+
+def _binds(cat, c):
+    out = []
+    for s in cat["statements"]:
+        if s.get("curve") != c:
+            continue
+        if s["kind"] == "piece_between":
+            out.append(("between", F(s["lo"]), F(s["hi"]), None))
+        elif s["kind"] == "end_piece":
+            x = F(s["applies"].lstrip("T<>="))
+            out.append(("last", x, None, None) if ">" in s["applies"] else ("first", None, x, None))
+        elif s["kind"] == "breakpoint":
+            out.append(("at", F(s["x"]), None, None))
+    return out
+
+
+def _seed_arcs(row):
+    return {(lo if lo is not None else "S", hi if hi is not None else "E", tuple(p)) for lo, hi, p in _merged(row)}
+
+
+def relay(desc, cat, table, log=print, time_limit=300):
+    """The table with its free rows cut again through their knots (see the module)."""
+    from . import descriptor
+    from .milp import Model
+    from .speed_design import _names, failing, shipped
+    if "relay" not in desc.data.get("vocabulary", {}):
+        return table
+    mine = desc.curves()
+    census = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
+                   and set(mine) <= set(s["curves"])), None)
+    if census is None:
+        return table
+    others = {}
+    for ch in sorted(set(desc.shared) | set(_sharing(desc.chart))):
+        others.update(shipped(descriptor.load(ch).output))
+    merge = census.get("merge_equal")
+
+    def counts(rows):
+        out = {}
+        for c in rows:
+            for p in (x[2] for x in _merged(rows[c])) if merge else rows[c][1]:
+                out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
+        return out
+
+    want = {int(d): n for d, n in census["degrees"].items()}
+    unions, ranges = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] == "census" and "bp_union" in s:
+            for c in s["curves"]:
+                unions[c] = (s["id"], [F(x) for x in s["bp_union"]])
+        if s["kind"] == "count_ranges" and "pieces" in s["ranges"] and all(len(g) == 1 for g in s["groups"]):
+            for g in s["groups"]:
+                ranges[g[0]] = s["ranges"]["pieces"]
+    g = desc.data["grid"]
+    grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
+    forms = _Forms(desc, cat, census["curves"])
+    fixed = _fixed_rows(cat, mine) | {c for c in mine if c not in unions}
+    free = [c for c in mine if c not in fixed]
+    rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
+    arcs = {c: _arcs(table[c], unions[c][1], grid, forms, _binds(cat, c)) for c in free}
+    kept = set()
+    for attempt in range(12):
+        m = Model()
+        deg, cost, used, chosen = {}, {}, {}, {}
+        for c in free:
+            a = [x for x in arcs[c] if (x[0], x[1], tuple(x[2])) in _seed_arcs(table[c])] if c in kept else arcs[c]
+            vs = [m.binary("%s.%d" % (c, k)) for k in range(len(a))]
+            chosen[c] = (a, vs)
+            for n in unions[c][1]:
+                m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}}, 0)
+                for v, x in zip(vs, a):
+                    for w, y in zip(vs, a):
+                        if x[1] == n and y[0] == n and y[2] == x[2]:  # one polynomial on both sides
+                            m.add({v: 1, w: 1}, hi=1)
+            m.eq({v: 1 for v, x in zip(vs, a) if x[0] == "S"}, 1)
+            m.eq({v: 1 for v, x in zip(vs, a) if x[1] == "E"}, 1)
+            lo_, hi_ = ranges.get(c, [None, None])
+            m.add({v: 1 for v in vs}, lo_ if lo_ is not None else 1, hi_ if hi_ is not None else len(vs))
+            for v, x in zip(vs, a):
+                deg.setdefault(verify.degree(x[2]), {})[v] = 1
+                cost[v] = x[3]
+                if x[0] != "S":
+                    used.setdefault((unions[c][0], x[0]), {})[v] = 1
+        for terms in used.values():
+            m.add(terms, lo=1)
+        big = 1 + sum(cost.values())
+        for d in sorted(set(want) | set(deg)):
+            over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
+            m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
+            m.minimize({over: big, under: big})
+        m.minimize(cost)
+        sol = m.solve(time_limit=time_limit, gap=0)
+        if sol is None:
+            log("re-laid rows: no solution (%s); the table kept" % m.message)
+            return table
+        out = dict(table)
+        for c, (a, vs) in chosen.items():
+            path = sorted((x for v, x in zip(vs, a) if sol[v]), key=lambda x: -1e9 if x[0] == "S" else x[0])
+            out[c] = ([x[1] for x in path[:-1]], [x[2] for x in path])
+        bad = set()
+        for key in sorted({unions[c][0] for c in free}):
+            band = [x for x in mine if unions.get(x, (None,))[0] == key]
+            for sid, msg in failing(cat, {**others, **out}, band, desc.sum_order):
+                st = next(s for s in cat["statements"] if s["id"] == sid)
+                bad |= {x for x in _names(st) if x in free and out[x] != table[x]}
+                log("re-laid rows: %s missed (%s)" % (sid, msg[:100]))
+        if not bad:
+            log("re-laid rows: pieces by degree %s" % dict(sorted(counts({**others, **out}).items())))
+            return out
+        kept |= bad
+    log("re-laid rows: statements still missed; the table kept")
+    return table
