@@ -122,32 +122,37 @@ def _sharing(chart):
     return out
 
 
-def _arcs(row, union, grid, forms, binds):
-    """[(lo, hi, piece, cost)] of the row's possible pieces ("S"/"E": the open ends)."""
+def _knots(row, union, grid):
+    """(points, {point: value}): the row at the grid temperatures of its band's
+    breakpoint range and at the band's breakpoints, whole where within the tolerance."""
     pts = sorted({g for g in grid if union[0] <= g <= union[-1]} | set(union))
     kn = {x: _value(row, x) for x in pts}
-    kn = {x: F(round(v)) if abs(v - round(v)) <= _TOL else v for x, v in kn.items()}
+    return pts, {x: F(round(v)) if abs(v - round(v)) <= _TOL else v for x, v in kn.items()}
+
+
+def _arcs(row, pts, kn, union, forms, binds, moved=False):
+    """[(lo, hi, piece, cost)] of the row's possible pieces through the knots
+    ("S"/"E": the open ends, the row's own first and last piece)."""
     first, last = row[1][0], row[1][-1]
-    seed = {(lo if lo is not None else "S", hi if hi is not None else "E", tuple(p)) for lo, hi, p in _merged(row)}
+    seed = set() if moved else _seed_arcs(row)
     out = []
     for i, u in enumerate(union):
         if all(abs(verify.peval(first, x) - kn[x]) <= _TOL for x in pts if x <= u):
-            out.append(("S", u, first))
+            out.append(("S", u, first, 0))
         if all(abs(verify.peval(last, x) - kn[x]) <= _TOL for x in pts if x >= u):
-            out.append((u, "E", last))
+            out.append((u, "E", last, 0))
         for v in union[i + 1:]:
             xs = [x for x in pts if u <= x <= v]
             if all(kn[x].denominator == 1 for x in xs):
                 got = forms.piece(xs, [kn[x] for x in xs])
                 if got:
                     out.append((u, v, got[0], got[1]))
-    out = [a if len(a) == 4 else a + (0,) for a in out]
     out = [(lo, hi, p, c + (0 if (lo, hi, tuple(p)) in seed else 1)) for lo, hi, p, c in out]
     out += [(lo, hi, p, 0) for lo, hi, p in seed if not any((a[0], a[1], tuple(a[2])) == (lo, hi, p) for a in out)]
     out = [(lo, hi, list(p), c) for lo, hi, p, c in out]
     for kind, lo, hi, p in binds:  # stated pieces: only the seed's piece over them
         if kind == "between":
-            out = [a for a in out if ((a[0], a[1]) == (lo, hi) and (lo, hi, tuple(a[2])) in seed)
+            out = [a for a in out if ((a[0], a[1]) == (lo, hi) and (lo, hi, tuple(a[2])) in _seed_arcs(row))
                    or not _overlap(a, lo, hi)]
         elif kind == "last":
             out = [a for a in out if a[1] != "E" or a[0] == lo]
@@ -155,8 +160,53 @@ def _arcs(row, union, grid, forms, binds):
             out = [a for a in out if a[0] != "S" or a[1] == hi]
         elif kind == "at":  # the pieces on both sides of a stated breakpoint
             out = [a for a in out if not (_num(a[0], -1e9) < lo < _num(a[1], 1e9))
-                   and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in seed)]
+                   and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in _seed_arcs(row))]
     return out
+
+
+def _moves(pts, kn, pinned, binds):
+    """Other knots for the row: a level stretch inside it swapped with the
+    block of sloped cells before or after it, where that brings it beside
+    another level stretch (so the two are one level); the stated values and
+    the stated pieces keep their place. [{point: value}]"""
+    if any(v.denominator != 1 for v in kn.values()):
+        return []
+    d = [kn[b] - kn[a] for a, b in zip(pts, pts[1:])]
+    n = len(d)
+    stuck = [any(_overlap((a, b), lo if lo is not None else hi, hi if hi is not None else lo) if kind == "between"
+                 else (lo if lo is not None else hi) in (a, b) for kind, lo, hi, _ in binds)
+             for a, b in zip(pts, pts[1:])]
+    out = []
+    i = 0
+    while i < n:
+        if d[i] != 0:
+            i += 1
+            continue
+        j = i
+        while j < n and d[j] == 0:
+            j += 1
+        if i > 0:
+            k = i
+            while k > 0 and d[k - 1] != 0:
+                k -= 1
+            if k == 0 or d[k - 1] == 0:
+                out.append((k, j, d[:k] + d[i:j] + d[k:i] + d[j:]))
+        l = j
+        while l < n and d[l] != 0:
+            l += 1
+        if i > 0 and j < l < n:
+            out.append((i, l, d[:i] + d[j:l] + d[i:j] + d[l:]))
+        i = j
+    got = []
+    for a, b, dd in out:
+        if any(stuck[a:b]):
+            continue
+        new = {pts[0]: kn[pts[0]]}
+        for x, y, step in zip(pts, pts[1:], dd):
+            new[y] = new[x] + step
+        if all(new[x] == kn[x] for x in pinned if x in new) and new != kn and new not in got:
+            got.append(new)
+    return got
 
 
 def _num(x, inf):
@@ -186,8 +236,18 @@ def _seed_arcs(row):
     return {(lo if lo is not None else "S", hi if hi is not None else "E", tuple(p)) for lo, hi, p in _merged(row)}
 
 
-def relay(desc, cat, table, log=print, time_limit=300):
-    """The table with its free rows cut again through their knots (see the module)."""
+def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
+    """The table with its free rows cut again through their knots, again from
+    the knots so moved until nothing changes (see the module)."""
+    for r in range(rounds):
+        out = _relay(desc, cat, table, log, time_limit)
+        if out == table:
+            break
+        table = out
+    return table
+
+
+def _relay(desc, cat, table, log, time_limit):
     from . import descriptor
     from .milp import Model
     from .speed_design import _names, failing, shipped
@@ -225,32 +285,64 @@ def relay(desc, cat, table, log=print, time_limit=300):
     fixed = _fixed_rows(cat, mine) | {c for c in mine if c not in unions}
     free = [c for c in mine if c not in fixed]
     rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
-    arcs = {c: _arcs(table[c], unions[c][1], grid, forms, _binds(cat, c)) for c in free}
+    pinned, tied = _pins(cat)
+    cands = {}  # per free row: [(knots, arcs)], the seed's knots first
+    for c in free:
+        pts, kn = _knots(table[c], unions[c][1], grid)
+        binds = _binds(cat, c)
+        cands[c] = [(kn, _arcs(table[c], pts, kn, unions[c][1], forms, binds))]
+        if c not in tied:
+            cands[c] += [(k, _arcs(table[c], pts, k, unions[c][1], forms, binds, moved=True))
+                         for k in _moves(pts, kn, pinned.get(c, set()), binds)]
+    orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
     kept = set()
     for attempt in range(12):
         m = Model()
-        deg, cost, used, chosen = {}, {}, {}, {}
+        deg, cost, used, chosen, at = {}, {}, {}, {}, {}
         for c in free:
-            a = [x for x in arcs[c] if (x[0], x[1], tuple(x[2])) in _seed_arcs(table[c])] if c in kept else arcs[c]
-            vs = [m.binary("%s.%d" % (c, k)) for k in range(len(a))]
-            chosen[c] = (a, vs)
-            for n in unions[c][1]:
-                m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}}, 0)
+            opts = cands[c][:1] if c in kept else cands[c]
+            for j, (kn, arcs) in enumerate(opts):
+                a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in _seed_arcs(table[c])] if c in kept else arcs
+                y = m.binary("%s.k%d" % (c, j))
+                cost[y] = 2 * (j > 0)
+                vs = [m.binary("%s.%d.%d" % (c, j, k)) for k in range(len(a))]
+                chosen.setdefault(c, []).append((a, vs, y))
+                for x, v in kn.items():
+                    at.setdefault((c, x), {})[y] = v
+                for n in unions[c][1]:
+                    m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}},
+                         0)
+                    for v, x in zip(vs, a):
+                        for w, z in zip(vs, a):
+                            if x[1] == n and z[0] == n and z[2] == x[2]:  # one polynomial on both sides
+                                m.add({v: 1, w: 1}, hi=1)
+                m.eq({**{v: 1 for v, x in zip(vs, a) if x[0] == "S"}, y: -1}, 0)
+                m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == "E"}, y: -1}, 0)
+                lo_, hi_ = ranges.get(c, [None, None])
+                m.add({**{v: 1 for v in vs}, y: -(lo_ or 1)}, lo=0)
+                m.add({**{v: 1 for v in vs}, y: -(hi_ or len(vs))}, hi=0)
                 for v, x in zip(vs, a):
-                    for w, y in zip(vs, a):
-                        if x[1] == n and y[0] == n and y[2] == x[2]:  # one polynomial on both sides
-                            m.add({v: 1, w: 1}, hi=1)
-            m.eq({v: 1 for v, x in zip(vs, a) if x[0] == "S"}, 1)
-            m.eq({v: 1 for v, x in zip(vs, a) if x[1] == "E"}, 1)
-            lo_, hi_ = ranges.get(c, [None, None])
-            m.add({v: 1 for v in vs}, lo_ if lo_ is not None else 1, hi_ if hi_ is not None else len(vs))
-            for v, x in zip(vs, a):
-                deg.setdefault(verify.degree(x[2]), {})[v] = 1
-                cost[v] = x[3]
-                if x[0] != "S":
-                    used.setdefault((unions[c][0], x[0]), {})[v] = 1
+                    deg.setdefault(verify.degree(x[2]), {})[v] = 1
+                    cost[v] = x[3]
+                    if x[0] != "S":
+                        used.setdefault((unions[c][0], x[0]), {})[v] = 1
+            m.eq({y: 1 for _, _, y in chosen[c]}, 1)
         for terms in used.values():
             m.add(terms, lo=1)
+        for o in orders:  # at the knots some candidate moves: lower - upper at most -margin
+            lo_, hi_ = F(o["lo"]), F(o["hi"])
+            for (c, x), terms in at.items():
+                if c != o["lower"] or not lo_ <= x <= hi_ or len(set(terms.values())) == 1 and \
+                        len(set(at.get((o["upper"], x), {0: 0}).values())) == 1:
+                    continue
+                row = {**terms}
+                fixed_v = 0
+                if (o["upper"], x) in at:
+                    for y, v in at[(o["upper"], x)].items():
+                        row[y] = row.get(y, 0) - v
+                else:
+                    fixed_v = _value({**others, **table}[o["upper"]], x)
+                m.add({**row, None: -fixed_v}, hi=-F(o.get("margin", "0")))
         big = 1 + sum(cost.values())
         for d in sorted(set(want) | set(deg)):
             over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
@@ -262,7 +354,8 @@ def relay(desc, cat, table, log=print, time_limit=300):
             log("re-laid rows: no solution (%s); the table kept" % m.message)
             return table
         out = dict(table)
-        for c, (a, vs) in chosen.items():
+        for c, opts in chosen.items():
+            a, vs, y = next(o for o in opts if sol[o[2]])
             path = sorted((x for v, x in zip(vs, a) if sol[v]), key=lambda x: -1e9 if x[0] == "S" else x[0])
             out[c] = ([x[1] for x in path[:-1]], [x[2] for x in path])
         bad = set()
@@ -278,3 +371,20 @@ def relay(desc, cat, table, log=print, time_limit=300):
         kept |= bad
     log("re-laid rows: statements still missed; the table kept")
     return table
+
+
+def _pins(cat):
+    """({curve: temperatures a statement pins its value at}, curves tied to others by statements of pairs)."""
+    pins, tied = {}, set()
+    for s in cat["statements"]:
+        if s["kind"] == "value":
+            pins.setdefault(s["curve"], set()).add(F(s["x"]))
+        elif s["kind"] == "range" and s["lo"] == s["hi"]:
+            pins.setdefault(s["curve"], set()).add(F(s["lo"]))
+        elif s["kind"] == "combo":
+            for t in s["terms"]:
+                pins.setdefault(t["curve"], set()).add(F(t["x"]))
+        elif s["kind"] in ("pair_order", "crossing", "onset_crossing", "inversion", "above", "spread", "pair_within"):
+            from .speed_design import _names
+            tied |= set(_names(s))
+    return pins, tied
