@@ -130,10 +130,10 @@ def _knots(row, union, grid):
     return pts, {x: F(round(v)) if abs(v - round(v)) <= _TOL else v for x, v in kn.items()}
 
 
-def _arcs(row, pts, kn, union, forms, binds, moved=False):
+def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
     """[(lo, hi, piece, cost)] of the row's possible pieces through the knots
-    ("S"/"E": the open ends, the row's own first and last piece)."""
-    first, last = row[1][0], row[1][-1]
+    ("S"/"E": the open ends, the row's own first and last piece, or `last`)."""
+    first, last = row[1][0], last or row[1][-1]
     seed = set() if moved else _seed_arcs(row)
     out = []
     for i, u in enumerate(union):
@@ -161,6 +161,52 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False):
         elif kind == "at":  # the pieces on both sides of a stated breakpoint
             out = [a for a in out if not (_num(a[0], -1e9) < lo < _num(a[1], 1e9))
                    and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in _seed_arcs(row))]
+    return out
+
+
+def _spread(pts, kn, row, pinned, binds):
+    """Other knots and last piece for a row that lies level before its end
+    line: the end line, of its own slope, from the last stated value of that
+    level stretch, and the cells from the row's first sloped cell up to there
+    spread evenly between the stated values (the steeper cells first, or
+    last), none level, or where too little changes for that its sloped cells
+    moved to the end of the stretch. [({point: value}, last piece)]"""
+    bp, pcs = row
+    last = pcs[-1]
+    if any(v.denominator != 1 for v in kn.values()) or not bp or last[1] == 0 or verify.degree(last) != 1 \
+            or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
+        return []
+    e = pts.index(bp[-1])
+    z = e
+    while z > 0 and kn[pts[z - 1]] == kn[pts[e]]:
+        z -= 1
+    k = next((i for i in range(len(pts) - 1) if kn[pts[i + 1]] != kn[pts[i]]), None)
+    if z == e or k is None or k >= z:
+        return []
+    p = max([i for i in range(z, e) if pts[i] in pinned] or [z])
+    if (last[1] * (pts[p + 1] - pts[p])).denominator != 1 if p + 1 < len(pts) else False:
+        return []
+    stops = [k] + [i for i in range(k + 1, p) if pts[i] in pinned] + [p]
+    out = []
+    for steep_first in (True, False):
+        new = dict(kn)
+        for a, b in zip(stops, stops[1:]):
+            total, n = kn[pts[b]] - kn[pts[a]], b - a
+            if abs(total) >= n:
+                sign = 1 if total > 0 else -1
+                q, r = divmod(int(abs(total)), n)
+                cells = [sign * (q + 1)] * r + [sign * q] * (n - r)
+                cells = cells if steep_first else cells[::-1]
+            else:  # too little change to slope every cell: the sloped cells last, the level ones first
+                cells = [kn[pts[i + 1]] - kn[pts[i]] for i in range(a, b)]
+                cells = [x for x in cells if x == 0] + [x for x in cells if x != 0]
+            for i, step in zip(range(a, b), cells):
+                new[pts[i + 1]] = new[pts[i]] + step
+        for x in pts[p + 1:]:
+            new[x] = kn[pts[p]] + last[1] * (x - pts[p])
+        end = [kn[pts[p]] - last[1] * pts[p], last[1], F(0), F(0), F(0)]
+        if new != kn and (new, end) not in out:
+            out.append((new, end))
     return out
 
 
@@ -290,25 +336,31 @@ def _relay(desc, cat, table, log, time_limit):
     for c in free:
         pts, kn = _knots(table[c], unions[c][1], grid)
         binds = _binds(cat, c)
-        cands[c] = [(kn, _arcs(table[c], pts, kn, unions[c][1], forms, binds))]
+        cands[c] = [(kn, _arcs(table[c], pts, kn, unions[c][1], forms, binds), table[c][1][-1])]
         if c not in tied:
-            cands[c] += [(k, _arcs(table[c], pts, k, unions[c][1], forms, binds, moved=True))
-                         for k in _moves(pts, kn, pinned.get(c, set()), binds)]
+            pins = pinned.get(c, set())
+            alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
+            for k, end in alts:
+                end = end or table[c][1][-1]
+                if all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
+                    cands[c].append((k, _arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), end))
     orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
+    ends = {F(o[k]) for o in orders for k in ("lo", "hi")}
     kept = set()
     for attempt in range(12):
         m = Model()
         deg, cost, used, chosen, at = {}, {}, {}, {}, {}
         for c in free:
             opts = cands[c][:1] if c in kept else cands[c]
-            for j, (kn, arcs) in enumerate(opts):
+            for j, (kn, arcs, end) in enumerate(opts):
                 a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in _seed_arcs(table[c])] if c in kept else arcs
                 y = m.binary("%s.k%d" % (c, j))
                 cost[y] = 2 * (j > 0)
                 vs = [m.binary("%s.%d.%d" % (c, j, k)) for k in range(len(a))]
                 chosen.setdefault(c, []).append((a, vs, y))
-                for x, v in kn.items():
-                    at.setdefault((c, x), {})[y] = v
+                for x in set(kn) | ends:
+                    if _at(kn, table[c][1][0], end, x) is not None:
+                        at.setdefault((c, x), {})[y] = _at(kn, table[c][1][0], end, x)
                 for n in unions[c][1]:
                     m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}},
                          0)
@@ -329,20 +381,19 @@ def _relay(desc, cat, table, log, time_limit):
             m.eq({y: 1 for _, _, y in chosen[c]}, 1)
         for terms in used.values():
             m.add(terms, lo=1)
-        for o in orders:  # at the knots some candidate moves: lower - upper at most -margin
+        for o in orders:  # where some candidate moves: lower - upper at most -margin
             lo_, hi_ = F(o["lo"]), F(o["hi"])
-            for (c, x), terms in at.items():
-                if c != o["lower"] or not lo_ <= x <= hi_ or len(set(terms.values())) == 1 and \
-                        len(set(at.get((o["upper"], x), {0: 0}).values())) == 1:
-                    continue
-                row = {**terms}
-                fixed_v = 0
-                if (o["upper"], x) in at:
-                    for y, v in at[(o["upper"], x)].items():
-                        row[y] = row.get(y, 0) - v
-                else:
-                    fixed_v = _value({**others, **table}[o["upper"]], x)
-                m.add({**row, None: -fixed_v}, hi=-F(o.get("margin", "0")))
+            xs = {x for (c, x) in at if c in (o["lower"], o["upper"]) and lo_ <= x <= hi_}
+            for x in sorted(xs):
+                row, const = {}, F(0)
+                for c, sign in ((o["lower"], 1), (o["upper"], -1)):
+                    if (c, x) in at:
+                        for y, v in at[(c, x)].items():
+                            row[y] = row.get(y, 0) + sign * v
+                    else:
+                        const += sign * _value({**others, **table}[c], x)
+                if any(len(set(at.get((c, x), {}).values())) > 1 for c in (o["lower"], o["upper"])):
+                    m.add({**row, None: const}, hi=-F(o.get("margin", "0")))
         big = 1 + sum(cost.values())
         for d in sorted(set(want) | set(deg)):
             over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
@@ -371,6 +422,18 @@ def _relay(desc, cat, table, log, time_limit):
         kept |= bad
     log("re-laid rows: statements still missed; the table kept")
     return table
+
+
+def _at(kn, first, last, x):
+    """The row of these knots, first and last piece at x (a knot, or beyond them)."""
+    if x in kn:
+        return kn[x]
+    xs = sorted(kn)
+    if x < xs[0]:
+        return verify.peval(first, x)
+    if x > xs[-1]:
+        return verify.peval(last, x)
+    return None
 
 
 def _pins(cat):

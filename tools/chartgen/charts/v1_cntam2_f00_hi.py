@@ -6,11 +6,12 @@ from charts import v1_cntam2_f00_lo as low
 # Statements the designed tables do not meet yet, with the reason.
 PENDING = {"v1_cntam2_f00_hi.census": (
     "the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics and 6 cubics (1184 pieces); cut "
-    "again through their whole knots, level stretches moved beside others (the descriptors' `relay`), the tables "
-    "hold 639, 273 and 6 but 309 constants (1227 pieces). Every row but four begins level and 16 end level, so 199 "
-    "of the 266 constants are end pieces and at most 67 level stretches may lie inside the 187 rows; ours keep 110 "
-    "there, 61 of them in bands 7000 to 10000, whose rows lie level from their floor up to the last breakpoint and "
-    "then fall. Fewer needs those rows drawn again: rising from the floor into rising end lines")}
+    "again through their whole knots, level stretches moved beside others and level ends sloped on (the "
+    "descriptors' `relay`), the tables hold 639, 273 and 6 but 294 constants (1212 pieces). Every row but four "
+    "begins level and 16 end level, so 199 of the 266 constants are end pieces and at most 67 level stretches may "
+    "lie inside the 187 rows; ours keep 95 there (17 in band 7000), mostly where a row changes by fewer knots "
+    "between its stated values than it has cells, and where rows of a stated pair or a fixed end line stay as "
+    "they are. Fewer needs those rows drawn again (rising from their floor into rising end lines)")}
 
 
 def build(doc):
