@@ -11,8 +11,12 @@ allow (every degree weighed alike), every breakpoint of a band's union used
 by some row, each row's number of pieces within a `count_ranges` of single
 rows, no two neighbouring pieces one polynomial, and then the fewest pieces
 changed. Rows of the charts sharing the count (another chart of the pair)
-are read from their shipped tables and kept. A row missing a statement
-after the cut is laid as it was and the program solved again.
+are read from their shipped tables and kept. A row may also take other
+knots (`_moves`, `_spread`: a level stretch moved beside another one, a
+level end sloped on), the program choosing among them with the rows'
+orders held where they move. A row missing a statement after the cut is
+laid as it was and the program solved again; the whole is done again from
+the moved knots until nothing changes.
 
 The vocabulary opts in:
 
@@ -167,13 +171,14 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
 def _spread(pts, kn, row, pinned, binds):
     """Other knots and last piece for a row that lies level before its end
     line: the end line, of its own slope, from the last stated value of that
-    level stretch, and the cells from the row's first sloped cell up to there
-    spread evenly between the stated values (the steeper cells first, or
-    last), none level, or where too little changes for that its sloped cells
-    moved to the end of the stretch. [({point: value}, last piece)]"""
+    level stretch (where its slope keeps whole knots), or the end line as it
+    is, and the cells from the row's first sloped cell up to there spread
+    evenly between the stated values (the steeper cells first, or last), none
+    level, or its sloped cells moved to the end of each stretch between
+    stated values (the level ones first). [({point: value}, last piece)]"""
     bp, pcs = row
     last = pcs[-1]
-    if any(v.denominator != 1 for v in kn.values()) or not bp or last[1] == 0 or verify.degree(last) != 1 \
+    if any(v.denominator != 1 for v in kn.values()) or not bp or verify.degree(last) > 1 \
             or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
         return []
     e = pts.index(bp[-1])
@@ -184,27 +189,27 @@ def _spread(pts, kn, row, pinned, binds):
     if z == e or k is None or k >= z:
         return []
     p = max([i for i in range(z, e) if pts[i] in pinned] or [z])
-    if (last[1] * (pts[p + 1] - pts[p])).denominator != 1 if p + 1 < len(pts) else False:
-        return []
-    stops = [k] + [i for i in range(k + 1, p) if pts[i] in pinned] + [p]
+    if last[1] == 0 or any((last[1] * (x - pts[p])).denominator != 1 for x in pts[p + 1:]):
+        p = e
     out = []
-    for steep_first in (True, False):
+    for p, way in [(q, w) for q in sorted({p, e}) for w in ("steep", "gentle", "late")]:  # e: the end line stays
+        stops = [k] + [i for i in range(k + 1, p) if pts[i] in pinned] + [p]
         new = dict(kn)
         for a, b in zip(stops, stops[1:]):
             total, n = kn[pts[b]] - kn[pts[a]], b - a
-            if abs(total) >= n:
+            cells = [kn[pts[i + 1]] - kn[pts[i]] for i in range(a, b)]
+            if abs(total) >= n and way != "late":
                 sign = 1 if total > 0 else -1
                 q, r = divmod(int(abs(total)), n)
                 cells = [sign * (q + 1)] * r + [sign * q] * (n - r)
-                cells = cells if steep_first else cells[::-1]
-            else:  # too little change to slope every cell: the sloped cells last, the level ones first
-                cells = [kn[pts[i + 1]] - kn[pts[i]] for i in range(a, b)]
+                cells = cells if way == "steep" else cells[::-1]
+            else:
                 cells = [x for x in cells if x == 0] + [x for x in cells if x != 0]
             for i, step in zip(range(a, b), cells):
                 new[pts[i + 1]] = new[pts[i]] + step
         for x in pts[p + 1:]:
             new[x] = kn[pts[p]] + last[1] * (x - pts[p])
-        end = [kn[pts[p]] - last[1] * pts[p], last[1], F(0), F(0), F(0)]
+        end = [kn[pts[p]] - last[1] * pts[p], last[1], F(0), F(0), F(0)] if p < e else last
         if new != kn and (new, end) not in out:
             out.append((new, end))
     return out
@@ -331,19 +336,19 @@ def _relay(desc, cat, table, log, time_limit):
     fixed = _fixed_rows(cat, mine) | {c for c in mine if c not in unions}
     free = [c for c in mine if c not in fixed]
     rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
-    pinned, tied = _pins(cat)
-    cands = {}  # per free row: [(knots, arcs)], the seed's knots first
+    pinned = _pins(cat)
+    cands = {}  # per free row: [(knots, arcs, last piece)], the seed's first
     for c in free:
         pts, kn = _knots(table[c], unions[c][1], grid)
         binds = _binds(cat, c)
-        cands[c] = [(kn, _arcs(table[c], pts, kn, unions[c][1], forms, binds), table[c][1][-1])]
-        if c not in tied:
-            pins = pinned.get(c, set())
-            alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
-            for k, end in alts:
-                end = end or table[c][1][-1]
-                if all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
-                    cands[c].append((k, _arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), end))
+        pins = pinned.get(c, set())
+        cands[c] = [(kn, _exact(_arcs(table[c], pts, kn, unions[c][1], forms, binds), kn, pins), table[c][1][-1])]
+        alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
+        for k, end in alts:
+            end = end or table[c][1][-1]
+            if all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
+                cands[c].append((k, _exact(_arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), k, pins),
+                                 end))
     orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
     ends = {F(o[k]) for o in orders for k in ("lo", "hi")}
     kept = set()
@@ -424,6 +429,12 @@ def _relay(desc, cat, table, log, time_limit):
     return table
 
 
+def _exact(arcs, kn, pins):
+    """The arcs but the new ones that miss a stated value by their rounding (a cubic's)."""
+    return [a for a in arcs if a[3] == 0 or all(verify.peval(a[2], x) == kn[x] for x in pins
+                                                if x in kn and _num(a[0], -1e9) <= x <= _num(a[1], 1e9))]
+
+
 def _at(kn, first, last, x):
     """The row of these knots, first and last piece at x (a knot, or beyond them)."""
     if x in kn:
@@ -437,8 +448,8 @@ def _at(kn, first, last, x):
 
 
 def _pins(cat):
-    """({curve: temperatures a statement pins its value at}, curves tied to others by statements of pairs)."""
-    pins, tied = {}, set()
+    """{curve: the temperatures a statement pins its value at}."""
+    pins = {}
     for s in cat["statements"]:
         if s["kind"] == "value":
             pins.setdefault(s["curve"], set()).add(F(s["x"]))
@@ -447,7 +458,4 @@ def _pins(cat):
         elif s["kind"] == "combo":
             for t in s["terms"]:
                 pins.setdefault(t["curve"], set()).add(F(t["x"]))
-        elif s["kind"] in ("pair_order", "crossing", "onset_crossing", "inversion", "above", "spread", "pair_within"):
-            from .speed_design import _names
-            tied |= set(_names(s))
-    return pins, tied
+    return pins
