@@ -178,10 +178,11 @@ def _spread(pts, kn, row, pinned, binds):
     stated values (the level ones first). [({point: value}, last piece)]"""
     bp, pcs = row
     last = pcs[-1]
-    if any(v.denominator != 1 for v in kn.values()) or not bp or verify.degree(last) > 1 \
-            or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
+    if not bp or verify.degree(last) > 1 or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
         return []
     e = pts.index(bp[-1])
+    if any(kn[x].denominator != 1 for x in pts[:e + 1]):
+        return []
     z = e
     while z > 0 and kn[pts[z - 1]] == kn[pts[e]]:
         z -= 1
@@ -220,17 +221,16 @@ def _moves(pts, kn, pinned, binds):
     block of sloped cells before or after it, where that brings it beside
     another level stretch (so the two are one level); the stated values and
     the stated pieces keep their place. [{point: value}]"""
-    if any(v.denominator != 1 for v in kn.values()):
-        return []
-    d = [kn[b] - kn[a] for a, b in zip(pts, pts[1:])]
+    d = [kn[b] - kn[a] if kn[a].denominator == kn[b].denominator == 1 else None for a, b in zip(pts, pts[1:])]
     n = len(d)
-    stuck = [any(_overlap((a, b), lo if lo is not None else hi, hi if hi is not None else lo) if kind == "between"
+    stuck = [x is None for x in d]  # a cell off the whole knots (an end line past the last knot) stays
+    stuck = [st or any(_overlap((a, b), lo if lo is not None else hi, hi if hi is not None else lo) if kind == "between"
                  else (lo if lo is not None else hi) in (a, b) for kind, lo, hi, _ in binds)
-             for a, b in zip(pts, pts[1:])]
+             for st, (a, b) in zip(stuck, zip(pts, pts[1:]))]
     out = []
     i = 0
     while i < n:
-        if d[i] != 0:
+        if d[i] != 0:  # sloped, or off the whole knots
             i += 1
             continue
         j = i
@@ -238,12 +238,12 @@ def _moves(pts, kn, pinned, binds):
             j += 1
         if i > 0:
             k = i
-            while k > 0 and d[k - 1] != 0:
+            while k > 0 and d[k - 1] not in (0, None):
                 k -= 1
             if k == 0 or d[k - 1] == 0:
                 out.append((k, j, d[:k] + d[i:j] + d[k:i] + d[j:]))
         l = j
-        while l < n and d[l] != 0:
+        while l < n and d[l] not in (0, None):
             l += 1
         if i > 0 and j < l < n:
             out.append((i, l, d[:i] + d[j:l] + d[i:j] + d[l:]))
@@ -254,7 +254,7 @@ def _moves(pts, kn, pinned, binds):
             continue
         new = {pts[0]: kn[pts[0]]}
         for x, y, step in zip(pts, pts[1:], dd):
-            new[y] = new[x] + step
+            new[y] = kn[y] if step is None else new[x] + step  # the swaps keep the sums outside them
         if all(new[x] == kn[x] for x in pinned if x in new) and new != kn and new not in got:
             got.append(new)
     return got

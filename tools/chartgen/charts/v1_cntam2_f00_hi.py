@@ -7,9 +7,9 @@ from charts import v1_cntam2_f00_lo as low
 PENDING = {"v1_cntam2_f00_hi.census": (
     "the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics and 6 cubics (1184 pieces); cut "
     "again through their whole knots, level stretches moved beside others and level ends sloped on (the "
-    "descriptors' `relay`), the tables hold 639, 273 and 6 but 289 constants (1207 pieces). Every row but four "
+    "descriptors' `relay`), the tables hold 639, 273 and 6 but 285 constants (1203 pieces). Every row but four "
     "begins level and 16 end level, so 199 of the 266 constants are end pieces and at most 67 level stretches may "
-    "lie inside the 187 rows; ours keep 90 there (17 in band 7000), mostly where a row changes by fewer knots "
+    "lie inside the 187 rows; ours keep 86 there (16 in band 7000, 14 in band 4000), mostly where a row changes by fewer knots "
     "between its stated values than it has cells, or its neighbours in weight keep it from moving. Fewer needs those rows drawn again (rising from their floor into rising end lines)")}
 
 
