@@ -7,6 +7,7 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.distance_decimals import designed_on_lattice
 from chartgen.sheet import section
 
 from charts import prose as P
@@ -148,3 +149,14 @@ def upper_band(b, upper):
         P.value(b, c0, x, v, "band 6000, slot 0 at %s degC: %s ft" % (x, v))
     w, v = P.grab(ex, r"Through `InterpWeight` at band 6000 and 15 °C: (\d+) lb lies .*? = ([\d.]+\d) ft")
     P.weight_value(b, pre, "6000", "15", w, v)
+
+
+def design():
+    """Both flaps-20 charts at once (band 6000 is one table for both), shaped
+    like the flaps-0 rows of the same band and weight, then laid on the
+    decimals the sheets state; the marked cells are handed back as they are."""
+    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
+
+
+def generate(cat):
+    return design()[cat["chart"]]
