@@ -1,7 +1,8 @@
-// Whole dry-runway flaps-20 takeoffs through the takeoff window, with the
+// Whole dry-runway flaps-20 takeoffs through the takeoff window, once with the
 // charts' doubles (their stated 15 degC rows) in place of the flaps-20 charts
-// and every other chart real: inputs typed into the boxes, Go pressed, the
-// result texts read back. 15 degC, standard altimeter, anti-ice off, all
+// and every other chart real, once with the module as shipped: every figure
+// follows from values the charts state, so both give it. Inputs typed into the
+// boxes, Go pressed, the result texts read back. 15 degC, standard altimeter, anti-ice off, all
 // stopping aids operative, runway heading and wind from 360.
 #include <string>
 

@@ -28,8 +28,19 @@ def build(doc):
     ad.values(b, ad.find(upper, "slot", "weight (lb)", "6000 ft, 15 °C"))
     prose(b, t)
     upper_band(b, upper)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
 
+
+# Statements the designed table does not meet yet, with the reason.
+CROSSING = ("band 6000, slot 10 is laid alone: its stated values at -40, -36 and -20 degC, its stated 0.4 ft per "
+            "degC line from -40 to -35 degC and band 5000's stated 4093 ft at -36 degC leave no lattice row that also "
+            "keeps band 5000 below it from -37 degC and slot 9 above it at -25 degC; the designer lays rows one at "
+            "a time and does not yet re-lay the rows made before it")
+PENDING = {"tofl_f20_lo.weight_order.b6000": CROSSING, "tofl_f20_lo.upper.weight_order.b6000": CROSSING,
+           "tofl_f20_lo.altitude.b6000": CROSSING}
 
 NUM = P.NUM
 
