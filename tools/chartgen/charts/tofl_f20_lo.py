@@ -35,10 +35,11 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-CROSSING = ("band 6000, slot 10 is laid alone: its stated values at -40, -36 and -20 degC, its stated 0.4 ft per "
-            "degC line from -40 to -35 degC and band 5000's stated 4093 ft at -36 degC leave no lattice row that also "
-            "keeps band 5000 below it from -37 degC and slot 9 above it at -25 degC; the designer lays rows one at "
-            "a time and does not yet re-lay the rows made before it")
+CROSSING = ("band 6000, slots 10 and 11 are laid without their orders: with their stated values at -40, -36 and -20 "
+            "degC, their stated 0.4 ft per degC line from -40 to -35 degC and band 5000's stated 4093 ft at -36 degC "
+            "the lattice, which lays rows one at a time, finds no rows that also keep band 5000, slot 10 below band "
+            "6000 up to -37.05 degC (it crosses about 0.1 degC early) and slot 9 above slot 10 at -25 degC (5.25 ft "
+            "below); laid first, those rows leave band 5000, slot 10 and band 6000, slot 9 without theirs")
 PENDING = {"tofl_f20_lo.weight_order.b6000": CROSSING, "tofl_f20_lo.upper.weight_order.b6000": CROSSING,
            "tofl_f20_lo.altitude.b6000": CROSSING}
 
