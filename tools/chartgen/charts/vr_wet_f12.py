@@ -66,11 +66,8 @@ def build(doc):
     return b.cat
 
 
-# What the shipped table does not meet yet, and why.
-PENDING = {"vr_wet_f12.hot_slopes": (
-    "one row too many ends falling at 0.2 kt per degC (band 5000, 31000 and 22000 lb, band 10000, 32000 lb: three "
-    "against the stated two) and one too few ends level: the rounds stopped with no band giving it up, and band "
-    "10000 solved again for one fewer finds it only by changing its pieces by degree")}
+# What the shipped table does not meet yet, and why: nothing now.
+PENDING = {}
 
 
 def add_entry(b, alt, lb, v):
