@@ -25,6 +25,7 @@ from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from . import speed_extremes, speed_pairs
+from . import speed_band
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -294,6 +295,7 @@ class Designer:
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
+        speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -1745,6 +1747,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_band.with_ends(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():
