@@ -28,12 +28,18 @@ states itself against another chart's shipped table, such as VR against V1):
   value (widened by tol) at the samples, each reached at some knot or end
   of the stretch by some row.
 
-And before the design (`with_ends`, where the vocabulary asks for it with
+And before the design (`with_seed`, where the vocabulary asks for it with
 `seed_end_lines`): a stated end line from a knot before the band's last
 (`end_slope` with `bp`) whose slope keeps no whole knots over a grid step
 (no ramp cell of it, so the cells up to the last knot cannot run on as that
 line) is the seed's end piece there, where the seed's row ends so: an
-`end_piece` in the design's copy of the catalogue only."""
+`end_piece` in the design's copy of the catalogue only. With the
+vocabulary's `seed_elements` (a chart whose rows hold pieces the vocabulary
+does not make: other curved pieces, lines off the whole knots of the grid),
+every inner piece of the seed between two breakpoints on the grid that is
+curved, or a line that does not run between whole knots by a whole number
+of knots a grid step, is a fixed piece there (`piece_between`, likewise),
+the rest of the row free."""
 from fractions import Fraction as F
 
 from . import verify
@@ -91,12 +97,13 @@ def hold(d, st, curves):
             _values(d, s["value_range"], curves)
 
 
-def with_ends(desc, cat, seed):
-    """The catalogue with such end lines as the seed's end pieces."""
+def with_seed(desc, cat, seed):
+    """The catalogue with the seed's pieces the vocabulary asks to keep."""
     from . import speed_cells
-    if not (desc.data.get("vocabulary") or {}).get("seed_end_lines"):
-        return cat
-    extra = []
+    voc = desc.data.get("vocabulary") or {}
+    extra = _seed_elements(desc, cat, seed) if voc.get("seed_elements") else []
+    if not voc.get("seed_end_lines"):
+        return dict(cat, statements=cat["statements"] + extra) if extra else cat
     step = F(desc.data["grid"]["step"])
     for s in cat["statements"]:
         if s["kind"] != "end_slope" or s["end"] != "last" or "bp" not in s or s.get("pending") or s.get("conflict"):
@@ -125,6 +132,28 @@ def _steps(lo, hi, closed, step):
     while x < hi or (closed and x == hi):
         yield x
         x += step
+
+
+def _seed_elements(desc, cat, seed):
+    from . import speed_cells
+    step, g0 = F(desc.data["grid"]["step"]), F(desc.data["grid"]["from"])
+    given = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
+    on_grid = lambda x: (x - g0) % step == 0
+    out = []
+    for c, (bp, pcs) in sorted(seed.items()):
+        if c in given:
+            continue
+        for i in range(1, len(pcs) - 1):
+            p, lo, hi = pcs[i], bp[i - 1], bp[i]
+            if not (on_grid(lo) and on_grid(hi)):  # an element covers whole cells
+                continue
+            if verify.degree(p) < 2 and verify.peval(p, lo).denominator == 1 and (p[1] * step).denominator == 1:
+                continue
+            out.append({"id": "%s.seed.%s.%d" % (cat["chart"], c, i), "kind": "piece_between",
+                        "source": "the seed's piece of %s from %s" % (c, speed_cells.dec(lo)), "curve": c,
+                        "lo": speed_cells.dec(lo), "hi": speed_cells.dec(hi),
+                        "coefs": {"c%d" % k: speed_cells.dec(v) for k, v in enumerate(p) if v}})
+    return out
 
 
 def _largest(d, s, curves):
