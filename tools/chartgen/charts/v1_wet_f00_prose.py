@@ -270,13 +270,30 @@ def add(b, text):
     why = ("the wet floor's 115 kt at -20 degC needs the dry V1 at 115 kt or more, but the dry chart's stated dip "
            "of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, keeps the dry row at "
            "114 kt or below there (the dry VR row is 114 kt too); the stated values hold, this bound gives way")
+    # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
+    # 133 kt (113 + 15 in band 9000): the dry table's own coefficients stand higher there. Where -20 degC is no
+    # breakpoint of the wet band, the wet piece across it cannot dip that far either: the cells of that piece
+    lower_dry = {2000: [(7, -20)], 4000: [(7, -20)], 7000: [(7, -20)], 9000: [(9, -20)]}
+    why_dry = ("the wet floor's stated value at -20 degC lies more than 15 kt below the shipped dry V1 row there "
+               "(135, 135, 136 and 129 kt against at most 118, 118, 118 and 113 kt); the dry V1 has to come down "
+               "to within 15 kt of the floor, a bound its relation to this chart does not carry yet")
+    bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
+           if s["kind"] == "census" and s.get("bp_union")}
+
+    def stretch(band, x):
+        """The multiples of 5 of the wet piece across x (x alone where it is a breakpoint)."""
+        if x in bps[band]:
+            return [x]
+        lo, hi = max(p for p in bps[band] if p < x), min(p for p in bps[band] if p > x)
+        return list(range(int(-((-lo) // 5) * 5), int(hi // 5 * 5) + 1, 5))
+    lower_dry = {band: [(s, y) for s, x in cells for y in stretch(band, x)] for band, cells in lower_dry.items()}
     for band, (lo, hi) in rng.items():
         a, z = grid(max(lo, dry[band][0]), min(hi, dry[band][1]))
         out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in above.get(band, [])]
         if band == 14000:
             out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
                   [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
-        out += [{"curve": cv(band, s), "x": str(x)} for s, x in against.get(band, [])]
+        out += [{"curve": cv(band, s), "x": str(x)} for s, x in against.get(band, []) + lower_dry.get(band, [])]
         b.add("cross_between", "%s.dry.b%d" % (P, band), "band %d: below the dry V1 by up to 15 kt at every "
               "multiple of 5 degC inside both charts' breakpoints, above only where listed" % band, chart=DRY,
               curves=row(band), lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
@@ -284,6 +301,11 @@ def add(b, text):
             b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at or "
                   "below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
                   step="5", min="0", max="15", tol=WHOLE, conflict=why)
+        for s, x in lower_dry.get(band, []):
+            b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at most 15 "
+                  "kt below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
+                  step="5", min="0", max="15", tol=WHOLE, pending=why_dry + ("" if x == -20 else (
+                      "; at %d degC the wet piece across -20 degC, no breakpoint of this band" % x)))
         s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE,
                    greatest=["10", "14"])
         if band in floors:
