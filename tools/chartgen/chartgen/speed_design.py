@@ -28,6 +28,7 @@ from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_relay
 from . import speed_shares
 
 
@@ -2018,6 +2019,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)
