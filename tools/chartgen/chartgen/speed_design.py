@@ -25,10 +25,12 @@ from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from . import speed_extremes, speed_pairs
+from . import speed_band
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
 from . import speed_relay
+from . import speed_shares
 
 
 def _num(x):
@@ -61,6 +63,8 @@ class Statements:
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif speed_order.band_share(s, cs):
                 self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
+            elif speed_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
+                self.by.setdefault(s["kind"], []).append(speed_shares.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -295,6 +299,7 @@ class Designer:
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
+        speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -1493,6 +1498,7 @@ def _per_curve_share(s, cs):
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     s = speed_order.band_share(s, cs) or s
+    s = speed_shares.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
@@ -1746,6 +1752,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():
