@@ -101,6 +101,10 @@ def prose(b, t, window, places):
         b.add("census", cp.sid(b, "last_const"), "above its last breakpoint every slot continues with a linear piece "
               "but the %d listed, which end in a constant" % n_const, curves=cp.all_curves(b), last_const=sorted(lasts))
         last_slopes(b, t, n_const)
+        m = find(r"The coefficients are decimal constants such as ([\d., and]+), used exactly as written", t)
+        written = [x for x in re.split(r", | and ", m.group(1)) if x]
+        b.add("coef_magnitudes", cp.sid(b, "decimals"), "decimal coefficients such as %s occur as written" % ", ".join(
+            written), curves=cp.all_curves(b), coefs=["c0", "c1", "c2", "c3"], values=written)
         # pieces, over both charts (band 6000 once)
         m = find(r"hold (\d+) pieces \(equal neighbouring pieces counted as one\): (\d+) linear, (\d+) quadratic, (\d+) "
                  r"constant and (\d+) cubic, (\d+) to (\d+) pieces per slot; no piece is of fourth degree", t)
