@@ -27,7 +27,7 @@ from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, spe
 from . import speed_extremes, speed_pairs
 from .speed_cells import dec
 from .milp import Model
-from . import speed_order
+from . import speed_order, speed_tally
 
 
 def _num(x):
@@ -275,6 +275,7 @@ class Designer:
             [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
              for v in _listed(f.get("match", {}).get("c1"))]
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
+                                      | speed_tally.end_slopes(self.cat, self.desc)
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
         tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
         self.c0_dec = _c0_decimals(self.cat)
@@ -828,13 +829,16 @@ class Designer:
         if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
                 and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
             return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
-        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
+        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None \
+            or speed_tally.countable(f)
 
     def form(self, v, f):
         """The number of a row's pieces of form f as an expression, or None
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
+        if speed_tally.countable(f):  # first lines, lines of one width
+            return speed_tally.form(self, v, f)
         if f["degree"] in (2, 3):
             out = {}
             for ks in v["K"].values():
@@ -1005,6 +1009,7 @@ class Designer:
                     continue
                 v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
             m.eq({b: 1 for b in v["tail"].values()}, 1)
+        v["head"] = speed_tally.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
         # breakpoints
         deg = {d: {} for d in range(4)}
         nbp = {}
@@ -1048,7 +1053,7 @@ class Designer:
                             same[both(cl[t], v["tail"][s])] = 1
             elif i == 0:
                 if "C" in cr and not row.head:
-                    same[cr["C"]] = 1
+                    same[both(cr["C"], v["head"][F(0)]) if v["head"] else cr["C"]] = 1
             else:
                 for t in ["C"] + list(self.ramp_kinds):
                     if t in cl and t in cr:
@@ -1082,6 +1087,7 @@ class Designer:
                         add(lines[sl], both(prev, ks[t]), -1)
         if row.head:
             add(lines.setdefault(row.head, {}), None, 1)
+        speed_tally.head_lines(v, lines, add)
         for sl, b in v["tail"].items():
             if isinstance(sl, tuple):  # a ramp to an off-grid breakpoint, then level
                 add(nbp, b, 1)
@@ -1142,7 +1148,7 @@ class Designer:
         if c in v["cellfix"]:
             return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
-            return {v["k"][0]: 1, None: float(row.head * (x - xs[0]))}
+            return {v["k"][0]: 1, None: float(row.head * (x - xs[0])), **speed_tally.head_expr(v, xs, x)}
         if c == n:
             e = {v["k"][n - 1]: 1}
             for s, b in v["tail"].items():
@@ -1235,7 +1241,8 @@ class Designer:
                 c += 1
                 continue
             if c == 0:
-                out.append((None, xs[0], [k[0] - row.head * xs[0], row.head, 0, 0, 0]))
+                head = speed_tally.head_of(v, sol, row.head)
+                out.append((None, xs[0], [k[0] - head * xs[0], head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
                 if isinstance(s, tuple):
@@ -1428,6 +1435,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
+    speed_tally.further_ramps(voc, step, out)
     speed_units.ramps(voc, step, out, kinds)
     return out
 
@@ -1821,6 +1829,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
         keep(desc, table)
+    speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
