@@ -714,7 +714,7 @@ class Designer:
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
                         m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
-                              (eps if x > a or "margin" not in e else 1e-9))
+                              (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue

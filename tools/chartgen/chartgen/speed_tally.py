@@ -65,6 +65,14 @@ def end_slopes(cat, desc):
     return {F(k) for s in _chart_wide(cat, desc, "census") for k in (s.get("hot_slopes") or {}) if F(k) != 0}
 
 
+def past_onset(eps, x, e):
+    """The least margin of a reversed pair at x past its onset: eps, but no
+    more than a hundredth of the way past the onset (a row that crosses a
+    level one at a slope of a third of a knot per degree is only a few
+    hundred-thousandths above it just past the onset)."""
+    return max(1e-9, min(eps, float(x - F(e["from"])) / 100))
+
+
 def head_slopes(d):
     """{first knot: slopes} a row's first line may take: those of the
     chart-wide counts of first lines ending there (cached on the designer)."""
