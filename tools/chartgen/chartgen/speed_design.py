@@ -56,6 +56,8 @@ class Statements:
                     exceptions=[e for e in s.get("exceptions", []) if e[0] in cs]))
             elif _per_curve_placement(s) and cs & set(s["curves"]):
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
+            elif speed_tally.per_curve(s) and cs & set(s["curves"]):  # what a rule row by row says of these
+                self.by.setdefault(s["kind"], []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif speed_order.band_share(s, cs):
@@ -277,7 +279,8 @@ class Designer:
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
                                       | speed_tally.end_slopes(self.cat, self.desc)
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
-        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
+        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)
+                        if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")

@@ -12,12 +12,15 @@ there: `heads`), unless a statement gives it.
 The rounds (`rounds`): while the chart's counts are not the stated ones, a
 few bands are solved again, each seeded from its rows as they stand (the
 program stays near their knots) within the time limit of a band, and each
-asked to take its share of what the chart still lacks, a surplus and a lack
-together, so that it can trade one for the other; a band's new rows are
-kept only when they miss no statement the old ones held and bring the
-chart nearer its counts. Bands that gave nothing go last in the next
-round; the rounds stop when the counts hold, when no band gives more, or
-when their time (`ZARN_TALLY_SECONDS`, an hour) is spent."""
+asked to take its share of what the chart still lacks (at least one of each
+count still off), a surplus and a lack together, so that it can trade one
+for the other. A band whose program finds no table in time is solved again
+with only the rows that hold what the chart has too many of, and their
+neighbours, free. A band's new rows are kept only when they miss no
+statement the old ones held and bring the chart nearer its counts. Bands
+that gave nothing go last in the next round; the rounds stop when the
+counts hold, when every band has given nothing twice running, or when
+their time (`ZARN_TALLY_SECONDS`, an hour) is spent."""
 from fractions import Fraction as F
 
 from . import speed_cells, verify
@@ -71,6 +74,20 @@ def past_onset(eps, x, e):
     level one at a slope of a third of a knot per degree is only a few
     hundred-thousandths above it just past the onset)."""
     return max(1e-9, min(eps, float(x - F(e["from"])) / 100))
+
+
+def per_curve(s):
+    """A rule that holds row by row (`end_slope_rule`): a band is held to
+    what it says of the band's rows."""
+    return s["kind"] == "end_slope_rule" and not s.get("pending") and not s.get("conflict")
+
+
+def slope_allowed(cat, curves, slope):
+    """Whether a line of that slope may stand on these rows: every census
+    listing the slopes of their lines (`slopes`) lists it."""
+    cs = set(curves)
+    return all(slope in {F(x) for x in s["slopes"]} for s in cat["statements"] if s["kind"] == "census"
+               and "slopes" in s and cs & set(s["curves"]) and not s.get("pending") and not s.get("conflict"))
 
 
 def head_slopes(d):
@@ -238,7 +255,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
         jobs = []
         for j, b in enumerate(picked):
             own = _counts(table, bands[b])
-            share = [_share(n, j, len(picked)) for n in lack]
+            share = [_share(n, j, len(picked)) or (n > 0) - (n < 0) for n in lack]  # each band at least one
             deg = {d: n for d, n in own.items() if d <= 3}
             deg.update({d: own.get(d, 0) + x for (d, _), x in zip(degs, share) if d <= 3})
             fs = [(f, _form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
@@ -247,15 +264,21 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             results = pool.map(_solve_band, jobs)
         for band, got, msg in results:
             before = sum(abs(n) for n in lack)
-            if got is None:
+            if got is None:  # the rows holding what the chart has too many of, and their neighbours
                 log("band %d: no design (%s)" % (band, msg))
-                gave[band] += 1
-                continue
-            old = {c: table[c] for c in bands[band]}
+                free = _surplus_rows(table, bands[band], forms, lack[len(degs):])
+                if free:
+                    job = jobs[picked.index(band)]
+                    got = _solve_band((desc, _holding(cat, table, set(bands[band]) - free)) + job[2:])[1]
+                    log("band %d: %s with rows %s free" % (band, "designed" if got else "no design",
+                                                            ", ".join(sorted(free))))
+                if got is None:
+                    gave[band] += 1
+                    continue
             new = dict(table, **got)
             after = _lack(new, every, want, forms)
-            lost = set(i for i, _ in failing(cat, got, bands[band], desc.sum_order)) - \
-                set(i for i, _ in failing(cat, old, bands[band], desc.sum_order))
+            lost = set(i for i, _ in failing(cat, new, every, desc.sum_order)) - \
+                set(i for i, _ in failing(cat, table, every, desc.sum_order))
             if lost or sum(abs(n) for n in after) >= before:
                 log("band %d: kept as it was (%s)" % (band, "misses %s" % sorted(lost)[:3] if lost else
                                                       "no nearer the counts: %s" % after))
@@ -267,6 +290,31 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             gave[band] = 0
         keep(desc, table)
     log("chart-wide counts hold" if not any(lack) else "time for the chart-wide counts spent")
+
+
+def _surplus_rows(table, curves, forms, lack, near=2):
+    """The band's rows holding a form the chart has too many of, and the
+    rows up to `near` slots from them."""
+    from .speed_design import _form_count
+    hit = [j for j, c in enumerate(curves) if any(n < 0 and _form_count(table, [c], f)
+                                                  for (f, _), n in zip(forms, lack))]
+    return {curves[i] for j in hit for i in range(max(0, j - near), min(len(curves), j + near + 1))}
+
+
+def _holding(cat, table, rows):
+    """The catalogue with these rows given as they stand (their pieces and
+    breakpoints), so that a band's program frees only its other rows."""
+    from .speed_cells import dec
+    given = {s["curve"] for s in cat["statements"] if s["kind"] == "piece"}
+    out = [s for s in cat["statements"] if not (s["kind"] == "shape" and s["curve"] in rows - given)]
+    for c in sorted(rows - given):
+        bp, pcs = table[c]
+        out.append({"id": "hold.shape." + c, "kind": "shape", "curve": c, "bp": [dec(x) for x in bp],
+                    "given": True, "source": "held"})
+        out += [{"id": "hold.%s.%d" % (c, i), "kind": "piece", "curve": c, "index": i, "source": "held",
+                 "coefs": {"c%d" % k: dec(x) for k, x in enumerate(p) if x != 0} or {"c0": "0"}}
+                for i, p in enumerate(pcs)]
+    return dict(cat, statements=out)
 
 
 def _plain(f):
