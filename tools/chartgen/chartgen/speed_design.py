@@ -24,10 +24,14 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_pairs
+from . import speed_extremes, speed_frames, speed_hot, speed_pairs
+from . import speed_band
 from .speed_cells import dec
 from .milp import Model
-from . import speed_order, speed_tally
+from . import speed_order
+from . import speed_relay
+from . import speed_shares
+from . import speed_tally
 
 
 def _num(x):
@@ -56,12 +60,12 @@ class Statements:
                     exceptions=[e for e in s.get("exceptions", []) if e[0] in cs]))
             elif _per_curve_placement(s) and cs & set(s["curves"]):
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif speed_tally.per_curve(s) and cs & set(s["curves"]):  # what a rule row by row says of these
-                self.by.setdefault(s["kind"], []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif speed_order.band_share(s, cs):
                 self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
+            elif speed_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
+                self.by.setdefault(s["kind"], []).append(speed_shares.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -96,6 +100,7 @@ def _names(s):
     out += [c for c in s.get("curves", []) if isinstance(c, str)]
     out += [c for p in s.get("pairs", []) for c in p]
     out += [t["curve"] for t in s.get("terms", [])]
+    out += [f[0] for f in s.get("frames", [])]
     return out
 
 
@@ -298,6 +303,7 @@ class Designer:
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
+        speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -523,6 +529,7 @@ class Designer:
                         m.fix(b, 0)
         speed_ends.hold(self, st)
         speed_ends.tails(self, st)
+        speed_frames.hold(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -808,6 +815,8 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
+            return False
+        if not speed_frames.listed_form(self, letter, a):
             return False
         return self.c2_set is None or c2 in self.c2_set
 
@@ -1503,6 +1512,7 @@ def _per_curve_share(s, cs):
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     s = speed_order.band_share(s, cs) or s
+    s = speed_shares.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
@@ -1637,6 +1647,7 @@ def _forms(cat, desc):
             for r in s["rules"]:
                 if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
+    out += speed_hot.forms(cat, every)
     return out
 
 
@@ -1756,6 +1767,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():
@@ -2026,6 +2038,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)

@@ -76,12 +76,6 @@ def past_onset(eps, x, e):
     return max(1e-9, min(eps, float(x - F(e["from"])) / 100))
 
 
-def per_curve(s):
-    """A rule that holds row by row (`end_slope_rule`): a band is held to
-    what it says of the band's rows."""
-    return s["kind"] == "end_slope_rule" and not s.get("pending") and not s.get("conflict")
-
-
 def slope_allowed(cat, curves, slope):
     """Whether a line of that slope may stand on these rows: every census
     listing the slopes of their lines (`slopes`) lists it."""
