@@ -31,21 +31,6 @@ template <typename Body> void ForEachTakeoffCondition(Body body) {
         }
 }
 
-/// A wet-runway module shipped with its charts at the marks: over every
-/// condition the distance is longer than any runway, VR is the mark and V1
-/// stays above `v1_above` kt (the mark after the slope correction).
-inline void ExpectWetModuleGivesNoFigures(void (*distance)(), void (*vr)(), void (*v1)(),
-                                          double v1_above) {
-  ForEachTakeoffCondition([&](PerformanceState &s) {
-    distance();
-    EXPECT_GT(s.TOFLWetFt, kLongestRunwayFt);
-    vr();
-    EXPECT_EQ(s.VRKt, 9999);
-    v1();
-    EXPECT_GT(s.V1Kt, v1_above);
-  });
-}
-
 /// The lower and upper distance charts give the same slots at band 6000 at
 /// every temperature.
 inline void ExpectOneBand6000(void (*lower)(double), void (*upper)(double)) {
