@@ -24,7 +24,7 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_pairs
+from . import speed_extremes, speed_pairs, speed_reach
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -433,7 +433,7 @@ class Designer:
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
                 zs = {}
                 for c in s["curves"]:
-                    for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:
+                    for x in speed_reach.points(self, s, want, lo, hi):
                         z = m.binary("%s.reach%s" % (c, x))
                         e = self.expr(c, x)
                         sign = 1 if side == "min" else -1
