@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
+#include "takeoff_charts/mdl_to_flaps00_wet/v1_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps00_wet/v1_wet_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1WetF00Order};
 } // namespace
 
 void ChartV1WetF00(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> V1WetF00Curves() { return kV1WetF00CurveIndex; }
 
 } // namespace zarn

@@ -25,6 +25,8 @@ const ChartTable &Chart() {
 
 } // namespace
 
+std::span<const NamedCurve> ToflF20HiCurves() { return kToflF20HiCurveIndex; }
+
 void ChartTOFLF20Hi(double band) { EvaluateChart(Chart(), band); }
 
 } // namespace zarn

@@ -20,6 +20,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflF20LoOrder};
 } // namespace
 
 std::span<const Curve> ToflF20Band6000Rows() { return kToflF20LoBand06000; }
+std::span<const NamedCurve> ToflF20LoCurves() { return kToflF20LoCurveIndex; }
 
 void ChartTOFLF20Lo(double band) { EvaluateChart(kChart, band); }
 

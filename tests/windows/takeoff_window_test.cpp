@@ -277,7 +277,9 @@ TEST_F(TakeoffWindowTest, ConditionsWithoutChartsGiveNoData) {
   // distance shown is then the runway length.
   EXPECT_EQ(t().LabelWarning->Caption(), "Field Length Limited!");
   EXPECT_NE(t().TextOutputA->Text().find("Takeoff Distance .......  8000 (ft)"), std::string::npos);
-  for (int condition : {1, 2, 3, 4}) {
+  // The wet runway (entry 1) has its flaps-0 charts; its whole takeoffs are in
+  // the wet takeoff window tests.
+  for (int condition : {2, 3, 4}) {
     SCOPED_TRACE(condition);
     t().Combo1->SetListIndex(condition);
     t().CommandGo1Click();

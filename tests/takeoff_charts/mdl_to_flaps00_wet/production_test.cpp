@@ -1,6 +1,6 @@
-// The wet flaps-0 module as shipped: the distance charts and VR hold their
-// tables, V1 still holds only the off-chart mark, so a wet flaps-0 takeoff
-// still ends off the chart and shows no speeds nobody has checked.
+// The wet flaps-0 module as shipped: over every altitude, wind, slope and
+// anti-ice condition the distance, VR and V1 are figures inside their charts'
+// stated extents (V1 with the slope correction of up to 2 %).
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace zarn {
 namespace {
 
-TEST(WetFlaps0AsShipped, V1IsOffTheChartWhileTheDistanceAndVRAreFigures) {
+TEST(WetFlaps0AsShipped, TheDistanceAndSpeedsAreFigures) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLWetF00();
     EXPECT_TRUE(std::isfinite(s.TOFLWetFt));
@@ -22,7 +22,8 @@ TEST(WetFlaps0AsShipped, V1IsOffTheChartWhileTheDistanceAndVRAreFigures) {
     EXPECT_GE(s.VRKt, 108);
     EXPECT_LE(s.VRKt, 171);
     CalcV1WetF00();
-    EXPECT_GT(s.V1Kt, 9000);
+    EXPECT_GE(s.V1Kt, 85);
+    EXPECT_LE(s.V1Kt, 187);
   });
 }
 

@@ -1,5 +1,6 @@
 // Whole wet-runway flaps-0 takeoffs through the takeoff window, with the wet
-// charts' doubles (their 15 degC rows) in place of the wet charts and every
+// charts' doubles (their 15 degC rows) in place of the wet charts, or with the
+// made wet tables, which hold those rows (a second executable), and every
 // other chart real: inputs typed into the boxes, Go pressed, the result texts
 // read back. Every case is at 15 degC on a whole-thousand pressure altitude
 // (standard altimeter), all stopping aids operative, anti-ice off. The wet

@@ -1,7 +1,8 @@
-// Whole dry-runway flaps-20 takeoffs through the takeoff window, with the
+// Whole dry-runway flaps-20 takeoffs through the takeoff window, once with the
 // charts' doubles (their stated 15 degC rows) in place of the flaps-20 charts
-// and every other chart real: inputs typed into the boxes, Go pressed, the
-// result texts read back. 15 degC, standard altimeter, anti-ice off, all
+// and every other chart real, once with the module as shipped: every figure
+// follows from values the charts state, so both give it. Inputs typed into the
+// boxes, Go pressed, the result texts read back. 15 degC, standard altimeter, anti-ice off, all
 // stopping aids operative, runway heading and wind from 360.
 #include <string>
 
@@ -16,6 +17,7 @@ struct Flaps20Takeoff {
   const char *warning, *max_tow_line, *distance_line;
   int v1, vr;
   int v2; ///< 0: not checked (the level-off V2 reads bands the doubles do not hold)
+  const char *oat = "15";
 };
 
 std::string SpeedLine(const char *name, int kt) {
@@ -35,7 +37,7 @@ protected:
   /// Flaps 20, dry runway, the proposed weight ticked; then Go.
   void Go(const Flaps20Takeoff &c) {
     const char *box[14] = {"",      c.elevation, "360", c.runway_length, c.slope,
-                           "29.92", "15",        "360", c.wind_speed,    "0",
+                           "29.92", c.oat,       "360", c.wind_speed,    "0",
                            "0",     "0",         "0",   c.weight};
     for (int i = 1; i <= 13; ++i)
       t().Text1(i).SetText(box[i]);
@@ -47,6 +49,14 @@ protected:
     t().Combo1->SetListIndex(0);
     t().CheckWeight(1).SetValue(true);
     t().CommandGo1Click();
+  }
+
+  template <std::size_t N> void GoAndExpect(const Flaps20Takeoff (&cases)[N]) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.name);
+      Go(c);
+      ExpectFigures(c);
+    }
   }
 
   void ExpectFigures(const Flaps20Takeoff &c) {
@@ -100,11 +110,27 @@ TEST_F(Flaps20TakeoffWindowTest, FiguresFollowTheChartsStatedValues) {
        "Max TOW Allowed ........ 24415 (lb)\r\n", "Takeoff Distance .......  7213 (ft)\r\n", 109,
        112, 122},
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    Go(c);
-    ExpectFigures(c);
-  }
+  GoAndExpect(cases);
 }
+
+#ifdef ZARN_FLAPS20_SHIPPED
+// Away from 15 degC only the shipped charts hold the figures (the doubles hold
+// their 15 degC rows). Sea level, 30000 lb (row 7), still air, level: the
+// field-length, V1 and VR charts' stated band-0 values of that row.
+TEST_F(Flaps20TakeoffWindowTest, ShippedFiguresFollowTheChartsStatedRowsAwayFrom15Degrees) {
+  const Flaps20Takeoff cases[] = {
+      // -20 degC is colder than ISA - 15 and computed at 0 degC: 4292 ft (not
+      // the 4034 ft of -20 degC), V1 119, VR 127 kt.
+      {"sea level, -20 degC", "0", "10000", "0", "0", "30000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  4292 (ft)\r\n", 119,
+       127, 0, "-20"},
+      // 30 degC: 4866 ft, V1 118, VR 125 kt.
+      {"sea level, 30 degC", "0", "10000", "0", "0", "30000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  4866 (ft)\r\n", 118,
+       125, 0, "30"},
+  };
+  GoAndExpect(cases);
+}
+#endif
 
 } // namespace zarn

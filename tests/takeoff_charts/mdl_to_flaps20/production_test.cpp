@@ -1,6 +1,6 @@
-// The flaps-20 dry module as shipped: the V2, VR and V1 charts are made; the
-// field-length charts still to come hold the off-chart marks, and no wind, slope or anti-ice
-// correction brings them down to figures a takeoff could use.
+// The flaps-20 dry module as shipped, every chart made: the field-length
+// charts now give figures where they held the off-chart marks before, and the
+// speed charts stay within their values.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -10,10 +10,14 @@
 namespace zarn {
 namespace {
 
-TEST(Flaps20AsShipped, GivesNoFigures) {
+// At the lightest row and 15 degC the charts give 3688 ft (sea level) to
+// 5382 ft (14000 ft); no wind, slope or anti-ice correction takes that off a
+// runway or below a figure a takeoff could use.
+TEST(Flaps20AsShipped, GivesFieldLengthFigures) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF20();
-    EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
+    EXPECT_GT(s.TOFLDryFt, 2000);
+    EXPECT_LT(s.TOFLDryFt, test::kLongestRunwayFt);
   });
 }
 

@@ -1318,8 +1318,9 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
             elif h_.startswith("highest degree"):
                 deg, places = _places(cell)
                 fields["max_degree"] = deg
-                more.append(("degree_places", "%s pieces" % cell.split(":")[0], {
-                    "degree": deg, "pieces": [[desc.curve(band, s), lo] for s, lo, _ in places]}))
+                if places:  # a bare "quadratic" names the degree, not where its pieces lie
+                    more.append(("degree_places", "%s pieces" % cell.split(":")[0], {
+                        "degree": deg, "pieces": [[desc.curve(band, s), lo] for s, lo, _ in places]}))
                 for s, lo, hi in places:
                     more.append(("piece_between_degree", None, (desc.curve(band, s), lo, hi, deg)))
             elif h_.startswith("slots with"):

@@ -674,5 +674,12 @@ def on_lattice(design, result=None):
         base = design.base(pins)
         lat = Lattice(design, target=base, degrees=design.degrees(base))
     else:
-        lat = Lattice(design, result)
+        lat = _lattice(design)(design, result)
     return lat.run(), lat.misses
+
+
+def _lattice(design):
+    """The lattice a design's descriptor asks for: finer constants and end
+    slopes (`lattice`, `distance_decimals`), else the knots' own."""
+    from . import distance_decimals
+    return distance_decimals.DecimalLattice if distance_decimals.wanted(design) else Lattice

@@ -28,6 +28,8 @@ from . import speed_extremes, speed_pairs, speed_reach
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_relay
+from . import speed_shares
 
 
 def _num(x):
@@ -60,6 +62,8 @@ class Statements:
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif speed_order.band_share(s, cs):
                 self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
+            elif speed_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
+                self.by.setdefault(s["kind"], []).append(speed_shares.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -1492,6 +1496,7 @@ def _per_curve_share(s, cs):
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     s = speed_order.band_share(s, cs) or s
+    s = speed_shares.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
@@ -2026,6 +2031,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)

@@ -118,3 +118,8 @@ def edges(b, t):
         if int(band) in desc.bands:
             for v, w in ((v1, w1), (v2, w2)):
                 P.weight_value(b, pre, band, "15", w, v)
+
+
+def generate(cat):
+    from charts.tofl_f20_lo import design
+    return design()[cat["chart"]]

@@ -4,13 +4,13 @@ also states what the sheet says of both charts together."""
 from charts import v1_cntam2_f00_lo as low
 
 # Statements the designed tables do not meet yet, with the reason.
-BENDS = ("the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics (most of them bends through "
-         "three whole knots, c2 = 0.02 or -0.02 over 10 degC) and 6 cubics; the tables hold 416, 944, 5 and 1. The "
-         "descriptors list the designer's bends, and a band solved alone over the pair's statements with its share "
-         "as targets holds every statement (band 0: its 24, 58, 25 and 1 exactly; band 1000 five constants over), "
-         "but each band takes the program's 500-s limit and some find no table in it (band 4000), so the eleven "
-         "bands are still to be designed again as one")
-PENDING = {"v1_cntam2_f00_hi.census": BENDS, "v1_cntam2_f00_hi.cubics": BENDS}
+PENDING = {"v1_cntam2_f00_hi.census": (
+    "the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics and 6 cubics (1184 pieces); cut "
+    "again through their whole knots, level stretches moved beside others and level ends sloped on (the "
+    "descriptors' `relay`), the tables hold 639, 273 and 6 but 285 constants (1203 pieces). Every row but four "
+    "begins level and 16 end level, so 199 of the 266 constants are end pieces and at most 67 level stretches may "
+    "lie inside the 187 rows; ours keep 86 there (16 in band 7000, 14 in band 4000), mostly where a row changes by fewer knots "
+    "between its stated values than it has cells, or its neighbours in weight keep it from moving. Fewer needs those rows drawn again (rising from their floor into rising end lines)")}
 
 
 def build(doc):

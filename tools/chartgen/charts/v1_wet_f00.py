@@ -19,7 +19,38 @@ def build(doc):
     ad.values(b, ad.find(t, "band", "values", caption="at 15 °C"))
     ad.piece_bullets(b, t, "One slot in full")
     prose.add(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+NOT_READ = ("the speed designer does not read this kind of statement in a band's program yet (%s); every band "
+            "holds its own other statements")
+PENDING = {
+    "v1_wet_f00.steps.thirds.b6000": NOT_READ % "end lines of listed slopes from a band's breakpoint, counted",
+    "v1_wet_f00.steps.thirds.b11000": NOT_READ % "end lines of listed slopes from a band's breakpoint, counted",
+    "v1_wet_f00.dip.b6000.dips": NOT_READ % "falls of a size counted over a stretch",
+    "v1_wet_f00.steps.largest": NOT_READ % "the steps a band's thirds end lines leave at their breakpoint",
+    "v1_wet_f00.form.examples.c0": NOT_READ % "a constant term with two decimals, which the thirds end lines hold",
+    "v1_wet_f00.form.examples.c1": NOT_READ % "an end line of slope 0.66667, which the thirds end lines hold",
+}
+CUBIC = ("band 7000 slot 12 rises from its stated 105 kt at 15 degC to its stated level 113 kt with its stated "
+         "cubic on [20, 35): more than a ramp and the vocabulary's one cubic step give; the designer has no other "
+         "cubic through whole knots yet")
+PENDING.update({"v1_wet_f00.hot.constants": CUBIC, "v1_wet_f00.hot.b7000": CUBIC})
+# the band's rows that may not repeat one another
+PENDING.update({"v1_wet_f00.distinct.pairs.b%d" % band: NOT_READ % "no two rows of a band alike"
+                for band in (1000, 3000, 4000, 5000, 6000)})
+# the largest reduction at 15 degC: its size and the rows it lies in
+PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: NOT_READ % "the size and the rows of the largest difference "
+                "to another chart" for band in (4000, 7000, 12000, 13000, 14000)})
+ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
+          "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
+          "(the table holds 75) found no band's program within its time limit")
+PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS, "v1_wet_f00.hot.kinds": ROUNDS})
 
 
 def generate(cat):

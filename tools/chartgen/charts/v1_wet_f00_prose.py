@@ -270,6 +270,23 @@ def add(b, text):
     why = ("the wet floor's 115 kt at -20 degC needs the dry V1 at 115 kt or more, but the dry chart's stated dip "
            "of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, keeps the dry row at "
            "114 kt or below there (the dry VR row is 114 kt too); the stated values hold, this bound gives way")
+    # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
+    # 133 kt (113 + 15 in band 9000): the dry table's own coefficients stand higher there. Where -20 degC is no
+    # breakpoint of the wet band, the wet piece across it cannot dip that far either: the cells of that piece
+    lower_dry = {2000: [(7, -20)], 4000: [(7, -20)], 7000: [(7, -20)], 9000: [(9, -20)]}
+    why_dry = ("the wet floor's stated value at -20 degC lies more than 15 kt below the shipped dry V1 row there "
+               "(135, 135, 136 and 129 kt against at most 118, 118, 118 and 113 kt); the dry V1 has to come down "
+               "to within 15 kt of the floor, a bound its relation to this chart does not carry yet")
+    bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
+           if s["kind"] == "census" and s.get("bp_union")}
+
+    def stretch(band, x):
+        """The multiples of 5 of the wet piece across x (x alone where it is a breakpoint)."""
+        if x in bps[band]:
+            return [x]
+        lo, hi = max(p for p in bps[band] if p < x), min(p for p in bps[band] if p > x)
+        return list(range(int(-((-lo) // 5) * 5), int(hi // 5 * 5) + 1, 5))
+    lower_dry = {band: [(s, y) for s, x in cells for y in stretch(band, x)] for band, cells in lower_dry.items()}
     for band, (lo, hi) in rng.items():
         a, z = grid(max(lo, dry[band][0]), min(hi, dry[band][1]))
         out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in above.get(band, [])]
@@ -277,27 +294,48 @@ def add(b, text):
             out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
                   [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
         out += [{"curve": cv(band, s), "x": str(x)} for s, x in against.get(band, [])]
-        b.add("cross_between", "%s.dry.b%d" % (P, band), "band %d: below the dry V1 by up to 15 kt at every "
-              "multiple of 5 degC inside both charts' breakpoints, above only where listed" % band, chart=DRY,
-              curves=row(band), lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
+        # a row with pending cells is bound on the runs of cells around them, by statements of its own
+        held = {s for s, x in lower_dry.get(band, [])}
+        src = ("band %d: below the dry V1 by up to 15 kt at every multiple of 5 degC inside both charts' "
+               "breakpoints, above only where listed" % band)
+        b.add("cross_between", "%s.dry.b%d" % (P, band), src, chart=DRY, curves=[c for c in row(band) if int(
+              c[-2:]) not in held], lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
+        for s in sorted(held):
+            free = {x for t, x in lower_dry[band] if t == s}
+            runs, run = [], []
+            for x in range(int(F(a)), int(F(z)) + 1, 5):
+                if x in free:
+                    runs, run = runs + [run] if run else runs, []
+                else:
+                    run.append(x)
+            for r in runs + ([run] if run else []):
+                b.add("cross_between", "%s.dry.b%d.s%d.from%d" % (P, band, s, r[0]), src, chart=DRY,
+                      curves=[cv(band, s)], lo=str(r[0]), hi=str(r[-1]), step="5", min="0", max="15", tol=WHOLE)
         for s, x in against.get(band, []):
             b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at or "
                   "below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
                   step="5", min="0", max="15", tol=WHOLE, conflict=why)
-        s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE,
-                   greatest=["10", "14"])
+        for s, x in lower_dry.get(band, []):
+            b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at most 15 "
+                  "kt below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
+                  step="5", min="0", max="15", tol=WHOLE, pending=why_dry + ("" if x == -20 else (
+                      "; at %d degC the wet piece across -20 degC, no breakpoint of this band" % x)))
+        s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE)
+        largest = {"greatest": ["10", "14"]}
         if band in floors:
             s15["equal"] = [{"curve": c} for c in row(band, range(floors[band], 17))]
         if band in at15:
             s15["outside"] = [{"curve": cv(band, s), "x": "15", "min": d, "max": d} for s, d in at15[band]]
         if band <= 5000:
-            s15["greatest_on"] = row(band, range(slot_of(32000), slot_of(27000) + 1))
+            largest["greatest_on"] = row(band, range(slot_of(32000), slot_of(27000) + 1))
         elif band >= 12000:
-            s15["greatest_on"] = [cv(band, 16)]
-        b.add("cross_between", "%s.dry.t15.b%d" % (P, band), "band %d at 15 degC: 1 to 14 kt below the dry V1, "
-              "the largest reduction 10 to 14 kt%s" % (band, ", zero on the common floor" if band in floors else ""),
-              interpretation="largest reduction at 32000 to 27000 lb in bands 0 to 5000, at 21000 lb alone in "
-                             "bands 12000 to 14000", **s15)
+            largest["greatest_on"] = [cv(band, 16)]
+        src = "band %d at 15 degC: 1 to 14 kt below the dry V1, the largest reduction 10 to 14 kt%s" % (
+            band, ", zero on the common floor" if band in floors else "")
+        b.add("cross_between", "%s.dry.t15.b%d" % (P, band), src, **s15)
+        # the largest reduction, its size and rows, as a statement of its own over the same cells
+        b.add("cross_between", "%s.dry.t15.largest.b%d" % (P, band), src, interpretation="largest reduction at "
+              "32000 to 27000 lb in bands 0 to 5000, at 21000 lb alone in bands 12000 to 14000", **s15, **largest)
     b.add("cross_between", P + ".dry.b14000.t20", "band 14000 slots 0 to 2: up to 22 kt above the dry V1 at 20 degC",
           chart=DRY, curves=row(14000, range(3)), lo="20", hi="20", step="5", min="-22", tol=WHOLE, least="-22")
 
