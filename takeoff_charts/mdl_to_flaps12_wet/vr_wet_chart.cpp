@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
+#include "takeoff_charts/mdl_to_flaps12_wet/vr_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12_wet/vr_wet_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kVRWetF12Order};
 } // namespace
 
 void ChartVRWetF12(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> VRWetF12Curves() { return kVrWetF12CurveIndex; }
 
 } // namespace zarn

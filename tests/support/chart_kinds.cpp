@@ -1946,6 +1946,16 @@ std::string CurveFrames(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Each curve of `values` whose last piece is a constant holds that value there.
+std::string LevelEnds(const json &s, const ChartProof &proof) {
+  for (const auto &[name, v] : s["values"].items()) {
+    const Piece &p = Of(proof, name).pieces.back();
+    if (p.c1 == 0 && p.c2 == 0 && p.c3 == 0 && p.c4 == 0 && p.c0 != Num(v))
+      return name + " ends level at " + std::to_string(p.c0);
+  }
+  return "";
+}
+
 // --- whole procedures ---------------------------------------------------------------
 
 // The input values of a grid: a list, or {from, to, step}.
@@ -2294,6 +2304,7 @@ const std::map<std::string, Check> &Kinds() {
       {"grid_pairs", GridPairs},
       {"placement", Placement},
       {"end_slope_rule", EndSlopeRule},
+      {"level_ends", LevelEnds},
   };
   return kinds;
 }

@@ -1,7 +1,7 @@
-// The wet flaps-12 module as shipped, until the chart factory makes its
-// tables: every chart holds the off-chart marks, and no wind, slope or
-// anti-ice correction brings the distance down to a length a runway has, so a
-// wet flaps-12 takeoff shows no figures; the two distance charts hold one
+// The wet flaps-12 module as shipped: VR holds its table, the distance and V1
+// charts still hold only the off-chart marks, and no wind, slope or anti-ice
+// correction brings the distance down to a length a runway has, so a wet
+// flaps-12 takeoff still shows no figures; the two distance charts hold one
 // band 6000.
 #include <gtest/gtest.h>
 
@@ -12,10 +12,19 @@
 namespace zarn {
 namespace {
 
-// The mark stays thousands of knots through the slope correction (beyond one
-// percent uphill the rate is negative at such speeds).
-TEST(WetFlaps12AsShipped, GivesNoFigures) {
-  test::ExpectWetModuleGivesNoFigures(CalcTOFLWetF12, CalcVRWetF12, CalcV1WetF12, 5000);
+// At the lightest row VR lies within the chart's stated range of every band
+// (102.7 to 158 kt); the marks stay thousands through the slope correction
+// (beyond one percent uphill the rate is negative at such speeds).
+TEST(WetFlaps12AsShipped, VRIsAFigureWhileTheDistanceAndV1AreOffTheChart) {
+  test::ForEachTakeoffCondition([](PerformanceState &s) {
+    CalcTOFLWetF12();
+    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
+    CalcVRWetF12();
+    EXPECT_GE(s.VRKt, 102.7);
+    EXPECT_LE(s.VRKt, 158);
+    CalcV1WetF12();
+    EXPECT_GT(s.V1Kt, 5000);
+  });
 }
 
 TEST(WetFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {

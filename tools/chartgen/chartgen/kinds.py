@@ -1724,3 +1724,16 @@ def same_results(tab, s, models):
 
 
 NEEDS_MODELS = {"same_results"}
+
+
+# --- level ends ---------------------------------------------------------------------
+
+@kind("level_ends")
+def level_ends(tab, s):
+    """Each curve of `values` {curve: value} whose last piece is a constant
+    holds that value there; a curve ending in a line or a curve is free."""
+    for c, v in sorted(s["values"].items()):
+        p = tab.curves[c][1][-1]
+        if degree(p) == 0 and p[0] != F(v):
+            return False, "%s ends level at %s" % (c, float(p[0]))
+    return True, ""

@@ -24,7 +24,8 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_pairs, speed_reach
+from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
+from . import speed_band
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -98,6 +99,7 @@ def _names(s):
     out += [c for c in s.get("curves", []) if isinstance(c, str)]
     out += [c for p in s.get("pairs", []) for c in p]
     out += [t["curve"] for t in s.get("terms", [])]
+    out += [f[0] for f in s.get("frames", [])]
     return out
 
 
@@ -298,6 +300,7 @@ class Designer:
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
+        speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -523,6 +526,7 @@ class Designer:
                         m.fix(b, 0)
         speed_ends.hold(self, st)
         speed_ends.tails(self, st)
+        speed_frames.hold(self, st)
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -808,6 +812,8 @@ class Designer:
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
+            return False
+        if not speed_frames.listed_form(self, letter, a):
             return False
         return self.c2_set is None or c2 in self.c2_set
 
@@ -1631,6 +1637,7 @@ def _forms(cat, desc):
             for r in s["rules"]:
                 if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
+    out += speed_hot.forms(cat, every)
     return out
 
 
@@ -1750,6 +1757,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
     for band, curves in bands.items():

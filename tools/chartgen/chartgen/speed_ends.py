@@ -96,6 +96,9 @@ def tails(designer, st):
     for s in designer.cat["statements"]:
         if s["kind"] == "end_slope" and s["end"] == "last" and not s.get("pending") and not s.get("conflict"):
             stated.setdefault(F(s["slope"]), set()).add(s["curve"])
+        if s["kind"] == "end_piece" and s.get("applies", "").startswith("T>=") and F(s["coefs"].get("c1", 0)) != 0 \
+                and not s.get("pending") and not s.get("conflict"):  # an end line stated in full
+            stated.setdefault(F(s["coefs"]["c1"]), set()).add(s["curve"])
     hot = {}
     over = None
     for s in st("chart_census") + st("steps"):

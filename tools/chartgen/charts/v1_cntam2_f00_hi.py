@@ -11,6 +11,11 @@ PENDING = {"v1_cntam2_f00_hi.census": (
     "begins level and 16 end level, so 199 of the 266 constants are end pieces and at most 67 level stretches may "
     "lie inside the 187 rows; ours keep 86 there (16 in band 7000, 14 in band 4000), mostly where a row changes by fewer knots "
     "between its stated values than it has cells, or its neighbours in weight keep it from moving. Fewer needs those rows drawn again (rising from their floor into rising end lines)")}
+# The sloped last pieces: a chart-wide count over both charts, not a stated value.
+LAST = ("of the 171 sloped last pieces of the pair the tables let 131 fall (126 at -0.2 and 5 at -0.4 kt per degC) "
+        "where four are stated, and only 40 rise with a listed slope; the weight orders hold the rows' ends apart up "
+        "to 50 degC, so rising ends need the rows drawn again with those orders held to 50 degC (a design job)")
+PENDING.update({"v1_cntam2_f00_hi.last_slopes": LAST, "v1_cntam2_f00_hi.last_falls": LAST})
 
 
 def build(doc):

@@ -100,6 +100,11 @@ def prose(b, t, window, places):
     if cp.states_pair(b):
         b.add("census", cp.sid(b, "last_const"), "above its last breakpoint every slot continues with a linear piece "
               "but the %d listed, which end in a constant" % n_const, curves=cp.all_curves(b), last_const=sorted(lasts))
+        last_slopes(b, t, n_const)
+        m = find(r"The coefficients are decimal constants such as ([\d., and]+), used exactly as written", t)
+        written = [x for x in re.split(r", | and ", m.group(1)) if x]
+        b.add("coef_magnitudes", cp.sid(b, "decimals"), "decimal coefficients such as %s occur as written" % ", ".join(
+            written), curves=cp.all_curves(b), coefs=["c0", "c1", "c2", "c3"], values=written)
         # pieces, over both charts (band 6000 once)
         m = find(r"hold (\d+) pieces \(equal neighbouring pieces counted as one\): (\d+) linear, (\d+) quadratic, (\d+) "
                  r"constant and (\d+) cubic, (\d+) to (\d+) pieces per slot; no piece is of fourth degree", t)
@@ -214,6 +219,25 @@ def edges(b, t, tol):
         for v, w in re.findall(r"([\d.]+) kt at (\d+) lb", m.group(3)):
             ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s kt after the weight "
                       "interpolation" % (m.group(1), m.group(2), w, v))
+
+
+def last_slopes(b, t, n_const):
+    """The sloped last pieces of both charts: all but the falling ones rise
+    with one of the listed slopes; exactly so many fall (above the highest
+    breakpoint every row is on its last piece)."""
+    m = find(r"The last pieces, open above, rise mostly ([\d., or]+) kt per °C; a few rise ([\d., or]+) kt per °C and "
+             r"(\w+) fall\.", t)
+    slopes = [x for x in re.split(r", | or ", m.group(1) + ", " + m.group(2)) if x]
+    n_fall = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}[m.group(3)]
+    allc = cp.all_curves(b)
+    rows = ad.find(t, "band", "oat breakpoints")[2]
+    top = max(int(x.replace("\u2212", "-")) for row in rows for x in re.findall(r"[-\u2212]?\d+", row[1]))
+    b.add("form_counts", cp.sid(b, "last_slopes"), "the last pieces that neither end in a constant nor fall rise "
+          "with a slope of %s kt per degC" % ", ".join(slopes), curves=allc,
+          forms=[{"degree": 1, "hi": None, "match": {"c1": slopes}, "count": len(allc) - n_const - n_fall}],
+          interpretation="'mostly' and 'a few' name no counts: every rising last piece has one of the listed slopes")
+    b.add("behaviour_counts", cp.sid(b, "last_falls"), "exactly %d last pieces fall" % n_fall, curves=allc,
+          window=[str(top), "50"], falling=n_fall)
 
 
 def _curve(band, slot):

@@ -13,7 +13,6 @@ from chartgen.sheet import num, section, table_after
 from chartgen import verify
 from chartgen.verify import Table
 from charts import speed_f00 as sp
-from charts import speed_vr
 from charts import v1_f00_literals as literals
 from charts import v1_f00_structure as structure
 from charts.v1_f00_pending import PENDING
@@ -323,8 +322,8 @@ def _design(cat):
         table = literals.place(dict(cat, statements=kept), seed, mod)
     if failing and not all(verify.check(s, Table.of(table), mod)[0] for s in failing):
         from charts import v1_f00_select as select  # numpy and scipy: Debian's python3
-        vr = Table(os.path.join(catalogue.REPO, speed_vr.VR_TABLE)).curves
         kept_cat, vr_cat = dict(cat, statements=kept), catalogue.load("vr_f00")
+        vr = Table(os.path.join(catalogue.REPO, vr_cat["output"])).curves
         table = _mend(kept_cat, seed, vr, vr_cat, mod, failing)
         if table is None:
             table = select.design(kept_cat, seed, reference(), vr, vr_cat, mod)

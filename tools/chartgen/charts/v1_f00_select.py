@@ -30,7 +30,6 @@ from chartgen.verify import degree
 from charts import speed_f00 as sp
 from charts import v1_f00_cands as cands
 from charts.v1_f00_design import LAST_SLOPES, ROW_KINDS
-from charts.vr_f00_props import table_of
 
 STEP = 0.05
 EPS = 1e-9
@@ -356,7 +355,7 @@ def sound(cat, cands, mod):
         for r in rows:
             key = (c, repr(r))
             if key not in _SOUND:
-                tab = table_of({c: r})
+                tab = verify.Table.of({c: r})
                 _SOUND[key] = all(verify.check(s, tab, mod)[0] for s in own.get(c, []))
             if _SOUND[key]:
                 out[c].append(r)
@@ -389,7 +388,7 @@ def choose(cat, cands, ref, vr, vr_cat, mod, rounds=8, log=print):
             return best
         pick, slacks = got
         rows = {c: prog.row(i)[1] for c, i in pick.items()}
-        tab = table_of(rows)
+        tab = verify.Table.of(rows)
         fails = [s for s in cat["statements"] if not ours(s) and not verify.check(s, tab, mod)[0]]
         log("round %d: %d statements fail, VR goals unmet %d" % (k, len(fails), sum(1 for v in slacks if v > .5)))
         best = rows

@@ -2,16 +2,16 @@
 
 The data sheet is the VR chart's text together with the flaps-0 entries'
 (their VR column at 15 degC and 30000 lb)."""
-import os
 import re
 
 from chartgen import descriptor, relations
+from chartgen.entries import two_bands
 from chartgen.sheet import has_section, section, table_after
 from charts import speed_f00 as sp
 from charts import vr_f00_cat as cat_
-from charts import vr_f00_props as props
 
-CHART_TITLE, ENTRIES_TITLE = descriptor.load("vr_f00").sections
+DESC = descriptor.load("vr_f00")
+CHART_TITLE, ENTRIES_TITLE = DESC.sections
 TOL = "0.0005"
 WET_V1 = "v1_wet_f00"  # bounds the dry V1 by its stated values; V1 stays at or below VR where VR says so
 CUBIC_END = "0.000002"  # a cubic's end, 0.00005 kt off the whole knot
@@ -57,36 +57,16 @@ def build(doc):
     cat_.add_edges(b, vr)
     if has_section(doc, ENTRIES_TITLE):
         cat_.add_entries(b, section(doc, ENTRIES_TITLE))
-    table = _table(b.cat)
-    sp.shapes_into(b, table)
-    props.mark_pending(b.cat, table)
     return b.cat
 
 
-def _table(cat):
-    """The designed table: the integer program's seed where there is one
-    (vr_f00_solve.py), else the rows reshaped from the telling values."""
-    from charts import vr_f00_seed
-    if os.path.exists(vr_f00_seed.SEED):
-        return vr_f00_seed.reference()
-    from charts import vr_design
-    return vr_design.design(cat)
-
-
 def generate(cat):
-    """The table over the V1 table of the repository; the breakpoints and
-    degrees of our rows are written back into the catalogue."""
-    from chartgen import catalogue, speed_design
-    from charts import vr_f00_solve
-    table = vr_f00_solve.design(cat)
-    speed_design.into_catalogue(cat, table, "HighFirst")
-    catalogue.save(cat)
-    return speed_design.literals(cat, table)
+    """The shipped table while it holds, else each band it misses designed
+    again near it (the entries as rows, VR against the shipped V1); our
+    shapes written into the catalogue."""
+    from chartgen import entries, speed_design  # needs scipy: /usr/bin/python3
+    return speed_design.generate(DESC, cat, extra=entries.combos(DESC, cat, "CalcVRF00"))
 
 
 def models(ev):
-    return props.models(ev)
-
-
-def properties(ev):
-    return props.properties(ev)
+    return {"CalcVRF00": lambda inp: {"VRKt": two_bands(ev, lambda p: DESC, inp)}}

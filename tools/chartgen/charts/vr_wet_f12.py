@@ -2,6 +2,7 @@
 sheet adapters, the prose as statements of the generic kinds) and the VR
 entry's results."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -37,6 +38,15 @@ def build(doc):
     ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
         "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
         "55 degC; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
+    # the onsets rounded to their last digit: 110.33 + 0.33333*T meets 126 kt at 47.01, 99.67 + 0.33333*T 112 kt at
+    # 36.99, and 114 + 0.5*T a 0.2 line from a whole knot at 53.33
+    half = lambda x: "0.05" if "." in x else "0.5"
+    for s in b.cat["statements"]:
+        if ".inversion." in s["id"] or (".weight_order." in s["id"] and s.get("exceptions")):
+            s["tol"] = min((half(e["from"]) for e in s["exceptions"]), key=F)
+            for e in (e for e in s["exceptions"] if e.get("reversed")):
+                e["gap"] = half(e["from"])
+            s["interpretation"] = "the lighter row faster from its onset, rounded to the onset's last digit"
     prose(b, t)
     # the entries' sheet and the chart's summary there
     m = re.search(r"`ChartVRWetF12` gives (\d+) kt at 2000 ft and (\d+) kt at 3000 ft, so `VRKt` = (\d+(?:\.\d+)?)",
@@ -50,7 +60,14 @@ def build(doc):
     for s, v in ((0, m.group(1)), (16, m.group(2))):
         b.add("value", "%s.services.b00000.s%02d" % (DESC.chart, s), "band 0, slot %d, 15 degC: %s kt" % (s, v),
               curve=c(0, s), x="15", value=v, tol=KT)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why: nothing now.
+PENDING = {}
 
 
 def add_entry(b, alt, lb, v):
@@ -76,6 +93,10 @@ def prose(b, t):
             curve=cv, lo=lo, hi=hi, coefs=coefs)
         add("end_piece", "top.%s" % cv, "%s: %s kt from %s degC" % (cv, top, hi), curve=cv, applies="T>=" + hi,
             coefs={"c0": top})
+    add("placement", "odd_breakpoints", "every breakpoint on the 5 degC grid but three, each the end of the short "
+        "steep rises named", curves=every, rules=[{"select": {"hi": ["32", "36", "42"]}, "degrees": [1], "count": 4},
+                                                  {"select": {"lo": ["32", "36", "42"]}, "degrees": [0]}],
+        interpretation="only the four listed rises end at 32, 36 and 42 degC, each followed by its constant")
     add("count_ranges", "pieces", "a curve has 1 piece at the least and 11 at the most", groups=[[x] for x in every],
         ranges={"pieces": [1, 11]})
     add("curve_frames", "most", "11 pieces: band 6000, rows 25000, 24000 and 21000 lb",
@@ -111,6 +132,10 @@ def prose(b, t):
                {"degree": 1, "match": {"c1": ["0.33333", "-0.33333"]}, "count": 12}],
         interpretation="inner lines with the end pieces of the same slopes: 408 inner and 99 last pieces of +-0.2; "
                        "the stated counts add up to the 557 lines")
+    for cv, lo, hi, sl in ((w(0, 22000), "30", "35", "-0.4"), (w(1000, 23000), "20", "25", "-0.4"),
+                           (w(6000, 24000), "-45", "-40", "0.4")):
+        add("form_counts", "steep.%s" % cv, "%s: a line of %s kt per degC from %s to %s degC" % (cv, sl, lo, hi),
+            curves=[cv], forms=[{"degree": 1, "lo": lo, "hi": hi, "match": {"c1": sl}, "count": 1}])
     add("piece_between", "quad.b06000.s04", "band 6000, 33000 lb, -45 to -35 degC: 198 + 3.2*T + 0.04*T^2",
         curve=w(6000, 33000), lo="-45", hi="-35", coefs={"c0": "198", "c1": "3.2", "c2": "0.04"})
     add("piece_between", "cubic.b01000.s10", "band 1000, 27000 lb, 10 to 25 degC: 136 - 2.43333*T + 0.14*T^2 - "
@@ -174,6 +199,12 @@ def prose(b, t):
                            (14000, 32000, "-20", "136"), (14000, 31000, "-10", "134")):
         add("end_piece", "level.%s" % w(band, lb), "band %d, %d lb holds %s kt from %s degC" % (band, lb, v, x),
             curve=w(band, lb), applies="T>=" + x, coefs={"c0": v})
+    ends = {0: "145", 1: "145", 2: "144", 3: "141", 4: "139", 5: "136", 6: "134", 7: "131"}
+    odd = {(0, 0): "146", (1000, 5): "137", (2000, 5): "137", (4000, 7): "132"}
+    add("level_ends", "heavy_levels", "where one of the eight heaviest rows ends in a constant, it is the same in every "
+        "band: 145 kt for 35650 lb (146 at band 0) and 35450 lb, 144 for 35000, 141 for 34000, 139 for 33000, 136 for "
+        "32000 (137 at bands 1000 and 2000), 134 for 31000 and 131 for 30000 lb (132 at band 4000)",
+        values={c(bd, sl): odd.get((bd, sl), v) for bd in DESC.bands for sl, v in ends.items()})
     # the largest altitude inversions at 45 degC
     for lo_band, lb, at, v in ((12000, 35650, "-20", "13"), (12000, 35000, "-15", "12"), (11000, 35450, "-10", "11")):
         up, down = w(lo_band + 1000, lb), w(lo_band, lb)
