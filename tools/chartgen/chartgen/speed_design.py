@@ -24,7 +24,7 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_frames, speed_hot, speed_pairs
+from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
 from . import speed_band
 from .speed_cells import dec
 from .milp import Model
@@ -444,7 +444,7 @@ class Designer:
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
                 zs = {}
                 for c in s["curves"]:
-                    for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:
+                    for x in speed_reach.points(self, s, want, lo, hi):
                         z = m.binary("%s.reach%s" % (c, x))
                         e = self.expr(c, x)
                         sign = 1 if side == "min" else -1
@@ -1900,10 +1900,20 @@ def keep(desc, table):
     takes it up again should a later step fail or the run be stopped)."""
     import os
     import tempfile
-    try:
-        write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)
-    except ValueError:  # a row not designed yet, off the decimals
-        pass
+    write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), _written(table))
+
+
+def _written(table):
+    """The rows of the table that have exact decimals (a row not designed yet, off them, is left out: a run taken
+    up again designs its band afresh)."""
+    out = {}
+    for c, (bp, pcs) in table.items():
+        try:
+            [dec(x) for x in bp] + [dec(v) for p in pcs for v in p]
+            out[c] = (bp, pcs)
+        except ValueError:
+            pass
+    return out
 
 
 def into_catalogue(cat, table, order):
@@ -2034,8 +2044,10 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     import os
     from . import catalogue
     seed = shipped(desc.output)
-    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run
-        seed = read_seed(os.environ["ZARN_SEED_FILE"])
+    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run, its missing rows from the fallback
+        kept = read_seed(os.environ["ZARN_SEED_FILE"])
+        seed = dict(fallback() if fallback else value_seed(desc, cat), **kept) if len(kept) < len(desc.curves()) \
+            else kept
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)
