@@ -219,6 +219,24 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// How many stretches, over "curves" together, this chart's curve lies more
+// than tol above the other chart's, every step from lo to hi.
+std::string CrossStretches(const json &s, const ChartProof &proof) {
+  int n = 0;
+  for (const auto &id : s["curves"]) {
+    const Curve &mine = Of(proof, id), &other = OtherOf(proof, s, id);
+    bool was = false;
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      const bool now = EvaluateCurve(mine, t) - EvaluateCurve(other, t) > Num(s["tol"]);
+      n += now && !was;
+      was = now;
+    }
+  }
+  if (n != s["count"].get<int>())
+    return std::to_string(n) + " stretches";
+  return "";
+}
+
 // --- against another chart: shares --------------------------------------------------
 
 // This chart's curve and the compared one of an entry of "curves": a name
@@ -2234,6 +2252,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_stretches", CrossStretches},
       {"cross_ratio", CrossRatio},
       {"cross_between", CrossBetween},
       {"level_crossing", LevelCrossing},

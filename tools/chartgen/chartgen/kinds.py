@@ -295,6 +295,22 @@ def cross_largest(tab, s):
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
 
 
+@kind("cross_stretches")
+def cross_stretches(tab, s):
+    """How many stretches, over `curves` together, this chart's curve lies
+    more than `tol` above the other chart's, every `step` from lo to hi: a
+    stretch is a run of neighbouring steps above it."""
+    other = tab.other(s["chart"])
+    tol, n = F(s["tol"]), 0
+    for c in s["curves"]:
+        was = False
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            now = tab(c, x) - other(c, x) > tol
+            n += now and not was
+            was = now
+    return n == s["count"], "%d stretches" % n
+
+
 # --- against another chart: shares --------------------------------------------------
 
 def compared(s):

@@ -24,13 +24,14 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_frames, speed_hot, speed_pairs
+from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
 from . import speed_band
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
 from . import speed_relay
 from . import speed_shares
+from . import speed_tally
 from . import speed_thirds
 
 
@@ -282,8 +283,10 @@ class Designer:
             [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
              for v in _listed(f.get("match", {}).get("c1"))]
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
+                                      | speed_tally.end_slopes(self.cat, self.desc)
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
-        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)]
+        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)
+                        if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -441,7 +444,7 @@ class Designer:
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
                 zs = {}
                 for c in s["curves"]:
-                    for x in [x for x in self.xs if lo <= x <= hi] + [lo, hi]:
+                    for x in speed_reach.points(self, s, want, lo, hi):
                         z = m.binary("%s.reach%s" % (c, x))
                         e = self.expr(c, x)
                         sign = 1 if side == "min" else -1
@@ -722,7 +725,7 @@ class Designer:
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
                         m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
-                              (eps if x > a or "margin" not in e else 1e-9))
+                              (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
@@ -839,13 +842,16 @@ class Designer:
         if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
                 and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
             return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
-        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None
+        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None \
+            or speed_tally.countable(f)
 
     def form(self, v, f):
         """The number of a row's pieces of form f as an expression, or None
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
+        if speed_tally.countable(f):  # first lines, lines of one width
+            return speed_tally.form(self, v, f)
         if f["degree"] in (2, 3):
             out = {}
             for ks in v["K"].values():
@@ -1016,6 +1022,7 @@ class Designer:
                     continue
                 v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
             m.eq({b: 1 for b in v["tail"].values()}, 1)
+        v["head"] = speed_tally.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
         # breakpoints
         deg = {d: {} for d in range(4)}
         nbp = {}
@@ -1059,7 +1066,7 @@ class Designer:
                             same[both(cl[t], v["tail"][s])] = 1
             elif i == 0:
                 if "C" in cr and not row.head:
-                    same[cr["C"]] = 1
+                    same[both(cr["C"], v["head"][F(0)]) if v["head"] else cr["C"]] = 1
             else:
                 for t in ["C"] + list(self.ramp_kinds):
                     if t in cl and t in cr:
@@ -1093,6 +1100,7 @@ class Designer:
                         add(lines[sl], both(prev, ks[t]), -1)
         if row.head:
             add(lines.setdefault(row.head, {}), None, 1)
+        speed_tally.head_lines(v, lines, add)
         for sl, b in v["tail"].items():
             if isinstance(sl, tuple):  # a ramp to an off-grid breakpoint, then level
                 add(nbp, b, 1)
@@ -1153,7 +1161,7 @@ class Designer:
         if c in v["cellfix"]:
             return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
-            return {v["k"][0]: 1, None: float(row.head * (x - xs[0]))}
+            return {v["k"][0]: 1, None: float(row.head * (x - xs[0])), **speed_tally.head_expr(v, xs, x)}
         if c == n:
             e = {v["k"][n - 1]: 1}
             for s, b in v["tail"].items():
@@ -1246,7 +1254,8 @@ class Designer:
                 c += 1
                 continue
             if c == 0:
-                out.append((None, xs[0], [k[0] - row.head * xs[0], row.head, 0, 0, 0]))
+                head = speed_tally.head_of(v, sol, row.head)
+                out.append((None, xs[0], [k[0] - head * xs[0], head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
                 if isinstance(s, tuple):
@@ -1439,6 +1448,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
+    speed_tally.further_ramps(voc, step, out)
     speed_units.ramps(voc, step, out, kinds)
     return out
 
@@ -1835,6 +1845,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
                          [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
         keep(desc, table)
+    speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
@@ -1889,10 +1900,20 @@ def keep(desc, table):
     takes it up again should a later step fail or the run be stopped)."""
     import os
     import tempfile
-    try:
-        write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), table)
-    except ValueError:  # a row not designed yet, off the decimals
-        pass
+    write_seed(os.path.join(tempfile.gettempdir(), "%s_design.json" % desc.chart), _written(table))
+
+
+def _written(table):
+    """The rows of the table that have exact decimals (a row not designed yet, off them, is left out: a run taken
+    up again designs its band afresh)."""
+    out = {}
+    for c, (bp, pcs) in table.items():
+        try:
+            [dec(x) for x in bp] + [dec(v) for p in pcs for v in p]
+            out[c] = (bp, pcs)
+        except ValueError:
+            pass
+    return out
 
 
 def into_catalogue(cat, table, order):
@@ -2023,8 +2044,10 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     import os
     from . import catalogue
     seed = shipped(desc.output)
-    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run
-        seed = read_seed(os.environ["ZARN_SEED_FILE"])
+    if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run, its missing rows from the fallback
+        kept = read_seed(os.environ["ZARN_SEED_FILE"])
+        seed = dict(fallback() if fallback else value_seed(desc, cat), **kept) if len(kept) < len(desc.curves()) \
+            else kept
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)

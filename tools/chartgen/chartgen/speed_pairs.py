@@ -1,7 +1,9 @@
 """Two rows' distance as the speed designer holds it: a `pair_within` (each
 pair within `max` of each other over [lo, hi]) at every sample, and the
 `min` of a two-row `spread` (their largest difference over [lo, hi] at least
-that much: reached at some sample, either row above)."""
+that much: reached at some sample, either row above; the statement's
+`element.at` adds the temperatures where a curved piece reaches it between
+the samples)."""
 from fractions import Fraction as F
 
 BIG = 300  # kt: more than two rows of a speed chart are ever apart
@@ -21,7 +23,8 @@ def hold(designer, st):
         a, b = s["curves"]
         least = float(F(s["min"]))
         reach = {}
-        for i, x in enumerate(designer.samples(F(s["lo"]), F(s["hi"]))):
+        xs = set(designer.samples(F(s["lo"]), F(s["hi"]))) | {F(x) for x in s.get("element", {}).get("at", [])}
+        for i, x in enumerate(sorted(xs)):
             d = _sub(designer.expr(a, x), designer.expr(b, x))
             for sign in (1, -1):
                 z = m.binary("spread%d.%d.%d" % (j, i, sign))

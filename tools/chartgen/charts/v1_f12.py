@@ -1,6 +1,7 @@
 """Dry V1, flaps 12: the tabular statements of its data sheet through the
 sheet adapters and its prose as statements of the generic kinds."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -25,7 +26,25 @@ def build(doc):
         raise ValueError("%d stretches listed, %d stated" % (len(places), stated))
     ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
     prose(b, t, places)
+    against_vr(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+ROUNDS = ("chart-wide count the design's rounds do not bring to the stated one yet: every band holds its own "
+          "statements, its pieces by degree among them, and the bands can only trade such counts with one another "
+          "in long rounds of two bands at a time")
+PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS, "v1_f12.cubics": ROUNDS,
+           "v1_f12.last_slopes": ROUNDS, "v1_f12.steps": ROUNDS,
+           "v1_f12.vr_stretches": "the designer counts no stretches against another chart yet; a chart-wide count "
+                                  "to bring about by rounds over every band",
+           "v1_f12.quadratics_7": "the speed designer builds no quadratic that ends at an off-grid breakpoint yet: "
+                                  "band 4000, row 8 and band 9000, rows 9 and 12 end in a level cell and a ramp "
+                                  "there instead"}
 
 
 NUM = P.NUM
@@ -86,6 +105,7 @@ def prose(b, t, places):
         span3, k3p, c3, k3m, c3), curves=allc, complete=True, forms=[
         {"degree": 3, "span": span3, "match": {"c3": c3}, "count": int(k3p)},
         {"degree": 3, "span": span3, "match": {"c3": "-" + c3}, "count": int(k3m)}])
+    b.add("census", pre + ".curvature", "cubic terms %s and -%s" % (c3, c3), curves=allc, c3_set=["-" + c3, c3])
     dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
                     r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
     P.dip(b, pre, *dip)
@@ -191,6 +211,7 @@ def excesses(b, t):
     """Table 3's largest excess of each stretch, and the excesses in force at 15 degC."""
     desc, pre = b.descriptor, "v1_f12"
     P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+    bump(b)
     force = P.sentence(t, "At 15 °C four of these are in force")
     band = None
     for bd, light, heavy, d in re.findall(r"(?:band (\d+), )?row (\d+) over row (\d+) by (\d+) kt", force):
@@ -199,6 +220,18 @@ def excesses(b, t):
         b.add("combo", "%s.excess15.%s" % (pre, cl), "band %d at 15 degC: row %s over row %s by %s kt" % (
             band, light, heavy, d), terms=[{"curve": cl, "x": "15", "weight": "1"}, {"curve": ch, "x": "15", "weight": "-1"}],
             value=d, tol=desc.tol("value"))
+
+
+def bump(b):
+    """Band 6000, row 14 over the given row 13 by at most 1.5625 kt from -40 degC: of the vocabulary's pieces only a
+    bump of 1 kt over -45 to -35 degC (115, 116, 115 kt) gives it, at -36.875 degC, between the designer's samples."""
+    c = b.descriptor.curve(6000, 14)
+    b.add("piece_span", "v1_f12.bump.%s" % c, "band 6000, row 14: a bump of 1 kt over -45 to -35 degC, which passes "
+          "row 13 by the stated 1.5625 kt", curve=c, lo="-45", hi="-35", degree=2, element={"knots": [0, 1, 0]},
+          interpretation="the quadratic through whole knots 0, +1 and 0 kt over its three grid points")
+    for s in b.cat["statements"]:
+        if s["id"] == "v1_f12.excess.b06000.s14.b06000.s13":
+            s["element"] = {"at": ["-36.875"]}
 
 
 def edges(b, t):
@@ -222,3 +255,27 @@ def edges(b, t):
                 "band %s, row %s at -60 degC: %s" % m.groups()[:3])
     for band, row, x, v in re.findall(r"band (\d+), row (\d+) at (-?\d+) °C gives (\d+(?:\.\d+)?) kt", ec):
         P.value(b, desc.curve(int(band), int(row)), x, v, "band %s, row %s at %s degC: %s" % (band, row, x, v))
+
+
+def against_vr(b, t):
+    """The sheet's largest V1 above the flaps-12 VR (30 kt, band 14000, row 3, at 50 degC) as a bound on every
+    row against the shipped VR table: that row up to it, every other row short of it, so it is the largest."""
+    desc = b.descriptor
+    most, band, row, x = P.grab(t, r"the largest excess is (\d+) kt \(band (\d+), row (\d+), at (\d+) °C")
+    lo, hi, n = P.grab(t, r"from (-\d+) to \+(\d+) °C it gives more than the VR chart .*? in (\d+) stretches")
+    b.add("cross_stretches", "v1_f12.vr_stretches", "V1 above VR in %s stretches from %s to %s degC" % (n, lo, hi),
+          chart="vr_f12", curves=P.every(desc), lo=lo, hi=hi, step="0.5", tol="0.0005", count=int(n),
+          interpretation="every half degree, each row apart; above by more than half a thousandth of a knot")
+    c = desc.curve(int(band), int(row))
+    b.add("cross_between", "v1_f12.vr_excess", "V1 above VR by at most %s kt from %s to %s degC, the most in band %s, "
+          "row %s" % (most, lo, hi, band, row), chart="vr_f12", curves=P.every(desc), lo=lo, hi=hi, step="0.5",
+          min=ad.dec(-int(most) + F(1, 2)), outside=[{"curve": c, "min": "-" + most}],
+          interpretation="every half degree; VR less V1 at least -%s on that row, more than half a knot short of it "
+                         "on every other row, so that row holds the largest excess" % most)
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed again near it (near a seed through
+    the stated values when none is shipped)."""
+    from chartgen import speed_design
+    return speed_design.generate(DESC, cat, time_limit=300, rounds=8)

@@ -36,14 +36,17 @@ def build(doc):
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
 PENDING = {
-    "v1_f20.extent": "the highest value, 158 kt, is reached by no row (155 kt at most; every value lies within 92 to "
-                     "158): of the three bands nearest to it, bands 14000 and 10000 reach it only by losing another "
-                     "statement and band 13000 not at all, its heavy rows being given in full",
-    "v1_f20.breakpoints_per_curve": "the most breakpoints of a curve, 12, is reached by no row (11 at most): the "
-                                    "designer bounds every row's breakpoints but reaches the most of a count over "
-                                    "single curves only where some band's rows need it",
-    "v1_f20.pieces": "the chart's pieces by degree are off: the rows were designed again band by band in weight "
-                     "order, and the rounds that trade pieces between bands were not run to the end",
+    "v1_f20.extent": "the shipped rows run from 88 kt (band 6000, 21000 lb, at 50 degC: its last line falls below "
+                     "the least stated value) to 155 kt, so neither end of 92 to 158 kt holds: of the three bands "
+                     "nearest to 158 kt, bands 14000 and 10000 reach it only by losing another statement and band "
+                     "13000 not at all, its heavy rows being given in full",
+    "v1_f20.breakpoints_per_curve": "five rows of band 0 (slots 9 and 11 to 14) hold 13 breakpoints, one more than "
+                                    "the most stated (12, which slot 10 reaches): the band's rows were designed "
+                                    "before the most was bound row by row",
+    "v1_f20.pieces": "1428 pieces (527 constant, 761 linear, 128 quadratic, 12 cubic) against the stated 1289 (453 / "
+                     "696 / 128 / 12): the rows were designed again band by band in weight order, and the bands have "
+                     "to give up 139 breakpoints among them, which the tally rounds (speed_tally) have not been run to "
+                     "yet",
 }
 
 

@@ -1,0 +1,16 @@
+"""Where a row of the band may reach an end of a `value_extent`, for the
+speed designer: at the knots and the ends of the stretch, and, where that
+end is no whole number of the knot unit (a dip's bottom, 97.875 kt under
+knots of 99, stated exactly), also at the middle of every cell (the bottom of a dip over
+three cells) and where a cubic step turns."""
+from fractions import Fraction as F
+
+
+def points(d, s, want, lo, hi):
+    """The temperatures of [lo, hi] at which the program lets a row reach `want` (d the band's Designer, s the
+    statement; one with a `tol` is reached at the knots, within it)."""
+    at = [x for x in d.xs if lo <= x <= hi] + [lo, hi]
+    if F(s.get("tol", "0")) or (F(want) / F(d.voc.get("knot_unit", 1))).denominator == 1:
+        return at
+    inside = [a + t for a in d.xs[:-1] for t in [d.step / 2] + list(d._turning_offsets())]
+    return sorted(set(at) | {x for x in inside if lo <= x <= hi})
