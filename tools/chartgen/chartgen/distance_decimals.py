@@ -159,9 +159,9 @@ class DecimalLattice(Lattice):
 
     def __init__(self, design, result=None, target=None, degrees=None):
         super().__init__(design, result, target, degrees)
-        spec = wanted(design)
-        self.fine = F(spec["constant"])
-        self.slope_fine = F(spec["last_slope"]) if spec.get("last_slope") else None
+        units = wanted(design)
+        self.fine = F(units["constant"])
+        self.slope_fine = F(units["last_slope"]) if units.get("last_slope") else None
         self.offsets, self.own = {}, {}
         for c in design.shapes:
             self.own[c] = self._end_lines(c)
