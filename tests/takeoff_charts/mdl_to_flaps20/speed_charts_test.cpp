@@ -62,5 +62,17 @@ TEST(CalcV1F20, GivesTheStatedResults) {
                }, kStatedTol);
 }
 
+// The chart's values run from 92 kt up: the light rows of band 6000 at the
+// hot end stay at or above it.
+TEST(CalcV1F20, HotLightRowNotBelowTheChartsLeast) {
+  ResetState();
+  PerformanceState &s = State();
+  s.PressAltFt = 6000;
+  s.OATDegC = 50;
+  s.GrossWeightLb = 21000;
+  CalcV1F20();
+  EXPECT_GE(s.V1Kt, 92);
+}
+
 } // namespace
 } // namespace zarn

@@ -26,6 +26,7 @@ from fractions import Fraction as F
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
 from . import speed_band
+from . import speed_floor
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -735,6 +736,7 @@ class Designer:
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
         speed_pairs.hold(self, st)
         speed_extremes.hold(self, st)
+        speed_floor.hold(self, curves)  # a pending extent's bounds
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}

@@ -36,9 +36,8 @@ def build(doc):
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
 PENDING = {
-    "v1_f20.extent": "the shipped rows run from 88 kt (band 6000, 21000 lb, at 50 degC: its last line falls below "
-                     "the least stated value) to 155 kt, so neither end of 92 to 158 kt holds: of the three bands "
-                     "nearest to 158 kt, bands 14000 and 10000 reach it only by losing another statement and band "
+    "v1_f20.extent": "the highest value 158 kt is not reached: the shipped rows go up to 155 kt, and of the three "
+                     "bands nearest to it, bands 14000 and 10000 reach it only by losing another statement and band "
                      "13000 not at all, its heavy rows being given in full",
     "v1_f20.breakpoints_per_curve": "five rows of band 0 (slots 9 and 11 to 14) hold 13 breakpoints, one more than "
                                     "the most stated (12, which slot 10 reaches): the band's rows were designed "
