@@ -7,6 +7,7 @@
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/vr_wet_curves.h"
 #include "tests/support/chart_catalogue.h"
+#include "tests/takeoff_charts/wet_vr_proof.h"
 
 namespace zarn {
 namespace {
@@ -14,25 +15,7 @@ namespace {
 TEST(ChartVRWetF00, EveryCatalogueStatementHolds) { test::ProveCatalogue("vr_wet_f00", {VRWetF00Curves(), {}, {}}); }
 
 TEST(ChartVRWetF00, OnlyAHeldBandWritesTheSlots) {
-  for (double band : {500.0, 999.9999, -1000.0, 15000.0}) {
-    SCOPED_TRACE(band);
-    ResetState();
-    State().ChartSlot.fill(-7);
-    State().ChartResult = 5;
-    State().OATDegC = 15;
-    State().GrossWeightLb = 30000;
-    ChartVRWetF00(band);
-    EXPECT_EQ(State().ChartResult, 0);
-    for (double v : State().ChartSlot)
-      EXPECT_EQ(v, -7);
-  }
-  // A held band rewrites every slot, whatever an earlier chart left there.
-  ResetState();
-  State().ChartSlot.fill(-7);
-  State().OATDegC = 15;
-  ChartVRWetF00(3000);
-  for (double v : State().ChartSlot)
-    EXPECT_GT(v, 100);
+  test::ExpectOnlyTheWholeThousandsUpTo14000Held(ChartVRWetF00, 100, 9999);
 }
 
 TEST(CalcVRWetF00, GivesTheStatedValuesAt15DegC) {
