@@ -31,10 +31,6 @@ NOT_READ = ("the speed designer does not read this kind of statement in a band's
             "holds its own other statements")
 PENDING = {
     "v1_wet_f00.dip.b6000.dips": NOT_READ % "falls of a size counted over a stretch",
-    "v1_wet_f00.form.examples.c0": ("the constant term 107.33 is an end line's of a listed third through 119 kt at "
-                                    "35 degC in band 6000, or through 124 or 99 kt at 25 degC in band 11000; the "
-                                    "shipped rows meet no such value at those breakpoints, and the speed designer "
-                                    "does not move a row's value at a breakpoint for a stated example term yet"),
 }
 CUBIC = ("band 7000 slot 12 rises from its stated 105 kt at 15 degC to its stated level 113 kt with its stated "
          "cubic on [20, 35): more than a ramp and the vocabulary's one cubic step give; the designer has no other "
