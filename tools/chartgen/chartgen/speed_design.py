@@ -35,6 +35,8 @@ from . import speed_shares
 from . import speed_tally
 from . import speed_thirds
 from . import speed_examples
+from . import speed_cubics
+from . import speed_lasts
 
 
 def _num(x):
@@ -303,10 +305,12 @@ class Designer:
                 if pats:
                     rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
                                                      [v for p, v in pats], True))
+        speed_cubics.install(self, st, rows, union, xs)  # stated cubics through whole knots
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
         speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+        speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees

@@ -32,10 +32,6 @@ NOT_READ = ("the speed designer does not read this kind of statement in a band's
 PENDING = {
     "v1_wet_f00.dip.b6000.dips": NOT_READ % "falls of a size counted over a stretch",
 }
-CUBIC = ("band 7000 slot 12 rises from its stated 105 kt at 15 degC to its stated level 113 kt with its stated "
-         "cubic on [20, 35): more than a ramp and the vocabulary's one cubic step give; the designer has no other "
-         "cubic through whole knots yet")
-PENDING.update({"v1_wet_f00.hot.constants": CUBIC, "v1_wet_f00.hot.b7000": CUBIC})
 # the band's rows that may not repeat one another
 PENDING.update({"v1_wet_f00.distinct.pairs.b%d" % band: NOT_READ % "no two rows of a band alike"
                 for band in (1000, 3000, 4000, 5000, 6000)})
