@@ -37,6 +37,7 @@ from . import speed_thirds
 from . import speed_examples
 from . import speed_cubics
 from . import speed_lasts
+from . import speed_nudge
 
 
 def _num(x):
@@ -2059,6 +2060,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)
     seed = speed_examples.lay(desc, cat, seed, failing)
+    seed = speed_nudge.nudge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
