@@ -38,6 +38,7 @@ from . import speed_examples
 from . import speed_cubics
 from . import speed_lasts
 from . import speed_nudge
+from . import speed_lastdeg
 
 
 def _num(x):
@@ -1776,6 +1777,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
@@ -2062,6 +2064,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     seed = speed_examples.lay(desc, cat, seed, failing)
     seed = speed_nudge.nudge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)

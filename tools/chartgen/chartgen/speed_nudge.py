@@ -16,7 +16,7 @@ Bands whose rows hold every statement are not touched, so regenerating is
 repeatable."""
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_examples, speed_thirds, verify
 
 
 def _unread(cat, curves):
@@ -148,3 +148,10 @@ def nudge(desc, cat, table, failing, log=print, rounds=12):
                 break
         out.update(rows)
     return out
+
+
+def laid(desc, cat, table, failing, log=print):
+    """What the band programs do not read laid on the table as on the seed:
+    end lines of listed slopes, example constant terms, then the nudges."""
+    table = speed_thirds.lay(desc, cat, table, failing)
+    return nudge(desc, cat, speed_examples.lay(desc, cat, table, failing, log), failing, log)

@@ -37,7 +37,7 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
 ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
           "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
           "(the table holds 75) found no band's program within its time limit")
-PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS, "v1_wet_f00.hot.kinds": ROUNDS})
+PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS})
 
 
 def generate(cat):
