@@ -36,7 +36,9 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
                        (14000, "in the 27000- and 26000-lb rows"))})
 ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
           "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
-          "(the table holds 75) found no band's program within its time limit")
+          "(the table holds 72 of 1744 pieces) found no band's program within its time limit; cut again through "
+          "their own knots band by band, the rows take only about 30 more quadratics, so the knots themselves "
+          "have to move")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS})
 
 
