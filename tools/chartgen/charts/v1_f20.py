@@ -39,13 +39,6 @@ PENDING = {
     "v1_f20.extent": "the highest value 158 kt is not reached: the shipped rows go up to 155 kt, and of the three "
                      "bands nearest to it, bands 14000 and 10000 reach it only by losing another statement and band "
                      "13000 not at all, its heavy rows being given in full",
-    "v1_f20.breakpoints_per_curve": "five rows of band 0 (slots 9 and 11 to 14) hold 13 breakpoints, one more than "
-                                    "the most stated (12, which slot 10 reaches): the band's rows were designed "
-                                    "before the most was bound row by row",
-    "v1_f20.pieces": "1428 pieces (527 constant, 761 linear, 128 quadratic, 12 cubic) against the stated 1289 (453 / "
-                     "696 / 128 / 12): the rows were designed again band by band in weight order, and the bands have "
-                     "to give up 139 breakpoints among them, which the tally rounds (speed_tally) have not been run to "
-                     "yet",
 }
 
 
