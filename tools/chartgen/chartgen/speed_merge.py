@@ -162,7 +162,7 @@ def _fits(new, old, rules, pins, extents):
             return False
         a, z = (bp[k - 1] if k else None), (bp[k] if k < len(bp) else None)
         for lo, hi, least, most in extents:
-            ends = [x for x in (max(lo, a) if a is not None else lo, min(hi, z) if z is not None else hi)]
+            ends = (lo if a is None else max(lo, a), hi if z is None else min(hi, z))
             if ends[0] <= ends[1] and any(not least <= verify.peval(p, x) <= most for x in ends):
                 return False
     return True

@@ -199,7 +199,8 @@ def cubic_element(b):
 
 def below_vr(b):
     """V1 not above VR (`origin: physical`; the takeoff holds V1 to VR), against the shipped flaps-20 VR table, but
-    on the rows whose stated values lie above it: there, by no more than 8 kt beyond the largest of them."""
+    on the rows whose stated values lie above it: there, by no more than 8 kt beyond the largest of them; and on the
+    row that reaches the chart's greatest value (`greatest`), which no VR row reaches."""
     import os
     from chartgen import catalogue
     vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load("vr_f20").output))
