@@ -30,6 +30,7 @@ from . import speed_floor
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_merge
 from . import speed_relay
 from . import speed_shares
 from . import speed_tally
@@ -2063,6 +2064,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     seed = speed_thirds.lay(desc, cat, seed, failing)
     seed = speed_examples.lay(desc, cat, seed, failing)
     seed = speed_nudge.nudge(desc, cat, seed, failing)
+    seed = speed_merge.merge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
