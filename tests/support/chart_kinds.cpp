@@ -692,7 +692,9 @@ std::string SameCurves(const json &s, const ChartProof &proof) {
   std::vector<std::string> same;
   for (const auto &c : s["curves"]) {
     const auto [mine, theirs] = Compared(c);
-    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    // the pair's own chart, else the statement's (read in place: a statement may list thousands of pairs)
+    const json own_chart = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : json();
+    const json &in = own_chart.is_null() ? s : own_chart;
     const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
     std::vector<const json *> own;
     for (const auto &e : spans)
