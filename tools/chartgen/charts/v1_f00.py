@@ -48,7 +48,23 @@ def build(doc):
     cat_.altitude_reached(b, t)
     cat_.vr_bound(b)
     relations.bounds_from(b, WET, "v1.wet")
+    relations.cells_against(b, WET, "v1.wetcell")
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+_BANDS_NOT_SOLVED = (
+    "the wet V1's listed cell at -20 degC (its floor) needs this row at most 15 kt above the wet one; the speed "
+    "designer's program for the band finds no table within its time (bands 2000 and 9000, keeping their pieces by "
+    "degree) or none at all (band 4000: infeasible with the VR caps of its rows, with or without those of rows 0 to "
+    "5); band 7000 was solved so")
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+PENDING = {sid: _BANDS_NOT_SOLVED for sid in (
+    "v1.wetcell.b02000.s07.t-20", "v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20",
+    "v1.wetcell.b09000.s09.t-20")}
 
 
 def generate(cat):

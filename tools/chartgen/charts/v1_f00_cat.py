@@ -92,11 +92,17 @@ def _bands(b, t):
         lo, hi = [num(x) for x in r[4].split(" to ")]
         lows.append(F(lo))
         highs.append(F(hi))
-        _census(b, "b%d" % band, {"extent": {"lo": "-50", "hi": "50", "min": lo, "max": hi}},
-                "band %d: lowest and highest row value over -50 to 50 degC %s and %s kt" % (band, lo, hi), curves)
+        _extent(b, "b%d" % band, lo, hi, "band %d: lowest and highest row value over -50 to 50 degC %s and %s kt" %
+                (band, lo, hi), curves)
     lo, hi = sp.dec(min(lows)), sp.dec(max(highs))
-    _census(b, "chart", {"extent": {"lo": "-50", "hi": "50", "min": lo, "max": hi}},
-            "the chart: lowest and highest value over -50 to 50 degC %s and %s kt" % (lo, hi))
+    _extent(b, "chart", lo, hi, "the chart: lowest and highest value over -50 to 50 degC %s and %s kt" % (lo, hi))
+
+
+def _extent(b, where, lo, hi, source, curves=ALL):
+    """The least and greatest value over -50 to 50 degC, each reached (the
+    sheet gives them to 1e-4)."""
+    b.add("value_extent", "%s.extent.%s" % (PRE, where), source, curves=list(curves), lo="-50", hi="50", min=lo,
+          max=hi, tol="0.0001")
 
 
 def _steps(b, t):
