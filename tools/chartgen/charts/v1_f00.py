@@ -56,15 +56,16 @@ def build(doc):
 
 
 _BANDS_NOT_SOLVED = (
-    "the wet V1's listed cell at -20 degC (its floor) needs this row at most 15 kt above the wet one; the speed "
-    "designer's program for the band finds no table within its time (bands 2000 and 9000, keeping their pieces by "
-    "degree) or none at all (band 4000: infeasible with the VR caps of its rows, with or without those of rows 0 to "
-    "5); band 7000 was solved so")
+    "the wet V1's listed cell at -20 degC (its floor; in band 4000 also -25 degC, where the wet band has no "
+    "breakpoint at -20) needs this row at most 15 kt above the wet one; the speed designer's program for the band "
+    "finds no table holding every other statement: band 2000 solved as a whole puts row 4 0.00001 kt above row 3 "
+    "(our weight order) and moves the chart's pieces by degree, its rows mended near row 7 miss the same; band 4000 "
+    "is infeasible as a whole and mended (rows 7 and 8 must both come below 133 kt at -25 degC while row 9's cold "
+    "quadratic and the band's 110 pieces stay)")
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
 PENDING = {sid: _BANDS_NOT_SOLVED for sid in (
-    "v1.wetcell.b02000.s07.t-20", "v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20",
-    "v1.wetcell.b09000.s09.t-20")}
+    "v1.wetcell.b02000.s07.t-20", "v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20")}
 
 
 def generate(cat):
