@@ -37,7 +37,7 @@ def relay(lat):
     that still miss one stay as they were, named in `lat.misses`."""
     from . import milp  # noqa: F401  (numpy and scipy are needed only here)
     failed = set()
-    for _ in range(20):
+    while True:  # each pass meets a relation (none touching the group is moved) or gives one up
         bad = [r for r in _relations(lat) if r not in failed and not _holds(lat, r, lat.done)]
         if not bad:
             break
