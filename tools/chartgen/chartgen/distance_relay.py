@@ -35,14 +35,14 @@ QUARTER = F(1, 4)
 def relay(lat):
     """Lays again the rows of every relation the lattice left unmet; the rows
     that still miss one stay as they were, named in `lat.misses`."""
-    from . import milp  # noqa: F401  (numpy and scipy are needed only here)
     failed = set()
     while True:  # each pass meets a relation (none touching the group is moved) or gives one up
         bad = [r for r in _relations(lat) if r not in failed and not _holds(lat, r, lat.done)]
         if not bad:
             break
         rel = bad[0]
-        rows = _free(lat, _component(lat, rel, bad))
+        comp = _component(lat, rel, bad)
+        rows = _free(lat, comp)
         done = False
         for group in _groups(lat, rows):
             new = _solve(lat, group)
@@ -52,8 +52,8 @@ def relay(lat):
                 lat.relaid = sorted(set(getattr(lat, "relaid", [])) | set(new))
                 done = True
                 break
-        if not done:
-            failed.add(rel)
+        if not done:  # the other unmet relations of these rows would try the same groups
+            failed |= {r for r in bad if _rows_of(lat, r) <= comp}
     for rel in failed:
         lat.misses.append("%s: not met by the rows laid again together (%s)" % (
             ", ".join(sorted(_rows_of(lat, rel))), rel[0]))
