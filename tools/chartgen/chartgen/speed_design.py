@@ -30,6 +30,7 @@ from . import speed_floor
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_merge
 from . import speed_relay
 from . import speed_shares
 from . import speed_tally
@@ -2053,6 +2054,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)
+    seed = speed_merge.merge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
