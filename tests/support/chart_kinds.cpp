@@ -687,7 +687,6 @@ double Apart(const Curve &a, const Curve &b, double lo, double hi) {
 // pairs not identical at most max apart on [lo, hi].
 std::string SameCurves(const json &s, const ChartProof &proof) {
   constexpr double kRound = 1e-9;
-  const bool other = s.contains("chart");
   const json spans = s.value("spans", json::array());
   std::vector<std::string> same;
   for (const auto &c : s["curves"]) {
