@@ -2,7 +2,8 @@
 where a chart counts its last pieces (a chart-wide `form_counts` of end lines
 by slope, a `behaviour_counts` of the rows falling beyond every breakpoint),
 a row ending in a sloped line may end in a line of another slope the count
-lists, from its own last breakpoint or from a later breakpoint of its band;
+lists, from its own last breakpoint, from a later breakpoint of its band or
+from the start of a level stretch just before it (one constant less);
 the cells between the two either keep their knots (one more line) or carry
 on the piece before them (no new piece), and the knots past the new start lie
 on the new line. The counts are targets of the program, priced like its
@@ -76,9 +77,12 @@ def _ends(desc, cat, row, pts, kn, binds):
     prev = pcs[-2]
     out = []
     grid_top = max(j for j, x in enumerate(pts) if (x - grid[0]) % grid[1] == 0)
-    # from its own last breakpoint, the band's last grid temperature or its last breakpoint (a rising end
-    # only changes its slope)
-    for j in sorted({e, max(e, grid_top), len(pts) - 1}) if last[1] < 0 else [e]:
+    # from its own last breakpoint, the start of a level stretch before it (one constant less), the band's last
+    # grid temperature or its last breakpoint (a rising end does not move on)
+    z = e
+    while z > 0 and kn[pts[z - 1]] == kn[pts[e]] and kn[pts[e]].denominator == 1:
+        z -= 1
+    for j in sorted({z, e, max(e, grid_top), len(pts) - 1} if last[1] < 0 else {z, e}):
         u = pts[j]
         ways = [dict(kn)]
         if j > e:  # the cells from the old last breakpoint carry on the piece before it
