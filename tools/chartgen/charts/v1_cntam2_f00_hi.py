@@ -7,9 +7,9 @@ from charts import v1_cntam2_f00_lo as low
 PENDING = {"v1_cntam2_f00_hi.census": (
     "the pair's pieces by degree count 266 constants, 639 lines, 273 quadratics and 6 cubics (1184 pieces); cut "
     "again through their whole knots, level stretches moved beside others, level ends sloped on and end lines "
-    "chosen again (the descriptors' `relay`), the tables hold 639 lines, 273 quadratics and 6 cubics but 276 "
-    "constants (1194 pieces). Every row but four begins level and 16 end level, so 199 of the 266 constants are "
-    "end pieces and at most 67 level stretches may lie inside the 187 rows; ours keep 77 there (16 in band 7000, 10 "
+    "chosen again (the descriptors' `relay`), the tables hold 639 lines, 273 quadratics and 6 cubics but 274 "
+    "constants (1192 pieces). Every row but four begins level and 16 end level, so 199 of the 266 constants are "
+    "end pieces and at most 67 level stretches may lie inside the 187 rows; ours keep 75 there (16 in band 7000, 10 "
     "in band 2000), mostly where a row changes by fewer knots between its stated values than it has cells, or its "
     "neighbours in weight keep it from moving. Fewer needs those rows drawn again between their stated values")}
 
