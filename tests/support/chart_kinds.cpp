@@ -2243,6 +2243,61 @@ std::string SameResults(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- every piece of the listed forms ---------------------------------------------------
+
+// FormHolds with lo and hi a value or a list of them, and each coefficient of
+// `multiple` a whole multiple of its value.
+bool FormOf(const json &f, const Spanned &x) {
+  json plain = f;
+  for (const auto &[key, at, inf] : {std::tuple{"lo", x.start, -INFINITY}, std::tuple{"hi", x.end, INFINITY}}) {
+    if (!f.contains(key))
+      continue;
+    const json want = f[key].is_array() ? f[key] : json::array({f[key]});
+    if (std::none_of(want.begin(), want.end(), [&](const json &w) { return BpOrInf(w, inf) == at; }))
+      return false;
+    plain.erase(key);
+  }
+  if (!FormHolds(plain, x))
+    return false;
+  const double coef[] = {x.p->c0, x.p->c1, x.p->c2, x.p->c3, x.p->c4};
+  const json multiple = f.value("multiple", json::object());
+  for (const auto &[k, m] : multiple.items()) {
+    const double q = coef[k[1] - '0'] / Num(m);
+    if (std::fabs(q - std::round(q)) > 1e-9)
+      return false;
+  }
+  return true;
+}
+
+// Every piece of `degree` that the selector chooses (with merge_equal,
+// neighbouring pieces of one polynomial once) is of one of the forms; a form
+// with `count` holds exactly so many of them.
+std::string PieceForms(const json &s, const ChartProof &proof) {
+  std::vector<int> got(s["forms"].size(), 0);
+  const json sel = s.value("select", json::object());
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const std::vector<Spanned> spans = Spans(Of(proof, id), s.value("merge_equal", false));
+    for (size_t i = 0; i < spans.size(); ++i) {
+      if (DegreeOf(*spans[i].p) != s["degree"].get<int>() ||
+          !Selected(sel, i, spans.size(), spans[i].start, spans[i].end))
+        continue;
+      bool any = false;
+      for (size_t j = 0; j < s["forms"].size(); ++j)
+        if (FormOf(s["forms"][j], spans[i])) {
+          ++got[j];
+          any = true;
+        }
+      if (!any)
+        return id + " from " + Str(spans[i].start) + ": a piece of no listed form";
+    }
+  }
+  for (size_t j = 0; j < s["forms"].size(); ++j)
+    if (s["forms"][j].contains("count") && got[j] != s["forms"][j]["count"].get<int>())
+      return std::to_string(got[j]) + " pieces of the form " + s["forms"][j].dump();
+  return "";
+}
+
 // --- coefficient sets and median counts ---------------------------------------------
 
 // Every coefficient `coef` of the curves' pieces is, up to its sign, a whole
@@ -2357,6 +2412,7 @@ const std::map<std::string, Check> &Kinds() {
       {"placement", Placement},
       {"end_slope_rule", EndSlopeRule},
       {"level_ends", LevelEnds},
+      {"piece_forms", PieceForms},
       {"coef_set", CoefSet},
       {"count_median", CountMedian},
   };
