@@ -60,6 +60,9 @@ def prose(b, t, places):
     few, most = P.grab(st, r"A row has (\d+) to (\d+) pieces")
     b.add("count_ranges", pre + ".pieces_per_row", "a row has %s to %s pieces" % (few, most),
           groups=[[c] for c in allc], ranges={"pieces": [int(few), int(most)]})
+    rows_n, r_few, r_most = P.grab(st, r"(\d+) rows have (\d+) to (\d+)")
+    b.add("count_within", pre + ".rows_of_4_to_7", "%s rows have %s to %s pieces" % (rows_n, r_few, r_most),
+          groups=[[c] for c in allc], key="pieces", within=[r_few, r_most], count=int(rows_n))
     bb, rr = P.grab(st, r"row of %s pieces is band (\d+), row (\d+)" % most)
     b1, r1, v1 = P.grab(st, r"row of a single piece is band (\d+), row (\d+) \((\d+) kt")
     one = desc.curve(int(b1), int(r1))
@@ -198,6 +201,7 @@ def prose(b, t, places):
                       "band %d: %s at most %s kt above the next heavier row from %s to %s degC" % (
                           band, light, small, a, z), upper=heavy, lower=light, lo=a, hi=z, margin="-" + small,
                       interpretation="outside the stretches of Table 3")
+    stretches(b, wo, len(places))
     eq = P.grab(wo, r"band (\d+), rows (\d+) to (\d+) all give (\d+) kt from (-?\d+) to (-?\d+) °C")
     rows = [desc.curve(int(eq[0]), r) for r in range(int(eq[1]), int(eq[2]) + 1)]
     b.add("pair_within", pre + ".equal_rows", "band %s, rows %s to %s all give %s kt from %s to %s degC" % eq,
@@ -205,6 +209,30 @@ def prose(b, t, places):
     P.value(b, rows[0], eq[4], eq[3], "band %s, row %s: %s kt from %s degC" % (eq[0], eq[1], eq[3], eq[4]))
     excesses(b, t)
     edges(b, t)
+
+
+def stretches(b, wo, listed):
+    """Every stretch of a lighter row above the next heavier one, by its largest excess: Table 3's over 1.5 kt,
+    the further ones at most 1.125 kt (so many by 1 kt), none between."""
+    desc, tol = b.descriptor, b.descriptor.tol("value")
+    big, n, small, k, one = _stretch_figures(wo)
+    pairs = [[h, l] for band in desc.bands for h, l in zip(P.band(desc, band), P.band(desc, band)[1:])]
+    up = lambda x: ad.dec(F(x) + F(tol))
+    b.add("pair_stretches", "v1_f12.stretches", "%s stretches of a lighter row over the next heavier one by more than %s "
+          "kt, %s further by at most %s kt (%s of them by %s kt)" % (listed, big, n, small, k, one), pairs=pairs,
+          lo="-50", hi="50", step="0.125", tol=tol,
+          bins=[{"above": big, "count": listed}, {"above": tol, "to": up(small), "count": int(n)},
+                {"above": up(small), "to": big, "count": 0},
+                {"from": ad.dec(F(one) - F(tol)), "to": up(one), "count": int(k)}],
+          interpretation="every eighth of a degree; a stretch is a run of samples where the lighter row is more than "
+                         "the knot tolerance above")
+
+
+def _stretch_figures(wo):
+    big = P.grab(wo, r"gives more than the next heavier row by more than ([\d.]+\d) kt")[0]
+    n, small, one, k = P.grab(wo, r"in (\d+) further stretches a lighter row exceeds the next heavier one by at most "
+                                  r"([\d.]+\d) kt \(by (\d+) kt in (\d+) of them\)")
+    return big, n, small, k, one
 
 
 def excesses(b, t):
