@@ -25,7 +25,7 @@ from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
-from . import speed_bottom
+from . import speed_bottom, speed_stage
 from . import speed_band
 from . import speed_floor
 from .speed_cells import dec
@@ -946,6 +946,7 @@ class Designer:
             if left and right:
                 continue
             k = m.var("%s.k%d" % (cid, i), 60, 260)
+            speed_stage.bound(self, m, k, cid, xs[i])
             v["k"][i] = k
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
@@ -1666,6 +1667,9 @@ def _solve_band(args):
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
                                               form_targets=forms, counts=counts,
                                               extent_reach=args[9] if len(args) > 9 else ())
+    if got is None and os.environ.get("ZARN_DESIGN_STAGED") == "1":
+        got, msg = speed_stage.again(Designer, desc, cat, seed, band, time_limit, dict(
+            targets=targets, bumps=bumps, form_targets=forms, counts=counts, extent_reach=args[9] if len(args) > 9 else ()))
     return band, got, msg
 
 
