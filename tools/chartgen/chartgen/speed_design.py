@@ -31,10 +31,18 @@ from . import speed_floor
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_merge
 from . import speed_relay
+from . import speed_local
+from . import speed_endslopes
 from . import speed_shares
 from . import speed_tally
 from . import speed_thirds
+from . import speed_examples
+from . import speed_cubics
+from . import speed_lasts
+from . import speed_nudge
+from . import speed_lastdeg
 
 
 def _num(x):
@@ -289,6 +297,7 @@ class Designer:
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
         tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
+        tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -303,10 +312,12 @@ class Designer:
                 if pats:
                     rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
                                                      [v for p, v in pats], True))
+        speed_cubics.install(self, st, rows, union, xs)  # stated cubics through whole knots
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
         speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+        speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -1776,6 +1787,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
+    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
@@ -1817,6 +1829,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     seen = {}
     if todo:
         run(todo)
+        speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = _counts(table, desc.curves())
@@ -2075,7 +2088,11 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)
+    seed = speed_examples.lay(desc, cat, seed, failing)
+    seed = speed_nudge.nudge(desc, cat, seed, failing)
+    seed = speed_merge.merge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     _ready(desc, table)
     into_catalogue(cat, table, desc.sum_order)
