@@ -38,7 +38,7 @@ def build(doc):
 ROUNDS = ("chart-wide count the design's rounds do not bring to the stated one yet: every band holds its own "
           "statements, its pieces by degree among them, and the bands can only trade such counts with one another "
           "in long rounds of two bands at a time")
-PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS, "v1_f12.cubics": ROUNDS,
+PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS,
            "v1_f12.last_slopes": ROUNDS, "v1_f12.steps": ROUNDS,
            "v1_f12.vr_stretches": "the designer counts no stretches against another chart yet; a chart-wide count "
                                   "to bring about by rounds over every band",
@@ -50,12 +50,7 @@ PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS, "v1_f12.cu
 # missed its own statements solved again with its knots within one knot of its rows).
 WIDE = ("chart-wide rule the band programs do not hold row by row; the count rounds over every band that bring it "
         "about (two bands at a time, minutes each) have not been run on this table yet")
-B13000 = ("band 13000's program (74 pieces over 17 rows, its extent's low end the bottom of a dip) finds no table with "
-          "its stated pieces by degree within 300 s; solved without them and then within one knot of that table "
-          "again and again, its rows hold every other statement of the band with 27 constant pieces against 26")
-PENDING.update({"v1_f12.census.b13000": B13000, "v1_f12.degrees": B13000 + ", so the chart's pieces by degree are "
-                "off by as many (and by the chart-wide rules below)",
-                "v1_f12.curvature": WIDE + " (a few cubics of other c3 than the two stated)",
+PENDING.update({"v1_f12.curvature": WIDE + " (a few cubics of other c3 than the two stated)",
                 "v1_f12.cubic_places": WIDE + " (cubics outside the listed places)",
                 "v1_f12.cold_sloped": WIDE + " (more rows than the 17 listed begin with a line)",
                 "v1_f12.cold_lines": WIDE + " (more rows than the 17 listed begin with a line)",
