@@ -687,12 +687,13 @@ double Apart(const Curve &a, const Curve &b, double lo, double hi) {
 // pairs not identical at most max apart on [lo, hi].
 std::string SameCurves(const json &s, const ChartProof &proof) {
   constexpr double kRound = 1e-9;
-  const bool other = s.contains("chart");
   const json spans = s.value("spans", json::array());
   std::vector<std::string> same;
   for (const auto &c : s["curves"]) {
     const auto [mine, theirs] = Compared(c);
-    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    // the pair's own chart, else the statement's (read in place: a statement may list thousands of pairs)
+    const json own_chart = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : json();
+    const json &in = own_chart.is_null() ? s : own_chart;
     const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
     std::vector<const json *> own;
     for (const auto &e : spans)
@@ -2298,6 +2299,57 @@ std::string PairStretches(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- coefficient sets and median counts ---------------------------------------------
+
+// Every coefficient `coef` of the curves' pieces is, up to its sign, a whole
+// multiple of one of `multiples` or one of `values`.
+std::string CoefSet(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  for (const auto &id : s["curves"])
+    for (const Piece &p : Of(proof, id).pieces) {
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      const double x = std::fabs(coef[k]);
+      bool held = false;
+      for (const auto &v : s.value("values", json::array()))
+        held = held || x == std::fabs(Num(v));
+      for (const auto &m : s.value("multiples", json::array())) {
+        const double q = x / Num(m);
+        held = held || std::fabs(q - std::round(q)) < 1e-9;
+      }
+      if (!held)
+        return id.get<std::string>() + ": c" + std::to_string(k) + " " + Str(coef[k]);
+    }
+  return "";
+}
+
+// The median over the groups of each group's count of `key` ("pieces",
+// "breakpoints" or degrees such as "2,3"): the middle count, or the mean of
+// the two middle ones for an even number of groups.
+std::string CountMedian(const json &s, const ChartProof &proof) {
+  const std::string key = s["key"];
+  std::set<int> degs;
+  for (size_t i = 0; key != "pieces" && key != "breakpoints" && i < key.size(); ++i)
+    if (key[i] != ',')
+      degs.insert(key[i] - '0');
+  std::vector<int> got;
+  for (const auto &g : s["groups"]) {
+    int n = 0;
+    for (const auto &id : g) {
+      const Curve &c = Of(proof, id);
+      if (key == "breakpoints")
+        n += static_cast<int>(c.bp.size());
+      else
+        for (const Spanned &x : Spans(c, s.value("merge_equal", false)))
+          n += key == "pieces" || degs.count(DegreeOf(*x.p));
+    }
+    got.push_back(n);
+  }
+  std::sort(got.begin(), got.end());
+  const size_t n = got.size();
+  const double median = n % 2 ? got[n / 2] : (got[n / 2 - 1] + got[n / 2]) / 2.0;
+  return median == Num(s["median"]) ? "" : "median " + Str(median);
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -2363,6 +2415,8 @@ const std::map<std::string, Check> &Kinds() {
       {"level_ends", LevelEnds},
       {"count_within", CountWithin},
       {"pair_stretches", PairStretches},
+      {"coef_set", CoefSet},
+      {"count_median", CountMedian},
   };
   return kinds;
 }

@@ -1774,3 +1774,27 @@ def pair_stretches(tab, s):
         if n != b["count"]:
             return False, "%d stretches in %s" % (n, {k: v for k, v in b.items() if k != "count"})
     return True, "%d stretches" % len(runs)
+# --- coefficient sets and median counts ---------------------------------------------
+
+@kind("coef_set")
+def coef_set(tab, s):
+    """Every coefficient `coef` of the curves' pieces is, up to its sign, a
+    whole multiple of one of `multiples` or one of `values`."""
+    k = int(s["coef"][1])
+    steps, values = [F(x) for x in s.get("multiples", [])], {abs(F(x)) for x in s.get("values", [])}
+    for c in s["curves"]:
+        for p in tab.curves[c][1]:
+            if abs(p[k]) not in values and not any((p[k] / m).denominator == 1 for m in steps):
+                return False, "%s: c%d %s" % (c, k, float(p[k]))
+    return True, ""
+
+
+@kind("count_median")
+def count_median(tab, s):
+    """The median over `groups` (lists of curves) of each group's count of
+    `key` (as count_ranges counts it) is `median`: the middle count, or the
+    mean of the two middle ones for an even number of groups."""
+    got = sorted(_group_count(tab, g, s["key"], s.get("merge_equal")) for g in s["groups"])
+    n = len(got)
+    med = F(got[n // 2]) if n % 2 else F(got[n // 2 - 1] + got[n // 2], 2)
+    return med == F(s["median"]), "median %s" % float(med)
