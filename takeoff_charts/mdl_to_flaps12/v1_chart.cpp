@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "takeoff_charts/mdl_to_flaps12/v1_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12/v1_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1F12Order};
 } // namespace
 
 void ChartV1F12(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> V1F12Curves() { return kV1F12CurveIndex; }
 
 } // namespace zarn

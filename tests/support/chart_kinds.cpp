@@ -2298,6 +2298,62 @@ std::string PieceForms(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- rows by their counts, stretches of a lighter row above a heavier one -------------
+
+// The count of `key` ("pieces", "breakpoints" or degrees "0", "2,3") over a group of curves.
+int GroupCount(const json &group, const std::string &key, bool merge_equal, const ChartProof &proof) {
+  int n = 0;
+  for (const auto &id : group) {
+    const Curve &c = Of(proof, id);
+    if (key == "breakpoints") {
+      n += static_cast<int>(c.bp.size());
+      continue;
+    }
+    for (const Spanned &x : Spans(c, merge_equal))
+      n += key == "pieces" || key.find(static_cast<char>('0' + DegreeOf(*x.p))) != std::string::npos;
+  }
+  return n;
+}
+
+// Exactly `count` of the groups have a count of `key` from `within` [least, most].
+std::string CountWithin(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["within"][0]), hi = Num(s["within"][1]);
+  const auto n = std::count_if(s["groups"].begin(), s["groups"].end(), [&](const json &g) {
+    const int k = GroupCount(g, s["key"].get<std::string>(), s.value("merge_equal", false), proof);
+    return lo <= k && k <= hi;
+  });
+  return n == s["count"].get<int>() ? "" : std::to_string(n) + " groups";
+}
+
+// Over the pairs [upper, lower], every `step` from lo to hi: a stretch is a
+// run of neighbouring steps where lower exceeds upper by more than `tol`,
+// counted in `bins` by its largest excess.
+std::string PairStretches(const json &s, const ChartProof &proof) {
+  const double tol = Num(s["tol"]);
+  std::vector<double> runs;
+  for (const auto &pair : s["pairs"]) {
+    const Curve &up = Of(proof, pair[0]), &low = Of(proof, pair[1]);
+    std::optional<double> most;
+    for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
+      const double d = EvaluateCurve(low, t) - EvaluateCurve(up, t);
+      if (d > tol) {
+        most = most ? std::max(*most, d) : d;
+      } else if (most) {
+        runs.push_back(*most);
+        most.reset();
+      }
+    }
+    if (most)
+      runs.push_back(*most);
+  }
+  for (const auto &b : s["bins"]) {
+    const auto n = std::count_if(runs.begin(), runs.end(), [&](double r) { return InBin(r, b, 1e-9); });
+    if (n != b["count"].get<int>())
+      return std::to_string(n) + " stretches in " + b.dump();
+  }
+  return "";
+}
+
 // --- coefficient sets and median counts ---------------------------------------------
 
 // Every coefficient `coef` of the curves' pieces is, up to its sign, a whole
@@ -2413,6 +2469,8 @@ const std::map<std::string, Check> &Kinds() {
       {"end_slope_rule", EndSlopeRule},
       {"level_ends", LevelEnds},
       {"piece_forms", PieceForms},
+      {"count_within", CountWithin},
+      {"pair_stretches", PairStretches},
       {"coef_set", CoefSet},
       {"count_median", CountMedian},
   };

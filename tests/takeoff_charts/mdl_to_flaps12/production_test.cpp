@@ -1,8 +1,8 @@
-// The flaps-12 dry module as shipped, until the chart factory makes its V1
-// and distance tables: those charts hold the off-chart marks, and no wind,
-// slope or anti-ice correction brings the distance down to a length a runway
-// has, so a dry flaps-12 takeoff shows no figures. The limit weights and the
-// V2 and VR charts (speed_charts_test.cpp) are real.
+// The flaps-12 dry module as shipped, until the chart factory makes its
+// distance tables: those charts hold the off-chart marks, and no wind, slope
+// or anti-ice correction brings the distance down to a length a runway has,
+// so a dry flaps-12 takeoff shows no figures. The limit weights and the V2,
+// VR and V1 charts (speed_charts_test.cpp) are real.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -12,22 +12,36 @@
 namespace zarn {
 namespace {
 
-// VR at 15 degC and 21000 lb, the lightest row, by band (0 … 14000 ft).
+// VR and V1 at 15 degC and 21000 lb, the lightest row, by band (0 … 14000 ft).
 constexpr double kVRAt15DegC21000Lb[] = {111, 112, 111, 111, 110, 109, 108, 108,
                                          108, 107, 107, 106, 105, 105, 105};
+constexpr double kV1At15DegC21000Lb[] = {111, 112, 111, 111, 110, 109, 108, 106,
+                                         104, 102, 100, 98,  98,  99,  100};
 
-TEST(DryFlaps12AsShipped, GivesNoFiguresForTheChartsStillMissing) {
+// The lightest row between the two bands around the altitude (the band above
+// 14000 ft is not held and weighs nothing).
+double BetweenBands(const double (&rows)[15], double alt_ft) {
+  const int band = int(alt_ft / 1000);
+  const double above = band < 14 ? rows[band + 1] : 0;
+  return rows[band] + (above - rows[band]) * (alt_ft - 1000 * band) / 1000;
+}
+
+TEST(DryFlaps12AsShipped, GivesSpeedsButNoDistance) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF12();
     EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
     CalcVRF12();
-    // the made VR chart: the lightest row between the two bands around the altitude
-    const int band = int(s.PressAltFt / 1000);
-    const double above = band < 14 ? kVRAt15DegC21000Lb[band + 1] : 0;
-    const double share = (s.PressAltFt - 1000 * band) / 1000;
-    EXPECT_NEAR(s.VRKt, kVRAt15DegC21000Lb[band] + (above - kVRAt15DegC21000Lb[band]) * share, 1e-9);
+    EXPECT_NEAR(s.VRKt, BetweenBands(kVRAt15DegC21000Lb, s.PressAltFt), 1e-9);
+    // V1 from its made chart, then moved by the runway-slope correction:
+    // down a downhill runway, up an uphill one, by a few knots at most
     CalcV1F12();
-    EXPECT_GT(s.V1Kt, 9000);
+    const double level = BetweenBands(kV1At15DegC21000Lb, s.PressAltFt);
+    if (s.RunwaySlopePct == 0) {
+      EXPECT_NEAR(s.V1Kt, level, 1e-9);
+    } else {
+      EXPECT_EQ(s.V1Kt > level, s.RunwaySlopePct > 0);
+      EXPECT_NEAR(s.V1Kt, level, 6);
+    }
   });
 }
 

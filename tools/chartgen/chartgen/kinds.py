@@ -1776,6 +1776,41 @@ def piece_forms(tab, s):
     return True, "%s pieces of the forms" % got
 
 
+# --- rows by their counts, stretches of a lighter row above a heavier one ----------------
+
+@kind("count_within")
+def count_within(tab, s):
+    """Exactly `count` of the `groups` (lists of curves) have a count of
+    `key` ("pieces", "breakpoints" or degrees, as `count_ranges`) from
+    `within` [least, most]."""
+    lo, hi = (int(x) for x in s["within"])
+    n = sum(1 for g in s["groups"] if lo <= _group_count(tab, g, s["key"], s.get("merge_equal")) <= hi)
+    return n == s["count"], "%d groups" % n
+
+
+@kind("pair_stretches")
+def pair_stretches(tab, s):
+    """Over the `pairs` [upper, lower], every `step` from lo to hi: a stretch
+    is a run of neighbouring steps where lower exceeds upper by more than
+    `tol`; the stretches are counted by their largest excess in `bins`
+    (`in_bin`), each bin holding its `count`."""
+    tol, runs = F(s["tol"]), []
+    for up, low in s["pairs"]:
+        most = None
+        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+            d = tab(low, x) - tab(up, x)
+            if d > tol:
+                most = d if most is None else max(most, d)
+            elif most is not None:
+                runs.append(most)
+                most = None
+        if most is not None:
+            runs.append(most)
+    for b in s["bins"]:
+        n = sum(1 for r in runs if in_bin(r, b))
+        if n != b["count"]:
+            return False, "%d stretches in %s" % (n, {k: v for k, v in b.items() if k != "count"})
+    return True, "%d stretches" % len(runs)
 # --- coefficient sets and median counts ---------------------------------------------
 
 @kind("coef_set")

@@ -25,6 +25,7 @@ from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
 from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
+from . import speed_bottom, speed_stage
 from . import speed_band
 from . import speed_floor
 from .speed_cells import dec
@@ -456,7 +457,7 @@ class Designer:
                 lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
                 zs = {}
                 for c in s["curves"]:
-                    for x in speed_reach.points(self, s, want, lo, hi):
+                    for x in speed_reach.points(self, s, want, lo, hi, c):
                         z = m.binary("%s.reach%s" % (c, x))
                         e = self.expr(c, x)
                         sign = 1 if side == "min" else -1
@@ -956,6 +957,7 @@ class Designer:
             if left and right:
                 continue
             k = m.var("%s.k%d" % (cid, i), 60, 260)
+            speed_stage.bound(self, m, k, cid, xs[i])
             v["k"][i] = k
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
@@ -1676,6 +1678,9 @@ def _solve_band(args):
     got, msg = Designer(desc, cat, seed).band(band, time_limit=time_limit, targets=targets, bumps=bumps,
                                               form_targets=forms, counts=counts,
                                               extent_reach=args[9] if len(args) > 9 else ())
+    if got is None and os.environ.get("ZARN_DESIGN_STAGED") == "1":
+        got, msg = speed_stage.again(Designer, desc, cat, seed, band, time_limit, dict(
+            targets=targets, bumps=bumps, form_targets=forms, counts=counts, extent_reach=args[9] if len(args) > 9 else ()))
     return band, got, msg
 
 
@@ -1781,6 +1786,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
@@ -1817,6 +1823,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
                     continue
                 log("band %d: designed, %d statements missed%s" % (band, len(left), (": %s" % left[:3]) if left else ""))
                 table.update(got)
+                keep(desc, table)
 
     seed_now = seed
     seen = {}
@@ -1931,6 +1938,16 @@ def _written(table):
     return out
 
 
+def _ready(desc, table):
+    """The table kept, and stopped before the catalogue or the table file is touched while a band still
+    has rows off the decimals (seed rows of a band no design was found for): the kept rows take it up."""
+    keep(desc, table)
+    undone = sorted({b for b in desc.bands for sl in desc.slots if desc.curve(b, sl) not in _written(table)})
+    if undone:
+        raise SystemExit("%s: no design for band%s %s; the designed rows are kept (ZARN_SEED_FILE takes them up)"
+                         % (desc.chart, "s" if len(undone) > 1 else "", ", ".join(map(str, undone))))
+
+
 def into_catalogue(cat, table, order):
     """Our rows' breakpoints and degrees as the catalogue's shape statements,
     and the places of our bumps where a number of them is stated."""
@@ -1972,12 +1989,17 @@ def read_seed(path):
 
 
 def write_seed(path, table):
+    """The table written whole or not at all: the text is made before the file is touched, and the file
+    replaced in one step, so a row off the decimals or a stopped run never leaves a kept table cut short."""
     import json
-    with open(path, "w") as f:
-        f.write("{\n" + ",\n".join(
-            "%s: %s" % (json.dumps(c), json.dumps({"bp": [dec(b) for b in bp],
-                                                   "pieces": [[dec(v) for v in p] for p in pcs]}))
-            for c, (bp, pcs) in sorted(table.items())) + "\n}\n")
+    import os
+    text = "{\n" + ",\n".join(
+        "%s: %s" % (json.dumps(c), json.dumps({"bp": [dec(b) for b in bp],
+                                               "pieces": [[dec(v) for v in p] for p in pcs]}))
+        for c, (bp, pcs) in sorted(table.items())) + "\n}\n"
+    with open(path + ".part", "w") as f:
+        f.write(text)
+    os.replace(path + ".part", path)
 
 
 def shipped(cat_or_path):
@@ -2072,6 +2094,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
+    _ready(desc, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)

@@ -6,9 +6,13 @@ three cells) and where a cubic step turns."""
 from fractions import Fraction as F
 
 
-def points(d, s, want, lo, hi):
+def points(d, s, want, lo, hi, curve=None):
     """The temperatures of [lo, hi] at which the program lets a row reach `want` (d the band's Designer, s the
-    statement; one with a `tol` is reached at the knots, within it)."""
+    statement; one with a `tol` is reached at the knots, within it). An end a fixed element reaches
+    (`reached_at`, `chartgen/speed_bottom.py`) is reached there only, by that row."""
+    at = s.get("reached_at", {}).get(str(want))
+    if at is not None:
+        return [F(at["x"])] if curve == at["curve"] else []
     at = [x for x in d.xs if lo <= x <= hi] + [lo, hi]
     if F(s.get("tol", "0")) or (F(want) / F(d.voc.get("knot_unit", 1))).denominator == 1:
         return at

@@ -38,13 +38,25 @@ def build(doc):
 ROUNDS = ("chart-wide count the design's rounds do not bring to the stated one yet: every band holds its own "
           "statements, its pieces by degree among them, and the bands can only trade such counts with one another "
           "in long rounds of two bands at a time")
-PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS, "v1_f12.cubics": ROUNDS,
+PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS,
            "v1_f12.last_slopes": ROUNDS, "v1_f12.steps": ROUNDS,
            "v1_f12.vr_stretches": "the designer counts no stretches against another chart yet; a chart-wide count "
                                   "to bring about by rounds over every band",
            "v1_f12.quadratics_7": "the speed designer builds no quadratic that ends at an off-grid breakpoint yet: "
                                   "band 4000, row 8 and band 9000, rows 9 and 12 end in a level cell and a ramp "
                                   "there instead"}
+# Chart-wide rules the band programs do not hold row by row: only the count rounds over every band bring them
+# about, and this table was made band by band without them (a first pass of every band, then each band that
+# missed its own statements solved again with its knots within one knot of its rows).
+WIDE = ("chart-wide rule the band programs do not hold row by row; the count rounds over every band that bring it "
+        "about (two bands at a time, minutes each) have not been run on this table yet")
+PENDING.update({"v1_f12.curvature": WIDE + " (a few cubics of other c3 than the two stated)",
+                "v1_f12.cubic_places": WIDE + " (cubics outside the listed places)",
+                "v1_f12.cold_sloped": WIDE + " (more rows than the 17 listed begin with a line)",
+                "v1_f12.cold_lines": WIDE + " (more rows than the 17 listed begin with a line)",
+                "v1_f12.rows_of_4_to_7": WIDE + "; the designer counts rows by their pieces only as a range yet",
+                "v1_f12.stretches": WIDE + "; the designer counts no stretches of a lighter row above a heavier "
+                                           "one yet"})
 
 
 NUM = P.NUM
@@ -60,6 +72,9 @@ def prose(b, t, places):
     few, most = P.grab(st, r"A row has (\d+) to (\d+) pieces")
     b.add("count_ranges", pre + ".pieces_per_row", "a row has %s to %s pieces" % (few, most),
           groups=[[c] for c in allc], ranges={"pieces": [int(few), int(most)]})
+    rows_n, r_few, r_most = P.grab(st, r"(\d+) rows have (\d+) to (\d+)")
+    b.add("count_within", pre + ".rows_of_4_to_7", "%s rows have %s to %s pieces" % (rows_n, r_few, r_most),
+          groups=[[c] for c in allc], key="pieces", within=[r_few, r_most], count=int(rows_n))
     bb, rr = P.grab(st, r"row of %s pieces is band (\d+), row (\d+)" % most)
     b1, r1, v1 = P.grab(st, r"row of a single piece is band (\d+), row (\d+) \((\d+) kt")
     one = desc.curve(int(b1), int(r1))
@@ -198,6 +213,7 @@ def prose(b, t, places):
                       "band %d: %s at most %s kt above the next heavier row from %s to %s degC" % (
                           band, light, small, a, z), upper=heavy, lower=light, lo=a, hi=z, margin="-" + small,
                       interpretation="outside the stretches of Table 3")
+    stretches(b, wo, len(places))
     eq = P.grab(wo, r"band (\d+), rows (\d+) to (\d+) all give (\d+) kt from (-?\d+) to (-?\d+) °C")
     rows = [desc.curve(int(eq[0]), r) for r in range(int(eq[1]), int(eq[2]) + 1)]
     b.add("pair_within", pre + ".equal_rows", "band %s, rows %s to %s all give %s kt from %s to %s degC" % eq,
@@ -205,6 +221,30 @@ def prose(b, t, places):
     P.value(b, rows[0], eq[4], eq[3], "band %s, row %s: %s kt from %s degC" % (eq[0], eq[1], eq[3], eq[4]))
     excesses(b, t)
     edges(b, t)
+
+
+def stretches(b, wo, listed):
+    """Every stretch of a lighter row above the next heavier one, by its largest excess: Table 3's over 1.5 kt,
+    the further ones at most 1.125 kt (so many by 1 kt), none between."""
+    desc, tol = b.descriptor, b.descriptor.tol("value")
+    big, n, small, k, one = _stretch_figures(wo)
+    pairs = [[h, l] for band in desc.bands for h, l in zip(P.band(desc, band), P.band(desc, band)[1:])]
+    up = lambda x: ad.dec(F(x) + F(tol))
+    b.add("pair_stretches", "v1_f12.stretches", "%s stretches of a lighter row over the next heavier one by more than %s "
+          "kt, %s further by at most %s kt (%s of them by %s kt)" % (listed, big, n, small, k, one), pairs=pairs,
+          lo="-50", hi="50", step="0.125", tol=tol,
+          bins=[{"above": big, "count": listed}, {"above": tol, "to": up(small), "count": int(n)},
+                {"above": up(small), "to": big, "count": 0},
+                {"from": ad.dec(F(one) - F(tol)), "to": up(one), "count": int(k)}],
+          interpretation="every eighth of a degree; a stretch is a run of samples where the lighter row is more than "
+                         "the knot tolerance above")
+
+
+def _stretch_figures(wo):
+    big = P.grab(wo, r"gives more than the next heavier row by more than ([\d.]+\d) kt")[0]
+    n, small, one, k = P.grab(wo, r"in (\d+) further stretches a lighter row exceeds the next heavier one by at most "
+                                  r"([\d.]+\d) kt \(by (\d+) kt in (\d+) of them\)")
+    return big, n, small, k, one
 
 
 def excesses(b, t):

@@ -37,7 +37,6 @@ def build(doc):
 
 
 # What the shipped table does not meet yet, and why.
-V1 = "reads the V1 chart of flaps 12, whose table is not made yet (its rows hold the off-chart mark)"
 ROUNDS = ("chart-wide count far from the stated one: cubic steps 140 rising and 2 falling against 56 and 83, lines "
           "of 0.2 219 against 311 and of -0.6 23 against 1, quadratics 21 over 10 degC against 18, 181 rows ending "
           "level against 137; every band holds its own statements, its pieces by degree among them, so the bands "
@@ -45,7 +44,7 @@ ROUNDS = ("chart-wide count far from the stated one: cubic steps 140 rising and 
           "(speed_tally) have not been run to yet")
 COLD = ("the speed designer builds no piece from a breakpoint off the grid below a band's first knot yet: band "
         "6000, rows 8, 9 and 11 have no cubic from -54 degC (rows 7 and 10 are given in full and hold it)")
-PENDING = {"vr_f12.v1_excess": V1, "vr_f12.v1_excess.t15": V1, "vr_f12.bp-54": COLD, "vr_f12.bp-54.pieces": COLD,
+PENDING = {"vr_f12.bp-54": COLD, "vr_f12.bp-54.pieces": COLD,
            "vr_f12.quadratic_spans": ROUNDS, "vr_f12.cubics": ROUNDS, "vr_f12.slopes": ROUNDS,
            "vr_f12.last_slopes": ROUNDS}
 
