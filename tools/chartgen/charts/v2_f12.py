@@ -33,16 +33,7 @@ def build(doc):
     return b.cat
 
 
-# What the shipped table does not meet yet, and why. Regenerating continues
-# from the shipped table once a statement is taken off this list.
-ROUNDS = ("chart-wide count the shipped table does not meet yet: the tally rounds (speed_tally) brought every "
-          "chart-wide count to the stated one (charts/v2_f12_counts_seed.json, every band's own statements held), "
-          "but two rows there still break chart-wide rules the designer has held row by row only since: band "
-          "3000, 28000 lb ends level where every lighter row above a heavier one ends rising, and band 4000, "
-          "29000 lb falls 1 kt to 42 degC (a slope of -0.5, not listed); solved again on their own counts, "
-          "neither band finds a table within four minutes")
-PENDING = {"v2_f12.slope_counts": ROUNDS, "v2_f12.first_pieces": ROUNDS, "v2_f12.first_slopes": ROUNDS,
-           "v2_f12.last_slopes": ROUNDS}
+PENDING = {}
 
 
 ENTRIES = "Flaps-12 entry procedures"
