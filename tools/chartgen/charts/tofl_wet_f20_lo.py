@@ -7,6 +7,9 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen import catalogue
+from chartgen.distance_given import designed_on_lattice
+from chartgen.distance_frames import census_shapes
 from chartgen.entries import two_bands
 from chartgen.sheet import section
 
@@ -126,6 +129,11 @@ def prose(b, t):
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    w = re.search(r"the rows of (\d+) lb and lighter reach the band's highest breakpoint", t).group(1)
+    tops = {s["curves"][0]: s["bp_union"][-1] for s in b.cat["statements"] if s["kind"] == "census"}
+    add("curve_frames", "warm_end", "the rows of %s lb and lighter end at their band's highest breakpoint" % w,
+        frames=[[c(band, s), None, tops[c(band, 0)], None] for band in DESC.bands
+                for s in range(ad.weight_slot(DESC, w), 17)])
     add("curve_frames", "first", "every curve's lowest breakpoint is -50 degC", frames=[[x, "-50", None, None]
                                                                                         for x in every])
     for band in DESC.bands:
@@ -163,3 +171,26 @@ def prose(b, t):
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
         ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
+
+
+def design():
+    """Both wet flaps-20 charts at once (band 6000 is one table for both),
+    shaped like the dry flaps-20 rows of the same band and weight, then laid
+    on the decimals the upper sheet states."""
+    return designed_on_lattice(["tofl_wet_f20_lo", "tofl_wet_f20_hi"], like=["tofl_f20_lo", "tofl_f20_hi"],
+                               sparse=True)
+
+
+def with_breakpoints(cat, doc=None):
+    """The rows the sheet gives only band by band get our breakpoints, as
+    many curves of 11 or 12 pieces as the sheet counts."""
+    size, count = 11, 71
+    cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and s.get("origin"))]
+    cat["statements"] += census_shapes(cat, DESC.sum_order, many=(size, count))
+    catalogue.save(cat)
+    return cat
+
+
+def generate(cat):
+    with_breakpoints(cat)
+    return design()[cat["chart"]]
