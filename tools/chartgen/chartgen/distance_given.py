@@ -97,12 +97,25 @@ def beside_given(design, result, rows=None):
                 print("  %s: piece %d given beside the given piece, %s" % (c, j, {k: str(q) for k, q in piece.items()}))
 
 
+class PinnedDesign(FixedRowsDesign):
+    """FixedRowsDesign with further pins of several rows (`combo_pins`: fit
+    Pins, such as an entry's stated result over the rows it interpolates)."""
+
+    def __init__(self, charts, combo_pins=(), **kw):
+        super().__init__(charts, **kw)
+        self.combo_pins = list(combo_pins)
+
+    def pins(self):
+        pins, free = super().pins()
+        return pins + self.combo_pins, free
+
+
 def designed_on_lattice(charts, order_rounds=None, **kw):
     """{chart: {curve: pieces}} of one design of `charts` on the lattice, the
     neighbours of given pieces off it given first; once a run."""
     key = tuple(charts)
     if key not in _TABLES:
-        d = FixedRowsDesign(charts, **kw)
+        d = PinnedDesign(charts, **kw)
         cache = os.environ.get("ZARN_FIT_CACHE")
         if cache and os.path.exists(cache):
             with open(cache, "rb") as f:

@@ -11,6 +11,7 @@ from chartgen import catalogue
 from chartgen.distance_given import designed_on_lattice
 from chartgen.distance_frames import census_shapes
 from chartgen.entries import two_bands
+from chartgen.fit import Pin
 from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f20_lo")
@@ -173,12 +174,46 @@ def prose(b, t):
     weight_order(b, t, "-45", "55")
 
 
+def fit_pins(charts):
+    """What the fit is also held to, from the charts' statements: each falling
+    end line at the middle of its stated slopes, and the distance entry's
+    stated results as combinations of the rows it interpolates (the band
+    below and the one above, each at the weight)."""
+    slopes, extra = [], []
+    for chart in charts:
+        cat = catalogue.load(chart)
+        shapes = catalogue.shapes(cat)
+        for s in cat["statements"]:
+            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list):
+                lo, hi = (ad.F(v) for v in s["slope"])
+                tol = max(0.05, float((hi - lo) / 4))
+                for cv in s["curves"]:
+                    slopes.append((cv, ad.F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
+            if s["kind"] == "entry" and s["procedure"] == "CalcTOFLWetF20":
+                inp = s["inputs"]
+                p, x, w = ad.F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
+                band = p // 1000 * 1000
+                f = (p - band) / 1000
+                terms = []
+                for bd, share in ((band, 1 - f), (band + 1000, f)):
+                    desc = DESC if bd <= 6000 else UPPER
+                    if share:
+                        terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
+                                  for t in ad._interp_terms(desc, int(bd), w, x)]
+                marks = {UPPER.curve(m["band"], k) for m in UPPER.marks for k in m["slots"]}
+                if not any(t[0] in marks for t in terms):  # the marks are no rows of the fit
+                    extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
+    return slopes, extra
+
+
 def design():
     """Both wet flaps-20 charts at once (band 6000 is one table for both),
     shaped like the dry flaps-20 rows of the same band and weight, then laid
     on the decimals the upper sheet states."""
-    return designed_on_lattice(["tofl_wet_f20_lo", "tofl_wet_f20_hi"], like=["tofl_f20_lo", "tofl_f20_hi"],
-                               sparse=True)
+    charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
+    slopes, extra = fit_pins(charts)
+    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, slope_pins=slopes,
+                               combo_pins=extra)
 
 
 def with_breakpoints(cat, doc=None):
