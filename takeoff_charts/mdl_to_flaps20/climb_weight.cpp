@@ -6,11 +6,14 @@
 #include "core/curve_index.h"
 #include "core/performance_state.h"
 #include "takeoff_charts/limit_weights.h"
+#include "takeoff_charts/mdl_to_flaps20/climb_curves.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
 
 #include "takeoff_charts/mdl_to_flaps20/climb_weight_table.inc"
 
 namespace zarn {
+
+std::span<const NamedCurve> ClimbWeightF20Curves() { return kClimbWeightF20CurveIndex; }
 
 void ClimbWtF20() {
   // Any value other than 0 selects the anti-ice-on curves.

@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
+#include "takeoff_charts/mdl_to_flaps20_wet/v1_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps20_wet/v1_wet_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1WetF20Order};
 } // namespace
 
 void ChartV1WetF20(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> V1WetF20Curves() { return kV1WetF20CurveIndex; }
 
 } // namespace zarn

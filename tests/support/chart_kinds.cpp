@@ -687,12 +687,13 @@ double Apart(const Curve &a, const Curve &b, double lo, double hi) {
 // pairs not identical at most max apart on [lo, hi].
 std::string SameCurves(const json &s, const ChartProof &proof) {
   constexpr double kRound = 1e-9;
-  const bool other = s.contains("chart");
   const json spans = s.value("spans", json::array());
   std::vector<std::string> same;
   for (const auto &c : s["curves"]) {
     const auto [mine, theirs] = Compared(c);
-    const json in = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : s;
+    // the pair's own chart, else the statement's (read in place: a statement may list thousands of pairs)
+    const json own_chart = c.is_array() && c.size() == 3 ? json{{"chart", c[2]}} : json();
+    const json &in = own_chart.is_null() ? s : own_chart;
     const Curve &a = Of(proof, mine), &b = in.contains("chart") ? OtherOf(proof, in, theirs) : Of(proof, theirs);
     std::vector<const json *> own;
     for (const auto &e : spans)
@@ -2242,6 +2243,112 @@ std::string SameResults(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// --- every piece of the listed forms ---------------------------------------------------
+
+// FormHolds with lo and hi a value or a list of them, and each coefficient of
+// `multiple` a whole multiple of its value.
+bool FormOf(const json &f, const Spanned &x) {
+  json plain = f;
+  for (const auto &[key, at, inf] : {std::tuple{"lo", x.start, -INFINITY}, std::tuple{"hi", x.end, INFINITY}}) {
+    if (!f.contains(key))
+      continue;
+    const json want = f[key].is_array() ? f[key] : json::array({f[key]});
+    if (std::none_of(want.begin(), want.end(), [&](const json &w) { return BpOrInf(w, inf) == at; }))
+      return false;
+    plain.erase(key);
+  }
+  if (!FormHolds(plain, x))
+    return false;
+  const double coef[] = {x.p->c0, x.p->c1, x.p->c2, x.p->c3, x.p->c4};
+  const json multiple = f.value("multiple", json::object());
+  for (const auto &[k, m] : multiple.items()) {
+    const double q = coef[k[1] - '0'] / Num(m);
+    if (std::fabs(q - std::round(q)) > 1e-9)
+      return false;
+  }
+  return true;
+}
+
+// Every piece of `degree` that the selector chooses (with merge_equal,
+// neighbouring pieces of one polynomial once) is of one of the forms; a form
+// with `count` holds exactly so many of them.
+std::string PieceForms(const json &s, const ChartProof &proof) {
+  std::vector<int> got(s["forms"].size(), 0);
+  const json sel = s.value("select", json::object());
+  for (const auto &jid : s["curves"]) {
+    const std::string id = jid;
+    const std::vector<Spanned> spans = Spans(Of(proof, id), s.value("merge_equal", false));
+    for (size_t i = 0; i < spans.size(); ++i) {
+      if (DegreeOf(*spans[i].p) != s["degree"].get<int>() ||
+          !Selected(sel, i, spans.size(), spans[i].start, spans[i].end))
+        continue;
+      bool any = false;
+      for (size_t j = 0; j < s["forms"].size(); ++j)
+        if (FormOf(s["forms"][j], spans[i])) {
+          ++got[j];
+          any = true;
+        }
+      if (!any)
+        return id + " from " + Str(spans[i].start) + ": a piece of no listed form";
+    }
+  }
+  for (size_t j = 0; j < s["forms"].size(); ++j)
+    if (s["forms"][j].contains("count") && got[j] != s["forms"][j]["count"].get<int>())
+      return std::to_string(got[j]) + " pieces of the form " + s["forms"][j].dump();
+  return "";
+}
+
+// --- coefficient sets and median counts ---------------------------------------------
+
+// Every coefficient `coef` of the curves' pieces is, up to its sign, a whole
+// multiple of one of `multiples` or one of `values`.
+std::string CoefSet(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  for (const auto &id : s["curves"])
+    for (const Piece &p : Of(proof, id).pieces) {
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      const double x = std::fabs(coef[k]);
+      bool held = false;
+      for (const auto &v : s.value("values", json::array()))
+        held = held || x == std::fabs(Num(v));
+      for (const auto &m : s.value("multiples", json::array())) {
+        const double q = x / Num(m);
+        held = held || std::fabs(q - std::round(q)) < 1e-9;
+      }
+      if (!held)
+        return id.get<std::string>() + ": c" + std::to_string(k) + " " + Str(coef[k]);
+    }
+  return "";
+}
+
+// The median over the groups of each group's count of `key` ("pieces",
+// "breakpoints" or degrees such as "2,3"): the middle count, or the mean of
+// the two middle ones for an even number of groups.
+std::string CountMedian(const json &s, const ChartProof &proof) {
+  const std::string key = s["key"];
+  std::set<int> degs;
+  for (size_t i = 0; key != "pieces" && key != "breakpoints" && i < key.size(); ++i)
+    if (key[i] != ',')
+      degs.insert(key[i] - '0');
+  std::vector<int> got;
+  for (const auto &g : s["groups"]) {
+    int n = 0;
+    for (const auto &id : g) {
+      const Curve &c = Of(proof, id);
+      if (key == "breakpoints")
+        n += static_cast<int>(c.bp.size());
+      else
+        for (const Spanned &x : Spans(c, s.value("merge_equal", false)))
+          n += key == "pieces" || degs.count(DegreeOf(*x.p));
+    }
+    got.push_back(n);
+  }
+  std::sort(got.begin(), got.end());
+  const size_t n = got.size();
+  const double median = n % 2 ? got[n / 2] : (got[n / 2 - 1] + got[n / 2]) / 2.0;
+  return median == Num(s["median"]) ? "" : "median " + Str(median);
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -2305,6 +2412,9 @@ const std::map<std::string, Check> &Kinds() {
       {"placement", Placement},
       {"end_slope_rule", EndSlopeRule},
       {"level_ends", LevelEnds},
+      {"piece_forms", PieceForms},
+      {"coef_set", CoefSet},
+      {"count_median", CountMedian},
   };
   return kinds;
 }

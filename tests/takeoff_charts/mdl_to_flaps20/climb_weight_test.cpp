@@ -1,13 +1,14 @@
-// Flaps-20 climb limit on the rows the chart gives in full: the sea-level and
-// 14000-ft rows with anti-ice off, the rows up to 3000 ft with anti-ice on.
-// Every other row is off the chart until its table is made, so a limit read
-// from it lies below every takeoff weight.
+// Flaps-20 climb limit: every statement of its catalogue against the shipped
+// table and procedure, the rows the chart gives in full, the choice of curve
+// set, the altitude interpolation and the cap.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
+#include "takeoff_charts/mdl_to_flaps20/climb_curves.h"
 #include "takeoff_charts/mdl_to_flaps20/mdl_to_flaps20.h"
+#include "tests/support/chart_catalogue.h"
 
 namespace zarn {
 namespace {
@@ -26,6 +27,15 @@ double Limit(double press_alt_ft, double oat_degc, int eai) {
   EXPECT_EQ(s.ChartSlot[16], 17);
   EXPECT_EQ(s.ChartResult, s.TOWLimitLb[2]);
   return s.TOWLimitLb[2];
+}
+
+TEST(ClimbLimitF20, EveryCatalogueStatementHolds) {
+  test::ChartProof p{ClimbWeightF20Curves(), {}, {}};
+  p.entries["ClimbWtF20"] = [](const nlohmann::json &in, const std::string &) {
+    return Limit(test::Num(in["PressAltFt"]), test::Num(in["OATDegC"]),
+                 static_cast<int>(test::Num(in["EAIOn"])));
+  };
+  test::ProveCatalogue("climb_weight_f20", p);
 }
 
 TEST(ClimbLimitF20, RowsGiveTheChartsValues) {
@@ -77,13 +87,19 @@ TEST(ClimbLimitF20, TemperatureOnABreakpointTakesThePieceAbove) {
   EXPECT_NEAR(State().ChartSlot[1], t * -331.58192 + 45995.0, 1e-6);
 }
 
-TEST(ClimbLimitF20, RowsNotYetMadeGiveNoLimitATakeoffCanMeet) {
-  // Between the rows given and the rows still to be made the limit falls far
-  // below the minimum takeoff weight, so the takeoff ends off the chart.
-  for (double alt : {1.0, 500.0, 5500.0, 13999.0})
-    EXPECT_LT(Limit(alt, 15, 0), State().MinTakeoffWeightLb) << alt;
-  for (double alt : {3001.0, 5500.0, 14000.0})
-    EXPECT_LT(Limit(alt, 0, 1), State().MinTakeoffWeightLb) << alt;
+TEST(ClimbLimitF20, EveryRowAboveSeaLevelGivesATakeoffWeight) {
+  // Between the rows given in full the limit is a weight a takeoff can meet:
+  // it falls with altitude from the maximum toward the 14000-ft row's figure.
+  for (int eai : {0, 1}) {
+    double last = 1e9;
+    for (double alt = 500; alt < 14000; alt += 500) {
+      SCOPED_TRACE(testing::Message() << alt << " ft, anti-ice " << eai);
+      const double w = Limit(alt, 15, eai);
+      EXPECT_GT(w, State().MinTakeoffWeightLb);
+      EXPECT_LE(w, last);
+      last = w;
+    }
+  }
 }
 
 } // namespace

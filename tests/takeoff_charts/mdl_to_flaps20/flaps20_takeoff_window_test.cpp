@@ -109,6 +109,12 @@ TEST_F(Flaps20TakeoffWindowTest, FiguresFollowTheChartsStatedValues) {
       {"14000 ft, climb limited", "14000", "12000", "0", "0", "30000", "Climb Limited!",
        "Max TOW Allowed ........ 24415 (lb)\r\n", "Takeoff Distance .......  7213 (ft)\r\n", 109,
        112, 122},
+      // 10000 ft, 30000 lb proposed: the climb limit's 10000-ft row gives
+      // 28949.7 lb (shown 28950), 0.0503 of the way from row 8 down to row 9:
+      // 7470.9 ft (7500 to 6922), V1 120.80 (121 to 117), VR 123.85 kt (124 to 121).
+      {"10000 ft, climb limited", "10000", "12000", "0", "0", "30000", "Climb Limited!",
+       "Max TOW Allowed ........ 28950 (lb)\r\n", "Takeoff Distance .......  7471 (ft)\r\n", 121,
+       124, 0},
   };
   GoAndExpect(cases);
 }

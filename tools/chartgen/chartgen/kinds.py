@@ -1737,3 +1737,66 @@ def level_ends(tab, s):
         if degree(p) == 0 and p[0] != F(v):
             return False, "%s ends level at %s" % (c, float(p[0]))
     return True, ""
+
+
+# --- every piece of the listed forms --------------------------------------------------
+
+def _form_of(f, p, s0, s1):
+    """_form_holds, with `lo` and `hi` a value or a list of them, and each
+    coefficient of `multiple` ({ck: m}) a whole multiple of m."""
+    for key, x in (("lo", s0), ("hi", s1)):
+        want = f.get(key, [])
+        if key in f and x not in {None if w is None else F(w) for w in (want if isinstance(want, list) else [want])}:
+            return False
+    return _form_holds({k: v for k, v in f.items() if k not in ("lo", "hi")}, p, s0, s1) and all(
+        (p[int(k[1])] / F(m)).denominator == 1 for k, m in f.get("multiple", {}).items())
+
+
+@kind("piece_forms")
+def piece_forms(tab, s):
+    """Every piece of `degree` that the selector `select` chooses (with
+    merge_equal, neighbouring pieces of one polynomial once) is of one of
+    `forms` ({match, multiple{ck: m}, lo, hi, span}); a form with `count`
+    holds exactly so many of them."""
+    got = [0] * len(s["forms"])
+    for c in s["curves"]:
+        spans = _spans(tab, c, s.get("merge_equal"))
+        for i, (p, s0, s1) in enumerate(spans):
+            if degree(p) != s["degree"] or not _selected(s.get("select", {}), i, len(spans), s0, s1):
+                continue
+            hit = [j for j, f in enumerate(s["forms"]) if _form_of(f, p, s0, s1)]
+            if not hit:
+                return False, "%s from %s: a piece of no listed form %s" % (
+                    c, s0 if s0 is None else float(s0), [float(v) for v in p])
+            for j in hit:
+                got[j] += 1
+    for f, n in zip(s["forms"], got):
+        if "count" in f and n != f["count"]:
+            return False, "%d pieces of %s" % (n, {k: v for k, v in f.items() if k != "count"})
+    return True, "%s pieces of the forms" % got
+
+
+# --- coefficient sets and median counts ---------------------------------------------
+
+@kind("coef_set")
+def coef_set(tab, s):
+    """Every coefficient `coef` of the curves' pieces is, up to its sign, a
+    whole multiple of one of `multiples` or one of `values`."""
+    k = int(s["coef"][1])
+    steps, values = [F(x) for x in s.get("multiples", [])], {abs(F(x)) for x in s.get("values", [])}
+    for c in s["curves"]:
+        for p in tab.curves[c][1]:
+            if abs(p[k]) not in values and not any((p[k] / m).denominator == 1 for m in steps):
+                return False, "%s: c%d %s" % (c, k, float(p[k]))
+    return True, ""
+
+
+@kind("count_median")
+def count_median(tab, s):
+    """The median over `groups` (lists of curves) of each group's count of
+    `key` (as count_ranges counts it) is `median`: the middle count, or the
+    mean of the two middle ones for an even number of groups."""
+    got = sorted(_group_count(tab, g, s["key"], s.get("merge_equal")) for g in s["groups"])
+    n = len(got)
+    med = F(got[n // 2]) if n % 2 else F(got[n // 2 - 1] + got[n // 2], 2)
+    return med == F(s["median"]), "median %s" % float(med)

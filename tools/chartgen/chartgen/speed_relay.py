@@ -27,7 +27,7 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_relay_ends, verify
 
 _TOL = F(4, 1000)
 
@@ -344,13 +344,15 @@ def _relay(desc, cat, table, log, time_limit):
         pins = pinned.get(c, set())
         cands[c] = [(kn, _exact(_arcs(table[c], pts, kn, unions[c][1], forms, binds), kn, pins), table[c][1][-1])]
         alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
-        for k, end in alts:
+        relaid = speed_relay_ends.ends(desc, cat, table[c], pts, kn, binds, c)  # their stated values checked there
+        for k, end in alts + relaid:
             end = end or table[c][1][-1]
-            if all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
+            if (k, end) in relaid or \
+                    all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
                 cands[c].append((k, _exact(_arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), k, pins),
                                  end))
     orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
-    ends = {F(o[k]) for o in orders for k in ("lo", "hi")}
+    ends = {F(o[k]) for o in orders for k in ("lo", "hi")} | speed_relay_ends.combo_points(cat)
     kept = set()
     for attempt in range(12):
         m = Model()
@@ -404,6 +406,7 @@ def _relay(desc, cat, table, log, time_limit):
             over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
             m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
             m.minimize({over: big, under: big})
+        speed_relay_ends.targets(m, cat, chosen, {**others, **table}, big, at)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0)
         if sol is None:

@@ -1,13 +1,13 @@
 """Climb-limited takeoff weight, flaps 20: two curve sets (engine anti-ice off
 and on) of 15 altitude rows of limit weight (lb) against OAT. The tabular
 statements of its data sheet through the sheet adapters and its prose as
-statements of the generic kinds; the rows the sheet writes out are shipped as transcribed, the
-others are ours to make."""
+statements of the generic kinds; the table through the generic fit, the rows
+and pieces the sheet writes out kept as given."""
 import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
-from chartgen import descriptor
+from chartgen import descriptor, generate as gen
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
 
@@ -129,9 +129,22 @@ def _exact_decimal(x):
     return ("-" if x < 0 else "") + body
 
 
+def _prefix(inp):
+    return "off" if F(inp["EAIOn"]) == 0 else "on"
+
+
+def generate(cat):
+    """Every row through the generic fit: the given pieces kept, the stated
+    values, end slopes and whole-procedure values pinned."""
+    cat, free = lr.end_pieces(cat)
+    pins = lr.step_pins(cat) + lr.end_slope_pins(cat) + lr.entry_pins(cat, None, _prefix, lambda W, inp: lr.cap(W))
+    out, _ = gen.fit(cat, lr.base_curves(cat), pins, free_bps=free)
+    return out
+
+
 def models(ev):
     def calc(inp):
-        p = "off" if F(inp["EAIOn"]) == 0 else "on"
+        p = _prefix(inp)
         W = lr.interp_altitude(lambda h: ev("%s.h%d" % (p, h), inp["OATDegC"]), inp["PressAltFt"])
         return {"TOWLimitLb2": lr.cap(W)}
     return {"ClimbWtF20": calc}

@@ -210,3 +210,48 @@ def rate(curve, x):
     while k < len(bp) and not (x < bp[k]):
         k += 1
     return sum(c * x ** i for i, c in enumerate(pcs[k]))
+
+
+def end_pieces(cat):
+    """A copy of the catalogue in which the pieces a sheet states by where they
+    apply (`end_piece` below the first breakpoint, `piece_between` two
+    breakpoints) are literal `piece` statements the fit keeps as given, and the
+    breakpoints between two such pieces that do not meet."""
+    shapes = catalogue.shapes(cat)
+    out = dict(cat, statements=list(cat["statements"]))
+    given, free = {}, []
+    for s in cat["statements"]:
+        bp = [F(x) for x in shapes[s["curve"]]["bp"]] if s.get("curve") in shapes else []
+        i = None
+        if s["kind"] == "end_piece" and s["applies"].startswith("T<") and bp and bp[0] == F(s["applies"][2:]):
+            i = 0
+        elif s["kind"] == "piece_between":
+            i = next((k for k in range(1, len(bp)) if bp[k - 1] == F(s["lo"]) and bp[k] == F(s["hi"])), None)
+        if i is None or any(x["kind"] == "piece" and x["curve"] == s["curve"] and x["index"] == i
+                            for x in out["statements"]):
+            continue
+        out["statements"].append({"kind": "piece", "id": s["id"] + ".given", "curve": s["curve"], "index": i,
+                                  "coefs": s["coefs"]})
+        given.setdefault(s["curve"], {})[i] = {k: F(v) for k, v in s["coefs"].items()}
+    for cid, pcs in given.items():
+        bp = [F(x) for x in shapes[cid]["bp"]]
+        for i in pcs:
+            if i + 1 in pcs:
+                at = lambda c, x=bp[i]: sum(v * x ** int(k[1:]) for k, v in c.items())
+                if at(pcs[i]) != at(pcs[i + 1]):
+                    free.append((cid, shapes[cid]["bp"][i]))
+    return out, free
+
+
+def end_slope_pins(cat):
+    """A stated slope of a first or last line piece, pinned as the rise over one
+    degree beyond the end breakpoint."""
+    shapes = catalogue.shapes(cat)
+    pins = []
+    for s in cat["statements"]:
+        if s["kind"] != "end_slope" or not shapes[s["curve"]]["bp"]:
+            continue
+        bp = shapes[s["curve"]]["bp"]
+        x = float(bp[0]) - 1.0 if s["end"] == "first" else float(bp[-1]) + 2.0
+        pins.append(Pin([(s["curve"], x, 1), (s["curve"], x - 1.0, -1)], s["slope"], 1e-7, s["id"]))
+    return pins

@@ -101,6 +101,7 @@ def prose(b, t, window, places):
         b.add("census", cp.sid(b, "last_const"), "above its last breakpoint every slot continues with a linear piece "
               "but the %d listed, which end in a constant" % n_const, curves=cp.all_curves(b), last_const=sorted(lasts))
         last_slopes(b, t, n_const)
+        inner_forms(b, t)
         m = find(r"The coefficients are decimal constants such as ([\d., and]+), used exactly as written", t)
         written = [x for x in re.split(r", | and ", m.group(1)) if x]
         b.add("coef_magnitudes", cp.sid(b, "decimals"), "decimal coefficients such as %s occur as written" % ", ".join(
@@ -228,7 +229,7 @@ def last_slopes(b, t, n_const):
     m = find(r"The last pieces, open above, rise mostly ([\d., or]+) kt per °C; a few rise ([\d., or]+) kt per °C and "
              r"(\w+) fall\.", t)
     slopes = [x for x in re.split(r", | or ", m.group(1) + ", " + m.group(2)) if x]
-    n_fall = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}[m.group(3)]
+    n_fall = _WORDS[m.group(3)]
     allc = cp.all_curves(b)
     rows = ad.find(t, "band", "oat breakpoints")[2]
     top = max(int(x.replace("\u2212", "-")) for row in rows for x in re.findall(r"[-\u2212]?\d+", row[1]))
@@ -238,6 +239,34 @@ def last_slopes(b, t, n_const):
           interpretation="'mostly' and 'a few' name no counts: every rising last piece has one of the listed slopes")
     b.add("behaviour_counts", cp.sid(b, "last_falls"), "exactly %d last pieces fall" % n_fall, curves=allc,
           window=[str(top), "50"], falling=n_fall)
+
+
+def inner_forms(b, t):
+    """The pieces between two breakpoints: lines of a slope that is a multiple
+    of the stated step, quadratics of the listed spans and squared terms."""
+    t = t.replace("\u2212", "-")
+    allc = cp.all_curves(b)
+    step = find(r"lines whose slope is a multiple of ([\d.]+) kt per °C", t).group(1)
+    b.add("piece_forms", cp.sid(b, "inner_lines"), "every line between two breakpoints has a slope that is a multiple "
+          "of %s kt per degC" % step, curves=allc, merge_equal=True, degree=1, select={"position": "inner"},
+          forms=[{"multiple": {"c1": step}}])
+    m = find(r"quadratics, most of them spanning (\d+) °C with c2 = (.+?), others spanning (\d+) °C with c2 = (.+?), "
+             r"or (\d+) or (\d+) °C with c2 = ±([\d.]+), and (\w+) spanning the (\d+) °C up to (\d+) or (\d+) °C;", t)
+    split = lambda text: [x for x in re.split(r", | or ", text) if x]
+    if m.group(1) != m.group(3):
+        raise ValueError("the quadratics' main spans differ: %s, %s" % (m.group(1), m.group(3)))
+    pm = [m.group(7), "-" + m.group(7)]
+    forms = [{"span": m.group(1), "match": {"c2": split(m.group(2)) + split(m.group(4))}}] + \
+        [{"span": w, "match": {"c2": pm}} for w in (m.group(5), m.group(6))] + \
+        [{"span": m.group(9), "hi": [m.group(10), m.group(11)], "count": _WORDS[m.group(8)]}]
+    b.add("piece_forms", cp.sid(b, "inner_quadratics"), "every quadratic between two breakpoints spans %s degC with "
+          "c2 %s, %s or %s degC with c2 +-%s, or (%s of them) %s degC up to %s or %s degC" % (
+              m.group(1), ", ".join(forms[0]["match"]["c2"]), m.group(5), m.group(6), m.group(7), m.group(8),
+              m.group(9), m.group(10), m.group(11)), curves=allc, merge_equal=True, degree=2,
+          select={"position": "inner"}, forms=forms)
+
+
+_WORDS = {"two": 2, "three": 3, "four": 4, "five": 5, "six": 6}
 
 
 def _curve(band, slot):

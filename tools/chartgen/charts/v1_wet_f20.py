@@ -3,6 +3,7 @@ off-chart mark (band 14000's 34000-lb row 0): the statements of its data
 sheet (tables through the sheet adapters, the prose as statements of the
 generic kinds) and the V1 entry's results before the slope correction."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -35,7 +36,25 @@ def build(doc):
         ad.piece_prose(b, w(int(band), lb), text)
     sp.entry_results(b, doc, "CalcV1WetF20", "V1Kt", 1)
     prose(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
+          "each on its own, without the chart's counts (the table holds %s)")
+PENDING = {
+    "v1_wet_f20.degrees": ROUNDS % "1451 pieces: 624 constant, 773 linear, 35 quadratic and 19 cubic",
+    "v1_wet_f20.spans": ROUNDS % "35 quadratics, all over 10 degC",
+    "v1_wet_f20.warm_end": ROUNDS % "some 230 rows ending level and 22 in a line",
+    "v1_wet_f20.across_bands": "the speed designer does not read curves shared between bands yet: seven pairs of "
+                               "designed rows of neighbouring bands came out alike, and band 11000, 35650 lb and "
+                               "band 12000, 35450 lb are both stated constant at 129 kt, alike unless one of them "
+                               "holds a breakpoint between two equal pieces",
+}
 
 
 def prose(b, t):
@@ -56,11 +75,15 @@ def prose(b, t):
     cubic = [(w(int(bd), lb), lo, hi) for bd, lbs, lo, hi in
              re.findall(r"(\d+) ft, ((?:\d+(?:, | and )?)+) lb, (-?\d+) to (-?\d+) °C", text)
              for lb in re.findall(r"\d+", lbs)]
-    add("degree_places", "cubics", "the 19 cubic pieces", curves=every, degree=3, pieces=[[cv, lo] for cv, lo, _ in
-                                                                                          cubic])
+    for band in DESC.bands:  # the list band by band: each band holds its own cubics and no other
+        rows = [DESC.curve(band, k) for k in DESC.slots]
+        add("degree_places", "cubics.b%d" % band, "the 19 cubic pieces: those of band %d" % band, curves=rows, degree=3,
+            pieces=[[cv, lo] for cv, lo, _ in cubic if cv in rows])
     for cv, lo, hi in cubic:
         add("piece_span", "cubic.%s.t%s" % (cv, lo), "%s: a cubic from %s to %s degC" % (cv, lo, hi), curve=cv, lo=lo,
-            hi=hi, degree=3)
+            hi=hi, degree=3, **({"element": {"knots": [0, 0, 0, -1]}} if (cv, lo) == (w(1000, 28000), "5") else {}))
+    add("coef_magnitudes", "cubic_terms", "cubic terms are +-0.001333333 and +-0.002666667", curves=every,
+        coefs=["c3"], values=["0.001333333", "0.002666667"], min_degree=3)
     text = ad.clean(t.split("- Cold end:", 1)[1].split("\n", 1)[0])
     cold = []
     for sl, seg in re.findall(r"with (-?\+?0\.25) kt per °C (.*?)(?=; with|\.$)", text):
@@ -75,6 +98,16 @@ def prose(b, t):
         "decimals at most, quadratic terms to two, cubic terms to nine", curves=every,
         decimals={"c0": 0, "c1": [0, 1, 2, 5], "c2": [0, 1, 2], "c3": [0, 9]},
         exceptions=[{"curve": cv, "piece": 0, "decimals": {"c0": 1}, "exact": True} for cv, _ in cold])
+    add("census", "quadratic_terms", "quadratic terms 0.02 to 0.22 in magnitude", curves=every,
+        c2_set=[ad.dec(sg * F(k, 100)) for k in range(2, 23) for sg in (1, -1)],
+        interpretation="to two decimals (the precision statement): the hundredths from 0.02 to 0.22, either sign")
+    co = ad.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
+    step, also, thirty = re.search(r"linear terms are mostly multiples of ([\d.]+) kt per °C, besides ([\d.]+) and "
+                                   r"multiples of one thirtieth written to five decimals \(([^)]*), with either sign\)",
+                                   co).groups()
+    add("coef_set", "linear_terms", "linear terms multiples of %s, or %s, or one of the listed thirtieths, either "
+        "sign" % (step, also), curves=every, coef="c1", multiples=[step], values=[also] + re.findall(r"[\d.]+\d",
+                                                                                                    thirty))
     add("coef_examples", "examples.c1", "linear terms of one thirtieth written to five decimals", curves=every,
         coef="c1", values=["0.66667", "-2.43333", "6.03333"],
         interpretation="the three listed in the examples and the given pieces; the rest of the stated set is a "
@@ -92,8 +125,16 @@ def prose(b, t):
         interpretation="at 15 degC; both rows are constant at every temperature")
     add("count_ranges", "pieces", "a curve has 1 to 11 pieces; the only curve of 11 is band 6000, 24000 lb",
         groups=[[x] for x in every if x != w(6000, 24000)], ranges={"pieces": [1, 10]})
+    add("count_median", "median", "6 pieces in the median", groups=[[x] for x in every], key="pieces",
+        median=re.search(r"A curve has 1 to 11 pieces, (\d+) in the median", ad.clean(t)).group(1))
     add("curve_frames", "most", "band 6000, 24000 lb: 11 pieces", frames=[[w(6000, 24000), None, None, 11]])
     ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
+    across = [[DESC.curve(a, x), DESC.curve(z, y)] for a in DESC.bands for z in DESC.bands if a < z for x in DESC.slots
+              for y in DESC.slots]
+    mark = {DESC.curve(m["band"], k): m["value"] for m in DESC.marks for k in m["slots"]}
+    nines = [a for a, z in across if a in mark and mark.get(z) == mark[a]]
+    add("same_curves", "across_bands", "apart from the rows of 9999 and 0 no two bands share a curve", curves=across,
+        count=len(nines), listed=nines)
     const = [(11000, 35650, "129"), (12000, 35650, "130"), (12000, 35450, "129"), (13000, 33000, "122"),
              (14000, 33000, "123")]
     add("census", "constant_rows", "rows constant in temperature: band 11000, 35650 lb 129; band 12000, 35650 lb 130 "
@@ -116,3 +157,56 @@ def prose(b, t):
         if not any(s["id"] == sid or (s["kind"] == "entry" and s["inputs"].get("PressAltFt") == alt and
                                       s["inputs"].get("GrossWeightLb") == lb) for s in b.cat["statements"]):
             sp.add_entry(b, "CalcV1WetF20", "V1Kt", alt, lb, v)
+
+
+def seed(cat):
+    """The seed through the stated values, on whole knots, each row stated nowhere (the odd weight rows) laid
+    between the band's nearest stated rows by weight."""
+    from chartgen import speed_design, verify
+    rows = speed_design.value_seed(DESC, cat)
+    marked = {DESC.curve(m["band"], k) for m in DESC.marks for k in m["slots"]}
+    stated = {s["curve"] for s in cat["statements"] if s["kind"] == "value"} - marked
+    grid = rows[DESC.curve(0, 0)][0]
+
+    def at(band, k, i):
+        bp, pcs = rows[DESC.curve(band, k)]
+        return verify.peval(pcs[i + 1], grid[i])
+    knots = {}
+    for band in DESC.bands:
+        have = [k for k in DESC.slots if DESC.curve(band, k) in stated]
+        for k in DESC.slots if len(have) > 4 else []:
+            lo = max([j for j in have if j <= k], default=min(have))
+            hi = min([j for j in have if j >= k], default=max(have))
+            f = F(k - lo, hi - lo) if hi != lo else F(0)
+            knots[band, k] = [at(band, lo, i) + f * (at(band, hi, i) - at(band, lo, i)) for i in range(len(grid))]
+    done = sorted({b for b, _ in knots})
+    out = {}
+    for band in DESC.bands:  # a band stating few rows between the nearest ones stating more
+        lo, hi = max([b for b in done if b <= band]), min([b for b in done if b >= band], default=done[-1])
+        f = F(band - lo, hi - lo) if hi != lo else F(0)
+        for k in DESC.slots:
+            ks = [F(round(u + f * (v - u))) for u, v in zip(knots[lo, k], knots[hi, k])]
+            pcs = [[ks[0], 0, 0, 0, 0]] + [[ka - (kz - ka) / (z - a) * a, (kz - ka) / (z - a), 0, 0, 0]
+                                           for a, z, ka, kz in zip(grid, grid[1:], ks, ks[1:])]
+            out[DESC.curve(band, k)] = (list(grid), [[F(v) for v in p] for p in pcs + [[ks[-1], 0, 0, 0, 0]]])
+    given = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
+    out.update({c: ([F(x) for x in bp], [None] * (len(bp) + 1)) for c, bp in given.items()})
+    for s in cat["statements"]:  # the rows given in full, and the elements in place: the listed terms held
+        if s["kind"] == "piece" and s["curve"] in given:
+            out[s["curve"]][1][s["index"]] = [F(s["coefs"].get("c%d" % j, "0")) for j in range(5)]
+        if s["kind"] == "piece_span" and "element" in s:
+            bp, pcs = out[s["curve"]]
+            i = bp.index(F(s["lo"]))
+            v = verify.peval(pcs[i + 1], bp[i])
+            p = speed_design._poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(5), 5, 9)
+            for j in range(len(s["element"]["knots"]) - 1):
+                pcs[i + 1 + j] = p
+    return out
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed again near it (near a seed through
+    the stated values when none is shipped)."""
+    from chartgen import entries, speed_design
+    return speed_design.generate(DESC, cat, fallback=lambda: seed(cat), rounds=30,
+                                 extra=entries.combos(DESC, cat, "CalcV1WetF20"))
