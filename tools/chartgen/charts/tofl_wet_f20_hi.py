@@ -85,9 +85,11 @@ def prose(b, t):
         "lb at 20 and 30 degC", curves=every, limit="1.3",
         skip=[{"curve": c(8000, 10), "x": "20"}, {"curve": c(8000, 10), "x": "30"}])
     add("breakpoint", "step.b08000.s10.20", "band 8000, 27000 lb: 6379.0 ft just below 20 degC, 6377.7 ft at 20",
-        curve=c(8000, 10), x="20", below="6379.0", above="6377.7", tol="0.05")
+        curve=c(8000, 10), x="20", below="6379.0", above="6377.7", tol="0.01",
+        interpretation="both sides to the tenth the sheet writes, held exactly")
     add("breakpoint", "step.b08000.s10.30", "band 8000, 27000 lb: 7355.7 ft just below 30 degC, 7357.0 ft at 30",
-        curve=c(8000, 10), x="30", below="7355.7", above="7357.0", tol="0.05")
+        curve=c(8000, 10), x="30", below="7355.7", above="7357.0", tol="0.01",
+        interpretation="both sides to the tenth the sheet writes, held exactly")
     for cv, x, v in ((c(6000, 8), "-45", "5371.0"), (c(6000, 8), "-40", "5349.0"), (c(6000, 8), "-35", "5361.0"),
                      (c(14000, 4), "-60", "8604"), (c(14000, 4), "50", "12714"), (c(6000, 0), "-60", "5946"),
                      (c(6000, 0), "50", "13637"), (c(13000, 16), "20", "6100"), (c(13000, 16), "45", "5850"),
@@ -126,3 +128,7 @@ def prose(b, t):
                 add("combo", "alt.%s.45" % up, "%s lb: band %s %s ft shorter than band %s at 45 degC" % (
                     w, hi_band, short, lo_band), terms=[{"curve": down, "x": "45", "weight": "1"},
                                                         {"curve": up, "x": "45", "weight": "-1"}], value=short, tol=FT)
+
+
+def generate(cat):
+    return lower.design()[cat["chart"]]

@@ -7,7 +7,11 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen import catalogue
+from chartgen.distance_given import designed_on_lattice
+from chartgen.distance_frames import census_shapes
 from chartgen.entries import two_bands
+from chartgen.fit import Pin
 from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f20_lo")
@@ -126,6 +130,11 @@ def prose(b, t):
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    w = re.search(r"the rows of (\d+) lb and lighter reach the band's highest breakpoint", t).group(1)
+    tops = {s["curves"][0]: s["bp_union"][-1] for s in b.cat["statements"] if s["kind"] == "census"}
+    add("curve_frames", "warm_end", "the rows of %s lb and lighter end at their band's highest breakpoint" % w,
+        frames=[[c(band, s), None, tops[c(band, 0)], None] for band in DESC.bands
+                for s in range(ad.weight_slot(DESC, w), 17)])
     add("curve_frames", "first", "every curve's lowest breakpoint is -50 degC", frames=[[x, "-50", None, None]
                                                                                         for x in every])
     for band in DESC.bands:
@@ -163,3 +172,60 @@ def prose(b, t):
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
         ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
+
+
+def fit_pins(charts):
+    """What the fit is also held to, from the charts' statements: each falling
+    end line at the middle of its stated slopes, and the distance entry's
+    stated results as combinations of the rows it interpolates (the band
+    below and the one above, each at the weight)."""
+    slopes, extra = [], []
+    for chart in charts:
+        cat = catalogue.load(chart)
+        shapes = catalogue.shapes(cat)
+        for s in cat["statements"]:
+            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list):
+                lo, hi = (ad.F(v) for v in s["slope"])
+                tol = max(0.05, float((hi - lo) / 4))
+                for cv in s["curves"]:
+                    slopes.append((cv, ad.F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
+            if s["kind"] == "entry" and s["procedure"] == "CalcTOFLWetF20":
+                inp = s["inputs"]
+                p, x, w = ad.F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
+                band = p // 1000 * 1000
+                f = (p - band) / 1000
+                terms = []
+                for bd, share in ((band, 1 - f), (band + 1000, f)):
+                    desc = DESC if bd <= 6000 else UPPER
+                    if share:
+                        terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
+                                  for t in ad._interp_terms(desc, int(bd), w, x)]
+                marks = {UPPER.curve(m["band"], k) for m in UPPER.marks for k in m["slots"]}
+                if not any(t[0] in marks for t in terms):  # the marks are no rows of the fit
+                    extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
+    return slopes, extra
+
+
+def design():
+    """Both wet flaps-20 charts at once (band 6000 is one table for both),
+    shaped like the dry flaps-20 rows of the same band and weight, then laid
+    on the decimals the upper sheet states."""
+    charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
+    slopes, extra = fit_pins(charts)
+    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, slope_pins=slopes,
+                               combo_pins=extra)
+
+
+def with_breakpoints(cat, doc=None):
+    """The rows the sheet gives only band by band get our breakpoints, as
+    many curves of 11 or 12 pieces as the sheet counts."""
+    size, count = 11, 71
+    cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and s.get("origin"))]
+    cat["statements"] += census_shapes(cat, DESC.sum_order, many=(size, count))
+    catalogue.save(cat)
+    return cat
+
+
+def generate(cat):
+    with_breakpoints(cat)
+    return design()[cat["chart"]]
