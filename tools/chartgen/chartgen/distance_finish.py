@@ -1,0 +1,468 @@
+"""Last touches to distance rows laid on their lattice
+(`distance_lattice.on_lattice`), each kept only where every statement on the
+rows it changes that held before still holds (the verifier's own checks):
+
+- a `step_census` bin of steps at one breakpoint below the constant term's
+  last decimal (`x`, `only`) is met by end lines from that breakpoint whose
+  slope a `precision` exception lets carry more decimals: the slope becomes
+  the nearest third (k + 1/3 or k + 2/3 on those decimals) and the constant
+  term is rounded to its decimals, which leaves the small step; no stated
+  value lies on the line;
+- a `same_polynomial` statement of exactly the listed breakpoints: an end
+  line that runs on as the same line beyond its breakpoint, where none is
+  listed, turns by one unit of its slope about the breakpoint;
+- a reversed pair that does not cross where stated: the end line of one of
+  its rows, from below the onset, laid through the other row's value there;
+- rows out of a stated order (`pair_order`, `order` with its margin) between
+  the places the lattice samples: a knot of the upper row raised or of the
+  lower row lowered, by whole units of the knots' lattice (the pieces on both
+  sides of it move with it as lines, so the decimals and the joins stay)."""
+import importlib
+from fractions import Fraction as F
+from math import floor
+
+from . import verify
+from .distance_lattice import _lit
+
+COEFS = ("c0", "c1", "c2", "c3")
+
+
+class Finish:
+    def __init__(self, d, rows):
+        self.d = d
+        self.rows = {c: [{k: F(p.get(k, "0")) for k in COEFS} for p in pcs] for c, pcs in rows.items()}
+        self.mods = {}
+        self.sts = []
+        for cat in d.cats:
+            mod = importlib.import_module("charts." + cat["chart"])
+            for s in cat["statements"]:
+                if not s.get("conflict") and not s.get("pending") and s["id"] not in d.ignore:
+                    self.sts.append((s, mod))
+        self.by = {}
+        for k, (s, _) in enumerate(self.sts):
+            for c in _curves(s):
+                self.by.setdefault(c, set()).add(k)
+        self.notes = []
+
+    # -- checking ----------------------------------------------------------
+    def table(self):
+        return verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in self.rows.items()
+                                if c in self.d.bp})
+
+    def held(self, changed, tab=None):
+        """{statement index: held} of the statements on the changed rows
+        (pair statements narrowed to the pairs with a changed row)."""
+        tab = tab or self.table()
+        out = {}
+        for k in sorted(set().union(*[self.by.get(c, set()) for c in changed])):
+            s, mod = self.sts[k]
+            s = _narrowed(s, changed)
+            try:
+                out[k] = verify.check(s, tab, mod)[0]
+            except KeyError:
+                out[k] = False
+        return out
+
+    def attempt(self, changes, wanted=None):
+        """Apply {curve: pieces}; keep it where nothing that held breaks
+        (and `wanted`, a check on the new table, holds); True if kept."""
+        before = self.held(changes)
+        keep = {c: self.rows[c] for c in changes}
+        self.rows.update(changes)
+        tab = self.table()
+        after = self.held(changes, tab)
+        if any(ok and not after.get(k) for k, ok in before.items()) or (wanted is not None and not wanted(tab)):
+            self.rows.update(keep)
+            return False
+        return True
+
+    # -- the touches -------------------------------------------------------
+    def run(self):
+        self.small_steps()
+        self.unlisted_ties()
+        self.onsets()
+        self.orders()
+        return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
+
+    def small_steps(self):
+        from .kinds import in_bin
+        extra = self._extra()
+        for s in self.d._st("step_census"):
+            for b in s.get("bins", []):
+                if not b.get("count") or "x" not in b:
+                    continue
+                x = F(b["x"])
+                only = [c for c in b.get("only", s["curves"]) if c in self.rows]
+                have = sum(1 for c in only if self._step(c, x) is not None and in_bin(abs(self._step(c, x)), b))
+                cands = []
+                for c in only:
+                    if c not in extra or self.d.bp[c][-1] != x or len(self.d.bp[c]) in self.d.given.get(c, {}) or \
+                            self._stated_above(c, x):
+                        continue
+                    got = self._third(c, x, extra[c])
+                    if got is not None and in_bin(abs(got[0]), b):
+                        cands.append((abs(got[2]), c, got[1]))
+                for _, c, line in sorted(cands):
+                    if have >= b["count"]:
+                        break
+                    row = list(self.rows[c])
+                    row[-1] = line
+                    if self.attempt({c: row}):
+                        have += 1
+
+    def _step(self, c, x):
+        bp = self.d.bp[c]
+        if x not in bp:
+            return None
+        j = bp.index(x)
+        return _val(self.rows[c][j + 1], x) - _val(self.rows[c][j], x)
+
+    def _stated_above(self, c, x):
+        for s, _ in self.sts:
+            if s["kind"] == "value" and s["curve"] == c and F(s["x"]) >= x:
+                return True
+            if s["kind"] == "combo" and any(t["curve"] == c and F(t["x"]) >= x for t in s["terms"]):
+                return True
+        return False
+
+    def _third(self, c, x, dp):
+        """(step, line, slope change): the end line from x on the third
+        nearest its slope, its constant on the constant's decimals."""
+        p = self.rows[c][-1]
+        hv = _val(self.rows[c][-2], x)
+        c0dp = self._dec(c)
+        unit = F(1, 10 ** dp)
+        best = None
+        for k in range(floor(p["c1"]) - 1, floor(p["c1"]) + 2):
+            for third in (F(1, 3), F(2, 3)):
+                s = round((k + third) / unit) * unit
+                c0 = round((hv - s * x) * 10 ** c0dp) / F(10 ** c0dp)
+                step = c0 + s * x - hv
+                if best is None or abs(s - p["c1"]) < abs(best[2]):
+                    best = (step, {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}, s - p["c1"])
+        return best
+
+    def _dec(self, c, coef="c0"):
+        from .distance_lattice import _base_decimals
+        dec = 99
+        for s in self.d._st("precision"):
+            if c in s["curves"]:
+                dec = min(dec, _base_decimals(s["decimals"][coef]))
+        return dec if dec < 99 else (self.d.descs[0].precision or {}).get(coef, 7)
+
+    def unlisted_ties(self):
+        for s in self.d._st("same_polynomial"):
+            listed = {(c, F(x)) for c, x in s["at"]}
+            for c in s["curves"]:
+                if c not in self.rows:
+                    continue
+                pcs, bp = self.rows[c], self.d.bp[c]
+                for j, x in enumerate(bp):
+                    if (c, x) in listed or pcs[j] != pcs[j + 1]:
+                        continue
+                    end = 0 if j == 0 else len(pcs) - 1 if j == len(bp) - 1 else None
+                    if end is None or end in self.d.given.get(c, {}):
+                        self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
+                        continue
+                    unit = F(1, 10 ** self._dec(c, "c1"))
+                    for turn in (unit, -unit):
+                        p = pcs[end]
+                        line = {"c0": p["c0"] - turn * x, "c1": p["c1"] + turn, "c2": F(0), "c3": F(0)}
+                        row = list(pcs)
+                        row[end] = line
+                        if self.attempt({c: row}):
+                            break
+                    else:
+                        self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
+
+    def onsets(self):
+        """A reversed pair (`pair_order` exception) whose rows do not cross
+        where stated: the end line of one of them, from a breakpoint below
+        the onset, laid through the other row's value there (its knot moved
+        by a few units where its slope's decimals need it)."""
+        for s in self.d._st("pair_order"):
+            for e in s.get("exceptions", []):
+                up, low = e["pair"]
+                if not e.get("reversed") or up not in self.rows or low not in self.rows:
+                    continue
+                narrow = _narrowed(s, {up, low})
+                if verify.check(narrow, self.table(), None)[0]:
+                    continue
+                x0 = F(e["from"])
+                if not any(self._cross(c, other, x0, narrow) for c, other in ((low, up), (up, low))) and \
+                        not self._cross_both(up, low, x0, narrow):
+                    self.notes.append("%s and %s do not cross at %s" % (up, low, x0))
+
+    def _cross(self, c, other, x0, narrow):
+        bp, n = self.d.bp[c], len(self.d.bp[c])
+        if bp[-1] >= x0 or n in self.d.given.get(c, {}):
+            return False
+        top, tab = bp[-1], self.table()
+        g0 = tab(other, x0)
+        so = (tab(other, x0 + F(1, 100)) - tab(other, x0 - F(1, 100))) * 50  # the other row's slope there
+        tol = max([F(st.get("tol", "0")) for st, _ in self.sts if st is narrow or st.get("id") == narrow.get("id")] +
+                  [F(1, 1000)])
+        decs = dict(self._decs(c), c1=self._extra().get(c, self._most(c, "c1")))
+        u0, base = F(1, 10 ** self._dec(c)), F(1, 10 ** self._dec(c, "c1"))
+        wholes = [(F(x), F(st.get("unit", "1"))) for st, _ in self.sts if st["kind"] == "whole_grid" and c in st["curves"]
+                  for x in st.get("at", []) if F(x) > top
+                  and not any(e[0] == c and F(e[1]) == F(x) for e in st.get("exceptions", []))]
+        cands = []
+        for m in range(-8, 9):
+            row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
+                [dict(p) for p in self.rows[c]]
+            if row is None:
+                continue
+            hv = _val(row[-1], top)
+            slopes = set()
+            if wholes:  # through a whole value it states on the line, crossing near the onset
+                x1, unit = wholes[0]
+                w0 = round((hv + (g0 - hv) / (x0 - top) * (x1 - top)) / unit)
+                slopes |= {((w0 + k) * unit - hv) / (x1 - top) for k in range(-8, 9)}
+            else:
+                slope = (g0 - hv) / (x0 - top)
+                slopes |= {k * u for u in (base, F(1, 10 ** decs["c1"])) for k in (floor(slope / u), floor(slope / u) + 1)}
+            for sl in slopes:
+                if (sl * 10 ** decs["c1"]).denominator != 1 or sl == so:
+                    continue
+                c0 = hv - sl * top
+                if (c0 * 10 ** decs["c0"]).denominator != 1:
+                    continue
+                miss = (hv + sl * (x0 - top) - g0) / (sl - so)  # how far from the onset the rows cross
+                if abs(miss) > 4 * tol:
+                    continue
+                finer = 0 if (sl / base).denominator == 1 else 5  # the slope's own decimals first
+                line = dict(row[-1], c0=c0, c1=sl)
+                cands.append((abs(m) + finer + float(abs(sl - row[-1]["c1"])), row[:-1] + [line]))
+        for _, row in sorted(cands, key=lambda z: z[0])[:16]:
+            if self.attempt({c: row}, lambda tab: verify.check(narrow, tab, None)[0]):
+                return True
+        return False
+
+    def _lines(self, c, reach=20, far=200):
+        """[(cost, row)]: row c with its end line moved (its knot by up to
+        `reach` units, `far` where a value is stated on the line, and its
+        slope) through the values and whole values stated on the line, its
+        coefficients on their decimals."""
+        bp, n = self.d.bp[c], len(self.d.bp[c])
+        if n in self.d.given.get(c, {}):
+            return []
+        top = bp[-1]
+        points = [(F(st["x"]), F(st["value"]), F(st["tol"])) for st, _ in self.sts
+                  if st["kind"] == "value" and st["curve"] == c and F(st["x"]) > top]
+        wholes = [(F(x), F(st.get("unit", "1")), F(st["tol"])) for st, _ in self.sts
+                  if st["kind"] == "whole_grid" and c in st["curves"] for x in st.get("at", []) if F(x) > top
+                  and not any(e[0] == c and F(e[1]) == F(x) for e in st.get("exceptions", []))]
+        decs = dict(self._decs(c), c1=self._extra().get(c, self._most(c, "c1")))
+        u0, base = F(1, 10 ** self._dec(c)), F(1, 10 ** self._dec(c, "c1"))
+        old = self.rows[c][-1]
+        out = []
+        span = far if points else reach  # a stated value on the line leaves one slope a knot: knots further off tried
+        for m in range(-span, span + 1):
+            row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
+                [dict(p) for p in self.rows[c]]
+            if row is None:
+                continue
+            hv = _val(row[-1], top)
+            if points:
+                x1, v1, _ = points[0]
+                slopes = {(v1 - hv) / (x1 - top)}
+            elif wholes:
+                x1, unit, _ = wholes[0]
+                w0 = round((hv + old["c1"] * (x1 - top)) / unit)
+                slopes = {((w0 + k) * unit - hv) / (x1 - top) for k in range(-30, 31)}
+            else:
+                slopes = {(round(old["c1"] / base) + k) * base for k in range(-30, 31)}
+            for sl in slopes:
+                c0 = hv - sl * top
+                if (sl * 10 ** decs["c1"]).denominator != 1 or (c0 * 10 ** decs["c0"]).denominator != 1:
+                    continue
+                line = dict(row[-1], c0=c0, c1=sl)
+                if any(abs(_val(line, x) - v) > t for x, v, t in points) or \
+                        any(abs(_val(line, x) - round(_val(line, x) / u) * u) > t for x, u, t in wholes):
+                    continue
+                finer = 0 if (sl / base).denominator == 1 else 5
+                out.append((abs(m) + finer + float(abs(sl - old["c1"])), row[:-1] + [line]))
+        return out
+
+    def _cross_both(self, up, low, x0, narrow):
+        """Both end lines moved together (see `_lines`) so that they cross at
+        the onset, within the statement's tolerance."""
+        bpu, bpl = self.d.bp[up][-1], self.d.bp[low][-1]
+        if bpu >= x0 or bpl >= x0:
+            return False
+        tol = F(narrow.get("tol", "0")) or F(1, 1000)
+        lu, ll = self._lines(up), self._lines(low)
+        pairs = []
+        for cu, ru in lu:
+            a0, a1 = ru[-1]["c0"], ru[-1]["c1"]
+            for cl, rl in ll:
+                b0, b1 = rl[-1]["c0"], rl[-1]["c1"]
+                if b1 <= a1:
+                    continue  # the lighter row must rise faster to pass the heavier one
+                x = (a0 - b0) / (b1 - a1)
+                if abs(x - x0) < tol:
+                    pairs.append((cu + cl, ru, rl))
+        for _, ru, rl in sorted(pairs, key=lambda z: z[0])[:16]:
+            if self.attempt({up: ru, low: rl}, lambda tab: verify.check(narrow, tab, None)[0]):
+                return True
+        return False
+
+    def _most(self, c, coef):
+        """The most decimals a precision statement lets every piece of c carry."""
+        most = None
+        for s in self.d._st("precision"):
+            if c in s["curves"]:
+                v = s["decimals"][coef]
+                v = max(v) if isinstance(v, list) else v
+                most = v if most is None else min(most, v)
+        return most if most is not None else self._dec(c, coef)
+
+    def _extra(self):
+        out = {}
+        for s in self.d._st("precision"):
+            for e in s.get("exceptions", []):
+                opts = e.get("decimals", {}).get("c1")
+                if e.get("piece") == "last" and opts:
+                    out[e["curve"]] = max(opts) if isinstance(opts, list) else opts
+        return out
+
+    def orders(self, rounds=3):
+        for _ in range(rounds):
+            tab = self.table()
+            short = []
+            for s in self.d._st("pair_order"):
+                short += _short_pairs(tab, s)
+            for s in self.d._st("order"):
+                if s["upper"] in self.rows and s["lower"] in self.rows:
+                    short += _short_pairs(tab, {"kind": "order", "pairs": [[s["upper"], s["lower"]]], "lo": s["lo"],
+                                                "hi": s["hi"], "margin": s.get("margin", "0")})
+            if not short:
+                return
+            mended = 0
+            for item in short:
+                mended += self._nudge(*item)
+            if not mended:
+                for up, low, x, deficit, _ in short:
+                    self.notes.append("%s below %s by %.3f at %.2f" % (up, low, float(deficit), float(x)))
+                return
+
+    def _nudge(self, up, low, x, deficit, span):
+        from .kinds import least_diff
+
+        def wanted(tab):
+            return least_diff(tab, up, low, span[0], span[1]) >= span[2]
+        for c, sign in ((up, 1), (low, -1)):
+            if c not in self.rows:
+                continue
+            bp = self.d.bp[c]
+            k = sum(1 for b in bp if b <= x)  # the piece holding x
+            knots = sorted({j for j in (k - 1, k) if 0 <= j < len(bp)}, key=lambda j: abs(bp[j] - x))
+            u = F(1, 10 ** self._dec(c))
+            n = int(-(-deficit // u)) + 1
+            for js in [[knots[0]], knots] if len(knots) > 1 else [knots]:
+                for m in range(n, n + 6):
+                    row = _shifted(self.rows[c], bp, js, sign * m * u, self.d.given.get(c, {}), self._decs(c))
+                    if row is not None and self.attempt({c: row}, wanted):
+                        return 1
+        return 0
+
+    def _decs(self, c):
+        return {k: self._dec(c, k) for k in ("c0", "c1", "c2")}
+
+
+def _shifted(pcs, bp, knots, delta, given, decs):
+    """The row with the knots at the listed breakpoints moved by delta, the
+    pieces beside each moving as lines; None where a given piece would move
+    or a coefficient leave its decimals."""
+    row = [dict(p) for p in pcs]
+    n = len(bp)
+    for j in knots:
+        for i in (j, j + 1):
+            if i in given:
+                return None
+        x = bp[j]
+        # the piece below (index j) ends at x, the piece above (j + 1) starts there
+        if j == 0:
+            row[0]["c0"] += delta
+        else:
+            a = bp[j - 1]
+            k = delta / (x - a)
+            row[j]["c0"] -= k * a
+            row[j]["c1"] += k
+        if j == n - 1:
+            row[n]["c0"] += delta
+        else:
+            b = bp[j + 1]
+            k = delta / (b - x)
+            row[j + 1]["c0"] += k * b
+            row[j + 1]["c1"] -= k
+    for p in row:
+        for key, dp in decs.items():
+            if (p[key] * 10 ** dp).denominator != 1:
+                return None
+    return row
+
+
+def _short_pairs(tab, s):
+    """[(upper, lower, T, deficit, (lo, hi, margin))]: each pair of the statement out of its
+    order (or margin) over its kept stretches, at its worst place."""
+    from .kinds import least_diff
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    margin = F(s.get("margin", "0"))
+    exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+    out = []
+    for up, low in (tuple(p) for p in s["pairs"]):
+        if up not in tab.curves or low not in tab.curves:
+            continue
+        e = exc.get((up, low))
+        spans = [(lo, hi)]
+        if e is not None:
+            spans = [(lo, F(e["from"]) - tol)]
+            if "to" in e and F(e["to"]) + tol < hi:
+                spans.append((F(e["to"]) + tol, hi))
+        for a, b in spans:
+            if a > b:
+                continue
+            d = least_diff(tab, up, low, a, b)
+            if d is not None and d < margin:
+                xs = [a + (b - a) * F(i, 400) for i in range(401)]
+                x = min(xs, key=lambda t: tab(up, t) - tab(low, t))
+                out.append((up, low, x, margin - d, (a, b, margin)))
+    return out
+
+
+def _narrowed(s, changed):
+    if "pairs" in s:
+        pairs = [p for p in s["pairs"] if p[0] in changed or p[1] in changed]
+        exc = [e for e in s.get("exceptions", []) if list(e["pair"]) in pairs]
+        return dict(s, pairs=pairs, exceptions=exc)
+    if s["kind"] == "whole_grid":  # its exceptions are places that must not be whole
+        return dict(s, curves=[c for c in s["curves"] if c in changed],
+                    exceptions=[e for e in s.get("exceptions", []) if e[0] in changed])
+    if s["kind"] in ("precision", "shape", "end_slope_rule", "placement") and "curves" in s:
+        return dict(s, curves=[c for c in s["curves"] if c in changed])
+    return s
+
+
+def _curves(s):
+    out = set(s.get("curves", []))
+    for key in ("curve", "upper", "lower", "a", "b"):
+        if isinstance(s.get(key), str):
+            out.add(s[key])
+    for p in s.get("pairs", []):
+        out |= set(p)
+    for t in s.get("terms", []):
+        out.add(t["curve"])
+    return out
+
+
+def _val(p, x):
+    return p["c0"] + p["c1"] * x + p["c2"] * x * x + p["c3"] * x ** 3
+
+
+def finish(design, rows):
+    """(rows, notes): the rows after the touches, and what was left."""
+    f = Finish(design, rows)
+    out = f.run()
+    return out, f.notes
