@@ -433,10 +433,12 @@ class Lattice:
         if lo_s is not None or hi_s is not None:
             a = lo_s if lo_s is not None else hi_s - 20 * unit
             b = hi_s if hi_s is not None else lo_s + 20 * unit
-            k = -(-a // unit)
-            while k * unit <= b and len(cands) < 40:
-                cands.add(k * unit)
-                k += 1
+            # the allowed slopes nearest the fitted one: a fitted line just
+            # past one bound is not sent to the far one
+            k0 = round(min(max(s0, a), b) / unit)
+            for j in sorted(range(-60, 61), key=abs):
+                if a <= (k0 + j) * unit <= b and len(cands) < 40:
+                    cands.add((k0 + j) * unit)
         m = floor(s0 / unit)
         cands |= {(m + k) * unit for k in range(-REACH + 1, REACH + 1)}
         for x, u in wholes:  # a whole value stated on the line
