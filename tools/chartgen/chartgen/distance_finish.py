@@ -78,9 +78,10 @@ class Finish:
 
     # -- the touches -------------------------------------------------------
     def run(self):
+        self.onsets()
+        self.orders()  # first, so that what follows is held to them
         self.small_steps()
         self.unlisted_ties()
-        self.onsets()
         self.orders()
         return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
@@ -109,6 +110,41 @@ class Finish:
                     row[-1] = line
                     if self.attempt({c: row}):
                         have += 1
+                        continue
+                    # another census counting the row too has its steps already: one of its own given up
+                    for other in self.d._st("step_census"):
+                        if other is s or c not in other["curves"]:
+                            continue
+                        for c2, row2 in self._unlifted(other, s, {c}):
+                            if self.attempt({c: row, c2: row2}):
+                                have += 1
+                                break
+                        else:
+                            continue
+                        break
+
+    def _unlifted(self, census, beside, busy):
+        """(row, pieces) with one step of the census's counted bins taken out:
+        rows only it counts, the step at an inner breakpoint between free
+        pieces, the piece above moved by a line to meet the one below."""
+        from .kinds import in_bin
+        theirs = set(beside["curves"])
+        for c in census["curves"]:
+            if c in theirs or c in busy or c not in self.rows:
+                continue
+            bp, given = self.d.bp[c], self.d.given.get(c, {})
+            for j in range(len(bp) - 1):
+                st = self._step(c, bp[j])
+                if not st or j in given or j + 1 in given or \
+                        not any(b.get("count") and "from" in b and in_bin(abs(st), b) for b in census["bins"]):
+                    continue
+                a, b = bp[j], bp[j + 1]
+                k = -st / (b - a)
+                row = [dict(p) for p in self.rows[c]]
+                row[j + 1]["c0"] += k * b
+                row[j + 1]["c1"] -= k
+                if all((row[j + 1][key] * 10 ** dp).denominator == 1 for key, dp in self._decs(c).items()):
+                    yield c, row
 
     def _step(self, c, x):
         bp = self.d.bp[c]

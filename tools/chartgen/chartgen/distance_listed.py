@@ -25,7 +25,8 @@ from math import floor
 from .fit import Pin, eval_coefs
 
 REACH = 60  # knot units tried either side of the fitted knot for a listed constant
-MOST = 12  # ft: the largest departure from the fitted row an element may make
+MOST = 40  # ft: the largest departure from the fitted row an element of one coefficient may make
+MOST_BOTH = 100  # ft: of an element holding a constant and a squared term
 
 
 def prepare(d):
@@ -80,7 +81,12 @@ def pins(d, fitter=None):
             x = d.bp[c][0] - 5 if i == 0 else d.bp[c][-1] + 5
             if fitter is None:
                 if lo is not None and hi is not None:
-                    out.append(d._slope_pin(c, x, float((lo + hi) / 2), float(hi - lo) * 0.4, "end slope %s" % c))
+                    mid, room = float((lo + hi) / 2), float(hi - lo) * 0.4
+                    out.append(d._slope_pin(c, x, mid, room, "end slope %s" % c))
+                    end = d.bp[c][0] if i == 0 else d.bp[c][-1]
+                    if (c, end) in d.ties and len(d.bp[c]) > 1:  # one line with its neighbour: that piece too
+                        near = (d.bp[c][0] + d.bp[c][1]) / 2 if i == 0 else (d.bp[c][-2] + d.bp[c][-1]) / 2
+                        out.append(d._slope_pin(c, near, mid, room, "end slope %s" % c))
                 continue
             sl = F(fitter.result[c][i].get("c1", "0"))
             room = (hi - lo) / 10 if lo is not None and hi is not None else F(1, 2)
@@ -141,12 +147,12 @@ def elements(d, fitter, fixed, deg):
                 if other is not None:
                     want[other[0]] = other[1]
                 for c in curves:
-                    for i in _inner(d, c, span, fixed, deg):
+                    for i in _inner(d, c, span, fixed, deg, len(want) > 1):
                         got = _piece(d, fitter, c, i, want)
                         if got is None:
                             continue
                         cost = got[0] / len(want)
-                        if got[0] <= MOST and (best is None or cost < best[0]):
+                        if got[0] <= (MOST if len(want) == 1 else MOST_BOTH) and (best is None or cost < best[0]):
                             best = (cost, c, i, got[1], [key] + ([other] if other else []))
         if best is None:
             break
@@ -159,7 +165,7 @@ def elements(d, fitter, fixed, deg):
     return placed
 
 
-def _inner(d, c, span, fixed, deg):
+def _inner(d, c, span, fixed, deg, both=False):
     """Inner quadratic pieces of c free to move: no given or fixed piece, no
     stated value or tie on them, none inside a fall of a stated size, inside
     the span."""
@@ -169,7 +175,8 @@ def _inner(d, c, span, fixed, deg):
     stated |= {F(t["x"]) for s in d._st("combo") for t in s["terms"] if t["curve"] == c}
     tied = {x for cc, x in d.ties if cc == c}
     sized = getattr(d, "sized_falls", set()) | {s["curves"][0] for s in d._st("fall") if len(s["curves"]) == 1}
-    if c in sized:  # a fall of a stated size: its pieces keep the fall
+    if c in sized and not both:  # a fall of a stated size: its pieces keep the fall (a piece holding two listed
+        # coefficients is steep enough to be its foot)
         t0, t1, _ = d.falls[c]
         stated |= {x for x in d.bp[c] if t0 - 10 < x < t1 + 10}
     for i in range(1, len(bp)):
@@ -247,7 +254,7 @@ def _piece(d, fitter, c, i, want):
                 continue
             vbf = float(va) + (float(va) + fc2 * float(a * b) - c0) * float(w) / float(a)
             q = vbf / fu
-            if abs(vbf - ffb) > REACH * fu or abs(q - round(q)) > 1e-6:
+            if ("c2" not in want and abs(vbf - ffb) > REACH * fu) or abs(q - round(q)) > 1e-6:
                 continue
             consider(va, round(q) * u0, c2)
     return best and (float(best[0]), best[1])
