@@ -13,6 +13,8 @@ rows it changes that held before still holds (the verifier's own checks):
   listed, turns by one unit of its slope about the breakpoint;
 - a reversed pair that does not cross where stated: the end line of one of
   its rows, from below the onset, laid through the other row's value there;
+- a stated fall of one row from a breakpoint that does not hold: the piece
+  from there a quadratic falling so much and rising to its far knot;
 - rows out of a stated order (`pair_order`, `order` with its margin) between
   the places the lattice samples: a knot of the upper row raised or of the
   lower row lowered, by whole units of the knots' lattice (the pieces on both
@@ -82,6 +84,7 @@ class Finish:
         self.orders()  # first, so that what follows is held to them
         self.small_steps()
         self.unlisted_ties()
+        self.falls()
         self.orders()
         return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
@@ -122,6 +125,52 @@ class Finish:
                         else:
                             continue
                         break
+
+    def falls(self):
+        """A `fall` of one row and a stated size that starts at a breakpoint
+        and does not hold: the piece from that breakpoint laid as a quadratic
+        that falls so much from it and rises to its far knot (moved by a few
+        units where the squared term's decimals need it)."""
+        for s in self.d._st("fall"):
+            if len(s["curves"]) != 1 or s["curves"][0] not in self.rows or \
+                    verify.check(s, self.table(), None)[0]:
+                continue
+            c = s["curves"][0]
+            a = F(s["start"][0][0])
+            bp = self.d.bp[c]
+            if a not in bp or bp.index(a) == len(bp) - 1:
+                continue
+            i = bp.index(a) + 1
+            b, w = bp[i], bp[i] - a
+            size, tol = F(s["most"]["fall"]), F(s["most"]["tol"])
+            decs = self._decs(c)
+            u0, u2 = F(1, 10 ** self._dec(c)), F(1, 10 ** decs["c2"])
+            va = _val(self.rows[c][i], a)
+            cands = []
+            for m in range(-30, 31):
+                row = _shifted(self.rows[c], bp, [i], m * u0, self.d.given.get(c, {}), decs) if m else \
+                    [dict(p) for p in self.rows[c]]
+                if row is None or i in self.d.given.get(c, {}):
+                    continue
+                vb = _val(row[i], b)
+                sl = (vb - va) / w
+                for k in range(1, 400):
+                    c2 = k * u2
+                    if sl >= w * c2:
+                        continue
+                    fall = (w * c2 - sl) ** 2 / (4 * c2)
+                    if abs(fall - size) > tol / 2:
+                        continue
+                    c1 = sl - c2 * (a + b)
+                    piece = {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+                    if all((piece[key] * 10 ** dp).denominator == 1 for key, dp in decs.items()):
+                        new = row[:i] + [piece] + row[i + 1:]
+                        cands.append((abs(m) + float(abs(fall - size)) * 10, new))
+            for _, row in sorted(cands, key=lambda z: z[0])[:12]:
+                if self.attempt({c: row}, lambda tab: verify.check(s, tab, None)[0]):
+                    break
+            else:
+                self.notes.append("%s: no fall of %s from %s" % (c, size, a))
 
     def _unlifted(self, census, beside, busy):
         """(row, pieces) with one step of the census's counted bins taken out:
