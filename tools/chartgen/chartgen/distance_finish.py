@@ -445,8 +445,10 @@ class Finish:
             knots = sorted({j for j in (k - 1, k) if 0 <= j < len(bp)}, key=lambda j: abs(bp[j] - x))
             u = F(1, 10 ** self._dec(c))
             n = int(-(-deficit // u)) + 1
+            per = int(1 / u)  # units a foot: whole feet too, so that a whole value on the moved pieces stays whole
+            whole = -(-n // per) * per
             for js in [[knots[0]], knots] if len(knots) > 1 else [knots]:
-                for m in range(n, n + 6):
+                for m in list(range(n, n + 6)) + [whole + per * k for k in range(3)]:
                     row = _shifted(self.rows[c], bp, js, sign * m * u, self.d.given.get(c, {}), self._decs(c))
                     if row is not None and self.attempt({c: row}, wanted):
                         return 1
