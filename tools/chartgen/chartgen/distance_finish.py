@@ -261,72 +261,122 @@ class Finish:
                         self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
 
     def onsets(self):
-        """A reversed pair (`pair_order` exception) whose rows do not cross
-        where stated: the end line of one of them, from a breakpoint below
+        """A pair reversed or free from an onset (`pair_order` exception)
+        whose rows do not cross where stated (out of order before it, or not
+        reversed after it): the end line of one of them, from a breakpoint below
         the onset, laid through the other row's value there (its knot moved
         by a few units where its slope's decimals need it)."""
         for s in self.d._st("pair_order"):
             for e in s.get("exceptions", []):
                 up, low = e["pair"]
-                if not e.get("reversed") or up not in self.rows or low not in self.rows:
+                if "from" not in e or "to" in e or up not in self.rows or low not in self.rows:
                     continue
                 narrow = _narrowed(s, {up, low})
                 if verify.check(narrow, self.table(), None)[0]:
                     continue
                 x0 = F(e["from"])
                 if not any(self._cross(c, other, x0, narrow) for c, other in ((low, up), (up, low))) and \
-                        not self._cross_both(up, low, x0, narrow):
+                        not self._cross_both(up, low, x0, narrow) and \
+                        not any(self._cross_fine(c, other, x0, narrow) for c, other in ((low, up), (up, low))):
                     self.notes.append("%s and %s do not cross at %s" % (up, low, x0))
 
     def _cross(self, c, other, x0, narrow):
-        bp, n = self.d.bp[c], len(self.d.bp[c])
-        if bp[-1] >= x0 or n in self.d.given.get(c, {}):
+        """c's end line (see `_lines`) through the other row's value at the
+        onset, within the statement's tolerance of it."""
+        if self.d.bp[c][-1] >= x0:
             return False
-        top, tab = bp[-1], self.table()
+        tab = self.table()
         g0 = tab(other, x0)
         so = (tab(other, x0 + F(1, 100)) - tab(other, x0 - F(1, 100))) * 50  # the other row's slope there
-        tol = max([F(st.get("tol", "0")) for st, _ in self.sts if st is narrow or st.get("id") == narrow.get("id")] +
-                  [F(1, 1000)])
-        decs = dict(self._decs(c), c1=self._extra().get(c, self._most(c, "c1")))
-        u0, base = F(1, 10 ** self._dec(c)), F(1, 10 ** self._dec(c, "c1"))
-        wholes = [(F(x), F(st.get("unit", "1"))) for st, _ in self.sts if st["kind"] == "whole_grid" and c in st["curves"]
-                  for x in st.get("at", []) if F(x) > top
-                  and not any(e[0] == c and F(e[1]) == F(x) for e in st.get("exceptions", []))]
+        tol = F(narrow.get("tol", "0")) or F(1, 1000)
         cands = []
-        for m in range(-8, 9):
-            row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
-                [dict(p) for p in self.rows[c]]
-            if row is None:
+        for cost, row in self._lines(c):
+            line = row[-1]
+            if line["c1"] == so:
                 continue
-            hv = _val(row[-1], top)
-            slopes = set()
-            if wholes:  # through a whole value it states on the line, crossing near the onset
-                x1, unit = wholes[0]
-                w0 = round((hv + (g0 - hv) / (x0 - top) * (x1 - top)) / unit)
-                slopes |= {((w0 + k) * unit - hv) / (x1 - top) for k in range(-8, 9)}
-            else:
-                slope = (g0 - hv) / (x0 - top)
-                slopes |= {k * u for u in (base, F(1, 10 ** decs["c1"])) for k in (floor(slope / u), floor(slope / u) + 1)}
-            for sl in slopes:
-                if (sl * 10 ** decs["c1"]).denominator != 1 or sl == so:
-                    continue
-                c0 = hv - sl * top
-                if (c0 * 10 ** decs["c0"]).denominator != 1:
-                    continue
-                miss = (hv + sl * (x0 - top) - g0) / (sl - so)  # how far from the onset the rows cross
-                if abs(miss) > 4 * tol:
-                    continue
-                finer = 0 if (sl / base).denominator == 1 else 5  # the slope's own decimals first
-                line = dict(row[-1], c0=c0, c1=sl)
-                cands.append((abs(m) + finer + float(abs(sl - row[-1]["c1"])), row[:-1] + [line]))
+            miss = (_val(line, x0) - g0) / (line["c1"] - so)  # how far from the onset the rows cross
+            if abs(miss) < tol:
+                cands.append((cost, row))
         for _, row in sorted(cands, key=lambda z: z[0])[:16]:
             if self.attempt({c: row}, lambda tab: verify.check(narrow, tab, None)[0]):
                 return True
         return False
 
-    def _lines(self, c, reach=20, far=200):
+    def _cross_fine(self, c, other, x0, narrow):
+        """c's end line on the finer slope decimals a precision statement
+        allows: through its value stated on the line (or a whole value there)
+        and the other row's value at the onset, its constant rounded to its
+        decimals; the step that leaves at its breakpoint is none or one a
+        step census allows, whose count is then kept by taking one of its
+        steps out elsewhere (the knot below moved by a few units to reach
+        such a step)."""
+        from .kinds import decimals, in_bin
+        bp, n = self.d.bp[c], len(self.d.bp[c])
+        top = bp[-1]
+        base, most = self._dec(c, "c1"), self._extra().get(c, self._most(c, "c1"))
+        if top >= x0 or n in self.d.given.get(c, {}) or most <= base:
+            return False
+        tab = self.table()
+        g0 = tab(other, x0)
+        so = (tab(other, x0 + F(1, 100)) - tab(other, x0 - F(1, 100))) * 50
+        tol = F(narrow.get("tol", "0")) or F(1, 1000)
+        points = [(F(st["x"]), F(st["value"]), F(st["tol"])) for st, _ in self.sts
+                  if st["kind"] == "value" and st["curve"] == c and F(st["x"]) > top]
+        wholes = [(F(x), F(st.get("unit", "1")), F(st["tol"])) for st, _ in self.sts
+                  if st["kind"] == "whole_grid" and c in st["curves"] for x in st.get("at", []) if F(x) > top
+                  and not any(e[0] == c and F(e[1]) == F(x) for e in st.get("exceptions", []))]
+        old = self.rows[c][-1]
+        if points:
+            anchors = [(points[0][0], points[0][1])]
+        elif wholes:
+            x1, unit, _ = wholes[0]
+            anchors = [(x1, (round(_val(old, x1) / unit) + k) * unit) for k in range(-3, 4)]
+        else:
+            return False
+        c0dp, u, u0 = self._dec(c, "c0"), F(1, 10 ** most), F(1, 10 ** self._dec(c))
+        censuses = [st for st in self.d._st("step_census") if c in st["curves"]]
+        cands = []
+        for x1, v1 in anchors:
+            star = (g0 - v1) / (x0 - x1)
+            for k in range(-3, 4):
+                sl = (round(star / u) + k) * u
+                if decimals(sl) not in (most,) and decimals(sl) > base or sl == so:
+                    continue
+                c0 = round((v1 - sl * x1) * 10 ** c0dp) / F(10 ** c0dp)
+                line = {"c0": c0, "c1": sl, "c2": F(0), "c3": F(0)}
+                if any(abs(_val(line, x) - v) > t for x, v, t in points) or \
+                        any(abs(_val(line, x) - round(_val(line, x) / un) * un) > t for x, un, t in wholes) or \
+                        abs((_val(line, x0) - g0) / (sl - so)) >= tol:
+                    continue
+                for m in range(-40, 41):
+                    row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m \
+                        else [dict(p) for p in self.rows[c]]
+                    if row is None:
+                        continue
+                    step = _val(line, top) - _val(row[-2], top)
+                    fits = step == 0 or all(any(b.get("count") and "from" in b and in_bin(abs(step), b)
+                                                for b in st["bins"]) for st in censuses)
+                    if fits:
+                        cands.append((abs(m) + float(abs(sl - old["c1"])), row[:-1] + [line], step != 0))
+        for _, row, counted in sorted(cands, key=lambda z: z[0])[:12]:
+            def wanted(tab):
+                return verify.check(narrow, tab, None)[0]
+            if not counted:
+                if self.attempt({c: row}, wanted):
+                    return True
+                continue
+            for st in censuses:
+                others = {x for o in self.d._st("step_census") if o is not st for x in o["curves"]}
+                for k, (c2, row2) in enumerate(self._unlifted(st, {"curves": others}, {c, other})):
+                    if k >= 6:
+                        break
+                    if self.attempt({c: row, c2: row2}, wanted):
+                        return True
+        return False
+
+    def _lines(self, c, reach=20, far=25):
         """[(cost, row)]: row c with its end line moved (its knot by up to
-        `reach` units, `far` where a value is stated on the line, and its
+        `reach` units, `far` ft where a value is stated on the line, and its
         slope) through the values and whole values stated on the line, its
         coefficients on their decimals."""
         bp, n = self.d.bp[c], len(self.d.bp[c])
@@ -342,7 +392,8 @@ class Finish:
         u0, base = F(1, 10 ** self._dec(c)), F(1, 10 ** self._dec(c, "c1"))
         old = self.rows[c][-1]
         out = []
-        span = far if points else reach  # a stated value on the line leaves one slope a knot: knots further off tried
+        span = int(far / u0) if points else reach  # a stated value on the line leaves one slope a knot: knots up to
+        # `far` ft off tried
         for m in range(-span, span + 1):
             row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
                 [dict(p) for p in self.rows[c]]
