@@ -18,7 +18,9 @@
 - `end_slope_rule` with a slope range: an end line fitted outside it is
   pinned just inside it in the rounds;
 - `spread` of two rows with a `max`: in the rounds, where the fitted rows lie
-  further apart than most of it, their difference is pinned inside it."""
+  further apart than most of it, their difference is pinned inside it;
+- `largest_fall` on one row: in the rounds, another row falling by nine
+  tenths of it or more rises where it falls steepest."""
 from fractions import Fraction as F
 from math import floor
 
@@ -94,7 +96,31 @@ def pins(d, fitter=None):
             if want is not None:
                 out.append(d._slope_pin(c, x, float(want), float(room) / 2, "end slope %s" % c))
     if fitter is not None:
-        out += _spread_pins(d, fitter)
+        out += _spread_pins(d, fitter) + _fall_pins(d, fitter)
+    return out
+
+
+def _fall_pins(d, fitter):
+    """A `largest_fall` stated on one row: every other row of the statement
+    falling by nine tenths of it or more rises where it falls steepest."""
+    from . import kinds, verify
+    out = []
+    for s in d._st("largest_fall"):
+        lo, hi = (F(x) for x in s["window"])
+        size = F(s["v0"]) - F(s["v1"])
+        mine = [c for c in s["curves"] if c in d.shapes and c != s["curve"]]
+        tab = verify.Table.of({c: (d.bp[c], [[F(p.get(k, "0")) for k in ("c0", "c1", "c2", "c3")]
+                                             for p in fitter.result[c]]) for c in mine})
+        for c in mine:
+            if len(d.given.get(c, {})) == len(d.bp[c]) + 1:
+                continue
+            f = d._float(fitter, c)
+            for t0, v0, t1, v1 in kinds.falls(tab, c, lo, hi):
+                if v0 - v1 < size * 9 / 10 or t1 <= t0:
+                    continue
+                xs = [float(t0) + (float(t1) - float(t0)) * k / 20 for k in range(1, 20)]
+                x = min(xs, key=lambda x: f(x + 0.05) - f(x - 0.05))
+                out.append(d._slope_pin(c, F(x).limit_denominator(100), 0.5, 0.4, "fall too large %s" % c))
     return out
 
 
