@@ -45,6 +45,13 @@ def prepare(d):
             s0 = d.bp[src][i - 1] if i else None
             if s0 is not None and lo <= s0 < hi:
                 d.given.setdefault(dst, {})[i] = dict(co)
+    for s in d._st("largest_fall"):  # the named row falls so much, through its two stated values
+        c = s["curve"]
+        if c in d.shapes and c not in d.falls and len(d.given.get(c, {})) < len(d.bp[c]) + 1:
+            t0, t1 = F(s["t0"]), F(s["t1"])
+            d.falls[c] = (t0, t1, F(s["v0"]) - F(s["v1"]))
+            d.sized_falls = getattr(d, "sized_falls", set()) | {c}
+            d.extra += [(c, t0, float(F(s["v0"])), float(F(s["tol"]))), (c, t1, float(F(s["v1"])), float(F(s["tol"])))]
     for s in d._st("behaviour_counts"):
         f = s.get("falls") or {}
         if "curve" not in f or "span" not in f or "most" not in f:
