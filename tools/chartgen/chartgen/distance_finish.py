@@ -13,6 +13,8 @@ rows it changes that held before still holds (the verifier's own checks):
   listed, turns by one unit of its slope about the breakpoint;
 - a reversed pair that does not cross where stated: the end line of one of
   its rows, from below the onset, laid through the other row's value there;
+- an end line outside its `end_slope_rule` range: turned about its
+  breakpoint to the nearest slope inside it;
 - a stated fall of one row from a breakpoint that does not hold: the piece
   from there a quadratic falling so much and rising to its far knot;
 - rows out of a stated order (`pair_order`, `order` with its margin) between
@@ -81,6 +83,7 @@ class Finish:
     # -- the touches -------------------------------------------------------
     def run(self):
         self.onsets()
+        self.end_slopes()
         self.orders()  # first, so that what follows is held to them
         self.small_steps()
         self.unlisted_ties()
@@ -125,6 +128,36 @@ class Finish:
                         else:
                             continue
                         break
+
+    def end_slopes(self):
+        """An end line outside its `end_slope_rule` range: turned about its
+        breakpoint to the nearest slope inside it on its decimals."""
+        for s in self.d._st("end_slope_rule"):
+            rng = s.get("slope")
+            if not rng or rng[0] is None or rng[1] is None:
+                continue
+            lo, hi = F(rng[0]), F(rng[1])
+            for c in s["curves"]:
+                if c not in self.rows or c in s.get("except", []):
+                    continue
+                i = 0 if s["end"] == "first" else len(self.rows[c]) - 1
+                if i in self.d.given.get(c, {}) or lo <= self.rows[c][i]["c1"] <= hi:
+                    continue
+                x = self.d.bp[c][0] if i == 0 else self.d.bp[c][-1]
+                p, unit = self.rows[c][i], F(1, 10 ** self._dec(c, "c1"))
+                v = _val(p, x)
+                start = -(-lo // unit) if p["c1"] < lo else hi // unit
+                step = 1 if p["c1"] < lo else -1
+                for k in range(40):
+                    sl = (start + step * k) * unit
+                    if not lo <= sl <= hi:
+                        break
+                    row = [dict(q) for q in self.rows[c]]
+                    row[i] = dict(p, c0=v - sl * x, c1=sl)
+                    if (row[i]["c0"] * 10 ** self._dec(c)).denominator == 1 and self.attempt({c: row}):
+                        break
+                else:
+                    self.notes.append("%s: end slope %s outside %s .. %s" % (c, float(p["c1"]), lo, hi))
 
     def falls(self):
         """A `fall` of one row and a stated size that starts at a breakpoint
