@@ -369,7 +369,7 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
 // lies outside them and within the entry's own min and max when given;
 // exactly the listed places lie outside (a curve-wide entry at one place at
 // least). With "equal", exactly there |d| <= tol. least and greatest (a
-// value, within tol, or [lo, hi]): the least and greatest d of the others;
+// value or [lo, hi], within tol): the least and greatest d of the others;
 // greatest_on: every place of the greatest (within tol) on those curves.
 std::string CrossBetween(const json &s, const ChartProof &proof) {
   constexpr double kRound = 1e-9;
@@ -427,7 +427,7 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
     const double v = name[0] == 'l' ? *std::min_element(ordinary.begin(), ordinary.end())
                                     : *std::max_element(ordinary.begin(), ordinary.end());
     const json &want = s[name];
-    if (want.is_array() ? v < Num(want[0]) - kRound || v > Num(want[1]) + kRound : std::fabs(v - Num(want)) > tol)
+    if (want.is_array() ? v < Num(want[0]) - tol || v > Num(want[1]) + tol : std::fabs(v - Num(want)) > tol)
       return std::string(name) + " " + Str(v);
   }
   if (s.contains("greatest_on") && !ordinary.empty()) {

@@ -37,8 +37,9 @@ TEST(CalcV1WetF00, GivesTheStatedValues) {
           {"7000 ft at 50 degC, 30000 lb: a constant end", 7000, 50, 30000, 134},
           {"6000 ft at 35 degC, 23000 lb: the piece above the breakpoint", 6000, 35, 23000,
            101.99655},
-          {"11000 ft at 25 degC, 27000 lb: the end line's rounded constant term steps up", 11000, 25,
-           27000, 123.00325},
+          // the row's end line 107.33 + 0.66667 T from 124 kt holds the stated example constant term
+          {"11000 ft at 25 degC, 27000 lb: the end line's rounded constant term steps down", 11000, 25,
+           27000, 123.99675},
           {"14000 ft at 20 degC, 35650 lb", 14000, 20, 35650, 177},
       },
       5e-4);

@@ -379,7 +379,7 @@ def cross_between(tab, s):
     entry's own `min`/`max` when given. Exactly the listed places lie outside
     (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
     [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
-    within tol, or [lo, hi]): the least and greatest d of the other places;
+    or [lo, hi], within tol): the least and greatest d of the other places;
     `greatest_on`: every place of the greatest (within tol) on those curves."""
     other = tab.other(s["chart"])
     tol = F(s.get("tol", "0"))
@@ -417,7 +417,7 @@ def cross_between(tab, s):
             if not ordinary:
                 return False, "no place for the %s difference" % name
             v, want = pick(d for d, _ in ordinary), s[name]
-            ok = F(want[0]) <= v <= F(want[1]) if isinstance(want, list) else abs(v - F(want)) <= tol
+            ok = F(want[0]) - tol <= v <= F(want[1]) + tol if isinstance(want, list) else abs(v - F(want)) <= tol
             if not ok:
                 return False, "%s %.4f" % (name, float(v))
     if "greatest_on" in s and ordinary:

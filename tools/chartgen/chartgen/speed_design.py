@@ -30,10 +30,16 @@ from . import speed_floor
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
+from . import speed_merge
 from . import speed_relay
 from . import speed_shares
 from . import speed_tally
 from . import speed_thirds
+from . import speed_examples
+from . import speed_cubics
+from . import speed_lasts
+from . import speed_nudge
+from . import speed_lastdeg
 
 
 def _num(x):
@@ -302,10 +308,12 @@ class Designer:
                 if pats:
                     rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
                                                      [v for p, v in pats], True))
+        speed_cubics.install(self, st, rows, union, xs)  # stated cubics through whole knots
         rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
         self.rv = rv
         speed_ends.hold_levels(self, curves)
         speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+        speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -1770,6 +1778,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc)
     table, todo = {}, []
@@ -2053,7 +2062,11 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, failing)
+    seed = speed_examples.lay(desc, cat, seed, failing)
+    seed = speed_nudge.nudge(desc, cat, seed, failing)
+    seed = speed_merge.merge(desc, cat, seed, failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
+    table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)

@@ -27,29 +27,19 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-NOT_READ = ("the speed designer does not read this kind of statement in a band's program yet (%s); every band "
-            "holds its own other statements")
-PENDING = {
-    "v1_wet_f00.dip.b6000.dips": NOT_READ % "falls of a size counted over a stretch",
-    "v1_wet_f00.form.examples.c0": ("the constant term 107.33 is an end line's of a listed third through 119 kt at "
-                                    "35 degC in band 6000, or through 124 or 99 kt at 25 degC in band 11000; the "
-                                    "shipped rows meet no such value at those breakpoints, and the speed designer "
-                                    "does not move a row's value at a breakpoint for a stated example term yet"),
-}
-CUBIC = ("band 7000 slot 12 rises from its stated 105 kt at 15 degC to its stated level 113 kt with its stated "
-         "cubic on [20, 35): more than a ramp and the vocabulary's one cubic step give; the designer has no other "
-         "cubic through whole knots yet")
-PENDING.update({"v1_wet_f00.hot.constants": CUBIC, "v1_wet_f00.hot.b7000": CUBIC})
-# the band's rows that may not repeat one another
-PENDING.update({"v1_wet_f00.distinct.pairs.b%d" % band: NOT_READ % "no two rows of a band alike"
-                for band in (1000, 3000, 4000, 5000, 6000)})
-# the largest reduction at 15 degC: its size and the rows it lies in
-PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: NOT_READ % "the size and the rows of the largest difference "
-                "to another chart" for band in (4000, 7000, 12000, 13000, 14000)})
+PENDING = {}
+# the largest reduction at 15 degC: the wet rows there are all stated, so only the dry rows can move it
+PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
+    "the wet values at 15 degC are all stated, so the difference there is the dry flaps-0 V1's to make: the shipped "
+    "dry rows' largest reduction lies %s, not in the 21000-lb row alone; the dry V1 has to move there first" % rows)
+    for band, rows in ((12000, "in the 23000- and 22000-lb rows too"), (13000, "in the 22000-lb row"),
+                       (14000, "in the 27000- and 26000-lb rows"))})
 ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
           "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
-          "(the table holds 75) found no band's program within its time limit")
-PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS, "v1_wet_f00.hot.kinds": ROUNDS})
+          "(the table holds 72 of 1744 pieces) found no band's program within its time limit; cut again through "
+          "their own knots band by band, the rows take only about 30 more quadratics, so the knots themselves "
+          "have to move")
+PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS})
 
 
 def generate(cat):
