@@ -220,6 +220,8 @@ def _inner(d, c, span, fixed, deg, both=False):
             continue
         if any(a <= x <= b for x in stated) or a in tied or b in tied:
             continue
+        if i == len(bp) - 1 and any(x > b for x in stated):
+            continue  # the end line beyond it has values of its own to meet from the knot it would fix
         yield i
 
 
