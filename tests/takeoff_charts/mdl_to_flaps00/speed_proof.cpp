@@ -12,9 +12,11 @@ ChartProof VrProof(std::span<const NamedCurve> vr_curves, std::span<const NamedC
   return proof;
 }
 
-ChartProof V1Proof(std::span<const NamedCurve> v1_curves, std::span<const NamedCurve> vr_curves) {
+ChartProof V1Proof(std::span<const NamedCurve> v1_curves, std::span<const NamedCurve> vr_curves,
+                   std::span<const NamedCurve> wet_v1_curves) {
   ChartProof proof{v1_curves, {}, {}};
   proof.charts["vr_f00"] = vr_curves;
+  proof.charts["v1_wet_f00"] = wet_v1_curves;
   return proof;
 }
 

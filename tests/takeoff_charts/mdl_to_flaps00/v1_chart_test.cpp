@@ -3,6 +3,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/speed_chart_curves.h"
+#include "takeoff_charts/mdl_to_flaps00_wet/v1_wet_curves.h"
 #include "tests/takeoff_charts/mdl_to_flaps00/speed_proof.h"
 
 namespace zarn {
@@ -11,7 +12,7 @@ namespace {
 using test::RunChart;
 
 TEST(ChartV1F00, EveryCatalogueStatementHolds) {
-  test::ProveCatalogue("v1_f00", test::V1Proof(V1F00Curves(), VRF00Curves()));
+  test::ProveCatalogue("v1_f00", test::V1Proof(V1F00Curves(), VRF00Curves(), V1WetF00Curves()));
 }
 
 TEST(ChartV1F00, BandNotHeldLeavesSlotsAndGivesZero) { test::ExpectBandsNotHeld(ChartV1F00); }

@@ -68,6 +68,23 @@ TEST_F(ToflF20, At14000FeetTheTopBandStands) {
   EXPECT_NEAR(s.ChartSlot[4], 10405, 0.0006);
 }
 
+// At -36 degC the 27000-lb row is shorter at 6000 ft than at 5000 ft, as the
+// chart states: a pilot gets 4093 ft at 5000 ft, 4073.6 ft at 6000 ft and
+// the straight mean between them, the lower band's figure not carried up.
+TEST_F(ToflF20, ColdAltitudeInversionFollowsTheStatedValues) {
+  s.OATDegC = -36;
+  s.GrossWeightLb = 27000;
+  const struct {
+    double alt, want;
+  } cases[] = {{5000, 4093}, {5500, 4083.3}, {6000, 4073.6}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.alt);
+    s.PressAltFt = c.alt;
+    CalcTOFLF20();
+    EXPECT_NEAR(s.TOFLDryFt, c.want, 0.0006);
+  }
+}
+
 TEST(ToflF20Charts, BothHoldOneBand6000) { test::ExpectOneBand6000(ChartTOFLF20Lo, ChartTOFLF20Hi); }
 
 // The entry changes charts at 6000 ft without a step.

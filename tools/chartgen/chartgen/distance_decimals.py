@@ -268,6 +268,12 @@ class DecimalLattice(Lattice):
                 return {n: line}
         return {}
 
+    def stated(self, c):
+        """The stated values of row c with its pieces' offsets added back."""
+        o = self.offsets[c]
+        return [(x, side, None if lo is None else lo + o[self._piece(c, x, side)],
+                 None if hi is None else hi + o[self._piece(c, x, side)]) for x, side, lo, hi in self.pins.get(c, [])]
+
     def _less(self, c, pin):
         x, side, lo, hi = pin
         o = self.offsets[c][self._piece(c, x, side)]
@@ -320,15 +326,16 @@ def _lift(pieces, o):
 _TABLES = {}
 
 
-def designed_on_lattice(charts, order_rounds=None, **kw):
+def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     """{chart: {curve: pieces}} of one design of `charts` (the keywords those
     of DistanceDesign) laid on the lattice, the fixed rows handed back; made
-    once a run, the pins and ties it misses printed."""
+    once a run, the pins and ties it misses printed. `relay`: see
+    `distance_lattice.on_lattice`."""
     from .distance_lattice import on_lattice
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
-        rows, missed = on_lattice(d, d.run(order_rounds=order_rounds))
+        rows, missed = on_lattice(d, d.run(order_rounds=order_rounds), relay=relay)
         missed += stated_forms(d, rows)
         rows.update(d.fixed)
         _TABLES[key] = {cat["chart"]: {c: rows[c] for g in cat["groups"] for c in g["curves"]} for cat in d.cats}

@@ -73,6 +73,7 @@ class Lattice:
         self.alts = {}
         self.misses = []
         self.failed = None
+        self.relay = False  # rows whose relations the lattice leaves unmet laid again together
         self._gather()
 
     # -- what each row must meet ----------------------------------------
@@ -121,6 +122,10 @@ class Lattice:
             for e in s.get("exceptions", []):
                 if e.get("reversed"):
                     self.turns.append((e["pair"][0], e["pair"][1], F(e["from"]) - tol, F(e["from"]) + F(e.get("gap", tol))))
+
+    def stated(self, c):
+        """Row c's stated values and bounds, (x, side, lo, hi), on its own values."""
+        return self.pins.get(c, [])
 
     def _pin(self, c, x, side, lo, hi):
         if c in self.d.shapes:
@@ -531,6 +536,9 @@ class Lattice:
                 todo = [c] + back + [x for x in todo if x not in back]
                 continue
             self.done[c] = r
+        if self.relay:
+            from .distance_relay import relay
+            relay(self)
         self._fill_steps()
         self._small_steps()
         return {c: [{k: _lit(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in pcs]
@@ -668,15 +676,18 @@ def _float_row(bp, pieces):
     return f
 
 
-def on_lattice(design, result=None):
+def on_lattice(design, result=None, relay=False):
     """{curve: pieces}: the designed rows (a fitted `result`, or without one
-    the designer's base and degrees) on their lattice."""
+    the designer's base and degrees) on their lattice; `relay`: the rows of
+    the relations laid one at a time leaves unmet laid again together
+    (`chartgen/distance_relay.py`)."""
     if result is None:
         pins, _ = design.pins()
         base = design.base(pins)
         lat = Lattice(design, target=base, degrees=design.degrees(base))
     else:
         lat = _lattice(design)(design, result)
+    lat.relay = relay
     return lat.run(), lat.misses
 
 

@@ -133,3 +133,33 @@ def floors_through(b, other, lower, prefix):
                            (curve, dec(lo), dec(a), dec(z), lower, x, lower, theirs_cat["chart"], value, x, lower),
                            curve=curve, lo=dec(a), hi=dec(z), min=dec(lo)))
     return added
+
+
+def cells_against(b, other, prefix):
+    """Add to builder b, against chart `other` (a name, or its catalogue),
+    every relation statement of `other` to this chart that names a single
+    cell (one curve at one temperature, lo = hi), read from this chart's
+    side: d = the other's value less this chart's, its bounds negated. A
+    listed cell such as "at most 15 kt below the dry value at -20 degC" on a
+    row whose other values the other chart states only as a range then
+    binds this chart's design against the other's table too. Known
+    conflicts of `other` bind nothing; its pending ones do (they wait on
+    this chart). Ids prefix.CURVE.tX; returns the statements added."""
+    theirs_cat = catalogue.load(other) if isinstance(other, str) else other
+    other = theirs_cat["chart"]
+    added = []
+    for s in theirs_cat["statements"]:
+        if s["kind"] != "cross_between" or s.get("chart") != b.cat["chart"] or s.get("conflict"):
+            continue
+        if len(s["curves"]) != 1 or s["lo"] != s["hi"] or s.get("outside") or s.get("equal"):
+            continue
+        (theirs, mine), = [(c, c) if isinstance(c, str) else (c[0], c[1]) for c in s["curves"]]
+        bound = {}
+        if "max" in s:
+            bound["min"] = dec(-F(s["max"]))
+        if "min" in s:
+            bound["max"] = dec(-F(s["min"]))
+        added.append(b.add("cross_between", "%s.%s.t%s" % (prefix, mine, s["lo"]), "%s at %s degC against %s: %s"
+                           % (mine, s["lo"], other, s["source"]), chart=other, curves=[[mine, theirs]], lo=s["lo"],
+                           hi=s["hi"], step=s["step"], tol=s.get("tol", "0"), **bound))
+    return added

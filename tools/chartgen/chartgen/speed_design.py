@@ -32,6 +32,8 @@ from .milp import Model
 from . import speed_order
 from . import speed_merge
 from . import speed_relay
+from . import speed_local
+from . import speed_endslopes
 from . import speed_shares
 from . import speed_tally
 from . import speed_thirds
@@ -294,6 +296,7 @@ class Designer:
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
         tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
+        tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -1819,6 +1822,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     seen = {}
     if todo:
         run(todo)
+        speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = _counts(table, desc.curves())

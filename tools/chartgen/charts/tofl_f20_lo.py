@@ -28,20 +28,8 @@ def build(doc):
     ad.values(b, ad.find(upper, "slot", "weight (lb)", "6000 ft, 15 °C"))
     prose(b, t)
     upper_band(b, upper)
-    for s in b.cat["statements"]:
-        if s["id"] in PENDING:
-            s["pending"] = PENDING[s["id"]]
     return b.cat
 
-
-# Statements the designed table does not meet yet, with the reason.
-CROSSING = ("band 6000, slots 10 and 11 are laid without their orders: with their stated values at -40, -36 and -20 "
-            "degC, their stated 0.4 ft per degC line from -40 to -35 degC and band 5000's stated 4093 ft at -36 degC "
-            "the lattice, which lays rows one at a time, finds no rows that also keep band 5000, slot 10 below band "
-            "6000 up to -37.05 degC (it crosses about 0.1 degC early) and slot 9 above slot 10 at -25 degC (5.25 ft "
-            "below); laid first, those rows leave band 5000, slot 10 and band 6000, slot 9 without theirs")
-PENDING = {"tofl_f20_lo.weight_order.b6000": CROSSING, "tofl_f20_lo.upper.weight_order.b6000": CROSSING,
-           "tofl_f20_lo.altitude.b6000": CROSSING}
 
 NUM = P.NUM
 
@@ -167,7 +155,8 @@ def design():
     """Both flaps-20 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheets state; the marked cells are handed back as they are."""
-    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
+    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True,
+                               relay=True)
 
 
 def generate(cat):
