@@ -27,7 +27,7 @@ Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, distance_orders, kinds, linalg, verify
+from . import catalogue, descriptor, distance_listed, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -89,6 +89,7 @@ class DistanceDesign:
         self.joins = {c: F(s["tol"]) for s in self._st("continuity") for c in s["curves"]}
         self._told = {}  # rows told to fall or to rise for a stated count of falling rows
         self.falls = self._falls()
+        distance_listed.prepare(self)  # shared given pieces, falls named with their row
 
     def _st(self, kind):
         for cat in self.cats:
@@ -496,6 +497,7 @@ class DistanceDesign:
                         continue  # turning back soon: met again there (the onset rounds), no gap of 10 ft
                     pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
         pins += self._turn_pins()
+        pins += distance_listed.pins(self)  # end slopes inside their stated range
         for s in self._st("breakpoint"):
             below = s.get("below")
             if below is None and "above" not in s:  # a step alone
@@ -589,6 +591,7 @@ class DistanceDesign:
         fitter, missed = self._fit(base, deg, fixed, pins, free)
         for (c, end), slope in self._examples(fitter, self.ends).items():
             pins.append(self._end_slope_pin(c, end, slope))
+        distance_listed.elements(self, fitter, fixed, deg)  # listed constants and squared terms
         for c, x in self.ties:
             i = self.bp[c].index(x)
             if i in fixed.get(c, {}) or i + 1 in fixed.get(c, {}):
@@ -600,6 +603,7 @@ class DistanceDesign:
             fitter, missed = self._fit(base, deg, fixed, pins, free)
             more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
             more += distance_orders.pins(self, fitter, base)
+            more += distance_listed.pins(self, fitter)
             if not more:
                 break
             pins += more

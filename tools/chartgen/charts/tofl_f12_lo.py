@@ -8,7 +8,8 @@ from fractions import Fraction as F
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
-from chartgen.distance import DistanceDesign
+from chartgen.distance_decimals import FixedRowsDesign
+from chartgen.distance_finish import finish
 from chartgen.distance_lattice import on_lattice
 from chartgen.sheet import section
 
@@ -186,14 +187,17 @@ def falls_(b, t):
     c0a, c0b, c2a, c2b = P.grab(cold, r"constant terms from (-\d+) to (\d+), squared terms from (-[\d.]+\d) to ([\d.]+\d)")
     for coef, vals in (("c0", [c0a, c0b]), ("c2", [c2a, c2b])):
         b.add("coef_examples", "%s.cold_%s" % (pre, coef), "band 6000, cold pieces: %s from %s to %s" % (coef, *vals),
-              curves=P.band(desc, 6000), coef=coef, values=vals,
-              interpretation="the extremes occur; that none lies beyond is not checked by this kind")
-    a, z, most, slot = P.grab(cold, r"every row of band 6000 falls somewhere between (-[\d.]+\d) and (-\d+) °C as the "
-                                    r"temperature rises, by up to (\d+) ft \(slot (\d+),")
+              curves=P.band(desc, 6000), coef=coef, values=vals, span=[lo, hi],
+              interpretation="the extremes occur; that none lies beyond is not checked by this kind; span: the "
+                             "pieces they are stated of")
+    a, z, most, slot, f0, f1 = P.grab(cold, r"every row of band 6000 falls somewhere between (-[\d.]+\d) and (-\d+) °C "
+                                            r"as the temperature rises, by up to (\d+) ft \(slot (\d+), between about "
+                                            r"(-[\d.]+\d) and (-[\d.]+\d) °C\)")
     rows = P.band(desc, 6000)
     b.add("behaviour_counts", pre + ".cold_falls", "band 6000: every row falls between %s and %s degC, by up to %s ft" % (
         a, z, most), curves=rows, window=[a, z], fall_somewhere=rows,
-          falls={"bins": [], "most": most, "tol": "0.5"}, interpretation="the largest fall to the foot")
+          falls={"bins": [], "most": most, "tol": "0.5", "curve": desc.curve(6000, int(slot)), "span": [f0, f1]},
+          interpretation="the largest fall to the foot; curve and span: the row and stretch the sheet names for it")
 
 
 def edges(b, t):
@@ -239,9 +243,11 @@ def design():
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
     if not _TABLES:
-        d = DistanceDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
+        d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
         fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice
         rows, missed = on_lattice(d, fitted)
+        rows, left = finish(d, rows)  # small steps, unlisted ties, orders between the lattice's samples
+        missed += left
         for cat in d.cats:
             _TABLES[cat["chart"]] = {c: rows[c] for g in cat["groups"] for c in g["curves"]}
         for name in d.missed + missed:
