@@ -273,10 +273,12 @@ def add(b, text):
     # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
     # 133 kt (113 + 15 in band 9000): the dry table's own coefficients stand higher there. Where -20 degC is no
     # breakpoint of the wet band, the wet piece across it cannot dip that far either: the cells of that piece
-    lower_dry = {2000: [(7, -20)], 4000: [(7, -20)], 7000: [(7, -20)], 9000: [(9, -20)]}
+    # bands 7000 and 9000 came down to within 15 kt of the floor when the dry chart was designed again
+    lower_dry = {2000: [(7, -20)], 4000: [(7, -20)]}
     why_dry = ("the wet floor's stated value at -20 degC lies more than 15 kt below the shipped dry V1 row there "
-               "(135, 135, 136 and 129 kt against at most 118, 118, 118 and 113 kt); the dry V1 has to come down "
-               "to within 15 kt of the floor, a bound its relation to this chart does not carry yet")
+               "(135 and 135 kt against at most 118 and 118 kt); the dry V1 has to come down to within 15 kt of "
+               "the floor, which its design finds no table for yet (band 4000: rows 7 and 8 at most 132 kt at "
+               "-25 degC against row 9's cold piece, the weight order and the band's stated 110 pieces)")
     bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
            if s["kind"] == "census" and s.get("bp_union")}
 
