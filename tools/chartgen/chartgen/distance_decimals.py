@@ -336,12 +336,19 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
         rows, missed = on_lattice(d, d.run(order_rounds=order_rounds), relay=relay)
-        missed += stated_forms(d, rows)
-        rows.update(d.fixed)
-        _TABLES[key] = {cat["chart"]: {c: rows[c] for g in cat["groups"] for c in g["curves"]} for cat in d.cats}
-        for name in d.missed + missed:
-            print("  missed: %s" % name)
+        _TABLES[key] = finished_tables(d, rows, missed)
     return _TABLES[key]
+
+
+def finished_tables(d, rows, missed):
+    """{chart: {curve: pieces}} of the rows laid on the lattice, with the forms
+    the catalogues state laid on them and the fixed rows handed back; what the
+    design and the lattice missed printed."""
+    missed = missed + stated_forms(d, rows)
+    rows.update(d.fixed)
+    for name in d.missed + missed:
+        print("  missed: %s" % name)
+    return {cat["chart"]: {c: rows[c] for g in cat["groups"] for c in g["curves"]} for cat in d.cats}
 
 
 def stated_forms(d, rows):

@@ -19,7 +19,7 @@ import os
 import pickle
 from fractions import Fraction as F
 
-from .distance_decimals import FixedRowsDesign, stated_forms
+from .distance_decimals import FixedRowsDesign, finished_tables
 from .distance_lattice import _base_decimals, _dec_ok, on_lattice
 from .fit import eval_coefs
 
@@ -133,9 +133,5 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
         rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose})
         d.shapes = shapes
         rows.update(loose)
-        missed += stated_forms(d, rows)
-        rows.update(d.fixed)
-        _TABLES[key] = {cat["chart"]: {c: rows[c] for g in cat["groups"] for c in g["curves"]} for cat in d.cats}
-        for name in d.missed + missed:
-            print("  missed: %s" % name)
+        _TABLES[key] = finished_tables(d, rows, missed)
     return _TABLES[key]
