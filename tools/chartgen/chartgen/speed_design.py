@@ -43,6 +43,7 @@ from . import speed_cubics
 from . import speed_lasts
 from . import speed_nudge
 from . import speed_lastdeg
+from . import speed_offgrid
 
 
 def _num(x):
@@ -1786,6 +1787,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)

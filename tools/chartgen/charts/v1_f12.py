@@ -41,10 +41,7 @@ ROUNDS = ("chart-wide count the design's rounds do not bring to the stated one y
 PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS,
            "v1_f12.last_slopes": ROUNDS, "v1_f12.steps": ROUNDS,
            "v1_f12.vr_stretches": "the designer counts no stretches against another chart yet; a chart-wide count "
-                                  "to bring about by rounds over every band",
-           "v1_f12.quadratics_7": "the speed designer builds no quadratic that ends at an off-grid breakpoint yet: "
-                                  "band 4000, row 8 and band 9000, rows 9 and 12 end in a level cell and a ramp "
-                                  "there instead"}
+                                  "to bring about by rounds over every band"}
 # Chart-wide rules the band programs do not hold row by row: only the count rounds over every band bring them
 # about, and this table was made band by band without them (a first pass of every band, then each band that
 # missed its own statements solved again with its knots within one knot of its rows).

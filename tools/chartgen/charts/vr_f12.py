@@ -42,10 +42,7 @@ ROUNDS = ("chart-wide count far from the stated one: cubic steps 140 rising and 
           "level against 137; every band holds its own statements, its pieces by degree among them, so the bands "
           "have to trade most of their cubic steps and lines with one another, which the tally rounds "
           "(speed_tally) have not been run to yet")
-COLD = ("the speed designer builds no piece from a breakpoint off the grid below a band's first knot yet: band "
-        "6000, rows 8, 9 and 11 have no cubic from -54 degC (rows 7 and 10 are given in full and hold it)")
-PENDING = {"vr_f12.bp-54": COLD, "vr_f12.bp-54.pieces": COLD,
-           "vr_f12.quadratic_spans": ROUNDS, "vr_f12.cubics": ROUNDS, "vr_f12.slopes": ROUNDS,
+PENDING = {"vr_f12.quadratic_spans": ROUNDS, "vr_f12.cubics": ROUNDS, "vr_f12.slopes": ROUNDS,
            "vr_f12.last_slopes": ROUNDS}
 
 
