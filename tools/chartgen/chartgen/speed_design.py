@@ -44,6 +44,8 @@ from . import speed_lasts
 from . import speed_nudge
 from . import speed_lastdeg
 from . import speed_offgrid
+from . import speed_falling
+from . import speed_exact
 
 
 def _num(x):
@@ -244,6 +246,7 @@ class Designer:
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
         self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
+        self.cubic_signs = speed_falling.signs(desc, cat, self.voc, self.cubic_signs)  # a falling step counted
         self.windows = _degree_windows(cat, desc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -1788,6 +1791,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
     cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
+    cat = speed_exact.with_exact(desc, cat, log)  # stated whole values exactly
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)

@@ -37,13 +37,11 @@ def build(doc):
 
 
 # What the shipped table does not meet yet, and why.
-ROUNDS = ("chart-wide count far from the stated one: cubic steps 140 rising and 2 falling against 56 and 83, lines "
-          "of 0.2 219 against 311 and of -0.6 23 against 1, quadratics 21 over 10 degC against 18, 181 rows ending "
-          "level against 137; every band holds its own statements, its pieces by degree among them, so the bands "
-          "have to trade most of their cubic steps and lines with one another, which the tally rounds "
-          "(speed_tally) have not been run to yet")
-PENDING = {"vr_f12.quadratic_spans": ROUNDS, "vr_f12.cubics": ROUNDS, "vr_f12.slopes": ROUNDS,
-           "vr_f12.last_slopes": ROUNDS}
+ROUNDS = ("chart-wide count two lines off the stated one: 309 lines of 0.2 against 311 and 157 of -0.2 against 156, "
+          "every other count by form held; the tally rounds (speed_tally) brought the cubic steps (56 rising, 83 "
+          "falling), quadratics and last pieces home and then found no band that trades a line of -0.2 for one of "
+          "0.2 while its rows keep every statement they hold")
+PENDING = {"vr_f12.slopes": ROUNDS}
 
 
 NUM = P.NUM
