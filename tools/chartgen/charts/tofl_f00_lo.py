@@ -1,6 +1,10 @@
 """Takeoff field length, flaps 0, dry runway, bands 0..6000 ft (band 6000 is
-shared with the high chart)."""
-from charts import tofl_f00_cat, tofl_f00_gen, tofl_f00_props
+shared with the high chart). Both charts are one distance design, seeded
+from the shipped tables (the descriptors' `seed`)."""
+from chartgen.distance import designed
+from charts import tofl_f00_cat, tofl_f00_props
+
+CHARTS = ["tofl_f00_lo", "tofl_f00_hi"]
 
 
 def build(doc):
@@ -8,7 +12,7 @@ def build(doc):
 
 
 def generate(cat):
-    return tofl_f00_gen.generate("lo")
+    return designed(CHARTS)[cat["chart"]]
 
 
 def models(tab):
