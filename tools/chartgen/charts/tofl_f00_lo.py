@@ -17,7 +17,3 @@ def generate(cat):
 
 def models(tab):
     return tofl_f00_props.models(tab)
-
-
-def properties(tab):
-    return tofl_f00_props.properties(tab)

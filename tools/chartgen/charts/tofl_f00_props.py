@@ -48,7 +48,3 @@ def models(tab):
         f = ((H - (L + 1000)) + 1000) / 1000
         return {"ChartResult": cl + f * (cu - cl)}
     return {"ChartTOFLF00Lo": chart(True, False), "ChartTOFLF00Hi": chart(False, True), "EntryTwoBandsLoHi": entry}
-
-
-def properties(tab):
-    return {}
