@@ -86,7 +86,7 @@ def seeded(charts, **kw):
     d = DistanceDesign(charts, **kw)
     for c, pcs in rows.items():
         if c not in again and c in d.shapes:
-            d.given[c] = {i: {k: v for k, v in p.items() if k != "c4"} for i, p in enumerate(pcs)}
+            d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)} for i, p in enumerate(pcs)}
     out = d.run()
     if any(s["kind"] == "precision" for cat in d.cats for s in cat["statements"]):  # the stated decimals
         out = distance_lattice.on_lattice(d, out)[0]
