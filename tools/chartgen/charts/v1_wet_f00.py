@@ -33,11 +33,6 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
     "the wet values at 15 degC are all stated, so the difference there is the dry flaps-0 V1's to make: the shipped "
     "dry rows' largest reduction lies %s, not in the 21000-lb row alone; %s" % (rows, why))
     for band, rows, why in (
-        (12000, "in the 23000- and 22000-lb rows too",
-         "the dry chart's program for the band, bound to put it there (each other row's reduction below the "
-         "21000-lb row's), finds rows that step by 0.00323 kt at 25 degC on an end line of 0.33333, which the dry "
-         "chart's census of steps at breakpoints does not list (a chart-wide statement the band's program does not "
-         "hold yet)"),
         (13000, "in the 22000-lb row",
          "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
          "mended near those rows)"),
