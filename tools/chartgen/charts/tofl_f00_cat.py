@@ -4,12 +4,16 @@ which read band 6000 from the low chart's table)."""
 import re
 from fractions import Fraction as F
 
+from chartgen import adapters as ad
 from chartgen.catalogue import Builder
+from chartgen.sheet import section
+from charts import prose as P
 from charts import tofl_f00_falls as falls
 from charts import tofl_f00_lists as lists
 from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
 
-ENTRY = {"OATDegC": "15", "GrossWeightLb": "30000"}
+NUM = r"(\d+(?:\.\d+)?)"
+ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
 
 
 def _shapes(b, bps, bands):
@@ -76,9 +80,10 @@ def build_lo(doc):
             _value(b, band, slot, T, v, "at ISA", _tol(v))
     for band, slot, T, v in sh["lo_ends"]:
         _value(b, band, slot, T, v, "end piece", _tol(v))
-    m = re.search(r"band 6000 at 60 °C gives (\d+) in slot 0 and ([\d.]+) in slot 16, at -60 °C (\d+) and (\d+)", sh["hi_text"])
-    for slot, T, v in ((0, "60", m.group(1)), (16, "60", m.group(2)), (0, "-60", m.group(3)), (16, "-60", m.group(4))):
-        _value(b, 6000, slot, T, v, "end piece", _tol(v))
+    band, hot, v0, s0, v1, s1, cold, w0, w1 = P.grab(sh["hi_text"], r"band (\d+) at (-?\d+) °C gives (\d+) in slot (\d+) "
+                                                     r"and ([\d.]+) in slot (\d+), at (-?\d+) °C (\d+) and (\d+)")
+    for slot, T, v in ((s0, hot, v0), (s1, hot, v1), (s0, cold, w0), (s1, cold, w1)):
+        _value(b, int(band), int(slot), T, v, "end piece", _tol(v))
     for band, (lo, hi, _) in sh["lo_ranges"].items():
         _value(b, band, 16, "-50", lo, "least of the band", "0")
         _value(b, band, 0, "50", hi, "greatest of the band", "0")
@@ -89,35 +94,70 @@ def build_lo(doc):
     _lo_orders(b, sh, t)
     falls.build_lo(b, t, sh["lo_bp"])
     falls.build_coef_examples(b, t)
-    m = re.search(r"The field length at 5999 ft is (\d+) \+ 0.999", doc.replace("\u2212", "-"))
-    _value(b, 5000, 7, "15", m.group(1), "the two-band entry's value at 5000 ft", "0")
-    for p, v in (("0", "5168"), ("5999", "7329.511"), ("6000", "7330")):
-        _entry(b, "EntryTwoBandsLoHi", dict(ENTRY, PressAltFt=p), v, "two-band field length at %s ft, 15 °C, "
-               "30000 lb: %s" % (p, v))
-    for w, v in (("36050", "7603"), ("20000", "3598"), ("30000", "5168")):
-        _entry(b, "ChartTOFLF00Lo", {"band": "0", "OATDegC": "15", "GrossWeightLb": w}, v,
-               "band 0 at 15 °C and %s lb: %s ft" % (w, v))
+    alt, v = P.grab(section(doc, ENTRIES), r"The field length at (\d+) ft is (\d+) \+ [\d.]+ × \(")
+    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
+    low = int(alt) // 1000 * 1000
+    _value(b, low, ad.weight_slot(b.descriptor, w), t, v, "the two-band entry's value at %d ft" % low, "0")
+    for alt, v in _two_band(doc, sh):
+        if F(alt) <= max(LO_BANDS):
+            _entry_two_bands(b, doc, alt, v)
+    edge = P.edge_cases(sh["lo_text"])
+    band, at, ww = P.grab(edge, r"[Bb]and (\d+) at (-?\d+) °C gives [^\n]*? = (.*?)\.\n")
+    out = re.findall(r"(\d+) ft at (\d+) lb", ww) + [P.grab(edge, r"`GrossWeightLb` (\d+) lb gives (\d+) ft")[::-1]]
+    for v, w in out:
+        _entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
+               "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
     return b.cat
 
 
+def _two_band(doc, sh):
+    """[(altitude, field length)] of the entries' telling values."""
+    _, header, rows = ad.find(section(doc, ENTRIES), "PressAltFt", "TOFLDryFt")
+    ca, cv = ad.column(header, "PressAltFt"), ad.column(header, "TOFLDryFt")
+    return [(ad.clean(r[ca]), ad.clean(r[cv])) for r in rows]
+
+
+def _two_band_values(b, doc, rows):
+    """The chart's values the entries' results imply at their weight and temperature: a result at a whole band
+    is that band's, one between two bands with the upper one known gives the lower."""
+    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
+    slot = ad.weight_slot(b.descriptor, w)
+    at = {F(a): F(v) for a, v in rows if F(a) % 1000 == 0}
+    for a, v in sorted(at.items()):
+        _value(b, int(a), slot, t, ad.dec(v), "the two-band entry's value at %s ft" % a, "0")
+    for a, v in rows:
+        low, f = F(a) // 1000 * 1000, F(a) % 1000 / 1000
+        if f and low + 1000 in at:
+            _value(b, int(low), slot, t, ad.dec((F(v) - f * at[low + 1000]) / (1 - f)), "the two-band entry's %s of "
+                   "%d and %d ft, %s" % ("mean" if f == F(1, 2) else "interpolation", low, low + 1000, v), "0")
+
+
+def _entry_two_bands(b, doc, alt, v):
+    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
+    _entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, v, "two-band field "
+           "length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v))
+
+
 def _lo_steps(b, sh):
+    pair = sorted({x[2] for x in sh["lo_steps"]}, key=F)  # the two breakpoints of the straight pieces' steps
     for band, slot, T, below, above in sh["lo_steps"]:
         _value(b, band, slot, T, above, "from the breakpoint up", _tol(above))
         _value(b, band, slot, T, below, "piece below", _tol(below), side=True)
-        if T == "30":
-            b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from 30 to 40 "
-                  "°C is a straight line" % (band, slot), curve=cid(band, slot), x="30", degree=1)
+        if T == pair[0]:
+            b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from %s to %s "
+                  "°C is a straight line" % (band, slot, *pair), curve=cid(band, slot), x=T, degree=1)
     counts, window, tiny = lists.lo_steps(sh["lo_text"])
-    b.add("step_census", "tofl.steps.lo", "steps at breakpoints, bands 0..6000: the listed ones at 30 and 40 °C, "
-          "%s between %s and %s °C in every band, %d below 0.04 ft where the five-decimal slopes begin, every "
-          "other breakpoint continuous" % (" and ".join("%d of %s ft" % (n, k) for k, n in counts.items()),
-                                           window[0], window[1], tiny), curves=_curves(LO_BANDS),
-          counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
-          tiny_below="0.04", tiny=tiny, each_group={"size": "0.2", "groups": [_curves([bd]) for bd in LO_BANDS]})
     m = re.search(r"(\w+) steps below ([\d.]+) ft where the five-decimal slopes begin: ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slot (\d+), downward in the \w+ others\) and ([\d.]+) ft at (\d+) °C in band "
                   r"(\d+) \(upward in slots (\d+) and (\d+), downward in slot (\d+);", sh["lo_text"])
     _, below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2 = m.groups()
+    b.add("step_census", "tofl.steps.lo", "steps at breakpoints, bands %d..%d: the listed ones at %s and %s °C, %s "
+          "between %s and %s °C in every band, %d below %s ft where the five-decimal slopes begin, every other "
+          "breakpoint continuous" % (LO_BANDS[0], LO_BANDS[-1], *pair, " and ".join(
+              "%d of %s ft" % (n, k) for k, n in counts.items()), window[0], window[1], tiny, below),
+          curves=_curves(LO_BANDS), counts=counts, window=window, listed=[[cid(x[0], x[1]), x[2]] for x in sh["lo_steps"]],
+          tiny_below=below, tiny=tiny, each_group={"size": max(counts, key=counts.get),
+                                                   "groups": [_curves([bd]) for bd in LO_BANDS]})
     thirds = lists.lo_thirds(sh["lo_text"])
     at = [[cid(int(b1), k), t1, s1 if k == int(up1) else "-" + s1] for k in thirds[int(b1)][0]]
     at += [[cid(int(b2), k), t2, s2 if k in (int(up2a), int(up2b)) else "-" + s2] for k in thirds[int(b2)][0]]
@@ -125,15 +165,41 @@ def _lo_steps(b, sh):
     b.add("small_steps", "tofl.tiny_steps.lo", "steps below %s ft: %s ft at %s °C in band %s (up in slot %s, down in "
           "the others), %s ft at %s °C in band %s (up in slots %s and %s, down in slot %s)" % (
               below, s1, t1, b1, up1, s2, t2, b2, up2a, up2b, down2), curves=_curves(LO_BANDS), below=below, at=at)
-    _value(b, 0, 0, "-50", "5911", "piece below", "0", side=True)
-    _value(b, 1000, 4, "45", "9574.99985", "five-decimal slope", "0.000001")
-    _value(b, 1000, 4, "45", "9575", "piece below", "0.000001", side=True)
-    _value(b, 6000, 8, "35", "9021.03345", "five-decimal slope", "0.000001")
-    _value(b, 6000, 8, "35", "9021", "piece below", "0.000001", side=True)
-    _value(b, 6000, 0, "-30", "7367.2", "from the breakpoint up", "0")
-    _value(b, 6000, 0, "-30", "7367", "piece below", "0", side=True)
-    _value(b, 6000, 0, "-20", "7610", "from the breakpoint up", "0")
-    _value(b, 6000, 0, "-20", "7610.2", "piece below", "0", side=True)
+    edge = P.edge_cases(sh["lo_text"])
+    band, slot, T, _, below = P.grab(edge, r"band (\d+), slot (\d+) at (-?\d+) °C gives ([\d.]+) \(the piece below "
+                                           r"would give ([\d.]+)\)")
+    _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
+    band, slot, T, above, below = P.grab(edge, r"Band (\d+), slot (\d+) at (-?\d+) °C gives ([\d.]+) \(from the "
+                                             r"five-decimal slope\), against ([\d.]+) just below")
+    _value(b, int(band), int(slot), T, above, "five-decimal slope", "0.000001")
+    _value(b, int(band), int(slot), T, below, "piece below", "0.000001", side=True)
+    slot, below, above, T = P.grab(sh["lo_text"], r"slot (\d+) gives ([\d.]+) below and ([\d.]+) from (-?\d+) °C\)")
+    _value(b, int(b2), int(slot), T, above, "five-decimal slope", "0.000001")
+    _value(b, int(b2), int(slot), T, below, "piece below", "0.000001", side=True)
+    band, slot, *steps = P.grab(sh["hi_text"], r"for example band (\d+), slot (\d+): ([\d.]+) just below (-?\d+) °C "
+                                              r"and ([\d.]+) from -?\d+; ([\d.]+) just below (-?\d+) and ([\d.]+) from")
+    for below, T, above in (steps[:3], steps[3:]):
+        _value(b, int(band), int(slot), T, above, "from the breakpoint up", "0")
+        _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
+
+
+def _band(c):
+    return c.split(".")[0][1:]
+
+
+def _slot(c):
+    return c.split(".")[1][1:]
+
+
+def _places(at, join, fmt):
+    """ "band 0 slot 15 at 10, band 4000 slot 14 at -20 and slot 15 at -40": [curve, x] places, a band named once."""
+    out = []
+    for c, x in at:
+        if out and out[-1][0] == _band(c):
+            out[-1][1].append(fmt % (_slot(c), x))
+        else:
+            out.append((_band(c), [fmt % (_slot(c), x)]))
+    return ", ".join("band %s %s" % (bd, join.join(xs)) for bd, xs in out)
 
 
 def _curves(bands):
@@ -191,14 +257,17 @@ def _lo_special(b, sh, t):
     first, last = lists.lo_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
-    b.add("negative_constants", "tofl.neg_c0.lo", "negative c0 only in band 6000 between -50 and -40 °C: slots 0, 1, 2, 12 "
-          "hold -188, -192, -175, -174", curves=_curves(LO_BANDS), pieces=lists.negative_c0(t))
-    b.add("same_polynomial", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in band 0 slot 15 at "
-          "10, band 1000 slot 1 at 35, band 4000 slot 14 at -20 and slot 15 at -40, band 5000 slot 6 at -20",
-          curves=_curves(LO_BANDS), at=lists.lo_same_polynomial(t))
-    b.add("constant_pieces", "tofl.constant.lo", "constant pieces: band 3000 slot 16 holds 3994 from 30 to 35 °C, band "
-          "6000 slot 15 3776 from -45 to -40 °C; no other", curves=_curves(LO_BANDS),
-          at=lists.lo_constant_pieces(t))
+    neg, (lo, hi) = lists.negative_c0(t)
+    b.add("negative_constants", "tofl.neg_c0.lo", "negative c0 only in band %s between %s and %s °C: slots %s hold %s" % (
+        _band(neg[0][0]), lo, hi, ", ".join(_slot(c) for c, _, _ in neg), ", ".join(v for _, _, v in neg)),
+        curves=_curves(LO_BANDS), pieces=neg)
+    same = lists.lo_same_polynomial(t)
+    b.add("same_polynomial", "tofl.same_poly.lo", "one polynomial on both sides of a breakpoint only in %s" % _places(
+        same, " and ", "slot %s at %s"), curves=_curves(LO_BANDS), at=same)
+    const = lists.lo_constant_pieces(t)
+    b.add("constant_pieces", "tofl.constant.lo", "constant pieces: %s; no other" % ", ".join(
+        "band %s slot %s %s%s from %s to %s °C" % (_band(c), _slot(c), "" if i else "holds ", v, x, z)
+        for i, (c, x, v, z) in enumerate(const)), curves=_curves(LO_BANDS), at=[c[:3] for c in const])
 
 
 def _lo_orders(b, sh, t):
@@ -214,8 +283,10 @@ def _lo_orders(b, sh, t):
           "only where listed", pairs=_neighbours(LO_BANDS), t="50", listed=listed,
           interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
           "keeps its order at every temperature above 50 °C")
-    _value(b, 0, 1, "54", "11912.6", "crossed end pieces", "0.0005")
-    _value(b, 0, 0, "54", "11881.6", "crossed end pieces", "0.0005")
+    band, light, heavy, T, vl, vh = P.grab(t, r"in band (\d+) slot (\d+) \(\d+ lb\) exceeds slot (\d+) \(\d+ lb\) "
+                                              r"from [^(]*\(at (-?\d+) °C: ([\d.]+) against ([\d.]+)\)")
+    _value(b, int(band), int(light), T, vl, "crossed end pieces", "0.0005")
+    _value(b, int(band), int(heavy), T, vh, "crossed end pieces", "0.0005")
     inv = []
     for x in sh["lo_inv"]:
         s = x["slot"]
@@ -252,26 +323,37 @@ def build_hi(doc):
         if band != 6000:
             _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
                            [band], nc, nl, nq)
-    _degree_counts(b, "tofl.counts.hi", "bands 6000..14000: 1349 pieces on 1196 breakpoints, 483 linear, 865 "
-                   "quadratic, 1 constant", HI_BANDS, 1, 483, 865, breakpoints=1196)
+    n, nb, nl, nq, nc = P.grab(t, r"The chart holds (\d+) pieces on (\d+) breakpoints: (\d+) linear, (\d+) quadratic "
+                                 r"and the (\w+) constant piece")
+    nc = lists.count(nc)
+    _degree_counts(b, "tofl.counts.hi", "bands %d..%d: %s pieces on %s breakpoints, %s linear, %s quadratic, %d "
+                   "constant" % (HI_BANDS[0], HI_BANDS[-1], n, nb, nl, nq, nc), HI_BANDS, nc, int(nl), int(nq),
+                   breakpoints=int(nb))
     b.add("ends_linear", "tofl.ends_linear.hi", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(bands))
     for band, slot, T, v in sh["isa"]:
         if band in bands:
             _value(b, band, slot, T, v, "at ISA", _tol(v))
-    m = re.search(r"Band 14000, slot 0: (\d+) and (\d+); slot 16: (\d+) and (\d+)", t)
-    for slot, T, v in ((0, "-50", m.group(1)), (0, "50", m.group(2)), (16, "-50", m.group(3)), (16, "50", m.group(4))):
-        _value(b, 14000, slot, T, v, "end piece", "0")
-    m = re.search(r"band 14000 at 60 °C gives (\d+) and (\d+), at -60 °C ([\d.]+) and (\d+)", t)
-    for slot, T, v in ((0, "60", m.group(1)), (16, "60", m.group(2)), (0, "-60", m.group(3)), (16, "-60", m.group(4))):
-        _value(b, 14000, slot, T, v, "end piece", "0")
-    m = re.search(r"last piece, 85.2·T \+ 14185 from -20 °C.*?slots 2 \((124)·T \+ (15932)\) and 4 \((134)·T \+ (14047)\)", t)
-    for slot, c1, c0 in ((3, "85.2", "14185"), (2, m.group(1), m.group(2)), (4, m.group(3), m.group(4))):
-        n = len(sh["hi_bp"][cid(14000, slot)])
-        b.add("piece", "tofl.piece.b14000.s%d.last" % slot, "band 14000, slot %d: last piece %s·T + %s" % (
-            slot, c1, c0), curve=cid(14000, slot), index=n, coefs={"c0": c0, "c1": c1})
-    for slot, v in ((3, "15463"), (4, "16057"), (5, "15483")):
-        _value(b, 14000, slot, "15", v, "heavier row shorter", "0")
+    lo, hi = P.grab(t, r"The end pieces at (-?\d+) and (-?\d+) °C:")
+    band, s0, v0, v1, s1, w0, w1 = P.grab(t, r"Band (\d+), slot (\d+): (\d+) and (\d+); slot (\d+): (\d+) and (\d+)")
+    for slot, T, v in ((s0, lo, v0), (s0, hi, v1), (s1, lo, w0), (s1, hi, w1)):
+        _value(b, int(band), int(slot), T, v, "end piece", "0")
+    band, hot, v0, v1, cold, w0, w1 = P.grab(t, r"band (\d+) at (-?\d+) °C gives (\d+) and (\d+), at (-?\d+) °C "
+                                             r"([\d.]+) and (\d+)")
+    for slot, T, v in ((s0, hot, v0), (s1, hot, v1), (s0, cold, w0), (s1, cold, w1)):
+        _value(b, int(band), int(slot), T, v, "end piece", "0")
+    band, *last = P.grab(t, r"The largest case is band (\d+), slot (\d+) \(\d+ lb\), whose last piece, ([\d.]+)·T \+ "
+                            r"(\d+) from -?\d+ °C, is flatter than those of slots (\d+) \(([\d.]+)·T \+ (\d+)\) and "
+                            r"(\d+) \(([\d.]+)·T \+ (\d+)\)")
+    band = int(band)
+    for slot, c1, c0 in (last[0:3], last[3:6], last[6:9]):
+        slot = int(slot)
+        n = len(sh["hi_bp"][cid(band, slot)])
+        b.add("piece", "tofl.piece.b%d.s%d.last" % (band, slot), "band %d, slot %d: last piece %s·T + %s" % (
+            band, slot, c1, c0), curve=cid(band, slot), index=n, coefs={"c0": c0, "c1": c1})
+    T, *rows = P.grab(t, r"at (-?\d+) °C slot (\d+) gives (\d+) ft against (\d+) for slot (\d+) and (\d+) for slot (\d+)")
+    for slot, v in ((rows[0], rows[1]), (rows[3], rows[2]), (rows[5], rows[4])):
+        _value(b, band, int(slot), T, v, "heavier row shorter", "0")
     for band, (lo, hi, slot) in sh["hi_ranges"].items():
         if band == 6000:
             continue
@@ -282,16 +364,19 @@ def build_hi(doc):
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
     falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
-    # at 15 °C and 30000 lb the entry gives 13730 ft at 14000 ft and 13268 ft at 13500 ft
-    _value(b, 14000, 7, "15", "13730", "the two-band entry's value at 14000 ft", "0")
-    _value(b, 13000, 7, "15", "12806", "the two-band entry's mean of 13000 and 14000 ft, 13268", "0")
-    for p, v in (("13500", "13268"), ("14000", "13730")):
-        _entry(b, "EntryTwoBandsLoHi", dict(ENTRY, PressAltFt=p), v, "two-band field length at %s ft, 15 °C, "
-               "30000 lb: %s" % (p, v))
-    for band, w, v in (("6000", "36000", "11065.25"), ("6000", "20000", "4170"), ("6000", "35650", "10815"),
-                       ("6000", "21000", "4237"), ("14000", "33500", "15760")):
-        _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": "15", "GrossWeightLb": w}, v,
-               "band %s at 15 °C and %s lb: %s ft" % (band, w, v))
+    two = [(a, v) for a, v in _two_band(doc, sh) if F(a) > max(LO_BANDS)]
+    _two_band_values(b, doc, two)
+    for alt, v in two:
+        _entry_two_bands(b, doc, alt, v)
+    edge = P.edge_cases(t)
+    band, at, ww, w0, w1, v0, v1 = P.grab(edge, r"band (\d+) at (-?\d+) °C gives (\S+ ft at [^;]*); at exactly (\d+) lb "
+                                                r"and (\d+) lb it gives the slot values %s and %s" % (NUM, NUM))
+    out = [(band, at, w, v) for v, w in re.findall(NUM + r" ft at (\d+) lb", ww) + [(v0, w0), (v1, w1)]]
+    out.append(P.grab(edge, r"Band (\d+) at (-?\d+) °C: slots \d+ and \d+ hold [\d.]+ and [\d.]+, so the result at "
+                            r"(\d+) lb is (\d+) ft"))
+    for band, at, w, v in out:
+        _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
+               "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
     rows = [str(w) for w in b.descriptor.row_values]
     b.add("same_results", "tofl.shared6000", "band 6000 of both charts: the same slot values and result at every "
           "temperature and weight", procedures=["ChartTOFLF00Lo", "ChartTOFLF00Hi"], output="ChartResult",
@@ -310,34 +395,41 @@ def _hi_special(b, sh, t):
         for s, c1 in zip(slots, slopes):
             b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
                 band, s, bp, c1), curve=cid(band, s), end="last", slope=c1,
-                interpretation="the seven slopes fall with the weight, heaviest first")
+                interpretation="the %s slopes fall with the weight, heaviest first" % lists.word(len(slots)))
     exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
         [cid(6000, s) for s in thirds[6000][0]]
-    _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except ten "
-               "five-decimal end slopes", HI_BANDS, exc)
+    ten = P.grab(t, r"except the slopes of (\w+) last pieces, which carry five")[0]
+    if lists.count(ten) != len(exc):
+        raise ValueError("%s five-decimal last slopes stated, %d placed" % (ten, len(exc)))
+    _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except %s "
+               "five-decimal end slopes" % ten, HI_BANDS, exc)
     first, last = lists.hi_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
-    b.add("constant_pieces", "tofl.constant.hi", "one constant piece: band 6000 slot 15, 3776 from -45 to -40 °C",
-          curves=_curves(HI_BANDS), at=lists.hi_constant_pieces(t))
+    const = lists.hi_constant_pieces(t)
+    b.add("constant_pieces", "tofl.constant.hi", "one constant piece: %s" % ", ".join(
+        "band %s slot %s, %s from %s to %s °C" % (_band(c), _slot(c), v, x, z) for c, x, v, z in const),
+        curves=_curves(HI_BANDS), at=[c[:3] for c in const])
     same = lists.hi_same_polynomial(t)
-    b.add("same_polynomial", "tofl.same_poly.hi", "one polynomial on both sides only at band 7000 slot 6, -30 °C and band "
-          "8000 slot 13, -40 °C", curves=_curves(HI_BANDS), at=[[c, x] for c, x, _, _ in same])
+    b.add("same_polynomial", "tofl.same_poly.hi", "one polynomial on both sides only at %s" % " and ".join(
+        "band %s slot %s, %s °C" % (_band(c), _slot(c), x) for c, x, _, _ in same), curves=_curves(HI_BANDS),
+        at=[[c, x] for c, x, _, _ in same])
     for c, x, coefs, what in same:
         k = sh["hi_bp"][c].index(int(x))
         for i in (k, k + 1):
             b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
     counts, at, tiny, total = lists.hi_steps(t)
-    b.add("step_census", "tofl.steps.hi", "steps at breakpoints, bands 6000..14000: %d continuous, %s, %d of "
-          "0.033..0.034 ft" % (total - sum(counts.values()) - tiny, ", ".join("%d of %s ft" % (n, k) for k, n in
-                                                                              counts.items()), tiny),
-          curves=_curves(HI_BANDS), counts=counts, tiny_below="0.04", tiny=tiny, at=at)
     m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
+    b.add("step_census", "tofl.steps.hi", "steps at breakpoints, bands %d..%d: %d continuous, %s, %d of %s..%s ft" % (
+        HI_BANDS[0], HI_BANDS[-1], total - sum(counts.values()) - tiny, ", ".join(
+            "%d of %s ft" % (n, k) for k, n in counts.items()), tiny, m.group(1), m.group(2)),
+        curves=_curves(HI_BANDS), counts=counts, tiny_below="0.04", tiny=tiny, at=at)
     b.add("small_steps", "tofl.tiny_steps.hi", "steps of %s to %s ft where the %s five-decimal last pieces begin" %
           m.groups(), curves=_curves(HI_BANDS), below="0.04", size=[m.group(1), m.group(2)],
           last_of=exc)
-    _value(b, 10000, 2, "-40", "8649.8", "from the breakpoint up", "0")
-    _value(b, 10000, 2, "-40", "8650.2", "piece below", "0", side=True)
+    band, slot, T, below, above = P.grab(t, r"\(band (\d+), slot (\d+), (-?\d+) °C: ([\d.]+) below, ([\d.]+) from -?\d+\)")
+    _value(b, int(band), int(slot), T, above, "from the breakpoint up", "0")
+    _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
 
 
 # The high chart lists its overtakes over the chart's range. Read as complete

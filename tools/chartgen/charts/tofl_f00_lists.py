@@ -63,11 +63,12 @@ def hi_end_slopes(text):
 
 
 def negative_c0(text):
-    """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint)."""
-    m = re.search(r"it is negative in \w+ pieces, all in band (\d+) between -50 and -40 °C: slots ([\d, and]+) hold "
-                  r"([-\d, and.]+)\.", text)
+    """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint), and the
+    stretch they serve."""
+    m = re.search(r"it is negative in \w+ pieces, all in band (\d+) between (%s) and (%s) °C: slots ([\d, and]+) hold "
+                  r"([-\d, and.]+)\." % (NUM, NUM), text)
     band = int(m.group(1))
-    return [[cid(band, s), 1, v] for s, v in zip(_ints(m.group(2)), _nums(m.group(3)))]
+    return [[cid(band, s), 1, v] for s, v in zip(_ints(m.group(4)), _nums(m.group(5)))], m.group(2, 3)
 
 
 def lo_same_polynomial(text):
@@ -81,8 +82,8 @@ def lo_same_polynomial(text):
 
 def lo_constant_pieces(text):
     m = re.search(r"Constant pieces: (.*?)\. All other pieces", text)
-    return [[cid(int(x.group(1)), int(x.group(2))), x.group(4), x.group(3)] for x in re.finditer(
-        r"band (\d+) slot (\d+) holds (%s) for (%s) ≤ T" % (NUM, NUM), m.group(1))]
+    return [[cid(int(x.group(1)), int(x.group(2))), x.group(4), x.group(3), x.group(5)] for x in re.finditer(
+        r"band (\d+) slot (\d+) holds (%s) for (%s) ≤ T < (%s)" % (NUM, NUM, NUM), m.group(1))]
 
 
 def lo_crossings(text):
@@ -99,6 +100,10 @@ def lo_crossings(text):
 
 WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8, "nine": 9,
          "ten": 10, "eleven": 11, "twelve": 12}
+
+
+def word(n):
+    return next(w for w, k in WORDS.items() if k == n)
 
 
 def count(word):
@@ -142,5 +147,6 @@ def hi_same_polynomial(text):
 
 
 def hi_constant_pieces(text):
-    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T" % (NUM, NUM), text)
-    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3)]]
+    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T < (%s)" % (NUM, NUM, NUM),
+                  text)
+    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3), m.group(5)]]

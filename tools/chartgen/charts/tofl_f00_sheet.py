@@ -99,10 +99,10 @@ def isa_values(text):
 
 
 def row_at_15(text, band):
-    m = re.search(r"[Bb]and %d at 15 °C, slots 0 to 16: ([^.]*(?:\.\d[^.]*)*)\." % band, clean(text))
-    vals = [num(v) for v in m.group(1).split(",")]
-    assert len(vals) == 17
-    return [(band, s, "15", v) for s, v in enumerate(vals)]
+    m = re.search(r"[Bb]and %d at (-?\d+) °C, slots 0 to 16: ([^.]*(?:\.\d[^.]*)*)\." % band, clean(text))
+    vals = [num(v) for v in m.group(2).split(",")]
+    assert len(vals) == len(SLOTS)
+    return [(band, s, m.group(1), v) for s, v in zip(SLOTS, vals)]
 
 
 def lo_full_row(text):
@@ -127,11 +127,12 @@ def lo_ends(text):
 
 
 def lo_big_steps(text):
-    _, rows = table_after(text, "in each cell the first value")
+    header, rows = table_after(text, "in each cell the first value")
+    temps = [re.search(r"At (-?\d+) °C", clean(h)).group(1) for h in header[2:]]
     out = []
-    for band, slot, at30, at40 in rows:
+    for band, slot, *cells in rows:
         slot = int(slot.split()[0])
-        for t, cell in (("30", at30), ("40", at40)):
+        for t, cell in zip(temps, cells):
             below, above = (num(x) for x in cell.split(","))
             out.append((int(band), slot, t, below, above))
     return out
