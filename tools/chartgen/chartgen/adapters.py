@@ -1631,3 +1631,89 @@ def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
                       tol=dec(2 * F(desc.tol("value"))))
     _complete_order(b, places, lo, hi, interpretation, free)
     return [p[:5] for p in places]
+
+
+# --- cells and running text read as data (for a builder's own statements) -------------------
+
+COUNT_WORDS = ("zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+               "twelve")
+
+
+def count_word(word):
+    """A count as the prose writes it: "eleven" or "11" -> 11."""
+    return int(word) if word.isdigit() else COUNT_WORDS.index(word.lower())
+
+
+def count_name(n):
+    """11 -> "eleven": a count as the prose writes it."""
+    return COUNT_WORDS[n]
+
+
+def slot_rules(cell, step=10):
+    """ "slot 0: −50…30, 35; slots 1–2: −50…40; slots 7–14 and 16: −50, −45, −40…30" -> {slot: [breakpoints]}
+    (a…b: every `step` from a to b), as decimal strings."""
+    out = {}
+    for chunk in clean(cell).replace("\u2026", "..").split(";"):
+        slots, rule = chunk.split(":")
+        for s in slot_list(re.sub(r"slots?", "", slots)):
+            out[s] = breakpoint_rule(rule, step)
+    return out
+
+
+def slash_tops(cell, first, step):
+    """ "10/15", "−10/−5", "20": every `step` from `first` up to a top value and, after the slash, one more
+    breakpoint, as decimal strings."""
+    top, *more = clean(cell).split("/")
+    return [dec(x) for x in _span(first, top, step) + [F(num(x)) for x in more]]
+
+
+def curve_places(text):
+    """ "band 0 slot 15 at 10 °C, band 1000 slot 1 at 35 °C, band 4000 slot 14 at −20 °C and slot 15 at −40 °C",
+    "band 11000 slot 13 at −10 and 0 °C; band 12000 slot 3 at −40 and −30", "band 10000, slot 2, −40 °C" ->
+    [(band, slot, [temperatures])]; a slot named without a band is in the band named before it."""
+    out, band = [], None
+    for m in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:-?\d+(?:\.\d+)?(?: °C)?(?: and |, )?)+)",
+                         clean(text)):
+        band = int(m.group(1)) if m.group(1) else band
+        out.append((band, int(m.group(2)), re.findall(r"-?\d+(?:\.\d+)?", m.group(3))))
+    return out
+
+
+def band_slot_lists(text):
+    """ "band 1000 from 45 °C, slots 4, 7 and 9: 153.33333, 115.33333, 86.33333; band 6000 from 35 °C, slots 8
+    and 10: …" -> {band: (slots, from, [values])}: per band the slots a list of values falls to, from a
+    temperature on."""
+    out = {}
+    for part in clean(text).split(";"):
+        m = re.search(r"band (\d+) from (-?\d+) °C, slots ([\d, and]+?): (.*)", part.strip())
+        vals = re.findall(r"-?\d+(?:\.\d+)?", m.group(4))
+        out[int(m.group(1))] = (slot_list(m.group(3)), m.group(2), vals)
+    return out
+
+
+def curve_cells(table):
+    """Curves (rows "0, slot 0", "Band 6000, slot 16") by temperatures (columns "−55 °C"):
+    [(band, slot, temperature, value)]."""
+    cap, header, rows = table
+    temps = [(i, num(clean(h).replace("°C", ""))) for i, h in enumerate(header) if i and "°C" in h]
+    out = []
+    for r in rows:
+        band, slot = (int(x) for x in re.fullmatch(r"(?:[Bb]and )?(\d+),? (?:slot|row) (\d+)", clean(r[0])).groups())
+        out += [(band, slot, t, num(clean(r[i]))) for i, t in temps]
+    return out
+
+
+def band_slot_cells(table):
+    """Bands (rows) by slots (columns "Slot 4 (33000 lb)"), each band at the temperature of its "(°C)" column:
+    [(band, slot, temperature, value)]."""
+    cap, header, rows = table
+    ct = next(i for i, h in enumerate(header) if i and "(°C)" in h)
+    slots = [(i, int(m.group(1))) for i, m in ((i, re.match(r"[Ss]lot (\d+)", h)) for i, h in enumerate(header)) if m]
+    return [(int(r[0]), s, num(clean(r[ct])), num(clean(r[i]))) for r in rows for i, s in slots]
+
+
+def coef_rows(table):
+    """A piece list with a column per coefficient ("c0", "c1", "c2"): [(c0, c1, …)] as written, row by row."""
+    cap, header, rows = table
+    cols = [i for i, h in enumerate(header) if re.fullmatch(r"c\d", h.strip())]
+    return [tuple(num(clean(r[i])) for i in cols) for r in rows]

@@ -10,7 +10,7 @@ from chartgen.sheet import section
 from charts import prose as P
 from charts import tofl_f00_falls as falls
 from charts import tofl_f00_lists as lists
-from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SLOTS, cid, parse
+from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SHARED, SLOTS, cid, parse
 
 NUM = r"(\d+(?:\.\d+)?)"
 ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
@@ -71,8 +71,8 @@ def build_lo(doc):
             band, nc, nl, nq), [band], nc, nl, nq)
     b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(LO_BANDS))
-    _pieces(b, "b0.s0", sh["lo_full"], "band 0, slot 0 in full")
-    _pieces(b, "b6000.s0", sh["hi_full"], "band 6000, slot 0 in full")
+    for c, rows in (sh["lo_full"], sh["hi_full"]):
+        _pieces(b, c, rows, "band %s, slot %s in full" % (_band(c), _slot(c)))
     for band, slot, T, v in sh["row15"]:
         _value(b, band, slot, T, v, "telling value", _tol(v))
     for band, slot, T, v in sh["isa"]:
@@ -84,11 +84,7 @@ def build_lo(doc):
                                                      r"and ([\d.]+) in slot (\d+), at (-?\d+) °C (\d+) and (\d+)")
     for slot, T, v in ((s0, hot, v0), (s1, hot, v1), (s0, cold, w0), (s1, cold, w1)):
         _value(b, int(band), int(slot), T, v, "end piece", _tol(v))
-    for band, (lo, hi, _) in sh["lo_ranges"].items():
-        _value(b, band, 16, "-50", lo, "least of the band", "0")
-        _value(b, band, 0, "50", hi, "greatest of the band", "0")
-        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
-              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
+    _ranges(b, sh["lo_ranges"], t)
     _lo_steps(b, sh)
     _lo_special(b, sh, t)
     _lo_orders(b, sh, t)
@@ -108,6 +104,17 @@ def build_lo(doc):
         _entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
                "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
     return b.cat
+
+
+def _ranges(b, ranges, text):
+    """Each band's least and greatest slot value over the range the sheet gives them, where it says."""
+    s0, t0, s1, t1 = P.grab(text, r"the least is (?:always )?slot (\d+) at (-?\d+) °C(?:;| and) the greatest (?:slot "
+                                  r"(\d+) )?(?:is )?at (-?\d+) °C")
+    for band, (lo, hi, slot) in ranges.items():
+        _value(b, band, int(s0), t0, lo, "least of the band", "0")
+        _value(b, band, int(s1 or slot), t1, hi, "greatest of the band", "0")
+        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over %s..%s °C"
+              % (band, lo, hi, t0, t1), curves=_curves([band]), lo=t0, hi=t1, min=lo, max=hi)
 
 
 def _two_band(doc, sh):
@@ -289,15 +296,15 @@ def _lo_orders(b, sh, t):
     _value(b, int(band), int(heavy), T, vh, "crossed end pieces", "0.0005")
     inv = []
     for x in sh["lo_inv"]:
-        s = x["slot"]
+        s, (bl, bu), T = x["slot"], x["bands"], x["T"]
         inv.append([s, x["lo"], x["hi"]])
-        _value(b, 5000, s, "-36", x["v5000"], "altitude inversion", _tol(x["v5000"]))
-        _value(b, 6000, s, "-36", x["v6000"], "altitude inversion", _tol(x["v6000"]))
-        b.add("inversion", "tofl.inversion.s%d" % s, "slot %d: band 6000 below band 5000 from %s to %s °C, by at "
-              "most %s ft at %s °C" % (s, x["lo"], x["hi"], x["diff"], x["at"]), range=["-50", "50"],
-              lower=cid(5000, s), upper=cid(6000, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
+        for bd, v in zip((bl, bu), x["values"]):
+            _value(b, bd, s, T, v, "altitude inversion", _tol(v))
+        b.add("inversion", "tofl.inversion.s%d" % s, "slot %d: band %d below band %d from %s to %s °C, by at "
+              "most %s ft at %s °C" % (s, bu, bl, x["lo"], x["hi"], x["diff"], x["at"]), range=["-50", "50"],
+              lower=cid(bl, s), upper=cid(bu, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
     for lower in LO_BANDS[:-1]:
-        exc = [[s, a, z] for s, a, z in inv] if lower == 5000 else []
+        exc = [[s, a, z] for s, a, z in inv] if lower in {x["bands"][0] for x in sh["lo_inv"]} else []
         _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
             lower + 1000, lower, " except the listed inversions" if exc else ""), lower, exc, "0.005")
     for x in sh["lo_falls"]:
@@ -320,7 +327,7 @@ def build_hi(doc):
               grid_step="10",
               interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
     for band, (nc, nl, nq) in sh["hi_counts"].items():
-        if band != 6000:
+        if band not in SHARED:
             _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
                            [band], nc, nl, nq)
     n, nb, nl, nq, nc = P.grab(t, r"The chart holds (\d+) pieces on (\d+) breakpoints: (\d+) linear, (\d+) quadratic "
@@ -354,13 +361,7 @@ def build_hi(doc):
     T, *rows = P.grab(t, r"at (-?\d+) °C slot (\d+) gives (\d+) ft against (\d+) for slot (\d+) and (\d+) for slot (\d+)")
     for slot, v in ((rows[0], rows[1]), (rows[3], rows[2]), (rows[5], rows[4])):
         _value(b, band, int(slot), T, v, "heavier row shorter", "0")
-    for band, (lo, hi, slot) in sh["hi_ranges"].items():
-        if band == 6000:
-            continue
-        _value(b, band, 16, "-50", lo, "least of the band", "0")
-        _value(b, band, slot, "50", hi, "greatest of the band", "0")
-        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over -50..50 °C"
-              % (band, lo, hi), curves=_curves([band]), lo="-50", hi="50", min=lo, max=hi)
+    _ranges(b, {bd: r for bd, r in sh["hi_ranges"].items() if bd not in SHARED}, t)
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
     falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
@@ -390,14 +391,14 @@ def build_hi(doc):
 def _hi_special(b, sh, t):
     thirds = lists.hi_thirds(t, lists.lo_thirds(sh["lo_text"]))
     for band, (slots, bp, slopes) in thirds.items():
-        if band == 6000:
+        if band in SHARED:
             continue  # the low chart's
         for s, c1 in zip(slots, slopes):
             b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
                 band, s, bp, c1), curve=cid(band, s), end="last", slope=c1,
                 interpretation="the %s slopes fall with the weight, heaviest first" % lists.word(len(slots)))
-    exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd != 6000 for s in ss] + \
-        [cid(6000, s) for s in thirds[6000][0]]
+    exc = [cid(bd, s) for bd, (ss, _, _) in thirds.items() if bd not in SHARED for s in ss] + \
+        [cid(bd, s) for bd in SHARED for s in thirds[bd][0]]
     ten = P.grab(t, r"except the slopes of (\w+) last pieces, which carry five")[0]
     if lists.count(ten) != len(exc):
         raise ValueError("%s five-decimal last slopes stated, %d placed" % (ten, len(exc)))

@@ -4,18 +4,15 @@ constant pieces, crossings beyond 50 degrees), read from the cleaned text of
 each chart's section."""
 import re
 
+from chartgen import adapters as ad
 from chartgen.sheet import piece_coefs, poly
+from charts import prose as P
 from charts.tofl_f00_sheet import cid
 
 NUM = r"-?\d+(?:\.\d+)?"
 
 
-def _ints(text):
-    """"4, 7, 9 and 16" or "10 to 16" -> [ints]."""
-    m = re.fullmatch(r"\s*(\d+) to (\d+)\s*", text)
-    if m:
-        return list(range(int(m.group(1)), int(m.group(2)) + 1))
-    return [int(x) for x in re.findall(r"\d+", text)]
+_ints = ad.slot_list
 
 
 def _nums(text):
@@ -24,12 +21,9 @@ def _nums(text):
 
 def lo_thirds(text):
     """{band: (slots, breakpoint, slopes)} of the five-decimal end slopes."""
-    m = re.search(r"except in \w+ end pieces whose slopes are thirds written to five decimals: (.*?)\. ", text)
-    out = {}
-    for part in m.group(1).split(";"):
-        x = re.search(r"band (\d+) from (\d+) °C, slots ([\d, and]+): (.*)", part.strip())
-        out[int(x.group(1))] = (_ints(x.group(3)), int(x.group(2)), _nums(x.group(4)))
-    return out
+    lists = ad.band_slot_lists(P.grab(text, r"except in \w+ end pieces whose slopes are thirds written to five "
+                                            r"decimals: (.*?)\. ")[0])
+    return {bd: (slots, int(x), vals) for bd, (slots, x, vals) in lists.items()}
 
 
 def hi_thirds(text, lo):
@@ -72,12 +66,8 @@ def negative_c0(text):
 
 
 def lo_same_polynomial(text):
-    m = re.search(r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n", text)
-    out, band = [], None
-    for x in re.finditer(r"(?:band (\d+) )?slot (\d+) at (%s) °C" % NUM, m.group(1)):
-        band = int(x.group(1)) if x.group(1) else band
-        out.append([cid(band, int(x.group(2))), x.group(3)])
-    return out
+    places = ad.curve_places(P.grab(text, r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n")[0])
+    return [[cid(band, slot), x] for band, slot, xs in places for x in xs]
 
 
 def lo_constant_pieces(text):
@@ -98,16 +88,7 @@ def lo_crossings(text):
     return out
 
 
-WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8, "nine": 9,
-         "ten": 10, "eleven": 11, "twelve": 12}
-
-
-def word(n):
-    return next(w for w, k in WORDS.items() if k == n)
-
-
-def count(word):
-    return int(word) if word.isdigit() else WORDS[word]
+word, count = ad.count_name, ad.count_word
 
 
 def lo_steps(text):
@@ -123,15 +104,12 @@ def hi_steps(text):
     m = re.search(r"At (\d+) of the (\d+) breakpoints the two pieces meet exactly\. At the other (\d+) they differ by "
                   r"at most (%s) ft: (.*?) by [\d.]+ to [\d.]+ ft where the (\w+) last pieces" % NUM, text, re.S)
     same, total, other, _, body, tiny = m.groups()
-    counts, at, band = {}, {}, None
+    counts, at = {}, {}
     for x in re.finditer(r"by (%s) ft at (\w+)(?: breakpoints)?(?: \(([^)]*)\))?" % NUM, body):
         size, n, where = x.groups()
         counts[size] = count(n)
         if where and "for example" not in where:
-            at[size] = []
-            for y in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:%s(?: °C)?(?: and |, )?)+)" % NUM, where):
-                band = int(y.group(1)) if y.group(1) else band
-                at[size] += [[cid(band, int(y.group(2))), t] for t in re.findall(NUM, y.group(3))]
+            at[size] = [[cid(bd, slot), t] for bd, slot, ts in ad.curve_places(where) for t in ts]
     assert int(total) - int(same) == int(other) == sum(counts.values()) + count(tiny)
     return counts, at, count(tiny), int(total)
 
