@@ -1717,3 +1717,42 @@ def coef_rows(table):
     cap, header, rows = table
     cols = [i for i, h in enumerate(header) if re.fullmatch(r"c\d", h.strip())]
     return [tuple(num(clean(r[i])) for i in cols) for r in rows]
+
+
+# --- statements a builder names itself (ids of its own) ----------------------------------------
+
+def once(b, kind, sid, source, **kw):
+    """A statement unless one of that id is stated already (two readings of one value state it once)."""
+    if not any(s["id"] == sid for s in b.cat["statements"]):
+        b.add(kind, sid, source, **kw)
+
+
+def last_digit_tol(lit):
+    """Half a unit of the last written decimal of a literal ("12.5" -> 0.05); a whole number is exact."""
+    return "0" if "." not in lit else "0." + "0" * len(lit.split(".")[1]) + "5"
+
+
+def coef_pieces(b, pre, curve, rows, source):
+    """A curve given in full, [(c0, c1, …)] row by row: one piece statement each (`PRE.piece.CURVE.I`), the
+    zero terms above c0 left out."""
+    for i, row in enumerate(rows):
+        coefs = {"c%d" % k: v for k, v in enumerate(row) if k == 0 or F(v) != 0}
+        b.add("piece", "%s.piece.%s.%d" % (pre, curve, i), "%s, piece %d" % (source, i), curve=curve, index=i,
+              coefs=coefs)
+
+
+def neighbour_order(b, sid, source, rows, lo, hi, reversed_from=(), **kw):
+    """Each row not below the next one (rows heaviest first) from lo to hi; a pair in `reversed_from`
+    [(row, next row, T)] is reversed from T on."""
+    b.add("pair_order", sid, source, pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo=lo, hi=hi,
+          exceptions=[{"pair": [h, l], "from": x, "reversed": True} for h, l, x in reversed_from], **kw)
+
+
+def band_order(b, sid, source, pairs, lo, hi, tol, free=(), **kw):
+    """Each [upper band's curve, lower band's curve] pair in order (the upper band not below) from lo to hi;
+    a pair in `free` [(upper, lower, from, to)] is free from `from` to `to`, or reversed from `from` on where
+    `to` reaches hi."""
+    exc = []
+    for u, l, a, z in free:
+        exc.append(dict({"pair": [u, l], "from": a}, **({"reversed": True} if F(z) >= F(hi) else {"to": z})))
+    b.add("pair_order", sid, source, pairs=pairs, lo=lo, hi=hi, tol=tol, exceptions=exc, **kw)

@@ -26,30 +26,17 @@ def _shapes(b, bps, bands):
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
-    sid = "tofl.value.b%d.s%d.t%s%s" % (band, slot, t, ".below" if side else "")
-    if any(s["id"] == sid for s in b.cat["statements"]):
-        return
+    sid, c = "tofl.value.b%d.s%d.t%s%s" % (band, slot, t, ".below" if side else ""), cid(band, slot)
     if side:
-        b.add("breakpoint", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
-              curve=cid(band, slot), x=t, below=v, tol=tol)
+        ad.once(b, "breakpoint", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
+                curve=c, x=t, below=v, tol=tol)
     else:
-        b.add("value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what),
-              curve=cid(band, slot), x=t, value=v, tol=tol)
+        ad.once(b, "value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what), curve=c, x=t,
+                value=v, tol=tol)
 
 
 def _tol(v):
     return "0.005" if "." in v and len(v.split(".")[1]) == 2 else "0.0005" if "." in v else "0"
-
-
-def _pieces(b, curve, rows, what):
-    for i, (c0, c1, c2) in enumerate(rows):
-        coefs = {"c0": c0}
-        if c1 != "0":
-            coefs["c1"] = c1
-        if c2 != "0":
-            coefs["c2"] = c2
-        b.add("piece", "tofl.piece.%s.%d" % (curve, i), "%s, piece %d" % (what, i), curve=curve,
-              index=i, coefs=coefs)
 
 
 def _entry(b, proc, inputs, value, what, tol="0.0005"):
@@ -72,7 +59,7 @@ def build_lo(doc):
     b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(LO_BANDS))
     for c, rows in (sh["lo_full"], sh["hi_full"]):
-        _pieces(b, c, rows, "band %s, slot %s in full" % (_band(c), _slot(c)))
+        ad.coef_pieces(b, "tofl", c, rows, "band %s, slot %s in full" % (_band(c), _slot(c)))
     for band, slot, T, v in sh["row15"]:
         _value(b, band, slot, T, v, "telling value", _tol(v))
     for band, slot, T, v in sh["isa"]:
@@ -229,28 +216,16 @@ def _precision(b, sid, source, bands, five):
 
 
 def _weight_order(b, sid, source, band, exceptions, **kw):
-    """Each row not below the next lighter one; a listed pair [heavy, light, T]
-    crosses at T, the lighter row above from there."""
-    rows = [cid(band, s) for s in SLOTS]
-    b.add("pair_order", sid, source, pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo="-50", hi="50",
-          exceptions=[{"pair": [cid(band, h), cid(band, l)], "from": x, "reversed": True} for h, l, x in exceptions],
-          **kw)
+    """Each row not below the next lighter one; a listed pair [heavy, light, T] crosses at T."""
+    ad.neighbour_order(b, sid, source, _curves([band]), "-50", "50",
+                       [(cid(band, h), cid(band, l), x) for h, l, x in exceptions], **kw)
 
 
 def _altitude_order(b, sid, source, lower, exceptions, tol, **kw):
-    """Each row of a band not below the same row of the band beneath; a listed
-    [slot, from, to] is free from to to, or from on (the lower band above)
-    when it runs to 50."""
-    exc = []
-    for s, a, z in exceptions:
-        e = {"pair": [cid(lower + 1000, s), cid(lower, s)], "from": a}
-        if F(z) >= 50:
-            e["reversed"] = True
-        else:
-            e["to"] = z
-        exc.append(e)
-    b.add("pair_order", sid, source, pairs=[[cid(lower + 1000, s), cid(lower, s)] for s in SLOTS], lo="-50",
-          hi="50", tol=tol, exceptions=exc, **kw)
+    """Each row of a band not below the same row of the band beneath; a listed [slot, from, to] is free."""
+    up = lower + 1000
+    ad.band_order(b, sid, source, [[cid(up, s), cid(lower, s)] for s in SLOTS], "-50", "50", tol,
+                  [(cid(up, s), cid(lower, s), a, z) for s, a, z in exceptions], **kw)
 
 
 def _lo_special(b, sh, t):

@@ -12,14 +12,13 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
+from chartgen import adapters as ad
 from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
 
-def tol(x):
-    """Half a unit of the last written decimal; a whole number is exact."""
-    return "0" if "." not in x else "0." + "0" * len(x.split(".")[1]) + "5"
+tol = ad.last_digit_tol
 
 
 def bound(x, t=None):
