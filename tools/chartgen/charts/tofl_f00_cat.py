@@ -293,14 +293,14 @@ def build_hi(doc):
     sh = parse(doc)
     t = sh["hi_text"]
     b = Builder.for_chart("tofl_f00_hi")
-    bands = HI_BANDS[1:]
+    bands = [bd for bd in HI_BANDS if bd not in SHARED]
     _shapes(b, sh["hi_bp"], bands)
     if re.search(r"The top value never increases from one band to the next higher one or from one slot to the next "
                  r"heavier one", t):
         b.add("breakpoint_order", "tofl.top_bp_order.hi", "the top value never increases from one band to the next "
               "higher one or from one slot to the next heavier one", rows=[_curves([bd]) for bd in HI_BANDS],
-              grid_step="10",
-              interpretation="the top value is a curve's greatest breakpoint on the 10-degree grid")
+              grid_step=sh["hi_step"],
+              interpretation="the top value is a curve's greatest breakpoint on the %s-degree grid" % sh["hi_step"])
     for band, (nc, nl, nq) in sh["hi_counts"].items():
         if band not in SHARED:
             _degree_counts(b, "tofl.counts.b%d" % band, "band %d: %d linear, %d quadratic pieces" % (band, nl, nq),
@@ -426,14 +426,14 @@ def _hi_orders(b, sh, t):
                       tol="0.05", interpretation=RANGE_ONLY)
         for x in sh["hi_cross"]:
             if x["band"] == band:
-                _value(b, band, x["heavy"], "50", x["vh"], "crossed end pieces", "0")
-                _value(b, band, x["light"], "50", x["vl"], "crossed end pieces", "0")
+                _value(b, band, x["heavy"], x["at"], x["vh"], "crossed end pieces", "0")
+                _value(b, band, x["light"], x["at"], x["vl"], "crossed end pieces", "0")
     for lower in HI_BANDS[:-1]:
-        exc = [[s, T, "50"] for lb, s, T, _, _ in sh["hi_alt_cross"] if lb == lower]
+        exc = [[s, T, at] for lb, s, T, at, _, _ in sh["hi_alt_cross"] if lb == lower]
         _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
             lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""), lower, exc,
             "0.05", interpretation=RANGE_ONLY)
-        for lb, s, T, v1, v2 in sh["hi_alt_cross"]:
+        for lb, s, T, at, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
-                _value(b, lower, s, "50", v1, "altitude crossing", "0")
-                _value(b, lower + 1000, s, "50", v2, "altitude crossing", "0")
+                _value(b, lower, s, at, v1, "altitude crossing", "0")
+                _value(b, lower + 1000, s, at, v2, "altitude crossing", "0")

@@ -61,7 +61,7 @@ def hi_breakpoints(text):
         counts[int(band)] = (nums[3] if len(nums) > 3 else 0, nums[1], nums[2])
         lo, hi, slot = P.grab(rng, r"([\d.]+) \.\. ([\d.]+) \(slot (\d+)\)")
         ranges[int(band)] = (lo, hi, int(slot))
-    return bps, counts, ranges
+    return bps, counts, ranges, step
 
 
 def row_at(text, band):
@@ -117,25 +117,27 @@ def lo_largest_falls(text):
 
 
 def hi_crossings(text):
-    _, rows = table_after(text, "lighter row overtakes the heavier")
+    header, rows = table_after(text, "lighter row overtakes the heavier")
+    at = P.grab(header[-1], r"at (-?\d+) °C")[0]
     out = []
-    for band, rows_, frm, at50 in rows:
+    for band, rows_, frm, vals in rows:
         heavy, light = (int(x) for x in re.findall(r"\d+", rows_))
-        vh, vl = (num(x) for x in at50.split("/"))
+        vh, vl = (num(x) for x in vals.split("/"))
         out.append(dict(band=int(band), heavy=heavy, light=light, t=num(frm.replace("°C", "")),
-                        vh=vh, vl=vl))
+                        vh=vh, vl=vl, at=at))
     return out
 
 
 def hi_altitude_crossings(text):
-    """(lower band, slot, from °C, lower value at 50, upper value at 50)."""
+    """(lower band, slot, from °C, at °C, lower value there, upper value there)."""
     m = re.search(r"beyond them the higher band is shorter in these places: (.*?)\.\n", clean(text), re.S)
+    at = P.grab(m.group(1), r"against \d+ at (-?\d+) °C")[0]
     out = []
     for grp in m.group(1).split(";"):
         bands = re.search(r"(\d+) to (\d+)", grp)
         lower = int(bands.group(1))
         for s, t, v1, v2 in re.findall(r"slot (\d+),? from ([\d.]+) °C \((\d+) against (\d+)", grp):
-            out.append((lower, int(s), t, v1, v2))
+            out.append((lower, int(s), t, at, v1, v2))
     return out
 
 
@@ -144,7 +146,7 @@ def parse(doc):
     hi = section(doc, HI_TITLE)
     sh = {"lo_text": clean(lo), "hi_text": clean(hi)}
     sh["lo_bp"], sh["lo_counts"], sh["lo_ranges"] = lo_breakpoints(lo)
-    sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"] = hi_breakpoints(hi)
+    sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"], sh["hi_step"] = hi_breakpoints(hi)
     isa = [ad.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
     sh["isa"] = isa[0] + [x for x in isa[1] if x[0] not in LO_BANDS]
     sh["row15"] = row_at(lo, LO_BANDS[0]) + row_at(hi, HI_BANDS[0])
