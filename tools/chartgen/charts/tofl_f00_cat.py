@@ -209,22 +209,28 @@ def _degree_counts(b, sid, source, bands, nc, nl, nq, **kw):
     b.add("degree_counts", sid, source, curves=_curves(bands), degrees={"0": nc, "1": nl, "2": nq}, **kw)
 
 
-def _precision(b, sid, source, bands, five):
-    """c0 to one decimal, c1 and c2 to two; the last slopes of `five` to exactly five."""
-    b.add("precision", sid, source, curves=_curves(bands), decimals={"c0": 1, "c1": 2, "c2": 2},
-          exceptions=[{"curve": c, "piece": "last", "decimals": {"c1": 5}, "exact": True} for c in five])
+def _precision(b, sid, what, bands, places, five):
+    """c0, c1 and c2 to the decimals `places` gives ([c0, c1, c2, the exceptions' c1]); the last slopes of
+    `five` to exactly their decimals."""
+    c0, c1, c2, ex = (ad.count_word(w) for w in places)
+    if c1 != c2:
+        raise ValueError("%s: c1 to %d decimals, c2 to %d" % (sid, c1, c2))
+    b.add("precision", sid, "c0 with at most %s decimal, c1 and c2 with at most %s, except %s" % (
+        places[0], places[1], what), curves=_curves(bands), decimals={"c0": c0, "c1": c1, "c2": c2},
+        exceptions=[{"curve": c, "piece": "last", "decimals": {"c1": ex}, "exact": True} for c in five])
 
 
-def _weight_order(b, sid, source, band, exceptions, **kw):
-    """Each row not below the next lighter one; a listed pair [heavy, light, T] crosses at T."""
-    ad.neighbour_order(b, sid, source, _curves([band]), "-50", "50",
+def _weight_order(b, sid, source, band, exceptions, win, **kw):
+    """Each row not below the next lighter one over the window; a listed pair [heavy, light, T] crosses at T."""
+    ad.neighbour_order(b, sid, source % win, _curves([band]), *win,
                        [(cid(band, h), cid(band, l), x) for h, l, x in exceptions], **kw)
 
 
-def _altitude_order(b, sid, source, lower, exceptions, tol, **kw):
-    """Each row of a band not below the same row of the band beneath; a listed [slot, from, to] is free."""
+def _altitude_order(b, sid, source, lower, exceptions, tol, win, **kw):
+    """Each row of a band not below the same row of the band beneath over the window; a listed [slot, from, to]
+    is free."""
     up = lower + 1000
-    ad.band_order(b, sid, source, [[cid(up, s), cid(lower, s)] for s in SLOTS], "-50", "50", tol,
+    ad.band_order(b, sid, source % win, [[cid(up, s), cid(lower, s)] for s in SLOTS], *win, tol,
                   [(cid(up, s), cid(lower, s), a, z) for s, a, z in exceptions], **kw)
 
 
@@ -234,8 +240,10 @@ def _lo_special(b, sh, t):
         for s, c1 in zip(slots, slopes):
             b.add("end_slope", "tofl.third.b%d.s%d" % (band, s), "band %d, slot %d from %d °C: slope %s" % (
                 band, s, bp, c1), curve=cid(band, s), end="last", slope=c1)
-    _precision(b, "tofl.precision.lo", "c0 with at most one decimal, c1 and c2 with at most two, except the "
-               "five-decimal end slopes", LO_BANDS, [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
+    places = [P.grab(t, r"c%d has at most (\w+) decimals?" % k)[0] for k in (0, 1, 2)]
+    places.append(P.grab(t, r"thirds written to (\w+) decimals")[0])
+    _precision(b, "tofl.precision.lo", "the %s-decimal end slopes" % places[3], LO_BANDS, places,
+               [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
     first, last = lists.lo_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
@@ -254,17 +262,18 @@ def _lo_special(b, sh, t):
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
-        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C"
-                      % band, band, [], tol="0")
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, %%s..%%s °C"
+                      % band, band, [], sh["win"], tol="0")
     for band, heavy, light, T in lists.lo_crossings(t):
         b.add("crossing", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
-            band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo="-50",
+            band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo=sh["win"][0],
             hi=str(max(F(60), F(T) + 10)), eps="0.001")
     listed = [[x["above"], x["below"]] for x in b.cat["statements"] if x["kind"] == "crossing"]
-    b.add("pairs_beyond", "tofl.cross.only_listed", "beyond 50 °C the extended end pieces of neighbouring rows cross "
-          "only where listed", pairs=_neighbours(LO_BANDS), t="50", listed=listed,
-          interpretation="the list of crossings beyond 50 °C is complete: every other pair of neighbouring rows "
-          "keeps its order at every temperature above 50 °C")
+    top = sh["win"][1]
+    b.add("pairs_beyond", "tofl.cross.only_listed", "beyond %s °C the extended end pieces of neighbouring rows cross "
+          "only where listed" % top, pairs=_neighbours(LO_BANDS), t=top, listed=listed,
+          interpretation="the list of crossings beyond %s °C is complete: every other pair of neighbouring rows "
+          "keeps its order at every temperature above %s °C" % (top, top))
     band, light, heavy, T, vl, vh = P.grab(t, r"in band (\d+) slot (\d+) \(\d+ lb\) exceeds slot (\d+) \(\d+ lb\) "
                                               r"from [^(]*\(at (-?\d+) °C: ([\d.]+) against ([\d.]+)\)")
     _value(b, int(band), int(light), T, vl, "crossed end pieces", "0.0005")
@@ -276,16 +285,16 @@ def _lo_orders(b, sh, t):
         for bd, v in zip((bl, bu), x["values"]):
             _value(b, bd, s, T, v, "altitude inversion", _tol(v))
         b.add("inversion", "tofl.inversion.s%d" % s, "slot %d: band %d below band %d from %s to %s °C, by at "
-              "most %s ft at %s °C" % (s, bu, bl, x["lo"], x["hi"], x["diff"], x["at"]), range=["-50", "50"],
+              "most %s ft at %s °C" % (s, bu, bl, x["lo"], x["hi"], x["diff"], x["at"]), range=list(sh["win"]),
               lower=cid(bl, s), upper=cid(bu, s), lo=x["lo"], hi=x["hi"], diff=x["diff"], at=x["at"], tol="0.005")
     for lower in LO_BANDS[:-1]:
         exc = [[s, a, z] for s, a, z in inv] if lower in {x["bands"][0] for x in sh["lo_inv"]} else []
-        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
-            lower + 1000, lower, " except the listed inversions" if exc else ""), lower, exc, "0.005")
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, %%s..%%s °C%s" % (
+            lower + 1000, lower, " except the listed inversions" if exc else ""), lower, exc, "0.005", sh["win"])
     for x in sh["lo_falls"]:
         b.add("largest_fall", "tofl.largest_fall.b%d" % x["band"], "band %d: largest fall, slot %d from %s °C (%s ft) "
               "to %s °C (%s ft)" % (x["band"], x["slot"], x["t0"], x["v0"], x["t1"], x["v1"]),
-              curves=_curves([x["band"]]), window=["-50", "50"], curve=cid(x["band"], x["slot"]), t0=x["t0"],
+              curves=_curves([x["band"]]), window=list(sh["win"]), curve=cid(x["band"], x["slot"]), t0=x["t0"],
               v0=x["v0"], t1=x["t1"], v1=x["v1"], tol="0.005")
 
 
@@ -327,9 +336,10 @@ def build_hi(doc):
     band, *last = P.grab(t, r"The largest case is band (\d+), slot (\d+) \(\d+ lb\), whose last piece, ([\d.]+)·T \+ "
                             r"(\d+) from -?\d+ °C, is flatter than those of slots (\d+) \(([\d.]+)·T \+ (\d+)\) and "
                             r"(\d+) \(([\d.]+)·T \+ (\d+)\)")
-    band = int(band)
+    band, sh["last_pieces"] = int(band), {}
     for slot, c1, c0 in (last[0:3], last[3:6], last[6:9]):
         slot = int(slot)
+        sh["last_pieces"][band, slot] = (c1, c0)
         n = len(sh["hi_bp"][cid(band, slot)])
         b.add("piece", "tofl.piece.b%d.s%d.last" % (band, slot), "band %d, slot %d: last piece %s·T + %s" % (
             band, slot, c1, c0), curve=cid(band, slot), index=n, coefs={"c0": c0, "c1": c1})
@@ -377,8 +387,10 @@ def _hi_special(b, sh, t):
     ten = P.grab(t, r"except the slopes of (\w+) last pieces, which carry five")[0]
     if lists.count(ten) != len(exc):
         raise ValueError("%s five-decimal last slopes stated, %d placed" % (ten, len(exc)))
-    _precision(b, "tofl.precision.hi", "c0 with at most one decimal, c1 and c2 with at most two, except %s "
-               "five-decimal end slopes" % ten, HI_BANDS, exc)
+    places = P.grab(t, r"c0 has at most (\w+) decimal places?, c1 and c2 at most (\w+), except the slopes of \w+ "
+                       r"last pieces, which carry (\w+)")
+    _precision(b, "tofl.precision.hi", "%s %s-decimal end slopes" % (ten, places[2]), HI_BANDS,
+               [places[0], places[1], places[1], places[2]], exc)
     first, last = lists.hi_end_slopes(t)
     b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
           "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
@@ -408,31 +420,36 @@ def _hi_special(b, sh, t):
     _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
 
 
-# The high chart lists its overtakes over the chart's range. Read as complete
-# at every temperature above 50 degrees too, its own lists could not hold:
-# band 6000's last lines from slot 8 (147.66667 ft/degree) up to slot 4 could
-# be no flatter, band by band up to 14000 in slot 4, against the 134 stated
-# for band 14000 slot 4.
-RANGE_ONLY = ("the overtakes are listed over -50..50 °C; above 50 °C the extended lines are left as they fall "
-              "(a list complete at every temperature would need band 14000 slot 4's slope of 134 to be at least band "
-              "6000 slot 8's 147.66667, through the rows and bands between)")
+def _range_only(sh):
+    """The high chart lists its overtakes over the chart's range. Read as complete at every temperature above
+    it too, its own lists could not hold: the shared band's last lines from its heaviest five-decimal slope up
+    to the slot the largest overtake names could be no flatter, band by band up to the top band in that slot,
+    against the slope stated there."""
+    (top, slot), (c1, _) = list(sh["last_pieces"].items())[-1]
+    band = SHARED[0]
+    slots, _, slopes = lists.lo_thirds(sh["lo_text"])[band]
+    return ("the overtakes are listed over %s..%s °C; above %s °C the extended lines are left as they fall (a list "
+            "complete at every temperature would need band %d slot %d's slope of %s to be at least band %d slot %d's "
+            "%s, through the rows and bands between)" % (*sh["win"], sh["win"][1], top, slot, c1, band, slots[0],
+                                                           slopes[0]))
 
 
 def _hi_orders(b, sh, t):
+    only = _range_only(sh)
     for band in HI_BANDS:
         exc = [[x["heavy"], x["light"], x["t"]] for x in sh["hi_cross"] if x["band"] == band]
-        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, -50..50 °C%s"
+        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, %%s..%%s °C%s"
                       % (band, ", except beyond the last breakpoints as listed" if exc else ""), band, exc,
-                      tol="0.05", interpretation=RANGE_ONLY)
+                      sh["win"], tol="0.05", interpretation=only)
         for x in sh["hi_cross"]:
             if x["band"] == band:
                 _value(b, band, x["heavy"], x["at"], x["vh"], "crossed end pieces", "0")
                 _value(b, band, x["light"], x["at"], x["vl"], "crossed end pieces", "0")
     for lower in HI_BANDS[:-1]:
         exc = [[s, T, at] for lb, s, T, at, _, _ in sh["hi_alt_cross"] if lb == lower]
-        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, -50..50 °C%s" % (
+        _altitude_order(b, "tofl.alt_order.b%d" % lower, "band %d never below band %d in a slot, %%s..%%s °C%s" % (
             lower + 1000, lower, ", except beyond the last breakpoints as listed" if exc else ""), lower, exc,
-            "0.05", interpretation=RANGE_ONLY)
+            "0.05", sh["win"], interpretation=only)
         for lb, s, T, at, v1, v2 in sh["hi_alt_cross"]:
             if lb == lower:
                 _value(b, lower, s, at, v1, "altitude crossing", "0")

@@ -144,7 +144,7 @@ def hi_altitude_crossings(text):
 def parse(doc):
     lo = section(doc, LO_TITLE)
     hi = section(doc, HI_TITLE)
-    sh = {"lo_text": clean(lo), "hi_text": clean(hi)}
+    sh = {"lo_text": clean(lo), "hi_text": clean(hi), "win": P.grab(lo, r"Range, (-?\d+) to (-?\d+) °C")}
     sh["lo_bp"], sh["lo_counts"], sh["lo_ranges"] = lo_breakpoints(lo)
     sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"], sh["hi_step"] = hi_breakpoints(hi)
     isa = [ad.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
