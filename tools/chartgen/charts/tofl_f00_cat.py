@@ -17,12 +17,9 @@ ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the
 
 
 def _shapes(b, bps, bands):
-    for band in bands:
-        curves = [cid(band, s) for s in SLOTS]
-        for c in curves:
-            b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (
-                c.split(".")[0][1:], c.split(".")[1][1:], bps[c]), curve=c,
-                bp=[str(x) for x in bps[c]], order="HighFirst")
+    for c in _curves(bands):
+        b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]),
+              curve=c, bp=[str(x) for x in bps[c]], order=b.descriptor.sum_order)
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
@@ -234,6 +231,13 @@ def _altitude_order(b, sid, source, lower, exceptions, tol, win, **kw):
                   [(cid(up, s), cid(lower, s), a, z) for s, a, z in exceptions], **kw)
 
 
+def _end_slopes(b, sid, bands, text, pattern):
+    """The first and the last pieces' slopes between the bounds the sentence gives, both ends reached."""
+    s = P.grab(text, pattern % ((r"(-?\d+(?:\.\d+)?)",) * 4))
+    b.add("end_slope_range", sid, "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C (both ends "
+          "reached)" % s, curves=_curves(bands), first=list(s[:2]), last=list(s[2:]))
+
+
 def _lo_special(b, sh, t):
     thirds = lists.lo_thirds(t)
     for band, (slots, bp, slopes) in thirds.items():
@@ -244,9 +248,8 @@ def _lo_special(b, sh, t):
     places.append(P.grab(t, r"thirds written to (\w+) decimals")[0])
     _precision(b, "tofl.precision.lo", "the %s-decimal end slopes" % places[3], LO_BANDS, places,
                [cid(bd, s) for bd, (ss, _, _) in thirds.items() for s in ss])
-    first, last = lists.lo_end_slopes(t)
-    b.add("end_slope_range", "tofl.end_slopes.lo", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
-          "(both ends reached)" % tuple(first + last), curves=_curves(LO_BANDS), first=first, last=last)
+    _end_slopes(b, "tofl.end_slopes.lo", LO_BANDS, t, r"slopes from %s to %s ft/°C in the first pieces and from %s "
+                r"to %s ft/°C in the last")
     neg, (lo, hi) = lists.negative_c0(t)
     b.add("negative_constants", "tofl.neg_c0.lo", "negative c0 only in band %s between %s and %s °C: slots %s hold %s" % (
         _band(neg[0][0]), lo, hi, ", ".join(_slot(c) for c, _, _ in neg), ", ".join(v for _, _, v in neg)),
@@ -391,9 +394,8 @@ def _hi_special(b, sh, t):
                        r"last pieces, which carry (\w+)")
     _precision(b, "tofl.precision.hi", "%s %s-decimal end slopes" % (ten, places[2]), HI_BANDS,
                [places[0], places[1], places[1], places[2]], exc)
-    first, last = lists.hi_end_slopes(t)
-    b.add("end_slope_range", "tofl.end_slopes.hi", "first-piece slopes %s .. %s, last-piece slopes %s .. %s ft/°C "
-          "(both ends reached)" % tuple(first + last), curves=_curves(HI_BANDS), first=first, last=last)
+    _end_slopes(b, "tofl.end_slopes.hi", HI_BANDS, t, r"slopes of %s to %s ft/°C below -50 and %s to %s ft/°C above "
+                r"the last breakpoint")
     const = lists.hi_constant_pieces(t)
     b.add("constant_pieces", "tofl.constant.hi", "one constant piece: %s" % ", ".join(
         "band %s slot %s, %s from %s to %s °C" % (_band(c), _slot(c), v, x, z) for c, x, v, z in const),

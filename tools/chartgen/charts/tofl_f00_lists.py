@@ -44,18 +44,6 @@ def hi_thirds(text, lo):
     return out
 
 
-def lo_end_slopes(text):
-    m = re.search(r"slopes from (%s) to (%s) ft/°C in the first pieces and from (%s) to (%s) ft/°C in the last"
-                  % (NUM, NUM, NUM, NUM), text)
-    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
-
-
-def hi_end_slopes(text):
-    m = re.search(r"slopes of (%s) to (%s) ft/°C below -50 and (%s) to (%s) ft/°C above the last breakpoint"
-                  % (NUM, NUM, NUM, NUM), text)
-    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
-
-
 def negative_c0(text):
     """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint), and the
     stretch they serve."""
