@@ -367,10 +367,11 @@ def build_hi(doc):
         _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
                "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
     rows = [str(w) for w in b.descriptor.row_values]
-    b.add("same_results", "tofl.shared6000", "band 6000 of both charts: the same slot values and result at every "
-          "temperature and weight", procedures=["ChartTOFLF00Lo", "ChartTOFLF00Hi"], output="ChartResult",
+    lo, hi = P.grab(t, r"no difference anywhere over (-?\d+) to (-?\d+) °C")
+    b.add("same_results", "tofl.shared6000", "band %s of both charts: the same slot values and result at every "
+          "temperature and weight" % " and ".join(str(bd) for bd in SHARED), procedures=["ChartTOFLF00Lo", "ChartTOFLF00Hi"], output="ChartResult",
           inputs={"band": [str(bd) for bd in b.descriptor.shared_bands],
-                  "OATDegC": {"from": "-70", "to": "70", "step": "0.5"},
+                  "OATDegC": {"from": lo, "to": hi, "step": "0.5"},
                   "GrossWeightLb": ["20000", "27500", "36000"] + rows},
           interpretation="each weight row's result is its slot's value, so every slot is compared")
     return b.cat
