@@ -1756,3 +1756,16 @@ def band_order(b, sid, source, pairs, lo, hi, tol, free=(), **kw):
     for u, l, a, z in free:
         exc.append(dict({"pair": [u, l], "from": a}, **({"reversed": True} if F(z) >= F(hi) else {"to": z})))
     b.add("pair_order", sid, source, pairs=pairs, lo=lo, hi=hi, tol=tol, exceptions=exc, **kw)
+
+
+def implied_band_values(rows, step=1000):
+    """[(altitude, result)] of an entry that interpolates linearly between the bands `step` apart around the
+    altitude: the band values they imply, [(band, value, None)] for the results at a band (bands ascending),
+    then [(band, value, (result, fraction))] for a result between two bands whose upper one is known."""
+    at = {F(a): F(v) for a, v in rows if F(a) % step == 0}
+    out = [(int(a), dec(v), None) for a, v in sorted(at.items())]
+    for a, v in rows:
+        low, f = F(a) // step * step, F(a) % step / step
+        if f and low + step in at:
+            out.append((int(low), dec((F(v) - f * at[low + step]) / (1 - f)), (v, f)))
+    return out

@@ -14,6 +14,7 @@ from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SHARED, SLOTS, cid, parse
 
 NUM = r"(\d+(?:\.\d+)?)"
 ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
+ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 
 def _shapes(b, bps, bands):
@@ -74,13 +75,12 @@ def build_lo(doc):
     _lo_orders(b, sh, t)
     falls.build_lo(b, t, sh["lo_bp"])
     falls.build_coef_examples(b, t)
-    alt, v = P.grab(section(doc, ENTRIES), r"The field length at (\d+) ft is (\d+) \+ [\d.]+ × \(")
-    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
+    entries = section(doc, ENTRIES)
+    alt, v = P.grab(entries, r"The field length at (\d+) ft is (\d+) \+ [\d.]+ × \(")
+    t, w = P.grab(entries, ENTRY_AT)
     low = int(alt) // 1000 * 1000
     _value(b, low, ad.weight_slot(b.descriptor, w), t, v, "the two-band entry's value at %d ft" % low, "0")
-    for alt, v in _two_band(doc, sh):
-        if F(alt) <= max(LO_BANDS):
-            _entry_two_bands(b, doc, alt, v)
+    _two_band(b, entries, lambda a: F(a) <= max(LO_BANDS))
     edge = P.edge_cases(sh["lo_text"])
     band, at, ww = P.grab(edge, r"[Bb]and (\d+) at (-?\d+) °C gives [^\n]*? = (.*?)\.\n")
     out = re.findall(r"(\d+) ft at (\d+) lb", ww) + [P.grab(edge, r"`GrossWeightLb` (\d+) lb gives (\d+) ft")[::-1]]
@@ -101,32 +101,20 @@ def _ranges(b, ranges, text):
               % (band, lo, hi, t0, t1), curves=_curves([band]), lo=t0, hi=t1, min=lo, max=hi)
 
 
-def _two_band(doc, sh):
-    """[(altitude, field length)] of the entries' telling values."""
-    _, header, rows = ad.find(section(doc, ENTRIES), "PressAltFt", "TOFLDryFt")
-    ca, cv = ad.column(header, "PressAltFt"), ad.column(header, "TOFLDryFt")
-    return [(ad.clean(r[ca]), ad.clean(r[cv])) for r in rows]
-
-
-def _two_band_values(b, doc, rows):
-    """The chart's values the entries' results imply at their weight and temperature: a result at a whole band
-    is that band's, one between two bands with the upper one known gives the lower."""
-    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
-    slot = ad.weight_slot(b.descriptor, w)
-    at = {F(a): F(v) for a, v in rows if F(a) % 1000 == 0}
-    for a, v in sorted(at.items()):
-        _value(b, int(a), slot, t, ad.dec(v), "the two-band entry's value at %s ft" % a, "0")
-    for a, v in rows:
-        low, f = F(a) // 1000 * 1000, F(a) % 1000 / 1000
-        if f and low + 1000 in at:
-            _value(b, int(low), slot, t, ad.dec((F(v) - f * at[low + 1000]) / (1 - f)), "the two-band entry's %s of "
-                   "%d and %d ft, %s" % ("mean" if f == F(1, 2) else "interpolation", low, low + 1000, v), "0")
-
-
-def _entry_two_bands(b, doc, alt, v):
-    t, w = P.grab(section(doc, ENTRIES), r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)")
-    _entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, v, "two-band field "
-           "length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v))
+def _two_band(b, entries, mine, implied=False):
+    """The entries' field lengths at the altitudes `mine` keeps, and with `implied` the chart values they imply
+    at their weight and temperature."""
+    _, header, rows = ad.find(entries, "PressAltFt", "TOFLDryFt")
+    rows = [(ad.clean(r[ad.column(header, "PressAltFt")]), ad.clean(r[ad.column(header, "TOFLDryFt")])) for r in rows]
+    rows = [(a, v) for a, v in rows if mine(a)]
+    t, w = P.grab(entries, ENTRY_AT)
+    for band, v, by in ad.implied_band_values(rows) if implied else ():
+        _value(b, band, ad.weight_slot(b.descriptor, w), t, v, "the two-band entry's %s" % (
+            "value at %d ft" % band if by is None else "%s of %d and %d ft, %s" % (
+                "mean" if by[1] == F(1, 2) else "interpolation", band, band + 1000, by[0])), "0")
+    for alt, v in rows:
+        _entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, v, "two-band field "
+               "length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v))
 
 
 def _lo_steps(b, sh):
@@ -353,10 +341,7 @@ def build_hi(doc):
     _hi_special(b, sh, t)
     _hi_orders(b, sh, t)
     falls.build_hi(b, t, dict(sh["lo_bp"], **sh["hi_bp"]), HI_BANDS)
-    two = [(a, v) for a, v in _two_band(doc, sh) if F(a) > max(LO_BANDS)]
-    _two_band_values(b, doc, two)
-    for alt, v in two:
-        _entry_two_bands(b, doc, alt, v)
+    _two_band(b, section(doc, ENTRIES), lambda a: F(a) > max(LO_BANDS), implied=True)
     edge = P.edge_cases(t)
     band, at, ww, w0, w1, v0, v1 = P.grab(edge, r"band (\d+) at (-?\d+) °C gives (\S+ ft at [^;]*); at exactly (\d+) lb "
                                                 r"and (\d+) lb it gives the slot values %s and %s" % (NUM, NUM))
