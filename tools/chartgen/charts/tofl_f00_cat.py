@@ -33,6 +33,12 @@ def _value(b, band, slot, t, v, what, tol="0.005", side=None):
                 value=v, tol=tol)
 
 
+def _sides(b, band, slot, t, above, below, what, tol, tol_below=None):
+    """A breakpoint's two sides: the value from the breakpoint up, and the piece below's just under it."""
+    _value(b, int(band), int(slot), t, above, what, tol)
+    _value(b, int(band), int(slot), t, below, "piece below", tol_below or tol, side=True)
+
+
 def _tol(v):
     return "0.005" if "." in v and len(v.split(".")[1]) == 2 else "0.0005" if "." in v else "0"
 
@@ -120,8 +126,7 @@ def _two_band(b, entries, mine, implied=False):
 def _lo_steps(b, sh):
     pair = sorted({x[2] for x in sh["lo_steps"]}, key=F)  # the two breakpoints of the straight pieces' steps
     for band, slot, T, below, above in sh["lo_steps"]:
-        _value(b, band, slot, T, above, "from the breakpoint up", _tol(above))
-        _value(b, band, slot, T, below, "piece below", _tol(below), side=True)
+        _sides(b, band, slot, T, above, below, "from the breakpoint up", _tol(above), _tol(below))
         if T == pair[0]:
             b.add("piece_degree", "tofl.linear.b%d.s%d" % (band, slot), "band %d, slot %d: the piece from %s to %s "
                   "°C is a straight line" % (band, slot, *pair), curve=cid(band, slot), x=T, degree=1)
@@ -150,16 +155,13 @@ def _lo_steps(b, sh):
     _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
     band, slot, T, above, below = P.grab(edge, r"Band (\d+), slot (\d+) at (-?\d+) °C gives ([\d.]+) \(from the "
                                              r"five-decimal slope\), against ([\d.]+) just below")
-    _value(b, int(band), int(slot), T, above, "five-decimal slope", "0.000001")
-    _value(b, int(band), int(slot), T, below, "piece below", "0.000001", side=True)
+    _sides(b, band, slot, T, above, below, "five-decimal slope", "0.000001")
     slot, below, above, T = P.grab(sh["lo_text"], r"slot (\d+) gives ([\d.]+) below and ([\d.]+) from (-?\d+) °C\)")
-    _value(b, int(b2), int(slot), T, above, "five-decimal slope", "0.000001")
-    _value(b, int(b2), int(slot), T, below, "piece below", "0.000001", side=True)
+    _sides(b, b2, slot, T, above, below, "five-decimal slope", "0.000001")
     band, slot, *steps = P.grab(sh["hi_text"], r"for example band (\d+), slot (\d+): ([\d.]+) just below (-?\d+) °C "
                                               r"and ([\d.]+) from -?\d+; ([\d.]+) just below (-?\d+) and ([\d.]+) from")
     for below, T, above in (steps[:3], steps[3:]):
-        _value(b, int(band), int(slot), T, above, "from the breakpoint up", "0")
-        _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
+        _sides(b, band, slot, T, above, below, "from the breakpoint up", "0")
 
 
 def _band(c):
@@ -404,8 +406,7 @@ def _hi_special(b, sh, t):
           m.groups(), curves=_curves(HI_BANDS), below="0.04", size=[m.group(1), m.group(2)],
           last_of=exc)
     band, slot, T, below, above = P.grab(t, r"\(band (\d+), slot (\d+), (-?\d+) °C: ([\d.]+) below, ([\d.]+) from -?\d+\)")
-    _value(b, int(band), int(slot), T, above, "from the breakpoint up", "0")
-    _value(b, int(band), int(slot), T, below, "piece below", "0", side=True)
+    _sides(b, band, slot, T, above, below, "from the breakpoint up", "0")
 
 
 def _range_only(sh):
