@@ -1769,3 +1769,24 @@ def implied_band_values(rows, step=1000):
         if f and low + step in at:
             out.append((int(low), dec((F(v) - f * at[low + step]) / (1 - f)), (v, f)))
     return out
+
+
+# --- a value below a breakpoint, and one whole-procedure result, read from prose ----------------------
+
+def below(b, curve, x, v, source, tol=None):
+    """The piece below breakpoint x, just under it (`CHART.below.CURVE.tX`): stated once; two readings that
+    disagree are a fault of the sheet."""
+    sid = "%s.below.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
+    same = [s for s in b.cat["statements"] if s["id"] == sid]
+    if same:
+        if F(same[0]["below"]) != F(num(v)):
+            raise ValueError("%s: %s and %s" % (sid, same[0]["below"], num(v)))
+        return
+    b.add("breakpoint", sid, source, curve=curve, x=num(x), below=num(v), tol=tol or b.descriptor.tol("value"))
+
+
+def entry(b, procedure, inputs, output, v, source, tol=None):
+    """One result of `procedure` at `inputs` {variable: literal}, named as `entries` names a table row's."""
+    key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
+    b.add("entry", "%s.entry.%s.%s" % (_pre(b), output, key), source, procedure=procedure, inputs=inputs,
+          output=output, value=num(v), tol=tol or b.descriptor.tol("value"))
