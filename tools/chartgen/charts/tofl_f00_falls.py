@@ -4,7 +4,7 @@ Reads the temperature-order items of both charts into `fall` statements (a
 group of rows falling inside one window: where each fall starts and ends,
 how far, the largest), the high chart's census of falling pieces, the low
 chart's light-row falls between 0 and 45 degrees, and the coefficient
-examples; and checks them in exact rationals.
+examples (the verifier's generic kinds check them).
 
 A fall is a maximal stretch on which the curve does not rise (a step down
 inside it belongs to it); the fall of a piece is the largest such stretch of

@@ -4,7 +4,6 @@ says, read into plain Python data (shared by the low and high chart modules).
 Curves are named "bBAND.sSLOT"; band 6000 belongs to the low chart's table and
 is the high chart's band 6000 as well."""
 import re
-from fractions import Fraction as F
 
 from chartgen import descriptor
 from chartgen.sheet import MINUS, num, section, table_after
@@ -189,7 +188,6 @@ def parse(doc):
     sh["lo_bp"], sh["lo_counts"], sh["lo_ranges"] = lo_breakpoints(lo)
     sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"] = hi_breakpoints(hi)
     sh["isa"] = isa_values(lo) + [x for x in isa_values(hi) if x[0] != 6000]
-    sh["isa_hi6000"] = [x for x in isa_values(hi) if x[0] == 6000]
     sh["row15"] = row_at_15(lo, 0) + row_at_15(hi, 6000)
     sh["lo_full"] = lo_full_row(lo)
     sh["hi_full"] = hi_full_row(hi)
@@ -200,7 +198,3 @@ def parse(doc):
     sh["hi_cross"] = hi_crossings(hi)
     sh["hi_alt_cross"] = hi_altitude_crossings(hi)
     return sh
-
-
-def frac(s):
-    return F(str(s))
