@@ -1712,33 +1712,11 @@ def band_slot_cells(table):
     return [(int(r[0]), s, num(clean(r[ct])), num(clean(r[i]))) for r in rows for i, s in slots]
 
 
-def coef_rows(table):
-    """A piece list with a column per coefficient ("c0", "c1", "c2"): [(c0, c1, …)] as written, row by row."""
-    cap, header, rows = table
-    cols = [i for i, h in enumerate(header) if re.fullmatch(r"c\d", h.strip())]
-    return [tuple(num(clean(r[i])) for i in cols) for r in rows]
-
-
 # --- statements a builder names itself (ids of its own) ----------------------------------------
-
-def once(b, kind, sid, source, **kw):
-    """A statement unless one of that id is stated already (two readings of one value state it once)."""
-    if not any(s["id"] == sid for s in b.cat["statements"]):
-        b.add(kind, sid, source, **kw)
-
 
 def last_digit_tol(lit):
     """Half a unit of the last written decimal of a literal ("12.5" -> 0.05); a whole number is exact."""
     return "0" if "." not in lit else "0." + "0" * len(lit.split(".")[1]) + "5"
-
-
-def coef_pieces(b, pre, curve, rows, source):
-    """A curve given in full, [(c0, c1, …)] row by row: one piece statement each (`PRE.piece.CURVE.I`), the
-    zero terms above c0 left out."""
-    for i, row in enumerate(rows):
-        coefs = {"c%d" % k: v for k, v in enumerate(row) if k == 0 or F(v) != 0}
-        b.add("piece", "%s.piece.%s.%d" % (pre, curve, i), "%s, piece %d" % (source, i), curve=curve, index=i,
-              coefs=coefs)
 
 
 def neighbour_order(b, sid, source, rows, lo, hi, reversed_from=(), **kw):
