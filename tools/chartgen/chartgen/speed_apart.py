@@ -25,9 +25,12 @@ def statements(desc, cat, table):
     for s in cat["statements"]:
         if s["kind"] != "same_curves" or "count" not in s or "listed" not in s or s.get("pending"):
             continue
-        allowed = set(s["listed"])
+        allowed = set(s["listed"])  # each listed first curve's first pair held alike may stay so
         for a, b in (p[:2] for p in s["curves"]):
-            if a in allowed or a not in table or b not in table or table[a] != table[b]:
+            if a not in table or b not in table or table[a] != table[b]:
+                continue
+            if a in allowed:
+                allowed.discard(a)
                 continue
             x = _first_knot(cat, a)
             if x is None:
