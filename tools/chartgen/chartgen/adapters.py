@@ -1189,7 +1189,8 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     breakpoint ("Constant slots": "1, 4", "0 to 8"), the degrees that occur
     (their highest), the pieces of a degree counted ("Quadratic pieces") or
     placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
-    the band's range ("103 to 150", over `window`). With `merge_equal` the
+    the band's range ("103 to 150", over `window`), its lowest and highest
+    breakpoint where no union is given (`bp_range`). With `merge_equal` the
     counts take neighbouring pieces of one polynomial once. With `grid`, a
     column "Last breakpoint …" listing every row gives the shapes (the grid's
     breakpoints below the last, then the last; a curve of `lists` its own
@@ -1233,6 +1234,9 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                         raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
                     shapes[c] = bp
                     _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
+            elif re.match(r"(lowest|highest) breakpoint", h_) and "bp_union" not in fields:
+                # only the band's lowest and highest breakpoint, no union: the least and greatest over its rows
+                fields.setdefault("bp_range", [None, None])[h_.startswith("highest")] = num(cell)
             elif h_.startswith("highest breakpoint") and "bp_union" in fields:
                 if F(num(cell)) != F(fields["bp_union"][-1]):
                     raise ValueError("band %d: highest breakpoint %s, the union's %s" % (band, cell,
