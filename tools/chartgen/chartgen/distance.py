@@ -29,6 +29,7 @@ from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_listed, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
+from .distance_examples import slope_ruled_out
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -781,7 +782,7 @@ class DistanceDesign:
                     continue
                 cands = [(abs(F(fitter.result[c][-1].get("c1", "0")) - F(v)), c) for c in s["curves"]
                          if (c, "last") not in ends and (c, "last") not in out
-                         and len(self.bp[c]) not in self.given.get(c, {})]
+                         and len(self.bp[c]) not in self.given.get(c, {}) and not slope_ruled_out(self, c, v)]
                 out[(min(cands)[1], "last")] = v
         return out
 
