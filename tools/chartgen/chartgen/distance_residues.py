@@ -61,13 +61,35 @@ def tied_knots(lat):
 def before_search(lat):
     """What the key adds before the rows are searched: every given piece
     with all its coefficients (a piece stated as 117.8*T + 4827.333 has a
-    squared term of nought), and the tied knots above."""
+    squared term of nought), the tied knots and the knots below steps."""
     if not lat.d.descs[0].data.get("lattice", {}).get("near_values"):
         return
     for c, given in lat.d.given.items():
         for i, co in given.items():
             given[i] = {k: co.get(k, "0") for k in ("c0", "c1", "c2", "c3")}
     tied_knots(lat)
+    below_knots(lat)
+
+
+def below_knots(lat):
+    """A value stated just below a breakpoint (the lower side of a stated
+    step) whose middle lies on the knots' unit is that knot: its window
+    narrowed to less than the unit about the middle, so the search takes
+    the knot there whatever the fitted row gives."""
+    for c, pins in lat.pins.items():
+        bp = lat.d.bp.get(c, [])
+        if not bp:
+            continue
+        u = lat._unit(c)
+        out = []
+        for x, side, lo, hi in pins:
+            if side == "below" and x in bp and lo is not None and hi is not None and hi - lo >= u:
+                mid = (lo + hi) / 2
+                if (mid / u).denominator == 1:
+                    w = min(u / 2 - lat.fine, (hi - lo) / 2)
+                    lo, hi = mid - w, mid + w
+            out.append((x, side, lo, hi))
+        lat.pins[c] = out
 
 
 def stated_end_line(lat, c):
