@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/chart.h"
+#include "core/curve_index.h"
 #include "takeoff_charts/wet_corrections.h"
 
 namespace zarn {
@@ -18,5 +19,9 @@ double ToflCorrectionWetF20At(WetDistanceFn fn, double distance_ft);
 
 /// Band 6000, slots 0..16: the low chart's top band and the high chart's bottom band.
 std::span<const Curve> ToflWetF20Band6000Rows();
+
+/// Every curve of the low takeoff-distance table by catalogue name ("b03000.s12"),
+/// band 6000 included.
+std::span<const NamedCurve> ToflWetF20LoCurves();
 
 } // namespace zarn

@@ -21,6 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflWetF20LoOrder};
 } // namespace
 
 std::span<const Curve> ToflWetF20Band6000Rows() { return kToflWetF20LoBand06000; }
+std::span<const NamedCurve> ToflWetF20LoCurves() { return kToflWetF20LoCurveIndex; }
 
 void ChartTOFLWetF20Lo(double band) { EvaluateChart(kChart, band); }
 

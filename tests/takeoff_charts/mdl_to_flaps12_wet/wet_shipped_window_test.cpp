@@ -1,7 +1,8 @@
-// Wet-runway flaps-12 and flaps-20 takeoffs through the takeoff window with
-// the wet modules as shipped (their chart tables still at the off-chart
-// marks) and the dry charts' doubles in place of the dry charts: the same
-// inputs that give dry figures give none on a wet runway, never the dry ones.
+// Wet-runway flaps-12 takeoffs through the takeoff window with the wet
+// module as shipped (its distance table still at the off-chart marks) and the
+// dry charts' doubles in place of the dry charts: the same inputs that give
+// dry figures give none on a wet runway, never the dry ones. (The wet
+// flaps-20 takeoffs give figures: see the wet flaps-20 window tests.)
 #include "tests/windows/flaps0_takeoff_script.h"
 #include "tests/windows/window_fixture.h"
 
@@ -16,8 +17,8 @@ protected:
   Form1T &t() { return TakeoffWindow(); }
 };
 
-TEST_F(WetShippedWindowTest, WetFlaps12And20TakeoffsGiveNoFigures) {
-  // Sea level, 31000 lb: dry flaps 12 4829 ft, dry flaps 20 4730 ft.
+TEST_F(WetShippedWindowTest, WetFlaps12TakeoffsGiveNoFigures) {
+  // Sea level, 31000 lb: dry flaps 12 4829 ft.
   const Flaps0Takeoff dry = {
       "sea level, 31000 lb", "0", "10000", "0", "0", "31000", nullptr, nullptr, nullptr, 0, 0, 0};
   const struct {
@@ -26,7 +27,6 @@ TEST_F(WetShippedWindowTest, WetFlaps12And20TakeoffsGiveNoFigures) {
     const char *dry_distance_line;
   } cases[] = {
       {"flaps 12", t().OptionFlaps2.get(), "Takeoff Distance .......  4829 (ft)\r\n"},
-      {"flaps 20", t().OptionFlaps3.get(), "Takeoff Distance .......  4730 (ft)\r\n"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

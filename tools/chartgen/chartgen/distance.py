@@ -831,6 +831,9 @@ def designed(charts, **kw):
     of DistanceDesign), made once a run however many of them are generated;
     the pins it misses are printed."""
     key = tuple(charts)
+    from . import distance_seed  # charts designed from their shipped tables
+    if key not in _DESIGNED and distance_seed.wanted(charts):
+        _DESIGNED[key] = distance_seed.seeded(charts, **kw)
     if key not in _DESIGNED:
         d = DistanceDesign(charts, **kw)
         _DESIGNED[key] = d.tables()

@@ -10,8 +10,10 @@ later than a lighter row's), holding every place a statement names on the
 row (a given piece's ends and nothing inside it, a step, a repeated
 polynomial); each band's fewest and most reached, every breakpoint of the
 band used, the chart's pieces in all as its `degree_counts` sum them and,
-with `many`, so many curves of at least that many pieces; the breakpoints
-spread as evenly as the grid allows."""
+with `many`, so many curves of at least that many pieces; a row stated
+above its heavier neighbour from an onset up reaches the band's last
+breakpoint below the onset; the breakpoints spread as evenly as the grid
+allows."""
 from fractions import Fraction as F
 
 
@@ -41,6 +43,19 @@ def _places(cat):
             for c, x, *_ in s["at"]:
                 need.setdefault(c, set()).add(F(x))
     return need, gone
+
+
+def _onsets(cat):
+    """{lighter curve: onset} of the pairs stated out of weight order from an
+    onset up (an exception of a `pair_order` with `from` and no `to`)."""
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] == "pair_order":
+            for e in s.get("exceptions", []):
+                if "from" in e and "to" not in e and not e.get("reversed"):
+                    c = e["pair"][1]
+                    out[c] = min(out.get(c, F(e["from"])), F(e["from"]))
+    return out
 
 
 def _even(cands, must, n):
@@ -73,6 +88,7 @@ def census_shapes(cat, order, many=None):
     have = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
     first, last = _frames(cat)
     need, gone = _places(cat)
+    onsets = _onsets(cat)
     rows = {}  # curve: (candidates, required, fewest, most)
     bands = []
     for s in cat["statements"]:
@@ -85,7 +101,8 @@ def census_shapes(cat, order, many=None):
         ends = _last_breakpoints(s["curves"], last, union, have)
         run = union[0]
         for c in s["curves"]:  # no earlier than a place stated on the row, nor than a heavier row
-            run = ends[c] = max([ends[c], run] + [x for x in need.get(c, ()) if c not in last])
+            run = ends[c] = max([ends[c], run] + [x for x in need.get(c, ()) if c not in last] +
+                                _below_onset(c, onsets, union, last))
         lo, hi = s["bp_count"]
         for c in free:
             a, z = first.get(c, union[0]), ends[c]
@@ -105,6 +122,17 @@ def census_shapes(cat, order, many=None):
     return [{"id": "%s.shape.%s" % (cat["chart"], c), "kind": "shape", "source": "row %s: breakpoints of our table" % c,
              "curve": c, "bp": [_dec(x) for x in bp], "order": order, "origin": "physical"}
             for c, bp in sorted(shapes.items())]
+
+
+def _below_onset(c, onsets, union, last):
+    """A row that rises above its heavier neighbour from an onset inside its
+    band ends no earlier than the band's last breakpoint at or below the
+    onset, so that its last line starts where the two rows part, not at the
+    heavier row's end far below it."""
+    x = onsets.get(c)
+    if x is None or c in last or not union[0] < x < union[-1]:
+        return []
+    return [max(u for u in union if u <= x)]
 
 
 def _last_breakpoints(curves, last, union, have):

@@ -13,14 +13,16 @@ chart allows; `designed_on_lattice(charts, **kw)` is
 `distance_decimals.designed_on_lattice` with that step between the fit and
 the lattice, and rows that no `precision` statement covers keep the fit's
 coefficients (the descriptor's decimals), the lattice laying only the
-others. `ZARN_FIT_CACHE` names a file that keeps the fit between runs
-(read when present), for working on the lattice's side."""
+others; the finished rows are then mended (`distance_mend`).
+`ZARN_FIT_CACHE` names a file that keeps the fit between runs (read when
+present), for working on the lattice's side."""
 import os
 import pickle
 from fractions import Fraction as F
 
 from .distance_decimals import FixedRowsDesign, finished_tables
 from .distance_lattice import _base_decimals, _dec_ok, on_lattice
+from .distance_mend import mended
 from .fit import eval_coefs
 
 _TABLES = {}
@@ -133,5 +135,5 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
         rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose})
         d.shapes = shapes
         rows.update(loose)
-        _TABLES[key] = finished_tables(d, rows, missed)
+        _TABLES[key] = mended(d, finished_tables(d, rows, missed))
     return _TABLES[key]

@@ -30,7 +30,10 @@ def two_bands(tab, pick, inp):
     p, t, w = F(inp["PressAltFt"]), F(inp["OATDegC"]), F(inp["GrossWeightLb"])
     a = (p // 1000) * 1000
     desc = pick(p)
-    lo, hi = chart(tab, desc, int(a), t, w), chart(tab, desc, int(a) + 1000, t, w)
+    lo = chart(tab, desc, int(a), t, w)
+    if p == a:  # on a band: the band above has no share (a lower chart's table may not hold it)
+        return lo
+    hi = chart(tab, desc, int(a) + 1000, t, w)
     return lo + (hi - lo) * (p - a) / 1000
 
 

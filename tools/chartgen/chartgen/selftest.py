@@ -40,8 +40,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    bad = _relations()
-    print("%d passed, %d failed" % (passed + 1 - bad, failed + bad))
+    bad = _relations() + _seeds()
+    print("%d passed, %d failed" % (passed + 2 - bad, failed + bad))
     return failed + bad
 
 
@@ -90,4 +90,25 @@ def _floors():
     if got != want:
         print("  FAILS floors through a lower chart: %s" % got)
         return 1
+    return 0
+
+
+def _seeds():
+    """A chart seeded from its shipped table writes it back byte for byte
+    from the literals read out of it (the rows other designs read as like)."""
+    import tempfile
+    from . import descriptor, distance_seed, emit
+    for name in sorted(os.listdir(os.path.dirname(descriptor.path("x")))):
+        chart = name[:-len(".json")]
+        if not distance_seed.wanted([chart]):
+            continue
+        shipped = open(os.path.join(catalogue.REPO, descriptor.load(chart).output), encoding="utf-8").read()
+        with tempfile.TemporaryDirectory() as tmp:
+            out = os.path.join(tmp, "table.inc")
+            emit.write(dict(catalogue.load(chart), output=out), distance_seed.literals(chart),
+                       "tools/chartgen/run generate %s" % chart)
+            again = open(out, encoding="utf-8").read()
+        if again != shipped:
+            print("  FAILS %s: the shipped literals do not write its table back" % chart)
+            return 1
     return 0

@@ -4,7 +4,7 @@ Reads the temperature-order items of both charts into `fall` statements (a
 group of rows falling inside one window: where each fall starts and ends,
 how far, the largest), the high chart's census of falling pieces, the low
 chart's light-row falls between 0 and 45 degrees, and the coefficient
-examples; and checks them in exact rationals.
+examples (the verifier's generic kinds check them).
 
 A fall is a maximal stretch on which the curve does not rise (a step down
 inside it belongs to it); the fall of a piece is the largest such stretch of
@@ -12,14 +12,13 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
+from chartgen import adapters as ad
 from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
 
-def tol(x):
-    """Half a unit of the last written decimal; a whole number is exact."""
-    return "0" if "." not in x else "0." + "0" * len(x.split(".")[1]) + "5"
+tol = ad.last_digit_tol
 
 
 def bound(x, t=None):
@@ -61,7 +60,8 @@ def build_lo(b, text, bps):
     b.add("falling_rows", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" %
           m.groups(), groups=[[cid(bd, k) for k in SLOTS] for bd in LO_BANDS], window=[lo, hi],
           allowed=[cid(bd, k) for bd in LO_BANDS for k in range(int(s0), int(s1) + 1)],
-          interpretation="no heavier row falls there (the falling rows between 0 and 45 °C are the lightest)")
+          interpretation="no heavier row falls there (the falling rows between %s and %s °C are the lightest)" % (
+              lo, hi))
     m = re.search(r"In band (\d+) the heavy rows (\d+) to (\d+) peak between %s and %s °C and fall by up to ([\d.]+) "
                   r"ft to %s °C \(slot (\d+): ([\d.]+) at %s °C, ([\d.]+) at %s °C\)" % (NUM, NUM, NUM, NUM, NUM), text)
     band, r0, r1, p0, p1, most, to, slot, v0, t0, v1, t1 = m.groups()

@@ -1,6 +1,14 @@
 """Takeoff field length, flaps 0, dry runway, bands 0..6000 ft (band 6000 is
-shared with the high chart)."""
-from charts import tofl_f00_cat, tofl_f00_gen, tofl_f00_props
+shared with the high chart). Both charts are one distance design, seeded
+from the shipped tables (the descriptors' `seed`)."""
+from fractions import Fraction as F
+
+from chartgen import descriptor, entries
+from chartgen.distance import designed
+from charts import tofl_f00_cat
+
+CHARTS = ["tofl_f00_lo", "tofl_f00_hi"]
+LO, HI = (descriptor.load(c) for c in CHARTS)
 
 
 def build(doc):
@@ -8,12 +16,15 @@ def build(doc):
 
 
 def generate(cat):
-    return tofl_f00_gen.generate("lo")
+    return designed(CHARTS)[cat["chart"]]
 
 
 def models(tab):
-    return tofl_f00_props.models(tab)
+    """Each chart as its procedure runs it, and the entry reading the lower chart below its top band."""
+    def chart(desc):
+        return lambda inp: {"ChartResult": entries.chart(tab, desc, int(inp["band"]), F(inp["OATDegC"]),
+                                                         F(inp["GrossWeightLb"]))}
 
-
-def properties(tab):
-    return tofl_f00_props.properties(tab)
+    def entry(inp):
+        return {"ChartResult": entries.two_bands(tab, lambda p: LO if p < max(LO.bands) else HI, inp)}
+    return {"ChartTOFLF00Lo": chart(LO), "ChartTOFLF00Hi": chart(HI), "EntryTwoBandsLoHi": entry}

@@ -143,6 +143,9 @@ def prose(b, t):
             rows=[rows])
     add("end_piece", "last.b06000.s00", "band 6000, 35650 lb: 7957 + 113.6*T from 0 degC up", curve=c(6000, 0),
         applies="T>=0", coefs={"c0": "7957", "c1": "113.6"})
+    n, total, few, most = re.search(r"\((\d+) of the (\d+) curves have (\d+) or (\d+)\)", t).groups()
+    add("count_within", "pieces_many", "%s of the %s curves have %s or %s pieces" % (n, total, few, most),
+        groups=[[x] for x in every], key="pieces", within=[few, most], count=int(n))
     add("placement", "ends", "the first piece (below -50 degC) and the last piece of every curve are linear",
         curves=every, rules=[{"select": {"position": "first"}, "degrees": [1]},
                              {"select": {"position": "last"}, "degrees": [1]}])
@@ -219,7 +222,8 @@ def design():
 def with_breakpoints(cat, doc=None):
     """The rows the sheet gives only band by band get our breakpoints, as
     many curves of 11 or 12 pieces as the sheet counts."""
-    size, count = 11, 71
+    many = next(s for s in cat["statements"] if s["kind"] == "count_within")
+    size, count = int(many["within"][0]), many["count"]
     cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and s.get("origin"))]
     cat["statements"] += census_shapes(cat, DESC.sum_order, many=(size, count))
     catalogue.save(cat)
