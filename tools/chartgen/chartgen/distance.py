@@ -29,6 +29,7 @@ from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_listed, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
+from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -181,6 +182,7 @@ class DistanceDesign:
                 i = 0 if start is None else self.bp[c].index(F(start)) + 1
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
+        stated_degrees(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
             fixed |= {(c, i), (c, i + 1)}
