@@ -19,18 +19,12 @@ ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 def _shapes(b, bps, bands):
     for c in _curves(bands):
-        b.add("shape", "tofl.shape.%s" % c, "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]),
-              curve=c, bp=[str(x) for x in bps[c]], order=b.descriptor.sum_order)
+        ad._shape(b, c, [str(x) for x in bps[c]], "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]))
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
-    sid, c = "tofl.value.b%d.s%d.t%s%s" % (band, slot, t, ".below" if side else ""), cid(band, slot)
-    if side:
-        ad.once(b, "breakpoint", sid, "band %d, slot %d just below %s °C: %s (%s)" % (band, slot, t, v, what),
-                curve=c, x=t, below=v, tol=tol)
-    else:
-        ad.once(b, "value", sid, "band %d, slot %d at %s °C: %s (%s)" % (band, slot, t, v, what), curve=c, x=t,
-                value=v, tol=tol)
+    where = "band %d, slot %d %s %s °C: %s (%s)" % (band, slot, "just below" if side else "at", t, v, what)
+    (ad.below if side else ad._value)(b, cid(band, slot), t, v, where, tol)
 
 
 def _sides(b, band, slot, t, above, below, what, tol, tol_below=None):
@@ -41,12 +35,6 @@ def _sides(b, band, slot, t, above, below, what, tol, tol_below=None):
 
 def _tol(v):
     return "0.005" if "." in v and len(v.split(".")[1]) == 2 else "0.0005" if "." in v else "0"
-
-
-def _entry(b, proc, inputs, value, what, tol="0.0005"):
-    key = ".".join("%s" % inputs[k] for k in sorted(inputs))
-    b.add("entry", "tofl.entry.%s.%s" % (proc, key), what, procedure=proc, inputs=inputs,
-          output="ChartResult", value=value, tol=tol)
 
 
 def build_lo(doc):
@@ -62,8 +50,8 @@ def build_lo(doc):
             band, nc, nl, nq), [band], nc, nl, nq)
     b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(LO_BANDS))
-    for c, rows in (sh["lo_full"], sh["hi_full"]):
-        ad.coef_pieces(b, "tofl", c, rows, "band %s, slot %s in full" % (_band(c), _slot(c)))
+    for table in sh["full"]:
+        ad.pieces(b, table, cid(*ad.caption_curve(table[0])))
     for band, slot, T, v in sh["row15"]:
         _value(b, band, slot, T, v, "telling value", _tol(v))
     for band, slot, T, v in sh["isa"]:
@@ -91,8 +79,8 @@ def build_lo(doc):
     band, at, ww = P.grab(edge, r"[Bb]and (\d+) at (-?\d+) °C gives [^\n]*? = (.*?)\.\n")
     out = re.findall(r"(\d+) ft at (\d+) lb", ww) + [P.grab(edge, r"`GrossWeightLb` (\d+) lb gives (\d+) ft")[::-1]]
     for v, w in out:
-        _entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
-               "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
+        ad.entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
+                 "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
     return b.cat
 
 
@@ -103,7 +91,7 @@ def _ranges(b, ranges, text):
     for band, (lo, hi, slot) in ranges.items():
         _value(b, band, int(s0), t0, lo, "least of the band", "0")
         _value(b, band, int(s1 or slot), t1, hi, "greatest of the band", "0")
-        b.add("value_extent", "tofl.range.b%d" % band, "band %d: every slot between %s and %s ft over %s..%s °C"
+        b.add("value_extent", "%s.extent.b%d" % (b.cat["chart"], band), "band %d: every slot between %s and %s ft over %s..%s °C"
               % (band, lo, hi, t0, t1), curves=_curves([band]), lo=t0, hi=t1, min=lo, max=hi)
 
 
@@ -119,8 +107,8 @@ def _two_band(b, entries, mine, implied=False):
             "value at %d ft" % band if by is None else "%s of %d and %d ft, %s" % (
                 "mean" if by[1] == F(1, 2) else "interpolation", band, band + 1000, by[0])), "0")
     for alt, v in rows:
-        _entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, v, "two-band field "
-               "length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v))
+        ad.entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, "ChartResult", v,
+                 "two-band field length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v), "0.0005")
 
 
 def _lo_steps(b, sh):
@@ -255,8 +243,8 @@ def _lo_special(b, sh, t):
 
 def _lo_orders(b, sh, t):
     for band in LO_BANDS:
-        _weight_order(b, "tofl.weight_order.b%d" % band, "band %d: no lighter row above a heavier one, %%s..%%s °C"
-                      % band, band, [], sh["win"], tol="0")
+        _weight_order(b, "%s.weight_order.b%d" % (b.cat["chart"], band), "band %d: no lighter row above a heavier "
+                      "one, %%s..%%s °C" % band, band, [], sh["win"], tol="0")
     for band, heavy, light, T in lists.lo_crossings(t):
         b.add("crossing", "tofl.cross.b%d.s%d" % (band, light), "band %d: slot %d exceeds slot %d from %s °C on" % (
             band, light, heavy, T), above=cid(band, heavy), below=cid(band, light), at=T, lo=sh["win"][0],
@@ -334,7 +322,7 @@ def build_hi(doc):
         slot = int(slot)
         sh["last_pieces"][band, slot] = (c1, c0)
         n = len(sh["hi_bp"][cid(band, slot)])
-        b.add("piece", "tofl.piece.b%d.s%d.last" % (band, slot), "band %d, slot %d: last piece %s·T + %s" % (
+        b.add("piece", "%s.piece.%s.%d" % (b.cat["chart"], cid(band, slot), n), "band %d, slot %d: last piece %s·T + %s" % (
             band, slot, c1, c0), curve=cid(band, slot), index=n, coefs={"c0": c0, "c1": c1})
     T, *rows = P.grab(t, r"at (-?\d+) °C slot (\d+) gives (\d+) ft against (\d+) for slot (\d+) and (\d+) for slot (\d+)")
     for slot, v in ((rows[0], rows[1]), (rows[3], rows[2]), (rows[5], rows[4])):
@@ -351,8 +339,8 @@ def build_hi(doc):
     out.append(P.grab(edge, r"Band (\d+) at (-?\d+) °C: slots \d+ and \d+ hold [\d.]+ and [\d.]+, so the result at "
                             r"(\d+) lb is (\d+) ft"))
     for band, at, w, v in out:
-        _entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, v,
-               "band %s at %s °C and %s lb: %s ft" % (band, at, w, v))
+        ad.entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
+                 "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
     rows = [str(w) for w in b.descriptor.row_values]
     lo, hi = P.grab(t, r"no difference anywhere over (-?\d+) to (-?\d+) °C")
     b.add("same_results", "tofl.shared6000", "band %s of both charts: the same slot values and result at every "
@@ -395,7 +383,7 @@ def _hi_special(b, sh, t):
     for c, x, coefs, what in same:
         k = sh["hi_bp"][c].index(int(x))
         for i in (k, k + 1):
-            b.add("piece", "tofl.piece.%s.%d" % (c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
+            b.add("piece", "%s.piece.%s.%d" % (b.cat["chart"], c, i), "%s piece %d: %s" % (c, i, what), curve=c, index=i, coefs=coefs)
     counts, at, tiny, total = lists.hi_steps(t)
     m = re.search(r"by ([\d.]+) to ([\d.]+) ft where the (\w+) last pieces with five-decimal slopes begin", t)
     b.add("step_census", "tofl.steps.hi", "steps at breakpoints, bands %d..%d: %d continuous, %s, %d of %s..%s ft" % (

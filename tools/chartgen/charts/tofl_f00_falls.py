@@ -43,13 +43,8 @@ def _fall(b, sid, source, curves, window, start, end, most, **kw):
 
 
 def _val(b, c, t, v, what, below=False):
-    sid = "tofl.fall.value.%s.t%s%s" % (c, t, ".below" if below else "")
-    where = "band %s, slot %s" % tuple(c[1:].split(".s"))
-    if below:
-        b.add("breakpoint", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what),
-              curve=c, x=t, below=v, tol=tol(v))
-    else:
-        b.add("value", sid, "%s at %s °C: %s (%s)" % (where, t, v, what), curve=c, x=t, value=v, tol=tol(v))
+    where = "band %s, slot %s %s %s °C: %s (%s)" % (*c[1:].split(".s"), "just below" if below else "at", t, v, what)
+    (ad.below if below else ad._value)(b, c, t, v, where, tol(v))
 
 
 def build_lo(b, text, bps):

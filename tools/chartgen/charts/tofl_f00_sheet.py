@@ -84,12 +84,6 @@ def lo_big_steps(text):
     return out
 
 
-def _full(text, caption):
-    """(curve, [(c0, c1, c2)]): the curve a caption names, given in full."""
-    table = _table(text, caption)
-    return cid(*ad.caption_curve(table[0])), ad.coef_rows(table)
-
-
 def lo_inversions(text):
     """Where a band lies below the band beneath it: the slot, the stretch, the largest difference, the two bands
     (lower, upper) and their values at the temperature the last column names."""
@@ -150,7 +144,7 @@ def parse(doc):
     isa = [ad.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
     sh["isa"] = isa[0] + [x for x in isa[1] if x[0] not in LO_BANDS]
     sh["row15"] = row_at(lo, LO_BANDS[0]) + row_at(hi, HI_BANDS[0])
-    sh["lo_full"], sh["hi_full"] = (_full(x, c) for x, c in ((lo, "One complete entry"), (hi, "One curve in full")))
+    sh["full"] = [_table(lo, "One complete entry"), _table(hi, "One curve in full")]
     sh["lo_ends"] = ad.curve_cells(_table(lo, "The ends, where the first"))
     sh["lo_steps"] = lo_big_steps(lo)
     sh["lo_inv"] = lo_inversions(lo)
