@@ -4,7 +4,9 @@ The designer gives a listed slope (`coef_examples` of c1) that no given
 piece holds to the free last piece whose fitted slope is nearest it. A last
 piece with two stated values of its own has its slope fixed by them: where
 that slope and the listed one differ by more than the values' tolerances
-allow, the listed slope cannot stand there, and the row is no candidate."""
+allow, the listed slope cannot stand there, and the row is no candidate.
+A chart asks for it with `"near_values": true` in its descriptor's `lattice`
+key (see `distance_residues`); other charts choose as before."""
 from fractions import Fraction as F
 
 
@@ -12,7 +14,7 @@ def slope_ruled_out(design, c, v):
     """True where row c's stated values beyond its last breakpoint fix its
     end slope away from v."""
     bp = design.bp.get(c)
-    if not bp:
+    if not bp or not design.descs[0].data.get("lattice", {}).get("near_values"):
         return False
     top = bp[-1]
     pts = sorted((F(s["x"]), F(s["value"]), F(s.get("tol", "0"))) for s in design._st("value")
