@@ -45,6 +45,7 @@ from . import speed_cubics
 from . import speed_lasts
 from . import speed_nudge
 from . import speed_lastdeg
+from . import speed_steps
 
 
 def _num(x):
@@ -1036,6 +1037,7 @@ class Designer:
                 tail_slopes = [row.off_tail]
                 start = verify.peval(row.off_piece, xs[-1])
                 m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
+            tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
