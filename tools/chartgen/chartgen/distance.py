@@ -180,6 +180,8 @@ class DistanceDesign:
                 i = 0 if start is None else self.bp[c].index(F(start)) + 1
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
+        from .distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
+        stated_beside(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
             fixed |= {(c, i), (c, i + 1)}
