@@ -5,6 +5,7 @@
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12/flaps12_internal.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "takeoff_charts/mdl_to_flaps12/tofl_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12/tofl_high_table.inc"
 
@@ -25,6 +26,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> ToflF12HiCurves() { return kToflF12HiCurveIndex; }
 
 void ChartTOFLF12Hi(double band) { EvaluateChart(Chart(), band); }
 

@@ -4,6 +4,7 @@
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12/flaps12_internal.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"
+#include "takeoff_charts/mdl_to_flaps12/tofl_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12/tofl_low_table.inc"
 
@@ -21,6 +22,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflF12LoOrder};
 } // namespace
 
 std::span<const Curve> ToflF12Band6000Rows() { return kToflF12LoBand06000; }
+std::span<const NamedCurve> ToflF12LoCurves() { return kToflF12LoCurveIndex; }
 
 void ChartTOFLF12Lo(double band) { EvaluateChart(kChart, band); }
 

@@ -264,7 +264,7 @@ TEST_F(TakeoffWindowTest, EarlierLayoutOperationsChangeNoCalculation) {
 namespace zarn {
 
 // A runway condition whose charts are not built yet gives no figures at all,
-// never the dry ones.
+// never the dry ones; flaps 12 on a dry runway gives its own.
 TEST_F(TakeoffWindowTest, ConditionsWithoutChartsGiveNoData) {
   const char *valid[14] = {"", "0", "360", "8000", "0", "29.92", "15", "360", "5",
                            "0", "0", "0", "0", "30000"};
@@ -289,7 +289,8 @@ TEST_F(TakeoffWindowTest, ConditionsWithoutChartsGiveNoData) {
   t().Combo1->SetListIndex(0);
   t().OptionFlaps2->SetValue(true);
   t().CommandGo1Click();
-  EXPECT_EQ(t().LabelWarning->Caption(), "Off the Takeoff Chart!");
+  EXPECT_EQ(t().LabelWarning->Caption(), "Field Length Limited!");
+  EXPECT_NE(t().TextOutputA->Text().find("Takeoff Distance .......  8000 (ft)"), std::string::npos);
 }
 
 } // namespace zarn

@@ -1,8 +1,7 @@
-// The flaps-12 dry module as shipped, until the chart factory makes its
-// distance tables: those charts hold the off-chart marks, and no wind, slope
-// or anti-ice correction brings the distance down to a length a runway has,
-// so a dry flaps-12 takeoff shows no figures. The limit weights and the V2,
-// VR and V1 charts (speed_charts_test.cpp) are real.
+// The flaps-12 dry module as shipped: every chart made, so a dry flaps-12
+// takeoff gives figures. The limit weights, the V2, VR and V1 charts
+// (speed_charts_test.cpp) and the distance charts (tofl_f12_test.cpp) are
+// real; here the entries read them.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -12,7 +11,10 @@
 namespace zarn {
 namespace {
 
-// VR and V1 at 15 degC and 21000 lb, the lightest row, by band (0 … 14000 ft).
+// The field length (ft), VR and V1 (kt) at 15 degC and 21000 lb, the lightest
+// row, by band (0 … 14000 ft).
+constexpr double kToflAt15DegC21000Lb[] = {3619, 3747, 3884, 3984, 4073, 4164, 4253, 4321,
+                                           4397, 4472, 4553, 4625, 4905, 5199, 5664};
 constexpr double kVRAt15DegC21000Lb[] = {111, 112, 111, 111, 110, 109, 108, 108,
                                          108, 107, 107, 106, 105, 105, 105};
 constexpr double kV1At15DegC21000Lb[] = {111, 112, 111, 111, 110, 109, 108, 106,
@@ -26,10 +28,18 @@ double BetweenBands(const double (&rows)[15], double alt_ft) {
   return rows[band] + (above - rows[band]) * (alt_ft - 1000 * band) / 1000;
 }
 
-TEST(DryFlaps12AsShipped, GivesSpeedsButNoDistance) {
+TEST(DryFlaps12AsShipped, GivesTheDistanceAndSpeeds) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLF12();
-    EXPECT_GT(s.TOFLDryFt, test::kLongestRunwayFt);
+    // the chart's row between the two bands, then the wind, slope and
+    // anti-ice corrections: longer into a tailwind, up a slope, with anti-ice
+    const double chart = BetweenBands(kToflAt15DegC21000Lb, s.PressAltFt);
+    if (s.HeadwindKt == 0 && s.RunwaySlopePct == 0 && s.EAIOn == 0) {
+      EXPECT_NEAR(s.TOFLDryFt, chart, 1e-6);
+    } else if (s.RunwaySlopePct == 0 && s.EAIOn == 0) {
+      EXPECT_EQ(s.TOFLDryFt < chart, s.HeadwindKt > 0);
+    }
+    EXPECT_LT(s.TOFLDryFt, test::kLongestRunwayFt);
     CalcVRF12();
     EXPECT_NEAR(s.VRKt, BetweenBands(kVRAt15DegC21000Lb, s.PressAltFt), 1e-9);
     // V1 from its made chart, then moved by the runway-slope correction:

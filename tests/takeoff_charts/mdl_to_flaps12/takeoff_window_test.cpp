@@ -1,9 +1,10 @@
-// Whole dry-runway flaps-12 takeoffs through the takeoff window, with the
+// Whole dry-runway flaps-12 takeoffs through the takeoff window, once with the
 // flaps-12 charts' doubles (their 15 degC rows) in place of the V2, V1, VR and
-// distance charts and every other chart real, the limit weights included:
-// inputs typed into the boxes, Go pressed, the result texts read back. Every
-// case is at 15 degC on sea level (standard altimeter), all stopping aids
-// operative, anti-ice off; there the climb and brake-energy limits are the
+// distance charts and every other chart real, the limit weights included, once
+// with the module as shipped: every figure follows from values the charts
+// state, so both give it. Inputs typed into the boxes, Go pressed, the result
+// texts read back. Every case is at 15 degC (standard altimeter), all stopping
+// aids operative, anti-ice off; there the climb and brake-energy limits are the
 // maximum takeoff weight.
 #include "tests/windows/flaps0_takeoff_script.h"
 #include "tests/windows/window_fixture.h"
@@ -22,6 +23,14 @@ protected:
   void Go(const Flaps0Takeoff &c) { GoTakeoff(t(), c, 0, *t().OptionFlaps2); }
 
   void Expect(const Flaps0Takeoff &c) { ExpectDistanceAndSpeeds(t(), c); }
+
+  template <std::size_t N> void GoAndExpect(const Flaps0Takeoff (&cases)[N]) {
+    for (const auto &c : cases) {
+      SCOPED_TRACE(c.name);
+      Go(c);
+      Expect(c);
+    }
+  }
 };
 
 TEST_F(Flaps12TakeoffWindowTest, FiguresFollowTheChartsStatedRows) {
@@ -53,12 +62,31 @@ TEST_F(Flaps12TakeoffWindowTest, FiguresFollowTheChartsStatedRows) {
       {"field length limited", "0", "4400", "0", "0", "30000", "Field Length Limited!", nullptr,
        "Takeoff Distance .......  4400 (ft)\r\n", 119, 126, 0},
   };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    Go(c);
-    Expect(c);
-  }
+  GoAndExpect(cases);
 }
+
+#ifdef ZARN_FLAPS12_SHIPPED
+// Only the shipped charts hold every band; at 15 degC each states its rows
+// there. 21000 lb (row 16), still air, level runway.
+TEST_F(Flaps12TakeoffWindowTest, ShippedFiguresFollowTheChartsStatedRowsAtAltitude) {
+  const Flaps0Takeoff cases[] = {
+      // Band 6000 (the lower chart's, read by both): 4253 ft, V1 108, VR 108 kt.
+      {"6000 ft, 21000 lb", "6000", "10000", "0", "0", "21000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 21000 (lb)\r\n", "Takeoff Distance .......  4253 (ft)\r\n", 108,
+       108, 0},
+      // Band 14000: 5664 ft, V1 100, VR 105 kt.
+      {"14000 ft, 21000 lb", "14000", "12000", "0", "0", "21000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 21000 (lb)\r\n", "Takeoff Distance .......  5664 (ft)\r\n", 100,
+       105, 0},
+      // 13500 ft: halfway between bands 13000 and 14000, (5199 + 5664) / 2 =
+      // 5431.5 ft; V1 (99 + 100) / 2 = 99.5 and VR 105 kt.
+      {"13500 ft, 21000 lb", "13500", "12000", "0", "0", "21000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 21000 (lb)\r\n", "Takeoff Distance .......  5432 (ft)\r\n", 100,
+       105, 0},
+  };
+  GoAndExpect(cases);
+}
+#endif
 
 TEST_F(Flaps12TakeoffWindowTest, RunwayLimitedWeightLiesBetweenTheRows) {
   Go({"field length limited", "0", "4400", "0", "0", "30000", "", nullptr, "", 0, 0, 0});

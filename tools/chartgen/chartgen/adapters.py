@@ -1631,3 +1631,162 @@ def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
                       tol=dec(2 * F(desc.tol("value"))))
     _complete_order(b, places, lo, hi, interpretation, free)
     return [p[:5] for p in places]
+
+
+# --- cells and running text read as data (for a builder's own statements) -------------------
+
+COUNT_WORDS = ("zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+               "twelve")
+
+
+def count_word(word):
+    """A count as the prose writes it: "eleven" or "11" -> 11."""
+    return int(word) if word.isdigit() else COUNT_WORDS.index(word.lower())
+
+
+def count_name(n):
+    """11 -> "eleven": a count as the prose writes it."""
+    return COUNT_WORDS[n]
+
+
+def slot_rules(cell, step=10):
+    """ "slot 0: −50…30, 35; slots 1–2: −50…40; slots 7–14 and 16: −50, −45, −40…30" -> {slot: [breakpoints]}
+    (a…b: every `step` from a to b), as decimal strings."""
+    out = {}
+    for chunk in clean(cell).replace("\u2026", "..").split(";"):
+        slots, rule = chunk.split(":")
+        for s in slot_list(re.sub(r"slots?", "", slots)):
+            out[s] = breakpoint_rule(rule, step)
+    return out
+
+
+def slash_tops(cell, first, step):
+    """ "10/15", "−10/−5", "20": every `step` from `first` up to a top value and, after the slash, one more
+    breakpoint, as decimal strings."""
+    top, *more = clean(cell).split("/")
+    return [dec(x) for x in _span(first, top, step) + [F(num(x)) for x in more]]
+
+
+def curve_places(text):
+    """ "band 0 slot 15 at 10 °C, band 1000 slot 1 at 35 °C, band 4000 slot 14 at −20 °C and slot 15 at −40 °C",
+    "band 11000 slot 13 at −10 and 0 °C; band 12000 slot 3 at −40 and −30", "band 10000, slot 2, −40 °C" ->
+    [(band, slot, [temperatures])]; a slot named without a band is in the band named before it."""
+    out, band = [], None
+    for m in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:-?\d+(?:\.\d+)?(?: °C)?(?: and |, )?)+)",
+                         clean(text)):
+        band = int(m.group(1)) if m.group(1) else band
+        out.append((band, int(m.group(2)), re.findall(r"-?\d+(?:\.\d+)?", m.group(3))))
+    return out
+
+
+def band_slot_lists(text):
+    """ "band 1000 from 45 °C, slots 4, 7 and 9: 153.33333, 115.33333, 86.33333; band 6000 from 35 °C, slots 8
+    and 10: …" -> {band: (slots, from, [values])}: per band the slots a list of values falls to, from a
+    temperature on."""
+    out = {}
+    for part in clean(text).split(";"):
+        m = re.search(r"band (\d+) from (-?\d+) °C, slots ([\d, and]+?): (.*)", part.strip())
+        vals = re.findall(r"-?\d+(?:\.\d+)?", m.group(4))
+        out[int(m.group(1))] = (slot_list(m.group(3)), m.group(2), vals)
+    return out
+
+
+def curve_cells(table):
+    """Curves (rows "0, slot 0", "Band 6000, slot 16") by temperatures (columns "−55 °C"):
+    [(band, slot, temperature, value)]."""
+    cap, header, rows = table
+    temps = [(i, num(clean(h).replace("°C", ""))) for i, h in enumerate(header) if i and "°C" in h]
+    out = []
+    for r in rows:
+        band, slot = (int(x) for x in re.fullmatch(r"(?:[Bb]and )?(\d+),? (?:slot|row) (\d+)", clean(r[0])).groups())
+        out += [(band, slot, t, num(clean(r[i]))) for i, t in temps]
+    return out
+
+
+def band_slot_cells(table):
+    """Bands (rows) by slots (columns "Slot 4 (33000 lb)"), each band at the temperature of its "(°C)" column:
+    [(band, slot, temperature, value)]."""
+    cap, header, rows = table
+    ct = next(i for i, h in enumerate(header) if i and "(°C)" in h)
+    slots = [(i, int(m.group(1))) for i, m in ((i, re.match(r"[Ss]lot (\d+)", h)) for i, h in enumerate(header)) if m]
+    return [(int(r[0]), s, num(clean(r[ct])), num(clean(r[i]))) for r in rows for i, s in slots]
+
+
+def coef_rows(table):
+    """A piece list with a column per coefficient ("c0", "c1", "c2"): [(c0, c1, …)] as written, row by row."""
+    cap, header, rows = table
+    cols = [i for i, h in enumerate(header) if re.fullmatch(r"c\d", h.strip())]
+    return [tuple(num(clean(r[i])) for i in cols) for r in rows]
+
+
+# --- statements a builder names itself (ids of its own) ----------------------------------------
+
+def once(b, kind, sid, source, **kw):
+    """A statement unless one of that id is stated already (two readings of one value state it once)."""
+    if not any(s["id"] == sid for s in b.cat["statements"]):
+        b.add(kind, sid, source, **kw)
+
+
+def last_digit_tol(lit):
+    """Half a unit of the last written decimal of a literal ("12.5" -> 0.05); a whole number is exact."""
+    return "0" if "." not in lit else "0." + "0" * len(lit.split(".")[1]) + "5"
+
+
+def coef_pieces(b, pre, curve, rows, source):
+    """A curve given in full, [(c0, c1, …)] row by row: one piece statement each (`PRE.piece.CURVE.I`), the
+    zero terms above c0 left out."""
+    for i, row in enumerate(rows):
+        coefs = {"c%d" % k: v for k, v in enumerate(row) if k == 0 or F(v) != 0}
+        b.add("piece", "%s.piece.%s.%d" % (pre, curve, i), "%s, piece %d" % (source, i), curve=curve, index=i,
+              coefs=coefs)
+
+
+def neighbour_order(b, sid, source, rows, lo, hi, reversed_from=(), **kw):
+    """Each row not below the next one (rows heaviest first) from lo to hi; a pair in `reversed_from`
+    [(row, next row, T)] is reversed from T on."""
+    b.add("pair_order", sid, source, pairs=[[h, l] for h, l in zip(rows, rows[1:])], lo=lo, hi=hi,
+          exceptions=[{"pair": [h, l], "from": x, "reversed": True} for h, l, x in reversed_from], **kw)
+
+
+def band_order(b, sid, source, pairs, lo, hi, tol, free=(), **kw):
+    """Each [upper band's curve, lower band's curve] pair in order (the upper band not below) from lo to hi;
+    a pair in `free` [(upper, lower, from, to)] is free from `from` to `to`, or reversed from `from` on where
+    `to` reaches hi."""
+    exc = []
+    for u, l, a, z in free:
+        exc.append(dict({"pair": [u, l], "from": a}, **({"reversed": True} if F(z) >= F(hi) else {"to": z})))
+    b.add("pair_order", sid, source, pairs=pairs, lo=lo, hi=hi, tol=tol, exceptions=exc, **kw)
+
+
+def implied_band_values(rows, step=1000):
+    """[(altitude, result)] of an entry that interpolates linearly between the bands `step` apart around the
+    altitude: the band values they imply, [(band, value, None)] for the results at a band (bands ascending),
+    then [(band, value, (result, fraction))] for a result between two bands whose upper one is known."""
+    at = {F(a): F(v) for a, v in rows if F(a) % step == 0}
+    out = [(int(a), dec(v), None) for a, v in sorted(at.items())]
+    for a, v in rows:
+        low, f = F(a) // step * step, F(a) % step / step
+        if f and low + step in at:
+            out.append((int(low), dec((F(v) - f * at[low + step]) / (1 - f)), (v, f)))
+    return out
+
+
+# --- a value below a breakpoint, and one whole-procedure result, read from prose ----------------------
+
+def below(b, curve, x, v, source, tol=None):
+    """The piece below breakpoint x, just under it (`CHART.below.CURVE.tX`): stated once; two readings that
+    disagree are a fault of the sheet."""
+    sid = "%s.below.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
+    same = [s for s in b.cat["statements"] if s["id"] == sid]
+    if same:
+        if F(same[0]["below"]) != F(num(v)):
+            raise ValueError("%s: %s and %s" % (sid, same[0]["below"], num(v)))
+        return
+    b.add("breakpoint", sid, source, curve=curve, x=num(x), below=num(v), tol=tol or b.descriptor.tol("value"))
+
+
+def entry(b, procedure, inputs, output, v, source, tol=None):
+    """One result of `procedure` at `inputs` {variable: literal}, named as `entries` names a table row's."""
+    key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
+    b.add("entry", "%s.entry.%s.%s" % (_pre(b), output, key), source, procedure=procedure, inputs=inputs,
+          output=output, value=num(v), tol=tol or b.descriptor.tol("value"))

@@ -17,6 +17,10 @@ rows it changes that held before still holds (the verifier's own checks):
   breakpoint to the nearest slope inside it;
 - a stated fall of one row from a breakpoint that does not hold: the piece
   from there a quadratic falling so much and rising to its far knot;
+- a row a `behaviour_counts` statement makes fall somewhere in its window
+  that does not: the squared term of one of its quadratics inside the
+  window, the knots kept, the least change on its decimals that makes the
+  piece fall at one end;
 - rows out of a stated order (`pair_order`, `order` with its margin) between
   the places the lattice samples: a knot of the upper row raised or of the
   lower row lowered, by whole units of the knots' lattice (the pieces on both
@@ -26,7 +30,7 @@ from fractions import Fraction as F
 from math import floor
 
 from . import verify
-from .distance_lattice import _lit
+from .distance_lattice import _allowed, _lit
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -88,7 +92,9 @@ class Finish:
         self.small_steps()
         self.unlisted_ties()
         self.falls()
+        self.falls_somewhere()
         self.orders()
+        self.orders_at_steps()
         return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def small_steps(self):
@@ -205,6 +211,44 @@ class Finish:
             else:
                 self.notes.append("%s: no fall of %s from %s" % (c, size, a))
 
+    def falls_somewhere(self, tries=24):
+        """A row a `behaviour_counts` statement makes fall somewhere in its
+        window that does not: one inner quadratic inside the window bent
+        (its squared term moved, its knots kept) until it falls at one end,
+        the least bend first."""
+        from .kinds import spans_falls
+        for s in self.d._st("behaviour_counts"):
+            lo, hi = (F(x) for x in s["window"])
+            for c in s.get("fall_somewhere", []):
+                if c not in self.rows or spans_falls(self.table(), c, lo, hi):
+                    continue
+                bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self._decs(c)
+                u2 = F(1, 10 ** decs["c2"])
+                cands = []
+                for i in range(1, len(bp)):
+                    a, b, p = bp[i - 1], bp[i], self.rows[c][i]
+                    if i in given or p["c2"] == 0 or a < lo or b > hi:
+                        continue
+                    w = b - a
+                    va, chord = _val(p, a), (_val(p, b) - _val(p, a)) / w
+                    # falling at a takes c2 > chord / w, at b c2 < -chord / w
+                    for start in (floor(chord / w / u2) + 1, -floor(chord / w / u2) - 1):
+                        way = 1 if start > 0 else -1
+                        for k in range(start, start + way * 6, way):
+                            c2 = k * u2
+                            c1 = chord - c2 * (a + b)
+                            q = {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+                            if all((q[key] * 10 ** dp).denominator == 1 for key, dp in decs.items()):
+                                cands.append((abs(c2 - p["c2"]) * w * w, i, q))
+                                break
+                for _, i, q in sorted(cands, key=lambda z: z[0])[:tries]:
+                    row = list(self.rows[c])
+                    row[i] = q
+                    if self.attempt({c: row}, lambda tab: bool(spans_falls(tab, c, lo, hi))):
+                        break
+                else:
+                    self.notes.append("%s: falls nowhere from %s to %s" % (c, lo, hi))
+
     def _unlifted(self, census, beside, busy):
         """(row, pieces) with one step of the census's counted bins taken out:
         rows only it counts, the step at an inner breakpoint between free
@@ -246,19 +290,54 @@ class Finish:
     def _third(self, c, x, dp):
         """(step, line, slope change): the end line from x on the third
         nearest its slope, its constant on the constant's decimals."""
+        return self._thirds(c, x, dp)[0]
+
+    def _thirds(self, c, x, dp):
+        """[(step, line, slope change)] of the end lines from x on the thirds
+        near its slope, the nearest first (see `_third`)."""
         p = self.rows[c][-1]
         hv = _val(self.rows[c][-2], x)
         c0dp = self._dec(c)
         unit = F(1, 10 ** dp)
-        best = None
+        out = []
         for k in range(floor(p["c1"]) - 1, floor(p["c1"]) + 2):
             for third in (F(1, 3), F(2, 3)):
                 s = round((k + third) / unit) * unit
                 c0 = round((hv - s * x) * 10 ** c0dp) / F(10 ** c0dp)
                 step = c0 + s * x - hv
-                if best is None or abs(s - p["c1"]) < abs(best[2]):
-                    best = (step, {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}, s - p["c1"])
-        return best
+                out.append((step, {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}, s - p["c1"]))
+        return sorted(out, key=lambda z: abs(z[2]))
+
+    def orders_at_steps(self):
+        """A stated order or margin (`order`; `pair_order` pairs without an
+        exception) broken at a breakpoint itself, where a row steps: the
+        evaluator reads the piece above there, which the checks over whole
+        pieces do not. The stepping row's end line from that breakpoint
+        takes another third (`_thirds`) whose step lies in a bin of every
+        census counting the row and keeps the order there."""
+        extra = self._extra()
+        pairs = [(s["upper"], s["lower"], F(s["lo"]), F(s["hi"]), F(s.get("margin", "0"))) for s in self.d._st("order")]
+        for s in self.d._st("pair_order"):
+            exc = {tuple(e["pair"]) for e in s.get("exceptions", [])}
+            pairs += [(u, w, F(s["lo"]), F(s["hi"]), -F(s.get("tol", "0"))) for u, w in s["pairs"] if (u, w) not in exc]
+        for up, low, lo, hi, margin in pairs:
+            if up not in self.rows or low not in self.rows:
+                continue
+            tab = self.table()
+            for c in (up, low):
+                x = self.d.bp[c][-1] if self.d.bp[c] else None
+                if x is None or not lo <= x <= hi or c not in extra or not self._step(c, x) or \
+                        tab(up, x) - tab(low, x) >= margin:
+                    continue
+                for step, line, _ in self._thirds(c, x, extra[c]):
+                    if not all(_allowed(None, o, abs(step), c) for o in self.d._st("step_census")):
+                        continue
+                    row = list(self.rows[c])
+                    row[-1] = line
+                    if self.attempt({c: row}, lambda t, x=x: t(up, x) - t(low, x) >= margin):
+                        break
+                else:
+                    self.notes.append("%s above %s by less than %s at %s" % (up, low, margin, x))
 
     def _dec(self, c, coef="c0"):
         from .distance_lattice import _base_decimals

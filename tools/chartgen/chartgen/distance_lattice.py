@@ -101,6 +101,17 @@ class Lattice:
                 for x in s.get("at", []):
                     if (c, F(x)) not in exc and c in d.shapes:
                         self.whole.setdefault(c, []).append((F(x), F(s.get("unit", 1)), F(s["tol"])))
+        for s in d._st("largest_fall"):  # the named row's fall, through its two stated values
+            for x, v in ((s["t0"], s["v0"]), (s["t1"], s["v1"])):
+                self._pin(s["curve"], F(x), "up", F(v) - F(s["tol"]), F(v) + F(s["tol"]))
+        self.end_range = {}  # curve: (least, greatest) slope of its last line, an `end_slope_rule` bounded both ways
+        for s in d._st("end_slope_rule"):
+            rng = s.get("slope") or [None, None]
+            if s["end"] == "last" and rng[0] is not None and rng[1] is not None:
+                for c in s["curves"]:
+                    if c not in s.get("except", []):
+                        self.end_range[c] = (F(rng[0]), F(rng[1]))
+        self.strict_ends = set()  # rows laid again with their end line held inside its stated range
         for s in d._st("value_extent"):  # the least and greatest values bound every row at the range's ends
             for c in s["curves"]:
                 for x in {F(s["lo"]), F(s["hi"])}:
@@ -223,7 +234,16 @@ class Lattice:
         def fslope(p, x):
             return float(p["c1"]) + 2 * float(p["c2"]) * x
 
+        def end_ok(p, i):
+            """The end line (or the piece one polynomial with it) inside its stated slope range, where held."""
+            if c not in self.strict_ends or not (i == n or (i == n - 1 and (c, bp[-1]) in ties)):
+                return True
+            lo_s, hi_s = self.end_range[c]
+            return p["c2"] == 0 and lo_s <= p["c1"] <= hi_s
+
         def meets(p, i):
+            if not end_ok(p, i):
+                return False
             for x, lo, hi in pins_in(i):
                 v = eval_coefs(p, x)
                 if (lo is not None and v < lo) or (hi is not None and v > hi):
@@ -512,22 +532,85 @@ class Lattice:
             self.done[p] = keep
         return None
 
+    def _end_out(self, c, r):
+        """Row r's end line lies outside the slope range stated for it."""
+        if c not in self.end_range or c in self.strict_ends:
+            return False
+        lo, hi = self.end_range[c]
+        return not lo <= F(r[-1].get("c1", 0)) <= hi
+
+    def _held_end(self, c, r):
+        """r, or where its end line lies outside its stated slope range the
+        row laid again with the range held, if there is one."""
+        if r is None or not self._end_out(c, r):
+            return r
+        self.strict_ends.add(c)
+        alts = self.alts.get(c)
+        held = self.row(c)
+        if held is None:
+            self.strict_ends.discard(c)
+            if alts is not None:
+                self.alts[c] = alts
+            return r
+        return held
+
+    def _laid_anyhow(self, c, back):
+        """A row no lattice row meets even without its ties: laid without its
+        stated values too, else its fitted pieces on the lattice's decimals;
+        named in `misses` with what it could not meet."""
+        why = self.failed
+        keep = self.pins.get(c)
+        self.pins[c] = []
+        try:
+            r = self.row(c, alone=True)
+        finally:
+            if keep is None:
+                self.pins.pop(c, None)
+            else:
+                self.pins[c] = keep
+        how = "laid without its stated values"
+        if r is None:
+            r, how = self._rounded(c), "its fitted pieces rounded to the chart's decimals"
+        self.misses.append("%s: %s (%s%s)" % (c, how, why, "; ties to %s" % ", ".join(sorted(back)) if back else ""))
+        return r
+
+    def _rounded(self, c):
+        """Row c as the target's pieces, each coefficient rounded to its decimals, given pieces kept."""
+        bp, given = self.d.bp[c], self.d.given.get(c, {})
+        out = []
+        for i in range(len(bp) + 1):
+            if i in given:
+                out.append({k: F(v) for k, v in given[i].items()})
+                continue
+            a = bp[0] - 5 if i == 0 else bp[i - 1]
+            b = bp[-1] + 5 if i == len(bp) else bp[i]
+            f, m = self.target[c], (a + b) / 2
+            fa, fm, fb = (F(f(float(x))) for x in (a, m, b))
+            c2 = (fa - 2 * fm + fb) / (2 * ((b - a) / 2) ** 2) if self.deg[c][i] >= 2 else F(0)
+            c1 = (fb - fa) / (b - a) - c2 * (a + b)
+            c0 = fa - c1 * a - c2 * a * a
+            out.append({k: F(round(v * 10 ** self.dec[c][k]), 10 ** self.dec[c][k])
+                        for k, v in (("c0", c0), ("c1", c1), ("c2", c2))})
+            out[-1]["c3"] = F(0)
+        return out
+
     def run(self):
         todo, tries = list(self.d.shapes), {}
         while todo:
             c = todo.pop(0)
-            r = self.row(c)
+            r = self._held_end(c, self.row(c))
             if r is None:
-                r = self._with_other_ends(c)
+                r = self._held_end(c, self._with_other_ends(c))
             if r is None:
                 # made before the rows it is tied to: those are made again after it
                 back = [p for p in self._partners(c) if p in self.done]
                 tries[c] = tries.get(c, 0) + 1
                 if tries[c] > 2 or not back:
                     # the ties to rows made before it left out: what it misses is reported
-                    r = self.row(c, alone=True)
+                    r = self._held_end(c, self.row(c, alone=True))
                     if r is None:
-                        raise ValueError(self.failed)
+                        self.done[c] = self._laid_anyhow(c, back)
+                        continue
                     self.misses.append("%s: made without its ties to %s" % (c, ", ".join(sorted(back))))
                     self.done[c] = r
                     continue
@@ -539,8 +622,9 @@ class Lattice:
         if self.relay:
             from .distance_relay import relay
             relay(self)
-        self._fill_steps()
+        # the steps at one breakpoint first: a census that counts those rows too counts them with its own
         self._small_steps()
+        self._fill_steps()
         return {c: [{k: _lit(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in pcs]
                 for c, pcs in self.done.items()}
 

@@ -170,6 +170,7 @@ def elements(d, fitter, fixed, deg):
     held = {(k, F(co.get(k, "0"))) for pcs in d.given.values() for co in pcs.values() for k in ("c0", "c2")}
     todo = [k for k in demands if k not in held]
     placed = []
+    wide = False  # a constant no piece holds near its fitted squared term: sought over every squared term
     while todo:
         best = None
         for key in todo:
@@ -181,14 +182,17 @@ def elements(d, fitter, fixed, deg):
                     want[other[0]] = other[1]
                 for c in curves:
                     for i in _inner(d, c, span, fixed, deg, len(want) > 1):
-                        got = _piece(d, fitter, c, i, want)
+                        got = _piece(d, fitter, c, i, want) if not wide else _piece_wide(d, fitter, c, i, want)
                         if got is None:
                             continue
                         cost = got[0] / len(want)
                         if got[0] <= (MOST if len(want) == 1 else MOST_BOTH) and (best is None or cost < best[0]):
                             best = (cost, c, i, got[1], [key] + ([other] if other else []))
         if best is None:
-            break
+            if wide or not any(k[0] == "c0" for k in todo):
+                break
+            wide = True
+            continue
         _, c, i, piece, keys = best
         co = {k: _lit(v) for k, v in piece.items() if v != 0}
         fixed.setdefault(c, {})[i] = co
@@ -293,6 +297,65 @@ def _piece(d, fitter, c, i, want):
                 continue
             consider(va, round(q) * u0, c2)
     return best and (float(best[0]), best[1])
+
+
+def _piece_wide(d, fitter, c, i, want):
+    """(cost, {c0, c1, c2}) as `_piece`, for a constant alone: the squared
+    terms near the one that gives it with the fitted knots, where that keeps
+    the piece within MOST of the fitted one, each with the knots on the
+    lattice nearest the fitted ones that give the constant exactly
+    (b·p − a·q = (c0 − c2·a·b)·w/u0 in whole knot units p, q)."""
+    if set(want) != {"c0"}:
+        return None
+    a, b = d.bp[c][i - 1], d.bp[c][i]
+    if a.denominator != 1 or b.denominator != 1 or a == 0 or b == 0:
+        return None
+    ia, ib, w = int(a), int(b), b - a
+    u0, dec = _units(d, c)
+    u2 = F(1, 10 ** dec["c2"])
+    fit = {k: F(fitter.result[c][i].get(k, "0")) for k in ("c0", "c1", "c2", "c3")}
+    fa, fb = eval_coefs(fit, a) / u0, eval_coefs(fit, b) / u0
+    xs = [a + w * k / 10 for k in range(11)]
+    need = fit["c2"] + (want["c0"] - fit["c0"]) / (a * b)  # the squared term that gives it, the knots kept
+    if abs(need - fit["c2"]) * w * w / 4 > MOST:
+        return None
+    m = round(need / u2)
+    g, x0, y0 = _egcd(ib, -ia)  # ib·x0 − ia·y0 = g
+    best = None
+    for k in range(m - 20, m + 21):
+        c2 = k * u2
+        if c2 == 0:
+            continue
+        n = (want["c0"] - c2 * a * b) * w / u0
+        if n.denominator != 1 or n.numerator % g:
+            continue
+        t = n.numerator // g
+        p0, q0 = x0 * t, y0 * t  # one solution; the others j·(a, b)/g from it, both knots moving together
+        dp, dq = F(-ia, g), F(-ib, g)
+        j0 = ((fa - p0) * dp + (fb - q0) * dq) / (dp * dp + dq * dq)
+        for j in (floor(j0) - 1, floor(j0), floor(j0) + 1, floor(j0) + 2):
+            pa, qb = p0 + j * dp, q0 + j * dq
+            if pa.denominator != 1 or qb.denominator != 1:
+                continue
+            va, vb = pa * u0, qb * u0
+            c1 = (vb - va) / w - c2 * (a + b)
+            c0 = va - c1 * a - c2 * a * a
+            pc = {"c0": c0, "c1": c1, "c2": c2}
+            if c0 != want["c0"] or not all((v * 10 ** dec[key]).denominator == 1 for key, v in pc.items()):
+                continue
+            cost = max(abs(eval_coefs(pc, x) - eval_coefs(fit, x)) for x in xs)
+            if best is None or cost < best[0]:
+                best = (cost, pc)
+    return best and (float(best[0]), best[1])
+
+
+def _egcd(x, y):
+    """(g, s, t) with s·x + t·y = g = gcd(x, y) > 0."""
+    s0, s1, t0, t1, r0, r1 = 1, 0, 0, 1, x, y
+    while r1:
+        q = r0 // r1
+        r0, r1, s0, s1, t0, t1 = r1, r0 - q * r1, s1, s0 - q * s1, t1, t0 - q * t1
+    return (r0, s0, t0) if r0 > 0 else (-r0, -s0, -t0)
 
 
 def _lit(v):

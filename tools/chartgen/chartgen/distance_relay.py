@@ -385,6 +385,12 @@ def _program(lat, m, R, group, extra):
                 _exact(m, c1, slope - F(p["c1"]), slope - F(p["c1"]))
                 if c2:
                     _exact(m, c2, 0, 0)
+        ends = getattr(lat, "end_range", {})
+        if c in ends and n not in r.fixed:  # an end line inside its stated slope range stays there
+            lo_s, hi_s = ends[c]
+            cur = F(r.cur[n].get("c1", 0))
+            if lo_s <= cur <= hi_s:
+                _exact(m, r.slope(n, r.bp[-1]), lo_s - cur, hi_s - cur)
         for x, side, lo, hi in lat.stated(c):
             i = r.piece_of(x, side)
             cur = eval_coefs(r.cur[i], x)

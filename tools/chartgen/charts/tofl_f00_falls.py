@@ -12,14 +12,13 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
+from chartgen import adapters as ad
 from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
 
-def tol(x):
-    """Half a unit of the last written decimal; a whole number is exact."""
-    return "0" if "." not in x else "0." + "0" * len(x.split(".")[1]) + "5"
+tol = ad.last_digit_tol
 
 
 def bound(x, t=None):
@@ -44,13 +43,8 @@ def _fall(b, sid, source, curves, window, start, end, most, **kw):
 
 
 def _val(b, c, t, v, what, below=False):
-    sid = "tofl.fall.value.%s.t%s%s" % (c, t, ".below" if below else "")
-    where = "band %s, slot %s" % tuple(c[1:].split(".s"))
-    if below:
-        b.add("breakpoint", sid, "%s just below %s °C: %s (%s)" % (where, t, v, what),
-              curve=c, x=t, below=v, tol=tol(v))
-    else:
-        b.add("value", sid, "%s at %s °C: %s (%s)" % (where, t, v, what), curve=c, x=t, value=v, tol=tol(v))
+    where = "band %s, slot %s %s %s °C: %s (%s)" % (*c[1:].split(".s"), "just below" if below else "at", t, v, what)
+    (ad.below if below else ad._value)(b, c, t, v, where, tol(v))
 
 
 def build_lo(b, text, bps):
@@ -61,7 +55,8 @@ def build_lo(b, text, bps):
     b.add("falling_rows", "tofl.falls.light", "in every band some of slots %s to %s fall between %s and %s °C" %
           m.groups(), groups=[[cid(bd, k) for k in SLOTS] for bd in LO_BANDS], window=[lo, hi],
           allowed=[cid(bd, k) for bd in LO_BANDS for k in range(int(s0), int(s1) + 1)],
-          interpretation="no heavier row falls there (the falling rows between 0 and 45 °C are the lightest)")
+          interpretation="no heavier row falls there (the falling rows between %s and %s °C are the lightest)" % (
+              lo, hi))
     m = re.search(r"In band (\d+) the heavy rows (\d+) to (\d+) peak between %s and %s °C and fall by up to ([\d.]+) "
                   r"ft to %s °C \(slot (\d+): ([\d.]+) at %s °C, ([\d.]+) at %s °C\)" % (NUM, NUM, NUM, NUM, NUM), text)
     band, r0, r1, p0, p1, most, to, slot, v0, t0, v1, t1 = m.groups()

@@ -4,18 +4,15 @@ constant pieces, crossings beyond 50 degrees), read from the cleaned text of
 each chart's section."""
 import re
 
+from chartgen import adapters as ad
 from chartgen.sheet import piece_coefs, poly
+from charts import prose as P
 from charts.tofl_f00_sheet import cid
 
 NUM = r"-?\d+(?:\.\d+)?"
 
 
-def _ints(text):
-    """"4, 7, 9 and 16" or "10 to 16" -> [ints]."""
-    m = re.fullmatch(r"\s*(\d+) to (\d+)\s*", text)
-    if m:
-        return list(range(int(m.group(1)), int(m.group(2)) + 1))
-    return [int(x) for x in re.findall(r"\d+", text)]
+_ints = ad.slot_list
 
 
 def _nums(text):
@@ -24,12 +21,9 @@ def _nums(text):
 
 def lo_thirds(text):
     """{band: (slots, breakpoint, slopes)} of the five-decimal end slopes."""
-    m = re.search(r"except in \w+ end pieces whose slopes are thirds written to five decimals: (.*?)\. ", text)
-    out = {}
-    for part in m.group(1).split(";"):
-        x = re.search(r"band (\d+) from (\d+) °C, slots ([\d, and]+): (.*)", part.strip())
-        out[int(x.group(1))] = (_ints(x.group(3)), int(x.group(2)), _nums(x.group(4)))
-    return out
+    lists = ad.band_slot_lists(P.grab(text, r"except in \w+ end pieces whose slopes are thirds written to five "
+                                            r"decimals: (.*?)\. ")[0])
+    return {bd: (slots, int(x), vals) for bd, (slots, x, vals) in lists.items()}
 
 
 def hi_thirds(text, lo):
@@ -50,39 +44,24 @@ def hi_thirds(text, lo):
     return out
 
 
-def lo_end_slopes(text):
-    m = re.search(r"slopes from (%s) to (%s) ft/°C in the first pieces and from (%s) to (%s) ft/°C in the last"
-                  % (NUM, NUM, NUM, NUM), text)
-    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
-
-
-def hi_end_slopes(text):
-    m = re.search(r"slopes of (%s) to (%s) ft/°C below -50 and (%s) to (%s) ft/°C above the last breakpoint"
-                  % (NUM, NUM, NUM, NUM), text)
-    return [m.group(1), m.group(2)], [m.group(3), m.group(4)]
-
-
 def negative_c0(text):
-    """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint)."""
-    m = re.search(r"it is negative in \w+ pieces, all in band (\d+) between -50 and -40 °C: slots ([\d, and]+) hold "
-                  r"([-\d, and.]+)\.", text)
+    """[[curve, piece index, c0]] of the negative c0 (all in the piece from the first breakpoint), and the
+    stretch they serve."""
+    m = re.search(r"it is negative in \w+ pieces, all in band (\d+) between (%s) and (%s) °C: slots ([\d, and]+) hold "
+                  r"([-\d, and.]+)\." % (NUM, NUM), text)
     band = int(m.group(1))
-    return [[cid(band, s), 1, v] for s, v in zip(_ints(m.group(2)), _nums(m.group(3)))]
+    return [[cid(band, s), 1, v] for s, v in zip(_ints(m.group(4)), _nums(m.group(5)))], m.group(2, 3)
 
 
 def lo_same_polynomial(text):
-    m = re.search(r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n", text)
-    out, band = [], None
-    for x in re.finditer(r"(?:band (\d+) )?slot (\d+) at (%s) °C" % NUM, m.group(1)):
-        band = int(x.group(1)) if x.group(1) else band
-        out.append([cid(band, int(x.group(2))), x.group(3)])
-    return out
+    places = ad.curve_places(P.grab(text, r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n")[0])
+    return [[cid(band, slot), x] for band, slot, xs in places for x in xs]
 
 
 def lo_constant_pieces(text):
     m = re.search(r"Constant pieces: (.*?)\. All other pieces", text)
-    return [[cid(int(x.group(1)), int(x.group(2))), x.group(4), x.group(3)] for x in re.finditer(
-        r"band (\d+) slot (\d+) holds (%s) for (%s) ≤ T" % (NUM, NUM), m.group(1))]
+    return [[cid(int(x.group(1)), int(x.group(2))), x.group(4), x.group(3), x.group(5)] for x in re.finditer(
+        r"band (\d+) slot (\d+) holds (%s) for (%s) ≤ T < (%s)" % (NUM, NUM, NUM), m.group(1))]
 
 
 def lo_crossings(text):
@@ -97,12 +76,7 @@ def lo_crossings(text):
     return out
 
 
-WORDS = {"one": 1, "two": 2, "three": 3, "four": 4, "five": 5, "six": 6, "seven": 7, "eight": 8, "nine": 9,
-         "ten": 10, "eleven": 11, "twelve": 12}
-
-
-def count(word):
-    return int(word) if word.isdigit() else WORDS[word]
+word, count = ad.count_name, ad.count_word
 
 
 def lo_steps(text):
@@ -118,15 +92,12 @@ def hi_steps(text):
     m = re.search(r"At (\d+) of the (\d+) breakpoints the two pieces meet exactly\. At the other (\d+) they differ by "
                   r"at most (%s) ft: (.*?) by [\d.]+ to [\d.]+ ft where the (\w+) last pieces" % NUM, text, re.S)
     same, total, other, _, body, tiny = m.groups()
-    counts, at, band = {}, {}, None
+    counts, at = {}, {}
     for x in re.finditer(r"by (%s) ft at (\w+)(?: breakpoints)?(?: \(([^)]*)\))?" % NUM, body):
         size, n, where = x.groups()
         counts[size] = count(n)
         if where and "for example" not in where:
-            at[size] = []
-            for y in re.finditer(r"(?:band (\d+),? )?slot (\d+),? (?:at )?((?:%s(?: °C)?(?: and |, )?)+)" % NUM, where):
-                band = int(y.group(1)) if y.group(1) else band
-                at[size] += [[cid(band, int(y.group(2))), t] for t in re.findall(NUM, y.group(3))]
+            at[size] = [[cid(bd, slot), t] for bd, slot, ts in ad.curve_places(where) for t in ts]
     assert int(total) - int(same) == int(other) == sum(counts.values()) + count(tiny)
     return counts, at, count(tiny), int(total)
 
@@ -142,5 +113,6 @@ def hi_same_polynomial(text):
 
 
 def hi_constant_pieces(text):
-    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T" % (NUM, NUM), text)
-    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3)]]
+    m = re.search(r"apart from one constant piece \(band (\d+), slot (\d+): (%s) ft for (%s) ≤ T < (%s)" % (NUM, NUM, NUM),
+                  text)
+    return [[cid(int(m.group(1)), int(m.group(2))), m.group(4), m.group(3), m.group(5)]]

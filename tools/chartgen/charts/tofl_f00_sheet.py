@@ -5,14 +5,17 @@ Curves are named "bBAND.sSLOT"; band 6000 belongs to the low chart's table and
 is the high chart's band 6000 as well."""
 import re
 
+from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.sheet import MINUS, num, section, table_after
+from charts import prose as P
 
 _LO, _HI = descriptor.load("tofl_f00_lo"), descriptor.load("tofl_f00_hi")
 LO_TITLE, HI_TITLE = _LO.sections
 LO_BANDS = _LO.bands
 HI_BANDS = _HI.shared_bands + _HI.bands  # band 6000 is the low chart's
 SLOTS = _LO.slots
+SHARED = _HI.shared_bands
 
 
 def cid(band, slot):
@@ -23,128 +26,77 @@ def clean(text):
     return text.replace(MINUS, "-").replace("\u2013", "-").replace("\u2026", "...")
 
 
-def _slot_list(text):
-    """"slot 0", "slots 1-2", "slots 7-14 and 16" -> [slots]."""
-    out = []
-    for part in re.sub(r"slots?", "", text).split("and"):
-        part = part.strip()
-        if "-" in part:
-            a, b = part.split("-")
-            out += list(range(int(a), int(b) + 1))
-        else:
-            out.append(int(part))
-    return out
-
-
-def _bp_list(text):
-    """"-50...30, 35" -> [-50, -40, ..., 30, 35]."""
-    out = []
-    for item in text.split(","):
-        item = item.strip()
-        if "..." in item:
-            a, b = (int(x) for x in item.split("..."))
-            out += list(range(a, b + 1, 10))
-        else:
-            out.append(int(item))
-    return out
+def _table(text, caption):
+    return ad.find(text, caption=caption)
 
 
 def lo_breakpoints(text):
-    _, rows = table_after(text, "The range is the least")
+    cap, header, rows = _table(text, "The range is the least")
+    cb, cn, cr = (ad.column(header, w) for w in ("Breakpoints", "Intervals", "Range"))
+    step = P.grab(text, r"-?\d+(?:\.\.\.|…)-?\d+ stands for every (\d+) °C")[0]
     bps, counts, ranges = {}, {}, {}
-    for band, cell, cnt, rng in rows:
-        band = int(band)
-        for chunk in clean(cell).split(";"):
-            slots, lst = chunk.split(":")
-            for s in _slot_list(slots):
-                bps[cid(band, s)] = _bp_list(lst)
-        m = re.match(r"(\d+) \((\d+) / (\d+) / (\d+)\)", cnt)
-        counts[band] = tuple(int(x) for x in m.groups()[1:])
-        lo, hi = re.findall(r"[\d.]+", rng)
+    for r in rows:
+        band = int(r[0])
+        for s, bp in ad.slot_rules(r[cb], step).items():
+            bps[cid(band, s)] = [int(x) for x in bp]
+        counts[band] = tuple(int(x) for x in P.grab(r[cn], r"\d+ \((\d+) / (\d+) / (\d+)\)"))
+        lo, hi = re.findall(r"[\d.]+", r[cr])
         ranges[band] = (lo, hi, 0)
     return bps, counts, ranges
 
 
 def hi_breakpoints(text):
-    _, rows = table_after(text, "The cells give, for each band and slot")
+    cap, header, rows = _table(text, "The cells give, for each band and slot")
+    first, step = P.grab(text, r"Every curve's breakpoints are (-?\d+), .*? in steps of (\d+) °C up to a top value")
     bps = {}
     for row in rows:
-        band = int(row[0])
-        for s, cell in enumerate(row[1:]):
-            parts = clean(cell).split("/")
-            lst = list(range(-50, int(parts[0]) + 1, 10))
-            if len(parts) > 1:
-                lst.append(int(parts[1]))
-            bps[cid(band, s)] = lst
-    bps[cid(6000, 15)] = sorted(bps[cid(6000, 15)] + [-45])
-    _, rows = table_after(text, "Pieces per band")
+        for s, cell in zip(SLOTS, row[1:]):
+            bps[cid(int(row[0]), s)] = [int(x) for x in ad.slash_tops(cell, first, step)]
+    band, slot, x = P.grab(text, r"The one exception is band (\d+), slot (\d+), which has an extra breakpoint at (-?\d+)")
+    bps[cid(int(band), int(slot))] = sorted(bps[cid(int(band), int(slot))] + [int(x)])
+    cap, header, rows = _table(text, "Pieces per band")
     counts, ranges = {}, {}
     for band, pcs, _, rng in rows:
         nums = [int(x) for x in re.findall(r"\d+", pcs)]
         counts[int(band)] = (nums[3] if len(nums) > 3 else 0, nums[1], nums[2])
-        m = re.match(r"([\d.]+) \.\. ([\d.]+) \(slot (\d+)\)", rng)
-        ranges[int(band)] = (m.group(1), m.group(2), int(m.group(3)))
-    return bps, counts, ranges
+        lo, hi, slot = P.grab(rng, r"([\d.]+) \.\. ([\d.]+) \(slot (\d+)\)")
+        ranges[int(band)] = (lo, hi, int(slot))
+    return bps, counts, ranges, step
 
 
-def isa_values(text):
-    header, rows = table_after(text, "ISA temperature")
-    slots = [int(re.search(r"[Ss]lot (\d+)", h).group(1)) for h in header[2:]]
-    out = []
-    for row in rows:
-        band, t = int(row[0]), num(row[1])
-        for s, v in zip(slots, row[2:]):
-            out.append((band, s, t, num(v)))
-    return out
-
-
-def row_at_15(text, band):
-    m = re.search(r"[Bb]and %d at 15 °C, slots 0 to 16: ([^.]*(?:\.\d[^.]*)*)\." % band, clean(text))
-    vals = [num(v) for v in m.group(1).split(",")]
-    assert len(vals) == 17
-    return [(band, s, "15", v) for s, v in enumerate(vals)]
-
-
-def lo_full_row(text):
-    _, rows = table_after(text, "One complete entry")
-    return [(num(c0), num(c1), num(c2)) for _, c0, c1, c2 in rows]
-
-
-def hi_full_row(text):
-    _, rows = table_after(text, "One curve in full")
-    return [(num(c0), num(c1), num(c2)) for _, c0, c1, c2, _ in rows]
-
-
-def lo_ends(text):
-    header, rows = table_after(text, "The ends, where the first")
-    temps = [num(h.replace("°C", "")) for h in header[1:]]
-    out = []
-    for row in rows:
-        band, slot = (int(x) for x in re.findall(r"\d+", row[0]))
-        for t, v in zip(temps, row[1:]):
-            out.append((band, slot, t, num(v)))
-    return out
+def row_at(text, band):
+    """A band's slots at one temperature, as the telling-value item lists them."""
+    t, vals = P.grab(text, r"[Bb]and %d at (-?\d+) °C, slots 0 to 16: ([^.]*(?:\.\d[^.]*)*)\." % band)
+    vals = P.numbers(vals)
+    assert len(vals) == len(SLOTS)
+    return [(band, s, t, v) for s, v in zip(SLOTS, vals)]
 
 
 def lo_big_steps(text):
-    _, rows = table_after(text, "in each cell the first value")
+    header, rows = table_after(text, "in each cell the first value")
+    temps = [re.search(r"At (-?\d+) °C", clean(h)).group(1) for h in header[2:]]
     out = []
-    for band, slot, at30, at40 in rows:
+    for band, slot, *cells in rows:
         slot = int(slot.split()[0])
-        for t, cell in (("30", at30), ("40", at40)):
+        for t, cell in zip(temps, cells):
             below, above = (num(x) for x in cell.split(","))
             out.append((int(band), slot, t, below, above))
     return out
 
 
 def lo_inversions(text):
-    _, rows = table_after(text, "Band 6000 lies below band 5000")
+    """Where a band lies below the band beneath it: the slot, the stretch, the largest difference, the two bands
+    (lower, upper) and their values at the temperature the last column names."""
+    cap, header, rows = _table(text, " lies below band ")
+    upper, lower = P.grab(cap, r"Band (\d+) lies below band (\d+)")
+    T, b0, b1 = P.grab(header[-1], r"At (-?\d+) °C: band (\d+), band (\d+)")
+    assert (b0, b1) == (lower, upper)
     out = []
-    for slot, span, big, at36 in rows:
+    for slot, span, big, at in rows:
         a, b = re.findall(r"-?[\d.]+", clean(span))
         d, t = re.findall(r"-?[\d.]+", clean(big))
-        v5, v6 = (num(x) for x in at36.split(","))
-        out.append(dict(slot=int(slot.split()[0]), lo=a, hi=b, diff=d, at=t, v5000=v5, v6000=v6))
+        out.append(dict(slot=int(slot.split()[0]), lo=a, hi=b, diff=d, at=t, bands=(int(lower), int(upper)), T=T,
+                        values=P.numbers(at)))
     return out
 
 
@@ -159,39 +111,41 @@ def lo_largest_falls(text):
 
 
 def hi_crossings(text):
-    _, rows = table_after(text, "lighter row overtakes the heavier")
+    header, rows = table_after(text, "lighter row overtakes the heavier")
+    at = P.grab(header[-1], r"at (-?\d+) °C")[0]
     out = []
-    for band, rows_, frm, at50 in rows:
+    for band, rows_, frm, vals in rows:
         heavy, light = (int(x) for x in re.findall(r"\d+", rows_))
-        vh, vl = (num(x) for x in at50.split("/"))
+        vh, vl = (num(x) for x in vals.split("/"))
         out.append(dict(band=int(band), heavy=heavy, light=light, t=num(frm.replace("°C", "")),
-                        vh=vh, vl=vl))
+                        vh=vh, vl=vl, at=at))
     return out
 
 
 def hi_altitude_crossings(text):
-    """(lower band, slot, from °C, lower value at 50, upper value at 50)."""
+    """(lower band, slot, from °C, at °C, lower value there, upper value there)."""
     m = re.search(r"beyond them the higher band is shorter in these places: (.*?)\.\n", clean(text), re.S)
+    at = P.grab(m.group(1), r"against \d+ at (-?\d+) °C")[0]
     out = []
     for grp in m.group(1).split(";"):
         bands = re.search(r"(\d+) to (\d+)", grp)
         lower = int(bands.group(1))
         for s, t, v1, v2 in re.findall(r"slot (\d+),? from ([\d.]+) °C \((\d+) against (\d+)", grp):
-            out.append((lower, int(s), t, v1, v2))
+            out.append((lower, int(s), t, at, v1, v2))
     return out
 
 
 def parse(doc):
     lo = section(doc, LO_TITLE)
     hi = section(doc, HI_TITLE)
-    sh = {"lo_text": clean(lo), "hi_text": clean(hi)}
+    sh = {"lo_text": clean(lo), "hi_text": clean(hi), "win": P.grab(lo, r"Range, (-?\d+) to (-?\d+) °C")}
     sh["lo_bp"], sh["lo_counts"], sh["lo_ranges"] = lo_breakpoints(lo)
-    sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"] = hi_breakpoints(hi)
-    sh["isa"] = isa_values(lo) + [x for x in isa_values(hi) if x[0] != 6000]
-    sh["row15"] = row_at_15(lo, 0) + row_at_15(hi, 6000)
-    sh["lo_full"] = lo_full_row(lo)
-    sh["hi_full"] = hi_full_row(hi)
-    sh["lo_ends"] = lo_ends(lo)
+    sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"], sh["hi_step"] = hi_breakpoints(hi)
+    isa = [ad.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
+    sh["isa"] = isa[0] + [x for x in isa[1] if x[0] not in LO_BANDS]
+    sh["row15"] = row_at(lo, LO_BANDS[0]) + row_at(hi, HI_BANDS[0])
+    sh["full"] = [_table(lo, "One complete entry"), _table(hi, "One curve in full")]
+    sh["lo_ends"] = ad.curve_cells(_table(lo, "The ends, where the first"))
     sh["lo_steps"] = lo_big_steps(lo)
     sh["lo_inv"] = lo_inversions(lo)
     sh["lo_falls"] = lo_largest_falls(lo)
