@@ -3,6 +3,7 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
+#include "takeoff_charts/mdl_to_flaps12_wet/v1_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12_wet/v1_wet_table.inc"
 
@@ -20,5 +21,7 @@ constexpr ChartTable kChart{kBands, InterpWeight, kV1WetF12Order};
 } // namespace
 
 void ChartV1WetF12(double band) { EvaluateChart(kChart, band); }
+
+std::span<const NamedCurve> V1WetF12Curves() { return kV1WetF12CurveIndex; }
 
 } // namespace zarn

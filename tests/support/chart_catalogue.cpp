@@ -227,6 +227,28 @@ std::string CheckCensusCurves(const json &s, const ChartProof &proof) {
             (i == 0 || i + 1 == c.pieces.size() || c.bp[i] - c.bp[i - 1] != Num(s["cubic_span"])))
           return ids[k].get<std::string>() + ": cubic piece " + std::to_string(i);
   }
+  if (s.contains("bp_range")) {  // the least and greatest breakpoint over the curves
+    double lo = INFINITY, hi = -INFINITY;
+    for (const auto &id : ids) {
+      const Curve &c = *CurveByName(proof, id).curve;
+      if (!c.bp.empty()) {
+        lo = std::min(lo, c.bp.front());
+        hi = std::max(hi, c.bp.back());
+      }
+    }
+    if (lo != Num(s["bp_range"][0]) || hi != Num(s["bp_range"][1]))
+      return "breakpoints from " + Fmt(lo) + " to " + Fmt(hi);
+  }
+  if (s.contains("bp_grid")) {  // on the grid from its start, or one of the listed others
+    const json &g = s["bp_grid"];
+    const double start = Num(g["from"]), step = Num(g["step"]);
+    for (const auto &id : ids)
+      for (double b : CurveByName(proof, id).curve->bp) {
+        const double k = (b - start) / step;
+        if (!InSet(b, g.value("off", json::array())) && (b < start || k != std::round(k)))
+          return id.get<std::string>() + ": breakpoint " + Fmt(b) + " off the grid";
+      }
+  }
   if (s.contains("same_neighbours") && same != s["same_neighbours"].get<int>())
     return std::to_string(same) + " neighbours share their breakpoints";
   if (s.contains("last_const") && !SameNames(last_const, s["last_const"]))

@@ -2322,7 +2322,10 @@ std::string CountWithin(const json &s, const ChartProof &proof) {
     const int k = GroupCount(g, s["key"].get<std::string>(), s.value("merge_equal", false), proof);
     return lo <= k && k <= hi;
   });
-  return n == s["count"].get<int>() ? "" : std::to_string(n) + " groups";
+  const json &want = s["count"];
+  const int least = want.is_array() ? want[0].get<int>() : want.get<int>();
+  const int most = want.is_array() ? want[1].get<int>() : want.get<int>();
+  return least <= n && n <= most ? "" : std::to_string(n) + " groups";
 }
 
 // Over the pairs [upper, lower], every `step` from lo to hi: a stretch is a

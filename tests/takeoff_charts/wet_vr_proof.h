@@ -1,5 +1,5 @@
-// What the wet VR charts' proofs share: the VR entry as a catalogue entry and
-// the bands a chart holds.
+// What the wet speed charts' proofs share: the VR and V1 entries as catalogue
+// entries and the bands a chart holds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,19 +12,26 @@
 namespace zarn::test {
 
 /// The entry on a fresh state at the statement's altitude, temperature and
-/// weight; it leaves VR in the chart block's result too.
-inline EntryRunner VREntry(void (*entry)()) {
-  return [entry](const nlohmann::json &in, const std::string &) {
+/// weight, on a level runway (no correction at work), giving `result`.
+inline EntryRunner EntryOnFreshState(void (*entry)(), double PerformanceState::*result) {
+  return [entry, result](const nlohmann::json &in, const std::string &) {
     ResetState();
     PerformanceState &s = State();
     s.PressAltFt = Num(in["PressAltFt"]);
     s.OATDegC = Num(in["OATDegC"]);
     s.GrossWeightLb = Num(in["GrossWeightLb"]);
     entry();
-    EXPECT_EQ(s.ChartResult, s.VRKt);
-    return s.VRKt;
+    EXPECT_EQ(s.ChartResult, s.*result);
+    return s.*result;
   };
 }
+
+/// The VR entry; it leaves VR in the chart block's result too.
+inline EntryRunner VREntry(void (*entry)()) { return EntryOnFreshState(entry, &PerformanceState::VRKt); }
+
+/// The V1 entry: on a level runway the slope correction leaves V1 as
+/// interpolated, in the chart block's result too.
+inline EntryRunner V1AtLevelEntry(void (*entry)()) { return EntryOnFreshState(entry, &PerformanceState::V1Kt); }
 
 /// Every 500 ft from -1000 to 15000: only the whole thousands 0 to 14000 are
 /// held; any other band leaves the slots as an earlier chart left them and

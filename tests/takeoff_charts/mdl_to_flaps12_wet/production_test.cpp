@@ -1,8 +1,8 @@
-// The wet flaps-12 module as shipped: VR holds its table, the distance and V1
-// charts still hold only the off-chart marks, and no wind, slope or anti-ice
-// correction brings the distance down to a length a runway has, so a wet
-// flaps-12 takeoff still shows no figures; the two distance charts hold one
-// band 6000.
+// The wet flaps-12 module as shipped: VR and V1 hold their tables, the
+// distance charts still hold only the off-chart marks, and no wind, slope or
+// anti-ice correction brings the distance down to a length a runway has, so a
+// wet flaps-12 takeoff still shows no figures; the two distance charts hold
+// one band 6000.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -13,9 +13,9 @@ namespace zarn {
 namespace {
 
 // At the lightest row VR lies within the chart's stated range of every band
-// (102.7 to 158 kt); the marks stay thousands through the slope correction
-// (beyond one percent uphill the rate is negative at such speeds).
-TEST(WetFlaps12AsShipped, VRIsAFigureWhileTheDistanceAndV1AreOffTheChart) {
+// (102.7 to 158 kt), and so does V1 at 15 degC (the lightest row's stated 92
+// to 111 kt) but for the few knots a 2 % slope moves it either way.
+TEST(WetFlaps12AsShipped, VRAndV1AreFiguresWhileTheDistanceIsOffTheChart) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
     CalcTOFLWetF12();
     EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
@@ -23,7 +23,8 @@ TEST(WetFlaps12AsShipped, VRIsAFigureWhileTheDistanceAndV1AreOffTheChart) {
     EXPECT_GE(s.VRKt, 102.7);
     EXPECT_LE(s.VRKt, 158);
     CalcV1WetF12();
-    EXPECT_GT(s.V1Kt, 5000);
+    EXPECT_GE(s.V1Kt, 85);
+    EXPECT_LE(s.V1Kt, 120);
   });
 }
 

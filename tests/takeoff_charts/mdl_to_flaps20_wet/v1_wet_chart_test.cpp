@@ -3,7 +3,6 @@
 // through the real entry, and the bands it holds.
 #include <gtest/gtest.h>
 
-#include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/v1_wet_curves.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/vr_wet_curves.h"
@@ -13,21 +12,9 @@
 namespace zarn {
 namespace {
 
-// The V1 entry on a fresh state at the statement's altitude, temperature and
-// weight, on a level runway: the slope correction leaves V1 as interpolated.
-double V1AtLevel(const nlohmann::json &in, const std::string &) {
-  ResetState();
-  PerformanceState &s = State();
-  s.PressAltFt = test::Num(in["PressAltFt"]);
-  s.OATDegC = test::Num(in["OATDegC"]);
-  s.GrossWeightLb = test::Num(in["GrossWeightLb"]);
-  CalcV1WetF20();
-  return s.V1Kt;
-}
-
 TEST(ChartV1WetF20, EveryCatalogueStatementHolds) {
   test::ChartProof proof{V1WetF20Curves(), {}, {}, {{"vr_wet_f20", VRWetF20Curves()}}};
-  proof.entries["CalcV1WetF20"] = V1AtLevel;
+  proof.entries["CalcV1WetF20"] = test::V1AtLevelEntry(CalcV1WetF20);
   test::ProveCatalogue("v1_wet_f20", proof);
 }
 

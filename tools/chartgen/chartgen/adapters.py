@@ -1189,7 +1189,8 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     breakpoint ("Constant slots": "1, 4", "0 to 8"), the degrees that occur
     (their highest), the pieces of a degree counted ("Quadratic pieces") or
     placed ("Cubic pieces (slot: range, °C)": "14 and 16: −10 to 5; …") and
-    the band's range ("103 to 150", over `window`). With `merge_equal` the
+    the band's range ("103 to 150", over `window`), its lowest and highest
+    breakpoint where no union is given (`bp_range`). With `merge_equal` the
     counts take neighbouring pieces of one polynomial once. With `grid`, a
     column "Last breakpoint …" listing every row gives the shapes (the grid's
     breakpoints below the last, then the last; a curve of `lists` its own
@@ -1233,6 +1234,9 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                         raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
                     shapes[c] = bp
                     _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
+            elif re.match(r"(lowest|highest) breakpoint", h_) and "bp_union" not in fields:
+                # only the band's lowest and highest breakpoint, no union: the least and greatest over its rows
+                fields.setdefault("bp_range", [None, None])[h_.startswith("highest")] = num(cell)
             elif h_.startswith("highest breakpoint") and "bp_union" in fields:
                 if F(num(cell)) != F(fields["bp_union"][-1]):
                     raise ValueError("band %d: highest breakpoint %s, the union's %s" % (band, cell,
@@ -1712,33 +1716,11 @@ def band_slot_cells(table):
     return [(int(r[0]), s, num(clean(r[ct])), num(clean(r[i]))) for r in rows for i, s in slots]
 
 
-def coef_rows(table):
-    """A piece list with a column per coefficient ("c0", "c1", "c2"): [(c0, c1, …)] as written, row by row."""
-    cap, header, rows = table
-    cols = [i for i, h in enumerate(header) if re.fullmatch(r"c\d", h.strip())]
-    return [tuple(num(clean(r[i])) for i in cols) for r in rows]
-
-
 # --- statements a builder names itself (ids of its own) ----------------------------------------
-
-def once(b, kind, sid, source, **kw):
-    """A statement unless one of that id is stated already (two readings of one value state it once)."""
-    if not any(s["id"] == sid for s in b.cat["statements"]):
-        b.add(kind, sid, source, **kw)
-
 
 def last_digit_tol(lit):
     """Half a unit of the last written decimal of a literal ("12.5" -> 0.05); a whole number is exact."""
     return "0" if "." not in lit else "0." + "0" * len(lit.split(".")[1]) + "5"
-
-
-def coef_pieces(b, pre, curve, rows, source):
-    """A curve given in full, [(c0, c1, …)] row by row: one piece statement each (`PRE.piece.CURVE.I`), the
-    zero terms above c0 left out."""
-    for i, row in enumerate(rows):
-        coefs = {"c%d" % k: v for k, v in enumerate(row) if k == 0 or F(v) != 0}
-        b.add("piece", "%s.piece.%s.%d" % (pre, curve, i), "%s, piece %d" % (source, i), curve=curve, index=i,
-              coefs=coefs)
 
 
 def neighbour_order(b, sid, source, rows, lo, hi, reversed_from=(), **kw):

@@ -1780,12 +1780,13 @@ def piece_forms(tab, s):
 
 @kind("count_within")
 def count_within(tab, s):
-    """Exactly `count` of the `groups` (lists of curves) have a count of
-    `key` ("pieces", "breakpoints" or degrees, as `count_ranges`) from
-    `within` [least, most]."""
+    """Exactly `count` (n, or [least, most] where the sheet says "most") of
+    the `groups` (lists of curves) have a count of `key` ("pieces",
+    "breakpoints" or degrees, as `count_ranges`) from `within` [least, most]."""
     lo, hi = (int(x) for x in s["within"])
     n = sum(1 for g in s["groups"] if lo <= _group_count(tab, g, s["key"], s.get("merge_equal")) <= hi)
-    return n == s["count"], "%d groups" % n
+    least, most = (s["count"], s["count"]) if isinstance(s["count"], int) else s["count"]
+    return least <= n <= most, "%d groups" % n
 
 
 @kind("pair_stretches")

@@ -28,6 +28,8 @@ from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
 from . import speed_bottom, speed_stage
 from . import speed_band
 from . import speed_floor
+from . import speed_consts
+from . import speed_offramps
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -43,6 +45,7 @@ from . import speed_cubics
 from . import speed_lasts
 from . import speed_nudge
 from . import speed_lastdeg
+from . import speed_steps
 
 
 def _num(x):
@@ -295,7 +298,8 @@ class Designer:
         tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
                                       | speed_tally.end_slopes(self.cat, self.desc)
                                       | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
-        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1] for d in (1, -1)
+        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1]
+                        for d in speed_offramps.rises(self.voc)
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
         self.c0_dec = _c0_decimals(self.cat)
@@ -749,6 +753,7 @@ class Designer:
         speed_pairs.hold(self, st)
         speed_extremes.hold(self, st)
         speed_floor.hold(self, curves)  # a pending extent's bounds
+        speed_consts.hold(self, curves)  # the constant pieces' values
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
@@ -1027,11 +1032,12 @@ class Designer:
             if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
                 tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
             if row.off_choices:
-                tail_slopes = row.off_choices
+                tail_slopes = speed_offramps.widen(row.off_choices, self.voc)
             if row.off_tail is not None:
                 tail_slopes = [row.off_tail]
                 start = verify.peval(row.off_piece, xs[-1])
                 m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
+            tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue

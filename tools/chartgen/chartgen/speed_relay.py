@@ -27,7 +27,7 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from . import speed_relay_ends, verify
+from . import speed_relay_counts, speed_relay_ends, verify
 
 _TOL = F(4, 1000)
 
@@ -307,6 +307,7 @@ def _relay(desc, cat, table, log, time_limit):
     mine = desc.curves()
     census = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
                    and set(mine) <= set(s["curves"])), None)
+    census = census or speed_relay_counts.census(cat, mine)  # or a chart-wide degree_counts
     if census is None:
         return table
     others = {}
@@ -334,6 +335,7 @@ def _relay(desc, cat, table, log, time_limit):
     grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
     forms = _Forms(desc, cat, census["curves"])
     fixed = _fixed_rows(cat, mine) | {c for c in mine if c not in unions}
+    fixed = speed_relay_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
     free = [c for c in mine if c not in fixed]
     rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
     pinned = _pins(cat)
@@ -345,6 +347,7 @@ def _relay(desc, cat, table, log, time_limit):
         cands[c] = [(kn, _exact(_arcs(table[c], pts, kn, unions[c][1], forms, binds), kn, pins), table[c][1][-1])]
         alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
         relaid = speed_relay_ends.ends(desc, cat, table[c], pts, kn, binds, c)  # their stated values checked there
+        alts += speed_relay_counts.warm(desc, cat, table[c], pts, kn, binds, c)  # a level end sloped on
         for k, end in alts + relaid:
             end = end or table[c][1][-1]
             if (k, end) in relaid or \
@@ -386,6 +389,7 @@ def _relay(desc, cat, table, log, time_limit):
                     if x[0] != "S":
                         used.setdefault((unions[c][0], x[0]), {})[v] = 1
             m.eq({y: 1 for _, _, y in chosen[c]}, 1)
+        speed_relay_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
         for terms in used.values():
             m.add(terms, lo=1)
         for o in orders:  # where some candidate moves: lower - upper at most -margin
@@ -407,6 +411,7 @@ def _relay(desc, cat, table, log, time_limit):
             m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
             m.minimize({over: big, under: big})
         speed_relay_ends.targets(m, cat, chosen, {**others, **table}, big, at)
+        speed_relay_counts.targets(m, cat, chosen, {**others, **table}, big)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0)
         if sol is None:

@@ -241,6 +241,17 @@ def census_more(s, tab, curves, pieces):
     names = s["curves"]
     if "min_bp" in s and min(len(bp) for bp, _ in curves) < s["min_bp"]:
         return False, "%d breakpoints in one curve" % min(len(bp) for bp, _ in curves)
+    if "bp_range" in s:  # the least and greatest breakpoint over the curves
+        got = [min(bp[0] for bp, _ in curves if bp), max(bp[-1] for bp, _ in curves if bp)]
+        if got != [num(x) for x in s["bp_range"]]:
+            return False, "breakpoints from %s to %s" % (float(got[0]), float(got[1]))
+    if "bp_grid" in s:  # every breakpoint on the grid from its start, or one of the listed others
+        g = s["bp_grid"]
+        start, step, off = num(g["from"]), num(g["step"]), {num(x) for x in g.get("off", [])}
+        odd = sorted({b for bp, _ in curves for b in bp if b not in off and
+                      (b < start or ((b - start) / step).denominator != 1)})
+        if odd:
+            return False, "breakpoints off the grid %s" % [float(b) for b in odd]
     if "same_neighbours" in s:
         run = s.get("run", len(curves))
         same = sum(1 for i in range(1, len(curves)) if i % run and curves[i][0] == curves[i - 1][0])

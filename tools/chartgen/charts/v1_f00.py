@@ -4,7 +4,7 @@ The data sheet is the V1 chart's text together with the VR chart's (its item
 on V1 above VR); the prose statements are in `v1_f00_cat`."""
 import re
 
-from chartgen import descriptor, relations
+from chartgen import descriptor, relations, relations_largest
 from chartgen.sheet import section, table_after
 from charts import speed_f00 as sp
 from charts import v1_f00_cat as cat_
@@ -49,6 +49,7 @@ def build(doc):
     cat_.vr_bound(b)
     relations.bounds_from(b, WET, "v1.wet")
     relations.cells_against(b, WET, "v1.wetcell")
+    relations_largest.orders_from(b, WET, "v1.wetmax")  # where the wet chart puts its largest reduction
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
             st["pending"] = PENDING[st["id"]]

@@ -31,9 +31,14 @@ PENDING = {}
 # the largest reduction at 15 degC: the wet rows there are all stated, so only the dry rows can move it
 PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
     "the wet values at 15 degC are all stated, so the difference there is the dry flaps-0 V1's to make: the shipped "
-    "dry rows' largest reduction lies %s, not in the 21000-lb row alone; the dry V1 has to move there first" % rows)
-    for band, rows in ((12000, "in the 23000- and 22000-lb rows too"), (13000, "in the 22000-lb row"),
-                       (14000, "in the 27000- and 26000-lb rows"))})
+    "dry rows' largest reduction lies %s, not in the 21000-lb row alone; %s" % (rows, why))
+    for band, rows, why in (
+        (13000, "in the 22000-lb row",
+         "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
+         "mended near those rows)"),
+        (14000, "in the 27000- and 26000-lb rows",
+         "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
+         "mended near those rows)"))})
 ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
           "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
           "(the table holds 72 of 1744 pieces) found no band's program within its time limit; cut again through "

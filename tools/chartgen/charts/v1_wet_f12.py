@@ -38,13 +38,51 @@ def build(doc):
     given = t.split("Three complete curves show the structure:", 1)[1].split("Bounds of the table:", 1)[0]
     for band, lb, text in re.findall(r"\n- Band (\d+), (\d+) lb: ([^\n]*?)\.(?= Band 12000|\n)", given):
         ad.piece_prose(b, w(int(band), lb), text)
+        if (band, lb) == ("11000", "35450"):  # band 12000 at 35000 lb holds the same curve
+            ad.piece_prose(b, w(12000, 35000), text)
     m = re.search(r"At band 0 and 15 °C the slots run from (\d+) kt \(35650 lb\) to (\d+) kt \(21000 lb\)",
                   services.split("`ChartV1WetF12`", 1)[1])
     for s, v in ((0, m.group(1)), (16, m.group(2))):
         ad._value(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
     against_vr(b, t, table_a, table_b)
     prose(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+PENDING = {
+    "v1_wet_f12.degrees": "chart-wide count the design's rounds have not brought to the stated one yet: the bands "
+                          "were designed each on its own, without the chart's pieces by degree (the table holds 1631 "
+                          "pieces: 490 constant, 1029 linear, 83 quadratic and 29 cubic)",
+    "v1_wet_f12.most": "the speed designer does not count rows by their number of pieces yet: 102 of the 255 rows "
+                       "have 5 to 7 pieces",
+}
+
+
+# our quadratics before the flat tops at 36 and 26 degC, through whole knots at 30 and 20 degC and at 25
+QUADRATICS = [(w(7000, 25000), "30", "36", {"c0": "107.6", "c1": "-0.82", "c2": "0.02"}),
+              (w(12000, 26000), "20", "26", {"c0": "191", "c1": "-8.2", "c2": "0.2"})]
+
+
+def generate(cat):
+    """The shipped table while it holds, else each band it misses designed again near it (near a seed through
+    the stated values when none is shipped); each band's rows on the grid between its lowest and highest
+    breakpoint."""
+    from chartgen import entries, speed_apart, speed_design, speed_seed
+    extra = speed_seed.unions(DESC, cat) + [{
+        "id": "v1_wet_f12.design.cubes", "kind": "census", "source": "cubic steps rising or falling",
+        "curves": DESC.curves(), "c3_set": ["0.002666667", "-0.002666667"]}]
+    extra += [{"id": "v1_wet_f12.design.quad.%s" % cv, "kind": "piece_between", "source": "the design: %s" % cv,
+               "curve": cv, "lo": lo, "hi": hi, "coefs": coefs} for cv, lo, hi, coefs in QUADRATICS]
+    extra += [dict(s, kind="piece_between", id=s["id"] + ".design") for s in cat["statements"]
+              if s["kind"] == "piece_on"]  # the stated line below 15 degC between its grid temperatures
+    extra += speed_apart.statements(DESC, cat, speed_design.shipped(DESC.output))
+    return speed_design.generate(DESC, cat, fallback=lambda: speed_seed.by_weight(DESC, cat, few=8), rounds=30,
+                                 extra=extra + list(entries.combos(DESC, cat, "CalcV1WetF12")))
 
 
 def _points(table, band=None):
@@ -94,6 +132,19 @@ def prose(b, t):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
     add("same_curves", "same", "band 12000 at 35000 lb holds the curve of band 11000 at 35450 lb",
         curves=[[w(11000, 35450), w(12000, 35000)]])
+    pairs = [[a, z] for i, a in enumerate(every) for z in every[i + 1:]]
+    add("same_curves", "apart", "no other two curves of the chart are equal, and no two bands are", curves=pairs,
+        count=1, listed=[w(11000, 35450)])
+    add("census", "grid", "breakpoints lie on a 5 degC grid from -50 degC upward, except four values off the grid",
+        curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(ad.F(x)) for x in DESC.data["off_grid"]]})
+    add("precision", "decimals", "coefficients are short decimals: whole knots, 0.2, 0.4, 0.02, and values such as "
+        "6.03333, 0.002666667, 118.71 and 0.08571429", curves=every, decimals={"c0": 2, "c1": 5, "c2": 8, "c3": 9},
+        interpretation="at most the decimals of the examples: constant terms 2 (118.71), linear terms 5 (6.03333), "
+                       "squared terms 8 (0.08571429), cubed terms 9 (0.002666667)")
+    add("placement", "warm_end", "above its highest breakpoint a curve continues with its last piece, linear for "
+        "most curves; the flat tops are constant", curves=every, rules=[{"select": {"position": "last"},
+                                                                        "degrees": [0, 1]}],
+        interpretation="every last piece linear but the listed flat tops (the census of constant last pieces)")
     add("steps_below", "joins", "neighbouring pieces meet to within 0.005 kt; no breakpoint carries a larger step",
         curves=every, limit="0.005", skip=[], interpretation="within 0.005 read as a step smaller than 0.005 kt")
     add("census", "constants", "constant pieces lie between 91 and 136 kt, whole knots", curves=every,
@@ -102,13 +153,21 @@ def prose(b, t):
         curves=every, degrees={"0": 415, "1": 870, "2": 279, "3": 29, "4": 0})
     tops = [(2000, (31000, 30000, 28000, 26000, 22000, 21000), "46"), (7000, (29000, 28000, 26000, 25000), "36"),
             (12000, (26000, 25000, 24000, 22000), "26"), (14000, (24000, 23000, 22000, 21000), "22")]
-    add("curve_frames", "off_grid", "the four off-grid breakpoints, each the top breakpoint of its band's rows",
-        frames=[[w(bd, lb), None, x, None] for bd, lbs, x in tops for lb in lbs])
+    for bd, lbs, x in tops:  # band by band: each band's program holds its own
+        add("curve_frames", "off_grid.b%d" % bd, "the four off-grid breakpoints, each the top breakpoint of its band's "
+            "rows: %s degC in band %d" % (x, bd), frames=[[w(bd, lb), None, x, None] for lb in lbs])
     add("count_ranges", "pieces", "a curve has 1 to 12 pieces", groups=[[x] for x in every],
         ranges={"pieces": [1, 12]})
-    add("curve_frames", "extremes", "12 pieces: band 6000 at 25000 and 24000 lb; 11: band 6000 at 31000 lb; one: "
-        "band 14000 at 35650 lb", frames=[[w(6000, 25000), None, None, 12], [w(6000, 24000), None, None, 12],
-                                          [w(6000, 31000), None, None, 11], [w(14000, 35650), None, None, 1]])
+    add("count_within", "most", "most curves have 5 to 7 pieces", groups=[[x] for x in every], key="pieces",
+        within=["5", "7"], count=[len(every) // 2 + 1, len(every)], interpretation="most: more than half")
+    ends = {w(6000, 25000), w(6000, 24000), w(6000, 31000), w(14000, 35650)}
+    for sid, rng, what in (("most_others", [None, 10], "at most 10"), ("least_others", [2, None], "at least 2")):
+        add("count_ranges", "pieces." + sid, "the 12-piece curves are band 6000 at 25000 and 24000 lb, the 11-piece "
+            "curve band 6000 at 31000 lb, the single-piece curve band 14000 at 35650 lb: every other curve has %s "
+            "pieces" % what, groups=[[x] for x in every if x not in ends], ranges={"pieces": rng})
+    add("curve_frames", "extremes", "12 pieces: band 6000 at 25000 and 24000 lb; 11: band 6000 at 31000 lb",
+        frames=[[w(6000, 25000), None, None, 12], [w(6000, 24000), None, None, 12], [w(6000, 31000), None, None, 11]])
+    add("curve_frames", "single", "one piece: band 14000 at 35650 lb", frames=[[w(14000, 35650), None, None, 1]])
     cubic = []
     text = ad.clean(t.split("Every cubic piece spans exactly 15", 1)[1].split("\n", 1)[0])
     band = None
@@ -117,8 +176,10 @@ def prose(b, t):
             band = int(m.group(1))
         else:
             cubic += [(w(band, lb), m.group(3), m.group(4)) for lb in re.findall(r"\d+", m.group(2))]
-    add("degree_places", "cubics", "the 29 cubic pieces, each spanning exactly 15 degC", curves=every, degree=3,
-        pieces=[[cv, lo] for cv, lo, _ in cubic])
+    for band in DESC.bands:  # the list band by band: each band holds its own cubics and no other
+        rows = [c(band, k) for k in DESC.slots]
+        add("degree_places", "cubics.b%d" % band, "the 29 cubic pieces, each spanning exactly 15 degC: those of band "
+            "%d" % band, curves=rows, degree=3, pieces=[[cv, lo] for cv, lo, _ in cubic if cv in rows])
     for cv, lo, hi in cubic:
         add("piece_span", "cubic.%s.t%s" % (cv, lo), "%s: a cubic on [%s, %s)" % (cv, lo, hi), curve=cv, lo=lo,
             hi=hi, degree=3)
@@ -192,8 +253,9 @@ def prose(b, t):
     add("piece_between", "piece.b14000.s14", "band 14000, 23000 lb from 15 degC: 118.71 - 2.6*T + 0.08571429*T^2",
         curve=w(14000, 23000), lo="15", hi="20", coefs={"c0": "118.71", "c1": "-2.6", "c2": "0.08571429"},
         interpretation="the piece's upper breakpoint is ours: the next on the grid (20 degC)")
-    add("piece_degree", "below.b14000.s14", "band 14000, 23000 lb just below 15 degC: 93 + 0.4*T",
-        curve=w(14000, 23000), x="10", degree=1, interpretation="the piece below 15 degC read as starting at 10")
+    add("piece_on", "below.b14000.s14", "band 14000, 23000 lb just below 15 degC: 93 + 0.4*T",
+        curve=w(14000, 23000), lo="10", hi="15", coefs={"c0": "93", "c1": "0.4"},
+        interpretation="the piece below 15 degC read as holding from the grid temperature before, 10 degC")
 
 
 # constant last pieces: (band, weight, from, value); None: the whole curve

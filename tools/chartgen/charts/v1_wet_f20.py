@@ -39,21 +39,21 @@ def build(doc):
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
             st["pending"] = PENDING[st["id"]]
+        if st["id"] in CONFLICTS:
+            st["conflict"] = CONFLICTS[st["id"]]
     return b.cat
 
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
-          "each on its own, without the chart's counts (the table holds %s)")
-PENDING = {
-    "v1_wet_f20.degrees": ROUNDS % "1451 pieces: 624 constant, 773 linear, 35 quadratic and 19 cubic",
-    "v1_wet_f20.spans": ROUNDS % "35 quadratics, all over 10 degC",
-    "v1_wet_f20.warm_end": ROUNDS % "some 230 rows ending level and 22 in a line",
-    "v1_wet_f20.across_bands": "the speed designer does not read curves shared between bands yet: seven pairs of "
-                               "designed rows of neighbouring bands came out alike, and band 11000, 35650 lb and "
-                               "band 12000, 35450 lb are both stated constant at 129 kt, alike unless one of them "
-                               "holds a breakpoint between two equal pieces",
+PENDING = {}
+# Two statements of the sheet that cannot both hold: the weaker one, and why.
+CONFLICTS = {
+    "v1_wet_f20.across_bands.constant": "band 11000, 35650 lb and band 12000, 35450 lb are both stated constant "
+                                        "at 129 kt at every temperature, so they are one curve, which the sheet's "
+                                        "'no two bands share a curve' denies; only a breakpoint between two equal "
+                                        "pieces would tell them apart, a curve no different in any value; the "
+                                        "stated values hold, this statement gives way for that pair",
 }
 
 
@@ -133,10 +133,13 @@ def prose(b, t):
               for y in DESC.slots]
     mark = {DESC.curve(m["band"], k): m["value"] for m in DESC.marks for k in m["slots"]}
     nines = [a for a, z in across if a in mark and mark.get(z) == mark[a]]
-    add("same_curves", "across_bands", "apart from the rows of 9999 and 0 no two bands share a curve", curves=across,
-        count=len(nines), listed=nines)
     const = [(11000, 35650, "129"), (12000, 35650, "130"), (12000, 35450, "129"), (13000, 33000, "122"),
              (14000, 33000, "123")]
+    level = [[w(a, x), w(z, y)] for a, x, u in const for z, y, v in const if a < z and u == v]  # stated alike
+    add("same_curves", "across_bands", "apart from the rows of 9999 and 0 no two bands share a curve",
+        curves=[p for p in across if p not in level], count=len(nines), listed=nines)
+    add("same_curves", "across_bands.constant", "no two bands share a curve: the rows stated constant at one value",
+        curves=level, count=0)
     add("census", "constant_rows", "rows constant in temperature: band 11000, 35650 lb 129; band 12000, 35650 lb 130 "
         "and 35450 lb 129; band 13000, 33000 lb 122; band 14000, 33000 lb 123; and the rows of 9999 and 0",
         curves=every, constant=[{"curve": w(bd, lb), "value": v} for bd, lb, v in const] +
