@@ -183,6 +183,8 @@ class DistanceDesign:
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
         stated_degrees(self, deg, fixed)
+        from .distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
+        stated_beside(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
             fixed |= {(c, i), (c, i + 1)}
