@@ -2408,6 +2408,22 @@ std::string CountMedian(const json &s, const ChartProof &proof) {
   return median == Num(s["median"]) ? "" : "median " + Str(median);
 }
 
+// At each listed [curve, breakpoint] the pieces on both sides are of `degree`.
+std::string DegreeBeside(const json &s, const ChartProof &proof) {
+  for (const auto &a : s["at"]) {
+    const Curve &c = Of(proof, a[0]);
+    const auto at = std::find(c.bp.begin(), c.bp.end(), Num(a[1]));
+    if (at == c.bp.end())
+      return a[0].get<std::string>() + ": no breakpoint " + a[1].get<std::string>();
+    const size_t i = static_cast<size_t>(at - c.bp.begin());
+    for (const Piece &p : {c.pieces[i], c.pieces[i + 1]})
+      if (DegreeOf(p) != s["degree"].get<int>())
+        return a[0].get<std::string>() + " at " + a[1].get<std::string>() + ": a piece of degree " +
+               std::to_string(DegreeOf(p));
+  }
+  return "";
+}
+
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
@@ -2476,6 +2492,7 @@ const std::map<std::string, Check> &Kinds() {
       {"pair_stretches", PairStretches},
       {"coef_set", CoefSet},
       {"count_median", CountMedian},
+      {"degree_beside", DegreeBeside},
   };
   return kinds;
 }

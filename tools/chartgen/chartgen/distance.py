@@ -29,6 +29,8 @@ from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_listed, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
+from .distance_degrees import stated_degrees
+from .distance_examples import slope_ruled_out
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -180,6 +182,9 @@ class DistanceDesign:
                 i = 0 if start is None else self.bp[c].index(F(start)) + 1
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
+        stated_degrees(self, deg, fixed)
+        from .distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
+        stated_beside(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
             fixed |= {(c, i), (c, i + 1)}
@@ -781,7 +786,7 @@ class DistanceDesign:
                     continue
                 cands = [(abs(F(fitter.result[c][-1].get("c1", "0")) - F(v)), c) for c in s["curves"]
                          if (c, "last") not in ends and (c, "last") not in out
-                         and len(self.bp[c]) not in self.given.get(c, {})]
+                         and len(self.bp[c]) not in self.given.get(c, {}) and not slope_ruled_out(self, c, v)]
                 out[(min(cands)[1], "last")] = v
         return out
 

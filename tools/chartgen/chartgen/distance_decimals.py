@@ -29,6 +29,7 @@ from math import floor
 
 from .distance import DistanceDesign
 from .distance_lattice import Lattice
+from .distance_residues import before_search, near_residue, stated_end_line
 from .fit import eval_coefs
 
 
@@ -164,7 +165,7 @@ class DecimalLattice(Lattice):
         self.slope_fine = F(units["last_slope"]) if units.get("last_slope") else None
         self.offsets, self.own = {}, {}
         for c in design.shapes:
-            self.own[c] = self._end_lines(c)
+            self.own[c] = self._end_lines(c) or stated_end_line(self, c)
             self.offsets[c] = self._offsets(c)
         for c, pins in self.pins.items():
             self.pins[c] = [self._less(c, p) for p in pins]
@@ -174,6 +175,7 @@ class DecimalLattice(Lattice):
             self.steps[(c, x)] = step - (o[j + 1] - o[j])
         for c in design.shapes:
             self._steps_with(c)
+        before_search(self)
 
     # -- the offsets -------------------------------------------------------
     def _unit(self, c):
@@ -208,6 +210,7 @@ class DecimalLattice(Lattice):
                 r = _residue((lo + hi) / 2, u)
                 if (r / self.fine).denominator == 1 and (r == 0 or (r * 100).denominator != 1):
                     own[i] = r
+                own[i] = near_residue(self, c, (x, side, lo, hi), own[i], u)
         first = next((own[i] for i in range(n + 1) if own[i] is not None and i not in given), F(0))
         out, cur = [], first
         for i in range(n + 1):

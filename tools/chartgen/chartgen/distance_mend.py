@@ -55,6 +55,7 @@ def _turned(p, x, delta, far):
 def _named(s):
     """The curves a statement names, its lists of curve lists flattened."""
     flat = [c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])]
+    flat += [a[0] for a in s.get("at", []) if isinstance(a, list) and a and isinstance(a[0], str)]
     return _curves(dict(s, curves=flat))
 
 

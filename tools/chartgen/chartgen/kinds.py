@@ -1836,3 +1836,18 @@ def count_median(tab, s):
     n = len(got)
     med = F(got[n // 2]) if n % 2 else F(got[n // 2 - 1] + got[n // 2], 2)
     return med == F(s["median"]), "median %s" % float(med)
+
+
+# --- the degree on both sides of listed breakpoints -----------------------------------
+
+@kind("degree_beside")
+def degree_beside(tab, s):
+    """At each listed [curve, breakpoint] the pieces on both sides are of
+    `degree`."""
+    for c, x in s["at"]:
+        bp, pieces = tab.curves[c]
+        i = bp.index(F(x))
+        for p in (pieces[i], pieces[i + 1]):
+            if degree(p) != s["degree"]:
+                return False, "%s at %s: a piece of degree %d" % (c, x, degree(p))
+    return True, ""

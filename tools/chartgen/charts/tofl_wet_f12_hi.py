@@ -35,9 +35,15 @@ def build(doc):
         if [ad.F(x) for x in bp] != [ad.F(x) for x in low_top[cv]]:
             raise ValueError("%s: breakpoints %s here, %s in the lower chart" % (cv, bp, low_top[cv]))
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"))
-    ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=(
-        "the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
-        "degC; elsewhere from -50 to 45 degC the rows fall with weight"))
+    why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
+           "degC; elsewhere from -50 to 45 degC the rows fall with weight")
+    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why)
+    # band 6000 (the lower chart's table) is listed in the table too
+    rows = [c(6000, s) for s in DESC.slots]
+    b.add("pair_order", "%s.weight_order.b6000" % DESC.chart, "band 6000: no lighter row above the next heavier one "
+          "from -50 to 45 degC but the listed places", pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo="-50",
+          hi="45", tol="0.05", exceptions=[{"pair": [h, lt], "from": o} for bd, lt, h, o, _ in places if bd == 6000],
+          interpretation=why)
     prose(b)
     return b.cat
 
@@ -85,7 +91,7 @@ def prose(b):
                      (c(14000, 3), "35", "19411"), (c(14000, 3), "40", "20067"), (c(6000, 0), "-60", "6208"),
                      (c(6000, 0), "50", "14263"), (c(6000, 16), "35", "5381.0"), (c(6000, 16), "45", "5327.7"),
                      (c(6000, 16), "60", "5247.7"), (c(14000, 3), "15", "16787"), (c(7000, 0), "15", "10885")):
-        t = ad._half_unit(v) if "." in v else tol
+        t = ad.dec(ad.F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
         ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
     # bands against the band below: the higher band shorter from the onset up to 45 degC
     for lo_band, slot, at, short in ((9000, 0, "38.7", "142"), (9000, 1, "42.8", "43"), (10000, 2, "35.1", "209"),
@@ -136,3 +142,7 @@ def prose(b):
         curves=[c(band, 9 + k) for k, band in enumerate(range(9000, 14001, 1000))], window=["0", "5"],
         start=[["0", "0"], ["2", "0.5"]], end=[["0", "0"], ["2", "0.5"]], most={"fall": "28", "tol": "0.5"},
         interpretation="'until about 2 degC' read as ending by 2.5 degC")
+
+
+def generate(cat):
+    return lower.design()[cat["chart"]]

@@ -7,6 +7,7 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen.distance_given import designed_on_lattice
 from chartgen.entries import two_bands
 from chartgen.sheet import section
 
@@ -61,15 +62,24 @@ def prose(b):
     add("constant_pieces", "constants", "no curve is a constant: no piece is constant", curves=every, at=[])
     add("form_counts", "c1", "no coefficient c1 is 0 (a quadratic without a T term)", curves=every,
         forms=[{"degree": 2, "match": {"c1": "0"}, "count": 0}])
-    add("precision", "decimals", "c2 and c1 with at most two decimals (c1 of some top end pieces five), c0 whole or "
-        "with one or three decimals", curves=every, decimals={"c0": [0, 1, 3], "c1": [0, 1, 2, 5], "c2": [0, 1, 2]},
-        exceptions=[], interpretation="which twelve top end pieces of bands 1000 and 6000 carry five decimals is ours "
-                                      "to choose: the bound allows five in c1, the count is not stated per piece")
+    five = [x for x in every if x.startswith(("b01000", "b06000"))]
+    add("precision", "decimals", "c2 and c1 with at most two decimals but the slopes of twelve top end pieces in bands "
+        "1000 and 6000 (five), c0 whole or with one or three decimals", curves=every,
+        decimals={"c0": [0, 1, 3], "c1": [0, 1, 2], "c2": [0, 1, 2]},
+        exceptions=[{"curve": x, "piece": "last", "decimals": {"c1": [0, 1, 2, 5]}} for x in five],
+        interpretation="which twelve top end pieces of bands 1000 and 6000 carry five decimals is ours to choose: any "
+                       "of them may, how many do is not checked by this kind")
+    joins = sum(len(s["bp"]) for s in b.cat["statements"] if s["kind"] == "shape")
+    exact = (7 * joins + 5) // 10
+    add("step_census", "joins", "about seven breakpoints in ten join exactly", curves=every, breakpoints=joins,
+        bins=[{"to": "0", "count": exact}, {"from": "0.001", "count": joins - exact}],
+        interpretation="'about seven in ten' read as %d of the %d breakpoints, seven tenths rounded; the steps of "
+                       "the others at least the constant terms' last decimal" % (exact, joins))
     add("coef_examples", "examples.c2", "c2 such as 0.06, -1.44 and 4.5", curves=every, coef="c2",
         values=["0.06", "-1.44", "4.5"])
     add("coef_examples", "examples.c0", "c0 such as 6524.5 and 4489.167", curves=every, coef="c0",
         values=["6524.5", "4489.167"])
-    add("coef_examples", "examples.c1", "top end slopes such as 122.66667 and -5.33333", curves=every, coef="c1",
+    add("coef_examples", "examples.c1", "top end slopes such as 122.66667 and -5.33333", curves=five, coef="c1",
         values=["122.66667", "-5.33333"])
     add("same_polynomial", "same", "one polynomial in two neighbouring pieces exactly in band 0 slots 6 and 7 (-30 to "
         "-10 degC), band 0 slot 14 and band 1000 slot 2 (below -40), band 3000 slot 15 and band 5000 slot 14 (-50 to "
@@ -119,3 +129,15 @@ def prose(b):
             stays=True, interpretation="'about -34' read to 1 degC, up to -20 degC")
     add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
         curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
+
+
+def design():
+    """Both wet flaps-12 charts at once (band 6000 is one table for both),
+    shaped like the dry flaps-0 rows of the same band and weight, then laid
+    on the decimals the sheets state."""
+    return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
+                               sparse=True)
+
+
+def generate(cat):
+    return design()[cat["chart"]]

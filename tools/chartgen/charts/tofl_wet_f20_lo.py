@@ -168,10 +168,13 @@ def prose(b, t):
         curve=c(5000, 8), x="20", below="5996", above="5995", step="-1", tol=FT)
     add("breakpoint", "step.b05000.s08.30", "band 5000, 29000 lb: 6871 ft just below 30 degC, 6872 ft at 30",
         curve=c(5000, 8), x="30", below="6871", above="6872", step="1", tol=FT)
+    same = [[c(3000, 4), "-20"], [c(3000, 10), "-20"], [c(4000, 10), "-40"], [c(4000, 10), "-30"],
+            [c(5000, 6), "-20"], [c(5000, 8), "-20"], [c(5000, 15), "-20"], [c(5000, 14), "-40"]]
     add("same_polynomial", "same", "eight breakpoints change nothing: band 3000, 33000 and 27000 lb at -20; band "
         "4000, 27000 lb at -40 and -30; band 5000, 31000, 29000 and 22000 lb at -20 and 23000 lb at -40",
-        curves=every, at=[[c(3000, 4), "-20"], [c(3000, 10), "-20"], [c(4000, 10), "-40"], [c(4000, 10), "-30"],
-                          [c(5000, 6), "-20"], [c(5000, 8), "-20"], [c(5000, 15), "-20"], [c(5000, 14), "-40"]])
+        curves=every, at=same)
+    add("degree_beside", "same.lines", "the same linear piece holds on both sides of those eight breakpoints",
+        at=same, degree=1)
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
         ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
