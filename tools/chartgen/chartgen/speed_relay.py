@@ -27,7 +27,7 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from . import speed_relay_counts, speed_relay_ends, verify
+from . import speed_relay_counts, speed_relay_ends, speed_relay_within, verify
 
 _TOL = F(4, 1000)
 
@@ -331,6 +331,7 @@ def _relay(desc, cat, table, log, time_limit):
         if s["kind"] == "count_ranges" and "pieces" in s["ranges"] and all(len(g) == 1 for g in s["groups"]):
             for g in s["groups"]:
                 ranges[g[0]] = s["ranges"]["pieces"]
+    speed_relay_within.prepare(desc, cat, unions, ranges)  # bands stating only their range; ranges combined
     g = desc.data["grid"]
     grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
     forms = _Forms(desc, cat, census["curves"])
@@ -412,6 +413,7 @@ def _relay(desc, cat, table, log, time_limit):
             m.minimize({over: big, under: big})
         speed_relay_ends.targets(m, cat, chosen, {**others, **table}, big, at)
         speed_relay_counts.targets(m, cat, chosen, {**others, **table}, big)
+        speed_relay_within.targets(m, desc, cat, chosen, {**others, **table}, big)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0)
         if sol is None:

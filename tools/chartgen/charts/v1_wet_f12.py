@@ -54,13 +54,7 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-PENDING = {
-    "v1_wet_f12.degrees": "chart-wide count the design's rounds have not brought to the stated one yet: the bands "
-                          "were designed each on its own, without the chart's pieces by degree (the table holds 1631 "
-                          "pieces: 490 constant, 1029 linear, 83 quadratic and 29 cubic)",
-    "v1_wet_f12.most": "the speed designer does not count rows by their number of pieces yet: 102 of the 255 rows "
-                       "have 5 to 7 pieces",
-}
+PENDING = {}
 
 
 # our quadratics before the flat tops at 36 and 26 degC, through whole knots at 30 and 20 degC and at 25
