@@ -32,6 +32,11 @@ from . import speed_relay_counts, speed_relay_ends, speed_relay_within, verify
 _TOL = F(4, 1000)
 
 
+def _listed(v):
+    """A statement's coefficient values: a list, or one value written alone."""
+    return v if isinstance(v, list) else [v]
+
+
 def _interp(xs, ys):
     """[c0..c4] of the polynomial of least degree through the points (Newton's
     divided differences, expanded into powers of T), None above degree 4."""
@@ -74,7 +79,7 @@ class _Forms:
         rl = voc["relay"]
         self.quads = [(F(q["span"]), {F(c) for c in q["c2"]}, j < rl.get("preferred", len(rl["quadratics"])))
                       for j, q in enumerate(rl["quadratics"])]
-        self.cubics = [(F(f["span"]), {F(c) for c in f["match"]["c3"]}) for s in cat["statements"]
+        self.cubics = [(F(f["span"]), {F(c) for c in _listed(f["match"]["c3"])}) for s in cat["statements"]
                        if s["kind"] == "form_counts" and set(curves) <= set(s["curves"])
                        for f in s["forms"] if f["degree"] == 3 and "c3" in f.get("match", {})]
         self.cub, self.prec = voc.get("cubic", {}), desc.data["precision"]

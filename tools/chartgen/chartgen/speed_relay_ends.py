@@ -43,7 +43,8 @@ def _slopes(cat):
     most common first)."""
     got = []
     for _, f in _end_forms(cat):
-        got += [F(x) for x in f["match"]["c1"] if F(x) not in got]
+        listed = f["match"]["c1"] if isinstance(f["match"]["c1"], list) else [f["match"]["c1"]]
+        got += [F(x) for x in listed if F(x) not in got]
     return got
 
 
