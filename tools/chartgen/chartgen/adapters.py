@@ -325,14 +325,18 @@ def set_shapes(b, table):
 
 # --- telling values -------------------------------------------------------------------
 
+def _stated(b, sid, field, v):
+    """Whether statement `sid` is stated already; one stated with another `field` than v is a fault of the sheet."""
+    same = [s for s in b.cat["statements"] if s["id"] == sid]
+    if same and F(same[0][field]) != F(num(v)):
+        raise ValueError("%s: %s and %s" % (sid, same[0][field], num(v)))
+    return bool(same)
+
 def _value(b, curve, x, v, source, tol):
     """One value statement; a value two tables both state is stated once, and
     two tables that disagree are a fault of the sheet."""
     sid = "%s.value.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
-    same = [s for s in b.cat["statements"] if s["id"] == sid]
-    if same:
-        if F(same[0]["value"]) != F(num(v)):
-            raise ValueError("%s: %s and %s" % (sid, same[0]["value"], num(v)))
+    if _stated(b, sid, "value", v):
         return
     b.add("value", sid, source, curve=curve, x=num(x), value=num(v), tol=tol)
 
@@ -1759,10 +1763,7 @@ def below(b, curve, x, v, source, tol=None):
     """The piece below breakpoint x, just under it (`CHART.below.CURVE.tX`): stated once; two readings that
     disagree are a fault of the sheet."""
     sid = "%s.below.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
-    same = [s for s in b.cat["statements"] if s["id"] == sid]
-    if same:
-        if F(same[0]["below"]) != F(num(v)):
-            raise ValueError("%s: %s and %s" % (sid, same[0]["below"], num(v)))
+    if _stated(b, sid, "below", v):
         return
     b.add("breakpoint", sid, source, curve=curve, x=num(x), below=num(v), tol=tol or b.descriptor.tol("value"))
 
