@@ -49,6 +49,7 @@ from . import speed_offgrid
 from . import speed_falling
 from . import speed_exact
 from . import speed_steps
+from . import speed_orderslack
 
 
 def _num(x):
@@ -453,7 +454,7 @@ class Designer:
         for s in st("order"):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = _sub(self.expr(s["upper"], x), self.expr(s["lower"], x))
-                m.add(d, float(F(s["margin"])) + 1e-6)
+                m.add(d, float(F(s["margin"])) + speed_orderslack.slack(self.voc))
         for s in st("above"):
             m.add(_sub(self.expr(s["upper"], F(s["x"])), self.expr(s["lower"], F(s["x"]))), 0.05)
         for s in st("value_extent"):

@@ -58,11 +58,11 @@ def build(doc):
 
 _BANDS_NOT_SOLVED = (
     "the wet V1's listed cell at -20 degC (its floor; in band 4000 also -25 degC, where the wet band has no "
-    "breakpoint at -20) needs this row at most 15 kt above the wet one; the speed designer's program for the band "
-    "finds no table holding every other statement: band 2000 solved as a whole puts row 4 0.00001 kt above row 3 "
-    "(our weight order) and moves the chart's pieces by degree, its rows mended near row 7 miss the same; band 4000 "
-    "is infeasible as a whole and mended (rows 7 and 8 must both come below 133 kt at -25 degC while row 9's cold "
-    "quadratic and the band's 110 pieces stay)")
+    "breakpoint at -20) needs this row at most 15 kt above the wet one: 133 kt at -20 degC and, in band 4000, 132 "
+    "kt at -25 degC, against the shipped 135; with orders met exactly (orders_exact) the speed designer's programs "
+    "for bands 2000 and 4000 give rows holding every statement of their bands, these cells among them, but band "
+    "2000's rows take one constant piece more and one line less than the chart's stated pieces by degree, and the "
+    "rounds that ask the other bands for that line did not end (over 20 minutes in their first round)")
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
 PENDING = {sid: _BANDS_NOT_SOLVED for sid in (

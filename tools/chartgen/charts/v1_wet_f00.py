@@ -33,15 +33,17 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
     "the wet values at 15 degC are all stated, so the difference there is the dry flaps-0 V1's to make: the shipped "
     "dry rows' largest reduction lies %s, not in the 21000-lb row alone; %s" % (rows, why))
     for band, rows, why in (
-        (13000, "in the 22000-lb row",
-         "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
-         "mended near those rows)"),
-        (14000, "in the 27000- and 26000-lb rows",
-         "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
-         "mended near those rows)"))})
+        (13000, "in the 22000-lb row (14 kt; the 21000-lb row 8 kt)",
+         "the dry chart's program for the band is infeasible even without this bound (it cannot take back the "
+         "shipped rows, which hold every statement), so the bound, which needs the 21000-lb row 2 kt higher and the 22000-lb row "
+         "lower at 15 degC, is not reached there yet"),
+        (14000, "in the 27000- and 26000-lb rows (11 kt; the 21000-lb row's stated 109 kt gives 10)",
+         "the dry chart's program for the band, bound to put it there (the 27000- and 26000-lb rows at most 134 "
+         "and 130 kt at 15 degC against 136 and 132), is infeasible as a whole and mended near those rows, and "
+         "feasible without those orders"))})
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
           "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 558 constant and 799 "
-          "linear pieces against 422 and 844: 301 level stretches inside the rows against the 139 the count leaves "
+          "linear pieces against 422 and 844: 275 level stretches inside the rows against the 139 the count leaves "
           "them, and a level stretch between whole knots only goes where the knots themselves move, which the "
           "band programs with the chart's other statements have not done yet")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS})

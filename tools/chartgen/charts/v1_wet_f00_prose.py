@@ -271,14 +271,14 @@ def add(b, text):
            "of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, keeps the dry row at "
            "114 kt or below there (the dry VR row is 114 kt too); the stated values hold, this bound gives way")
     # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
-    # 133 kt (113 + 15 in band 9000): the dry table's own coefficients stand higher there. Where -20 degC is no
-    # breakpoint of the wet band, the wet piece across it cannot dip that far either: the cells of that piece
-    # bands 7000 and 9000 came down to within 15 kt of the floor when the dry chart was designed again
+    # 133 kt: the cells are stated on their own, so that the dry chart's design is bound by them (where -20 degC
+    # is no breakpoint of the wet band, the cells of the wet piece across it too); bands 7000 and 9000 came down
+    # to within 15 kt of the floor when the dry chart was designed again; bands 2000 and 4000 wait on it
     lower_dry = {2000: [(7, -20)], 4000: [(7, -20)]}
     why_dry = ("the wet floor's stated value at -20 degC lies more than 15 kt below the shipped dry V1 row there "
-               "(135 and 135 kt against at most 118 and 118 kt); the dry V1 has to come down to within 15 kt of "
-               "the floor, which its design finds no table for yet (band 4000: rows 7 and 8 at most 132 kt at "
-               "-25 degC against row 9's cold piece, the weight order and the band's stated 110 pieces)")
+               "(135 kt against at most 118 kt); the dry V1 has to come down to within 15 kt of the floor: its "
+               "programs for bands 2000 and 4000 give such rows once they meet its orders exactly, but band 2000's "
+               "then miss the dry chart's pieces by degree by one line, which its rounds have not given back yet")
     bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
            if s["kind"] == "census" and s.get("bp_union")}
 
