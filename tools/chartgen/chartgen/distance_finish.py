@@ -88,6 +88,7 @@ class Finish:
     def run(self):
         self.onsets()
         self.end_slopes()
+        self.listed_slopes()
         self.orders()  # first, so that what follows is held to them
         self.small_steps()
         self.unlisted_ties()
@@ -164,6 +165,36 @@ class Finish:
                         break
                 else:
                     self.notes.append("%s: end slope %s outside %s .. %s" % (c, float(p["c1"]), lo, hi))
+
+    def listed_slopes(self):
+        """A listed slope (`coef_examples` of c1) that no piece holds: the end
+        line nearest it among the rows whose last piece may carry its decimals
+        (a `precision` exception) takes it, turned about its breakpoint, the
+        constant on the descriptor's finest constant unit (a step there below
+        it); the nearest rows first, the first one kept."""
+        extra = self._extra()
+        lat = self.d.descs[0].data.get("lattice") or {}
+        for s in self.d._st("coef_examples"):
+            if s["coef"] != "c1":
+                continue
+            curves = [c for c in s["curves"] if c in self.rows]
+            held = {p["c1"] for c in curves for p in self.rows[c]}
+            for v in (F(x) for x in s["values"]):
+                if v in held:
+                    continue
+                cands = sorted((abs(self.rows[c][-1]["c1"] - v), c) for c in curves
+                               if c in extra and (v * 10 ** extra[c]).denominator == 1 and
+                               len(self.d.bp[c]) not in self.d.given.get(c, {}) and
+                               not self._stated_above(c, self.d.bp[c][-1]))
+                for _, c in cands[:12]:
+                    unit = F(lat["constant"]) if "constant" in lat else F(1, 10 ** self._dec(c))
+                    x, row = self.d.bp[c][-1], [dict(q) for q in self.rows[c]]
+                    top = _val(row[-2], x)
+                    row[-1] = dict(row[-1], c0=round((top - v * x) / unit) * unit, c1=v, c2=F(0), c3=F(0))
+                    if self.attempt({c: row}):
+                        break
+                else:
+                    self.notes.append("listed slope %s: no end line takes it" % v)
 
     def falls(self):
         """A `fall` of one row and a stated size that starts at a breakpoint
@@ -358,7 +389,16 @@ class Finish:
                     if (c, x) in listed or pcs[j] != pcs[j + 1]:
                         continue
                     end = 0 if j == 0 else len(pcs) - 1 if j == len(bp) - 1 else None
-                    if end is None or end in self.d.given.get(c, {}):
+                    if end is None:  # two inner pieces: their knot moved by whole units
+                        u = F(1, 10 ** self._dec(c))
+                        for m in (1, -1, 2, -2, 3, -3):
+                            row = _shifted(pcs, bp, [j], m * u, self.d.given.get(c, {}), self._decs(c))
+                            if row is not None and self.attempt({c: row}):
+                                break
+                        else:
+                            self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
+                        continue
+                    if end in self.d.given.get(c, {}):
                         self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
                         continue
                     unit = F(1, 10 ** self._dec(c, "c1"))
@@ -647,9 +687,12 @@ def _shifted(pcs, bp, knots, delta, given, decs):
             k = delta / (b - x)
             row[j + 1]["c0"] += k * b
             row[j + 1]["c1"] -= k
-    for p in row:
+    # every coefficient on its decimals, but the constant term's change only: a
+    # row whose pieces are offset from the knots' lattice (a finer constant
+    # unit) keeps its offsets
+    for p, q in zip(row, pcs):
         for key, dp in decs.items():
-            if (p[key] * 10 ** dp).denominator != 1:
+            if (((p[key] - q[key]) if key == "c0" else p[key]) * 10 ** dp).denominator != 1:
                 return None
     return row
 
@@ -696,7 +739,7 @@ def _narrowed(s, changed):
 
 
 def _curves(s):
-    out = set(s.get("curves", []))
+    out = {c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])}  # pairs of rows too
     for key in ("curve", "upper", "lower", "a", "b"):
         if isinstance(s.get(key), str):
             out.add(s[key])
