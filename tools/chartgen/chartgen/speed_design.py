@@ -31,6 +31,7 @@ from . import speed_floor
 from . import speed_consts
 from . import speed_offramps
 from . import speed_stretches
+from . import speed_unlisted
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -1680,6 +1681,7 @@ def _forms(cat, desc):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
     out += speed_hot.forms(cat, every)
     out += speed_stretches.forms(cat, desc)
+    out += speed_unlisted.forms(cat, desc)
     return out
 
 
