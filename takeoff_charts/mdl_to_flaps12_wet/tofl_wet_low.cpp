@@ -4,6 +4,7 @@
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/flaps12_wet_internal.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
+#include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_low_table.inc"
 
@@ -21,6 +22,8 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflWetF12LoOrder};
 } // namespace
 
 std::span<const Curve> ToflWetF12Band6000Rows() { return kToflWetF12LoBand06000; }
+
+std::span<const NamedCurve> ToflWetF12LoCurves() { return kToflWetF12LoCurveIndex; }
 
 void ChartTOFLWetF12Lo(double band) { EvaluateChart(kChart, band); }
 

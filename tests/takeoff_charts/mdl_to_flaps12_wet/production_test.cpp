@@ -1,8 +1,7 @@
-// The wet flaps-12 module as shipped: VR and V1 hold their tables, the
-// distance charts still hold only the off-chart marks, and no wind, slope or
-// anti-ice correction brings the distance down to a length a runway has, so a
-// wet flaps-12 takeoff still shows no figures; the two distance charts hold
-// one band 6000.
+// The wet flaps-12 module as shipped: VR, V1 and the low distance table hold
+// their tables, the high distance table still only the off-chart marks, so a
+// wet flaps-12 takeoff shows figures up to 6000 ft and none above it; the two
+// distance charts hold one band 6000.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -14,11 +13,19 @@ namespace {
 
 // At the lightest row VR lies within the chart's stated range of every band
 // (102.7 to 158 kt), and so does V1 at 15 degC (the lightest row's stated 92
-// to 111 kt) but for the few knots a 2 % slope moves it either way.
-TEST(WetFlaps12AsShipped, VRAndV1AreFiguresWhileTheDistanceIsOffTheChart) {
+// to 111 kt) but for the few knots a 2 % slope moves it either way; the
+// distance is a length a runway has up to 6000 ft (the low chart's 4673 to
+// 5470 ft at 15 degC before the corrections) and off the chart above it.
+TEST(WetFlaps12AsShipped, VRAndV1AreFiguresAndTheDistanceUpTo6000Ft) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
+    const double alt = s.PressAltFt;
     CalcTOFLWetF12();
-    EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
+    if (alt <= 6000) {
+      EXPECT_GT(s.TOFLWetFt, 3000);
+      EXPECT_LT(s.TOFLWetFt, test::kLongestRunwayFt);
+    } else {
+      EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
+    }
     CalcVRWetF12();
     EXPECT_GE(s.VRKt, 102.7);
     EXPECT_LE(s.VRKt, 158);

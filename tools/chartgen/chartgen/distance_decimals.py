@@ -33,6 +33,9 @@ from .distance_residues import before_search, near_residue, stated_end_line
 from .fit import eval_coefs
 
 
+TIGHT = 1  # ft: the widest window of a stated value (a range wider than it bounds, and states no value)
+
+
 def wanted(design):
     """The descriptor's `lattice` key of the design's charts, or None."""
     return design.descs[0].data.get("lattice")
@@ -253,7 +256,8 @@ class DecimalLattice(Lattice):
             return {}
         top = bp[-1]
         pts = sorted({(x, lo, hi) for x, side, lo, hi in self.pins.get(c, [])
-                      if lo is not None and hi is not None and self._piece(c, x, side) == n and x >= top})
+                      if lo is not None and hi is not None and hi - lo <= TIGHT and self._piece(c, x, side) == n
+                      and x >= top})
         if len(pts) < 2:
             return {}
         (x1, l1, h1), (x2, l2, h2) = pts[0], pts[-1]
@@ -270,6 +274,14 @@ class DecimalLattice(Lattice):
             if all(lo <= eval_coefs(line, x) <= hi for x, lo, hi in pts):
                 return {n: line}
         return {}
+
+    @staticmethod
+    def _points(pins):
+        """The stated values of a piece as points (`Lattice._points`), a
+        chart's least and greatest values (a bound thousands of feet wide)
+        left out: they state no value to aim a line at."""
+        return Lattice._points([(x, lo, hi) for x, lo, hi in pins
+                                if lo is None or hi is None or hi - lo <= TIGHT])
 
     def stated(self, c):
         """The stated values of row c with its pieces' offsets added back."""
@@ -346,7 +358,13 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
 def finished_tables(d, rows, missed):
     """{chart: {curve: pieces}} of the rows laid on the lattice, with the forms
     the catalogues state laid on them and the fixed rows handed back; what the
-    design and the lattice missed printed."""
+    design and the lattice missed printed; where the descriptor's `lattice`
+    key says `"finish": true`, the rows get their last touches first
+    (`distance_finish`)."""
+    if (wanted(d) or {}).get("finish"):
+        from .distance_finish import finish
+        rows, left = finish(d, rows)
+        missed = missed + left
     missed = missed + stated_forms(d, rows)
     rows.update(d.fixed)
     for name in d.missed + missed:

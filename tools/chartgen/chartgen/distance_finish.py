@@ -88,6 +88,8 @@ class Finish:
     def run(self):
         self.onsets()
         self.end_slopes()
+        self.end_lines_stated()
+        self.listed_slopes()
         self.orders()  # first, so that what follows is held to them
         self.small_steps()
         self.unlisted_ties()
@@ -164,6 +166,83 @@ class Finish:
                         break
                 else:
                     self.notes.append("%s: end slope %s outside %s .. %s" % (c, float(p["c1"]), lo, hi))
+
+    def end_lines_stated(self):
+        """An end line off the decimals a `precision` statement allows its
+        last piece, or off the slope an `end_slope` states for it: laid again
+        through its first stated value beyond its breakpoint (else its value
+        there) with the stated slope, else the nearest slope whose decimals
+        are allowed, the constant on the finest unit with allowed decimals;
+        the first such line kept."""
+        from .kinds import decimals
+        lat = self.d.descs[0].data.get("lattice") or {}
+        stated = {s["curve"]: F(s["slope"]) for s in self.d._st("end_slope") if s["end"] == "last"}
+        for st in self.d._st("precision"):
+            exc = {e["curve"]: e.get("decimals", {}) for e in st.get("exceptions", []) if e.get("piece") == "last"}
+            for c in st["curves"]:
+                if c not in self.rows or not self.d.bp.get(c) or len(self.d.bp[c]) in self.d.given.get(c, {}):
+                    continue
+                allow = {k: _counts(exc.get(c, {}).get(k, st["decimals"][k])) for k in ("c0", "c1")}
+                p, x = self.rows[c][-1], self.d.bp[c][-1]
+                if decimals(p["c0"]) in allow["c0"] and decimals(p["c1"]) in allow["c1"] and \
+                        stated.get(c, p["c1"]) == p["c1"]:
+                    continue
+                pts = sorted((F(s["x"]), F(s["value"])) for s, _ in self.sts
+                             if s["kind"] == "value" and s["curve"] == c and F(s["x"]) >= x)
+                x0, v0 = pts[0] if pts else (x, _val(self.rows[c][-2], x))
+                unit = F(1, 10 ** max(allow["c1"]))
+                slopes = [stated[c]] if c in stated else \
+                    [q for k in sorted(range(-200, 201), key=abs) for q in [(round(p["c1"] / unit) + k) * unit]
+                     if decimals(q) in allow["c1"]][:40]
+                fine = F(lat["constant"]) if "constant" in lat else F(1, 10 ** max(allow["c0"]))
+                done = False
+                for sl in slopes:
+                    base = round((v0 - sl * x0) / fine)
+                    for k in sorted(range(-3, 4), key=abs):
+                        c0 = (base + k) * fine
+                        if decimals(c0) not in allow["c0"]:
+                            continue
+                        row = [dict(q) for q in self.rows[c]]
+                        row[-1] = dict(p, c0=c0, c1=sl, c2=F(0), c3=F(0))
+                        if self.attempt({c: row}):
+                            done = True
+                            break
+                    if done:
+                        break
+                if not done:
+                    self.notes.append("%s: end line off its stated decimals or slope" % c)
+
+    def listed_slopes(self):
+        """A listed slope (`coef_examples` of c1) that no piece holds: the end
+        line nearest it among the rows whose last piece may carry its decimals
+        (a `precision` exception) takes it, turned about its breakpoint, the
+        constant on the descriptor's finest constant unit (a step there below
+        it); the nearest rows first, the first one kept."""
+        extra = self._extra()
+        lat = self.d.descs[0].data.get("lattice") or {}
+        for s in self.d._st("coef_examples"):
+            if s["coef"] != "c1":
+                continue
+            curves = [c for c in s["curves"] if c in self.rows]
+            held = {p["c1"] for c in curves for p in self.rows[c]}
+            for v in (F(x) for x in s["values"]):
+                if v in held:
+                    continue
+                cands = sorted((abs(self.rows[c][-1]["c1"] - v), c) for c in curves
+                               if c in extra and (v * 10 ** extra[c]).denominator == 1 and
+                               len(self.d.bp[c]) not in self.d.given.get(c, {}))
+                for _, c in cands[:24]:
+                    unit = F(lat["constant"]) if "constant" in lat else F(1, 10 ** self._dec(c))
+                    x, row = self.d.bp[c][-1], [dict(q) for q in self.rows[c]]
+                    # through its first stated value beyond the breakpoint, else its value there
+                    pts = sorted((F(s2["x"]), F(s2["value"])) for s2, _ in self.sts
+                                 if s2["kind"] == "value" and s2["curve"] == c and F(s2["x"]) >= x)
+                    x0, v0 = pts[0] if pts else (x, _val(row[-2], x))
+                    row[-1] = dict(row[-1], c0=round((v0 - v * x0) / unit) * unit, c1=v, c2=F(0), c3=F(0))
+                    if self.attempt({c: row}):
+                        break
+                else:
+                    self.notes.append("listed slope %s: no end line takes it" % v)
 
     def falls(self):
         """A `fall` of one row and a stated size that starts at a breakpoint
@@ -358,7 +437,17 @@ class Finish:
                     if (c, x) in listed or pcs[j] != pcs[j + 1]:
                         continue
                     end = 0 if j == 0 else len(pcs) - 1 if j == len(bp) - 1 else None
-                    if end is None or end in self.d.given.get(c, {}):
+                    if end is None:  # two inner pieces: their knot moved by whole units
+                        u = F(1, 10 ** self._dec(c))
+                        for m in (1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 8, -8, 10, -10):
+                            row = _shifted(pcs, bp, [j], m * u, self.d.given.get(c, {}), self._decs(c),
+                                           moved_only="lattice" in self.d.descs[0].data)
+                            if row is not None and self.attempt({c: row}):
+                                break
+                        else:
+                            self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
+                        continue
+                    if end in self.d.given.get(c, {}):
                         self.notes.append("%s: one polynomial at %s, not listed" % (c, x))
                         continue
                     unit = F(1, 10 ** self._dec(c, "c1"))
@@ -621,7 +710,7 @@ class Finish:
         return {k: self._dec(c, k) for k in ("c0", "c1", "c2")}
 
 
-def _shifted(pcs, bp, knots, delta, given, decs):
+def _shifted(pcs, bp, knots, delta, given, decs, moved_only=False):
     """The row with the knots at the listed breakpoints moved by delta, the
     pieces beside each moving as lines; None where a given piece would move
     or a coefficient leave its decimals."""
@@ -647,9 +736,14 @@ def _shifted(pcs, bp, knots, delta, given, decs):
             k = delta / (b - x)
             row[j + 1]["c0"] += k * b
             row[j + 1]["c1"] -= k
-    for p in row:
+    # every coefficient on its decimals, but the constant term's change only: a
+    # row whose pieces are offset from the knots' lattice (a finer constant
+    # unit) keeps its offsets
+    for p, q in zip(row, pcs):
+        if moved_only and p == q:  # a piece left as it is keeps its decimals, finer ones too
+            continue
         for key, dp in decs.items():
-            if (p[key] * 10 ** dp).denominator != 1:
+            if (((p[key] - q[key]) if key == "c0" else p[key]) * 10 ** dp).denominator != 1:
                 return None
     return row
 
@@ -696,7 +790,7 @@ def _narrowed(s, changed):
 
 
 def _curves(s):
-    out = set(s.get("curves", []))
+    out = {c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])}  # pairs of rows too
     for key in ("curve", "upper", "lower", "a", "b"):
         if isinstance(s.get(key), str):
             out.add(s[key])
@@ -705,6 +799,11 @@ def _curves(s):
     for t in s.get("terms", []):
         out.add(t["curve"])
     return out
+
+
+def _counts(n):
+    """The decimal counts a `precision` entry allows: a list of them, or up to a count."""
+    return set(n) if isinstance(n, list) else set(range(int(n) + 1))
 
 
 def _val(p, x):

@@ -21,7 +21,7 @@ import pickle
 from fractions import Fraction as F
 
 from .distance_decimals import FixedRowsDesign, finished_tables
-from .distance_lattice import _base_decimals, _dec_ok, on_lattice
+from .distance_lattice import _base_decimals, _dec_ok, on_lattice, stepped
 from .distance_mend import mended
 from .fit import eval_coefs
 
@@ -87,7 +87,7 @@ def beside_given(design, result, rows=None):
         for i, co in list(given.items()):
             p = {k: F(v) for k, v in co.items()}
             for j, x in ((i - 1, bp[i - 1] if i else None), (i + 1, bp[i] if i < len(bp) else None)):
-                if x is None or j in design.given[c]:
+                if x is None or j in design.given[c] or stepped(design, c, x):
                     continue
                 v = eval_coefs(p, x)
                 if _dec_ok(v, dec["c0"]):

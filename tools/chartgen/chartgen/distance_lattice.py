@@ -41,6 +41,14 @@ def _base_decimals(x):
     return d
 
 
+def stepped(design, c, x):
+    """A step is stated at breakpoint x of row c (a `breakpoint` with both
+    sides, or its size): the lattice takes the piece below to the stated
+    side there, not to the piece above's value."""
+    return any(s["curve"] == c and F(s["x"]) == x and ("step" in s or "below" in s and "above" in s)
+               for s in design._st("breakpoint"))
+
+
 class Lattice:
     """The rows of `design` on their lattice, each near its target: `target`
     {curve: f(T)} with `degrees` {curve: [degree per piece]} (the designer's
@@ -112,6 +120,17 @@ class Lattice:
                     if c not in s.get("except", []):
                         self.end_range[c] = (F(rng[0]), F(rng[1]))
         self.strict_ends = set()  # rows laid again with their end line held inside its stated range
+        # the stated slopes of last lines (`end_slope`), held where a row laid freely misses one
+        self.end_slope = {s["curve"]: F(s["slope"]) for s in d._st("end_slope") if s["end"] == "last"}
+        self.strict_slopes = set()
+        # forms stated nowhere (`form_counts` of count 0 over whole rows): no piece laid takes one
+        self.no_forms = {}
+        for s in d._st("form_counts"):
+            for f in s["forms"]:
+                if f.get("count") == 0 and "lo" not in f and "hi" not in f and "match" in f:
+                    for c in s["curves"]:
+                        self.no_forms.setdefault(c, []).append(
+                            (f.get("degree"), {k: F(v) for k, v in f["match"].items()}))
         for s in d._st("value_extent"):  # the least and greatest values bound every row at the range's ends
             for c in s["curves"]:
                 for x in {F(s["lo"]), F(s["hi"])}:
@@ -196,6 +215,7 @@ class Lattice:
         u0, u1, u2 = F(1, 10 ** kd), F(1, 10 ** dec["c1"]), F(1, 10 ** dec["c2"])
         pins = self.pins.get(c, []) + ([] if alone else self._derived(c))
         ties = set(self.d.ties)
+        held = self.end_slope[c] if c in self.strict_slopes else None
         whole = self.whole.get(c, [])
 
         def piece_of(x, side):
@@ -236,6 +256,8 @@ class Lattice:
 
         def end_ok(p, i):
             """The end line (or the piece one polynomial with it) inside its stated slope range, where held."""
+            if c in self.strict_slopes and i == n and p["c1"] != self.end_slope[c]:
+                return False
             if c not in self.strict_ends or not (i == n or (i == n - 1 and (c, bp[-1]) in ties)):
                 return True
             lo_s, hi_s = self.end_range[c]
@@ -244,6 +266,10 @@ class Lattice:
         def meets(p, i):
             if not end_ok(p, i):
                 return False
+            for dg, match in self.no_forms.get(c, ()):
+                if (dg is None or dg == (2 if p["c2"] else 1 if p["c1"] else 0)) and \
+                        all(p.get(k, F(0)) == v for k, v in match.items()):
+                    return False
             for x, lo, hi in pins_in(i):
                 v = eval_coefs(p, x)
                 if (lo is not None and v < lo) or (hi is not None and v > hi):
@@ -333,7 +359,7 @@ class Lattice:
         def last_ok(hv):
             """Some end line from the top breakpoint at hv meets the line's statements."""
             a = bp[-1]
-            for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n)):
+            for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n), held):
                 if meets({"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}, n):
                     return True
             return False
@@ -370,7 +396,7 @@ class Lattice:
                                     fslope(p, bp[i]) if i < n else 0.0))
                     continue
                 if i == n:  # the last line
-                    for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n)):
+                    for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n), held):
                         p = {"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}
                         if meets(p, n):
                             new.append((st + cost(p, n, a, a + 15, sl), None, pcs + [p], 0.0))
@@ -438,9 +464,12 @@ class Lattice:
         m = floor(v / unit)
         return [(m + k) * unit for k in range(-2, 4)]
 
-    def _slopes(self, s0, unit, _, v, x0, pins, wholes=()):
+    def _slopes(self, s0, unit, _, v, x0, pins, wholes=(), held=None):
         """Slopes of an end line through (x0, v): the lattice points near the
-        fitted slope, and those meeting the line's pins."""
+        fitted slope, and those meeting the line's pins (`held`: the stated
+        slope alone)."""
+        if held is not None:
+            return [held]
         lo_s, hi_s = None, None
         for x, lo, hi in pins:
             if x == x0:
@@ -542,13 +571,28 @@ class Lattice:
     def _held_end(self, c, r):
         """r, or where its end line lies outside its stated slope range the
         row laid again with the range held, if there is one."""
+        r = self._held_slope(c, r)
         if r is None or not self._end_out(c, r):
             return r
-        self.strict_ends.add(c)
+        return self._again(c, r, self.strict_ends)
+
+    def _held_slope(self, c, r):
+        """r, or where its last line misses the slope stated for it the row
+        laid again with that slope, if there is one."""
+        if r is None or c not in self.end_slope or c in self.strict_slopes or \
+                len(self.d.bp[c]) in self.d.given.get(c, {}) or F(r[-1].get("c1", 0)) == self.end_slope[c]:
+            return r
+        return self._again(c, r, self.strict_slopes)
+
+    def _again(self, c, r, strict):
+        """Row c laid again with c in the set `strict` (a rule the search then
+        holds), or r with the set and the row's other ends as they were where
+        no lattice row meets it."""
+        strict.add(c)
         alts = self.alts.get(c)
         held = self.row(c)
         if held is None:
-            self.strict_ends.discard(c)
+            strict.discard(c)
             if alts is not None:
                 self.alts[c] = alts
             return r
@@ -662,12 +706,43 @@ class Lattice:
                          if self._steps_of(c)[j][1] == 0]
                 # spread over the rows: every k-th free breakpoint
                 pick = cands[::max(1, len(cands) // need)][:need]
-                for c, j in pick:
-                    # the smallest step of the bin on the knots' lattice
+                made = []
+                # a lift moves the piece above: never one a repeat ties to a neighbour (those
+                # picks are made up from the breakpoints not picked, in order)
+                for c, j in pick + [q for q in cands if q not in pick]:
+                    if len(made) >= need:
+                        break
+                    if _tied_above(self, c, j):
+                        continue
+                    # the smallest step of the bin on the knots' lattice that
+                    # keeps the piece's coefficients on their decimals (a piece
+                    # from a breakpoint off the 10-degree grid may need twice it)
                     u = F(1, 10 ** min(self.dec[c]["c0"], self.dec[c]["c1"] - 1))
                     size = -(-F(b["from"]) // u) * u
-                    if in_bin(size, b):
-                        self._lift(c, j, size)
+                    for k in range(1, 11):
+                        if not in_bin(k * size, b):
+                            break
+                        if self._lifted_ok(c, j, k * size):
+                            self._lift(c, j, k * size)
+                            made.append((c, j))
+                            break
+
+    def _lifted_ok(self, c, j, step):
+        """The piece above breakpoint j raised by step keeps row c within
+        every `precision` statement on it (as the verifier reads them)."""
+        from types import SimpleNamespace
+        from .kinds import precision
+        def checked():
+            tab = SimpleNamespace(curves={c: (self.d.bp[c], [[F(p.get("c%d" % k, 0)) for k in range(5)]
+                                                            for p in self.done[c]])})
+            return [precision(tab, dict(st, curves=[c])) for st in self.d._st("precision") if c in st["curves"]]
+        before = checked()
+        keep = self.done[c][j + 1]
+        self._lift(c, j, step)
+        after = checked()
+        self.done[c][j + 1] = keep
+        # a row already off its decimals elsewhere: nothing new off them
+        return all(ok or (not ok0 and why == why0) for (ok, why), (ok0, why0) in zip(after, before))
 
     def _lift(self, c, j, step):
         """The piece above breakpoint j raised there by step, meeting its other end."""
@@ -710,6 +785,12 @@ class Lattice:
                         continue
                     p = self.done[c][-1]
                     self.done[c][-1] = dict(p, c1=p["c1"] + delta)
+
+
+def _tied_above(lat, c, j):
+    """The piece above breakpoint j of row c is one polynomial with a neighbour."""
+    bp, ties = lat.d.bp[c], set(lat.d.ties)
+    return (c, bp[j]) in ties or j + 1 < len(bp) and (c, bp[j + 1]) in ties
 
 
 def _allowed(self_st, census, size, c):
@@ -764,14 +845,15 @@ def on_lattice(design, result=None, relay=False):
     """{curve: pieces}: the designed rows (a fitted `result`, or without one
     the designer's base and degrees) on their lattice; `relay`: the rows of
     the relations laid one at a time leaves unmet laid again together
-    (`chartgen/distance_relay.py`)."""
+    (`chartgen/distance_relay.py`), also where the descriptor's `lattice`
+    key says `"relay": true`."""
     if result is None:
         pins, _ = design.pins()
         base = design.base(pins)
         lat = Lattice(design, target=base, degrees=design.degrees(base))
     else:
         lat = _lattice(design)(design, result)
-    lat.relay = relay
+    lat.relay = relay or bool((design.descs[0].data.get("lattice") or {}).get("relay"))
     return lat.run(), lat.misses
 
 

@@ -254,7 +254,8 @@ def _piece(d, fitter, c, i, want):
     u0, dec = _units(d, c)
     u2 = F(1, 10 ** dec["c2"])
     fit = {k: F(fitter.result[c][i].get(k, "0")) for k in ("c0", "c1", "c2", "c3")}
-    fa, fb = eval_coefs(fit, a), eval_coefs(fit, b)
+    r, dec = _finer_constant(d, want, u0, dec)
+    fa, fb = eval_coefs(fit, a) - r, eval_coefs(fit, b) - r
     ka, kb = floor(fa / u0), floor(fb / u0)
     if "c2" in want:
         c2s = [want["c2"]]
@@ -266,6 +267,7 @@ def _piece(d, fitter, c, i, want):
 
     def consider(va, vb, c2):
         nonlocal best
+        va, vb = va + r, vb + r
         c1 = (vb - va) / w - c2 * (a + b)
         c0 = va - c1 * a - c2 * a * a
         if not all((v * 10 ** dec[k]).denominator == 1 for k, v in (("c0", c0), ("c1", c1), ("c2", c2))):
@@ -287,16 +289,30 @@ def _piece(d, fitter, c, i, want):
         for k in range(-REACH, REACH + 1):
             va = (ka + k) * u0
             if a == 0:
-                if va == want["c0"]:
+                if va + r == want["c0"]:
                     for j in range(-REACH, REACH + 1):
                         consider(va, (kb + j) * u0, c2)
                 continue
-            vbf = float(va) + (float(va) + fc2 * float(a * b) - c0) * float(w) / float(a)
+            vbf = float(va + r) + (float(va + r) + fc2 * float(a * b) - c0) * float(w) / float(a) - float(r)
             q = vbf / fu
             if ("c2" not in want and abs(vbf - ffb) > REACH * fu) or abs(q - round(q)) > 1e-6:
                 continue
             consider(va, round(q) * u0, c2)
     return best and (float(best[0]), best[1])
+
+
+def _finer_constant(d, want, u0, dec):
+    """(offset, decimals): a listed constant off the knots' lattice but on the
+    descriptor's finer constant unit (`lattice`: `constant`) is laid with both
+    knots offset by its residue, as the lattice offsets a piece; (0, dec) else."""
+    fine = (d.descs[0].data.get("lattice") or {}).get("constant")
+    if "c0" not in want or fine is None or (want["c0"] / u0).denominator == 1 or \
+            (want["c0"] / F(fine)).denominator != 1:
+        return F(0), dec
+    places = 0
+    while (F(fine) * 10 ** places).denominator != 1:
+        places += 1
+    return want["c0"] - floor(want["c0"] / u0) * u0, dict(dec, c0=max(dec["c0"], places))
 
 
 def _piece_wide(d, fitter, c, i, want):

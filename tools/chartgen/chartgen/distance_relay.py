@@ -232,7 +232,9 @@ class _Row:
         self.sl = {}
         for i in (0, n):
             if i not in given:
-                self.sl[i] = m.var("%s.s%d" % (c, i), -big, big)
+                # a last line on its stated slope keeps it
+                keep = i == n and getattr(lat, "end_slope", {}).get(c) == F(self.cur[n].get("c1", 0))
+                self.sl[i] = m.var("%s.s%d" % (c, i), 0 if keep else -big, 0 if keep else big)
 
     def piece_of(self, x, side="up"):
         return sum(1 for b in self.bp if b <= x) if side == "up" else sum(1 for b in self.bp if b < x)

@@ -122,12 +122,20 @@ def prose(b):
         tol="0.5", interpretation="before the corrections: no wind, slope or anti-ice")
     light = [c(band, s) for band, first in zip(range(6000, 14001, 1000), (9, 9, 10, 11, 12, 13, 14, 15, 16))
              for s in range(first, 17)]
-    add("fall", "falls.light", "from about 10 degC upward the lightest rows fall with rising temperature (28000 lb and "
-        "lighter in bands 6000 and 7000, one row fewer with each further 1000 ft, the 21000-lb row alone at 14000 "
-        "ft); the largest fall about 200 ft, band 11000, 21000 lb", curves=light, window=["10", "45"],
+    # band 6000, 28000 to 25000 lb: the lower chart's sheet states them rising from 15 to 35 degC
+    rising = [c(6000, s) for s in range(9, 13)]
+    source = ("from about 10 degC upward the lightest rows fall with rising temperature (28000 lb and lighter in bands "
+              "6000 and 7000, one row fewer with each further 1000 ft, the 21000-lb row alone at 14000 ft); the "
+              "largest fall about 200 ft, band 11000, 21000 lb")
+    add("fall", "falls.light", source, curves=[x for x in light if x not in rising], window=["10", "45"],
         start=[["10", "1"], ["45", "0"]], end=[["10", "1"], ["45", "0"]],
         most={"fall": "200", "tol": "10", "curve": c(11000, 16)},
         interpretation="'about 10 degC' read as from 9 degC, 'about 200 ft' to 10 ft")
+    add("fall", "falls.light.b6000", source + " (band 6000, 28000 to 25000 lb)", curves=rising, window=["10", "45"],
+        start=[["10", "1"], ["45", "0"]], end=[["10", "1"], ["45", "0"]], most={"fall": "200", "tol": "10"},
+        conflict="the lower chart's sheet states these four rows of band 6000 longer at 35 degC than at 15 degC "
+                 "(28000 lb: 6032 and 7709.03 ft, 25000 lb: 5797 and 6014.97 ft), so they cannot fall from 10 degC; "
+                 "its stated values hold")
     add("fall", "fall.b11000.s16", "band 11000, 21000 lb falls from 11.4 to 45 degC", curves=[c(11000, 16)],
         window=["0", "45"], start=[["11.4", "0.05"], ["11.4", "0.05"]], end=[["45", "0"], ["45", "0"]],
         most={"fall": "200", "tol": "10"})
