@@ -181,7 +181,15 @@ def _sides(design, fitter, base, s, a, b, own):
     return out
 
 
-# -- after the lattice: crossings met on the rows' decimals ---------------------------
+# -- after the lattice: crossings, dips and examples met on the rows' decimals --------
+def mend(m):
+    """The mends a knees chart asks for (`distance_mend` calls it last)."""
+    mend_crossings(m)
+    mend_constants(m)
+    mend_dips(m)
+    mend_examples(m)
+
+
 def mend_crossings(m):
     """A stated crossing of two rows the laid rows miss: one of its rows
     (the chart's own) changed where the crossing lies, each change on the
@@ -292,19 +300,208 @@ def entries_as_combos(design):
     for p in getattr(design, "combo_pins", []):
         if p.name not in entries:
             continue
-        value, terms = F(p.value).limit_denominator(10 ** 6), []
+        value, weights = F(p.value).limit_denominator(10 ** 6), {}
         for c, x, w in p.terms:
             x, w = F(x).limit_denominator(10 ** 6), F(w).limit_denominator(10 ** 6)
             if c in design.fixed:
                 value -= w * F(design.fixed[c][0]["c0"])
             else:
-                terms.append({"curve": c, "x": str(x), "weight": str(w)})
+                weights[(c, x)] = weights.get((c, x), 0) + w
+        terms = [{"curve": c, "x": str(x), "weight": str(w)} for (c, x), w in weights.items() if w]
         if terms and all(t["curve"] in own for t in terms):
             cat["statements"].append({"id": p.name + ".rows", "kind": "combo", "source": "the rows of " + p.name,
                                       "terms": terms, "value": str(value), "tol": str(F(p.tol).limit_denominator(1000)),
                                       "origin": "physical"})
 
 
+def for_lattice(design, result):
+    """What the lattice is given of a knees chart beyond its statements (in
+    the design's copy of the catalogue only): the entry's results as
+    combinations of rows (`entries_as_combos`); each crossing of two of
+    its own rows as their difference nought at the stated place, within what
+    the fitted rows' difference in slope there allows of the crossing's
+    tolerance (two fifths of it); and each band's stated greatest value as a
+    value of the row the fit has highest at the end of the stated range."""
+    desc, key = _key(design)
+    if not key:
+        return
+    entries_as_combos(design)
+    own = _own(design, desc)
+    cat = next(c for c in design.cats if c["chart"] == desc.chart)
+    curves = {c: _float_row(design, result, c) for c in result if c in design.bp}
+    for s, a, b in list(_crossings(design, own)):
+        if a not in own or b not in own:
+            continue
+        t = float(F(s["at"]))
+        slope = abs((curves[a](t + 0.05) - curves[b](t + 0.05) - curves[a](t - 0.05) + curves[b](t - 0.05)) / 0.1)
+        tol = F(max(slope * float(F(s["tol"])) * 0.4, 0.01)).limit_denominator(1000)
+        cat["statements"].append({"id": s["id"] + ".rows", "kind": "combo", "source": "the crossing of " + s["id"],
+                                  "terms": [{"curve": a, "x": s["at"], "weight": "1"},
+                                            {"curve": b, "x": s["at"], "weight": "-1"}],
+                                  "value": "0", "tol": str(tol), "origin": "physical"})
+    for s in list(design._st("value_extent")):
+        rows = [c for c in s["curves"] if c in own and c in curves]
+        if "max" not in s or not rows:
+            continue
+        hi = float(F(s["hi"]))
+        c = max(rows, key=lambda c: curves[c](hi))
+        if not any(v["kind"] == "value" and v["curve"] == c and F(v["x"]) == F(s["hi"]) for v in cat["statements"]):
+            cat["statements"].append({"id": s["id"] + ".greatest", "kind": "value", "source": "the greatest of "
+                                      + s["id"], "curve": c, "x": s["hi"], "value": s["max"], "tol": "0",
+                                      "origin": "physical"})
+
+
+def _float_row(design, result, c):
+    pcs = [[float(F(p.get("c%d" % k, "0"))) for k in range(4)] for p in result[c]]
+    bp = [float(b) for b in design.bp[c]]
+
+    def f(x):
+        p = pcs[sum(1 for b in bp if x >= b)]
+        return p[0] + p[1] * x + p[2] * x * x + p[3] * x ** 3
+    return f
+
+
 def relay(design):
     """Whether the chart asks for the lattice's rows laid again together."""
     return bool((_key(design)[1] or {}).get("relay"))
+
+
+def mend_dips(m):
+    """A band's stated least value (`value_extent` min) that a laid row dips
+    below inside its range: the knots of the piece holding the dip (and of
+    the piece before) raised by whole units, one or two neighbours alike, each with that piece's squared
+    term eased or not, the least change that lifts the row clear first."""
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("value_extent"):
+        if "min" not in s or s.get("tol") or m._holds(s)(m.table()):
+            continue
+        least, lo, hi = F(s["min"]), F(s["lo"]), F(s["hi"])
+        for _ in range(4):  # a few rows may dip
+            v, c, i, x = m._extreme(s, "min")
+            if v >= least or c not in own:
+                break
+            rows = sorted((r for r in _lifted(m, c, i, x) if _least(m, c, r, lo, hi) >= least),
+                          key=lambda r: _change(m.rows[c], r))
+            if not any(m.attempt({c: r}, lambda tab, s=s, c=c: _no_dip(m, s, c)) for r in rows[:12]):
+                m.notes.append("%s: %s dips below %s" % (s["id"], c, s["min"]))
+                break
+
+
+def _no_dip(m, s, c):
+    v, low, _, _ = m._extreme(s, "min")
+    return low != c or v >= F(s["min"])
+
+
+def _least(m, c, row, lo, hi):
+    from .distance_mend import _val
+    bp = m.d.bp[c]
+    xs = [lo + k * (hi - lo) / 380 for k in range(381)] + [b for b in bp if lo <= b <= hi]
+    return min(_val(row[sum(1 for b in bp if x >= b)], x) for x in xs)
+
+
+def _change(a, b):
+    return sum(abs(p[k] - q[k]) for p, q in zip(a, b) for k in ("c0", "c2"))
+
+
+def _lifted(m, c, i, x):
+    from .distance_lattice import _dec_ok
+    bp, given = m.d.bp[c], m.d.given.get(c, {})
+    dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
+    u0 = F(1, 10 ** dec["c0"])
+    knots = [bp[j] for j in (i - 2, i - 1, i) if 0 <= j < len(bp) and j not in given and j + 1 not in given]
+    out = []
+    sets = [[b] for b in knots] + [[a, b] for a, b in zip(knots, knots[1:])]
+    for group in sets:
+        for n in range(1, 31):
+            row = m.rows[c]
+            for b in group:
+                keep, m.rows[c] = m.rows[c], row
+                row = m._knot_moved(c, b, n * u0)
+                m.rows[c] = keep
+            for eased in [row] + _eased_rows(m, c, i, row):
+                if all(_dec_ok(q[k], dec[k]) for q in eased for k in ("c0", "c1", "c2")):
+                    out.append(eased)
+    return out
+
+
+def _eased_rows(m, c, i, row):
+    bp = m.d.bp[c]
+    if not 0 < i < len(bp) or i in m.d.given.get(c, {}) or not row[i]["c2"]:
+        return []
+    u, x0, x1, p = F(1, 10 ** m._dec(c, "c2")), bp[i - 1], bp[i], row[i]
+    out = []
+    for n in range(1, 6):
+        k = -n * u if p["c2"] > 0 else n * u
+        if (p["c2"] + k) * p["c2"] < 0:
+            break
+        q = dict(p, c2=p["c2"] + k, c1=p["c1"] - k * (x0 + x1), c0=p["c0"] + k * x0 * x1)
+        out.append(row[:i] + [q] + row[i + 1:])
+    return out
+
+
+def mend_constants(m):
+    """A chart that states no constant piece (`degree_counts` of nought for
+    degree 0) where the laid rows hold one inside: a knot of it moved by a
+    unit, so that it becomes a line of the least slope."""
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("degree_counts"):
+        if str(s["degrees"].get("0", "")) != "0" or m._holds(s)(m.table()):
+            continue
+        for c in sorted(x for x in s["curves"] if x in own and x in m.rows):
+            bp = m.d.bp[c]
+            for i in range(1, len(bp)):
+                p = m.rows[c][i]
+                if p["c1"] or p["c2"] or p["c3"] or i in m.d.given.get(c, {}):
+                    continue
+                u0 = F(1, 10 ** m._dec(c, "c0"))
+                tries = [m._knot_moved(c, b, n * u0) for b in (bp[i], bp[i - 1]) for n in (1, -1, 2, -2)
+                         if bp.index(b) not in m.d.given.get(c, {}) and bp.index(b) + 1 not in m.d.given.get(c, {})]
+                if not any(m.attempt({c: r}) for r in tries if r[i]["c1"]):
+                    m.notes.append("%s: piece %d constant" % (c, i))
+
+
+def mend_examples(m):
+    """A stated example of a T coefficient (`coef_examples` of c1) no piece
+    holds: the end line of the chart's own row nearest to it turned to it,
+    about the value stated on it (or its breakpoint), its knot moved with
+    it, the rows nearest first."""
+    from .distance_lattice import _dec_ok
+    from .distance_mend import _turned, _val
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("coef_examples"):
+        if s.get("coef") != "c1" or m._holds(s)(m.table()):
+            continue
+        for v in (F(x) for x in s["values"]):
+            if any(p["c1"] == v for c in s["curves"] if c in m.rows for p in m.rows[c]):
+                continue
+            rows = sorted((abs(m.rows[c][-1]["c1"] - v), c) for c in s["curves"] if c in own and c in m.rows
+                          and len(m.d.bp[c]) not in m.d.given.get(c, {}) and len(m.d.bp[c]) - 1 not in
+                          m.d.given.get(c, {}) and m.d.bp[c])
+            done = False
+            for _, c in rows[:25]:
+                bp, row = m.d.bp[c], m.rows[c]
+                i, b = len(bp), bp[-1]
+                on = sorted((F(t["x"]) for t in m.d._st("value") if t["curve"] == c and F(t["x"]) >= b),
+                            key=lambda x: x - b)
+                for pivot in ([on[0]] if on else []) + [b]:
+                    line = dict(row[i], c0=_val(row[i], pivot) - v * pivot, c1=v)
+                    new = [dict(q) for q in row]
+                    new[i] = line
+                    new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
+                    if all(_dec_ok(q[k], m._dec(c, k)) for q in new[i - 1:] for k in ("c0", "c1", "c2")) and \
+                            m.attempt({c: new}):
+                        done = True
+                        break
+                if done:
+                    break
+            if not done:
+                m.notes.append("%s: %s on no end line" % (s["id"], v))

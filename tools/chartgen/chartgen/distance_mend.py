@@ -76,7 +76,7 @@ class Mend(Finish):
         self.ties()
         self.stretches()
         self.excesses()
-        distance_knees.mend_crossings(self)  # where a chart asks for knees
+        distance_knees.mend(self)  # where a chart asks for knees
         return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def _holds(self, s):
