@@ -133,7 +133,7 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
         beside_given(d, result, covered)
         loose = {c: result[c] for c in d.shapes if c not in covered}
         shapes, d.shapes = d.shapes, {c: sh for c, sh in d.shapes.items() if c not in loose}
-        distance_knees.for_lattice(d, result)
+        distance_knees.entries_as_combos(d)
         rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose},
                                   relay=distance_knees.relay(d))
         d.shapes = shapes

@@ -290,7 +290,9 @@ def entries_as_combos(design):
     rows), given to the lattice as combinations of those rows (in the
     design's copy of the catalogue only), so that the laid rows meet them
     as they meet a stated combination; the terms on fixed rows (the off-chart
-    mark) folded into the value."""
+    mark) folded into the value. (The crossings and band extremes given to
+    the lattice so too were tried: the rows they tie together then miss more
+    of their stated excesses and orders than the mends after it leave.)"""
     desc, key = _key(design)
     if not key:
         return
@@ -312,53 +314,6 @@ def entries_as_combos(design):
             cat["statements"].append({"id": p.name + ".rows", "kind": "combo", "source": "the rows of " + p.name,
                                       "terms": terms, "value": str(value), "tol": str(F(p.tol).limit_denominator(1000)),
                                       "origin": "physical"})
-
-
-def for_lattice(design, result):
-    """What the lattice is given of a knees chart beyond its statements (in
-    the design's copy of the catalogue only): the entry's results as
-    combinations of rows (`entries_as_combos`); each crossing of two of
-    its own rows as their difference nought at the stated place, within what
-    the fitted rows' difference in slope there allows of the crossing's
-    tolerance (two fifths of it); and each band's stated greatest value as a
-    value of the row the fit has highest at the end of the stated range."""
-    desc, key = _key(design)
-    if not key:
-        return
-    entries_as_combos(design)
-    own = _own(design, desc)
-    cat = next(c for c in design.cats if c["chart"] == desc.chart)
-    curves = {c: _float_row(design, result, c) for c in result if c in design.bp}
-    for s, a, b in list(_crossings(design, own)):
-        if a not in own or b not in own:
-            continue
-        t = float(F(s["at"]))
-        slope = abs((curves[a](t + 0.05) - curves[b](t + 0.05) - curves[a](t - 0.05) + curves[b](t - 0.05)) / 0.1)
-        tol = F(max(slope * float(F(s["tol"])) * 0.4, 0.01)).limit_denominator(1000)
-        cat["statements"].append({"id": s["id"] + ".rows", "kind": "combo", "source": "the crossing of " + s["id"],
-                                  "terms": [{"curve": a, "x": s["at"], "weight": "1"},
-                                            {"curve": b, "x": s["at"], "weight": "-1"}],
-                                  "value": "0", "tol": str(tol), "origin": "physical"})
-    for s in list(design._st("value_extent")):
-        rows = [c for c in s["curves"] if c in own and c in curves]
-        if "max" not in s or not rows:
-            continue
-        hi = float(F(s["hi"]))
-        c = max(rows, key=lambda c: curves[c](hi))
-        if not any(v["kind"] == "value" and v["curve"] == c and F(v["x"]) == F(s["hi"]) for v in cat["statements"]):
-            cat["statements"].append({"id": s["id"] + ".greatest", "kind": "value", "source": "the greatest of "
-                                      + s["id"], "curve": c, "x": s["hi"], "value": s["max"], "tol": "0",
-                                      "origin": "physical"})
-
-
-def _float_row(design, result, c):
-    pcs = [[float(F(p.get("c%d" % k, "0"))) for k in range(4)] for p in result[c]]
-    bp = [float(b) for b in design.bp[c]]
-
-    def f(x):
-        p = pcs[sum(1 for b in bp if x >= b)]
-        return p[0] + p[1] * x + p[2] * x * x + p[3] * x ** 3
-    return f
 
 
 def relay(design):
