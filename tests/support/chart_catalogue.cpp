@@ -60,11 +60,14 @@ std::string Fmt(double v) {
   return o.str();
 }
 
-// Sample points over [lo, hi]: a fine grid plus every breakpoint inside.
+// Sample points over [lo, hi]: a fine grid plus every breakpoint inside, and
+// hi itself (the grid's sum of steps ends a hair short of it, on the piece
+// below where hi is a breakpoint; the evaluator takes the piece above).
 std::vector<double> Samples(const Curve &c, double lo, double hi) {
   std::vector<double> xs;
   for (double x = lo; x <= hi + 1e-12; x += kSampleStep)
     xs.push_back(x);
+  xs.push_back(hi);
   for (double b : c.bp)
     if (b > lo && b < hi)
       xs.push_back(b);

@@ -311,6 +311,12 @@ double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
       worst = std::min(worst, v);
     }
   }
+  for (const double x : {lo, hi}) { // an end on a breakpoint takes the piece the evaluator takes there
+    double v = 0;
+    for (const Term &t : terms)
+      v += t.weight * EvaluateCurve(*t.curve, x);
+    worst = std::min(worst, v);
+  }
   return worst;
 }
 
@@ -472,6 +478,19 @@ std::vector<Stretch> Quantity(const json &s, const ChartProof &proof, const json
       p = {p.c1, 2 * p.c2, 3 * p.c3, 4 * p.c4, 0};
     out.push_back({cuts[i], cuts[i + 1], p});
   }
+  // An end on a breakpoint takes the pieces the evaluator takes there.
+  auto at = [&](double x) {
+    Piece p = Sum(terms, x);
+    if (s.value("of", "value") == "slope")
+      p = {p.c1, 2 * p.c2, 3 * p.c3, 4 * p.c4, 0};
+    return Stretch{x, x, p};
+  };
+  const Stretch first = at(lo), last = at(hi);
+  const bool inner = !out.empty();
+  if (!inner || !Same(last.p, out.back().p))
+    out.push_back(last);
+  if (!inner || !Same(first.p, out.front().p))
+    out.insert(out.begin(), first);
   return out;
 }
 
@@ -588,14 +607,17 @@ std::string ExtremeAt(const json &s, const ChartProof &proof) {
       cuts.push_back(x);
   std::sort(cuts.begin(), cuts.end());
   double at = lo, best = -1e300;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    const Piece &p = PieceAt(c, (cuts[i] + cuts[i + 1]) / 2);
-    for (double x : Critical(p, cuts[i], cuts[i + 1]))
+  auto consider = [&](const Piece &p, double a, double b) {
+    for (double x : Critical(p, a, b))
       if (sign * Value(p, x) > best + 1e-9) {
         best = sign * Value(p, x);
         at = x;
       }
-  }
+  };
+  consider(PieceAt(c, lo), lo, lo); // the ends as the evaluator gives them
+  for (size_t i = 0; i + 1 < cuts.size(); ++i)
+    consider(PieceAt(c, (cuts[i] + cuts[i + 1]) / 2), cuts[i], cuts[i + 1]);
+  consider(PieceAt(c, hi), hi, hi);
   const bool ok = std::fabs(at - Num(s["at"])) <= Num(s["tol"]) + 1e-9 &&
                   (!s.contains("value") || std::fabs(sign * best - Num(s["value"])) <= Num(s["value_tol"]) + 1e-9);
   return ok ? "" : s["which"].get<std::string>() + " " + Str(sign * best) + " at " + Str(at);

@@ -6,6 +6,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
+#include "takeoff_charts/mdl_to_flaps00_wet/tofl_wet_charts.h"
 
 namespace zarn::test {
 namespace {
@@ -24,14 +25,20 @@ void SetInputs(const json &in) {
 } // namespace
 
 ChartProof ToflF00Proof() {
-  static std::vector<NamedCurve> curves;
+  static std::vector<NamedCurve> curves, wetLo, wetHi;
   if (curves.empty()) {
     for (const auto &c : ToflF00LoCurves())
       curves.push_back(c);
     for (const auto &c : ToflF00HiCurves())
       curves.push_back(c);
+    // The wet charts' statements against these tables are held here too.
+    wetLo.assign(ToflWetF00LoCurves().begin(), ToflWetF00LoCurves().end());
+    wetHi.assign(ToflWetF00HiCurves().begin(), ToflWetF00HiCurves().end());
+    wetHi.insert(wetHi.end(), wetLo.begin(), wetLo.end()); // band 6000 is the low table's
   }
   ChartProof p{curves, {}, {}};
+  p.charts["tofl_wet_f00_lo"] = wetLo;
+  p.charts["tofl_wet_f00_hi"] = wetHi;
   auto chart = [](void (*f)(double)) {
     return [f](const json &in, const std::string &) {
       SetInputs(in);

@@ -31,6 +31,7 @@ from . import catalogue, descriptor, distance_knees, distance_listed, distance_o
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
+from . import distance_frozen
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -64,7 +65,7 @@ class DistanceDesign:
         self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
         self.descs = [descriptor.load(c) for c in self.charts]
-        self.like = [descriptor.load(c) for c in like]
+        self.like = [distance_frozen.load(c) for c in like]  # CHART@COMMIT: the table as committed
         self._tabs = {}
         self.linear_span = linear_span
         self.linear_ends = linear_ends

@@ -189,6 +189,10 @@ def _worst_place(tab, up, low, a, b):
             val = sum(d[k] * x ** k for k in range(len(d)))
             if best is None or val < best[0]:
                 best = (val, x)
+    for x in (a, b):  # an end on a breakpoint takes the piece the evaluator takes there
+        val = tab(up, x) - tab(low, x)
+        if val < best[0]:
+            best = (val, x)
     return best[1]
 
 

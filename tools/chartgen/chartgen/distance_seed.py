@@ -10,7 +10,10 @@ rows (`like`: the charts themselves, unless the caller names others), every
 other row given as it is shipped, and laid on the lattice of the stated
 decimals where a `precision` statement gives them (`distance_lattice`); a
 chart-wide statement that names no row has every row of its charts designed
-again.
+again. A statement against another chart at named temperatures names only
+the rows whose own pair misses it, and those rows (named by nothing else)
+keep their shipped pieces but the ones within a piece of those temperatures,
+pinned inside the bounds (`distance_cross`).
 
     tables = distance_seed.seeded(["LOW", "HIGH"])   # {chart: {curve: pieces}}
 
@@ -18,11 +21,14 @@ again.
 import importlib
 import os
 import re
+from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_lattice, verify
+from . import distance_cross
 from .distance_finish import _curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
+EXACT = "0.00005"  # the pin's tolerance of a value stated exactly
 
 
 def wanted(charts):
@@ -58,7 +64,11 @@ def missed(charts):
         cat, mod, tab = catalogue.load(chart), importlib.import_module("charts." + chart), _table(chart)
         for s in cat["statements"]:
             if not (s.get("pending") or s.get("conflict") or _held(s, tab, mod)):
-                out.append((s["id"], _curves(s)))
+                named = distance_cross.rows(s, tab, lambda t, tab=tab, mod=mod: _held(t, tab, mod))
+                if named == set():  # a crossing against another chart naming no row: none of these to move
+                    print("  not held on the shipped table, no row named: %s" % s["id"])
+                    continue
+                out.append((s["id"], _curves(s) if named is None else named, distance_cross.places(s)))
     return out
 
 
@@ -75,18 +85,36 @@ def seeded(charts, **kw):
     from .distance import DistanceDesign
     shipped = {chart: literals(chart) for chart in charts}
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
-    again = set()
-    for sid, names in missed(charts):
+    again, whole, near = set(), set(), {}
+    for sid, names, places in missed(charts):
         print("  not held on the shipped table: %s" % sid)
-        again |= names & set(rows) or set(rows)
+        named = names & set(rows) or set(rows)
+        again |= named
+        for c in named:
+            if places is None:
+                whole.add(c)
+            else:
+                near.setdefault(c, set()).update(places)
     if not again:
         return shipped
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
     d = DistanceDesign(charts, **kw)
+    _exact_pins(d)
+    for pcs in d.given.values():  # a given piece written without its zero terms, as the lattice reads it
+        for p in pcs.values():
+            for k in ("c0", "c1", "c2"):
+                p.setdefault(k, "0")
     for c, pcs in rows.items():
         if c not in again and c in d.shapes:
             d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)} for i, p in enumerate(pcs)}
+    for c in again - whole:  # bounded at some temperatures only: the row keeps its pieces away from them
+        if c in d.shapes:
+            free = distance_cross.near_pieces(d.bp[c], near[c])
+            d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)}
+                          for i, p in enumerate(rows[c]) if i not in free}
+    shipped_tab = {c: t for chart in charts for t in [_table(chart)] for c in t.curves}
+    d.extra += distance_cross.pins(d, again, lambda c, x: shipped_tab[c](c, x))  # bounds by another chart
     out = d.run()
     if any(s["kind"] == "precision" for cat in d.cats for s in cat["statements"]):  # the stated decimals
         out = distance_lattice.on_lattice(d, out)[0]
@@ -99,6 +127,17 @@ def seeded(charts, **kw):
     return out
 
 
+def _exact_pins(d):
+    """The fit weighs a pin by its tolerance: a value stated exactly (tol 0) on a row designed again gets
+    EXACT for its pin (the statements themselves are checked as written)."""
+    import copy
+    d.cats = copy.deepcopy(d.cats)
+    for cat in d.cats:
+        for s in cat["statements"]:
+            if s["kind"] in ("value", "combo", "meet") and F(s.get("tol", "1")) == 0:
+                s["tol"] = EXACT
+
+
 def _still(d, out, again):
     """The statements on the rows designed again (or on no row) the designed tables miss."""
     from fractions import Fraction as F
@@ -108,10 +147,11 @@ def _still(d, out, again):
     tab.order = {c: d.shapes[c]["order"] for c in rows}
     tab.below = {c for c in rows if d.shapes[c].get("select") == "below"}
     left = []
-    for cat in d.cats:
+    for cat in (catalogue.load(c) for c in d.charts):
         mod = importlib.import_module("charts." + cat["chart"])
         for s in cat["statements"]:
-            if s.get("pending") or s.get("conflict") or (_curves(s) and not _curves(s) & again):
+            names = {p[0] for p in distance_cross.compared(s)} if distance_cross.against(s) else _curves(s)
+            if s.get("pending") or s.get("conflict") or (names and not names & again):
                 continue
             if not _held(s, tab, mod):
                 left.append(s["id"])

@@ -11,7 +11,7 @@ import math
 import re
 from fractions import Fraction as F
 
-from .verify import degree, extremes, pderiv, peval, subintervals
+from .verify import degree, ends, extremes, pderiv, peval, subintervals, widen
 
 KINDS = {}
 
@@ -44,6 +44,8 @@ def least_diff(tab, upper, lower, lo, hi, other=None):
         d = [x - y for x, y in zip(tab.piece(upper, m), low_tab.piece(lower, m))]
         mn, _ = extremes(d, a, b)
         worst = mn if worst is None else min(worst, mn)
+    for x in (lo, hi):  # an end on a breakpoint takes the piece the evaluator takes there
+        worst = min(worst, tab(upper, x) - low_tab(lower, x))
     return worst
 
 
@@ -332,6 +334,8 @@ def least_of(terms, lo, hi):
         p = [sum(w * t.piece(c, m)[k] for t, c, w in terms) for k in range(5)]
         mn = extremes(p, a, b)[0]
         worst = mn if worst is None else min(worst, mn)
+    for x in (lo, hi):  # an end on a breakpoint takes the piece the evaluator takes there
+        worst = min(worst, sum(w * t(c, x) for t, c, w in terms))
     return worst
 
 
@@ -448,7 +452,13 @@ def _quantity(tab, s, entry):
         if s.get("of") == "slope":
             p = pderiv(p) + [F(0)]
         out.append((a, b, p))
-    return out
+    at = []
+    for x in (lo, hi):  # an end on a breakpoint: the pieces the evaluator takes there
+        p = [sum(w * t.piece(c, x)[k] for t, c, w in terms) for k in range(5)]
+        at.append([(x, x, pderiv(p) + [F(0)] if s.get("of") == "slope" else p)])
+        if out and at[-1][0][2] == out[0 if x == lo else -1][2]:
+            at[-1] = []
+    return at[0] + out + at[1]
 
 
 def _first_reach(q, a, b):
@@ -534,8 +544,11 @@ def extreme_at(tab, s):
     within value_tol."""
     sign = 1 if s["which"] == "max" else -1
     best = None
-    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
-        p = tab.piece(s["curve"], (a + b) / 2)
+    lo, hi = F(s["lo"]), F(s["hi"])
+    spans = [(lo, lo, tab.piece(s["curve"], lo))] + \
+        [(a, b, tab.piece(s["curve"], (a + b) / 2)) for a, b in subintervals(tab, [s["curve"]], lo, hi)] + \
+        [(hi, hi, tab.piece(s["curve"], hi))]  # the ends as the evaluator gives them
+    for a, b, p in spans:
         for x in _critical(p, a, b):
             v = sign * peval(p, x)
             if best is None or v > best[1]:
@@ -938,6 +951,7 @@ def value_extent(tab, s):
             e = extremes(tab.piece(c, (a + b) / 2), a, b)
             mn = e[0] if mn is None else min(mn, e[0])
             mx = e[1] if mx is None else max(mx, e[1])
+        mn, mx = widen(mn, mx, ends(tab, c, F(s["lo"]), F(s["hi"])))
     tol = F(s.get("tol", "0"))
     return abs(mn - F(s["min"])) <= tol and abs(mx - F(s["max"])) <= tol, "%.5f .. %.5f" % (float(mn), float(mx))
 
@@ -949,7 +963,8 @@ def least_value(tab, c, lo, hi):
         return None
     if lo == hi:
         return tab(c, lo)
-    return min(extremes(tab.piece(c, (a + b) / 2), a, b)[0] for a, b in subintervals(tab, [c], lo, hi))
+    return min([extremes(tab.piece(c, (a + b) / 2), a, b)[0] for a, b in subintervals(tab, [c], lo, hi)] +
+               ends(tab, c, lo, hi))
 
 
 @kind("lowest_at")

@@ -30,6 +30,8 @@ from . import speed_band
 from . import speed_floor
 from . import speed_consts
 from . import speed_offramps
+from . import speed_stretches
+from . import speed_unlisted
 from .speed_cells import dec
 from .milp import Model
 from . import speed_order
@@ -862,6 +864,8 @@ class Designer:
 
     @staticmethod
     def countable(f):
+        if speed_stretches.countable(f):  # stretches, rows by their pieces
+            return True
         if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
                 and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
             return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
@@ -873,6 +877,8 @@ class Designer:
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
+        if speed_stretches.countable(f):
+            return speed_stretches.form(self, v, f)
         if speed_tally.countable(f):  # first lines, lines of one width
             return speed_tally.form(self, v, f)
         if f["degree"] in (2, 3):
@@ -1674,11 +1680,15 @@ def _forms(cat, desc):
                 if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
     out += speed_hot.forms(cat, every)
+    out += speed_stretches.forms(cat, desc)
+    out += speed_unlisted.forms(cat, desc)
     return out
 
 
 def _form_count(table, curves, f):
     from .kinds import _form_holds, _spans
+    if speed_stretches.countable(f):
+        return speed_stretches.count(table, curves, f)
     tab = verify.Table.of({c: table[c] for c in curves})
     return sum(1 for c in curves for x in _spans(tab, c) if _form_holds(f, *x))
 

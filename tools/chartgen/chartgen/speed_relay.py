@@ -27,7 +27,7 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from . import speed_relay_counts, speed_relay_ends, speed_relay_within, verify
+from . import speed_relay_counts, speed_relay_ends, speed_relay_within, speed_restretch, verify
 
 _TOL = F(4, 1000)
 
@@ -354,6 +354,7 @@ def _relay(desc, cat, table, log, time_limit):
         alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
         relaid = speed_relay_ends.ends(desc, cat, table[c], pts, kn, binds, c)  # their stated values checked there
         alts += speed_relay_counts.warm(desc, cat, table[c], pts, kn, binds, c)  # a level end sloped on
+        alts += [(k, None) for k in speed_restretch.alternatives(desc, table[c], pts, kn, pins, binds)]
         for k, end in alts + relaid:
             end = end or table[c][1][-1]
             if (k, end) in relaid or \

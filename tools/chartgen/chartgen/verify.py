@@ -102,6 +102,20 @@ def extremes(c, a, b):
     return min(vals), max(vals)
 
 
+def ends(tab, cid, lo, hi):
+    """The curve's values at the ends of [lo, hi] as the evaluator gives
+    them: an end on a breakpoint takes the piece above it (the piece below
+    on a curve tested from the top), which the pieces between the cuts
+    leave out there (they give its limit from inside the span)."""
+    return [tab(cid, lo), tab(cid, hi)]
+
+
+def widen(mn, mx, vals):
+    """(min, max) widened by the values (either None: none yet)."""
+    vals = list(vals)
+    return (min(vals + ([] if mn is None else [mn])), max(vals + ([] if mx is None else [mx])))
+
+
 def subintervals(tab, cids, lo, hi):
     cuts = {lo, hi}
     for cid in cids:
@@ -163,6 +177,7 @@ def check(s, tab, mod):
             diff = [x - y for x, y in zip(pu, pl)]
             mn, _ = extremes(diff, a, b)
             worst = mn if worst is None else min(worst, mn)
+        worst = min([worst] + [u - w for u, w in zip(ends(tab, s["upper"], lo, hi), ends(tab, s["lower"], lo, hi))])
         return worst >= margin, "least difference %.5f" % float(worst)
     if k == "range":
         lo, hi = num(s["lo"]), num(s["hi"])
@@ -171,6 +186,7 @@ def check(s, tab, mod):
             e = extremes(tab.piece(s["curve"], (a + b) / 2), a, b)
             mn = e[0] if mn is None else min(mn, e[0])
             mx = e[1] if mx is None else max(mx, e[1])
+        mn, mx = widen(mn, mx, ends(tab, s["curve"], lo, hi))
         ok = ("min" not in s or mn >= num(s["min"])) and ("max" not in s or mx <= num(s["max"]))
         return ok, "range %.5f .. %.5f" % (float(mn), float(mx))
     if k == "entry":
@@ -288,6 +304,7 @@ def census_more(s, tab, curves, pieces):
                 v = extremes(tab.piece(c, (a + b) / 2), a, b)
                 mn = v[0] if mn is None else min(mn, v[0])
                 mx = v[1] if mx is None else max(mx, v[1])
+            mn, mx = widen(mn, mx, ends(tab, c, lo, hi))
         if abs(mn - num(e["min"])) > F(1, 10 ** 4) or abs(mx - num(e["max"])) > F(1, 10 ** 4):
             return False, "extent %.5f .. %.5f" % (float(mn), float(mx))
     if "last_const" in s:
@@ -351,6 +368,7 @@ def _value_range(want, named, tab):
             e = extremes(tab.piece(c, (a + b) / 2), a, b)
             mn = e[0] if mn is None else min(mn, e[0])
             mx = e[1] if mx is None else max(mx, e[1])
+        mn, mx = widen(mn, mx, ends(tab, c, lo, hi))
     ok = abs(mn - num(want["min"])) <= tol and abs(mx - num(want["max"])) <= tol
     return ok, "values %.5f .. %.5f" % (float(mn), float(mx))
 
@@ -457,8 +475,8 @@ def monotone(s, tab):
         mn, _ = extremes([sign * v for v in pderiv(c)], a, b)
         if mn < 0:
             return False, "slope against the direction between %.2f and %.2f" % (float(a), float(b))
-    for i, b in enumerate(bp):
-        if lo < b < hi:
+    for i, b in enumerate(bp):  # an end on a breakpoint steps there too where the evaluator takes the piece beyond it
+        if lo < b < hi or (b == hi and cid not in tab.below) or (b == lo and cid in tab.below):
             step = sign * (peval(pieces[i + 1], b) - peval(pieces[i], b))
             if step < -step_tol:
                 return False, "step %.5f at %.2f" % (float(step), float(b))

@@ -172,7 +172,7 @@ def _piece(b, curve, lo, hi, text, source):
 def design():
     """Both charts at once (band 6000 is one table for both), shaped like the
     dry-runway rows of the same band and weight."""
-    return designed([DESC.chart, HIGH.chart], like=["tofl_f00_lo", "tofl_f00_hi"], spread=2, rounds=14)
+    return designed([DESC.chart, HIGH.chart], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], spread=2, rounds=14)
 
 
 def generate(cat):

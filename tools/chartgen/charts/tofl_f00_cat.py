@@ -5,6 +5,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
+from chartgen import cross_mirror
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
 from charts import prose as P
@@ -14,6 +15,16 @@ from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SHARED, SLOTS, cid, parse
 
 NUM = r"(\d+(?:\.\d+)?)"
 ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
+WET = ["tofl_wet_f00_lo", "tofl_wet_f00_hi"]  # the wet charts' statements against these, held here too
+LATTICE = ("the rows it names, designed again from the shipped ones (moves of up to 200 ft at 15 degC), miss "
+           "stated values, steps and orders by under a foot on the lattice of the stated decimals")
+NO_ROW = ("the sheet names no row for band 0, and the stated dry values of slots 0, 1 and 16 at 50 to 55 degC leave "
+          "the crossing to the wet rows")
+PENDING = {"tofl_f00_lo.of.tofl_wet_f00_lo.%s" % k: LATTICE for k in ("dry_share.heavy", "dry_ft.heavy",
+                                                                     "dry_share.light")}
+PENDING["tofl_f00_lo.of.tofl_wet_f00_lo.dry_cross.b00000"] = NO_ROW
+PENDING.update({"tofl_f00_hi.of.tofl_wet_f00_hi.%s" % k: LATTICE for k in (
+    "dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi", "dry_share.b14000.others")})
 ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 
@@ -81,7 +92,15 @@ def build_lo(doc):
     for v, w in out:
         ad.entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
                  "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
+    cross_mirror.mirror(b, WET)
+    _pending(b)
     return b.cat
+
+
+def _pending(b):
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
 
 
 def _ranges(b, ranges, text):
@@ -349,6 +368,8 @@ def build_hi(doc):
                   "OATDegC": {"from": lo, "to": hi, "step": "0.5"},
                   "GrossWeightLb": ["20000", "27500", "36000"] + rows},
           interpretation="each weight row's result is its slot's value, so every slot is compared")
+    cross_mirror.mirror(b, WET)
+    _pending(b)
     return b.cat
 
 

@@ -243,7 +243,7 @@ def design():
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
     if not _TABLES:
-        d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True)
+        d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True)
         fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice
         rows, missed = on_lattice(d, fitted, relay=True)  # rows a relation between them leaves unmet laid again together
         rows, left = finish(d, rows)  # small steps, unlisted ties, orders between the lattice's samples

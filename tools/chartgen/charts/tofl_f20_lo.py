@@ -155,7 +155,7 @@ def design():
     """Both flaps-20 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheets state; the marked cells are handed back as they are."""
-    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], sparse=True,
+    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
                                relay=True)
 
 

@@ -159,7 +159,7 @@ def prose(b, top):
     for key, slots, lo, hi in (("b14000.heavy", range(3), "119.3", "120.3"), ("b14000.s03", [3], "104.5", "104.5"),
                                ("b14000.others", range(4, 17), "107.1", "110.1")):
         add("cross_ratio", "dry_share.%s" % key, "band 14000 at 15 degC: slots %d to %d exceed the dry ones by %s to "
-            "%s %%" % (slots[0], slots[-1], lo[1:], hi[1:]), chart="tofl_f00_hi", curves=[[c(14000, s),
+            "%s %%" % (slots[0], slots[-1], "%g" % (float(lo) - 100), "%g" % (float(hi) - 100)), chart="tofl_f00_hi", curves=[[c(14000, s),
             dry.curve(14000, s)] for s in slots], lo="15", hi="15", min=lo, max=hi, tol="0.05")
     add("cross_ratio", "dry_share.floor", "at 15 degC the floor rows exceed the dry ones by up to 30.3 %",
         chart="tofl_f00_lo", curves=[[c(6000, 16), "b6000.s16"]], lo="15", hi="15", max="130.3", tol="0.05")

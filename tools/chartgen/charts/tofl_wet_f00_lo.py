@@ -189,7 +189,7 @@ def prose(b):
 def design():
     """Both wet charts at once (band 6000 is one table for both), shaped like
     the dry-runway rows of the same band and weight."""
-    return designed(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo", "tofl_f00_hi"], ignore=RULED_OUT)
+    return designed(["tofl_wet_f00_lo", "tofl_wet_f00_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], ignore=RULED_OUT)
 
 
 def generate(cat):

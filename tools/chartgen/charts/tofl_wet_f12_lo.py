@@ -135,7 +135,7 @@ def design():
     """Both wet flaps-12 charts at once (band 6000 is one table for both),
     shaped like the dry flaps-0 rows of the same band and weight, then laid
     on the decimals the sheets state."""
-    return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo", "tofl_f00_hi"],
+    return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"],
                                sparse=True)
 
 

@@ -35,25 +35,27 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-ROUNDS = ("chart-wide count the design's rounds do not bring to the stated one yet: every band holds its own "
-          "statements, its pieces by degree among them, and the bands can only trade such counts with one another "
-          "in long rounds of two bands at a time")
-PENDING = {"v1_f12.slopes": ROUNDS, "v1_f12.quadratic_spans": ROUNDS,
-           "v1_f12.last_slopes": ROUNDS, "v1_f12.steps": ROUNDS,
-           "v1_f12.vr_stretches": "the designer counts no stretches against another chart yet; a chart-wide count "
-                                  "to bring about by rounds over every band"}
-# Chart-wide rules the band programs do not hold row by row: only the count rounds over every band bring them
-# about, and this table was made band by band without them (a first pass of every band, then each band that
-# missed its own statements solved again with its knots within one knot of its rows).
-WIDE = ("chart-wide rule the band programs do not hold row by row; the count rounds over every band that bring it "
-        "about (two bands at a time, minutes each) have not been run on this table yet")
-PENDING.update({"v1_f12.curvature": WIDE + " (a few cubics of other c3 than the two stated)",
-                "v1_f12.cubic_places": WIDE + " (cubics outside the listed places)",
-                "v1_f12.cold_sloped": WIDE + " (more rows than the 17 listed begin with a line)",
-                "v1_f12.cold_lines": WIDE + " (more rows than the 17 listed begin with a line)",
-                "v1_f12.rows_of_4_to_7": WIDE + "; the designer counts rows by their pieces only as a range yet",
-                "v1_f12.stretches": WIDE + "; the designer counts no stretches of a lighter row above a heavier "
-                                           "one yet"})
+TALLY = ("chart-wide count that rounds of two bands at a time (300 s a band), each asked for its share of every "
+         "count still off, brought nearer the stated one in about 80 minutes on two processes but not to it: %s; "
+         "bands 4000, 11000 and 12000 find no table in their time with the counts asked, bands 3000, 5000, 6000, 8000, "
+         "9000, 10000 and 14000 only tables that miss a statement their rows hold, so the counts move a few a round; "
+         "more rounds from this table take it further")
+PENDING = {
+    "v1_f12.slopes": TALLY % "131 lines of 0.4 against 197, 162 of -0.2 against 143, 29 of -0.25 against 18, 16 of "
+                             "0.6 against 3, 14 of 1 against 7, 12 of -0.5 against 2 and a few more off by one to five",
+    "v1_f12.last_slopes": TALLY % "58 rows end level against 74, 67 in a line of 0.2 against 74, 36 of 0.4 against 54, "
+                                  "and 38 rows end in a line of -0.2, a slope the sheet lists for no end",
+    "v1_f12.cold_lines": TALLY % "28 rows begin with the line of -0.25 against 17",
+    "v1_f12.rows_of_4_to_7": TALLY % "119 rows of 4 to 7 pieces against 187",
+    "v1_f12.stretches": TALLY % "129 stretches of a lighter row above the next heavier one against 122",
+    "v1_f12.vr_stretches": TALLY % "156 stretches above the VR chart against 103",
+    "v1_f12.steps": "the pieces that meet not exactly (63 places against 69: end lines and cubic steps whose rounded "
+                    "coefficients leave them a few thousandths off the knot) follow from the lines and cubics the "
+                    "other counts still move; the designer does not count them",
+    "v1_f12.cold_sloped": TALLY % "rows beyond the 17 listed begin with a line (the count of such lines above)",
+    "v1_f12.cubic_places": "the cubics lie where the bands were first designed: held place by place, eleven bands "
+                           "(1000, 3000 to 7000, 10000 to 14000) are to be designed again around the listed places, "
+                           "which the counts rounds have not done yet"}
 
 
 NUM = P.NUM
@@ -117,7 +119,10 @@ def prose(b, t, places):
         span3, k3p, c3, k3m, c3), curves=allc, complete=True, forms=[
         {"degree": 3, "span": span3, "match": {"c3": c3}, "count": int(k3p)},
         {"degree": 3, "span": span3, "match": {"c3": "-" + c3}, "count": int(k3m)}])
-    b.add("census", pre + ".curvature", "cubic terms %s and -%s" % (c3, c3), curves=allc, c3_set=["-" + c3, c3])
+    # the cubic terms of the cubic pieces: a row holding the quartic, whose c3 is its own, holds no cubic
+    quartic = {s["curve"] for s in b.cat["statements"] if s["kind"] == "piece" and "c4" in s["coefs"]}
+    b.add("census", pre + ".curvature", "cubic terms %s and -%s" % (c3, c3), curves=[c for c in allc if c not in quartic],
+          c3_set=["-" + c3, c3], interpretation="the cubic pieces' c3; the quartic's row holds no cubic")
     dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
                     r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
     P.dip(b, pre, *dip)

@@ -39,12 +39,12 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
         (14000, "in the 27000- and 26000-lb rows",
          "the dry chart's program for the band, bound to put it there, finds no table (infeasible, as a whole and "
          "mended near those rows)"))})
-ROUNDS = ("chart-wide count the design's rounds have not brought to the stated one yet: the bands were designed "
-          "each on its own, and a round that asks the bands for their share of the stated 322 quadratic pieces "
-          "(the table holds 72 of 1744 pieces) found no band's program within its time limit; cut again through "
-          "their own knots band by band, the rows take only about 30 more quadratics, so the knots themselves "
-          "have to move")
-PENDING.update({"v1_wet_f00.census.chart": ROUNDS, "v1_wet_f00.census.spans": ROUNDS})
+ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
+          "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 558 constant and 799 "
+          "linear pieces against 422 and 844: 301 level stretches inside the rows against the 139 the count leaves "
+          "them, and a level stretch between whole knots only goes where the knots themselves move, which the "
+          "band programs with the chart's other statements have not done yet")
+PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
 
 
 def generate(cat):
