@@ -27,7 +27,7 @@ Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, distance_listed, distance_orders, kinds, linalg, verify
+from . import catalogue, descriptor, distance_knees, distance_listed, distance_orders, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
@@ -503,6 +503,7 @@ class DistanceDesign:
                         continue  # turning back soon: met again there (the onset rounds), no gap of 10 ft
                     pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
         pins += self._turn_pins()
+        pins += distance_knees.first_pins(self)  # crossings of two rows, where a chart asks
         pins += distance_listed.pins(self)  # end slopes inside their stated range
         for s in self._st("breakpoint"):
             below = s.get("below")
@@ -610,6 +611,7 @@ class DistanceDesign:
             more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
             more += distance_orders.pins(self, fitter, base)
             more += distance_listed.pins(self, fitter)
+            more += distance_knees.pins(self, fitter, base)
             if not more:
                 break
             pins += more

@@ -20,6 +20,7 @@ import os
 import pickle
 from fractions import Fraction as F
 
+from . import distance_knees
 from .distance_decimals import FixedRowsDesign, finished_tables
 from .distance_lattice import _base_decimals, _dec_ok, on_lattice, stepped
 from .distance_mend import mended
@@ -109,7 +110,7 @@ class PinnedDesign(FixedRowsDesign):
 
     def pins(self):
         pins, free = super().pins()
-        return pins + self.combo_pins, free
+        return pins + [p for p in self.combo_pins if all(t[0] in self.shapes for t in p.terms)], free
 
 
 def designed_on_lattice(charts, order_rounds=None, **kw):
@@ -132,7 +133,9 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
         beside_given(d, result, covered)
         loose = {c: result[c] for c in d.shapes if c not in covered}
         shapes, d.shapes = d.shapes, {c: sh for c, sh in d.shapes.items() if c not in loose}
-        rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose})
+        distance_knees.entries_as_combos(d)
+        rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose},
+                                  relay=distance_knees.relay(d))
         d.shapes = shapes
         rows.update(loose)
         _TABLES[key] = mended(d, finished_tables(d, rows, missed))

@@ -30,7 +30,7 @@ holds too (`distance_finish.Finish.attempt`):
 import importlib
 from fractions import Fraction as F
 
-from . import verify
+from . import distance_knees, verify
 from .distance_finish import COEFS, Finish, _curves
 from .distance_lattice import _lit
 
@@ -76,6 +76,7 @@ class Mend(Finish):
         self.ties()
         self.stretches()
         self.excesses()
+        distance_knees.mend(self)  # where a chart asks for knees
         return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def _holds(self, s):

@@ -184,7 +184,8 @@ def fit_pins(charts):
     """What the fit is also held to, from the charts' statements: each falling
     end line at the middle of its stated slopes, and the distance entry's
     stated results as combinations of the rows it interpolates (the band
-    below and the one above, each at the weight)."""
+    below and the one above, each at the weight; the design leaves out of
+    its fit those that read the off-chart mark)."""
     slopes, extra = [], []
     for chart in charts:
         cat = catalogue.load(chart)
@@ -206,9 +207,7 @@ def fit_pins(charts):
                     if share:
                         terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
                                   for t in ad._interp_terms(desc, int(bd), w, x)]
-                marks = {UPPER.curve(m["band"], k) for m in UPPER.marks for k in m["slots"]}
-                if not any(t[0] in marks for t in terms):  # the marks are no rows of the fit
-                    extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
+                extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
     return slopes, extra
 
 
