@@ -312,7 +312,8 @@ def _candidates(f, d, c, x, now, targets):
         for p in _anchors(f, c, k):
             if p == x:
                 continue
-            ds = round(-(t - now) / (p - x) / unit) * unit  # the end line's change is ds * (T - p)
+            step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
+            ds = round(-(t - now) / (p - x) / step) * step  # the end line's change is ds * (T - p)
             yield _turn(f.rows[c], bp, ds, p, given)
 
 
@@ -355,6 +356,10 @@ def _companions(f, d, c, row, rise):
             other = up if (rise and low == c) else low if (not rise and up == c) else None
             if other is None or other not in f.rows or d.bp.get(other) != bp or d.given.get(other):
                 continue
+            out.append({other: [{k: p[k] + q[k] for k in COEFS} for p, q in zip(f.rows[other], diff)]})
+    for s in d._st("crossing"):  # two rows crossing at a stated place move alike, so the place stays
+        other = s["below"] if s["above"] == c else s["above"] if s["below"] == c else None
+        if other in f.rows and d.bp.get(other) == bp and not d.given.get(other):
             out.append({other: [{k: p[k] + q[k] for k in COEFS} for p, q in zip(f.rows[other], diff)]})
     return out
 
