@@ -46,10 +46,10 @@ class _Rows:
         for s in self._st("piece"):
             self.given.setdefault(s["curve"], {})[s["index"]] = dict(s["coefs"])
 
-    def _st(self, kind):
+    def _st(self, kind, pending=False):
         for cat in self.cats:
             for s in cat["statements"]:
-                if s["kind"] == kind and not s.get("conflict") and not s.get("pending"):
+                if s["kind"] == kind and not s.get("conflict") and (pending or not s.get("pending")):
                     yield s
 
 
@@ -66,9 +66,12 @@ class _Lifts(Finish):
             for c in _named(st, self.rows):
                 self.by.setdefault(c, set()).add(k)
 
-    def _check(self, k, changed, tab):
+    def _check(self, unit, changed, tab):
+        k, pair = unit
         s, mod = self.sts[k]
         s = _narrowed(s, changed)
+        if pair is not None:  # one pair of a statement over many: held or not on its own
+            s = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
         if s["kind"] in distance_cross.POINT_KINDS and not any(key in s for key in (
                 "tol", "least", "greatest", "outside", "equal", "greatest_on")):
             s = dict(s, curves=[p for p in s["curves"] if (p if isinstance(p, str) else p[0]) in changed])
@@ -77,17 +80,25 @@ class _Lifts(Finish):
         except KeyError:
             return False
 
+    def _units(self, changes):
+        out = []
+        for k in sorted(set().union(*[self.by.get(c, set()) for c in changes])):
+            s = self.sts[k][0]
+            if s["kind"] == "pair_order":
+                out += [(k, tuple(p)) for p in s["pairs"] if p[0] in changes or p[1] in changes]
+            else:
+                out.append((k, None))
+        return sorted(out, key=lambda u: self.sts[u[0]][0]["kind"] in self.SLOW)
+
     def attempt(self, changes, wanted=None):
         key = (tuple(sorted(changes)), self.version)
         if key not in self.before:
             tab = self.table()
-            ks = sorted(set().union(*[self.by.get(c, set()) for c in changes]),
-                        key=lambda k: self.sts[k][0]["kind"] in self.SLOW)
-            self.before = {key: [k for k in ks if self._check(k, changes, tab)]}
+            self.before = {key: [u for u in self._units(changes) if self._check(u, changes, tab)]}
         keep = {c: self.rows[c] for c in changes}
         self.rows.update(changes)
         tab = self.table()
-        if (wanted is None or wanted(tab)) and all(self._check(k, changes, tab) for k in self.before[key]):
+        if (wanted is None or wanted(tab)) and all(self._check(u, changes, tab) for u in self.before[key]):
             self.version += 1
             return True
         self.rows.update(keep)
@@ -301,20 +312,48 @@ def _candidates(f, d, c, x, now, targets):
                     if row is None:
                         break
                 yield row
-    k = bp[-1]
-    if x < k or len(bp) in given:
+    yield from _keeping(f, d, c, x, now, targets)
+    if len(bp) < 2 or x < bp[-2] or len(bp) in given:
         return
+    k = bp[-1]
     unit = F(1, 10 ** f._dec(c, "c1"))
-    for t in targets:
-        if x > k:  # about the knot: the slope alone
-            ds = round((t - now) / (x - k) / unit) * unit
-            yield _turn(f.rows[c], bp, ds, k, given)
-        for p in _anchors(f, c, k):
-            if p == x:
-                continue
-            step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
-            ds = round(-(t - now) / (p - x) / step) * step  # the end line's change is ds * (T - p)
-            yield _turn(f.rows[c], bp, ds, p, given)
+    for p in ([k] if x > k else []) + [p for p in _anchors(f, c, k) if p != x]:
+        # the end line's change is ds * (T - p); a step of ds that keeps the constant on its decimals
+        step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
+        one = _turn(f.rows[c], bp, step, p, given)
+        e = _value(one, bp, x) - now if one is not None else 0
+        for t in targets if e else ():
+            m = round((t - now) / e)
+            if m:
+                yield _turn(f.rows[c], bp, m * step, p, given)
+
+
+def _keeping(f, d, c, x, now, targets):
+    """The two knots of a piece holding a value stated on the row moved in the ratio that keeps the value."""
+    bp = d.bp[c]
+    given = d.given.get(c, {})
+    u = F(1, 10 ** f._dec(c))
+    for i in sorted(f.by.get(c, ())):
+        s = f.sts[i][0]
+        if s["kind"] != "value" or s.get("curve") != c:
+            continue
+        y = F(s["x"])
+        j = sum(1 for b in bp if b <= y)  # the piece holding y runs from knot j - 1 to knot j
+        if not 0 < j < len(bp) or y == bp[j - 1]:
+            continue
+        h1, h2 = _hat(bp, j - 1, y), _hat(bp, j, y)
+        r = -h1 / h2  # the second knot's move per unit of the first's
+        e = u * (r.denominator * _hat(bp, j - 1, x) + r.numerator * _hat(bp, j, x))
+        for t in targets if e else ():
+            m = round((t - now) / e)
+            if m:
+                row = _shifted(f.rows[c], bp, [j - 1], u * m * r.denominator, given, {})
+                yield _shifted(row, bp, [j], u * m * r.numerator, given, {}) if row is not None else None
+
+
+def _value(row, bp, x):
+    p = row[sum(1 for b in bp if b <= x)]
+    return sum(p.get(k, 0) * x ** n for n, k in enumerate(COEFS))
 
 
 def _turn(pcs, bp, ds, p, given):
@@ -372,3 +411,75 @@ def _on_decimals(row, was, decs):
 def _lit(v):
     from .distance_lattice import _lit as lit
     return lit(v)
+
+
+def in_order(charts, tables):
+    """The designed tables ({chart: {curve: pieces}}) with rows out of a stated order moved (`ordered`), where a
+    descriptor asks (`"orders_lift": true`); else as they are."""
+    if not any(descriptor.exists(c) and descriptor.load(c).data.get("orders_lift") for c in charts):
+        return tables
+    rows, left = ordered(charts, {c: pcs for chart in charts for c, pcs in tables[chart].items()})
+    for line in left:
+        print("  still out of order: %s" % line)
+    return {chart: {c: rows[c] for c in tables[chart]} for chart in tables}
+
+
+def ordered(charts, rows, passes=6):
+    """(rows, left): rows out of a stated order (`pair_order`) moved at their worst place towards the middle of
+    the rows beside them there, by the same moves as `lifted`, each kept only where every statement that held
+    still holds and the pair comes closer to its order; `left`: the pairs still out of it."""
+    from .distance_finish import _short_pairs
+    from .kinds import least_diff
+    d = _Rows(charts)
+    f = _Lifts(d, rows)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    above, below = {}, {}
+    for s in d._st("pair_order", pending=True):  # an order not held yet is still the order to come closer to
+        for up, low in s["pairs"]:
+            below.setdefault(up, low)
+            above.setdefault(low, up)
+
+    def short():
+        tab = f.table()
+        return [item for s in d._st("pair_order", pending=True) for item in _short_pairs(tab, s)]
+    for _ in range(passes):
+        todo = short()
+        if not todo:
+            break
+        moved = 0
+        for up, low, x, deficit, (a, b, margin) in todo:
+            tab = f.table()
+            was = least_diff(tab, up, low, a, b)
+            if was is None or was >= margin:
+                continue
+
+            def closer(t, up=up, low=low, a=a, b=b, was=was):
+                now = least_diff(t, up, low, a, b)
+                return now is not None and now > was
+            for c, lo_row, hi_row in ((low, below.get(low), up), (up, low, above.get(up))):
+                if c not in d.bp or c not in f.rows:
+                    continue
+                lo = tab(lo_row, x) if lo_row in tab.curves else None
+                hi = tab(hi_row, x) if hi_row in tab.curves else None
+                now = tab(c, x)
+                mid = (lo + hi) / 2 if lo is not None and hi is not None else None
+                targets = [t for t in (mid,) if t is not None]
+                if any(_try(f, d, c, x, now, targets, closer) for _ in (0,)):
+                    moved += 1
+                    break
+        print("  order pass: %d of %d short pairs moved" % (moved, len(todo)), flush=True)
+        if not moved:
+            break
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    left = ["%s above %s short by %.2f at %.2f" % (up, low, float(deficit), float(x))
+            for up, low, x, deficit, _ in short()]
+    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+            for c, pcs in f.rows.items()}, left
+
+
+def _try(f, d, c, x, now, targets, wanted):
+    decs = f._decs(c)
+    for row in _candidates(f, d, c, x, now, targets):
+        if row is not None and row != f.rows[c] and _on_decimals(row, f.rows[c], decs) and f.attempt({c: row}, wanted):
+            return True
+    return False
