@@ -48,7 +48,7 @@ DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statem
              "charts carry it as a statement of their own")
 RULED_OUT = {"tofl_wet_f00_hi.%s" % k: DRY_TABLE for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi",
                                                             "dry_share.b14000.others")}
-PENDING.update(RULED_OUT)
+PENDING.update({k: v for k, v in RULED_OUT.items() if not k.endswith("b14000.others")})  # held now
 
 
 def c(band, slot):
