@@ -432,6 +432,14 @@ def ordered(charts, rows, passes=6):
     from .kinds import least_diff
     d = _Rows(charts)
     f = _Lifts(d, rows)
+    import importlib
+    for cat in d.cats:  # orders not held yet are kept pair by pair too, where their pairs hold
+        mod = importlib.import_module("charts." + cat["chart"])
+        for s in cat["statements"]:
+            if s["kind"] == "pair_order" and s.get("pending") and not s.get("conflict"):
+                f.sts.append((s, mod))
+                for c in _named(s, f.rows):
+                    f.by.setdefault(c, set()).add(len(f.sts) - 1)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     above, below = {}, {}
     for s in d._st("pair_order", pending=True):  # an order not held yet is still the order to come closer to
