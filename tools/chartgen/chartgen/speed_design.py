@@ -52,6 +52,7 @@ from . import speed_falling
 from . import speed_exact
 from . import speed_steps
 from . import speed_orderslack
+from . import speed_rowcensus
 
 
 def _num(x):
@@ -309,6 +310,7 @@ class Designer:
                         for d in speed_offramps.rises(self.voc)
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
+        tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -1043,7 +1045,8 @@ class Designer:
             if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
                 tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
             if row.off_choices:
-                tail_slopes = speed_offramps.widen(row.off_choices, self.voc)
+                tail_slopes = speed_rowcensus.off_ramps(self.cat, cid, speed_offramps.widen(row.off_choices, self.voc),
+                                                        xs)
             if row.off_tail is not None:
                 tail_slopes = [row.off_tail]
                 start = verify.peval(row.off_piece, xs[-1])
@@ -1546,6 +1549,7 @@ def _per_curve_share(s, cs):
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
     s = speed_order.band_share(s, cs) or s
     s = speed_shares.band_share(s, cs) or s
+    s = speed_rowcensus.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):

@@ -28,6 +28,7 @@ table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
 from . import speed_relay_counts, speed_relay_ends, speed_relay_within, speed_restretch, verify
+from . import speed_relay_keep
 
 _TOL = F(4, 1000)
 
@@ -296,7 +297,7 @@ def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
     """The table with its free rows cut again through their knots, again from
     the knots so moved until nothing changes (see the module)."""
     for r in range(rounds):
-        out = _relay(desc, cat, table, log, time_limit)
+        out = speed_relay_keep.better(desc, cat, table, _relay(desc, cat, table, log, time_limit), log)
         if out == table:
             break
         table = out

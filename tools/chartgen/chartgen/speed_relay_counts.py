@@ -215,7 +215,7 @@ def _bands(m, cat, chosen, rows):
         if s["kind"] != "degree_places" or "pieces" not in s or not _live(s):
             continue
         listed = {(p[0], F(p[1])) for p in s["pieces"]}
-        for c in set(s["curves"]) & set(chosen):
+        for c in [c for c in s["curves"] if c in chosen]:  # in the statement's order: the same program each run
             for a, xs, y in chosen[c]:
                 for v, x in zip(xs, a):
                     if verify.degree(x[2]) == s["degree"] and (c, x[0]) not in listed:
@@ -224,7 +224,7 @@ def _bands(m, cat, chosen, rows):
         if s["kind"] != "value_extent" or not _live(s) or F(s["lo"]) == F(s["hi"]) or s.get("tol"):
             continue
         lo, hi, mn, mx = F(s["lo"]), F(s["hi"]), F(s["min"]), F(s["max"])
-        for c in set(s["curves"]) & set(chosen):
+        for c in [c for c in s["curves"] if c in chosen]:  # in the statement's order: the same program each run
             for a, xs, y in chosen[c]:
                 for v, x in zip(xs, a):
                     if isinstance(x[0], str) or isinstance(x[1], str) or verify.degree(x[2]) < 2:

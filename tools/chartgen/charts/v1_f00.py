@@ -57,16 +57,14 @@ def build(doc):
 
 
 _BANDS_NOT_SOLVED = (
-    "the wet V1's listed cell at -20 degC (its floor; in band 4000 also -25 degC, where the wet band has no "
-    "breakpoint at -20) needs this row at most 15 kt above the wet one: 133 kt at -20 degC and, in band 4000, 132 "
-    "kt at -25 degC, against the shipped 135; with orders met exactly (orders_exact) the speed designer's programs "
-    "for bands 2000 and 4000 give rows holding every statement of their bands, these cells among them, but band "
-    "2000's rows take one constant piece more and one line less than the chart's stated pieces by degree, and the "
-    "rounds that ask the other bands for that line did not end (over 20 minutes in their first round)")
+    "the wet V1's listed cells at its floor need this row at most 15 kt above the wet one: 133 kt at -20 degC and "
+    "132 kt at -25 degC (the wet band has no breakpoint at -20), against the shipped 135, so rows 7 and 8 dip there; "
+    "the speed designer's program for band 4000 finds no rows within 400 s, nor does mending rows 4 to 10 alone; the "
+    "rows it found before held these cells only with row 15 falling 1 kt from 40 to 42 degC, a line of -0.5 that the "
+    "chart's slopes leave out (band 2000's row 7, bound alike, holds since its band was solved again)")
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-PENDING = {sid: _BANDS_NOT_SOLVED for sid in (
-    "v1.wetcell.b02000.s07.t-20", "v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20")}
+PENDING = {sid: _BANDS_NOT_SOLVED for sid in ("v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20")}
 
 
 def generate(cat):

@@ -44,8 +44,10 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
           "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 558 constant and 799 "
           "linear pieces against 422 and 844: 275 level stretches inside the rows against the 139 the count leaves "
-          "them, and a level stretch between whole knots only goes where the knots themselves move, which the "
-          "band programs with the chart's other statements have not done yet")
+          "them, and a level stretch between whole knots only goes where the knots themselves move; with the rows "
+          "drawn again between their stated values (restretch) the cut's rows miss the chart's bounds against the "
+          "dry V1, row extents and heavy-row orders, which its program does not model, and with those rows kept its "
+          "fourth program finds none within its five minutes, so the table stays as it is")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
 
 
