@@ -8,8 +8,10 @@
 
 namespace zarn {
 
-/// Every curve of the low table by catalogue name ("b03000.s12"), bands 0 to
-/// 6000 (band 6000 is the high chart's too).
+/// Every curve of each table by catalogue name ("b03000.s12"): the low
+/// table's bands 0 to 6000 (band 6000 is the high chart's too), the high
+/// table's bands 7000 to 14000.
 std::span<const NamedCurve> ToflWetF12LoCurves();
+std::span<const NamedCurve> ToflWetF12HiCurves();
 
 } // namespace zarn

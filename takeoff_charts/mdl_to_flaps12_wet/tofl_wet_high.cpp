@@ -5,6 +5,7 @@
 #include "core/curve_index.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/flaps12_wet_internal.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
+#include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_curves.h"
 
 #include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_high_table.inc"
 
@@ -24,6 +25,8 @@ const ChartTable &Chart() {
 }
 
 } // namespace
+
+std::span<const NamedCurve> ToflWetF12HiCurves() { return kToflWetF12HiCurveIndex; }
 
 void ChartTOFLWetF12Hi(double band) { EvaluateChart(Chart(), band); }
 

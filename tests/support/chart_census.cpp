@@ -51,11 +51,13 @@ std::string ValueRange(const json &want, const std::vector<Named> &cs) {
     std::vector<double> xs;
     for (int k = 0; lo + 0.01 * k <= hi + 1e-12; ++k)
       xs.push_back(lo + 0.01 * k);
+    xs.push_back(hi); // the sum of steps may end a hair short of it
     for (double b : c.nc->curve->bp)
       if (b > lo && b < hi)
         xs.push_back(b);
-    for (double x : xs) {
-      const double v = EvaluateCurve(*c.nc->curve, x, c.nc->order);
+    for (double x : xs) { // as the evaluator gives it, from the top where the curve is tested so
+      const double v = c.nc->on_breakpoint_below ? EvaluateCurveBelow(*c.nc->curve, x, c.nc->order)
+                                                 : EvaluateCurve(*c.nc->curve, x, c.nc->order);
       mn = std::min(mn, v);
       mx = std::max(mx, v);
     }

@@ -48,11 +48,56 @@ const Curve &OtherOf(const ChartProof &proof, const json &s, const std::string &
   return *CurveByName(ChartProof{it->second, {}, {}}, id).curve;
 }
 
+// The curves of the proof being checked that the evaluator tests from the top
+// with a strict greater-than (a value on a breakpoint takes the piece below),
+// the proof's own and those of the charts it compares with.
+struct FromTop {
+  std::vector<const NamedCurve *> key;
+  std::set<const Curve *> curves;
+};
+
+FromTop &FromTopNow() {
+  static thread_local FromTop now;
+  return now;
+}
+
+void NoteFromTop(const ChartProof &proof) {
+  std::vector<const NamedCurve *> key{proof.curves.data()};
+  for (const auto &[name, curves] : proof.charts)
+    key.push_back(curves.data());
+  FromTop &now = FromTopNow();
+  if (key == now.key)
+    return;
+  now.key = key;
+  now.curves.clear();
+  auto note = [&now](std::span<const NamedCurve> curves) {
+    for (const NamedCurve &nc : curves)
+      if (nc.on_breakpoint_below)
+        now.curves.insert(nc.curve);
+  };
+  note(proof.curves);
+  for (const auto &[name, curves] : proof.charts)
+    note(curves);
+}
+
+bool TestedFromTop(const Curve &c) { return FromTopNow().curves.count(&c) > 0; }
+
+// The piece the evaluator takes at x.
 const Piece &PieceAt(const Curve &c, double x) {
   size_t k = 0;
+  if (TestedFromTop(c)) {
+    while (k < c.bp.size() && x > c.bp[k])
+      ++k;
+    return c.pieces[k];
+  }
   while (k < c.bp.size() && !(x < c.bp[k]))
     ++k;
   return c.pieces[k];
+}
+
+// The curve's value at x as the evaluator gives it.
+double ValueAt(const Curve &c, double x) {
+  return TestedFromTop(c) ? EvaluateCurveBelow(c, x, SumOrder::HighFirst) : EvaluateCurve(c, x);
 }
 
 // Index of the piece from breakpoint lo to breakpoint hi, or npos.
@@ -174,8 +219,8 @@ std::string CrossOrder(const json &s, const ChartProof &proof) {
         if (x >= lo && (x < hi || (closed && x == hi)))
           ts.push_back(x);
     for (double t : ts)
-      if (sign * (EvaluateCurve(mine, t) - EvaluateCurve(other, t)) < 0)
-        return Str(EvaluateCurve(mine, t)) + " against " + Str(EvaluateCurve(other, t)) + " at " +
+      if (sign * (ValueAt(mine, t) - ValueAt(other, t)) < 0)
+        return Str(ValueAt(mine, t)) + " against " + Str(ValueAt(other, t)) + " at " +
                Str(t);
     return "";
   }
@@ -184,8 +229,8 @@ std::string CrossOrder(const json &s, const ChartProof &proof) {
       continue;
     bool across = false;
     for (const auto &id : s["curves"])
-      across = across || sign * (EvaluateCurve(Of(proof, id), t) -
-                                 EvaluateCurve(OtherOf(proof, s, id), t)) < 0;
+      across = across || sign * (ValueAt(Of(proof, id), t) -
+                                 ValueAt(OtherOf(proof, s, id), t)) < 0;
     if (!across)
       return "on the stated side in every curve at " + Str(t);
   }
@@ -196,7 +241,7 @@ std::string CrossOrder(const json &s, const ChartProof &proof) {
 std::string CrossDifference(const json &s, const ChartProof &proof) {
   const double x = Num(s["x"]);
   const std::string id = s["curve"];
-  const double d = EvaluateCurve(OtherOf(proof, s, id), x) - EvaluateCurve(Of(proof, id), x);
+  const double d = ValueAt(OtherOf(proof, s, id), x) - ValueAt(Of(proof, id), x);
   return std::fabs(d - Num(s["value"])) <= Num(s["tol"]) ? "" : "difference " + Str(d);
 }
 
@@ -207,7 +252,7 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   for (const auto &id : s["curves"]) {
     const Curve &mine = Of(proof, id), &other = OtherOf(proof, s, id);
     for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
-      const double d = EvaluateCurve(other, t) - EvaluateCurve(mine, t);
+      const double d = ValueAt(other, t) - ValueAt(mine, t);
       if (d > best) {
         best = d;
         where = t;
@@ -227,7 +272,7 @@ std::string CrossStretches(const json &s, const ChartProof &proof) {
     const Curve &mine = Of(proof, id), &other = OtherOf(proof, s, id);
     bool was = false;
     for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
-      const bool now = EvaluateCurve(mine, t) - EvaluateCurve(other, t) > Num(s["tol"]);
+      const bool now = ValueAt(mine, t) - ValueAt(other, t) > Num(s["tol"]);
       n += now && !was;
       was = now;
     }
@@ -284,7 +329,7 @@ double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
   if (lo == hi) {
     double v = 0;
     for (const Term &t : terms)
-      v += t.weight * EvaluateCurve(*t.curve, lo);
+      v += t.weight * ValueAt(*t.curve, lo);
     return v;
   }
   const std::vector<double> cuts = Cuts(terms, lo, hi);
@@ -314,7 +359,7 @@ double LeastOf(const std::vector<Term> &terms, double lo, double hi) {
   for (const double x : {lo, hi}) { // an end on a breakpoint takes the piece the evaluator takes there
     double v = 0;
     for (const Term &t : terms)
-      v += t.weight * EvaluateCurve(*t.curve, x);
+      v += t.weight * ValueAt(*t.curve, x);
     worst = std::min(worst, v);
   }
   return worst;
@@ -338,9 +383,9 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
     double mn = 1e300, mx = -1e300;
     for (const auto &[mine, theirs] : pairs)
       for (double t : Steps(lo, hi, true, Num(s["step"]))) {
-        if (!(EvaluateCurve(*theirs, t) > 0))
+        if (!(ValueAt(*theirs, t) > 0))
           return "a compared value not above zero";
-        const double share = EvaluateCurve(*mine, t) / EvaluateCurve(*theirs, t) * 100;
+        const double share = ValueAt(*mine, t) / ValueAt(*theirs, t) * 100;
         mn = std::min(mn, share);
         mx = std::max(mx, share);
       }
@@ -358,7 +403,7 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
     const double bound = Num(s[key]) - sign * tol, reach = Num(s[key]) + sign * tol;
     bool reached = false;
     for (const auto &[mine, theirs] : pairs) {
-      const double scale = kRound * std::fabs(EvaluateCurve(*theirs, lo));
+      const double scale = kRound * std::fabs(ValueAt(*theirs, lo));
       if (LeastOf({{mine, sign}, {theirs, -sign * bound / 100}}, lo, hi) < -scale)
         return std::string("passes the ") + key + " share";
       reached = reached || LeastOf({{mine, sign}, {theirs, -sign * reach / 100}}, lo, hi) <= scale;
@@ -400,7 +445,7 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
     const auto [mine, theirs] = Compared(c);
     const Curve &m = Of(proof, mine), &o = OtherOf(proof, s, theirs);
     for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
-      const double d = EvaluateCurve(o, t) - EvaluateCurve(m, t);
+      const double d = ValueAt(o, t) - ValueAt(m, t);
       const std::string at = mine + " at " + Str(t) + ": " + Str(d);
       const Place here{mine, t}, anywhere{mine, std::nullopt};
       if (s.contains("equal")) {
@@ -672,7 +717,7 @@ std::string WholeGrid(const json &s, const ChartProof &proof) {
         if (b >= r0 && b <= r1)
           xs.insert(b);
     for (double x : xs) {
-      bool ok = whole(EvaluateCurve(c, x));
+      bool ok = whole(ValueAt(c, x));
       const size_t i = BpIndex(c, x);
       if (s.value("both_sides", false) && i < c.bp.size())
         ok = ok && whole(PieceValue(c.pieces[i], x));
@@ -811,7 +856,7 @@ std::string CommonValue(const json &s, const ChartProof &proof) {
     for (const auto &c : g["curves"])
       want.insert(c.get<std::string>());
     for (const auto &c : s["curves"])
-      if (std::fabs(EvaluateCurve(Of(proof, c), Num(s["x"])) - Num(g["value"])) <= tol)
+      if (std::fabs(ValueAt(Of(proof, c), Num(s["x"])) - Num(g["value"])) <= tol)
         got.insert(c.get<std::string>());
     if (got != want)
       return "other curves at " + Str(Num(g["value"]));
@@ -820,7 +865,7 @@ std::string CommonValue(const json &s, const ChartProof &proof) {
     for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
       std::vector<double> vals;
       for (const auto &c : s["curves"])
-        vals.push_back(EvaluateCurve(Of(proof, c), t));
+        vals.push_back(ValueAt(Of(proof, c), t));
       for (double v : vals)
         if (std::count_if(vals.begin(), vals.end(), [&](double w) { return std::fabs(w - v) <= tol; }) >
             s["most"].get<long>())
@@ -886,7 +931,7 @@ std::string PairOrder(const json &s, const ChartProof &proof) {
 std::string Crossing(const json &s, const ChartProof &proof) {
   const double t = Ratio(s["at"]);
   const Curve &u = Of(proof, s["above"]), &l = Of(proof, s["below"]);
-  const double d = EvaluateCurve(l, t) - EvaluateCurve(u, t);
+  const double d = ValueAt(l, t) - ValueAt(u, t);
   const bool ok = std::fabs(d) < 1e-6 && LeastDifference(u, l, Num(s["lo"]), t - 1e-6) >= -1e-6 &&
                   LeastDifference(l, u, t + Num(s["eps"]), Ratio(s["hi"])) > 0;
   return ok ? "" : "difference " + Str(d) + " at the crossing";
@@ -904,7 +949,7 @@ std::string OnsetCrossing(const json &s, const ChartProof &proof) {
   const Curve &up = Of(proof, s["over"]), &low = Of(proof, s["under"]);
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), x = Num(s["at"]);
   const double tol = s.contains("tol") ? Num(s["tol"]) : 0.0, eps = s.contains("eps") ? Num(s["eps"]) : 0.001;
-  const double d = EvaluateCurve(up, x) - EvaluateCurve(low, x);
+  const double d = ValueAt(up, x) - ValueAt(low, x);
   if (std::fabs(d) > tol + 1e-9)
     return "difference " + Str(d) + " at the onset";
   std::pair<double, double> stretch;
@@ -945,7 +990,7 @@ std::string OnsetCrossing(const json &s, const ChartProof &proof) {
       return "above by " + Str(most(a, b)) + " between " + Str(a) + " and " + Str(b);
   if (s.contains("excess")) {
     const json &e = s["excess"];
-    const double at = Num(e["x"]), here = EvaluateCurve(up, at) - EvaluateCurve(low, at), etol = Num(e["tol"]);
+    const double at = Num(e["x"]), here = ValueAt(up, at) - ValueAt(low, at), etol = Num(e["tol"]);
     if (std::fabs(here - Num(e["value"])) > etol + 1e-9)
       return "excess " + Str(here) + " at " + Str(at);
     if (e.value("largest", false) && most(stretch.first, stretch.second) > here + etol + 1e-9)
@@ -1028,7 +1073,7 @@ std::string LargestFallIs(const json &s, const ChartProof &proof) {
       const size_t i = BpIndex(c, x);
       if (i < c.bp.size())
         pts.push_back({x, PieceValue(c.pieces[i], x)});
-      pts.push_back({x, EvaluateCurve(c, x)});
+      pts.push_back({x, ValueAt(c, x)});
     }
     size_t start = 0;
     for (size_t i = 1; i <= pts.size(); ++i) {
@@ -1207,7 +1252,10 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
 std::string Above(const json &s, const ChartProof &proof) {
   const double x = Num(s["x"]);
   const NamedCurve &u = CurveByName(proof, s["upper"]), &l = CurveByName(proof, s["lower"]);
-  const double d = EvaluateCurve(*u.curve, x, u.order) - EvaluateCurve(*l.curve, x, l.order);
+  auto at = [x](const NamedCurve &nc) {
+    return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order) : EvaluateCurve(*nc.curve, x, nc.order);
+  };
+  const double d = at(u) - at(l);
   return d > 0 ? "" : "lies below by " + Str(-d);
 }
 
@@ -1221,7 +1269,7 @@ std::string Inversion(const json &s, const ChartProof &proof) {
             LeastDifference(low, up, a + tol, b - tol) > 0;
   const double worst = -LeastDifference(up, low, a, b);
   const double at = Num(s["at"]);
-  const double here = EvaluateCurve(low, at) - EvaluateCurve(up, at);
+  const double here = ValueAt(low, at) - ValueAt(up, at);
   ok = ok && std::fabs(worst - Num(s["diff"])) <= tol + 1e-6 && std::fabs(here - worst) <= tol + 1e-6;
   return ok ? "" : "largest " + Str(worst) + ", " + Str(here) + " at the stated temperature";
 }
@@ -1235,8 +1283,8 @@ std::string ValueExtent(const json &s, const ChartProof &proof) {
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
     for (double x : SamplePoints(c, Num(s["lo"]), Num(s["hi"]))) {
-      mn = std::min(mn, EvaluateCurve(c, x));
-      mx = std::max(mx, EvaluateCurve(c, x));
+      mn = std::min(mn, ValueAt(c, x));
+      mx = std::max(mx, ValueAt(c, x));
     }
   }
   const double tol = (s.contains("tol") ? Num(s["tol"]) : 0) + 1e-6;
@@ -1251,8 +1299,8 @@ std::string LowestAt(const json &s, const ChartProof &proof) {
   auto least = [&c](double a, double b) {
     double m = 1e300;
     for (double x : SamplePoints(c, a, b))
-      m = std::min(m, EvaluateCurve(c, x));
-    return a == b ? EvaluateCurve(c, a) : m;
+      m = std::min(m, ValueAt(c, x));
+    return a == b ? ValueAt(c, a) : m;
   };
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), from = Num(s["from"]), to = Num(s["to"]);
   const double tol = Num(s["tol"]), slack = s.contains("slack") ? Num(s["slack"]) : 0.0;
@@ -1562,7 +1610,7 @@ std::string PairsBeyond(const json &s, const ChartProof &proof) {
     if (listed.count({h, l}))
       continue;
     const Curve &ch = Of(proof, h), &cl = Of(proof, l);
-    const bool ok = ch.bp.back() <= t && cl.bp.back() <= t && EvaluateCurve(ch, t) >= EvaluateCurve(cl, t) &&
+    const bool ok = ch.bp.back() <= t && cl.bp.back() <= t && ValueAt(ch, t) >= ValueAt(cl, t) &&
                     cl.pieces.back().c1 <= ch.pieces.back().c1;
     if (!ok)
       return l + " crosses " + h + " above " + Str(t);
@@ -1608,7 +1656,7 @@ std::string FallingPieces(const json &s, const ChartProof &proof) {
         edges.push_back(b);
     edges.push_back(hi);
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
-      const auto runs = Falls(c, edges[i], edges[i + 1]);
+      const auto runs = Falls(c, edges[i], edges[i + 1], i == 0, i + 2 == edges.size());
       const FallRun *r = LargestFall(runs);
       if (!r)
         continue;
@@ -1680,7 +1728,7 @@ std::string ComboRange(const json &s, const ChartProof &proof) {
   for (double x : xs) {
     double v = 0;
     for (const auto &[c, w] : terms)
-      v += w * EvaluateCurve(*c, x);
+      v += w * ValueAt(*c, x);
     mn = std::min(mn, v);
     mx = std::max(mx, v);
   }
@@ -2112,7 +2160,7 @@ std::string GridPairs(const json &s, const ChartProof &proof) {
   int n = 0;
   for (const auto &p : s["pairs"])
     for (const std::string &t : ts)
-      n += std::fabs(EvaluateCurve(Of(proof, p[1]), std::stod(t)) - EvaluateCurve(Of(proof, p[0]), std::stod(t)) -
+      n += std::fabs(ValueAt(Of(proof, p[1]), std::stod(t)) - ValueAt(Of(proof, p[0]), std::stod(t)) -
                      diff) <= tol;
   const size_t total = s["pairs"].size() * ts.size();
   if (n != s["count"].get<int>() || (s.contains("total") && total != s["total"].get<size_t>()))
@@ -2360,7 +2408,7 @@ std::string PairStretches(const json &s, const ChartProof &proof) {
     const Curve &up = Of(proof, pair[0]), &low = Of(proof, pair[1]);
     std::optional<double> most;
     for (double t : Steps(Num(s["lo"]), Num(s["hi"]), true, Num(s["step"]))) {
-      const double d = EvaluateCurve(low, t) - EvaluateCurve(up, t);
+      const double d = ValueAt(low, t) - ValueAt(up, t);
       if (d > tol) {
         most = most ? std::max(*most, d) : d;
       } else if (most) {
@@ -2538,7 +2586,7 @@ std::vector<double> SamplePoints(const Curve &c, double lo, double hi) {
   return xs;
 }
 
-std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
+std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo, bool at_hi) {
   constexpr double kRound = 1e-7; // rounding of a double evaluation: no rise, no fall
   std::vector<double> cuts{lo, hi};
   for (double b : c.bp)
@@ -2546,6 +2594,8 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
       cuts.push_back(b);
   std::sort(cuts.begin(), cuts.end());
   std::vector<std::pair<double, double>> pts;
+  if (at_lo) // an end on a breakpoint: the piece the evaluator takes there
+    pts.push_back({lo, ValueAt(c, lo)});
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     const double a = cuts[i], b = cuts[i + 1];
     const Piece &p = PieceAt(c, (a + b) / 2);
@@ -2554,6 +2604,8 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi) {
       pts.push_back({t.t, PieceValue(p, t.t)});
     pts.push_back({b, PieceValue(p, b)});
   }
+  if (at_hi)
+    pts.push_back({hi, ValueAt(c, hi)});
   std::vector<FallRun> out;
   bool in = false;
   FallRun cur{};
@@ -2590,6 +2642,7 @@ std::optional<std::string> CheckGenericKind(const json &s, const ChartProof &pro
   const auto it = Kinds().find(s["kind"].get<std::string>());
   if (it == Kinds().end())
     return std::nullopt;
+  NoteFromTop(proof);
   return it->second(s, proof);
 }
 

@@ -26,12 +26,14 @@ struct Table {
   std::vector<std::vector<double>> bps;
   std::vector<std::vector<Piece>> pieces;
   std::vector<std::string> names;
+  std::vector<bool> from_top; // tested from the top: a value on a breakpoint takes the piece below
   std::vector<Curve> curves;
   std::vector<NamedCurve> named;
 
   explicit Table(const json &chart) {
     for (const auto &[name, c] : chart.items()) {
       names.push_back(name);
+      from_top.push_back(c.value("below", false));
       bps.emplace_back();
       for (const auto &b : c["bp"])
         bps.back().push_back(Num(b));
@@ -46,7 +48,7 @@ struct Table {
     for (size_t i = 0; i < names.size(); ++i)
       curves.push_back({bps[i], pieces[i]});
     for (size_t i = 0; i < names.size(); ++i)
-      named.push_back({names[i].c_str(), &curves[i], SumOrder::HighFirst});
+      named.push_back({names[i].c_str(), &curves[i], SumOrder::HighFirst, from_top[i]});
   }
 };
 

@@ -1,7 +1,6 @@
-// The wet flaps-12 module as shipped: VR, V1 and the low distance table hold
-// their tables, the high distance table still only the off-chart marks, so a
-// wet flaps-12 takeoff shows figures up to 6000 ft and none above it; the two
-// distance charts hold one band 6000.
+// The wet flaps-12 module as shipped: VR, V1 and both distance charts hold
+// their tables, so a wet flaps-12 takeoff shows figures at every altitude
+// band; the two distance charts hold one band 6000.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -14,18 +13,13 @@ namespace {
 // At the lightest row VR lies within the chart's stated range of every band
 // (102.7 to 158 kt), and so does V1 at 15 degC (the lightest row's stated 92
 // to 111 kt) but for the few knots a 2 % slope moves it either way; the
-// distance is a length a runway has up to 6000 ft (the low chart's 4673 to
-// 5470 ft at 15 degC before the corrections) and off the chart above it.
-TEST(WetFlaps12AsShipped, VRAndV1AreFiguresAndTheDistanceUpTo6000Ft) {
+// distance is a length a runway has (the lightest row's stated 4673 ft at sea
+// level to 6229 ft at 14000 ft at 15 degC before the corrections).
+TEST(WetFlaps12AsShipped, VRV1AndTheDistanceAreFiguresAtEveryBand) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
-    const double alt = s.PressAltFt;
     CalcTOFLWetF12();
-    if (alt <= 6000) {
-      EXPECT_GT(s.TOFLWetFt, 3000);
-      EXPECT_LT(s.TOFLWetFt, test::kLongestRunwayFt);
-    } else {
-      EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
-    }
+    EXPECT_GT(s.TOFLWetFt, 3000);
+    EXPECT_LT(s.TOFLWetFt, test::kLongestRunwayFt);
     CalcVRWetF12();
     EXPECT_GE(s.VRKt, 102.7);
     EXPECT_LE(s.VRKt, 158);

@@ -3,8 +3,8 @@
 // inputs typed into the boxes, Go pressed, the result texts read back. 15
 // degC, standard altimeter, still air, level runway, anti-ice off, all
 // stopping aids operative. Every figure is a value the wet charts state; the
-// wet distance exceeds the dry one in every case, so it is the distance shown.
-// Above 6000 ft the takeoff still ends off the chart.
+// wet distance exceeds the dry one in every case, so it is the distance shown,
+// at every altitude.
 #include "tests/windows/flaps0_takeoff_script.h"
 #include "tests/windows/window_fixture.h"
 
@@ -32,22 +32,27 @@ TEST_F(WetShippedWindowTest, WetFlaps12FiguresFollowTheWetChartsStatedValues) {
       {"sea level, 21000 lb", "0", "10000", "0", "0", "21000", "Weight Not Limited!",
        "Max TOW Allowed ........ 21000 (lb)\r\n", "Takeoff Distance .......  4673 (ft)\r\n", 111,
        111, 0},
+      // Above 6000 ft the high distance table: the dry doubles hold no band
+      // between 6000 and 14000 ft (their distance is 0 there), and the climb
+      // limit lies above these weights.
+      // Band 8000, 31000 lb (row 6): 8505 ft, V1 121, VR 133 kt.
+      {"8000 ft, 31000 lb", "8000", "10000", "0", "0", "31000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 31000 (lb)\r\n", "Takeoff Distance .......  8505 (ft)\r\n", 121,
+       133, 0},
+      // Band 8000, 21000 lb (row 16): 5653 ft, V1 104, VR 108 kt.
+      {"8000 ft, 21000 lb", "8000", "10000", "0", "0", "21000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 21000 (lb)\r\n", "Takeoff Distance .......  5653 (ft)\r\n", 104,
+       108, 0},
+      // Band 10000, 29000 lb (row 8): 8513 ft, V1 117, VR 128 kt.
+      {"10000 ft, 29000 lb", "10000", "10000", "0", "0", "29000", "Weight Not Limited!",
+       "Max TOW Allowed ........ 29000 (lb)\r\n", "Takeoff Distance .......  8513 (ft)\r\n", 117,
+       128, 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     GoTakeoff(t(), c, 1, *t().OptionFlaps2);
     ExpectDistanceAndSpeeds(t(), c);
   }
-}
-
-// Above 6000 ft the high distance table still holds only the off-chart marks:
-// no figures, never the dry ones.
-TEST_F(WetShippedWindowTest, WetFlaps12TakeoffsAbove6000FtGiveNoFigures) {
-  const Flaps0Takeoff high = {
-      "8000 ft, 31000 lb", "8000", "10000", "0", "0", "31000", nullptr, nullptr, nullptr, 0, 0, 0};
-  GoTakeoff(t(), high, 1, *t().OptionFlaps2);
-  EXPECT_EQ(t().LabelWarning->Caption(), "Off the Takeoff Chart!");
-  EXPECT_NE(t().TextOutputA->Text().find("No Data!"), std::string::npos) << t().TextOutputA->Text();
 }
 
 } // namespace zarn

@@ -27,6 +27,7 @@ hands them back with the designed ones."""
 from fractions import Fraction as F
 from math import floor
 
+from . import distance_crossings, distance_listed
 from .distance import DistanceDesign
 from .distance_lattice import Lattice
 from .distance_residues import before_search, near_residue, stated_end_line
@@ -365,6 +366,10 @@ def finished_tables(d, rows, missed):
         from .distance_finish import finish
         rows, left = finish(d, rows)
         missed = missed + left
+    rows, left = distance_crossings.mend(d, rows)  # crossings of two rows, where the descriptor asks
+    missed = missed + left
+    rows, left = distance_listed.constants_touched(d, rows)  # listed constants no laid piece holds
+    missed = missed + left
     missed = missed + stated_forms(d, rows)
     rows.update(d.fixed)
     for name in d.missed + missed:

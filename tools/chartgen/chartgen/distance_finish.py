@@ -29,7 +29,7 @@ import importlib
 from fractions import Fraction as F
 from math import floor
 
-from . import verify
+from . import distance_thirds, verify
 from .distance_lattice import _allowed, _lit
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -136,6 +136,7 @@ class Finish:
                         else:
                             continue
                         break
+                    have += distance_thirds.other_third(self, s, c, x, b, extra[c], line)
 
     def end_slopes(self):
         """An end line outside its `end_slope_rule` range: turned about its

@@ -24,7 +24,7 @@ import re
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_lattice, verify
-from . import distance_cross
+from . import distance_cross, distance_lift
 from .distance_finish import _curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
@@ -86,7 +86,8 @@ def seeded(charts, **kw):
     shipped = {chart: literals(chart) for chart in charts}
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     again, whole, near = set(), set(), {}
-    for sid, names, places in missed(charts):
+    misses = missed(charts)
+    for sid, names, places in misses:
         print("  not held on the shipped table: %s" % sid)
         named = names & set(rows) or set(rows)
         again |= named
@@ -97,6 +98,9 @@ def seeded(charts, **kw):
                 near.setdefault(c, set()).update(places)
     if not again:
         return shipped
+    lifted = distance_lift.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only bounds missed: lifted
+    if lifted is not None:
+        return lifted
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
     d = DistanceDesign(charts, **kw)

@@ -713,15 +713,19 @@ def common_value(tab, s):
 
 # --- falls ---------------------------------------------------------------------------
 
-def falls(tab, c, lo=F(-50), hi=F(50)):
-    """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi]."""
-    pts = []
+def falls(tab, c, lo=F(-50), hi=F(50), at_lo=True, at_hi=True):
+    """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi];
+    at lo and hi (each unless told not to) the value the evaluator gives
+    there, so that a step at an end on a breakpoint counts as it reads it."""
+    pts = [(lo, tab(c, lo))] if at_lo else []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
         xs = [a] + [x for x, _ in turning_points(p, a, b)]  # a cubic's dip is a fall too
         for x in xs:
             pts.append((x, peval(p, x)))
         pts.append((b, peval(p, b)))
+    if at_hi:
+        pts.append((hi, tab(c, hi)))
     runs, cur = [], None
     for (x0, v0), (x1, v1) in zip(pts, pts[1:]):
         if v1 < v0 or (v1 == v0 and cur):
@@ -735,9 +739,9 @@ def falls(tab, c, lo=F(-50), hi=F(50)):
     return runs
 
 
-def spans_falls(tab, c, lo, hi):
+def spans_falls(tab, c, lo, hi, at_lo=True, at_hi=True):
     """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
-    return [r for r in falls(tab, c, F(lo), F(hi)) if r[2] > r[0]]
+    return [r for r in falls(tab, c, F(lo), F(hi), at_lo, at_hi) if r[2] > r[0]]
 
 
 @kind("fall")
@@ -1205,7 +1209,7 @@ def _pieces_falling(tab, c, lo, hi):
     edges = [F(lo)] + [b for b in bp if F(lo) < b < F(hi)] + [F(hi)]
     out = []
     for a, z in zip(edges, edges[1:]):
-        rs = spans_falls(tab, c, a, z)
+        rs = spans_falls(tab, c, a, z, a == F(lo), z == F(hi))  # the window's ends as the evaluator reads them
         if rs:
             out.append((a, max(r[1] - r[3] for r in rs)))
     return out

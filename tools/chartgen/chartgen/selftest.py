@@ -11,8 +11,10 @@ CASES = os.path.join(catalogue.REPO, "tests", "support", "chart_kinds_cases.json
 
 
 def _table(chart):
-    return verify.Table.of({c: ([F(b) for b in d["bp"]], [[F(x) for x in p] for p in d["pieces"]])
-                            for c, d in chart.items()})
+    tab = verify.Table.of({c: ([F(b) for b in d["bp"]], [[F(x) for x in p] for p in d["pieces"]])
+                           for c, d in chart.items()})
+    tab.below = {c for c, d in chart.items() if d.get("below")}  # tested from the top
+    return tab
 
 
 class _Procedures:

@@ -21,7 +21,7 @@ table (`count`), by which a band's new rows are kept or not, samples every
 `step` as the statement does."""
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_placecount, speed_stepcount, verify
 from .fit import _sub  # the difference of two expressions {var: a}
 
 BIG = 200.0  # more than any difference of two rows in knots
@@ -62,9 +62,12 @@ def _inside(b, o, lo, hi):
 
 def forms(cat, desc):
     """[(form, stated count)] of the chart's stretches and rows by their
-    pieces, for a vocabulary that opts in."""
+    pieces, for a vocabulary that opts in (and the pieces off their listed
+    places and the steps at breakpoints, `speed_placecount`,
+    `speed_stepcount`, for one that opts in to those)."""
+    more = speed_placecount.forms(cat, desc) + speed_stepcount.forms(cat, desc)
     if not _on(desc):
-        return []
+        return more
     every, out = set(desc.curves()), []
     for s in cat["statements"]:
         if s.get("pending") or s.get("conflict"):
@@ -82,11 +85,11 @@ def forms(cat, desc):
                 and not s.get("merge_equal"):
             out.append(({"stretches": "within", "within": [int(x) for x in s["within"]], "count": s["count"]},
                         s["count"]))
-    return out
+    return out + more
 
 
 def countable(f):
-    return "stretches" in f
+    return "stretches" in f or speed_placecount.countable(f) or speed_stepcount.countable(f)
 
 
 def _runs(diff, xs, tol):
@@ -120,6 +123,9 @@ def count(table, curves, f):
     pairs whose lower row is one of them (both rows in the table), of the
     rows against the other chart, or the rows within the pieces."""
     cs = [c for c in curves if c in table]
+    for other in (speed_placecount, speed_stepcount):
+        if other.countable(f):
+            return other.count(table, cs, f)
     if f["stretches"] == "within":
         lo, hi = f["within"]
         return sum(1 for c in cs if lo <= len(table[c][1]) <= hi)
@@ -169,6 +175,9 @@ def form(d, v, f):
     pair where it is the lower row, against the other chart, or whether it
     holds from the least to the most pieces."""
     cid, m = v["id"], d.m
+    for other in (speed_placecount, speed_stepcount):
+        if other.countable(f):
+            return other.form(d, v, f)
     if f["stretches"] == "within":
         lo, hi = f["within"]
         pieces = dict(v["nbp"])

@@ -78,10 +78,23 @@ def past_onset(eps, x, e):
 
 def slope_allowed(cat, curves, slope):
     """Whether a line of that slope may stand on these rows: every census
-    listing the slopes of their lines (`slopes`) lists it."""
+    listing the slopes of their lines (`slopes`) lists it, and so does every
+    complete count of their lines by slope (`form_counts`)."""
     cs = set(curves)
     return all(slope in {F(x) for x in s["slopes"]} for s in cat["statements"] if s["kind"] == "census"
-               and "slopes" in s and cs & set(s["curves"]) and not s.get("pending") and not s.get("conflict"))
+               and "slopes" in s and cs & set(s["curves"]) and not s.get("pending") and not s.get("conflict")) \
+        and all(slope in _line_slopes(s) for s in cat["statements"] if s["kind"] == "form_counts"
+                and s.get("complete") and _line_slopes(s) and cs & set(s["curves"])
+                and not s.get("pending") and not s.get("conflict"))
+
+
+def _line_slopes(s):
+    """The slopes of a count's forms when they are lines by slope alone
+    (no span, no place), else an empty set."""
+    lines = [f for f in s["forms"] if f.get("degree") == 1]
+    if not lines or any(set(f) - {"degree", "match", "count"} or set(f.get("match", {})) != {"c1"} for f in lines):
+        return set()
+    return {v for f in lines for v in (_c1s(f) or set())}
 
 
 def head_slopes(d):

@@ -38,6 +38,11 @@ def build(doc):
     why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
            "degC; elsewhere from -50 to 45 degC the rows fall with weight")
     places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why)
+    for s in b.cat["statements"]:  # each onset to half a unit of its last decimal, as the weight order reads it
+        for e in s.get("exceptions", []) if s["id"].startswith(DESC.chart + ".inversion.") else []:
+            n = len(e["from"].split(".")[1]) if "." in e["from"] else 0
+            e["gap"] = ad.dec(max(ad.F(1, 2 * 10 ** n), ad.F("0.005")))
+            s["interpretation"] = "the onset read to half a unit of its last decimal (%s degC)" % e["gap"]
     # band 6000 (the lower chart's table) is listed in the table too
     rows = [c(6000, s) for s in DESC.slots]
     b.add("pair_order", "%s.weight_order.b6000" % DESC.chart, "band 6000: no lighter row above the next heavier one "
@@ -45,7 +50,36 @@ def build(doc):
           hi="45", tol="0.05", exceptions=[{"pair": [h, lt], "from": o} for bd, lt, h, o, _ in places if bd == 6000],
           interpretation=why)
     prose(b)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+TIED = ("each row of this crossing is tied by further stated places (its band's crossing with the band on its other "
+        "side, the excesses at 45 degC, stated values, the weight order): the crossings' touches after the lattice, "
+        "one row at a time, find no change that meets it without losing one of those, and the lattice lays no "
+        "crossing of two rows yet")
+PENDING = {"%s.alt.%s" % (DESC.chart, c): TIED for c in ("b12000.s02", "b13000.s03", "b14000.s04")}
+PENDING["%s.alt.b14000.s05" % DESC.chart] = (
+    "the laid rows cross at 6.5 degC, and no touch of one row after the lattice (a knot moved by at most a "
+    "twentieth of its value) brings the crossing to 0 degC while the excess at 45 degC and the weight order hold")
+PENDING["%s.falls.light" % DESC.chart] = (
+    "band 6000's 21000-lb row (the lower chart's table, through its stated 5470 ft at 15 degC and 5381 ft at 35) "
+    "falls 210.9 ft from about 10 degC, 11 ft more than band 11000's row, the largest by the sheet (200 ft); no step "
+    "of the design yet lowers the top of a row that falls further than the stated largest fall")
+PENDING["%s.dips.b06000.heavy" % DESC.chart] = (
+    "band 6000 is the lower chart's table: its heavy rows, held to their stated values at -40 degC and the lower "
+    "sheet's pieces and joins, dip by at most 14 ft between -33.5 and -30 degC; no step of the design yet bends "
+    "rows into dips of a stated size")
+PENDING["%s.dips.b06000.middle" % DESC.chart] = (
+    "band 6000 is the lower chart's table: of its rows of 32000 to 27000 lb, held to their stated values at -40 "
+    "degC, the 29000-lb row does not fall between -44 and -37.5 degC; no step of the design yet bends rows into "
+    "dips of a stated size")
+PENDING["%s.dips.zero" % DESC.chart] = (
+    "the laid rows dip just above 0 degC by 12 ft at most, not the stated 28 ft; no step of the design yet deepens "
+    "a dip to a stated size")
 
 
 def models(tab):
@@ -131,6 +165,18 @@ def prose(b):
         start=[["10", "1"], ["45", "0"]], end=[["10", "1"], ["45", "0"]],
         most={"fall": "200", "tol": "10", "curve": c(11000, 16)},
         interpretation="'about 10 degC' read as from 9 degC, 'about 200 ft' to 10 ft")
+    # a light row whose stated values rise after 10 degC falls "over a few degrees" only
+    for cv in light:
+        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"] if s["kind"] == "value" and
+                     s["curve"] == cv and ad.F(s["x"]) >= 10)
+        if not any(q[1] > p[1] + 1 for p, q in zip(pts, pts[1:])):
+            continue
+        x = ad.dec(pts[0][0])
+        add("fall", "falls.light.%s" % cv, source + " (%s: over a few degrees)" % cv, curves=[cv], window=["9", x],
+            start=[["10", "1"], ["10", "1"]], end=[["11", "0"], [x, "0"]], most={"fall": "50", "tol": "50"},
+            interpretation="the row's stated values rise from %s degC on, so its fall from about 10 degC is one "
+                           "'over a few degrees': read as ending by %s degC, of at most 100 ft (the size is ours)"
+                           % (x, x))
     add("fall", "falls.light.b6000", source + " (band 6000, 28000 to 25000 lb)", curves=rising, window=["10", "45"],
         start=[["10", "1"], ["45", "0"]], end=[["10", "1"], ["45", "0"]], most={"fall": "200", "tol": "10"},
         conflict="the lower chart's sheet states these four rows of band 6000 longer at 35 degC than at 15 degC "

@@ -37,11 +37,7 @@ def build(doc):
 
 
 # What the shipped table does not meet yet, and why.
-ROUNDS = ("chart-wide count two lines off the stated one: 309 lines of 0.2 against 311 and 157 of -0.2 against 156, "
-          "every other count by form held; the tally rounds (speed_tally) brought the cubic steps (56 rising, 83 "
-          "falling), quadratics and last pieces home and then found no band that trades a line of -0.2 for one of "
-          "0.2 while its rows keep every statement they hold")
-PENDING = {"vr_f12.slopes": ROUNDS}
+PENDING = {}
 
 
 NUM = P.NUM
