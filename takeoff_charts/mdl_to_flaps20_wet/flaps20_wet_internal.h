@@ -24,4 +24,7 @@ std::span<const Curve> ToflWetF20Band6000Rows();
 /// band 6000 included.
 std::span<const NamedCurve> ToflWetF20LoCurves();
 
+/// Every curve of the high takeoff-distance table by catalogue name (bands 7000 .. 14000).
+std::span<const NamedCurve> ToflWetF20HiCurves();
+
 } // namespace zarn

@@ -25,6 +25,8 @@ const ChartTable &Chart() {
 
 } // namespace
 
+std::span<const NamedCurve> ToflWetF20HiCurves() { return kToflWetF20HiCurveIndex; }
+
 void ChartTOFLWetF20Hi(double band) { EvaluateChart(Chart(), band); }
 
 } // namespace zarn

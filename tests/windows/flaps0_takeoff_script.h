@@ -49,8 +49,11 @@ inline void GoFlaps0(Form1T &t, const Flaps0Takeoff &c, int condition, const cha
   GoTakeoff(t, c, condition, *t.OptionFlaps1, box9, box10);
 }
 
+/// A speed line of the output: the dots fill the field up to the speed's
+/// digits, so a two-digit speed has one dot more.
 inline std::string SpeedLine(const char *name, int kt) {
-  return std::string(" ") + name + " .......... " + std::to_string(kt) + " (Kts)\r\n";
+  const std::string digits = std::to_string(kt);
+  return std::string(" ") + name + " " + std::string(13 - digits.size(), '.') + " " + digits + " (Kts)\r\n";
 }
 
 /// The warning, the maximum weight (when the case names it), the distance,

@@ -1,9 +1,6 @@
-// The wet flaps-20 module as shipped: VR, V1 and the lower distance chart hold
-// their tables, the upper distance chart's bands above 6000 ft still hold only
-// the off-chart marks, and no wind, slope or anti-ice correction brings the
-// distance above 6000 ft down to a length a runway has, so a wet flaps-20
-// takeoff shows figures up to 6000 ft only; the two distance charts hold one
-// band 6000.
+// The wet flaps-20 module as shipped: VR, V1 and both distance charts hold
+// their tables, so a wet flaps-20 takeoff shows figures at every altitude;
+// the two distance charts hold one band 6000.
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
@@ -15,18 +12,16 @@ namespace {
 
 // At the lightest row VR lies within the chart's stated range of every band
 // (100 to 152 kt), and so does V1 at 15 degC (the lightest row's stated 92 to
-// 112 kt) but for the few knots a 2 % slope moves it either way. Up to 6000 ft
-// the distance lies within the lightest row's stated 4720 to 5507 ft at 15 degC
-// but for what wind, slope and anti-ice add or take away.
-TEST(WetFlaps20AsShipped, FiguresUpTo6000FeetAndTheDistanceOffTheChartAbove) {
+// 112 kt) but for the few knots a 2 % slope moves it either way. In still air
+// on a level runway without anti-ice the distance lies within the lightest
+// row's stated 4720 to 6242 ft at 15 degC (sea level to 14000 ft); wind, slope
+// and anti-ice together add or take away less than 60 % of it.
+TEST(WetFlaps20AsShipped, FiguresAtEveryAltitude) {
   test::ForEachTakeoffCondition([](PerformanceState &s) {
+    const bool plain = s.HeadwindKt == 0 && s.RunwaySlopePct == 0 && s.EAIOn == 0;
     CalcTOFLWetF20();
-    if (s.PressAltFt <= 6000) {
-      EXPECT_GT(s.TOFLWetFt, 3000);
-      EXPECT_LT(s.TOFLWetFt, 9000);
-    } else {
-      EXPECT_GT(s.TOFLWetFt, test::kLongestRunwayFt);
-    }
+    EXPECT_GT(s.TOFLWetFt, plain ? 4720 - 0.5 : 3000);
+    EXPECT_LE(s.TOFLWetFt, plain ? 6242 + 0.5 : 10000);
     CalcVRWetF20();
     EXPECT_GE(s.VRKt, 100);
     EXPECT_LE(s.VRKt, 152);

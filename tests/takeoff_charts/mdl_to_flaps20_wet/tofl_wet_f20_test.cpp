@@ -1,7 +1,9 @@
-// The wet flaps-20 low takeoff-distance table as shipped: every statement of
-// its catalogue through the real evaluator, the entry's stated results below
-// 6000 ft (still air, level runway, anti-ice off) through the real entry.
+// The wet flaps-20 takeoff-distance tables as shipped: every statement of
+// their catalogues through the real evaluator, the entry's stated results
+// (still air, level runway, anti-ice off) through the real entry.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/flaps20_wet_internal.h"
@@ -24,11 +26,22 @@ double DistanceBeforeCorrections(const nlohmann::json &in, const std::string &) 
   return s.TOFLWetFt;
 }
 
-TEST(ToflWetF20LoChart, EveryCatalogueStatementHolds) {
-  test::ChartProof proof{ToflWetF20LoCurves(), {}, {}};
+// Both tables' curves: the upper chart's statements read band 6000 from the
+// lower table, which holds it for both.
+test::ChartProof Proof() {
+  static std::vector<NamedCurve> curves;
+  if (curves.empty()) {
+    curves.assign(ToflWetF20LoCurves().begin(), ToflWetF20LoCurves().end());
+    curves.insert(curves.end(), ToflWetF20HiCurves().begin(), ToflWetF20HiCurves().end());
+  }
+  test::ChartProof proof{curves, {}, {}};
   proof.entries["CalcTOFLWetF20"] = DistanceBeforeCorrections;
-  test::ProveCatalogue("tofl_wet_f20_lo", proof);
+  return proof;
 }
+
+TEST(ToflWetF20LoChart, EveryCatalogueStatementHolds) { test::ProveCatalogue("tofl_wet_f20_lo", Proof()); }
+
+TEST(ToflWetF20HiChart, EveryCatalogueStatementHolds) { test::ProveCatalogue("tofl_wet_f20_hi", Proof()); }
 
 } // namespace
 } // namespace zarn

@@ -32,6 +32,7 @@ from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
 from . import distance_frozen
+from . import distance_lift
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -846,6 +847,7 @@ def designed(charts, **kw):
         _DESIGNED[key] = d.tables()
         for name in d.missed:
             print("  missed: %s" % name)
+        _DESIGNED[key] = distance_lift.in_order(charts, _DESIGNED[key])  # rows out of a stated order moved, if asked
     return _DESIGNED[key]
 
 

@@ -188,6 +188,9 @@ def mend(m):
     mend_constants(m)
     mend_dips(m)
     mend_examples(m)
+    if (_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
+        from .distance_chains import mend_chains
+        mend_chains(m, _own(m.d, _key(m.d)[0]))
 
 
 def mend_crossings(m):

@@ -8,6 +8,7 @@ from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
+from charts import tofl_wet_f00_lo
 
 DESC = descriptor.load("tofl_wet_f00_hi")
 
@@ -42,14 +43,10 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_hi.weight_order.b%05d" % x: WIP for x in (6000, 7000, 14000)}
-PENDING["tofl_wet_f00_hi.fall.floor"] = WIP
-DRY_TABLE = ("the shipped dry flaps-0 table rules it out in bands its own statements leave free; held once the dry "
-             "charts carry it as a statement of their own")
-RULED_OUT = {"tofl_wet_f00_hi.%s" % k: DRY_TABLE for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi",
-                                                            "dry_share.b14000.others")}
-PENDING.update({k: v for k, v in RULED_OUT.items() if not k.endswith("b14000.others")})  # held now
-
+PENDING = {"tofl_wet_f00_hi.weight_order.b06000": tofl_wet_f00_lo.BAND_6000, "tofl_wet_f00_hi.fall.floor": WIP}
+DRY_WHY = ("the dry flaps-0 table, whose own statements bound it only: its band 12000 slot 9 and band 13000 slots 2, 8 "
+       "and 10 stay outside the bound at 15 degC (pending there with the reason)")
+PENDING.update({"tofl_wet_f00_hi.%s" % k: DRY_WHY for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi")})
 
 def c(band, slot):
     return DESC.curve(band, slot)

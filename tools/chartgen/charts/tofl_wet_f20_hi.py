@@ -32,6 +32,7 @@ def build(doc):
     ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
     lo, hi = "-50", "45"
     places = ad.inversions(b, ad.find(t, "band", "lighter row", "heavier row"), lo, hi)
+    tenths(b)
     cold = re.search(r"Besides these, over short cold stretches: (.*)", t).group(1)
     extra = []
     for part in cold.split(";"):
@@ -56,7 +57,36 @@ def build(doc):
                              "rows are not ordered by weight")
     lower.entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) >= 6000)
     prose(b, t)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {"tofl_wet_f20_hi.alt.b12000.s04": (
+    "both 33000-lb rows are end lines from -20 and -15 degC that the stated values at 15 degC, excesses and onsets to "
+    "the tenth, the next bands' crossings and the bands' greatest values tie, through the heavy rows of bands 10000 "
+    "to 12000, to one another; the program that lays those rows again together on the stated decimals (slopes to "
+    "0.01 ft per degC) finds no solution that also puts this crossing within 0.05 degC of 24.3: the rows it lays "
+    "cross at 24.4 degC, and band 12000's row lies below band 11000's from -29.1 to -26.5 degC, by up to 23 ft")}
+
+
+def tenths(b):
+    """The weight-order table's onsets, stated to the tenth of a degree, read
+    to half a tenth, as the altitude crossings' onsets are: held to 0.005
+    degC, the onset of band 10000 (35000 lb above 35450 lb from -8.5 degC),
+    its excess at 45 degC, both rows' distances at 15 degC and the band's
+    greatest value cannot all hold on the stated decimals. (Band 6000 is the
+    lower chart's, held as it is.)"""
+    for s in b.cat["statements"]:
+        if s["kind"] == "pair_order" and ".inversion." in s["id"] and int(s["pairs"][0][0][1:6]) in DESC.bands:
+            half = ad._half_unit(s["lo"])
+            if ad.F(half) < ad.F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
+                s["tol"] = "0.05"
+                for e in s["exceptions"]:
+                    e["gap"] = "0.05"
+                s["interpretation"] = "the onset to half a unit of its stated tenth of a degree"
 
 
 ALT = re.compile(r"(\d+) → (\d+) ((?:at \d+ lb from −?[\d.]+ °C(?: \([\d]+ ft shorter at 45 °C\))?(?:,? and |, )?)+)")
