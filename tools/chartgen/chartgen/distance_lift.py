@@ -164,10 +164,9 @@ class _Other:
 
     @classmethod
     def of(cls, chart):
-        from . import verify
-        import os
+        from .distance_seed import _table  # with the rows it reads from the charts it shares a band with
         if chart not in cls.cache:
-            cls.cache[chart] = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
+            cls.cache[chart] = _table(chart)
         return cls.cache[chart]
 
 
@@ -229,10 +228,56 @@ def lifted(charts, rows, passes=4):
                                                             _f(hi)), flush=True)
         if not moved:
             break
+    left = _reach(f, d, charts)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    left = ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), _f(lo), _f(hi))
+    left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), _f(lo), _f(hi))
             for (c, x), (now, lo, hi) in _outside(f, want)]
     return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}, left
+
+
+def _reach(f, d, charts, tries=6):
+    """The other charts' statements against these at named temperatures whose least or greatest share or
+    difference must be reached (a share's `tol`, a difference's `least`/`greatest`): where none reaches it, the
+    rows nearest it moved to it, nearest first. Returns what is left unreached."""
+    sources = {s["chart"] for kind in distance_cross.POINT_KINDS for s in d._st(kind) if "chart" in s}
+    left = []
+    for src in sorted(sources - set(charts)):
+        for s in catalogue.load(src)["statements"]:
+            if s["kind"] not in distance_cross.POINT_KINDS or s.get("chart") not in charts or s.get("conflict") or \
+                    distance_cross.places(s) is None:
+                continue
+            for key, pick in (("min", min), ("max", max), ("least", min), ("greatest", max)):
+                if key not in s or (s["kind"] == "cross_ratio") != (key in ("min", "max")) or \
+                        (key in ("min", "max") and "tol" not in s):
+                    continue
+                if not _reached(f, d, s, src, key, pick, tries):
+                    left.append("%s: its %s %s not reached" % (s["id"], key, s[key]))
+    return left
+
+
+def _reached(f, d, s, src, key, pick, tries):
+    theirs, tol, want = _Other.of(src), F(s.get("tol", "0")), F(s[key])
+    tab = f.table()
+    ratio = s["kind"] == "cross_ratio"
+    places = []
+    for a, b in distance_cross.compared(s):
+        for x in distance_cross._at(s):
+            if b not in tab.curves:
+                continue
+            o, v = theirs(a, x), tab(b, x)
+            q = o / v * 100 if ratio else v - o  # the source's share of this row, or this row less the source's
+            target = o * 100 / want if ratio else o + want
+            places.append((abs(q - want), q, b, x, target))
+    if not places:
+        return True
+    if abs(pick(p[1] for p in places) - want) <= tol:
+        return True
+    slack = tol / 4 * (places[0][4] / 100 if ratio else 1)
+    for _, _, b, x, target in sorted(places)[:tries]:
+        if b in d.bp and _try(f, d, b, x, tab(b, x), [target],
+                              lambda t, b=b, x=x, target=target: abs(t(b, x) - target) <= slack):
+            return True
+    return False
 
 
 def _f(v):

@@ -713,10 +713,12 @@ def common_value(tab, s):
 
 # --- falls ---------------------------------------------------------------------------
 
-def falls(tab, c, lo=F(-50), hi=F(50), at_lo=True, at_hi=True):
+def falls(tab, c, lo=F(-50), hi=F(50), at_lo=False, at_hi=False):
     """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi];
-    at lo and hi (each unless told not to) the value the evaluator gives
-    there, so that a step at an end on a breakpoint counts as it reads it."""
+    with at_lo and at_hi the value the evaluator gives at that end, so that a
+    step at an end on a breakpoint counts as it reads it (the checks read
+    them so; the designers' pins read the pieces inside the window, which
+    tell as much of whether a row falls)."""
     pts = [(lo, tab(c, lo))] if at_lo else []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
@@ -739,7 +741,7 @@ def falls(tab, c, lo=F(-50), hi=F(50), at_lo=True, at_hi=True):
     return runs
 
 
-def spans_falls(tab, c, lo, hi, at_lo=True, at_hi=True):
+def spans_falls(tab, c, lo, hi, at_lo=False, at_hi=False):
     """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
     return [r for r in falls(tab, c, F(lo), F(hi), at_lo, at_hi) if r[2] > r[0]]
 
@@ -753,7 +755,7 @@ def fall(tab, s):
     lo, hi = s["window"]
     got = {}
     for c in s["curves"]:
-        rs = spans_falls(tab, c, lo, hi)
+        rs = spans_falls(tab, c, lo, hi, True, True)  # the window's ends as the evaluator reads them
         if not rs:
             return False, "%s does not fall" % c
         got[c] = max(rs, key=lambda r: r[1] - r[3])
@@ -788,7 +790,7 @@ def largest_fall(tab, s):
     lo, hi = (F(x) for x in s["window"])
     best = None
     for c in s["curves"]:
-        for run in falls(tab, c, lo, hi):
+        for run in falls(tab, c, lo, hi, True, True):
             if best is None or run[1] - run[3] > best[1][1] - best[1][3]:
                 best = (c, run)
     c, (t0, v0, t1, v1) = best
@@ -1241,7 +1243,7 @@ def falling_rows(tab, s):
     lo, hi = s["window"]
     allowed = set(s["allowed"])
     for g in s["groups"]:
-        rows = {c for c in g if spans_falls(tab, c, lo, hi)}
+        rows = {c for c in g if spans_falls(tab, c, lo, hi, True, True)}
         if not rows & allowed or rows - allowed:
             return False, "falling %s" % sorted(rows)
     return True, ""
@@ -1415,7 +1417,7 @@ def behaviour_counts(tab, s):
     `degree`, but the `except` [curve, start]) turn inside their span, only
     on curves of `only`. A step alone is no fall."""
     lo, hi = (F(x) for x in s["window"])
-    runs = {c: spans_falls(tab, c, lo, hi) for c in s["curves"]}
+    runs = {c: spans_falls(tab, c, lo, hi, True, True) for c in s["curves"]}
     falling = [c for c in s["curves"] if runs[c]]
     if "falling" in s and len(falling) != s["falling"]:
         return False, "%d curves fall" % len(falling)

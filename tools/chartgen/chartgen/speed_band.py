@@ -42,7 +42,7 @@ of knots a grid step, is a fixed piece there (`piece_between`, likewise),
 the rest of the row free."""
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_seed_free, verify
 
 BIG = 300  # kt: more than two rows of a speed chart are ever apart
 EPS = 1e-4  # kt: strictly on the other side, apart
@@ -101,7 +101,8 @@ def with_seed(desc, cat, seed):
     """The catalogue with the seed's pieces the vocabulary asks to keep."""
     from . import speed_cells
     voc = desc.data.get("vocabulary") or {}
-    extra = _seed_elements(desc, cat, seed) if voc.get("seed_elements") else []
+    extra = speed_seed_free.release(desc, cat, seed, _seed_elements(desc, cat, seed)) \
+        if voc.get("seed_elements") else []
     if not voc.get("seed_end_lines"):
         return dict(cat, statements=cat["statements"] + extra) if extra else cat
     step = F(desc.data["grid"]["step"])

@@ -5,16 +5,18 @@ knots of 99, stated exactly), also at the middle of every cell (the bottom of a 
 three cells) and where a cubic step turns."""
 from fractions import Fraction as F
 
+from . import speed_reach_tol
+
 
 def points(d, s, want, lo, hi, curve=None):
     """The temperatures of [lo, hi] at which the program lets a row reach `want` (d the band's Designer, s the
-    statement; one with a `tol` is reached at the knots, within it). An end a fixed element reaches
+    statement; one with a `tol` that a knot comes within is reached at the knots). An end a fixed element reaches
     (`reached_at`, `chartgen/speed_bottom.py`) is reached there only, by that row."""
     at = s.get("reached_at", {}).get(str(want))
     if at is not None:
         return [F(at["x"])] if curve == at["curve"] else []
     at = [x for x in d.xs if lo <= x <= hi] + [lo, hi]
-    if F(s.get("tol", "0")) or (F(want) / F(d.voc.get("knot_unit", 1))).denominator == 1:
+    if speed_reach_tol.at_knots(d, s, want):  # an end the knots reach, within its tol
         return at
     inside = [a + t for a in d.xs[:-1] for t in [d.step / 2] + list(d._turning_offsets())]
     return sorted(set(at) | {x for x in inside if lo <= x <= hi})

@@ -266,7 +266,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             deg = {d: n for d, n in own.items() if d <= 3}
             deg.update({d: own.get(d, 0) + x for (d, _), x in zip(degs, share) if d <= 3})
             fs = [(f, _form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
-            jobs.append((desc, cat, dict(table), b, time_limit, deg, 0, fs, None))
+            jobs.append((desc, cat, dict(table), b, time_limit, deg, 0, fs, held_degrees(cat, table, bands[b])))
         with multiprocessing.Pool(len(jobs)) as pool:
             results = pool.map(_solve_band, jobs)
         for band, got, msg in results:
@@ -274,7 +274,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             if got is None:  # the rows holding what the chart has too many of, and their neighbours
                 log("band %d: no design (%s)" % (band, msg))
                 free = _surplus_rows(table, bands[band], forms, lack[len(degs):])
-                if free:
+                if free and free != set(bands[band]):  # all of them free: the program that found none
                     job = jobs[picked.index(band)]
                     got = _solve_band((desc, _holding(cat, table, set(bands[band]) - free)) + job[2:])[1]
                     log("band %d: %s with rows %s free" % (band, "designed" if got else "no design",
@@ -297,6 +297,22 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             gave[band] = 0
         keep(desc, table)
     log("chart-wide counts hold" if not any(lack) else "time for the chart-wide counts spent")
+
+
+def held_degrees(cat, table, curves):
+    """{degree: (n, n)} of a census of the band's pieces by degree that its
+    rows hold, as bounds of the band's program (`counts`), or None. The
+    program prices such a census only, so a table it returns at its time
+    limit may still miss it; a round starts from rows that hold it and
+    keeps them so."""
+    from .speed_design import _counts
+    cs, out = set(curves), {}
+    have = _counts(table, curves)
+    for s in cat["statements"]:
+        if s["kind"] == "census" and "degrees" in s and set(s["curves"]) == cs and not s.get("pending") \
+                and not s.get("conflict") and all(have.get(int(d), 0) == n for d, n in s["degrees"].items()):
+            out.update({d: (n, n) for d, n in s["degrees"].items() if int(d) <= 3})
+    return out or None
 
 
 def _surplus_rows(table, curves, forms, lack, near=2):

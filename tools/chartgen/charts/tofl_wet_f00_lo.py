@@ -45,9 +45,6 @@ BAND_6000 = ("band 6000 slots 11 to 13: slot 12 lies 0.01 ft above slot 11 at 8.
 PENDING = {"tofl_wet_f00_lo.weight_order.b06000": BAND_6000}
 DRY_WHY = "the dry flaps-0 table, whose own statements bound it only: "
 PENDING.update({"tofl_wet_f00_lo.%s" % k: DRY_WHY + why for k, why in (
-    ("dry_share.heavy", "its heavy rows all lie inside the bound at 15 degC, none at the least share of 106.5 %"),
-    ("dry_ft.heavy", "its heavy rows all lie inside the bound at 15 degC, none at the greatest difference of 360 ft "
-                     "(the nearest 361.5 ft)"),
     ("dry_share.light", "its band 2000 slots 15 and 16 stay short of the bound at 15 degC (pending there with the "
                         "reason)"),
     ("dry_cross.b00000", "it names no band-0 row for the crossing, and its stated values of slots 0, 1 and 16 at 50 to "

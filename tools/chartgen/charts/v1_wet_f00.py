@@ -29,18 +29,12 @@ def build(doc):
 # from the shipped table once a statement is taken off this list.
 PENDING = {}
 # the largest reduction at 15 degC: the wet rows there are all stated, so only the dry rows can move it
-PENDING.update({"v1_wet_f00.dry.t15.largest.b%d" % band: (
+PENDING.update({"v1_wet_f00.dry.t15.largest.b13000": (
     "the wet values at 15 degC are all stated, so the difference there is the dry flaps-0 V1's to make: the shipped "
-    "dry rows' largest reduction lies %s, not in the 21000-lb row alone; %s" % (rows, why))
-    for band, rows, why in (
-        (13000, "in the 22000-lb row (14 kt; the 21000-lb row 8 kt)",
-         "the dry chart's program for the band is infeasible even without this bound (it cannot take back the "
-         "shipped rows, which hold every statement), so the bound, which needs the 21000-lb row 2 kt higher and the 22000-lb row "
-         "lower at 15 degC, is not reached there yet"),
-        (14000, "in the 27000- and 26000-lb rows (11 kt; the 21000-lb row's stated 109 kt gives 10)",
-         "the dry chart's program for the band, bound to put it there (the 27000- and 26000-lb rows at most 134 "
-         "and 130 kt at 15 degC against 136 and 132), is infeasible as a whole and mended near those rows, and "
-         "feasible without those orders"))})
+    "dry rows' largest reduction lies in the 22000-lb row (14 kt; the 21000-lb row 8 kt), not in the 21000-lb row "
+    "alone; bound to it, the dry chart's program for the band finds rows (the 21000-lb row 109 kt at 15 degC, the "
+    "22000-lb row 113), but they take one constant and one quadratic piece more and two lines fewer than the dry "
+    "chart's stated pieces by degree, which its rounds asking the other bands for them did not give back")})
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
           "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 558 constant and 799 "
           "linear pieces against 422 and 844: 275 level stretches inside the rows against the 139 the count leaves "
