@@ -935,7 +935,7 @@ def curve_values(b, table, curve, tol=None):
 
 def _half_unit(lit):
     """Half a unit of the last decimal of a literal ("44.94" -> 0.005), at
-    least 0.005 (an onset in whole degrees is exact to that)."""
+    most 0.005: an onset in whole degrees or tenths is held to 0.005 too."""
     d = len(lit.split(".")[1]) if "." in lit else 0
     return dec(min(F(1, 2 * 10 ** d), F(1, 200)))
 
