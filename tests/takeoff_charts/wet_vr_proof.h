@@ -1,10 +1,13 @@
-// What the wet speed charts' proofs share: the VR and V1 entries as catalogue
-// entries and the bands a chart holds.
+// What the wet charts' proofs share: the VR, V1 and distance entries as
+// catalogue entries, the bands a chart holds, and a lower and an upper distance
+// table joined into one proof.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/performance_state.h"
 #include "tests/support/chart_catalogue.h"
@@ -50,6 +53,22 @@ inline void ExpectOnlyTheWholeThousandsUpTo14000Held(void (*chart)(double), doub
     for (double v : State().ChartSlot)
       EXPECT_TRUE(held ? v >= least && v <= most : v == -7) << v;
   }
+}
+
+/// A proof over a lower and an upper takeoff-distance table that share band
+/// 6000 (the upper chart's statements read it from the lower table), with the
+/// distance entry on a fresh state; `curves` keeps the joined list alive for
+/// as long as the proof is used.
+inline ChartProof DistancePairProof(std::vector<NamedCurve> &curves, std::span<const NamedCurve> lower,
+                                    std::span<const NamedCurve> upper, const std::string &entry, void (*calc)(),
+                                    double PerformanceState::*distance) {
+  if (curves.empty()) {
+    curves.assign(lower.begin(), lower.end());
+    curves.insert(curves.end(), upper.begin(), upper.end());
+  }
+  ChartProof proof{curves, {}, {}};
+  proof.entries[entry] = EntryOnFreshState(calc, distance);
+  return proof;
 }
 
 } // namespace zarn::test

@@ -8,7 +8,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/mdl_to_flaps12_wet.h"
 #include "takeoff_charts/mdl_to_flaps12_wet/tofl_wet_curves.h"
-#include "tests/support/distance_pair_proof.h"
+#include "tests/takeoff_charts/wet_vr_proof.h"
 
 namespace zarn {
 namespace {

@@ -8,7 +8,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/flaps20_wet_internal.h"
 #include "takeoff_charts/mdl_to_flaps20_wet/mdl_to_flaps20_wet.h"
-#include "tests/support/distance_pair_proof.h"
+#include "tests/takeoff_charts/wet_vr_proof.h"
 
 namespace zarn {
 namespace {
