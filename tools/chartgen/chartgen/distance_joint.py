@@ -24,7 +24,14 @@ to `MOST` rows; the group is kept only where every statement that held on
 its rows still holds (`distance_lift._Lifts.attempt`) and each of its rows
 lies within its bounds there, or no farther outside than before. A move
 that breaks any other statement is not kept. Charts without the key are
-lifted as before."""
+lifted as before.
+
+Where a chart's descriptor says `"orders_joint": true`, `distance_lift.ordered`
+ends the same way (`orders`): each pair still out of a stated order is moved
+at its worst place just inside it (the other row's value, the margin and
+half a foot), by the lift's moves and these, with the rows tying them, each
+group kept where every statement that held still holds and the pair comes
+closer to its order."""
 import itertools
 from fractions import Fraction as F
 
@@ -284,11 +291,12 @@ def orders(f, d, short, passes=4):
     moved = 0
     for _ in range(passes):
         n = 0
-        for up, low, x, deficit, (a, b, margin) in short():
+        for up, low, _, _, (a, b, margin) in short():
             tab = f.table()
             was = least_diff(tab, up, low, a, b)
             if was is None or was >= margin:
                 continue
+            x = min((a + (b - a) * F(i, 400) for i in range(401)), key=lambda t: tab(up, t) - tab(low, t))
 
             def closer(t, changes, up=up, low=low, a=a, b=b, was=was):
                 now = least_diff(t, up, low, a, b)
@@ -309,7 +317,7 @@ def orders(f, d, short, passes=4):
                     break
             n += bool(got)
             print("  %s %s above %s at %.2f (short by %.2f)%s" % (
-                "moved" if got else "not moved", up, low, float(x), float(deficit),
+                "moved" if got else "not moved", up, low, float(x), float(margin - was),
                 " with %s" % ", ".join(sorted(got - {up, low})) if got and got - {up, low} else ""), flush=True)
         moved += n
         if not n:

@@ -8,7 +8,6 @@ from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
-from charts import tofl_wet_f00_lo
 
 DESC = descriptor.load("tofl_wet_f00_hi")
 
@@ -42,8 +41,11 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_hi.weight_order.b06000": tofl_wet_f00_lo.BAND_6000, "tofl_wet_f00_hi.fall.floor": WIP}
+FLOOR_WHY = ("the fitted light rows between 10 and 30 degC, which the moves after the fit do not reshape: band 6000 slots "
+             "11 to 13 fall most after 25 degC (slot 13 by 648 ft from 25 to 29.9 degC, slot 11 only from 35 degC), and "
+             "band 10000 slot 15 falls 271 ft from 11.1 to 25 degC (band 10000 slot 14 160 ft, band 11000 slot 15 152 "
+             "ft, band 9000 slot 15 116 ft) against the stated 100")
+PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
 
 def c(band, slot):
     return DESC.curve(band, slot)
