@@ -249,7 +249,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
     budget = time.time() + float(os.environ.get("ZARN_TALLY_SECONDS", "3600"))
     gave = {b: 0 for b in bands}  # rounds a band was tried in without giving anything
     lack = _lack(table, every, want, forms)
-    missed = set(i for i, _ in failing(cat, table, every, desc.sum_order))  # the statements the table misses now
+    missed = set(i for i, _ in failing(cat, table, every, desc.sum_order)) if any(lack) else set()  # missed now
     if any(lack):
         log("chart-wide counts to go: %s" % lack)
     while any(lack) and time.time() < budget:
