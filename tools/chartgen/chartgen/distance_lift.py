@@ -23,7 +23,7 @@ the descriptor asks (`"lift": true`); charts without the key are designed as
 before."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, distance_cross
+from . import catalogue, descriptor, distance_cross, distance_joint
 from . import verify
 from .distance_finish import COEFS, Finish, _narrowed, _shifted
 
@@ -228,6 +228,8 @@ def lifted(charts, rows, passes=4):
                                                             _f(hi)), flush=True)
         if not moved:
             break
+    if distance_joint.wanted(charts) and _outside(f, want):  # rows moved together with the rows tying them
+        distance_joint.joint(f, d, want)
     left = _reach(f, d, charts)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
     left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), _f(lo), _f(hi))
@@ -311,7 +313,8 @@ def _band_slot(c):
     return (nums[0], nums[1]) if len(nums) >= 2 else (0, nums[0] if nums else 0)
 
 
-def _lift(f, d, c, x, now, lo, hi):
+def _targets(now, lo, hi):
+    """The values a row outside [lo, hi] is moved towards: just inside the bound it misses, then the middle."""
     room = (hi - lo) if lo is not None and hi is not None else 4 * MARGIN
     m = min(MARGIN, room / 4)
     targets = []
@@ -321,6 +324,11 @@ def _lift(f, d, c, x, now, lo, hi):
         targets.append(hi - m)
     if lo is not None and hi is not None:
         targets.append((lo + hi) / 2)
+    return targets
+
+
+def _lift(f, d, c, x, now, lo, hi):
+    targets = _targets(now, lo, hi)
     bp = d.bp[c]
 
     def inside(tab):
@@ -523,6 +531,8 @@ def ordered(charts, rows, passes=6):
         print("  order pass: %d of %d short pairs moved" % (moved, len(todo)), flush=True)
         if not moved:
             break
+    if distance_joint.wanted_orders(charts) and short():  # pairs moved just inside, with the rows tying them
+        distance_joint.orders(f, d, short)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
     left = ["%s above %s short by %.2f at %.2f" % (up, low, float(deficit), float(x))
             for up, low, x, deficit, _ in short()]

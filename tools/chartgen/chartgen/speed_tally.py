@@ -23,7 +23,7 @@ counts hold, when every band has given nothing twice running, or when
 their time (`ZARN_TALLY_SECONDS`, an hour) is spent."""
 from fractions import Fraction as F
 
-from . import speed_cells, verify
+from . import speed_cells, speed_near, verify
 
 
 def _c1s(f):
@@ -239,15 +239,17 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
     import multiprocessing
     import os
     import time
-    from .speed_design import _counts, _form_count, _share, _solve_band, failing, keep
+    from .speed_design import _counts, _form_count, _share, failing, keep
     forms = [(f, n) for f, n in forms if countable(f) or _plain(f)]
     if not forms and not want:
         return
     every = desc.curves()
+    solve = speed_near.solver(desc)  # the band program, near its rows where the vocabulary asks
     degs = sorted((want or {}).items())
     budget = time.time() + float(os.environ.get("ZARN_TALLY_SECONDS", "3600"))
     gave = {b: 0 for b in bands}  # rounds a band was tried in without giving anything
     lack = _lack(table, every, want, forms)
+    missed = set(i for i, _ in failing(cat, table, every, desc.sum_order)) if any(lack) else set()  # missed now
     if any(lack):
         log("chart-wide counts to go: %s" % lack)
     while any(lack) and time.time() < budget:
@@ -268,7 +270,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             fs = [(f, _form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
             jobs.append((desc, cat, dict(table), b, time_limit, deg, 0, fs, held_degrees(cat, table, bands[b])))
         with multiprocessing.Pool(len(jobs)) as pool:
-            results = pool.map(_solve_band, jobs)
+            results = pool.map(solve, jobs)
         for band, got, msg in results:
             before = sum(abs(n) for n in lack)
             if got is None:  # the rows holding what the chart has too many of, and their neighbours
@@ -276,7 +278,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
                 free = _surplus_rows(table, bands[band], forms, lack[len(degs):])
                 if free and free != set(bands[band]):  # all of them free: the program that found none
                     job = jobs[picked.index(band)]
-                    got = _solve_band((desc, _holding(cat, table, set(bands[band]) - free)) + job[2:])[1]
+                    got = solve((desc, _holding(cat, table, set(bands[band]) - free)) + job[2:])[1]
                     log("band %d: %s with rows %s free" % (band, "designed" if got else "no design",
                                                             ", ".join(sorted(free))))
                 if got is None:
@@ -284,16 +286,17 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
                     continue
             new = dict(table, **got)
             after = _lack(new, every, want, forms)
-            lost = set(i for i, _ in failing(cat, new, every, desc.sum_order)) - \
-                set(i for i, _ in failing(cat, table, every, desc.sum_order))
-            if lost or sum(abs(n) for n in after) >= before:
+            nearer = sum(abs(n) for n in after) < before
+            misses = set(i for i, _ in failing(cat, new, every, desc.sum_order)) if nearer else missed
+            lost = misses - missed
+            if lost or not nearer:
                 log("band %d: kept as it was (%s)" % (band, "misses %s" % sorted(lost)[:3] if lost else
                                                       "no nearer the counts: %s" % after))
                 gave[band] += 1
                 continue
             log("band %d: taken, to go %s" % (band, after))
             table.update(got)
-            lack = after
+            lack, missed = after, misses
             gave[band] = 0
         keep(desc, table)
     log("chart-wide counts hold" if not any(lack) else "time for the chart-wide counts spent")

@@ -16,18 +16,9 @@ from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SHARED, SLOTS, cid, parse
 NUM = r"(\d+(?:\.\d+)?)"
 ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
 WET = ["tofl_wet_f00_lo", "tofl_wet_f00_hi"]  # the wet charts' statements against these, held here too
-LO_LEFT = ("band 2000 slots 15 and 16 stay short of it at 15 degC (slot 15 would pass slot 14 or band 3000, slot 16 "
-           "carries a stated value at 11.04 degC and the band's largest fall): they move only with the rows beside "
-           "them")
-HI_LEFT = ("band 12000 slot 9 and band 13000 slots 2, 8 and 10 stay outside it at 15 degC: their end lines carry "
-           "stated values at 50 degC and the listed overtakes of the rows and bands beside them (band 13000 slot 8 "
-           "would pass band 14000), so they move only with those rows")
 NO_ROW = ("the sheet names no row for band 0, and the stated dry values of slots 0, 1 and 16 at 50 to 55 degC leave "
           "the crossing to the wet rows")
-PENDING = {"tofl_f00_lo.of.tofl_wet_f00_lo.%s" % k: LO_LEFT for k in ("dry_share.light",)}
-PENDING["tofl_f00_lo.of.tofl_wet_f00_lo.dry_cross.b00000"] = NO_ROW
-PENDING.update({"tofl_f00_hi.of.tofl_wet_f00_hi.%s" % k: HI_LEFT for k in (
-    "dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi")})
+PENDING = {"tofl_f00_lo.of.tofl_wet_f00_lo.dry_cross.b00000": NO_ROW}
 ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 

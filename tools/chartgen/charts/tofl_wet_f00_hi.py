@@ -8,7 +8,6 @@ from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen.sheet import section
-from charts import tofl_wet_f00_lo
 
 DESC = descriptor.load("tofl_wet_f00_hi")
 
@@ -42,11 +41,11 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-WIP = "the designer's joint fit does not meet it yet"
-PENDING = {"tofl_wet_f00_hi.weight_order.b06000": tofl_wet_f00_lo.BAND_6000, "tofl_wet_f00_hi.fall.floor": WIP}
-DRY_WHY = ("the dry flaps-0 table, whose own statements bound it only: its band 12000 slot 9 and band 13000 slots 2, 8 "
-       "and 10 stay outside the bound at 15 degC (pending there with the reason)")
-PENDING.update({"tofl_wet_f00_hi.%s" % k: DRY_WHY for k in ("dry_ft.tofl_f00_hi", "dry_share.heavy.tofl_f00_hi")})
+FLOOR_WHY = ("the fitted light rows between 10 and 30 degC, which the moves after the fit do not reshape: band 6000 slots "
+             "11 to 13 fall most after 25 degC (slot 13 by 648 ft from 25 to 29.9 degC, slot 11 only from 35 degC), and "
+             "band 10000 slot 15 falls 271 ft from 11.1 to 25 degC (band 10000 slot 14 160 ft, band 11000 slot 15 152 "
+             "ft, band 9000 slot 15 116 ft) against the stated 100")
+PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
 
 def c(band, slot):
     return DESC.curve(band, slot)
@@ -151,7 +150,8 @@ def prose(b, top):
             curves=[p for x in xs for p in pairs[x]], lo="15", hi="15", step="1", max="-371")
         heavy = [p for x in xs if x < 14000 for p in pairs[x][:11]]
         add("cross_ratio", "dry_share.heavy.%s" % chart, "at 15 degC the rows from 35650 to 27000 lb exceed the dry "
-            "ones by 6.7 to 10.4 %", chart=chart, curves=heavy, lo="15", hi="15", min="106.7", max="110.4")
+            "ones by 6.7 to 10.4 %", chart=chart, curves=heavy, lo="15", hi="15", min="106.65", max="110.45",
+            interpretation="the shares are stated to the tenth of a percent: each bound widened by half a tenth")
     dry = descriptor.load("tofl_f00_hi")
     for key, slots, lo, hi in (("b14000.heavy", range(3), "119.3", "120.3"), ("b14000.s03", [3], "104.5", "104.5"),
                                ("b14000.others", range(4, 17), "107.1", "110.1")):

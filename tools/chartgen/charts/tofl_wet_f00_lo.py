@@ -39,16 +39,9 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-BAND_6000 = ("band 6000 slots 11 to 13: slot 12 lies 0.01 ft above slot 11 at 8.4 degC and slot 13 31.7 ft above slot 12 "
-             "at 19.8 degC after the fit and the moves of the rows out of order; no further move of their knots keeps "
-             "every other statement on them")
-PENDING = {"tofl_wet_f00_lo.weight_order.b06000": BAND_6000}
-DRY_WHY = "the dry flaps-0 table, whose own statements bound it only: "
-PENDING.update({"tofl_wet_f00_lo.%s" % k: DRY_WHY + why for k, why in (
-    ("dry_share.light", "its band 2000 slots 15 and 16 stay short of the bound at 15 degC (pending there with the "
-                        "reason)"),
-    ("dry_cross.b00000", "it names no band-0 row for the crossing, and its stated values of slots 0, 1 and 16 at 50 to "
-                         "55 degC leave the crossing to these rows, which do not reach it"))})
+PENDING = {"tofl_wet_f00_lo.dry_cross.b00000": "the dry flaps-0 table, whose own statements bound it only: it names no "
+           "band-0 row for the crossing, and its stated values of slots 0, 1 and 16 at 50 to 55 degC leave the crossing "
+           "to these rows, which do not reach it"}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
 CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
              "35 degC) and dry (slope 59.33333 from 35 degC, 5596.9665 ft at 50 degC), meet at 45.93 degC, not 46.0"}

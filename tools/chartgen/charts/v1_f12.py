@@ -35,25 +35,24 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-TALLY = ("chart-wide count that tally rounds of two bands at a time (240 to 300 s a band), each asked for its share of "
-         "every count still off, the place of every cubic and the steps at breakpoints among them, and each holding "
-         "its band's census of pieces by degree (a table at the time limit used to miss it, so the rounds kept the "
-         "band), brought nearer the stated one in about two hours on two processes but not to it: %s; most bands "
-         "find no table within their time with every count asked, so the counts move a few a round; more rounds from "
-         "this table take it further")
+TALLY = ("chart-wide count that tally rounds of two bands at a time (300 s a band), each asked for its share of every "
+         "count still off, the place of every cubic and the steps at breakpoints among them, each holding its band's "
+         "census of pieces by degree and, in the later rounds, every knot within one knot of its rows as they stand, "
+         "brought nearer the stated one in about %s on two processes but not to it: %%s; many bands find no table "
+         "within their time with every count asked, so the counts move a few a round; more rounds from this table "
+         "take it further" % "three hours")
 PENDING = {
-    "v1_f12.slopes": TALLY % "174 lines of 0.4 against 197, 140 of -0.2 against 143, 263 of 0.2 against 267, 28 of "
-                             "-0.25 against 18, 11 of 0.6 against 3, 11 of 1 against 7, 7 of -1 against 2, 5 of -0.5 "
-                             "against 2 and a few more off by one",
-    "v1_f12.last_slopes": TALLY % "57 rows end level against 74, 73 in a line of 0.2 against 74, 56 of 0.4 against 54, "
-                                  "and 14 rows end in a line of -0.2, a slope the sheet lists for no end",
-    "v1_f12.cold_lines": TALLY % "27 rows begin with the line of -0.25 against 17",
-    "v1_f12.rows_of_4_to_7": TALLY % "158 rows of 4 to 7 pieces against 187",
-    "v1_f12.stretches": TALLY % "121 stretches of a lighter row above the next heavier one against 122",
-    "v1_f12.vr_stretches": TALLY % "124 stretches above the VR chart against 103",
-    "v1_f12.steps": TALLY % "66 places where the pieces meet not exactly against 69",
+    "v1_f12.slopes": TALLY % "181 lines of 0.4 against 197, 30 of -0.25 against 18, 10 of 0.6 against 3, 261 of 0.2 "
+                             "against 267, 5 of -0.5 against 2 and a few more off by one",
+    "v1_f12.last_slopes": TALLY % "69 rows end level against 74, 3 in a falling line of 0.33333 against 2, and 4 rows "
+                                  "end in a line of -0.2, a slope the sheet lists for no end",
+    "v1_f12.cold_lines": TALLY % "29 rows begin with the line of -0.25 against 17",
+    "v1_f12.rows_of_4_to_7": TALLY % "182 rows of 4 to 7 pieces against 187",
+    "v1_f12.stretches": TALLY % "123 stretches of a lighter row above the next heavier one against 122",
+    "v1_f12.vr_stretches": TALLY % "112 stretches above the VR chart against 103",
+    "v1_f12.steps": TALLY % "68 places where the pieces meet not exactly against 69",
     "v1_f12.cold_sloped": TALLY % "rows beyond the 17 listed begin with a line (the count of such lines above)",
-    "v1_f12.cubic_places": TALLY % "15 cubics start at no listed place"}
+    "v1_f12.cubic_places": TALLY % "8 cubics start at no listed place"}
 
 
 NUM = P.NUM

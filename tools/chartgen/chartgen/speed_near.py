@@ -1,0 +1,33 @@
+"""Band programs near their rows, for the tally rounds of the speed designer.
+
+A band solved again in the tally rounds holds every statement on its rows
+and its census's pieces by degree, and prices the chart-wide counts only,
+so its rows as they stand are a table of its program. Yet the whole
+program is large, and within its time the solver may find no table at all
+(most bands of the dry flaps-12 V1 did so, round after round). With the
+vocabulary's `tally_near` (a number of knots) every free knot of the band
+is bound within that many knots of its rows as they stand, as the second
+stage of `speed_stage` binds them about its first table: the rows lie
+inside, so the program is a small one around a table, and a round moves
+each knot by at most that much. Only for a vocabulary with `tally_near`."""
+import functools
+
+
+def solver(desc):
+    """The band solve the tally rounds use: near the rows where the
+    vocabulary asks for it, else the designer's own."""
+    from .speed_design import _solve_band
+    n = (desc.data.get("vocabulary") or {}).get("tally_near")
+    return _solve_band if n is None else functools.partial(_near, n)
+
+
+def _near(n, args):
+    """(band, rows or None, message) as `speed_design._solve_band`, every
+    free knot within n knots of the seed's rows."""
+    from .speed_design import Designer
+    desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args[:9]
+    d = Designer(desc, cat, seed)
+    d.near = ({c: seed[c] for c in (desc.curve(band, s) for s in desc.slots) if c in seed}, n)
+    got, msg = d.band(band, time_limit=time_limit, targets=targets, bumps=bumps, form_targets=forms, counts=counts,
+                      extent_reach=args[9] if len(args) > 9 else ())
+    return band, got, msg
