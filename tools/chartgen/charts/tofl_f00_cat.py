@@ -16,9 +16,7 @@ from charts.tofl_f00_sheet import HI_BANDS, LO_BANDS, SHARED, SLOTS, cid, parse
 NUM = r"(\d+(?:\.\d+)?)"
 ENTRIES = "Flaps-0 dry takeoff entries"  # the section of the two-band entry the charts serve
 WET = ["tofl_wet_f00_lo", "tofl_wet_f00_hi"]  # the wet charts' statements against these, held here too
-NO_ROW = ("the sheet names no row for band 0, and the stated dry values of slots 0, 1 and 16 at 50 to 55 degC leave "
-          "the crossing to the wet rows")
-PENDING = {"tofl_f00_lo.of.tofl_wet_f00_lo.dry_cross.b00000": NO_ROW}
+PENDING = {}  # every statement holds or is a known conflict (the wet charts' own, mirrored)
 ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 

@@ -39,11 +39,13 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {"tofl_wet_f00_lo.dry_cross.b00000": "the dry flaps-0 table, whose own statements bound it only: it names no "
-           "band-0 row for the crossing, and its stated values of slots 0, 1 and 16 at 50 to 55 degC leave the crossing "
-           "to these rows, which do not reach it"}
+PENDING = {}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
-CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
+CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
+             "degC: wet slot 16 gives 4910 ft at 45 degC (stated) and its last piece from 45 degC falls 6.0 ft per degC "
+             "(stated), 4850 ft at 55 degC, against the dry slot 16's stated 3936 ft at 55 degC; on these lines the "
+             "two meet near 85 degC",
+             "tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
              "35 degC) and dry (slope 59.33333 from 35 degC, 5596.9665 ft at 50 degC), meet at 45.93 degC, not 46.0"}
 
 
