@@ -7,6 +7,8 @@
   run generate CHART             design or fit the curves and write the table file
   run verify CHART... [-v]       check every catalogue statement on the table
   run selftest                   the generic statement kinds on the proof's small table
+  run dips CHART... [--over FT]  rows that fall by more than FT (60) and rise again,
+                                 and the falling statements that name them
 
 Run from the repository root or anywhere; paths are taken relative to the
 repository. Never run by the build or CI."""
@@ -49,6 +51,15 @@ def main(argv):
             held, total = verify.run(chart, verbose)
             bad += total - held
         return 1 if bad else 0
+    if cmd == "dips":
+        from fractions import Fraction
+        from chartgen import dips
+        over = Fraction(argv[argv.index("--over") + 1]) if "--over" in argv else Fraction(60)
+        charts = [a for i, a in enumerate(argv[1:], 1) if a != "--over" and argv[i - 1] != "--over"]
+        for chart in charts:
+            for line in dips.report(chart, over):
+                print(line)
+        return 0
     print(__doc__)
     return 2
 
