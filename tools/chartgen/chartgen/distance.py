@@ -27,7 +27,7 @@ Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, distance_knees, distance_listed, distance_orders, kinds, linalg, verify
+from . import catalogue, descriptor, distance_knees, distance_listed, distance_orders, distance_windows, kinds, linalg, verify
 from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
@@ -316,6 +316,7 @@ class DistanceDesign:
                 f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
             held = [(p.terms[0][1], p.value) for p in pins if len(p.terms) == 1 and p.terms[0][0] == cid]
             out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
+        distance_windows.shape(self, out)  # a free row fitted to a stated window of two rows, where a chart asks
         distance_orders.hold(self, out)
         self._ordered(out)
         return out
@@ -613,6 +614,7 @@ class DistanceDesign:
             more += distance_orders.pins(self, fitter, base)
             more += distance_listed.pins(self, fitter)
             more += distance_knees.pins(self, fitter, base)
+            more += distance_windows.pins(self, fitter)
             if not more:
                 break
             pins += more

@@ -189,7 +189,7 @@ def mend(m):
     mend_dips(m)
     mend_examples(m)
     if (_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
-        from .distance_chains import mend_chains
+        from .distance_chains_unmet import mend_chains  # its pending crossings sought, where the chart asks
         mend_chains(m, _own(m.d, _key(m.d)[0]))
 
 

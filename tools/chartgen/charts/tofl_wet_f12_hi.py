@@ -57,18 +57,17 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-TIED = ("each row of this crossing is tied by further stated places (its band's crossing with the band on its other "
-        "side, the excesses at 45 degC, stated values, the weight order): the crossings' touches after the lattice, "
-        "one row at a time, find no change that meets it without losing one of those, and the lattice lays no "
-        "crossing of two rows yet")
-PENDING = {"%s.alt.%s" % (DESC.chart, c): TIED for c in ("b12000.s02", "b13000.s03", "b14000.s04")}
+PENDING = {}
 PENDING["%s.alt.b14000.s05" % DESC.chart] = (
-    "the laid rows cross at 6.5 degC, and no touch of one row after the lattice (a knot moved by at most a "
-    "twentieth of its value) brings the crossing to 0 degC while the excess at 45 degC and the weight order hold")
+    "the laid rows cross at 6.5 degC, both on their end lines; neither a touch of one row after the lattice (a knot "
+    "moved by at most a twentieth of its value) nor the program that lays the end lines of the 14 rows tied to it "
+    "again together (which meets the other three crossings of bands 12000 to 14000) brings the crossing to 0 degC "
+    "while the excess at 45 degC, the weight order and the other statements held on those rows hold")
 PENDING["%s.falls.light" % DESC.chart] = (
-    "band 6000's 21000-lb row (the lower chart's table, through its stated 5470 ft at 15 degC and 5381 ft at 35) "
-    "falls 210.9 ft from about 10 degC, 11 ft more than band 11000's row, the largest by the sheet (200 ft); no step "
-    "of the design yet lowers the top of a row that falls further than the stated largest fall")
+    "band 6000's 21000-lb row (the lower chart's table) rises from its stated 5470 ft at 15 degC to 5591.9 ft at 20 "
+    "degC and falls from there 210.9 ft to its stated 5381 ft at 35, 11 ft more than band 11000's row (199.96 ft), "
+    "the largest by the sheet (200 ft); no step of the design yet lowers the top of a row that falls further than "
+    "the stated largest fall")
 PENDING["%s.dips.b06000.heavy" % DESC.chart] = (
     "band 6000 is the lower chart's table: its heavy rows, held to their stated values at -40 degC and the lower "
     "sheet's pieces and joins, dip by at most 14 ft between -33.5 and -30 degC; no step of the design yet bends "

@@ -45,11 +45,7 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-COLD = ("the sheets state band 6000's cold values and not band 5000's; the fit, shaped like the dry flaps-0 rows, lays "
-        "band 5000's rows 6 to 13 some 900 ft below band 6000 near -40 degC, and the crossings' touches after the "
-        "lattice (a knot moved by at most a twentieth of its value) cannot raise them across band 6000 between -38 "
-        "and -34 degC")
-PENDING = {"tofl_wet_f12_lo.alt.cold.b06000.s%02d.%s" % (k, way): COLD for k in range(6, 14) for way in ("down", "up")}
+PENDING = {}
 
 
 def models(tab):
