@@ -7,8 +7,9 @@
   run generate CHART             design or fit the curves and write the table file
   run verify CHART... [-v]       check every catalogue statement on the table
   run selftest                   the generic statement kinds on the proof's small table
-  run dips CHART... [--over FT]  rows that fall by more than FT (60) and rise again,
-                                 and the falling statements that name them
+  run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
+                                 rows below the band beneath by more than FT (100),
+                                 and the statements that name them
 
 Run from the repository root or anywhere; paths are taken relative to the
 repository. Never run by the build or CI."""
@@ -51,13 +52,13 @@ def main(argv):
             held, total = verify.run(chart, verbose)
             bad += total - held
         return 1 if bad else 0
-    if cmd == "dips":
+    if cmd == "sense":
         from fractions import Fraction
-        from chartgen import dips
-        over = Fraction(argv[argv.index("--over") + 1]) if "--over" in argv else Fraction(60)
+        from chartgen import sense
+        over = Fraction(argv[argv.index("--over") + 1]) if "--over" in argv else None
         charts = [a for i, a in enumerate(argv[1:], 1) if a != "--over" and argv[i - 1] != "--over"]
         for chart in charts:
-            for line in dips.report(chart, over):
+            for line in sense.report(chart, over or Fraction(60)) + sense.inversions(chart, over or Fraction(100)):
                 print(line)
         return 0
     print(__doc__)

@@ -1,14 +1,18 @@
-"""Rows that fall and rise again: a report, not a check.
+"""Rows against the physical sense of a distance chart: a report, not a check.
 
 A designer can lay a row that dips between two stated places where the data
 sheet states no dip (a fitted quadratic whose vertex sinks between its
-knots), and no statement of the catalogue need catch it. `report` lists, for
-each row of a chart, its deepest dip from -50 to 50 degC (how far it falls
-from a value before it and rises again after), where it is deeper than a
-threshold, with the statements of the falling kinds that name the row, so
-that a dip the sheet states can be told from one the design made."""
+knots), or a band below the band beneath it where the sheet states no such
+place, and no statement of the catalogue need catch either. `report` lists,
+for each row of a chart, its deepest dip from -50 to 50 degC (how far it
+falls from a value before it and rises again after) where it is deeper than
+a threshold, with the statements of the falling kinds that name the row;
+`inversions` lists each row that lies below the same slot of the band
+beneath by more than a threshold, at its worst 5-degC grid temperature, with
+the statements that name both rows."""
 import json
 import os
+import re
 from fractions import Fraction as F
 
 from . import catalogue, descriptor
@@ -39,12 +43,45 @@ def deepest(tab, cid, lo=F(-50), hi=F(50), step=F(1, 4)):
     return best
 
 
-def report(chart, over=F(60)):
-    """Lines of the rows of `chart` that dip by more than `over`."""
+def _chart(chart):
     cat = catalogue.load(chart)
     out = descriptor.load(chart).output if descriptor.exists(chart) else cat["output"]
     tab = Table(os.path.join(catalogue.REPO, out))
     own = [s["curve"] for s in cat["statements"] if s["kind"] == "shape"] or list(tab.curves)
+    return cat, tab, own
+
+
+def _names_both(s, a, b, most=40):
+    """A statement about few rows (not a chart-wide one) that names both."""
+    text = json.dumps({k: v for k, v in s.items() if k not in ("source", "interpretation")})
+    return '"%s"' % a in text and '"%s"' % b in text and len(re.findall(r'"b\d+\.s\d+"', text)) <= most
+
+
+def inversions(chart, over=F(100)):
+    """Lines of the rows of `chart` below the same slot of the band beneath
+    by more than `over` at some 5-degC grid temperature from -50 to 50."""
+    cat, tab, own = _chart(chart)
+    slots = {}
+    for cid in own:
+        m = re.match(r"b0*(\d+)\.s0*(\d+)$", cid)
+        if m:
+            slots.setdefault(int(m.group(2)), []).append((int(m.group(1)), cid))
+    lines = []
+    for slot, rows in sorted(slots.items()):
+        rows.sort()
+        for (_, low), (_, high) in zip(rows, rows[1:]):
+            short, at = min((tab(high, F(t)) - tab(low, F(t)), t) for t in range(-50, 51, 5))
+            if -short > over:
+                both = [s["id"] for s in cat["statements"] if _names_both(s, low, high)]
+                lines.append("%s %s: %.1f ft below %s at %d degC%s" % (
+                    chart, high, float(-short), low, at,
+                    "; named with it by " + ", ".join(both[:4]) if both else "; no statement names both"))
+    return lines
+
+
+def report(chart, over=F(60)):
+    """Lines of the rows of `chart` that dip by more than `over`."""
+    cat, tab, own = _chart(chart)
     named = {}
     for s in cat["statements"]:
         if s["kind"] in FALLING:
