@@ -33,6 +33,7 @@ from .distance_degrees import stated_degrees
 from .distance_examples import slope_ruled_out
 from . import distance_frozen
 from . import distance_lift
+from . import distance_dips
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -850,6 +851,7 @@ def designed(charts, **kw):
         for name in d.missed:
             print("  missed: %s" % name)
         _DESIGNED[key] = distance_lift.in_order(charts, _DESIGNED[key])  # rows out of a stated order moved, if asked
+        _DESIGNED[key] = distance_dips.mended(charts, _DESIGNED[key])  # dips the sheet does not state taken out, if asked
     return _DESIGNED[key]
 
 

@@ -41,10 +41,13 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-FLOOR_WHY = ("the fitted light rows between 10 and 30 degC, which the moves after the fit do not reshape: band 6000 slots "
-             "11 to 13 fall most after 25 degC (slot 13 by 648 ft from 25 to 29.9 degC, slot 11 only from 35 degC), and "
-             "band 10000 slot 15 falls 271 ft from 11.1 to 25 degC (band 10000 slot 14 160 ft, band 11000 slot 15 152 "
-             "ft, band 9000 slot 15 116 ft) against the stated 100")
+FLOOR_WHY = ("with the dips the sheet does not state taken out after the design (band 6000 slot 13's from 25 to 29.9 degC, "
+             "slot 12's from 27 to 30 degC, the light rows of bands 9000 to 11000 brought to the stated 100 ft), two "
+             "things are left: band 6000 slots 11 and 12 fall most on their end lines from 35 degC (32.1 and 56.7 ft to "
+             "45 degC; slot 12's slope is the listed -5.66667), more than from about 10 degC (slot 11 does not fall "
+             "from 0 to 35 degC, rising through its stated 5913 and 7579 ft, slot 12 falls 22.7 ft from 10 to 12.25 degC), and band 10000 "
+             "slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the largest, 100 ft, while band "
+             "11000 slot 15 falls 99.7 ft")
 PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
 
 def c(band, slot):
