@@ -38,6 +38,7 @@ from . import speed_order
 from . import speed_merge
 from . import speed_relay
 from . import speed_local
+from . import speed_mend_wide
 from . import speed_endslopes
 from . import speed_shares
 from . import speed_tally
@@ -1854,6 +1855,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
 
     seed_now = seed
     seen = {}
+    todo = speed_mend_wide.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
     if todo:
         run(todo)
         speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it

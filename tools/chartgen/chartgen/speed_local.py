@@ -9,7 +9,7 @@ from a neighbour; where that moves the chart's counts, again with the
 band's own pieces by degree and form counts asked. The mended rows are kept only when the band then misses
 fewer statements and the chart's pieces by degree and its form counts are
 what they were; so a chart whose bands hold is left as it is."""
-from . import verify
+from . import speed_mend_wide, verify
 from .speed_cells import dec
 
 RADIUS = 3  # slots each side of a row a missed statement reads
@@ -18,6 +18,7 @@ RADIUS = 3  # slots each side of a row a missed statement reads
 def mend(desc, cat, table, bands, time_limit, log):
     from .speed_design import Designer, _counts, _form_count, _forms, _names, _pairs_of, failing
     forms = _forms(cat, desc)
+    radius, own_only = speed_mend_wide.options(desc, RADIUS)  # a chart may free rows further off
     by_id = {s["id"]: s for s in cat["statements"]}
     for band, curves in bands.items():
         if not all(c in table for c in curves):
@@ -30,11 +31,11 @@ def mend(desc, cat, table, bands, time_limit, log):
             s = by_id[sid]
             read |= set(_names(s)) | ({p[0] for p in _pairs_of(s)} if s["kind"] == "cross_between" else set())
         slots = [i for i, c in enumerate(curves) if c in read]
-        free = {curves[j] for i in slots for j in range(max(0, i - RADIUS), min(len(curves), i + RADIUS + 1))}
+        free = {curves[j] for i in slots for j in range(max(0, i - radius), min(len(curves), i + radius + 1))}
         kept = _kept(desc, cat, table, curves, free)
         own = {d: n for d, n in _counts(table, curves).items() if d <= 3}
         own_forms = [(f, _form_count(table, curves, f)) for f, n in forms]
-        for targets, form_targets in ((None, None), (own, own_forms)):  # then the band's own pieces by degree asked
+        for targets, form_targets in speed_mend_wide.asks(own_only, own, own_forms):  # then its own pieces by degree
             got, msg = Designer(desc, kept, table).band(band, time_limit=time_limit, targets=targets,
                                                         form_targets=form_targets)
             if got is None:

@@ -56,15 +56,9 @@ def build(doc):
     return b.cat
 
 
-_BANDS_NOT_SOLVED = (
-    "the wet V1's listed cells at its floor need this row at most 15 kt above the wet one: 133 kt at -20 degC and "
-    "132 kt at -25 degC (the wet band has no breakpoint at -20), against the shipped 135, so rows 7 and 8 dip there; "
-    "the speed designer's program for band 4000 finds no rows within 400 s, nor does mending rows 4 to 10 alone; the "
-    "rows it found before held these cells only with row 15 falling 1 kt from 40 to 42 degC, a line of -0.5 that the "
-    "chart's slopes leave out (band 2000's row 7, bound alike, holds since its band was solved again)")
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-PENDING = {sid: _BANDS_NOT_SOLVED for sid in ("v1.wetcell.b04000.s07.t-25", "v1.wetcell.b04000.s07.t-20")}
+PENDING = {}
 
 
 def generate(cat):

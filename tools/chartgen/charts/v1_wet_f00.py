@@ -34,14 +34,16 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b13000": (
     "dry rows' largest reduction lies in the 22000-lb row (14 kt; the 21000-lb row 8 kt), not in the 21000-lb row "
     "alone; bound to it, the dry chart's program for the band finds rows (the 21000-lb row 109 kt at 15 degC, the "
     "22000-lb row 113), but they take one constant and one quadratic piece more and two lines fewer than the dry "
-    "chart's stated pieces by degree, which its rounds asking the other bands for them did not give back")})
+    "chart's stated pieces by degree, which its rounds asking the other bands for them did not give back (on one "
+    "process, 300 s a band: eight rounds, bands 1000, 2000, 3000, 5000 and 7000 designed again, left one quadratic "
+    "too many and one constant too few, and the tally rounds gave nothing more in ten minutes)")})
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
-          "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 558 constant and 799 "
-          "linear pieces against 422 and 844: 275 level stretches inside the rows against the 139 the count leaves "
+          "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 549 constant and 816 "
+          "linear pieces against 422 and 844: 266 level stretches inside the rows against the 139 the count leaves "
           "them, and a level stretch between whole knots only goes where the knots themselves move; with the rows "
           "drawn again between their stated values (restretch) the cut's rows miss the chart's bounds against the "
-          "dry V1, row extents and heavy-row orders, which its program does not model, and with those rows kept its "
-          "fourth program finds none within its five minutes, so the table stays as it is")
+          "dry V1, row extents and heavy-row orders, which its program does not model; the cut keeps the nearest "
+          "rows its programs found, and its last program finds none within its five minutes")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
 
 

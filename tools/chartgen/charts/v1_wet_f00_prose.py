@@ -273,14 +273,9 @@ def add(b, text):
     # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
     # 133 kt: the cells are stated on their own, so that the dry chart's design is bound by them (where -20 degC
     # is no breakpoint of the wet band, the cells of the wet piece across it too); bands 7000 and 9000 came down
-    # to within 15 kt of the floor when the dry chart was designed again, and so did band 2000; band 4000 waits on it
+    # to within 15 kt of the floor when the dry chart was designed again, and so did bands 2000 and 4000
     lower_dry = {2000: [(7, -20)], 4000: [(7, -20)]}
-    why_dry = {4000: (
-        "the wet floor's stated value at -20 degC lies more than 15 kt below the shipped dry V1 row there (135 kt "
-        "against at most 118 kt); the dry V1 has to come down to within 15 kt of the floor, which its rows 7 and 8 "
-        "do only by a dip there: the dry chart's program for band 4000 finds no rows within 400 s (nor when mending "
-        "rows 4 to 10 alone), and the rows it found before held the cells only with a line of a slope the dry chart "
-        "leaves out")}
+    why_dry = {}  # the reason, by band, where the dry chart does not meet these cells yet
     bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
            if s["kind"] == "census" and s.get("bp_union")}
 
