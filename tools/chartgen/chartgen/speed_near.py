@@ -9,7 +9,11 @@ vocabulary's `tally_near` (a number of knots) every free knot of the band
 is bound within that many knots of its rows as they stand, as the second
 stage of `speed_stage` binds them about its first table: the rows lie
 inside, so the program is a small one around a table, and a round moves
-each knot by at most that much. Only for a vocabulary with `tally_near`."""
+each knot by at most that much. A round judges each band's new rows with
+the other rows as they stand, so a chart-wide count of forms that the table
+holds stays held only if the band keeps its own number of each of its
+forms: near its rows, the band's program holds them so (`held`), rather
+than pricing them. Only for a vocabulary with `tally_near`."""
 import functools
 
 
@@ -31,3 +35,15 @@ def _near(n, args):
     got, msg = d.band(band, time_limit=time_limit, targets=targets, bumps=bumps, form_targets=forms, counts=counts,
                       extent_reach=args[9] if len(args) > 9 else ())
     return band, got, msg
+
+
+def held(desc, cat, missed, forms):
+    """The band's [(form, count)] of the round, those of a chart-wide
+    `form_counts` the table holds (its id not in `missed`) as counts the
+    band keeps exactly, (form, count, 0), where the vocabulary asks."""
+    if (desc.data.get("vocabulary") or {}).get("tally_near") is None:
+        return forms
+    every = set(desc.curves())
+    keep = [f for s in cat["statements"] if s["kind"] == "form_counts" and set(s["curves"]) == every
+            and s["id"] not in missed and not s.get("pending") and not s.get("conflict") for f in s["forms"]]
+    return [(f, n, 0) if any(f == g for g in keep) else (f, n) for f, n in forms]
