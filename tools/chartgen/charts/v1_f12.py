@@ -43,15 +43,11 @@ TALLY = ("chart-wide count that tally rounds of two bands at a time (300 s a ban
          "nearer in all, so the last ones move one or two a round; more rounds from this table take it further"
          % "three and a half hours")
 PENDING = {
-    "v1_f12.slopes": TALLY % "144 lines of -0.2 against 143, 19 of -0.25 against 18, 266 of 0.2 against 267, 18 of "
-                             "0.33333 against 17, 196 of 0.4 against 197 and 0 of 0.8 against 1",
-    "v1_f12.last_slopes": TALLY % "73 rows end level against 74 and 18 in a rising line of 0.33333 against 17",
-    "v1_f12.cold_lines": TALLY % "18 rows begin with the line of -0.25 against 17",
-    "v1_f12.stretches": TALLY % "123 stretches of a lighter row above the next heavier one against 122, 89 of them by "
-                                "1 kt against 58 (the rounds count the stretches, not their excess)",
-    "v1_f12.vr_stretches": TALLY % "104 stretches above the VR chart against 103",
-    "v1_f12.cold_sloped": TALLY % "rows beyond the 17 listed begin with a line (the count of such lines above)",
-    "v1_f12.cubic_places": TALLY % "6 cubics start at no listed place"}
+    "v1_f12.slopes": TALLY % "67 lines of -0.4 against 66 and 0 of 0.8 against 1",
+    "v1_f12.stretches": TALLY % "122 stretches of a lighter row above the next heavier one as stated, 24 by more than "
+                                "1.5 kt and 98 by at most 1.125 kt, but 88 of them by 1 kt against 58 (the rounds "
+                                "count the stretches, not their excess)",
+    "v1_f12.cubic_places": TALLY % "7 cubics start at no listed place"}
 
 
 NUM = P.NUM
