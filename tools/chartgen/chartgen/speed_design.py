@@ -415,7 +415,7 @@ class Designer:
                         e[rv[c]["tail"][F(val)]] = 1
                 if not have:
                     m.add(e, 1)
-        for j, (f, want) in enumerate(form_targets or []):
+        for j, (f, want, *most) in enumerate(form_targets or []):  # most: the deviation allowed (300)
             e, ok = {}, True
             for c in curves:
                 if rv[c] is None:  # a given row: its own count
@@ -429,7 +429,7 @@ class Designer:
                 for k, a in fe.items():
                     e[k] = e.get(k, 0) + a
             if ok:
-                dev = m.var("fdev%d" % j, 0, 300, integer=False)
+                dev = m.var("fdev%d" % j, 0, most[0] if most else 300, integer=False)
                 m.add({**e, dev: -1}, hi=want)
                 m.add({**e, dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 50

@@ -9,7 +9,12 @@ vocabulary's `tally_near` (a number of knots) every free knot of the band
 is bound within that many knots of its rows as they stand, as the second
 stage of `speed_stage` binds them about its first table: the rows lie
 inside, so the program is a small one around a table, and a round moves
-each knot by at most that much. Only for a vocabulary with `tally_near`."""
+each knot by at most that much. A round judges each band's new rows with
+the other rows as they stand, so a chart-wide count of forms that the table
+holds (by lines of a form, steps at breakpoints, pieces off their places,
+stretches above another chart, rows by their pieces) stays held only if
+the band keeps its own number of each of its forms: near its rows, the
+band's program holds them so (`held`), rather than pricing them. Only for a vocabulary with `tally_near`."""
 import functools
 
 
@@ -31,3 +36,30 @@ def _near(n, args):
     got, msg = d.band(band, time_limit=time_limit, targets=targets, bumps=bumps, form_targets=forms, counts=counts,
                       extent_reach=args[9] if len(args) > 9 else ())
     return band, got, msg
+
+
+def held(desc, cat, missed, forms):
+    """The band's [(form, count)] of the round, those of a chart-wide count
+    the table holds (its id not in `missed`) as counts the band keeps
+    exactly, (form, count, 0), where the vocabulary asks."""
+    if (desc.data.get("vocabulary") or {}).get("tally_near") is None:
+        return forms
+    every = set(desc.curves())
+    kept = [s for s in cat["statements"] if s["id"] not in missed and not s.get("pending") and not s.get("conflict")
+            and set(s.get("curves") or [c for p in s.get("pairs", []) for c in p]) == every]
+    return [(f, n, 0) if any(_of(s, f) for s in kept) else (f, n) for f, n in forms]
+
+
+def _of(s, f):
+    """Whether form f is one the chart-wide statement s counts."""
+    if s["kind"] == "form_counts":
+        return any(f == g for g in s["forms"])
+    if s["kind"] == "step_census":
+        return f.get("steps") == "off"
+    if s["kind"] == "degree_places":
+        return f.get("places") == "outside" and f.get("pieces") == s.get("pieces")
+    if s["kind"] == "cross_stretches":
+        return f.get("stretches") == "cross" and f.get("chart") == s["chart"]
+    if s["kind"] == "count_within":
+        return f.get("stretches") == "within" and f.get("within") == [int(x) for x in s["within"]]
+    return False

@@ -268,6 +268,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             deg = {d: n for d, n in own.items() if d <= 3}
             deg.update({d: own.get(d, 0) + x for (d, _), x in zip(degs, share) if d <= 3})
             fs = [(f, _form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
+            fs = speed_near.held(desc, cat, missed, fs)
             jobs.append((desc, cat, dict(table), b, time_limit, deg, 0, fs, held_degrees(cat, table, bands[b])))
         with multiprocessing.Pool(len(jobs)) as pool:
             results = pool.map(solve, jobs)

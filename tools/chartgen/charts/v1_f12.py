@@ -37,22 +37,17 @@ def build(doc):
 # from the shipped table once a statement is taken off this list.
 TALLY = ("chart-wide count that tally rounds of two bands at a time (300 s a band), each asked for its share of every "
          "count still off, the place of every cubic and the steps at breakpoints among them, each holding its band's "
-         "census of pieces by degree and, in the later rounds, every knot within one knot of its rows as they stand, "
-         "brought nearer the stated one in about %s on two processes but not to it: %%s; many bands find no table "
-         "within their time with every count asked, so the counts move a few a round; more rounds from this table "
-         "take it further" % "three hours")
+         "census of pieces by degree and, in the later rounds, every knot within one knot of its rows as they stand "
+         "and every chart-wide count the table holds, brought nearer the stated one in about %s on two processes but "
+         "not to it: %%s; a round moves a band's knots by one knot at most and keeps only rows that bring the counts "
+         "nearer in all, so the last ones move one or two a round; more rounds from this table take it further"
+         % "three and a half hours")
 PENDING = {
-    "v1_f12.slopes": TALLY % "181 lines of 0.4 against 197, 30 of -0.25 against 18, 10 of 0.6 against 3, 261 of 0.2 "
-                             "against 267, 5 of -0.5 against 2 and a few more off by one",
-    "v1_f12.last_slopes": TALLY % "69 rows end level against 74, 3 in a falling line of 0.33333 against 2, and 4 rows "
-                                  "end in a line of -0.2, a slope the sheet lists for no end",
-    "v1_f12.cold_lines": TALLY % "29 rows begin with the line of -0.25 against 17",
-    "v1_f12.rows_of_4_to_7": TALLY % "182 rows of 4 to 7 pieces against 187",
-    "v1_f12.stretches": TALLY % "123 stretches of a lighter row above the next heavier one against 122",
-    "v1_f12.vr_stretches": TALLY % "112 stretches above the VR chart against 103",
-    "v1_f12.steps": TALLY % "68 places where the pieces meet not exactly against 69",
-    "v1_f12.cold_sloped": TALLY % "rows beyond the 17 listed begin with a line (the count of such lines above)",
-    "v1_f12.cubic_places": TALLY % "8 cubics start at no listed place"}
+    "v1_f12.slopes": TALLY % "67 lines of -0.4 against 66 and 0 of 0.8 against 1",
+    "v1_f12.stretches": TALLY % "122 stretches of a lighter row above the next heavier one as stated, 24 by more than "
+                                "1.5 kt and 98 by at most 1.125 kt, but 88 of them by 1 kt against 58 (the rounds "
+                                "count the stretches, not their excess)",
+    "v1_f12.cubic_places": TALLY % "7 cubics start at no listed place"}
 
 
 NUM = P.NUM
