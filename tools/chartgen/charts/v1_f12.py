@@ -38,10 +38,10 @@ def build(doc):
 TALLY = ("chart-wide count that tally rounds of two bands at a time (300 s a band), each asked for its share of every "
          "count still off, the place of every cubic and the steps at breakpoints among them, each holding its band's "
          "census of pieces by degree and, in the later rounds, every knot within one knot of its rows as they stand "
-         "and every chart-wide count the table holds, brought nearer the stated one in about %s on two processes but "
+         "and every chart-wide count the table holds, brought nearer the stated one in %s on two processes but "
          "not to it: %%s; a round moves a band's knots by one knot at most and keeps only rows that bring the counts "
-         "nearer in all, so the last ones move one or two a round; more rounds from this table take it further"
-         % "three and a half hours")
+         "nearer in all, and the last rounds from this table found no band's rows nearer"
+         % "nearly four hours")
 PENDING = {
     "v1_f12.slopes": TALLY % "67 lines of -0.4 against 66 and 0 of 0.8 against 1",
     "v1_f12.stretches": TALLY % "122 stretches of a lighter row above the next heavier one as stated, 24 by more than "
