@@ -13,16 +13,23 @@ changes by a line on its end line (its constant and slope by whole units of
 their decimals) and the piece before it is turned about its far knot by the
 change at the knot (a whole number of the units that keep that piece on its
 decimals), the two left apart at the knot by at most half the stated join.
+Where the pair of an unmet crossing has crossed already, before its stated
+place, inside the piece before a row's end line (a quadratic knee that dips
+under the other row), that piece may also be bent: its squared term moved by
+whole units that keep it on its decimals, its knots kept, never to nought.
 Every value of a changed row is then linear in those integers, so one
 integer program holds, at samples every quarter degree and on both sides of
 each breakpoint, every statement on the group's rows that holds now (values,
 combinations, the entry's rows, crossings, orders and reversed pairs,
 extents, end slopes in ranges, listed slopes kept) and meets the unmet ones
 where it can, a miss costing `MISS` per ft; the cost besides is the change
-at the knots and at 45 degC. Places the solution leaves out of order
-between the samples join the program, which is solved again (`ROUNDS`).
-The rows are kept as `Mend.attempt` keeps a mend: only where every
-statement on the changed rows that held still holds."""
+at the knots, at 45 degC and in the middle of a bent piece, and, smaller, the
+step left at each knot and the turn of the piece before (`KNOT`, `TURN`), so
+that the least solution is one and the same every run. Places the solution
+leaves out of order, or on the wrong side of a stated crossing, between the
+samples join the program, which is solved again (`ROUNDS`). The rows are
+kept as `Mend.attempt` keeps a mend: only where every statement on the
+changed rows that held still holds."""
 from fractions import Fraction as F
 
 import numpy as np
@@ -35,6 +42,9 @@ EPS = 0.02     # ft: strict sides held by this much
 LIMIT = 600    # s: the integer program's time
 MISS = {"value_extent": 1e6}  # cost per ft of a miss (a stated value weighs most; 1000 else)
 ROUNDS = 6     # programs, each with the places the one before left out of order
+KNOT = 0.1     # cost per ft of the step an end line leaves at its knot
+TURN = 0.01    # cost per ft of the turn of the piece before it at the knot
+NV = 4         # integers a row: constant, slope, knot, bend
 
 
 def _val(p, x):
@@ -42,10 +52,10 @@ def _val(p, x):
 
 
 class _Row:
-    """A row's change as a linear function of its three integers (constant
-    units, slope units, knot units)."""
+    """A row's change as a linear function of its four integers (constant
+    units, slope units, knot units, bend units)."""
 
-    def __init__(self, m, c):
+    def __init__(self, m, c, bend=False):
         from .distance_lattice import _dec_ok
         self.c, self.bp, self.row = c, m.d.bp[c], m.rows[c]
         self.u0, self.u1 = (F(1, 10 ** m._dec(c, k)) for k in ("c0", "c1"))
@@ -67,15 +77,33 @@ class _Row:
             if ok:
                 self.q = dk
                 break
+        # where asked, the piece before bent, its knots kept: its squared term by whole units that keep the
+        # piece on its decimals, never to nought or across it (a quadratic stays one of its sign); no line
+        self.bend, self.bends = None, (0, 0)
+        c2 = self.row[-2]["c2"] if n >= 2 else 0
+        if bend and self.far is not None and c2 and n - 1 not in m.d.given.get(c, {}):
+            u2 = F(1, 10 ** decs["c2"])
+            for k in range(1, 41):
+                w = k * u2
+                if _dec_ok(-w * (self.far + self.b), decs["c1"]) and _dec_ok(w * self.far * self.b, decs["c0"]):
+                    self.bend = w
+                    break
+            if self.bend is not None:
+                lo, hi = (u2 - c2) / self.bend, (-u2 - c2) / self.bend
+                self.bends = (-(-lo.numerator // lo.denominator), 20000) if c2 > 0 else \
+                    (-20000, hi.numerator // hi.denominator)
 
     def coef(self, x):
-        """The change at x as {var index: weight} over (a, b, z)."""
+        """The change at x as {var index: weight} over (a, b, z, w)."""
         if x >= self.b:
             return {0: self.u0, 1: self.u1 * x}
         if self.far is None:
             return {2: self.q}
         if x >= self.far:
-            return {2: self.q * (x - self.far) / (self.b - self.far)}
+            out = {2: self.q * (x - self.far) / (self.b - self.far)}
+            if self.bend is not None:
+                out[3] = self.bend * (x - self.far) * (x - self.b)
+            return out
         return {}
 
     def lowest(self):
@@ -84,7 +112,7 @@ class _Row:
     def value(self, x):
         return _val(self.row[sum(1 for v in self.bp if x >= v)], x)
 
-    def changed(self, a, b, z):
+    def changed(self, a, b, z, w=0):
         row = [dict(p) for p in self.row]
         row[-1] = dict(row[-1], c0=row[-1]["c0"] + a * self.u0, c1=row[-1]["c1"] + b * self.u1)
         dk = z * self.q
@@ -93,7 +121,15 @@ class _Row:
         else:
             sl = dk / (self.b - self.far)
             row[-2] = dict(row[-2], c0=row[-2]["c0"] - sl * self.far, c1=row[-2]["c1"] + sl)
+            if w:
+                e = w * self.bend
+                row[-2] = dict(row[-2], c0=row[-2]["c0"] + e * self.far * self.b,
+                               c1=row[-2]["c1"] - e * (self.far + self.b), c2=row[-2]["c2"] + e)
         return row
+
+    def middle(self):
+        """How far one bend unit moves the piece before in its middle, in ft."""
+        return self.bend * (self.b - self.far) ** 2 / 4 if self.bend is not None else F(0)
 
 
 def _free(m, c, own):
@@ -130,10 +166,10 @@ def _group(m, seeds, own, ties):
 
 
 class _Program:
-    def __init__(self, m, group):
-        self.m, self.rows = m, {c: _Row(m, c) for c in group}
+    def __init__(self, m, group, bent=()):
+        self.m, self.rows = m, {c: _Row(m, c, c in bent) for c in group}
         self.rows = {c: r for c, r in self.rows.items() if r.q is not None}
-        self.index = {c: 3 * k for k, c in enumerate(self.rows)}
+        self.index = {c: NV * k for k, c in enumerate(self.rows)}
         self.lhs, self.lo, self.hi, self.tags = [], [], [], []
         self.tag = None
         self.extra = {}  # {pair: places}: where an earlier solution left the pair out of order
@@ -183,25 +219,30 @@ class _Program:
     def solve(self, soft=None):
         from scipy.optimize import Bounds, LinearConstraint, milp
         from scipy.sparse import lil_matrix
-        n = 3 * len(self.rows)
+        n = NV * len(self.rows)
         eq = []  # the end line meets the turned piece: a*u0 + b*u1*bp = z*q, within half the stated join
         for c, r in self.rows.items():
             k = self.index[c]
             eq.append({k: r.u0, k + 1: r.u1 * r.b, k + 2: -r.q})
         steps = [float(r.step) for r in self.rows.values()]
-        # cost: |change at the knot| + |change at 45| per row, by aux vars
-        na = 2 * len(self.rows)
+        # cost, by aux vars: |change at the knot| + |change at 45| + |bend in the middle of the piece before|
+        # per row, and at the knot KNOT per ft of the step left between the end line and the piece before and
+        # TURN per ft of that piece's turn, so that one solution is the least (the knot is otherwise free
+        # within the join)
+        nr = len(self.rows)
+        na = 5 * nr
         rows = self.lhs + eq
         lo = self.lo + [-v for v in steps]
         hi = self.hi + steps
         extra = []
         for j, (c, r) in enumerate(self.rows.items()):
             k = self.index[c]
-            for t, at in enumerate((r.b, F(45))):
-                cf = {kk: w for kk, w in _Row.coef(r, at).items()}
-                aux = n + 2 * j + t
-                extra.append(({**{k + kk: w for kk, w in cf.items()}, aux: -1}, -np.inf, 0.0))
-                extra.append(({**{k + kk: -w for kk, w in cf.items()}, aux: -1}, -np.inf, 0.0))
+            parts = [{k + kk: w for kk, w in _Row.coef(r, at).items()} for at in (r.b, F(45))]
+            parts += [eq[j], {k + 2: r.q}, {k + 3: r.middle()}]
+            for t, cf in enumerate(parts):
+                aux = n + 2 * j + t if t < 2 else n + 2 * nr + 2 * j + t - 2 if t < 4 else n + 4 * nr + j
+                extra.append(({**cf, aux: -1}, -np.inf, 0.0))
+                extra.append(({**{kk: -w for kk, w in cf.items()}, aux: -1}, -np.inf, 0.0))
         for coef, a, b in extra:
             rows.append(coef)
             lo.append(a)
@@ -222,10 +263,15 @@ class _Program:
                 a[i, k] = float(w)
         cost = np.zeros(n + na)
         cost[n:] = 1.0
+        cost[n + 2 * nr:n + 4 * nr:2] = KNOT
+        cost[n + 2 * nr + 1:n + 4 * nr:2] = TURN
         if weights:
             cost[n + na - len(weights):] = weights
         integrality = np.array([1] * n + [0] * na)
-        bounds = Bounds(np.array([-20000.0] * n + [0.0] * na), np.array([20000.0] * n + [np.inf] * na))
+        lb, ub = [-20000.0] * n, [20000.0] * n
+        for c, r in self.rows.items():
+            lb[self.index[c] + 3], ub[self.index[c] + 3] = r.bends
+        bounds = Bounds(np.array(lb + [0.0] * na), np.array(ub + [np.inf] * na))
         res = milp(cost, constraints=LinearConstraint(a.tocsr(), np.array(lo), np.array(hi)),
                    integrality=integrality, bounds=bounds, options={"time_limit": LIMIT})
         self.status = (res.status, res.message)
@@ -234,9 +280,9 @@ class _Program:
         out = {}
         for c, r in self.rows.items():
             k = self.index[c]
-            a_, b_, z_ = (int(round(res.x[k + t])) for t in range(3))
-            if a_ or b_ or z_:
-                out[c] = r.changed(a_, b_, z_)
+            a_, b_, z_, w_ = (int(round(res.x[k + t])) for t in range(NV))
+            if a_ or b_ or z_ or w_:
+                out[c] = r.changed(a_, b_, z_, w_)
         return out
 
 
@@ -268,7 +314,7 @@ def _statements(p, m):
         elif kind == "value_extent":
             _extent(p, m, s, group)
         elif kind == "end_slope_rule" and isinstance(s.get("slope"), list) and s.get("end") == "last":
-            for c in group & set(s["curves"]):
+            for c in sorted(group & set(s["curves"])):
                 k, r = p.index[c], p.rows[c]
                 lo, hi = (None if v is None else F(v) for v in s["slope"])
                 p.lhs.append({k + 1: r.u1})
@@ -321,7 +367,7 @@ def _extent(p, m, s, group):
             continue
         v, c, _, x = m._extreme(s, which)
         want = F(s[which])
-        for r in group & set(rows):
+        for r in sorted(group & set(rows)):
             for y in p.samples([r], lo, hi):  # every row inside the extent
                 if sign > 0:
                     p.add([(r, y, 1)], want - tol)
@@ -351,8 +397,9 @@ def mend_chains(m, own):
         return
     seeds = [c for _, cs in todo for c in cs]
     group = _group(m, list(dict.fromkeys(seeds)), own, _ties(m))
+    bent = _early(m, todo, tab)
     for _ in range(ROUNDS):
-        p = _Program(m, group)
+        p = _Program(m, group, bent)
         p.extra = getattr(m, "_chain_places", {})
         _statements(p, m)
         tags = set(p.tags)
@@ -373,14 +420,27 @@ def mend_chains(m, own):
 
 
 def _places(m, p, changes):
-    """Places where the changed rows leave a stated order between the
-    program's samples, added to its samples; True if any."""
+    """Places where the changed rows leave a stated order, or a side of a
+    stated crossing, between the program's samples, added to its samples;
+    True if any."""
     keep = {c: m.rows[c] for c in changes}
     m.rows.update(changes)
     tab = m.table()
     found = False
     places = m.__dict__.setdefault("_chain_places", {})
+
+    def add(a, b, x):
+        at = places.setdefault(frozenset((a, b)), set())
+        new = x not in at
+        at.update({x, x - F(1, 20), x + F(1, 20)})
+        return new
+
     for s, mod in m.sts:
+        if s["kind"] == "level_crossing" and not _holds(s, mod, tab):
+            for pair in s["curves"]:
+                if isinstance(pair, list) and set(changes) & set(pair):
+                    for x in _wrong_side(tab, s, *pair):
+                        found = add(*pair, x) or found  # a place sampled already: a miss the program chose
         if s["kind"] != "pair_order" or not set(changes) & {c for pr in s["pairs"] for c in pr} or \
                 _holds(s, mod, tab):
             continue
@@ -391,11 +451,44 @@ def _places(m, p, changes):
             while x <= F(s["hi"]):
                 if tab(up, x) < tab(low, x) or tab(up, x) - tab(low, x) < EPS and any(
                         x - F(1, 20) < b <= x for c in (up, low) for b in m.d.bp.get(c, [])):
-                    places.setdefault(frozenset((up, low)), set()).update({x, x - F(1, 20), x + F(1, 20)})
+                    add(up, low, x)
                     found = True
                 x += F(1, 20)
     m.rows.update(keep)
     return found
+
+
+def _wrong_side(tab, s, a, b):
+    """The places, every 1/20 degC of the statement's span, where the pair
+    of a stated crossing has crossed already, before its place (and with
+    `stays`, where it has crossed back beyond it)."""
+    t, tol = F(s["at"]), F(s["tol"])
+    sign = 1 if s.get("direction", "down") == "down" else -1
+    x, hi = F(s.get("lo", "-50")), F(s.get("hi", "45"))
+    out = []
+    while x <= hi:
+        d = sign * (tab(a, x) - tab(b, x))
+        if (x <= t - tol and d < EPS) or (s.get("stays") and x >= t + tol and d > -EPS):
+            out.append(x)
+        x += F(1, 20)
+    return out
+
+
+def _early(m, todo, tab):
+    """The rows whose piece before the end line holds a place where the
+    pair of an unmet stated crossing has crossed before its place: there the
+    program may bend that piece too."""
+    out = set()
+    for s, pair in todo:
+        if s["kind"] != "level_crossing":
+            continue
+        t, tol = F(s["at"]), F(s["tol"])
+        for x in _wrong_side(tab, s, *pair):
+            for c in pair:
+                bp = m.d.bp.get(c) or []
+                if x < t - tol and len(bp) >= 2 and bp[-2] <= x < bp[-1]:
+                    out.add(c)
+    return out
 
 
 def _broken(m, changes):

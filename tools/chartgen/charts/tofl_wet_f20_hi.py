@@ -63,13 +63,8 @@ def build(doc):
     return b.cat
 
 
-# Statements the designed table does not meet yet, with the reason.
-PENDING = {"tofl_wet_f20_hi.alt.b12000.s04": (
-    "both 33000-lb rows are end lines from -20 and -15 degC that the stated values at 15 degC, excesses and onsets to "
-    "the tenth, the next bands' crossings and the bands' greatest values tie, through the heavy rows of bands 10000 "
-    "to 12000, to one another; the program that lays those rows again together on the stated decimals (slopes to "
-    "0.01 ft per degC) finds no solution that also puts this crossing within 0.05 degC of 24.3: the rows it lays "
-    "cross at 24.4 degC, and band 12000's row lies below band 11000's from -29.1 to -26.5 degC, by up to 23 ft")}
+# Statements the designed table does not meet yet, with the reason (none now).
+PENDING = {}
 
 
 def tenths(b):
