@@ -69,13 +69,17 @@ class FixedRowsDesign(DistanceDesign):
         """The bands' maps from the like chart's values to this chart's; a
         band with too few stated rows for its own (fewer than three at every
         temperature) takes the maps of the nearest bands that have one below
-        and above it, weighed by the distance."""
+        and above it, weighed by the distance. With the descriptor key
+        `like_maps: {"rows": n}` a band's own map counts only where n rows or
+        more are stated at one temperature: a band stated in a few heavy rows
+        only is shaped by its neighbours' maps (its stated values its own)."""
         maps = super()._maps(anc)
+        need = max(3, int((self.descs[0].data.get("like_maps") or {}).get("rows", 3)))
         by = {}
         for c in self.shapes:
             for x, _ in anc.get(c, []):
                 by.setdefault(self._place(c)[0], {}).setdefault(x, set()).add(c)
-        made = sorted(b for b, at in by.items() if any(len(cs) >= 3 for cs in at.values()))
+        made = sorted(b for b, at in by.items() if any(len(cs) >= need for cs in at.values()))
         if not made:
             return maps
         out = {}

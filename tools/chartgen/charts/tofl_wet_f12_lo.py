@@ -44,8 +44,19 @@ def build(doc):
     return b.cat
 
 
-# Statements the designed table does not meet yet, with the reason.
-PENDING = {}
+# Statements the shipped table does not meet yet, with the reason.
+ALT = ("the shipped rows of bands 1000 to 5000 are fitted around the dry flaps-0 rows through each band's own map "
+       "of the values stated in it, and band 5000's map rests on three heavy rows at 35 degC: bands 4000 and 5000 "
+       "lie up to about 740 ft below the band beneath in the middle and light rows from 0 to 25 degC; a design that "
+       "takes a band's map from its neighbours where fewer than nine rows are stated at one temperature (the "
+       "designer's like_maps key) holds every altitude order but misses the cold crossing of slot 8 with band "
+       "6000 and the upper sheet's end slope of band 6000 slot 15 (-4.9 for -5), so it is not shipped yet")
+FAILING = ("b01000.s00 b01000.s01 b02000.s00 b02000.s01 b02000.s06 b03000.s07 b03000.s09 b03000.s10 b04000.s00 "
+           "b04000.s02 b04000.s03 b04000.s04 b04000.s05 b04000.s06 b04000.s07 b04000.s08 b04000.s09 b04000.s10 "
+           "b04000.s11 b04000.s12 b04000.s13 b04000.s14 b04000.s15 b04000.s16 b05000.s04 b05000.s05 b05000.s06 "
+           "b05000.s07 b05000.s08 b05000.s09 b05000.s10 b05000.s11 b05000.s12 b05000.s13 b05000.s14 b05000.s15 "
+           "b05000.s16 b06000.s03").split()
+PENDING = {"tofl_wet_f12_lo.alt_order.%s" % k: ALT for k in FAILING}
 
 
 def models(tab):
@@ -134,6 +145,25 @@ def prose(b):
         add("level_crossing", "alt.cold.b06000.s%02d.up" % k, "slot %d: band 6000 above band 5000 again from about "
             "-34 degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="up", lo="-37", hi="-20", at="-34", tol="1",
             stays=True, interpretation="'about -34' read to 1 degC, up to -20 degC")
+    # the chart lists where a higher band is not the longer; everywhere else field lengths grow with altitude
+    free = {}
+    for k, at in ((0, "29.5"), (1, "29.5"), (2, "32.25")):
+        free[(6000, k)] = ({"from": at}, "but above about %s degC (band 6000 the shorter there)" % at)
+    for k in range(6, 14):
+        free[(6000, k)] = ({"from": "-39", "to": "-33"}, "but from about -38 to -34 degC (band 6000 the shorter "
+                                                         "there)")
+    for band in DESC.bands[1:]:
+        for k in DESC.slots:
+            e, but = free.get((band, k), ({}, ""))
+            up, down = c(band, k), c(band - 1000, k)
+            add("pair_order", "alt_order.b%05d.s%02d" % (band, k), "band %d holds the longer field length than band "
+                "%d in slot %d from -50 to 50 degC%s" % (band, band - 1000, k, (" " + but) if but else ""),
+                pairs=[[up, down]], lo="-50", hi="50", tol="0",
+                exceptions=[dict(e, pair=[up, down])] if e else [],
+                interpretation="the chart lists the places where a higher band is not the longer (band 6000 below "
+                               "band 5000 in slots 0 to 2 when hot and in slots 6 to 13 near -36 degC); elsewhere "
+                               "field lengths grow with altitude. The listed places are free from the stated onset "
+                               "less its reading (0.5 degC when hot, 0.05 for 32.3, 1 degC when cold)")
     add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
         curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
 
