@@ -1059,6 +1059,32 @@ double PieceValue(const Piece &p, double x) {
 // Of all the falls of the curves inside the window, the largest is on
 // `curve`, from t0 (v0) to t1 (v1): sampled every 0.01 and on both sides of
 // every breakpoint, so within tol + 0.005.
+// Every curve rises with temperature on [lo, hi]: outside its free spans
+// (where the sheet lets it fall) no fall is larger than `over`.
+std::string Rises(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), over = Num(s["over"]);
+  std::map<std::string, std::vector<std::pair<double, double>>> free;
+  for (const auto &e : s.value("free", json::array()))
+    free[e["curve"].get<std::string>()].push_back({Num(e["lo"]), Num(e["hi"])});
+  for (const auto &jc : s["curves"]) {
+    const std::string id = jc;
+    std::vector<std::pair<double, double>> spans{{lo, hi}};
+    for (const auto &[a, b] : free[id]) {
+      std::vector<std::pair<double, double>> cut;
+      for (const auto &[x, y] : spans)
+        for (const auto &[u, v] : {std::pair{x, std::min(y, a)}, std::pair{std::max(x, b), y}})
+          if (u < v)
+            cut.push_back({u, v});
+      spans = cut;
+    }
+    for (const auto &[a, b] : spans)
+      for (const FallRun &r : Falls(Of(proof, id), a, b, true, true))
+        if (r.Fall() > over + 1e-6)
+          return id + " falls " + Str(r.Fall()) + " ft from " + Str(r.t0) + " to " + Str(r.t1);
+  }
+  return "";
+}
+
 std::string LargestFallIs(const json &s, const ChartProof &proof) {
   struct {
     std::string id;
@@ -2519,6 +2545,7 @@ const std::map<std::string, Check> &Kinds() {
       {"onset_crossing", OnsetCrossing},
       {"fall", Fall},
       {"largest_fall", LargestFallIs},
+      {"rises", Rises},
       {"precision", Precision},
       {"breakpoint", Breakpoint},
       {"steps_below", StepsBelow},

@@ -19,7 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from chartgen import catalogue, emit, verify  # noqa: E402
+from chartgen import catalogue, emit, sense_own, verify  # noqa: E402
 
 
 def main(argv):
@@ -33,7 +33,7 @@ def main(argv):
     if cmd == "catalogue":
         mod = importlib.import_module("charts." + argv[1])
         doc = "\n".join(open(p, encoding="utf-8").read() for p in argv[2:])
-        cat = mod.build(doc)
+        cat = sense_own.add(mod.build(doc))  # the chart's physical sense, where its descriptor asks for it
         catalogue.save(cat)
         print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
         return 0

@@ -802,6 +802,27 @@ def largest_fall(tab, s):
 
 # --- coefficients ------------------------------------------------------------------
 
+@kind("rises")
+def rises(tab, s):
+    """Every curve rises with temperature on [lo, hi]: outside its listed
+    spans (`free`: [{curve, lo, hi}], where the sheet lets it fall) no fall
+    is larger than `over`; the spans' ends are read as the evaluator reads
+    them, so a fall that runs into a free span counts up to its start."""
+    lo, hi, over = F(s["lo"]), F(s["hi"]), F(s["over"])
+    free = {}
+    for e in s.get("free", []):
+        free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+    for c in s["curves"]:
+        spans = [(lo, hi)]
+        for a, b in free.get(c, []):
+            spans = [z for z in _cut(spans, a, b) if z[1] > z[0]]
+        for a, b in spans:
+            for r in spans_falls(tab, c, a, b, True, True):
+                if r[1] - r[3] > over:
+                    return False, "%s falls %.1f ft from %.2f to %.2f" % (c, float(r[1] - r[3]), float(r[0]), float(r[2]))
+    return True, ""
+
+
 def decimals(x):
     for dp in range(12):
         if (x * 10 ** dp).denominator == 1:

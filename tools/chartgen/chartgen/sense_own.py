@@ -1,0 +1,159 @@
+"""A distance chart's physical sense as statements of its catalogue.
+
+A takeoff field length grows as the air warms and as the airfield lies
+higher; a sheet states the places where its rows do otherwise (a light row
+that falls from some temperature, a higher band shorter than the band
+beneath from a stated temperature), and is silent elsewhere. A chart whose
+descriptor says
+
+    "sense": {"window": ["-50", "45"], "over": "25", "allow": "25",
+              "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
+              "source": "..."}
+
+has two statements added to its catalogue when it is read:
+
+- `<chart>.sense.rises` (kind `rises`): no row falls by more than `over` ft
+  over the window, but on the spans where a statement of the sheet lets it
+  fall: a stated fall's window, the span after a stated greatest value, a
+  last piece of a stated falling slope, and the descriptor's own `free`
+  spans (rows a chart-wide sentence leaves to us, each with its reason);
+- `<chart>.sense.bands` (kind `pair_order`): each row lies at or above the
+  same slot of the band beneath (a reversal of less than `allow` ft
+  allowed) over the window, but from the temperature a statement naming
+  both rows gives for their crossing.
+
+`source` says whose the statements are: the sheet's own words where it says
+that every other place is in order, else ours."""
+import json
+import re
+from fractions import Fraction as F
+
+from . import descriptor
+
+MOST = 40  # a statement naming more rows is chart-wide: it frees no row of its own
+FALLING = {"fall", "largest_fall", "falling_pieces", "falling_rows", "behaviour_counts"}
+CROSSING = {"inversion", "crossing", "onset_crossing", "level_crossing"}
+ROW = re.compile(r'"(b\d+\.s\d+)"')
+
+
+def _named(s):
+    return set(ROW.findall(json.dumps({k: v for k, v in s.items() if k not in ("source", "interpretation")})))
+
+
+def _rows(cat, desc):
+    """The rows the chart's table reads: its own bands' and the bands it shares."""
+    bands = list(desc.data.get("shared_bands", [])) + list(desc.bands)
+    have = {s["curve"] for s in cat["statements"] if s["kind"] == "shape"}
+    for s in cat["statements"]:
+        have |= _named(s)
+    return [desc.curve(b, k) for b in bands for k in desc.slots if desc.curve(b, k) in have]
+
+
+def _window(s, lo, hi):
+    if "window" in s:
+        return F(s["window"][0]), F(s["window"][1])
+    if "lo" in s and "hi" in s:
+        return F(s["lo"]), F(s["hi"])
+    return lo, hi
+
+
+def free_spans(cat, lo, hi):
+    """{row: [(lo, hi, statement id)]}: where the sheet's statements let a row fall."""
+    out = {}
+    bps = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
+    for s in cat["statements"]:
+        rows = _named(s)
+        if len(rows) > MOST or ".sense." in s["id"]:
+            continue
+        spans = []
+        if s["kind"] in FALLING:
+            spans = [(c,) + _window(s, lo, hi) for c in rows]
+        elif s["kind"] == "extreme_at" and "curve" in s:
+            a, b = _window(s, lo, hi)
+            x = F(s["at"]) - F(s.get("tol", "0"))
+            spans = [(s["curve"], x, b) if s.get("which", "max") == "max" else (s["curve"], a, F(s["at"]) + F(s.get("tol", "0")))]
+        elif s["kind"] == "end_slope" and F(s["slope"]) < 0 and (s.get("bp") or s["curve"] in bps):
+            x = F(s.get("bp") or bps[s["curve"]][-1 if s["end"] == "last" else 0])
+            spans = [(s["curve"], x, hi) if s["end"] == "last" else (s["curve"], lo, x)]
+        for c, a, b in spans:
+            out.setdefault(c, []).append((max(a, lo), min(b, hi), s["id"]))
+    return out
+
+
+def _crossing_from(s, pair):
+    """The temperature from which a statement naming both rows of the pair lets them cross, or None."""
+    if s["kind"] == "pair_order":
+        for e in s.get("exceptions", []):
+            if set(e["pair"]) == set(pair):
+                return F(e["from"]) - F(s.get("tol", "0")), (F(e["to"]) + F(s.get("tol", "0")) if "to" in e else None)
+        return None
+    if s["kind"] not in CROSSING:
+        return None
+    if "at" in s:
+        return F(s["at"]) - F(s.get("tol", "0")) - F(s.get("eps", "0")), None
+    if "lo" in s:
+        return F(s["lo"]), (F(s["hi"]) if "hi" in s else None)
+    return None
+
+
+def statements(cat, desc, key):
+    """The two statements of the chart's sense (see the module's text)."""
+    lo, hi = (F(x) for x in key["window"])
+    rows = _rows(cat, desc)
+    stated = free_spans(cat, lo, hi)
+    free, why = [], {}
+    for c in rows:
+        for a, b, sid in stated.get(c, []):
+            if a < b:
+                free.append({"curve": c, "lo": str(a), "hi": str(b)})
+                why.setdefault(sid, 0)
+                why[sid] += 1
+    own_free = []
+    for e in key.get("free", []):
+        for c in e["curves"]:
+            free.append({"curve": c, "lo": e["lo"], "hi": e["hi"]})
+        own_free.append("%s (%s to %s degC): %s" % (", ".join(e["curves"]), e["lo"], e["hi"], e["reason"]))
+    source = key.get("source", "our own: the field length grows as the air warms and as the airfield lies higher, "
+                               "but where the sheet states otherwise")
+    rises = {"kind": "rises", "id": "%s.sense.rises" % cat["chart"], "source": source,
+             "curves": rows, "lo": str(lo), "hi": str(hi), "over": key["over"], "free": free,
+             "interpretation": "a row falls by no more than %s ft from %s to %s degC but where the sheet lets it fall "
+                               "(%s)%s" % (key["over"], lo, hi, ", ".join(sorted(why)) or "nowhere",
+                                           "; and, where a chart-wide sentence leaves the rows to us: " +
+                                           "; ".join(own_free) if own_free else "")}
+    by_slot = {}
+    for c in rows:
+        band, slot = (int(x) for x in re.match(r"b(\d+)\.s(\d+)$", c).groups())
+        by_slot.setdefault(slot, []).append((band, c))
+    pairs, exceptions, crossed = [], [], []
+    for slot in sorted(by_slot):
+        ranked = sorted(by_slot[slot])
+        for (_, low), (_, up) in zip(ranked, ranked[1:]):
+            pairs.append([up, low])
+            spans = [(sid, x) for sid, x in ((s["id"], _crossing_from(s, (up, low))) for s in cat["statements"]
+                                             if {up, low} <= _named(s) and len(_named(s)) <= MOST) if x]
+            if spans:
+                sid, (a, b) = min(spans, key=lambda z: z[1][0])
+                e = {"pair": [up, low], "from": str(max(a, lo))}
+                if b is not None and b < hi:
+                    e["to"] = str(b)
+                exceptions.append(e)
+                crossed.append(sid)
+    bands = {"kind": "pair_order", "id": "%s.sense.bands" % cat["chart"], "source": source,
+             "pairs": pairs, "lo": str(lo), "hi": str(hi), "tol": "0", "allow": key.get("allow", key["over"]),
+             "exceptions": exceptions,
+             "interpretation": "each row at or above the same slot of the band beneath from %s to %s degC (a reversal "
+                               "under %s ft allowed), but from the crossing the sheet states (%s)" % (
+                                   lo, hi, key.get("allow", key["over"]), ", ".join(sorted(set(crossed))) or "none")}
+    return [rises, bands]
+
+
+def add(cat):
+    """The catalogue with its chart's sense statements, where its descriptor asks for them."""
+    chart = cat["chart"]
+    if not descriptor.exists(chart) or "sense" not in descriptor.load(chart).data:
+        return cat
+    desc = descriptor.load(chart)
+    cat["statements"] = [s for s in cat["statements"] if not s["id"].startswith(chart + ".sense.")]
+    cat["statements"] += statements(cat, desc, desc.data["sense"])
+    return cat
