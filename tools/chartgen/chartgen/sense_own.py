@@ -8,9 +8,11 @@ descriptor says
 
     "sense": {"window": ["-50", "45"], "over": "25", "allow": "25",
               "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
+              "crossings": [{"pair": [UPPER, LOWER], "from": "30", "reason": "..."}],
+              "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}]},
               "source": "..."}
 
-has two statements added to its catalogue when it is read:
+has these statements added to its catalogue when it is read:
 
 - `<chart>.sense.rises` (kind `rises`): no row falls by more than `over` ft
   over the window, but on the spans where a statement of the sheet lets it
@@ -20,7 +22,13 @@ has two statements added to its catalogue when it is read:
 - `<chart>.sense.bands` (kind `pair_order`): each row lies at or above the
   same slot of the band beneath (a reversal of less than `allow` ft
   allowed) over the window, but from the temperature a statement naming
-  both rows gives for their crossing.
+  both rows gives for their crossing, or from the descriptor's own
+  `crossings` (where the sheet's statements force one, each with its
+  reason);
+- with `dry`, `<chart>.sense.dry` (kind `cross_between`): each row at or
+  above the same row of the dry chart, sampled every degree (`allow` ft
+  short allowed), but the rows `free` (each with its reason) and `skip`
+  (rows the dry chart does not hold).
 
 `source` says whose the statements are: the sheet's own words where it says
 that every other place is in order, else ours."""
@@ -34,6 +42,20 @@ MOST = 40  # a statement naming more rows is chart-wide: it frees no row of its 
 FALLING = {"fall", "largest_fall", "falling_pieces", "falling_rows", "behaviour_counts"}
 CROSSING = {"inversion", "crossing", "onset_crossing", "level_crossing"}
 ROW = re.compile(r'"(b\d+\.s\d+)"')
+
+
+def _dec(x):
+    """A temperature as the catalogue writes it: a decimal, exact where it ends within nine places, else to six."""
+    x = F(x)
+    for k in range(10):
+        if (x * 10 ** k).denominator == 1:
+            n = x * 10 ** k
+            text = "%s%d" % ("-" if n < 0 else "", abs(n.numerator))
+            if k:
+                digits = text.lstrip("-").rjust(k + 1, "0")
+                text = ("-" if n < 0 else "") + digits[:-k] + "." + digits[-k:]
+            return text
+    return ("%.6f" % float(x)).rstrip("0").rstrip(".")
 
 
 def _named(s):
@@ -105,7 +127,7 @@ def statements(cat, desc, key):
     for c in rows:
         for a, b, sid in stated.get(c, []):
             if a < b:
-                free.append({"curve": c, "lo": str(a), "hi": str(b)})
+                free.append({"curve": c, "lo": _dec(a), "hi": _dec(b)})
                 why.setdefault(sid, 0)
                 why[sid] += 1
     own_free = []
@@ -116,7 +138,7 @@ def statements(cat, desc, key):
     source = key.get("source", "our own: the field length grows as the air warms and as the airfield lies higher, "
                                "but where the sheet states otherwise")
     rises = {"kind": "rises", "id": "%s.sense.rises" % cat["chart"], "source": source,
-             "curves": rows, "lo": str(lo), "hi": str(hi), "over": key["over"], "free": free,
+             "curves": rows, "lo": _dec(lo), "hi": _dec(hi), "over": key["over"], "free": free,
              "interpretation": "a row falls by no more than %s ft from %s to %s degC but where the sheet lets it fall "
                                "(%s)%s" % (key["over"], lo, hi, ", ".join(sorted(why)) or "nowhere",
                                            "; and, where a chart-wide sentence leaves the rows to us: " +
@@ -132,20 +154,35 @@ def statements(cat, desc, key):
             pairs.append([up, low])
             spans = [(sid, x) for sid, x in ((s["id"], _crossing_from(s, (up, low))) for s in cat["statements"]
                                              if {up, low} <= _named(s) and len(_named(s)) <= MOST) if x]
+            mine = [e for e in key.get("crossings", []) if e["pair"] == [up, low]]
+            if mine:  # a crossing the sheet's statements force where it names none
+                spans.append(("the descriptor: " + mine[0]["reason"], (F(mine[0]["from"]), None)))
             if spans:
                 sid, (a, b) = min(spans, key=lambda z: z[1][0])
-                e = {"pair": [up, low], "from": str(max(a, lo))}
+                e = {"pair": [up, low], "from": _dec(max(a, lo))}
                 if b is not None and b < hi:
-                    e["to"] = str(b)
+                    e["to"] = _dec(b)
                 exceptions.append(e)
                 crossed.append(sid)
     bands = {"kind": "pair_order", "id": "%s.sense.bands" % cat["chart"], "source": source,
-             "pairs": pairs, "lo": str(lo), "hi": str(hi), "tol": "0", "allow": key.get("allow", key["over"]),
+             "pairs": pairs, "lo": _dec(lo), "hi": _dec(hi), "tol": "0", "allow": key.get("allow", key["over"]),
              "exceptions": exceptions,
              "interpretation": "each row at or above the same slot of the band beneath from %s to %s degC (a reversal "
                                "under %s ft allowed), but from the crossing the sheet states (%s)" % (
                                    lo, hi, key.get("allow", key["over"]), ", ".join(sorted(set(crossed))) or "none")}
-    return [rises, bands]
+    out = [rises, bands]
+    if "dry" in key:  # a wet or contaminated runway needs no less than the dry one
+        dry = key["dry"]
+        out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": source, "chart": dry["chart"],
+                    "curves": [c for c in rows if c not in dry.get("skip", [])], "lo": _dec(lo), "hi": _dec(hi),
+                    "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
+                    "outside": [{"curve": e["curve"]} for e in dry.get("free", [])],
+                    "interpretation": "each row at or above the same row of %s at every %s degC from %s to %s (%s ft "
+                                      "short allowed)%s" % (dry["chart"], dry.get("step", "1"), lo, hi,
+                                                            key.get("allow", key["over"]),
+                                                            "".join("; %s free: %s" % (e["curve"], e["reason"])
+                                                                    for e in dry.get("free", [])))})
+    return out
 
 
 def add(cat):
