@@ -58,6 +58,10 @@ def main(argv):
         over = Fraction(argv[argv.index("--over") + 1]) if "--over" in argv else None
         charts = [a for i, a in enumerate(argv[1:], 1) if a != "--over" and argv[i - 1] != "--over"]
         for chart in charts:
+            own = sense.against(chart)  # the chart's own sense statements, where its catalogue has them
+            if own or any(".sense." in s["id"] for s in catalogue.load(chart)["statements"]):
+                print("\n".join(own) or "%s: every row as its sense statements ask" % chart)
+                continue
             for line in sense.report(chart, over or Fraction(60)) + sense.inversions(chart, over or Fraction(100)):
                 print(line)
         return 0

@@ -97,3 +97,65 @@ def report(chart, over=F(60)):
                 chart, cid, float(depth), float(at), float(a), float(b),
                 "; named by " + ", ".join(named[cid]) if cid in named else "; no falling statement names it"))
     return lines
+
+
+def against(chart):
+    """Lines of every row that breaks the chart's own sense statements (`sense_own`): each row's largest fall
+    outside its free spans, each pair's worst reversal outside its exception, each row's worst shortfall
+    against the dry chart; empty where the catalogue has none."""
+    from .distance_seed import _table
+    from .kinds import _cut, compared, least_diff
+    cat = catalogue.load(chart)
+    tab = _table(chart)
+    lines = []
+    for s in cat["statements"]:
+        if ".sense." not in s["id"]:
+            continue
+        if s["kind"] == "rises":
+            lo, hi, over = F(s["lo"]), F(s["hi"]), F(s["over"])
+            free = {}
+            for e in s.get("free", []):
+                free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+            for c in s["curves"]:
+                spans = [(lo, hi)]
+                for a, b in free.get(c, []):
+                    spans = [z for z in _cut(spans, a, b) if z[1] > z[0]]
+                runs = [r for a, b in spans for r in falls(tab, c, a, b, True, True) if r[2] > r[0] and r[1] - r[3] > over]
+                if runs:
+                    r = max(runs, key=lambda r: r[1] - r[3])
+                    lines.append("%s %s falls %.1f ft from %.2f to %.2f degC%s" % (
+                        s["id"], c, float(r[1] - r[3]), float(r[0]), float(r[2]),
+                        " (free: %s)" % ", ".join("%s..%s" % (float(a), float(b)) for a, b in free[c]) if c in free else ""))
+        elif s["kind"] == "pair_order":
+            lo, hi, allow = F(s["lo"]), F(s["hi"]), F(s.get("allow", "0"))
+            exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+            for up, low in (tuple(p) for p in s["pairs"]):
+                e = exc.get((up, low))
+                spans = [(lo, hi)] if e is None else [(lo, F(e["from"]))] + ([(F(e["to"]), hi)] if "to" in e else [])
+                worst = None
+                for a, b in spans:
+                    if b > a:
+                        d = least_diff(tab, up, low, a, b)
+                        if -d >= allow and (worst is None or d < worst[0]):
+                            x = min((a + (b - a) * F(k, 400) for k in range(401)), key=lambda t: tab(up, t) - tab(low, t))
+                            worst = (d, x)
+                if worst:
+                    lines.append("%s %s below %s by %.1f ft near %.1f degC%s" % (
+                        s["id"], up, low, float(-worst[0]), float(worst[1]),
+                        " (crossing from %s)" % e["from"] if e else ""))
+        elif s["kind"] == "cross_between":
+            other = tab.other(s["chart"])
+            out = {e["curve"] for e in s.get("outside", [])}
+            for c, d in compared(s):
+                if c in out:
+                    continue
+                x = min(_steps(F(s["lo"]), F(s["hi"]), F(s["step"])), key=lambda t: tab(c, t) - other(d, t))
+                short = other(d, x) - tab(c, x)
+                if short > F(s["max"]):
+                    lines.append("%s %s %.1f ft below %s at %s degC" % (s["id"], c, float(short), s["chart"], float(x)))
+    return lines
+
+
+def _steps(lo, hi, step):
+    n = int((hi - lo) / step)
+    return [lo + k * step for k in range(n + 1)] + ([hi] if lo + n * step < hi else [])

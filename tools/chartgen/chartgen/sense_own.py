@@ -173,8 +173,13 @@ def statements(cat, desc, key):
     out = [rises, bands]
     if "dry" in key:  # a wet or contaminated runway needs no less than the dry one
         dry = key["dry"]
+        other = descriptor.load(dry["chart"])
+
+        def named(c):  # the same band and slot as the dry chart names them
+            band, slot = (int(x) for x in re.match(r"b(\d+)\.s(\d+)$", c).groups())
+            return c if other.curve(band, slot) == c else [c, other.curve(band, slot)]
         out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": source, "chart": dry["chart"],
-                    "curves": [c for c in rows if c not in dry.get("skip", [])], "lo": _dec(lo), "hi": _dec(hi),
+                    "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(lo), "hi": _dec(hi),
                     "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
                     "outside": [{"curve": e["curve"]} for e in dry.get("free", [])],
                     "interpretation": "each row at or above the same row of %s at every %s degC from %s to %s (%s ft "
