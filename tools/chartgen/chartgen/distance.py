@@ -678,21 +678,12 @@ class DistanceDesign:
         its `most` largest falls."""
         out = []
         for s in self._st("rises"):
-            lo, hi, over = F(s["lo"]), F(s["hi"]), F(s["over"])
-            free = {}
-            for e in s.get("free", []):
-                free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+            lo, hi = F(s["lo"]), F(s["hi"])
             mine = [c for c in s["curves"] if c in self.shapes and len(self.given.get(c, {})) < len(self.bp[c]) + 1
                     and self._told.get(c) != "fall"]
             tab = verify.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
                                    for c in mine})
-            for c in mine:
-                spans = [(lo, hi)]
-                for a, b in free.get(c, []):
-                    spans = [z for z in kinds._cut(spans, a, b) if z[1] > z[0]]
-                runs = [r for a, b in spans for r in kinds.spans_falls(tab, c, a, b, True, True) if r[1] - r[3] > over / 2]
-                if not runs:
-                    continue
+            for c, runs in kinds.falls_outside(tab, dict(s, curves=mine), F(s["over"]) / 2).items():
                 mean = max(F(1, 2), (tab(c, hi) - tab(c, lo)) / (hi - lo))
                 for r in sorted(runs, key=lambda r: r[3] - r[1])[:most]:
                     gain = float(mean * (r[2] - r[0]))

@@ -783,6 +783,37 @@ def fall(tab, s):
     return ok, "largest %s, %.4f ft" % (c, float(r[1] - r[3]))
 
 
+def falls_outside(tab, s, over=None):
+    """{curve: falls larger than `over` (default the statement's)} of a
+    `rises` statement's curves outside their free spans."""
+    lo, hi = F(s["lo"]), F(s["hi"])
+    over = F(s["over"]) if over is None else over
+    free = {}
+    for e in s.get("free", []):
+        free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+    out = {}
+    for c in s["curves"]:
+        spans = [(lo, hi)]
+        for a, b in free.get(c, []):
+            spans = [z for z in _cut(spans, a, b) if z[1] > z[0]]
+        runs = [r for a, b in spans for r in spans_falls(tab, c, a, b, True, True) if r[1] - r[3] > over]
+        if runs:
+            out[c] = runs
+    return out
+
+
+@kind("rises")
+def rises(tab, s):
+    """Every curve rises with temperature on [lo, hi]: outside its listed
+    spans (`free`: [{curve, lo, hi}], where the sheet lets it fall) no fall
+    is larger than `over`; the spans' ends are read as the evaluator reads
+    them, so a fall that runs into a free span counts up to its start."""
+    for c, runs in falls_outside(tab, s).items():
+        r = runs[0]
+        return False, "%s falls %.1f ft from %.2f to %.2f" % (c, float(r[1] - r[3]), float(r[0]), float(r[2]))
+    return True, ""
+
+
 @kind("largest_fall")
 def largest_fall(tab, s):
     """Of all the falls of `curves` inside the window, the largest is on
@@ -799,28 +830,7 @@ def largest_fall(tab, s):
                                  ((t0, s["t0"]), (v0, s["v0"]), (t1, s["t1"]), (v1, s["v1"])))
     return ok, "%s from %.3f (%.3f) to %.3f (%.3f)" % (c, float(t0), float(v0), float(t1), float(v1))
 
-
 # --- coefficients ------------------------------------------------------------------
-
-@kind("rises")
-def rises(tab, s):
-    """Every curve rises with temperature on [lo, hi]: outside its listed
-    spans (`free`: [{curve, lo, hi}], where the sheet lets it fall) no fall
-    is larger than `over`; the spans' ends are read as the evaluator reads
-    them, so a fall that runs into a free span counts up to its start."""
-    lo, hi, over = F(s["lo"]), F(s["hi"]), F(s["over"])
-    free = {}
-    for e in s.get("free", []):
-        free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
-    for c in s["curves"]:
-        spans = [(lo, hi)]
-        for a, b in free.get(c, []):
-            spans = [z for z in _cut(spans, a, b) if z[1] > z[0]]
-        for a, b in spans:
-            for r in spans_falls(tab, c, a, b, True, True):
-                if r[1] - r[3] > over:
-                    return False, "%s falls %.1f ft from %.2f to %.2f" % (c, float(r[1] - r[3]), float(r[0]), float(r[2]))
-    return True, ""
 
 
 def decimals(x):

@@ -104,7 +104,7 @@ def against(chart):
     outside its free spans, each pair's worst reversal outside its exception, each row's worst shortfall
     against the dry chart; empty where the catalogue has none."""
     from .distance_seed import _table
-    from .kinds import _cut, compared, least_diff
+    from .kinds import compared, falls_outside, least_diff
     cat = catalogue.load(chart)
     tab = _table(chart)
     lines = []
@@ -112,20 +112,10 @@ def against(chart):
         if ".sense." not in s["id"]:
             continue
         if s["kind"] == "rises":
-            lo, hi, over = F(s["lo"]), F(s["hi"]), F(s["over"])
-            free = {}
-            for e in s.get("free", []):
-                free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
-            for c in s["curves"]:
-                spans = [(lo, hi)]
-                for a, b in free.get(c, []):
-                    spans = [z for z in _cut(spans, a, b) if z[1] > z[0]]
-                runs = [r for a, b in spans for r in falls(tab, c, a, b, True, True) if r[2] > r[0] and r[1] - r[3] > over]
-                if runs:
-                    r = max(runs, key=lambda r: r[1] - r[3])
-                    lines.append("%s %s falls %.1f ft from %.2f to %.2f degC%s" % (
-                        s["id"], c, float(r[1] - r[3]), float(r[0]), float(r[2]),
-                        " (free: %s)" % ", ".join("%s..%s" % (float(a), float(b)) for a, b in free[c]) if c in free else ""))
+            for c, runs in falls_outside(tab, s).items():
+                r = max(runs, key=lambda r: r[1] - r[3])
+                lines.append("%s %s falls %.1f ft from %.2f to %.2f degC" % (
+                    s["id"], c, float(r[1] - r[3]), float(r[0]), float(r[2])))
         elif s["kind"] == "pair_order":
             lo, hi, allow = F(s["lo"]), F(s["hi"]), F(s.get("allow", "0"))
             exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
