@@ -10,6 +10,7 @@ descriptor says
               "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
               "crossings": [{"pair": [UPPER, LOWER], "from": "30", "reason": "..."}],
               "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}]},
+              "pending": {"rises": "why the rows it lists still fall", ...},
               "source": "..."}
 
 has these statements added to its catalogue when it is read:
@@ -30,7 +31,8 @@ has these statements added to its catalogue when it is read:
   short allowed), but the rows `free` (each with its reason) and `skip`
   (rows the dry chart does not hold).
 
-`source` says whose the statements are: the sheet's own words where it says
+A statement named under `pending` (rises, bands, dry) is marked pending with
+that reason. `source` says whose the statements are: the sheet's own words where it says
 that every other place is in order, else ours."""
 import json
 import re
@@ -197,5 +199,8 @@ def add(cat):
         return cat
     desc = descriptor.load(chart)
     cat["statements"] = [s for s in cat["statements"] if not s["id"].startswith(chart + ".sense.")]
-    cat["statements"] += statements(cat, desc, desc.data["sense"])
+    key = desc.data["sense"]
+    for s in statements(cat, desc, key):
+        why = key.get("pending", {}).get(s["id"].rsplit(".", 1)[1])
+        cat["statements"].append(dict(s, pending=why) if why else s)
     return cat
