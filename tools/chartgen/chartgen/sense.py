@@ -106,6 +106,8 @@ def against(chart):
     from .distance_seed import _table
     from .kinds import compared, falls_outside, least_diff
     cat = catalogue.load(chart)
+    if not any(".sense." in s["id"] for s in cat["statements"]):
+        return []
     tab = _table(chart)
     lines = []
     for s in cat["statements"]:
