@@ -24,7 +24,7 @@ import re
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_lattice, verify
-from . import distance_cross, distance_lift
+from . import distance_cross, distance_lift, distance_sense
 from .distance_finish import _curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
@@ -101,6 +101,9 @@ def seeded(charts, **kw):
     lifted = distance_lift.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only bounds missed: lifted
     if lifted is not None:
         return lifted
+    mended = distance_sense.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only its sense missed: mended
+    if mended is not None:
+        return mended
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
     d = DistanceDesign(charts, **kw)

@@ -8,7 +8,7 @@ descriptor says
 
     "sense": {"window": ["-50", "45"], "over": "25", "allow": "25",
               "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
-              "crossings": [{"pair": [UPPER, LOWER], "from": "30", "reason": "..."}],
+              "crossings": [{"pair": [UPPER, LOWER], "from": "30", "to": "40", "reason": "..."}],
               "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}]},
               "pending": {"rises": "why the rows it lists still fall", ...},
               "source": "..."}
@@ -25,7 +25,7 @@ has these statements added to its catalogue when it is read:
   allowed) over the window, but from the temperature a statement naming
   both rows gives for their crossing, or from the descriptor's own
   `crossings` (where the sheet's statements force one, each with its
-  reason);
+  reason; with `to`, the rows are back in order from there);
 - with `dry`, `<chart>.sense.dry` (kind `cross_between`): each row at or
   above the same row of the dry chart, sampled every degree (`allow` ft
   short allowed), but the rows `free` (each with its reason) and `skip`
@@ -157,8 +157,9 @@ def statements(cat, desc, key):
             spans = [(sid, x) for sid, x in ((s["id"], _crossing_from(s, (up, low))) for s in cat["statements"]
                                              if {up, low} <= _named(s) and len(_named(s)) <= MOST) if x]
             mine = [e for e in key.get("crossings", []) if e["pair"] == [up, low]]
-            if mine:  # a crossing the sheet's statements force where it names none
-                spans.append(("the descriptor: " + mine[0]["reason"], (F(mine[0]["from"]), None)))
+            if mine:  # a crossing the sheet's statements force where it names none (back in order from `to`)
+                spans.append(("the descriptor: " + mine[0]["reason"],
+                              (F(mine[0]["from"]), F(mine[0]["to"]) if "to" in mine[0] else None)))
             if spans:
                 sid, (a, b) = min(spans, key=lambda z: z[1][0])
                 e = {"pair": [up, low], "from": _dec(max(a, lo))}

@@ -6,7 +6,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
-from chartgen import descriptor
+from chartgen import descriptor, distance_seed
 from chartgen.catalogue import Builder
 from chartgen.distance_decimals import FixedRowsDesign
 from chartgen.distance_finish import finish
@@ -236,12 +236,15 @@ def upper_band(b, upper):
 
 
 _TABLES = {}
+CHARTS = ["tofl_f12_lo", "tofl_f12_hi"]
 
 
 def design():
     """Both flaps-12 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
+    if not _TABLES and distance_seed.wanted(CHARTS):  # the shipped rows, mended where the descriptors ask
+        _TABLES.update(distance_seed.seeded(CHARTS))
     if not _TABLES:
         d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True)
         fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice

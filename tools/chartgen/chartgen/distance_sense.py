@@ -1,0 +1,90 @@
+"""Shipped rows mended into a chart's own sense statements (`sense_own`).
+
+A chart designed from its shipped table (`"seed": "shipped"`) whose
+descriptor's `sense` key also says `"mend": true`, and whose shipped rows
+miss nothing but its sense statements (`CHART.sense.rises`,
+`CHART.sense.bands`), is not designed again (`distance_seed` calls `seeded`):
+
+- a row that falls by more than `over` ft outside its free spans has the
+  fall taken out by the moves of `distance_dips` (an inner quadratic under
+  it eased towards the chord between its knots, a knot inside it moved
+  towards the chord of its neighbours, the two knots of a piece holding a
+  stated value moved so as to keep it; the rows of a stated order it
+  breaks moved along), the whole fall wherever a move gets there, else as
+  much of it as the moves take;
+- then the rows out of a stated order (the bands' order among them) are
+  moved towards the middle of the rows beside them by
+  `distance_lift.ordered`, with the rows tying them where the descriptor
+  also says `"orders_joint": true`;
+- and the falls once more, where the moves for the orders made new ones.
+
+Every move is kept only where every statement that held on the rows it
+changes still holds (a sense statement over many rows read on the changed
+rows alone), so a row that rose keeps rising and a pair in order stays so.
+What is left is printed. Charts without the key are designed as before."""
+from fractions import Fraction as F
+
+from . import descriptor
+from .distance_dips import _Dips
+from .kinds import falls_outside
+
+
+def wanted(charts):
+    return any(descriptor.exists(c) and descriptor.load(c).data.get("sense", {}).get("mend") for c in charts)
+
+
+def seeded(charts, shipped, missed):
+    """{chart: {curve: pieces}}: the shipped rows mended into the sense statements, where the descriptor asks and
+    every statement missed (`missed`: ids) is a sense statement; else None."""
+    if not wanted(charts) or not missed or not all(".sense." in sid for sid in missed):
+        return None
+    from . import distance_lift as L
+    rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+    rows = risen(charts, rows)
+    rows, left = L.ordered(charts, rows)
+    for line in left:
+        print("  still out of order: %s" % line, flush=True)
+    rows = risen(charts, rows)
+    return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
+
+
+def risen(charts, rows):
+    """The rows ({curve: [{c0..: literal}]}) with their falls outside the free spans of a `rises` statement taken
+    out where the moves get there."""
+    from . import distance_lift as L
+    from .distance_finish import COEFS
+    d = L._Rows(charts)
+    f = L._Lifts(d, rows)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    m = _Falls(f, d)
+    m.run()
+    for line in m.notes:
+        print("  still falls: %s" % line, flush=True)
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+
+
+class _Falls(_Dips):
+    """The dips' mender with a `rises` statement's falls for the dips that offend."""
+
+    def __init__(self, f, d):
+        self.rises = {}
+        for s in d._st("rises", pending=True):
+            for c in s["curves"]:
+                self.rises.setdefault(c, s)
+        key = {"over": "0", "window": ["-50", "50"]}
+        super().__init__(f, d, key, [c for c in self.rises if c in d.bp])
+        self.falls = {}  # the stated falls are the statement's free spans, not the dips' own reading
+
+    def dips(self, tab, c):
+        s = self.rises.get(c)
+        if s is None:
+            return []
+        self.lo, self.hi = F(s["lo"]), F(s["hi"])
+        return super().dips(tab, c)
+
+    def offending(self, tab, c):
+        s = self.rises.get(c)
+        if s is None:
+            return []
+        return [(r[1] - r[3], r, True) for r in falls_outside(tab, dict(s, curves=[c])).get(c, [])]
