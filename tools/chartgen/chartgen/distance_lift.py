@@ -29,6 +29,7 @@ from .distance_finish import COEFS, Finish, _narrowed, _shifted
 
 MARGIN = F(2)  # kept inside a bound, less where the room between the bounds is small
 UNITS = (F(1), F(1, 2), F(1, 10))
+CUSHION = F(1, 2)  # how far inside its order a row out of it is moved
 
 
 class _Rows:
@@ -477,10 +478,13 @@ def in_order(charts, tables):
     return {chart: {c: rows[c] for c in tables[chart]} for chart in tables}
 
 
-def ordered(charts, rows, passes=6):
+def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
     """(rows, left): rows out of a stated order (`pair_order`) moved at their worst place towards the middle of
-    the rows beside them there, by the same moves as `lifted`, each kept only where every statement that held
-    still holds and the pair comes closer to its order; `left`: the pairs still out of it."""
+    the rows beside them there (with `inside`, or else just inside the order against the other row of the
+    pair), the lower row first (with `up_first`, the upper one: a distance raised rather than the one beneath
+    lowered), by the same moves as `lifted`, each kept only where every statement that held still holds and the
+    pair comes closer to its order; `left`: the pairs still out of it (with `only(statement, pair)`, those
+    it keeps)."""
     from .distance_finish import _short_pairs
     from .kinds import least_diff
     d = _Rows(charts)
@@ -502,7 +506,8 @@ def ordered(charts, rows, passes=6):
 
     def short():
         tab = f.table()
-        return [item for s in d._st("pair_order", pending=True) for item in _short_pairs(tab, s)]
+        return [item for s in d._st("pair_order", pending=True) for item in _short_pairs(tab, s)
+                if only is None or only(s, item)]
     for _ in range(passes):
         todo = short()
         if not todo:
@@ -517,7 +522,8 @@ def ordered(charts, rows, passes=6):
             def closer(t, up=up, low=low, a=a, b=b, was=was):
                 now = least_diff(t, up, low, a, b)
                 return now is not None and now > was
-            for c, lo_row, hi_row in ((low, below.get(low), up), (up, low, above.get(up))):
+            sides = ((low, below.get(low), up), (up, low, above.get(up)))
+            for c, lo_row, hi_row in sides[::-1] if up_first else sides:
                 if c not in d.bp or c not in f.rows:
                     continue
                 lo = tab(lo_row, x) if lo_row in tab.curves else None
@@ -525,6 +531,9 @@ def ordered(charts, rows, passes=6):
                 now = tab(c, x)
                 mid = (lo + hi) / 2 if lo is not None and hi is not None else None
                 targets = [t for t in (mid,) if t is not None]
+                if inside:  # just inside the order against the pair's other row
+                    o = up if c == low else low
+                    targets.append(tab(o, x) + (margin + CUSHION if c == up else -margin - CUSHION))
                 if any(_try(f, d, c, x, now, targets, closer) for _ in (0,)):
                     moved += 1
                     break

@@ -12,10 +12,12 @@ miss nothing but its sense statements (`CHART.sense.rises`,
   stated value moved so as to keep it; the rows of a stated order it
   breaks moved along), the whole fall wherever a move gets there, else as
   much of it as the moves take;
-- then the rows out of a stated order (the bands' order among them) are
-  moved towards the middle of the rows beside them by
-  `distance_lift.ordered`, with the rows tying them where the descriptor
-  also says `"orders_joint": true`;
+- then the rows out of a stated order by more than it allows (the bands'
+  order among them) are moved by `distance_lift.ordered`, the upper row
+  of the pair first (a distance raised rather than the one beneath
+  lowered), towards the middle of the rows beside it or just inside the
+  order against the pair's other row, with the rows tying them where the
+  descriptor also says `"orders_joint": true`;
 - and the falls once more, where the moves for the orders made new ones.
 
 Every move is kept only where every statement that held on the rows it
@@ -41,11 +43,16 @@ def seeded(charts, shipped, missed):
     from . import distance_lift as L
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     rows = risen(charts, rows)
-    rows, left = L.ordered(charts, rows)
+    rows, left = L.ordered(charts, rows, only=_beyond, inside=True, up_first=True)
     for line in left:
         print("  still out of order: %s" % line, flush=True)
     rows = risen(charts, rows)
     return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
+
+
+def _beyond(s, item):
+    """A pair out of its order by more than the statement allows (a sense statement's `allow`)."""
+    return item[3] > F(s.get("allow", "0"))
 
 
 def risen(charts, rows):
