@@ -9,7 +9,8 @@ descriptor says
     "sense": {"window": ["-50", "45"], "over": "25", "allow": "25",
               "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
               "crossings": [{"pair": [UPPER, LOWER], "from": "30", "to": "40", "reason": "..."}],
-              "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}]},
+              "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}],
+                      "window": ["-50", "45"]},
               "pending": {"rises": "why the rows it lists still fall", ...},
               "source": "..."}
 
@@ -29,7 +30,9 @@ has these statements added to its catalogue when it is read:
 - with `dry`, `<chart>.sense.dry` (kind `cross_between`): each row at or
   above the same row of the dry chart, sampled every degree (`allow` ft
   short allowed), but the rows `free` (each with its reason) and `skip`
-  (rows the dry chart does not hold).
+  (rows the dry chart does not hold); over the dry key's own `window` where
+  it has one (a sheet that lets the wet rows fall below the dry ones beyond
+  some temperature), else over the chart's.
 
 A statement named under `pending` (rises, bands, dry) is marked pending with
 that reason. `source` says whose the statements are: the sheet's own words where it says
@@ -181,12 +184,13 @@ def statements(cat, desc, key):
         def named(c):  # the same band and slot as the dry chart names them
             band, slot = (int(x) for x in re.match(r"b(\d+)\.s(\d+)$", c).groups())
             return c if other.curve(band, slot) == c else [c, other.curve(band, slot)]
+        dlo, dhi = (F(x) for x in dry.get("window", key["window"]))
         out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": source, "chart": dry["chart"],
-                    "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(lo), "hi": _dec(hi),
+                    "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(dlo), "hi": _dec(dhi),
                     "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
                     "outside": [{"curve": e["curve"]} for e in dry.get("free", [])],
                     "interpretation": "each row at or above the same row of %s at every %s degC from %s to %s (%s ft "
-                                      "short allowed)%s" % (dry["chart"], dry.get("step", "1"), lo, hi,
+                                      "short allowed)%s" % (dry["chart"], dry.get("step", "1"), dlo, dhi,
                                                             key.get("allow", key["over"]),
                                                             "".join("; %s free: %s" % (e["curve"], e["reason"])
                                                                     for e in dry.get("free", [])))})

@@ -48,7 +48,14 @@ FLOOR_WHY = ("with the dips the sheet does not state taken out after the design 
              "from 0 to 35 degC, rising through its stated 5913 and 7579 ft, slot 12 falls 22.7 ft from 10 to 12.25 degC), and band 10000 "
              "slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the largest, 100 ft, while band "
              "11000 slot 15 falls 99.7 ft")
-PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
+PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY,
+           "tofl_wet_f00_hi.ends.first": "band 6000 slots 8 and 11 fall below -50 degC (-2.36785 and -8.23916 ft per "
+           "degC) on the rows laid before this statement, running on into the band's cold dips; the pair's design with it did "
+           "not finish within the hour",
+           "tofl_wet_f00_hi.ends.last": "band 6000 slots 11 to 14 fall on their end lines from 35 degC (-3.20988, "
+           "-5.66667, -2.33734 and -0.13442 ft per degC) on the rows laid before this statement; the designer lays "
+           "the listed linear term -5.66667 on the free end line nearest it (slot 12's), and no step of it yet lays a "
+           "listed slope on an inner piece"}
 
 def c(band, slot):
     return DESC.curve(band, slot)
@@ -130,6 +137,13 @@ def prose(b, top):
         add("fall", "fall.%s" % c(x, 16), "band %d: the 21000-lb row falls by %s ft from about %s degC before rising "
             "again" % (x, size, t0), curves=[c(x, 16)], window=["0", "40"], start=[[t0, exact], [t0, exact]],
             end=[[t1, exact], [t1, "10" if x != 10000 else exact]], most={"fall": size, "tol": "0.5"})
+    ends = [c(6000, 16), c(7000, 16)]
+    add("end_slope_rule", "ends.first", "every first piece rises", curves=every, end="first", slope=["0.00001", None],
+        interpretation="a slope of at least 0.00001 ft per degC, the least positive one on the linear term's five "
+        "decimals")
+    add("end_slope_rule", "ends.last", "the 21000-lb rows of bands 6000 and 7000 have the only end pieces that fall",
+        curves=every, end="last", slope=["0.00001", None], interpretation="every other end piece rises: a slope of "
+        "at least 0.00001 ft per degC, the least positive one on the linear term's five decimals", **{"except": ends})
     light = [c(x, s) for x, s0 in FLOOR.items() for s in range(s0, 16)]
     add("fall", "fall.floor", "from about 10 degC the lightest rows fall as the temperature rises, by up to 100 ft in "
         "the rows above 21000 lb", curves=light, window=["0", "45"], start=[["5", "0"], ["15", "0"]],

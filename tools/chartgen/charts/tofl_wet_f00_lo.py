@@ -39,9 +39,17 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {}
+PENDING = {"tofl_wet_f00_lo.largest_fall": "band 1000 slot 11 falls 223.1 ft from 40 to 45 degC on the rows laid "
+           "before this statement, 1.4 ft more than band 4000 slot 15's stated 221.7 ft; the pair's design with it "
+           "did not finish within the hour"}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
-CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
+CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1000 to 5000 fall further than 221.7 ft "
+             "from their highest value: each is stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft), its last piece "
+             "falls as stated (6.0, 6.0, 5.0, 8.5 and 4.8 ft per degC from 45, 45, 40, 40 and 35 degC) and it meets the "
+             "dry row at the stated 56.2, 51.9, 49.9, 48.8 and 45.3 degC, where the dry rows give 4270.3, 4289.4, 4568.5, "
+             "4688.8 and 4889.9 ft; so at 50 degC they give 4307.5, 4300.8, 4568.0, 4678.6 and 4867.3 ft, falls of at "
+             "least 661.8, 840.2, 709.0, 682.4 and 558.7 ft from 15 degC",
+             "tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
              "degC: wet slot 16 gives 4910 ft at 45 degC (stated) and its last piece from 45 degC falls 6.0 ft per degC "
              "(stated), 4850 ft at 55 degC, against the dry slot 16's stated 3936 ft at 55 degC; on these lines the "
              "two meet near 85 degC",
@@ -172,6 +180,12 @@ def prose(b):
     add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
         curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
+    forced = [c(x, 16) for x in range(1000, 6000, 1000)]
+    for sid, rows in (("largest_fall", [x for x in every if x not in forced]), ("largest_fall.every", every)):
+        add("behaviour_counts", sid, "the light rows fall beyond their highest value; the largest such fall is 221.7 ft "
+            "(band 4000 slot 15)", curves=rows, window=["-50", "50"], falls={"most": "221.7", "tol": "0.05"},
+            interpretation="no row falls by more than 221.7 ft from -50 to 50 degC, and some row by that much" +
+            (": every row but the lightest of bands 1000 to 5000" if sid == "largest_fall" else ""))
     add("fall", "dip.b01000.s11", "band 1000 slot 11 dips from 5413 ft at 30 degC to 5374.3 ft at 32.75 degC and "
         "rises again above", curves=[c(1000, 11)], window=["25", "40"], start=[["30", "0"], ["30", "0"]],
         end=[["32.75", "0.005"], ["32.75", "0.005"]], most={"fall": "38.7", "tol": "0.01"})
