@@ -866,6 +866,8 @@ def designed(charts, **kw):
     from . import distance_seed  # charts designed from their shipped tables
     if key not in _DESIGNED and distance_seed.wanted(charts):
         _DESIGNED[key] = distance_seed.seeded(charts, **kw)
+        if distance_dips.seeded(charts):  # dips the sheet does not state taken out of the seeded rows, if asked
+            _DESIGNED[key] = distance_dips.mended(charts, _DESIGNED[key])
     if key not in _DESIGNED:
         d = DistanceDesign(charts, **kw)
         _DESIGNED[key] = d.tables()

@@ -54,6 +54,11 @@ def _key(charts):
     return None, None
 
 
+def seeded(charts):
+    """Whether the asking chart's dips are taken out of its seeded rows too."""
+    return bool((_key(charts)[1] or {}).get("seeded"))
+
+
 def mended(charts, tables):
     """The designed tables ({chart: {curve: pieces}}) with the offending dips of the asking charts' rows taken
     out; else as they are."""

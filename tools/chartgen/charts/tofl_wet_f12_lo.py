@@ -7,6 +7,8 @@ import re
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
+from chartgen import distance_seed
+from chartgen.distance import designed
 from chartgen.distance_given import designed_on_lattice
 from chartgen.entries import two_bands
 from chartgen.sheet import section
@@ -168,10 +170,17 @@ def prose(b):
         curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
 
 
+CHARTS = ["tofl_wet_f12_lo", "tofl_wet_f12_hi"]
+
+
 def design():
     """Both wet flaps-12 charts at once (band 6000 is one table for both),
     shaped like the dry flaps-0 rows of the same band and weight, then laid
-    on the decimals the sheets state."""
+    on the decimals the sheets state; where the descriptor seeds them from
+    their shipped tables, those tables and the steps after the seed that the
+    descriptor asks for (`distance.designed`)."""
+    if distance_seed.wanted(CHARTS):
+        return designed(CHARTS)
     return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"],
                                sparse=True)
 
