@@ -866,6 +866,8 @@ def designed(charts, **kw):
     from . import distance_seed  # charts designed from their shipped tables
     if key not in _DESIGNED and distance_seed.wanted(charts):
         _DESIGNED[key] = distance_seed.seeded(charts, **kw)
+    if key not in _DESIGNED and distance_seed.mending(charts):  # the shipped rows and the steps after a design
+        _DESIGNED[key] = distance_seed.mended(charts)
     if key not in _DESIGNED:
         d = DistanceDesign(charts, **kw)
         _DESIGNED[key] = d.tables()
