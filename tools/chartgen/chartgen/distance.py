@@ -868,6 +868,8 @@ def designed(charts, **kw):
         _DESIGNED[key] = distance_seed.seeded(charts, **kw)
         if distance_dips.seeded(charts):  # dips the sheet does not state taken out of the seeded rows, if asked
             _DESIGNED[key] = distance_dips.mended(charts, _DESIGNED[key])
+    if key not in _DESIGNED and distance_seed.mending(charts):  # the shipped rows and the steps after a design
+        _DESIGNED[key] = distance_seed.mended(charts)
     if key not in _DESIGNED:
         d = DistanceDesign(charts, **kw)
         _DESIGNED[key] = d.tables()

@@ -102,6 +102,10 @@ class _Dips:
             for c in s["curves"]:
                 self.falls.setdefault(c, []).append(s)
         self.orders = [s for s in d._st("pair_order", pending=True)]
+        self.free = {}  # where a rising statement lets a row fall (the spans the sheet's falls give it)
+        for s in d._st("rises", pending=True):
+            for e in s.get("free", []):
+                self.free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
         self.notes = []
 
     # -- what offends --------------------------------------------------------
@@ -123,6 +127,8 @@ class _Dips:
         for r in self.dips(tab, c):
             size = r[1] - r[3]
             stated = [s for s in self.falls.get(c, []) if F(s["window"][0]) <= r[0] and r[2] <= F(s["window"][1])]
+            if not stated and any(a <= r[0] and r[2] <= b for a, b in self.free.get(c, [])):
+                continue
             if not stated:
                 if size > self.over:
                     out.append((size, r, True))

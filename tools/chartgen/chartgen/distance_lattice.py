@@ -825,7 +825,7 @@ def _lit(v):
     d = _decimals_of(v) if (v * 10 ** 12).denominator == 1 else 12
     s = ("%." + str(d) + "f") % float(v) if d <= 12 else str(float(v))
     from decimal import Decimal
-    s = str((Decimal(v.numerator) / Decimal(v.denominator)).quantize(Decimal(1).scaleb(-d)))
+    s = format((Decimal(v.numerator) / Decimal(v.denominator)).quantize(Decimal(1).scaleb(-d)), "f")  # never 8E-9
     s = s.rstrip("0").rstrip(".") if "." in s else s
     return "0" if s in ("-0", "") else s
 

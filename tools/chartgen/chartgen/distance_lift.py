@@ -66,6 +66,11 @@ class _Lifts(Finish):
         for k, (st, _) in enumerate(self.sts):  # a row named under any key (a crossing's rows, a fall's groups)
             for c in _named(st, self.rows):
                 self.by.setdefault(c, set()).add(k)
+        if any(descriptor.exists(c) and descriptor.load(c).data.get("keep_entries") for c in d.charts):
+            for k, (st, _) in enumerate(self.sts):  # a whole-procedure value names no row: it reads them all
+                if st["kind"] == "entry":
+                    for c in self.rows:
+                        self.by.setdefault(c, set()).add(k)
 
     def _check(self, unit, changed, tab):
         k, pair = unit

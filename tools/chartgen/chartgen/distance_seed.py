@@ -17,7 +17,10 @@ pinned inside the bounds (`distance_cross`).
 
     tables = distance_seed.seeded(["LOW", "HIGH"])   # {chart: {curve: pieces}}
 
-`distance.designed` calls it for charts so marked."""
+`distance.designed` calls it for charts so marked. A chart whose descriptor
+says `"seed": "mended"` is not designed at all: its shipped rows only get
+the steps after a design its descriptor asks for (`mended`), for rows that
+hold their statements but the ones those steps are for."""
 import importlib
 import os
 import re
@@ -34,6 +37,23 @@ EXACT = "0.00005"  # the pin's tolerance of a value stated exactly
 def wanted(charts):
     """Whether these charts are designed from their shipped tables."""
     return any(descriptor.exists(c) and descriptor.load(c).data.get("seed") == "shipped" for c in charts)
+
+
+def mending(charts):
+    """Whether these charts are made from their shipped tables by the steps after a design alone
+    (`"seed": "mended"`)."""
+    return any(descriptor.exists(c) and descriptor.load(c).data.get("seed") == "mended" for c in charts)
+
+
+def mended(charts):
+    """{chart: {curve: pieces}}: the shipped rows given the steps after a design that the descriptors ask
+    for (rows out of a stated order moved, `orders_lift`; dips the sheet does not state taken out, `dips`),
+    each move kept only where every statement that held still holds; nothing designed again, so a table
+    whose rows no step moves is written back byte for byte."""
+    from . import distance_dips
+    tables = {chart: literals(chart) for chart in charts}
+    tables = distance_lift.in_order(charts, tables)
+    return distance_dips.mended(charts, tables)
 
 
 def literals(chart):

@@ -36,7 +36,8 @@ has these statements added to its catalogue when it is read:
 
 A statement named under `pending` (rises, bands, dry) is marked pending with
 that reason. `source` says whose the statements are: the sheet's own words where it says
-that every other place is in order, else ours."""
+that every other place is in order, else ours; one text for the three, or one each by
+name (`{"bands": "..."}`, the others then ours)."""
 import json
 import re
 from fractions import Fraction as F
@@ -47,6 +48,9 @@ MOST = 40  # a statement naming more rows is chart-wide: it frees no row of its 
 FALLING = {"fall", "largest_fall", "falling_pieces", "falling_rows", "behaviour_counts"}
 CROSSING = {"inversion", "crossing", "onset_crossing", "level_crossing"}
 ROW = re.compile(r'"(b\d+\.s\d+)"')
+OURS = {"rises": "our own: the field length grows as the air warms, but where the sheet states a fall",
+        "bands": "our own: a higher airfield needs no shorter field, but where the sheet states a crossing",
+        "dry": "our own: a wet runway needs no shorter field than the dry one"}
 
 
 def _dec(x):
@@ -84,6 +88,11 @@ def _window(s, lo, hi):
     return lo, hi
 
 
+def _falling(slope):
+    """Whether an end slope rule's range ([least, greatest]) lies wholly below nought."""
+    return isinstance(slope, list) and len(slope) == 2 and slope[1] is not None and F(slope[1]) < 0
+
+
 def free_spans(cat, lo, hi):
     """{row: [(lo, hi, statement id)]}: where the sheet's statements let a row fall."""
     out = {}
@@ -102,6 +111,9 @@ def free_spans(cat, lo, hi):
         elif s["kind"] == "end_slope" and F(s["slope"]) < 0 and (s.get("bp") or s["curve"] in bps):
             x = F(s.get("bp") or bps[s["curve"]][-1 if s["end"] == "last" else 0])
             spans = [(s["curve"], x, hi) if s["end"] == "last" else (s["curve"], lo, x)]
+        elif s["kind"] == "end_slope_rule" and _falling(s.get("slope")):  # the rows' last pieces stated falling
+            last = s.get("end", "last") == "last"
+            spans = [(c, F(bps[c][-1]), hi) if last else (c, lo, F(bps[c][0])) for c in s["curves"] if c in bps]
         for c, a, b in spans:
             out.setdefault(c, []).append((max(a, lo), min(b, hi), s["id"]))
     return out
@@ -140,9 +152,12 @@ def statements(cat, desc, key):
         for c in e["curves"]:
             free.append({"curve": c, "lo": e["lo"], "hi": e["hi"]})
         own_free.append("%s (%s to %s degC): %s" % (", ".join(e["curves"]), e["lo"], e["hi"], e["reason"]))
-    source = key.get("source", "our own: the field length grows as the air warms and as the airfield lies higher, "
-                               "but where the sheet states otherwise")
-    rises = {"kind": "rises", "id": "%s.sense.rises" % cat["chart"], "source": source,
+    sources = key.get("source", "our own: the field length grows as the air warms and as the airfield lies higher, "
+                                "but where the sheet states otherwise")
+
+    def whose(name):  # one text for all three, or one each by the statement's name
+        return sources.get(name, OURS[name]) if isinstance(sources, dict) else sources
+    rises = {"kind": "rises", "id": "%s.sense.rises" % cat["chart"], "source": whose("rises"),
              "curves": rows, "lo": _dec(lo), "hi": _dec(hi), "over": key["over"], "free": free,
              "interpretation": "a row falls by no more than %s ft from %s to %s degC but where the sheet lets it fall "
                                "(%s)%s" % (key["over"], lo, hi, ", ".join(sorted(why)) or "nowhere",
@@ -170,7 +185,7 @@ def statements(cat, desc, key):
                     e["to"] = _dec(b)
                 exceptions.append(e)
                 crossed.append(sid)
-    bands = {"kind": "pair_order", "id": "%s.sense.bands" % cat["chart"], "source": source,
+    bands = {"kind": "pair_order", "id": "%s.sense.bands" % cat["chart"], "source": whose("bands"),
              "pairs": pairs, "lo": _dec(lo), "hi": _dec(hi), "tol": "0", "allow": key.get("allow", key["over"]),
              "exceptions": exceptions,
              "interpretation": "each row at or above the same slot of the band beneath from %s to %s degC (a reversal "
@@ -185,7 +200,7 @@ def statements(cat, desc, key):
             band, slot = (int(x) for x in re.match(r"b(\d+)\.s(\d+)$", c).groups())
             return c if other.curve(band, slot) == c else [c, other.curve(band, slot)]
         dlo, dhi = (F(x) for x in dry.get("window", key["window"]))
-        out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": source, "chart": dry["chart"],
+        out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": whose("dry"), "chart": dry["chart"],
                     "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(dlo), "hi": _dec(dhi),
                     "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
                     "outside": [{"curve": e["curve"]} for e in dry.get("free", [])],

@@ -8,6 +8,8 @@ from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
 from chartgen import catalogue
+from chartgen import distance_seed
+from chartgen.distance import designed
 from chartgen.distance_given import designed_on_lattice
 from chartgen.distance_frames import census_shapes
 from chartgen.entries import two_bands
@@ -71,7 +73,7 @@ def build(doc):
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
-    return b.cat
+    return breakpoints_of_ours(b.cat)
 
 
 def own_lists(text):
@@ -214,21 +216,30 @@ def fit_pins(charts):
 def design():
     """Both wet flaps-20 charts at once (band 6000 is one table for both),
     shaped like the dry flaps-20 rows of the same band and weight, then laid
-    on the decimals the upper sheet states."""
+    on the decimals the upper sheet states; or, where a descriptor says
+    `"seed": "mended"`, the shipped rows given the steps after a design."""
     charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
+    if distance_seed.mending(charts):  # the shipped rows, moved by the steps after a design
+        return designed(charts)
     slopes, extra = fit_pins(charts)
     return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, slope_pins=slopes,
                                combo_pins=extra)
 
 
-def with_breakpoints(cat, doc=None):
+def breakpoints_of_ours(cat):
     """The rows the sheet gives only band by band get our breakpoints, as
-    many curves of 11 or 12 pieces as the sheet counts."""
+    many curves of 11 or 12 pieces as the sheet counts (read with the
+    catalogue, so that what is said of a row's last piece finds its place)."""
     many = next(s for s in cat["statements"] if s["kind"] == "count_within")
     size, count = int(many["within"][0]), many["count"]
     cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and s.get("origin"))]
     cat["statements"] += census_shapes(cat, DESC.sum_order, many=(size, count))
-    catalogue.save(cat)
+    return cat
+
+
+def with_breakpoints(cat, doc=None):
+    """The catalogue with our breakpoints (`breakpoints_of_ours`), saved."""
+    catalogue.save(breakpoints_of_ours(cat))
     return cat
 
 
