@@ -18,7 +18,10 @@ miss nothing but its sense statements (`CHART.sense.rises`,
   lowered), towards the middle of the rows beside it or just inside the
   order against the pair's other row, with the rows tying them where the
   descriptor also says `"orders_joint": true`;
-- and the falls once more, where the moves for the orders made new ones.
+- and the falls once more, where the moves for the orders made new ones;
+- where the `sense` key also says `"chains": true`, the pairs still out of
+  the bands' order laid again together by the chains' program
+  (`distance_sense_chains`).
 
 Every move is kept only where every statement that held on the rows it
 changes still holds (a sense statement over many rows read on the changed
@@ -47,6 +50,9 @@ def seeded(charts, shipped, missed):
     for line in left:
         print("  still out of order: %s" % line, flush=True)
     rows = risen(charts, rows)
+    from . import distance_sense_chains
+    if distance_sense_chains.wanted(charts):  # rows still below the band beneath laid again together
+        rows = distance_sense_chains.chained(charts, rows)
     return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
 
 
