@@ -785,7 +785,7 @@ def _narrowed(s, changed):
     if s["kind"] == "whole_grid":  # its exceptions are places that must not be whole
         return dict(s, curves=[c for c in s["curves"] if c in changed],
                     exceptions=[e for e in s.get("exceptions", []) if e[0] in changed])
-    if s["kind"] in ("precision", "shape", "end_slope_rule", "placement") and "curves" in s:
+    if s["kind"] in ("precision", "shape", "end_slope_rule", "placement", "rises") and "curves" in s:
         return dict(s, curves=[c for c in s["curves"] if c in changed])
     return s
 
