@@ -13,7 +13,10 @@ rises again before its end is a dip, and a dip offends
   (`most` and its tolerance), or where it is the row's largest fall there
   and starts outside the statement's `start`;
 - elsewhere, where no statement states a fall: where it is larger than
-  `over` ft.
+  `over` ft;
+- with `"sense": true` instead: a fall outside the row's free spans larger
+  than the chart's own `rises` statement allows (its `over`), whether or
+  not the row rises again (`chartgen/sense_own.py`).
 
 An offending dip is taken out, or made as small as the statement allows, by
 the moves of the last touches, the knots' values kept wherever the move does
@@ -35,7 +38,7 @@ from fractions import Fraction as F
 
 from . import descriptor
 from .distance_finish import COEFS, _shifted
-from .kinds import least_diff, spans_falls
+from .kinds import falls_outside, least_diff, spans_falls
 
 MOST = 4  # rows in one group
 ROUNDS = 8  # changes kept on one row
@@ -106,6 +109,8 @@ class _Dips:
         for s in d._st("rises", pending=True):
             for e in s.get("free", []):
                 self.free.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+        # with "sense": the falls the chart's own `rises` statements do not let a row make are what offends
+        self.rises = list(d._st("rises", pending=True)) if key.get("sense") else []
         self.notes = []
 
     # -- what offends --------------------------------------------------------
@@ -123,6 +128,8 @@ class _Dips:
     def offending(self, tab, c):
         """[(excess, run, whole)] of the row's offending dips (the excess: how much of the fall is too much;
         whole: the dip is to go, not only its excess)."""
+        if self.rises:
+            return self.unrisen(tab, c)
         out = []
         for r in self.dips(tab, c):
             size = r[1] - r[3]
@@ -142,6 +149,18 @@ class _Dips:
                 else:
                     continue
                 break
+        return out
+
+    def unrisen(self, tab, c):
+        """[(excess, run, False)] of the row's falls outside its free spans that are larger than its `rises`
+        statement allows (the excess: the fall beyond that, and a cushion)."""
+        out = []
+        for s in self.rises:
+            if c not in s["curves"]:
+                continue
+            over = F(s["over"])
+            for r in falls_outside(tab, dict(s, curves=[c])).get(c, []):
+                out.append((r[1] - r[3] - over + CUSHION, r, False))
         return out
 
     def offence(self, tab, c, spans=()):

@@ -63,6 +63,17 @@ class _Lifts(Finish):
     def __init__(self, d, rows):
         super().__init__(d, rows)
         self.version, self.before = 0, {}
+        # "moves_no_worse": a move keeps no pair of an order and no rising row that it leaves further out of its
+        # statement than before, the pending orders and rising rows too
+        self.no_worse = any(descriptor.exists(c) and descriptor.load(c).data.get("moves_no_worse")
+                            for c in getattr(d, "charts", ()))
+        self.short = {}
+        if self.no_worse:
+            import importlib
+            for cat in d.cats:
+                mod = importlib.import_module("charts." + cat["chart"])
+                self.sts += [(st, mod) for st in cat["statements"] if st["kind"] in ("pair_order", "rises")
+                             and st.get("pending") and not st.get("conflict")]
         for k, (st, _) in enumerate(self.sts):  # a row named under any key (a crossing's rows, a fall's groups)
             for c in _named(st, self.rows):
                 self.by.setdefault(c, set()).add(k)
@@ -71,6 +82,20 @@ class _Lifts(Finish):
                 if st["kind"] == "entry":
                     for c in self.rows:
                         self.by.setdefault(c, set()).add(k)
+
+    def _shortfall(self, unit, changed, tab):
+        """How far a pair of an order, or the changed rows of a rising statement, lie out of it (0: in it)."""
+        from .distance_finish import _short_pairs
+        from .kinds import falls_outside
+        k, pair = unit
+        s = self.sts[k][0]
+        if s["kind"] == "pair_order" and pair is not None:
+            one = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
+            return max([F(0)] + [short[3] for short in _short_pairs(tab, one)])
+        if s["kind"] == "rises":
+            runs = falls_outside(tab, dict(s, curves=[c for c in s["curves"] if c in changed]))
+            return max([F(0)] + [r[1] - r[3] for rs in runs.values() for r in rs])
+        return F(0)
 
     def _check(self, unit, changed, tab):
         k, pair = unit
@@ -100,11 +125,15 @@ class _Lifts(Finish):
         key = (tuple(sorted(changes)), self.version)
         if key not in self.before:
             tab = self.table()
-            self.before = {key: [u for u in self._units(changes) if self._check(u, changes, tab)]}
+            units = self._units(changes)
+            self.before = {key: [u for u in units if self._check(u, changes, tab)]}
+            self.short = {key: {u: self._shortfall(u, changes, tab) for u in units if u not in self.before[key]}
+                          if self.no_worse else {}}
         keep = {c: self.rows[c] for c in changes}
         self.rows.update(changes)
         tab = self.table()
-        if (wanted is None or wanted(tab)) and all(self._check(u, changes, tab) for u in self.before[key]):
+        if (wanted is None or wanted(tab)) and all(self._check(u, changes, tab) for u in self.before[key]) and \
+                all(self._shortfall(u, changes, tab) <= was for u, was in self.short[key].items()):
             self.version += 1
             return True
         self.rows.update(keep)
@@ -498,7 +527,7 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
     for cat in d.cats:  # orders not held yet are kept pair by pair too, where their pairs hold
         mod = importlib.import_module("charts." + cat["chart"])
         for s in cat["statements"]:
-            if s["kind"] == "pair_order" and s.get("pending") and not s.get("conflict"):
+            if s["kind"] == "pair_order" and s.get("pending") and not s.get("conflict") and not f.no_worse:
                 f.sts.append((s, mod))
                 for c in _named(s, f.rows):
                     f.by.setdefault(c, set()).add(len(f.sts) - 1)

@@ -56,9 +56,12 @@ def mended(charts):
     return distance_dips.mended(charts, tables)
 
 
-def literals(chart):
-    """{curve: [{c0..c4: literal}]} of the chart's shipped table, the literals as written."""
-    text = open(os.path.join(catalogue.REPO, descriptor.load(chart).output), encoding="utf-8").read()
+def literals(chart, ref=None):
+    """{curve: [{c0..c4: literal}]} of the chart's shipped table (with `ref`, as committed there), the literals as
+    written."""
+    from .distance_frozen import _file
+    out = descriptor.load(chart).output
+    text = open(_file(ref, out) if ref else os.path.join(catalogue.REPO, out), encoding="utf-8").read()
     pcs = {m.group(1): [dict(zip(COEFS, (v.strip() for v in p.split(","))))
                         for p in re.findall(r"\{([^{}]*)\}", m.group(2))]
            for m in re.finditer(r"constexpr zarn::Piece kPc_(\w+)\[\] = \{(.*?)\n\};", text, re.S)}

@@ -18,9 +18,10 @@ has these statements added to its catalogue when it is read:
 
 - `<chart>.sense.rises` (kind `rises`): no row falls by more than `over` ft
   over the window, but on the spans where a statement of the sheet lets it
-  fall: a stated fall's window, the span after a stated greatest value, a
-  last piece of a stated falling slope, and the descriptor's own `free`
-  spans (rows a chart-wide sentence leaves to us, each with its reason);
+  fall: a stated fall's window, a stretch a row is stated to fall over, the
+  span after a stated greatest value, a last piece of a stated falling
+  slope, and the descriptor's own `free` spans (rows a chart-wide sentence
+  leaves to us, each with its reason);
 - `<chart>.sense.bands` (kind `pair_order`): each row lies at or above the
   same slot of the band beneath (a reversal of less than `allow` ft
   allowed) over the window, but from the temperature a statement naming
@@ -108,6 +109,8 @@ def free_spans(cat, lo, hi):
             a, b = _window(s, lo, hi)
             x = F(s["at"]) - F(s.get("tol", "0"))
             spans = [(s["curve"], x, b) if s.get("which", "max") == "max" else (s["curve"], a, F(s["at"]) + F(s.get("tol", "0")))]
+        elif s["kind"] == "monotone" and s.get("direction") == "falling" and "curve" in s:
+            spans = [(s["curve"],) + _window(s, lo, hi)]  # a row stated to fall over a stretch
         elif s["kind"] == "end_slope" and F(s["slope"]) < 0 and (s.get("bp") or s["curve"] in bps):
             x = F(s.get("bp") or bps[s["curve"]][-1 if s["end"] == "last" else 0])
             spans = [(s["curve"], x, hi) if s["end"] == "last" else (s["curve"], lo, x)]
