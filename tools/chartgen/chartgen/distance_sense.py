@@ -23,6 +23,11 @@ miss nothing but its sense statements (`CHART.sense.rises`,
   the bands' order laid again together by the chains' program
   (`distance_sense_chains`).
 
+Where the chart's wet-against-dry statement (`CHART.sense.dry`) is missed
+too, the rows below the dry chart's same rows are raised first, each at
+the degree where it lies lowest against its bound, by the lift's moves
+(`distance_lift`), in passes until none moves.
+
 Every move is kept only where every statement that held on the rows it
 changes still holds (a sense statement over many rows read on the changed
 rows alone), so a row that rose keeps rising and a pair in order stays so.
@@ -31,6 +36,7 @@ from fractions import Fraction as F
 
 from . import descriptor
 from .distance_dips import _Dips
+from .distance_finish import COEFS
 from .kinds import falls_outside
 
 
@@ -46,6 +52,9 @@ def seeded(charts, shipped, missed):
     from . import distance_lift as L
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     rows = risen(charts, rows)
+    dry = [sid for sid in missed if sid.endswith(".sense.dry")]
+    if dry:
+        rows = dried(charts, rows, dry)
     rows, left = L.ordered(charts, rows, only=_beyond, inside=True, up_first=True)
     for line in left:
         print("  still out of order: %s" % line, flush=True)
@@ -54,6 +63,53 @@ def seeded(charts, shipped, missed):
     if distance_sense_chains.wanted(charts):  # rows still below the band beneath laid again together
         rows = distance_sense_chains.chained(charts, rows)
     return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
+
+
+def dried(charts, rows, ids, passes=8):
+    """The rows ({curve: [{c0..: literal}]}) below the dry chart's same rows (the `cross_between` statements
+    `ids`) raised into their bound, each at its lowest place against it, where the lift's moves get there."""
+    from . import distance_cross
+    from . import distance_lift as L
+    d = L._Rows(charts)
+    f = L._Lifts(d, rows)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    want = {}
+    for s in d._st("cross_between"):
+        if s["id"] not in ids:
+            continue
+        dry, free = L._Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}
+        for a, b in distance_cross.compared(s):
+            if a not in free:
+                for x in distance_cross._at(s):
+                    lo = dry(b, x) - F(s["max"]) - F(s.get("tol", "0"))
+                    want[(a, x)] = max(lo, want.get((a, x), lo))
+    for _ in range(passes):
+        worst = {c: w for c, w in _below(f, want).items() if c in d.bp}
+        moved = sum(L._lift(f, d, c, x, v, lo, None) for c, (x, v, lo) in sorted(worst.items(), key=_highest))
+        print("  dry pass: %d of %d rows below the dry ones moved" % (moved, len(worst)), flush=True)
+        if not moved:
+            break
+    for c, (x, v, lo) in sorted(_below(f, want).items()):
+        print("  still below the dry row: %s %.1f ft at %s" % (c, float(lo - v), float(x)), flush=True)
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+
+
+def _below(f, want):
+    tab, out = f.table(), {}
+    for (c, x), lo in want.items():
+        if c in tab.curves:
+            v = tab(c, x)
+            if v < lo and (c not in out or v - lo < out[c][1] - out[c][2]):
+                out[c] = (x, v, lo)
+    return out
+
+
+def _highest(item):
+    """The highest band and heaviest row first, as the lift raises rows."""
+    from .distance_lift import _band_slot
+    band, slot = _band_slot(item[0])
+    return -band, slot
 
 
 def _beyond(s, item):
@@ -65,7 +121,6 @@ def risen(charts, rows):
     """The rows ({curve: [{c0..: literal}]}) with their falls outside the free spans of a `rises` statement taken
     out where the moves get there."""
     from . import distance_lift as L
-    from .distance_finish import COEFS
     d = L._Rows(charts)
     f = L._Lifts(d, rows)
     start = {c: list(pcs) for c, pcs in f.rows.items()}

@@ -39,9 +39,7 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {"tofl_wet_f00_lo.largest_fall": "band 1000 slot 11 falls 223.1 ft from 40 to 45 degC on the rows laid "
-           "before this statement, 1.4 ft more than band 4000 slot 15's stated 221.7 ft; the pair's design with it "
-           "did not finish within the hour"}
+PENDING = {}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
 CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1000 to 5000 fall further than 221.7 ft "
              "from their highest value: each is stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft), its last piece "
