@@ -4,7 +4,9 @@
   run catalogue CHART SHEET...   write catalogue/CHART.json from the data sheet (one
                                  or more markdown files; the chart's descriptor names
                                  the sections it reads by their titles)
-  run generate CHART             design or fit the curves and write the table file
+  run generate CHART...          design or fit the curves and write the table files
+                                 (charts designed together, as a pair sharing a band,
+                                 from one design in one run)
   run verify CHART... [-v]       check every catalogue statement on the table
   run selftest                   the generic statement kinds on the proof's small table
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
@@ -38,12 +40,14 @@ def main(argv):
         print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
         return 0
     if cmd == "generate":
-        chart = argv[1]
-        cat = catalogue.load(chart)
-        mod = importlib.import_module("charts." + chart)
-        pieces = mod.generate(cat)
-        path = emit.write(cat, pieces, "tools/chartgen/run generate %s" % chart)
-        print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        done = []
+        for chart in argv[1:]:  # a pair's design is made once a run: every chart of it written from that one
+            cat = catalogue.load(chart)
+            mod = importlib.import_module("charts." + chart)
+            done.append((cat, mod.generate(cat)))
+        for cat, pieces in done:  # written once every chart is designed, so none reads another's new table
+            path = emit.write(cat, pieces, "tools/chartgen/run generate %s" % cat["chart"])
+            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
         return 0
     if cmd == "verify":
         verbose = "-v" in argv
