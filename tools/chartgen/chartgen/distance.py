@@ -612,7 +612,6 @@ class DistanceDesign:
         for _ in range(order_rounds or self.rounds):
             fitter, missed = self._fit(base, deg, fixed, pins, free)
             more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
-            more += self._rise_pins(fitter)
             more += distance_orders.pins(self, fitter, base)
             more += distance_listed.pins(self, fitter)
             more += distance_knees.pins(self, fitter, base)
@@ -668,26 +667,6 @@ class DistanceDesign:
                     slope = abs(d(float(x) + 0.01) - d(float(x) - 0.01)) / 0.02
                     out.append(Pin([(up, x, 1), (low, x, -1)], 0, max(1e-4, min(0.2, 0.4 * float(room) * slope)),
                                    "onset %s %s at %s" % (up, low, float(x))))
-        return out
-
-    def _rise_pins(self, fitter, most=4):
-        """A row that is to rise with temperature (`rises`) but falls by more
-        than half the allowed fall outside its free spans: the fall's end
-        pinned at or above its start (the value the row gains over the span
-        at its mean slope over the statement's window, within as much), at
-        its `most` largest falls."""
-        out = []
-        for s in self._st("rises"):
-            lo, hi = F(s["lo"]), F(s["hi"])
-            mine = [c for c in s["curves"] if c in self.shapes and len(self.given.get(c, {})) < len(self.bp[c]) + 1
-                    and self._told.get(c) != "fall"]
-            tab = verify.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
-                                   for c in mine})
-            for c, runs in kinds.falls_outside(tab, dict(s, curves=mine), F(s["over"]) / 2).items():
-                mean = max(F(1, 2), (tab(c, hi) - tab(c, lo)) / (hi - lo))
-                for r in sorted(runs, key=lambda r: r[3] - r[1])[:most]:
-                    gain = float(mean * (r[2] - r[0]))
-                    out.append(Pin([(c, r[2], 1), (c, r[0], -1)], gain, gain, "rising row %s from %s" % (c, float(r[0]))))
         return out
 
     def _fall_count_pins(self, fitter):
