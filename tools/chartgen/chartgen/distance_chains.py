@@ -166,6 +166,8 @@ def _group(m, seeds, own, ties):
 
 
 class _Program:
+    step = STEP  # degC between samples
+
     def __init__(self, m, group, bent=()):
         self.m, self.rows = m, {c: _Row(m, c, c in bent) for c in group}
         self.rows = {c: r for c, r in self.rows.items() if r.q is not None}
@@ -207,7 +209,7 @@ class _Program:
         x = max(lo, start - 1)
         while x <= hi:
             xs.add(x)
-            x += STEP
+            x += self.step
         for c in cs:
             for b in self.m.d.bp.get(c, []):
                 if lo <= b <= hi:
@@ -297,23 +299,9 @@ def _statements(p, m):
             p.lo.append(0.0)
             p.hi.append(0.0)
     for s, _ in m.sts:
-        kind = s["kind"]
-        p.tag = s["id"]
-        if kind == "value" and s["curve"] in group:
-            x, v, tol = F(s["x"]), F(s["value"]), F(s.get("tol", "0"))
-            p.add([(s["curve"], x, 1)], v - tol, v + tol)
-        elif kind == "combo" and group & {t["curve"] for t in s["terms"]}:
-            v, tol = F(s["value"]), F(s.get("tol", "0"))
-            p.add([(t["curve"], F(t["x"]), F(t["weight"])) for t in s["terms"]], v - tol, v + tol)
-        elif kind == "level_crossing":
-            for pair in s["curves"]:
-                if isinstance(pair, list) and group & set(pair):
-                    _crossing(p, s, *pair)
-        elif kind == "pair_order":
-            _order(p, s, group)
-        elif kind == "value_extent":
-            _extent(p, m, s, group)
-        elif kind == "end_slope_rule" and isinstance(s.get("slope"), list) and s.get("end") == "last":
+        if statement(p, m, s, group):
+            continue
+        if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list) and s.get("end") == "last":
             for c in sorted(group & set(s["curves"])):
                 k, r = p.index[c], p.rows[c]
                 lo, hi = (None if v is None else F(v) for v in s["slope"])
@@ -321,6 +309,32 @@ def _statements(p, m):
                 p.tags.append(s["id"])
                 p.lo.append(-np.inf if lo is None else float(lo - r.row[-1]["c1"]))
                 p.hi.append(np.inf if hi is None else float(hi - r.row[-1]["c1"]))
+
+
+def statement(p, m, s, group):
+    """A statement of a kind every program over rows reads (values, combinations, crossings, orders, extents) as
+    constraints on the group's rows; True if of such a kind."""
+    kind = s["kind"]
+    p.tag = s["id"]
+    if kind == "value":
+        if s["curve"] in group:
+            x, v, tol = F(s["x"]), F(s["value"]), F(s.get("tol", "0"))
+            p.add([(s["curve"], x, 1)], v - tol, v + tol)
+    elif kind == "combo":
+        if group & {t["curve"] for t in s["terms"]}:
+            v, tol = F(s["value"]), F(s.get("tol", "0"))
+            p.add([(t["curve"], F(t["x"]), F(t["weight"])) for t in s["terms"]], v - tol, v + tol)
+    elif kind == "level_crossing":
+        for pair in s["curves"]:
+            if isinstance(pair, list) and group & set(pair):
+                _crossing(p, s, *pair)
+    elif kind == "pair_order":
+        _order(p, s, group)
+    elif kind == "value_extent":
+        _extent(p, m, s, group)
+    else:
+        return False
+    return True
 
 
 def _crossing(p, s, a, b):

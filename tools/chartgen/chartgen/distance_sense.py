@@ -47,6 +47,12 @@ def wanted(charts):
 def seeded(charts, shipped, missed):
     """{chart: {curve: pieces}}: the shipped rows mended into the sense statements, where the descriptor asks and
     every statement missed (`missed`: ids) is a sense statement; else None."""
+    from . import distance_whole
+    if distance_whole.wanted(charts) and missed and distance_whole.seeks(charts, missed):
+        # whole rows laid again together by one program, in place of the moves
+        rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+        rows = distance_whole.laid(charts, rows, missed)
+        return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
     if not wanted(charts) or not missed or not all(".sense." in sid for sid in missed):
         return None
     from . import distance_lift as L

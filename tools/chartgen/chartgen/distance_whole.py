@@ -1,0 +1,718 @@
+"""Whole rows of a distance chart laid again together by one integer program.
+
+The moves of `distance_lift`, `distance_dips` and the chains' program each
+change a row at one place (a knot, a quadratic, an end line and the piece
+before), one row or a small group at a time. Where a band's rows are tied
+together by stated values, crossings with their onsets, margins between the
+rows and the order of the bands, no such single move keeps every statement,
+though the rows laid again together would. Here every piece of every row of
+a group (but the given pieces) moves at once, by whole numbers of units:
+
+- the change of the row's value at its first breakpoint, of each inner
+  piece's chord slope and squared term, and of the two end lines' slopes,
+  each unit the least multiple of its term's decimals that keeps every
+  coefficient on its decimals (`_Whole.scale`);
+- so the change at each breakpoint is the same on both sides and every step
+  and join stays as it is; a squared term keeps its sign and is never
+  nought, a line stays a line and a constant a constant, so each piece
+  keeps its degree; two neighbouring pieces of one polynomial stay one;
+- a piece with a coefficient off its decimals (a listed third), a listed
+  coefficient (`coef_examples`) or a cubic term stays as it is;
+- a whole value at a stated temperature (`whole_grid`) stays whole.
+
+Every value is then linear in those integers. The program holds what holds
+now of values, both sides of stated breakpoints, combinations, crossings,
+orders, margins, extents and bounds by another chart (at samples every
+`STEP` degC and on both sides of each breakpoint), each row rising between
+its samples at least as it rises now and each pair in the bands' order
+staying inside its allowance; it seeks what is missed of the bands' order,
+the stated orders, the rows' rise and the bound by the dry chart (`MISS` per
+ft), no pair out of order lying lower than it does. The cost besides is the
+change of each piece at its ends and in its middle, a fall counted `LOWER`
+times a rise, so that a distance is raised rather than the one beneath
+lowered where both would do. The relaxed program is solved first, its
+inequalities a `CUSHION` inside where they have room; then the integers of
+each set of rows tied by its equalities (and by what the relaxed solution
+lies close to) are sought near that solution, each set one small program
+(all integers at once, HiGHS finds no solution in minutes). Places the
+solution leaves out of an order between the samples join it and it is solved
+again; a statement the program does not read and the solution breaks has
+the rows it names held as they are in the next solve. The rows are kept only
+where every statement that held on them still holds and what is missed comes
+closer in all. `ZARN_DEBUG=1` prints what a solution breaks."""
+import os
+from fractions import Fraction as F
+
+import numpy as np
+
+from . import distance_chains as C
+from . import distance_sense_chains as S
+from .distance_lattice import _dec_ok, _lit
+
+STEP = F(1, 2)   # degC between samples
+MISS = 1000.0    # cost per ft of a sense statement missed at a sample
+LOWER = 3.0      # cost per ft of a row laid shorter, against 1 for a row laid longer
+ROUNDS = 6       # solves, each with the places or rows the one before left wrong
+PASSES = 4       # over what is still out of the sense
+WIDTH = 3        # units an integer may lie from the relaxed program's solution
+DEBUG = bool(os.environ.get("ZARN_DEBUG"))
+TIGHT = 0.05     # ft: a constraint with no more room than this is an equality
+ACTIVE = 2.0     # ft: a constraint the relaxed solution lies this close to is held in the rounding
+EPS_DRY = F(1, 10)  # ft: a row sought above its bound is sought this far inside it
+CUSHION = 0.5    # ft: the relaxed program keeps its inequalities this far inside, where they have room
+LIMIT = 120      # s: the integer program's time
+TERMS = ("c0", "c1", "c2")
+READ = ("pair_order", "level_crossing")  # kinds whose places between the samples join the program
+
+
+def _val(p, x):
+    return p["c0"] + p["c1"] * x + p["c2"] * x * x + p["c3"] * x * x * x
+
+
+class _Whole:
+    """A row's change as a linear function of its integers: the change of its value at its first breakpoint (in
+    units of the constant term), of each inner piece's chord slope and squared term and of the two end lines'
+    slopes (in units of theirs). The change at each breakpoint is then the same on both sides, so each step
+    stays, and a piece's coefficients stay on their decimals where the breakpoints are whole."""
+
+    def __init__(self, m, c, listed):
+        self.c, self.bp, self.row = c, m.d.bp[c], m.rows[c]
+        self.u0, self.u1, self.u2 = (F(1, 10 ** m._dec(c, k)) for k in TERMS)
+        decs = [m._dec(c, k) for k in TERMS]
+        n = len(self.bp)
+        fixed = set(m.d.given.get(c, {}))
+        for i, p in enumerate(self.row):  # a coefficient off its decimals (a listed third) or listed stays
+            if any(not _dec_ok(p[k], d) or p[k] in listed.get(k, ()) for k, d in zip(TERMS, decs)) or p["c3"]:
+                fixed.add(i)
+        self.ties = [i for i in range(n) if self.row[i] == self.row[i + 1]]
+        for i in self.ties:  # one polynomial over two pieces: both stay where one does
+            if i in fixed or i + 1 in fixed:
+                fixed |= {i, i + 1}
+        self.fixed = fixed
+        self.vars = []  # (name, piece)
+        if n and not (0 in fixed and 1 in fixed):
+            self.vars.append(("k", 0))
+        if 0 not in fixed:
+            self.vars.append(("f", 0))
+        for i in range(1, n):
+            p = self.row[i]
+            if i in fixed:
+                continue
+            if p["c1"] or p["c2"]:  # a constant stays a constant
+                self.vars.append(("s", i))
+            if p["c2"]:  # a line stays a line
+                self.vars.append(("q", i))
+        if n and n not in fixed:
+            self.vars.append(("l", n))
+        self.at = {v: j for j, v in enumerate(self.vars)}
+        self.scale = [1] * len(self.vars)
+        for j in range(len(self.vars)):  # the least multiple of each integer's unit that keeps every decimal
+            unit = [0] * len(self.vars)
+            for k in range(1, 1001):
+                unit[j] = k
+                if self._deltas(unit) is not None:
+                    self.scale[j] = k
+                    break
+            else:
+                self.scale[j] = 0  # none: the integer stays nought
+
+    def piece(self, x):
+        return sum(1 for v in self.bp if x >= v)
+
+    def _knot(self, i):
+        """The change at breakpoint i as {integer: weight}."""
+        out = {}
+        if ("k", 0) in self.at:
+            out[self.at[("k", 0)]] = self.u0
+        for m in range(1, i + 1):
+            j = self.at.get(("s", m))
+            if j is not None:
+                out[j] = self.u1 * (self.bp[m] - self.bp[m - 1])
+        return out
+
+    def coef(self, x, i=None):
+        return {j: w * self.scale[j] for j, w in self._coef(x, i).items() if self.scale[j]}
+
+    def _coef(self, x, i=None):
+        i = self.piece(x) if i is None else i
+        bp, n = self.bp, len(self.bp)
+        if i == 0:
+            out = self._knot(0)
+            if ("f", 0) in self.at:
+                out[self.at[("f", 0)]] = self.u1 * (x - bp[0])
+            return out
+        out = self._knot(i - 1)
+        if i == n:
+            if ("l", n) in self.at:
+                out[self.at[("l", n)]] = self.u1 * (x - bp[-1])
+            return out
+        a, b = bp[i - 1], bp[i]
+        j = self.at.get(("s", i))
+        if j is not None:
+            out[j] = out.get(j, 0) + self.u1 * (x - a)
+        j = self.at.get(("q", i))
+        if j is not None:
+            out[j] = self.u2 * (x - a) * (x - b)
+        return out
+
+    def value(self, x):
+        return _val(self.row[self.piece(x)], x)
+
+    def lowest(self):
+        return F(-10 ** 6)
+
+    def bounds(self):
+        """Each integer's range: a squared term keeps its sign and is never nought."""
+        out = []
+        for (name, i), k in zip(self.vars, self.scale):
+            lo, hi = -10 ** 7, 10 ** 7
+            v, u = self.row[i]["c2"], self.u2 * max(k, 1)
+            if name == "q" and v > 0:
+                lo = int(-((v - u) // u))
+            elif name == "q" and v < 0:
+                hi = int((-v - u) // u)
+            out.append((lo, hi))
+        return out
+
+    def held(self):
+        """{integer: weight} sums that stay nought: a fixed piece does not move, two pieces of one polynomial
+        move as one."""
+        out = []
+        for i in sorted(self.fixed):
+            for x in self._places(i):
+                out.append(self.coef(x, i))
+        for i in self.ties:
+            for x in self._places(i) + self._places(i + 1):
+                d = dict(self.coef(x, i))
+                for j, w in self.coef(x, i + 1).items():
+                    d[j] = d.get(j, 0) - w
+                out.append(d)
+        return [d for d in out if any(d.values())]
+
+    def _places(self, i):
+        bp, n = self.bp, len(self.bp)
+        a = bp[i - 1] if i > 0 else bp[0] - 10
+        b = bp[i] if i < n else bp[-1] + 10
+        return [a, (a + b) / 2, b]
+
+    def changed(self, ds):
+        """The row with its integers ds applied; None where a coefficient would leave its decimals."""
+        d = self._deltas([v * k for v, k in zip(ds, self.scale)])
+        if d is None:
+            return None
+        return [dict(p, c0=p["c0"] + a, c1=p["c1"] + b, c2=p["c2"] + e) for p, (a, b, e) in zip(self.row, d)]
+
+    def _deltas(self, ds):
+        """[(c0, c1, c2) change] of each piece for raw integers ds; None where one leaves its decimals."""
+        out = []
+        for i in range(len(self.row)):
+            at = lambda x: sum(w * ds[j] for j, w in self._coef(F(x), i).items())
+            d0 = F(at(0))
+            d2 = (at(1) + at(-1)) / F(2) - d0
+            d1 = at(1) - d0 - d2
+            for v, u in zip((d0, d1, d2), (self.u0, self.u1, self.u2)):
+                if (v / u).denominator != 1:
+                    return None
+            out.append((d0, d1, d2))
+        return out
+
+
+class _Program(C._Program):
+    step = STEP
+
+    def __init__(self, m, group, listed, still=()):
+        self.m = m
+        self.rows = {c: _Whole(m, c, listed) for c in group if c not in still}
+        self.rows = {c: r for c, r in self.rows.items() if r.vars}
+        self.index, k = {}, 0
+        for c, r in self.rows.items():
+            self.index[c] = k
+            k += len(r.vars)
+        self.n = k
+        self.lhs, self.lo, self.hi, self.tags = [], [], [], []
+        self.ints = []  # extra integer variables: a whole value stays whole
+        self.tag = None
+        self.extra = {}
+
+    def joins(self):
+        """What each row's integers leave fixed: its given pieces, and one polynomial over two pieces."""
+        for c, r in self.rows.items():
+            base = self.index[c]
+            for d in r.held():
+                self._fix({base + j: w for j, w in d.items()}, "held")
+
+    def _fix(self, coef, tag):
+        self.lhs.append(coef)
+        self.tags.append(tag)
+        self.lo.append(0.0)
+        self.hi.append(0.0)
+
+    def whole(self, x):
+        """Each row whole at x now stays whole there."""
+        for c, r in self.rows.items():
+            if r.value(x).denominator == 1:
+                coef = {self.index[c] + j: w for j, w in r.coef(x).items()}
+                if coef:
+                    coef[("int", len(self.ints))] = -1
+                    self.ints.append((c, x))
+                    self._fix(coef, "whole")
+
+    def solve(self, soft=None):
+        """{curve: pieces} of the changed rows, or None. The relaxed program first, each inequality held a
+        cushion inside its bound where it has room; then the integers of each set of rows tied by equalities
+        (a stated value, a whole value, a fixed piece) as near its solution as those equalities let them lie:
+        with every integer free at once the program finds no solution in minutes."""
+        from scipy.optimize import Bounds, milp
+        n, ni = self.n, len(self.ints)
+        nv = n + ni
+        col = lambda k: n + k[1] if isinstance(k, tuple) else k
+        rows = [{col(k): float(w) for k, w in r.items()} for r in self.lhs]
+        lo, hi = list(self.lo), list(self.hi)
+        tight = [np.isfinite(a) and np.isfinite(b) and b - a <= TIGHT for a, b in zip(lo, hi)]
+        for i, t in enumerate(tight):  # the cushion, never past no change
+            if not t:
+                lo[i] = min(lo[i] + CUSHION, max(lo[i], 0.0)) if np.isfinite(lo[i]) else lo[i]
+                hi[i] = max(hi[i] - CUSHION, min(hi[i], 0.0)) if np.isfinite(hi[i]) else hi[i]
+        cost, places = [], []  # the change of each piece at its two ends and in its middle, a fall LOWER times a rise
+        for c, r in self.rows.items():
+            for i in range(len(r.row)):
+                for x in r._places(i):
+                    cf = {self.index[c] + j: float(w) for j, w in r.coef(x, i).items()}
+                    if cf:
+                        places.append(cf)
+                        up = nv + len(cost)
+                        rows.append({**cf, up: -1.0, up + 1: 1.0})
+                        lo.append(0.0)
+                        hi.append(0.0)
+                        cost += [1.0, LOWER]
+        slack = {}
+        if soft:  # the statements sought, at a cost per ft missed
+            for i, tag in enumerate(self.tags):
+                w = soft(tag)
+                if w:
+                    slack[nv + len(cost)] = tag
+                    rows[i] = {**rows[i], nv + len(cost): 1.0}
+                    cost.append(w)
+        total = nv + len(cost)
+        bnd = [b for r in self.rows.values() for b in r.bounds()] + [(-1e7, 1e7)] * ni
+        res = milp(np.concatenate([np.zeros(nv), cost]), constraints=_cons(rows, lo, hi, total),
+                   bounds=Bounds(np.array([b[0] for b in bnd] + [0.0] * len(cost), float),
+                                 np.array([b[1] for b in bnd] + [np.inf] * len(cost), float)))
+        self.status = (res.status, res.message)
+        if res.x is None:
+            return None
+        self.missed = {}
+        for v, tag in slack.items():
+            if res.x[v] > 1e-6:
+                self.missed[tag] = self.missed.get(tag, 0.0) + res.x[v]
+        # held in the rounding besides the equalities: what the relaxed solution lies close to (a crossing's two
+        # sides, an order at its margin), so that the whole solution keeps it too
+        sol = res.x
+        hard = [i for i, t in enumerate(tight) if t or (not (soft and soft(self.tags[i])) and _near(
+            sum(w * sol[col(k)] for k, w in self.lhs[i].items()), self.lo[i], self.hi[i]))]
+        x = self._rounded(sol[:nv], [self.lhs[i] for i in hard], [self.lo[i] for i in hard],
+                          [self.hi[i] for i in hard], places, bnd, col)
+        if x is None:
+            self.status = (2, "no whole solution near the relaxed one")
+            return None
+        out = {}
+        for c_, r in self.rows.items():
+            k = self.index[c_]
+            ds = [int(x[k + j]) for j in range(len(r.vars))]
+            if any(ds):
+                row = r.changed(ds)
+                if row is None:
+                    print("  %s: a coefficient off its decimals, left as it is" % c_, flush=True)
+                    continue
+                out[c_] = row
+        return out
+
+    def _rounded(self, near, eqs, lo, hi, places, bnd, col):
+        """Whole integers near the relaxed solution `near`, each set of rows tied by the equalities `eqs` solved
+        as one small program: the least change at the places from where the relaxed solution has them."""
+        from scipy.optimize import Bounds, milp
+        nv = len(near)
+        owner = list(range(nv))  # the rows' integers in sets tied by the equalities (union-find)
+
+        def root(v):
+            while owner[v] != v:
+                owner[v] = owner[owner[v]]
+                v = owner[v]
+            return v
+
+        for c, r in self.rows.items():  # a row's integers are one set, its whole-value integers with them
+            k = self.index[c]
+            for j in range(1, len(r.vars)):
+                owner[root(k + j)] = root(k)
+        for e in eqs:
+            vs = [col(k) for k in e]
+            for v in vs[1:]:
+                owner[root(v)] = root(vs[0])
+        sets = {}
+        for v in range(nv):
+            sets.setdefault(root(v), []).append(v)
+        x = np.zeros(nv, dtype=int)
+        for vs in sets.values():
+            pos = {v: j for j, v in enumerate(vs)}
+            mine = [(e, a, b) for e, a, b in zip(eqs, lo, hi) if col(next(iter(e))) in pos]
+            here = [pl for pl in places if next(iter(pl)) in pos]
+            m, nc = len(vs), 2 * len(here)
+            rows, rlo, rhi = [], [], []
+            for e, a, b in mine:
+                rows.append({pos[col(k)]: float(w) for k, w in e.items()})
+                rlo.append(a)
+                rhi.append(b)
+            for t, pl in enumerate(here):  # |change at the place - the relaxed change there|
+                want = sum(w * near[v] for v, w in pl.items())
+                rows.append({**{pos[v]: w for v, w in pl.items()}, m + 2 * t: -1.0, m + 2 * t + 1: 1.0})
+                rlo.append(want)
+                rhi.append(want)
+            lb = [min(0, np.floor(near[v]) - WIDTH) for v in vs]
+            ub = [max(0, np.ceil(near[v]) + WIDTH) for v in vs]
+            lb = [max(a, bnd[v][0]) for a, v in zip(lb, vs)]
+            ub = [min(b, bnd[v][1]) for b, v in zip(ub, vs)]
+            res = milp(np.concatenate([np.zeros(m), np.ones(nc)]), constraints=_cons(rows, rlo, rhi, m + nc),
+                       integrality=np.array([1] * m + [0] * nc),
+                       bounds=Bounds(np.array(lb + [0.0] * nc, float), np.array(ub + [np.inf] * nc, float)),
+                       options={"time_limit": LIMIT, "presolve": False})
+            if res.x is None:
+                if DEBUG:
+                    print("    rounding: %s (%d integers, %d equalities)" % (res.message, m, len(mine)), flush=True)
+                return None
+            for v, j in pos.items():
+                x[v] = int(round(res.x[j]))
+        return x
+
+
+def _near(v, lo, hi):
+    return v - lo < ACTIVE or hi - v < ACTIVE
+
+
+def _cons(rows, lo, hi, total):
+    from scipy.optimize import LinearConstraint
+    from scipy.sparse import csr_matrix
+    data, ri, ci = [], [], []
+    for i, coef in enumerate(rows):
+        for k, w in coef.items():
+            data.append(float(w))
+            ri.append(i)
+            ci.append(k)
+    a = csr_matrix((data, (ri, ci)), shape=(len(rows), total))
+    return LinearConstraint(a, np.array(lo, float), np.array(hi, float))
+
+
+def _statements(p, m):
+    """The statements on the group's rows the program reads, as its constraints."""
+    group = set(p.rows)
+    for s, _ in m.sts:
+        if C.statement(p, m, s, group):
+            continue
+        kind = s["kind"]
+        if kind == "breakpoint" and s["curve"] in group:
+            _sides(p, m, s)
+        elif kind == "whole_grid" and "step" not in s and not s.get("breakpoints"):
+            for x in s.get("at", []):
+                p.whole(F(x))
+        elif kind == "cross_between" and "max" in s and "min" not in s and not s["id"].endswith(".sense.dry"):
+            _above(p, s, group, sought=False)
+        elif kind == "order" and group & {s["upper"], s["lower"]}:
+            up, low, margin = s["upper"], s["lower"], F(s.get("margin", "0"))
+            tab = m.table()
+            for x in p.samples([up, low], F(s["lo"]), F(s["hi"])):
+                p.add([(up, x, 1), (low, x, -1)], min(margin, tab(up, x) - tab(low, x)))
+
+
+def _places(m, changes):
+    """Places where the changed rows leave a pair of a stated order that held out of it between the program's
+    samples (beyond its allowance), or a stated crossing on its wrong side, added to the samples; True if any."""
+    old = m.table()
+    keep = {c: m.rows[c] for c in changes}
+    m.rows.update(changes)
+    tab = m.table()
+    places = m.__dict__.setdefault("_chain_places", {})
+    found = False
+    for s, mod in m.sts:
+        if s["kind"] == "level_crossing" and not C._holds(s, mod, tab):
+            for pair in s["curves"]:
+                if isinstance(pair, list) and set(changes) & set(pair):
+                    for x in C._wrong_side(tab, s, *pair):
+                        at = places.setdefault(frozenset(pair), set())
+                        found = found or x not in at
+                        at.update({x, x - F(1, 20), x + F(1, 20)})
+        if s["kind"] != "pair_order":
+            continue
+        allow = F(s.get("allow", "0"))
+        for pair in s["pairs"]:
+            if not set(changes) & set(pair):
+                continue
+            one = S._one(s, pair)
+            if not C._holds(one, mod, old) or C._holds(one, mod, tab):
+                continue
+            up, low = pair
+            for a, b in S._spans(one, [up, low]):
+                x = a
+                while x <= b:
+                    if tab(up, x) - tab(low, x) < -allow:
+                        at = places.setdefault(frozenset(pair), set())
+                        found = found or x not in at
+                        at.update({x, x - F(1, 20), x + F(1, 20)})
+                    x += F(1, 20)
+    m.rows.update(keep)
+    return found
+
+
+def _sides(p, m, s):
+    """A stated value on either side of a breakpoint: the change there is the same on both sides."""
+    c, x, tol = s["curve"], F(s["x"]), F(s["tol"])
+    r = p.rows.get(c)
+    if r is None:
+        return
+    i = r.piece(x)
+    now = {"above": r.value(x), "below": _val(r.row[i - 1], x)}
+    for side in ("above", "below"):
+        if side in s:  # lo <= now + change <= hi on that side, the change read on the piece above
+            v = F(s[side])
+            p.add([(c, x, 1)], r.value(x) - now[side] + v - tol, r.value(x) - now[side] + v + tol)
+
+
+def _above(p, s, group, sought):
+    """Each row at or above the other chart's same row (`cross_between` with a `max` short allowed), at the
+    statement's temperatures: held where it is so now, no lower than now where it is not; with `sought`, those
+    below sought at or above their bound."""
+    from . import distance_cross
+    from .distance_lift import _Other
+    other = _Other.of(s["chart"])
+    free = {e["curve"] for e in s.get("outside", [])}
+    allow = F(s["max"]) + F(s.get("tol", "0"))
+    p.tag = s["id"] if sought else s["id"] + ".held"
+    tab = p.m.table()
+    for a, b in distance_cross.compared(s):
+        if a in group and a in p.rows and a not in free:
+            for x in distance_cross._at(s):
+                bound = other(b, x) - allow
+                now = tab(a, x)
+                if sought and now < bound:
+                    p.add([(a, x, 1)], bound + EPS_DRY)
+                elif not sought:
+                    p.add([(a, x, 1)], bound)
+
+
+def _floor(p, s, tab, give):
+    """Each pair of an order statement lies no lower than now, or than `give` ft below its order."""
+    p.tag = s["id"]
+    for up, low in (list(x) for x in s["pairs"]):
+        for a, b in S._spans(s, [up, low]):
+            for x in p.samples([up, low], a, b):
+                p.add([(up, x, 1), (low, x, -1)], min(-give, tab(up, x) - tab(low, x)))
+
+
+def _rising(p, m, tab, rises, sought):
+    """Each row rises between its samples at least as it rises now; outside its free spans, where it falls now
+    by more than its statement lets it, it is sought rising (at a cost per ft missed)."""
+    from .kinds import falls_outside
+    for c in sorted(p.rows):
+        p.tag = "rises"
+        xs = p.samples([c], F(-50), F(50))
+        if not sought:
+            for a, b in zip(xs, xs[1:]):
+                p.add([(c, b, 1), (c, a, -1)], min(F(0), tab(c, b) - tab(c, a)))
+            continue
+        s = rises.get(c)
+        if s is None:
+            continue
+        p.tag = s["id"]
+        for r in falls_outside(tab, dict(s, curves=[c])).get(c, []):
+            top, bottom = r[0], r[2]  # the fall's place: from its top down to its bottom
+            ys = [x for x in xs if top <= x <= bottom]
+            for a, b in zip(ys, ys[1:]):
+                p.add([(c, b, 1), (c, a, -1)], 0)
+
+
+def wanted(charts):
+    from . import descriptor
+    return any(descriptor.exists(c) and "whole" in descriptor.load(c).data.get("sense", {}) for c in charts)
+
+
+def seeks(charts, missed):
+    """Whether the program seeks every statement missed (ids): the sense statements, and orders of pairs."""
+    from . import catalogue
+    kinds = {s["id"]: s["kind"] for c in charts for s in catalogue.load(c)["statements"]}
+    return all(".sense." in sid or kinds.get(sid) == "pair_order" for sid in missed)
+
+
+def laid(charts, rows, missed):
+    """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
+    (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
+    with the rows next to it, one program each, in passes while something comes closer; then each window the
+    descriptor's `sense.whole.windows` names (bands and slots, from and to), every row of it in one program, again
+    while it comes closer."""
+    from . import descriptor
+    from .distance_lift import _Rows
+    from .distance_mend import Mend
+    d = _Rows(charts)
+    sought = tuple(k for k in ("bands", "rises", "dry") if any(sid.endswith(".sense." + k) for sid in missed))
+    orders = [sid for sid in missed if ".sense." not in sid]
+    if orders and "bands" not in sought:
+        sought += ("bands",)
+    w = _Work(d, Mend(d, rows), charts, sought, orders)
+    windows = [win for c in charts if descriptor.exists(c)
+               for win in descriptor.load(c).data.get("sense", {}).get("whole", {}).get("windows", [])]
+    for _ in range(PASSES):
+        todo = w.todo()
+        if not todo:
+            break
+        before = w.deficit()
+        for name, group in todo:
+            if any(name == n for n, _ in w.todo()):  # not brought into order by an earlier program
+                print("  %s: %s" % (name, w.lay(group, name)), flush=True)
+        if w.deficit() >= before - 1:
+            break
+    for win in windows:
+        (b0, b1), (s0, s1) = win["bands"], win["slots"]
+        group = [c for c in ("b%05d.s%02d" % (b, k) for b in range(b0, b1 + 1, 1000) for k in range(s0, s1 + 1))
+                 if c in w.own]
+        for _ in range(PASSES * 2):
+            if not w.todo():
+                break
+            before = w.deficit()
+            print("  bands %d to %d, slots %d to %d: %s" % (b0, b1, s0, s1, w.lay(group, None)), flush=True)
+            if w.deficit() >= before - 1:
+                break
+    for name, _ in w.todo():
+        print("  still out of its sense: %s" % name, flush=True)
+    return {c: [{k: _lit(p[k]) for k in ("c0", "c1", "c2", "c3")} for p in pcs] for c, pcs in w.m.rows.items()}
+
+
+class _Work:
+    def __init__(self, d, m, charts, sought, orders=()):
+        self.d, self.m, self.sought = d, m, sought
+        self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
+        self.listed = {}
+        for s in d._st("coef_examples"):
+            self.listed.setdefault(s.get("coef"), set()).update(F(v) for v in s["values"])
+        self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
+                      s["id"] in orders]  # the bands' order, and the stated orders missed
+        self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
+        self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
+
+    def shorts(self, tab):
+        return [S._split(s, tab) for s in self.bands]
+
+    def falls(self, tab):
+        from .kinds import falls_outside
+        out = {}
+        for c, s in self.rises.items():
+            if c in self.own:
+                out.update(falls_outside(tab, dict(s, curves=[c])))
+        return out
+
+    def todo(self):
+        """[(name, group)]: each pair out of the bands' order and each row falling outside its free spans, with the
+        rows next to it."""
+        tab = self.m.table()
+        out = []
+        if "bands" in self.sought:
+            for _, short in self.shorts(tab):
+                for pair in short["pairs"]:
+                    out.append((" over ".join(pair), self.near(pair)))
+        if "rises" in self.sought:
+            for c in sorted(self.falls(tab)):
+                out.append((c + " falls", self.near([c])))
+        if "dry" in self.sought:
+            for c in sorted(self.below(tab)):
+                out.append((c + " below the dry row", self.near([c])))
+        return out
+
+    def below(self, tab):
+        """{row: ft} of the rows below the dry chart's same rows by more than the statement allows."""
+        from . import distance_cross
+        from .distance_lift import _Other
+        out = {}
+        for s in self.dry:
+            other, free = _Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}
+            allow = F(s["max"]) + F(s.get("tol", "0"))
+            for a, b in distance_cross.compared(s):
+                if a in self.own and a not in free:
+                    short = max(other(b, x) - allow - tab(a, x) for x in distance_cross._at(s))
+                    if short > 0:
+                        out[a] = max(out.get(a, 0.0), float(short))
+        return out
+
+    def deficit(self):
+        tab = self.m.table()
+        total = 0.0
+        for _, short in self.shorts(tab):
+            for pair in short["pairs"]:
+                total += S._deficit(self.m, S._one(short, pair))
+        for runs in self.falls(tab).values():
+            total += float(max(r[1] - r[3] for r in runs))
+        total += sum(self.below(tab).values())
+        return total
+
+    def near(self, names, wide=False):
+        """The rows, the next three heavier and lighter in their bands (`wide`: every row of their bands) and the
+        same slot of the bands beside."""
+        out = []
+        for c in names:
+            band, slot = c.split(".")
+            out += ["%s.s%02d" % (band, int(slot[1:]) + k) for k in (range(-16, 17) if wide else (0, -1, 1, -2, 2, -3, 3))]
+        for c in names:
+            band, slot = c.split(".")
+            out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
+        return [c for c in dict.fromkeys(out) if c in self.own]
+
+    def lay(self, group, name):
+        """One group laid again by the program, in rounds; a note of what came of it."""
+        m, still = self.m, set()
+        for _ in range(ROUNDS):
+            tab = m.table()
+            p = _Program(m, group, self.listed, still)
+            if not p.rows:
+                return "no free row"
+            p.extra = getattr(m, "_chain_places", {})
+            p.joins()
+            _statements(p, m)
+            miss, shorts = set(), []
+            for held, short in self.shorts(tab):
+                _floor(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
+                S._floor(p, dict(short, id=short["id"] + ".floor"), tab)  # no pair out of order lies lower than now
+                shorts.append(short)
+            _rising(p, m, tab, self.rises, False)
+            for s in self.dry:
+                _above(p, s, set(group), sought=False)
+            S._as_now(p)  # what holds within its check's tolerance is held where it lies
+            if "bands" in self.sought:
+                for short in shorts:
+                    if short["pairs"]:
+                        S._sought(p, short)
+                        miss.add(short["id"])
+            if "rises" in self.sought:
+                _rising(p, m, tab, self.rises, True)
+                miss |= {s["id"] for s in self.rises.values()}
+            if "dry" in self.sought:
+                for s in self.dry:
+                    _above(p, s, set(group), sought=True)
+                    miss.add(s["id"])
+            changes = p.solve(soft=lambda tag: MISS if tag in miss else None)
+            if not changes:
+                return "not laid again (%s)" % p.status[1].split(".")[0]
+            broken = C._broken(m, changes)
+            found = _places(m, changes)
+            if not broken and not found:
+                before = self.deficit()
+                if m.attempt(changes) and self.deficit() < before:
+                    return "%d rows laid again, %.0f ft left in all" % (len(changes), self.deficit())
+                m.rows.update({c: m.rows[c] for c in changes})
+                return "no closer"
+            for b in broken:
+                if DEBUG:
+                    print("    breaks %s" % b[:160], flush=True)
+                s = next(s for s, _ in m.sts if s["id"] == b.split(" (")[0])
+                if s["kind"] not in READ or not found:  # what the program does not read: its rows held as they are
+                    still |= set(changes) & set(_named(s))
+        return "not laid again (still breaks what held)"
+
+
+def _named(s):
+    from .distance_mend import _named as named
+    return named(s)
