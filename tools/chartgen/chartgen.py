@@ -9,6 +9,9 @@
                                  from one design in one run)
   run verify CHART... [-v]       check every catalogue statement on the table
   run selftest                   the generic statement kinds on the proof's small table
+  run whole CHART...             the committed tables of charts that share a band mended
+                                 by the whole-row program where their sense statements or
+                                 stated orders of pairs miss (pending ones too), and written
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -56,6 +59,20 @@ def main(argv):
             held, total = verify.run(chart, verbose)
             bad += total - held
         return 1 if bad else 0
+    if cmd == "whole":
+        from chartgen import distance_seed, distance_whole
+        charts = argv[1:]
+        shipped = {chart: distance_seed.literals(chart) for chart in charts}
+        rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+        missed = distance_whole.failing(charts)
+        print("missed: %s" % (", ".join(missed) or "nothing"))
+        if missed:
+            rows = distance_whole.laid(charts, rows, missed)
+        for chart in charts:
+            cat = catalogue.load(chart)
+            path = emit.write(cat, {c: rows[c] for c in shipped[chart]}, "tools/chartgen/run whole %s" % " ".join(charts))
+            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        return 0
     if cmd == "sense":
         from fractions import Fraction
         from chartgen import sense

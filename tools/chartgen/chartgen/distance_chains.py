@@ -179,6 +179,8 @@ class _Program:
     def value(self, c, x):
         """(constant, {var: weight}) of curve c at x."""
         r = self.rows.get(c)
+        if r is None and c not in self.m.rows and getattr(self, "other", None) is not None:
+            return self.other(c, x), {}  # a curve of the other chart a statement compares with: fixed
         if r is None:
             row, bp = self.m.rows[c], self.m.d.bp.get(c, [])  # a row given in full holds no breakpoint
             return _val(row[sum(1 for v in bp if x >= v)], x), {}
@@ -325,9 +327,11 @@ def statement(p, m, s, group):
             v, tol = F(s["value"]), F(s.get("tol", "0"))
             p.add([(t["curve"], F(t["x"]), F(t["weight"])) for t in s["terms"]], v - tol, v + tol)
     elif kind == "level_crossing":
+        p.other = _other(s["chart"]) if s.get("chart") else None  # a crossing with another chart's rows
         for pair in s["curves"]:
             if isinstance(pair, list) and group & set(pair):
                 _crossing(p, s, *pair)
+        p.other = None
     elif kind == "pair_order":
         _order(p, s, group)
     elif kind == "value_extent":
@@ -335,6 +339,18 @@ def statement(p, m, s, group):
     else:
         return False
     return True
+
+
+_OTHERS = {}
+
+
+def _other(chart):
+    """Another chart's committed table, read once."""
+    if chart not in _OTHERS:
+        import os
+        from . import catalogue, descriptor, verify
+        _OTHERS[chart] = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
+    return _OTHERS[chart]
 
 
 def _crossing(p, s, a, b):

@@ -40,6 +40,7 @@ again; a statement the program does not read and the solution breaks has
 the rows it names held as they are in the next solve. The rows are kept only
 where every statement that held on them still holds and what is missed comes
 closer in all. `ZARN_DEBUG=1` prints what a solution breaks."""
+import math
 import os
 from fractions import Fraction as F
 
@@ -52,6 +53,8 @@ from .distance_lattice import _dec_ok, _lit
 STEP = F(1, 2)   # degC between samples
 MISS = 1000.0    # cost per ft of a sense statement missed at a sample
 LOWER = 3.0      # cost per ft of a row laid shorter, against 1 for a row laid longer
+SMOOTH = 5.0     # cost per ft of the bend of a row's change between neighbouring places
+INNER = 10.0     # the cost of a change up to a row's top breakpoint, against one on its end line beyond
 ROUNDS = 6       # solves, each with the places or rows the one before left wrong
 PASSES = 4       # over what is still out of the sense
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
@@ -167,10 +170,10 @@ class _Whole:
         for (name, i), k in zip(self.vars, self.scale):
             lo, hi = -10 ** 7, 10 ** 7
             v, u = self.row[i]["c2"], self.u2 * max(k, 1)
-            if name == "q" and v > 0:
-                lo = int(-((v - u) // u))
-            elif name == "q" and v < 0:
-                hi = int((-v - u) // u)
+            if name == "q" and v > 0:  # v + d u > 0
+                lo = math.floor(-v / u) + 1
+            elif name == "q" and v < 0:  # v + d u < 0
+                hi = math.ceil(-v / u) - 1
             out.append((lo, hi))
         return out
 
@@ -192,7 +195,7 @@ class _Whole:
     def _places(self, i):
         bp, n = self.bp, len(self.bp)
         a = bp[i - 1] if i > 0 else bp[0] - 10
-        b = bp[i] if i < n else bp[-1] + 10
+        b = bp[i] if i < n else max(bp[-1] + 10, F(50))  # an end line as far as the warmest end of a chart
         return [a, (a + b) / 2, b]
 
     def changed(self, ds):
@@ -231,6 +234,7 @@ class _Program(C._Program):
         self.n = k
         self.lhs, self.lo, self.hi, self.tags = [], [], [], []
         self.ints = []  # extra integer variables: a whole value stays whole
+        self.room = None  # (curve, x) -> the least and greatest change there, where the moves are bounded
         self.tag = None
         self.extra = {}
 
@@ -275,16 +279,37 @@ class _Program(C._Program):
                 hi[i] = max(hi[i] - CUSHION, min(hi[i], 0.0)) if np.isfinite(hi[i]) else hi[i]
         cost, places = [], []  # the change of each piece at its two ends and in its middle, a fall LOWER times a rise
         for c, r in self.rows.items():
+            top = r.bp[-1] if r.bp else None
             for i in range(len(r.row)):
                 for x in r._places(i):
                     cf = {self.index[c] + j: float(w) for j, w in r.coef(x, i).items()}
                     if cf:
                         places.append(cf)
                         up = nv + len(cost)
+                        inner = top is not None and x <= top  # up to the top breakpoint: where the data are
                         rows.append({**cf, up: -1.0, up + 1: 1.0})
                         lo.append(0.0)
                         hi.append(0.0)
-                        cost += [1.0, LOWER]
+                        cost += [INNER if inner else 1.0, (INNER if inner else 1.0) * LOWER]
+                        if self.room and inner:  # up to its top breakpoint no row moves further than the cap
+                            a, b = self.room(c, x)
+                            rows.append(dict(cf))
+                            lo.append(float(a))
+                            hi.append(float(b))
+            # and the bend of the change between neighbouring places, so that a row moves as a whole or
+            # bends gently rather than dipping at one knot
+            xs = sorted({x for i in range(len(r.row)) for x in r._places(i)})
+            for a, b, e in zip(xs, xs[1:], xs[2:]):
+                bend = {}
+                for x, w in ((a, (e - b) / (e - a)), (b, F(-1)), (e, (b - a) / (e - a))):
+                    for j, u in r.coef(x).items():
+                        bend[self.index[c] + j] = bend.get(self.index[c] + j, 0.0) + float(w * u)
+                if any(abs(v) > 1e-12 for v in bend.values()):
+                    up = nv + len(cost)
+                    rows.append({**bend, up: -1.0, up + 1: 1.0})
+                    lo.append(0.0)
+                    hi.append(0.0)
+                    cost += [SMOOTH, SMOOTH]
         slack = {}
         if soft:  # the statements sought, at a cost per ft missed
             for i, tag in enumerate(self.tags):
@@ -533,6 +558,23 @@ def wanted(charts):
     return any(descriptor.exists(c) and "whole" in descriptor.load(c).data.get("sense", {}) for c in charts)
 
 
+def failing(charts):
+    """The ids of the charts' sense statements and orders of pairs, pending ones too, that their committed tables
+    miss."""
+    import importlib
+    from . import catalogue
+    from .distance_seed import _held, _table
+    out = []
+    for chart in charts:
+        tab, mod = _table(chart), importlib.import_module("charts." + chart)
+        for s in catalogue.load(chart)["statements"]:
+            if s.get("conflict") or not (".sense." in s["id"] or s["kind"] == "pair_order"):
+                continue
+            if not _held(s, tab, mod):
+                out.append(s["id"])
+    return out
+
+
 def seeks(charts, missed):
     """Whether the program seeks every statement missed (ids): the sense statements, and orders of pairs."""
     from . import catalogue
@@ -594,6 +636,11 @@ class _Work:
                       s["id"] in orders]  # the bands' order, and the stated orders missed
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
         self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
+        self.start = m.table()  # the rows as they came: with a `cap`, no row moves further than it from them
+        from . import descriptor
+        caps = [descriptor.load(c).data.get("sense", {}).get("whole", {}).get("cap") for c in charts
+                if descriptor.exists(c)]
+        self.cap = min((F(v) for v in caps if v is not None), default=None)
 
     def shorts(self, tab):
         return [S._split(s, tab) for s in self.bands]
@@ -669,6 +716,9 @@ class _Work:
             p = _Program(m, group, self.listed, still)
             if not p.rows:
                 return "no free row"
+            if self.cap is not None:
+                p.room = lambda c, x, tab=tab, cap=self.cap: (min(0, self.start(c, x) - cap - tab(c, x)),
+                                                              max(0, self.start(c, x) + cap - tab(c, x)))
             p.extra = getattr(m, "_chain_places", {})
             p.joins()
             _statements(p, m)
