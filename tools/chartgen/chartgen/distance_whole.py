@@ -55,6 +55,7 @@ MISS = 1000.0    # cost per ft of a sense statement missed at a sample
 LOWER = 3.0      # cost per ft of a row laid shorter, against 1 for a row laid longer
 SMOOTH = 5.0     # cost per ft of the bend of a row's change between neighbouring places
 INNER = 10.0     # the cost of a change up to a row's top breakpoint, against one on its end line beyond
+REACH = F(1500)  # ft a row may move anywhere from the rows a run started from, unless the descriptor says
 ROUNDS = 6       # solves, each with the places or rows the one before left wrong
 PASSES = 4       # over what is still out of the sense
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
@@ -234,7 +235,7 @@ class _Program(C._Program):
         self.n = k
         self.lhs, self.lo, self.hi, self.tags = [], [], [], []
         self.ints = []  # extra integer variables: a whole value stays whole
-        self.room = None  # (curve, x) -> the least and greatest change there, where the moves are bounded
+        self.room = None  # (curve, x, up to its top breakpoint) -> the least and greatest change there
         self.tag = None
         self.extra = {}
 
@@ -291,8 +292,8 @@ class _Program(C._Program):
                         lo.append(0.0)
                         hi.append(0.0)
                         cost += [INNER if inner else 1.0, (INNER if inner else 1.0) * LOWER]
-                        if self.room and inner:  # up to its top breakpoint no row moves further than the cap
-                            a, b = self.room(c, x)
+                        if self.room:  # no row moves further than the cap up to its top breakpoint, the reach beyond
+                            a, b = self.room(c, x, inner)
                             rows.append(dict(cf))
                             lo.append(float(a))
                             hi.append(float(b))
@@ -641,6 +642,9 @@ class _Work:
         caps = [descriptor.load(c).data.get("sense", {}).get("whole", {}).get("cap") for c in charts
                 if descriptor.exists(c)]
         self.cap = min((F(v) for v in caps if v is not None), default=None)
+        reaches = [descriptor.load(c).data.get("sense", {}).get("whole", {}).get("reach") for c in charts
+                   if descriptor.exists(c)]
+        self.reach = min((F(v) for v in reaches if v is not None), default=REACH)
 
     def shorts(self, tab):
         return [S._split(s, tab) for s in self.bands]
@@ -716,9 +720,10 @@ class _Work:
             p = _Program(m, group, self.listed, still)
             if not p.rows:
                 return "no free row"
-            if self.cap is not None:
-                p.room = lambda c, x, tab=tab, cap=self.cap: (min(0, self.start(c, x) - cap - tab(c, x)),
-                                                              max(0, self.start(c, x) + cap - tab(c, x)))
+            def room(c, x, inner, tab=tab):
+                far = min(self.cap, self.reach) if inner and self.cap is not None else self.reach
+                return (min(0, self.start(c, x) - far - tab(c, x)), max(0, self.start(c, x) + far - tab(c, x)))
+            p.room = room
             p.extra = getattr(m, "_chain_places", {})
             p.joins()
             _statements(p, m)
