@@ -24,7 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from chartgen import catalogue, emit, sense_own, verify  # noqa: E402
+from chartgen import catalogue, descriptor, emit, sense_own, verify  # noqa: E402
 
 
 def main(argv):
@@ -68,10 +68,20 @@ def main(argv):
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
             rows = distance_whole.laid(charts, rows, missed)
+        before = {chart: verify.missed(chart) for chart in charts}
+        kept = {}
         for chart in charts:
             cat = catalogue.load(chart)
+            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+            kept[out] = open(out, encoding="utf-8").read()
             path = emit.write(cat, {c: rows[c] for c in shipped[chart]}, "tools/chartgen/run whole %s" % " ".join(charts))
             print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
+        if broken:  # a statement that held on the committed tables holds on what is written, or nothing is
+            for out, text in kept.items():
+                open(out, "w", encoding="utf-8").write(text)
+            print("not written, these would no longer hold: %s" % ", ".join(broken))
+            return 1
         return 0
     if cmd == "sense":
         from fractions import Fraction

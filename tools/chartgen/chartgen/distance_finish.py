@@ -62,7 +62,7 @@ class Finish:
         (pair statements narrowed to the pairs with a changed row)."""
         tab = tab or self.table()
         out = {}
-        for k in sorted(set().union(*[self.by.get(c, set()) for c in changed])):
+        for k in sorted(set().union(*[self.by.get(c, set()) for c in changed]) | getattr(self, "every", set())):
             s, mod = self.sts[k]
             s = _narrowed(s, changed)
             try:

@@ -69,6 +69,9 @@ class Mend(Finish):
         for k, (s, _) in enumerate(self.sts):
             for c in _named(s):
                 self.by.setdefault(c, set()).add(k)
+        # a whole procedure's value names no row (it reads the bands and weights about its inputs): checked on
+        # every change
+        self.every = {k for k, (s, _) in enumerate(self.sts) if s["kind"] == "entry"}
 
     def run(self):
         self.extents()

@@ -70,14 +70,7 @@ def literals(chart, ref=None):
 
 def _table(chart):
     """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
-    tab = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
-    for other in catalogue.load(chart).get("shared", []):
-        more = verify.Table(os.path.join(catalogue.REPO, descriptor.load(other).output))
-        for c, curve in more.curves.items():
-            tab.curves.setdefault(c, curve)
-            tab.order.setdefault(c, more.order[c])
-        tab.below |= more.below
-    return tab
+    return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 def missed(charts):

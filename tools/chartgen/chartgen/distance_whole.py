@@ -48,6 +48,7 @@ import numpy as np
 
 from . import distance_chains as C
 from . import distance_sense_chains as S
+from . import verify
 from .distance_lattice import _dec_ok, _lit
 
 STEP = F(1, 2)   # degC between samples
@@ -762,10 +763,25 @@ class _Work:
             for b in broken:
                 if DEBUG:
                     print("    breaks %s" % b[:160], flush=True)
-                s = next(s for s, _ in m.sts if s["id"] == b.split(" (")[0])
+                s, mod = next((s, mod) for s, mod in m.sts if s["id"] == b.split(" (")[0])
                 if s["kind"] not in READ or not found:  # what the program does not read: its rows held as they are
-                    still |= set(changes) & set(_named(s))
+                    still |= set(changes) & set(_named(s)) or _culprits(m, changes, s, mod)
         return "not laid again (still breaks what held)"
+
+
+def _culprits(m, changes, s, mod):
+    """The changed rows without whose change a statement naming no row (a whole procedure's value) would hold
+    again; every changed row where none alone would."""
+    keep = {c: m.rows[c] for c in changes}
+    out = set()
+    for c in changes:
+        m.rows.update({k: v for k, v in changes.items() if k != c})
+        try:
+            if verify.check(s, m.table(), mod)[0]:
+                out.add(c)
+        finally:
+            m.rows.update(keep)
+    return out or set(changes)
 
 
 def _named(s):

@@ -483,6 +483,36 @@ def monotone(s, tab):
     return True, ""
 
 
+def _chart_table(cat, desc):
+    """The chart's table with the curves it reads from another chart's table."""
+    tab = Table(os.path.join(catalogue.REPO, desc.output if desc else cat["output"]))
+    for other in cat.get("shared", []):
+        more = Table(os.path.join(catalogue.REPO, catalogue.load(other)["output"]))
+        for cid, curve in more.curves.items():
+            tab.curves.setdefault(cid, curve)
+            tab.order.setdefault(cid, more.order[cid])
+        tab.below |= more.below
+    return tab
+
+
+def missed(chart):
+    """The ids of the statements, neither pending nor in conflict, the chart's table misses."""
+    cat = catalogue.load(chart)
+    desc = descriptor.load(chart) if descriptor.exists(chart) else None
+    mod, tab = importlib.import_module("charts." + chart), _chart_table(cat, desc)
+    out = set()
+    for s in cat["statements"]:
+        if s.get("conflict") or s.get("pending"):
+            continue
+        try:
+            ok = check(s, tab, mod)[0]
+        except KeyError:
+            ok = False
+        if not ok:
+            out.add(s["id"])
+    return out
+
+
 def run(chart, verbose=False):
     """Checks every statement; a catalogue whose layout is not its
     descriptor's counts as holding nothing (charts without a descriptor yet
@@ -495,14 +525,7 @@ def run(chart, verbose=False):
     if findings:
         print("%s: 0/%d statements hold (catalogue and descriptor disagree)" % (chart, len(cat["statements"])))
         return 0, len(cat["statements"])
-    mod = importlib.import_module("charts." + chart)
-    tab = Table(os.path.join(catalogue.REPO, desc.output if desc else cat["output"]))
-    for other in cat.get("shared", []):  # curves a chart reads from another chart's table
-        more = Table(os.path.join(catalogue.REPO, catalogue.load(other)["output"]))
-        for cid, curve in more.curves.items():
-            tab.curves.setdefault(cid, curve)
-            tab.order.setdefault(cid, more.order[cid])
-        tab.below |= more.below
+    mod, tab = importlib.import_module("charts." + chart), _chart_table(cat, desc)
     held, total, known = 0, 0, []
     for s in cat["statements"]:
         total += 1

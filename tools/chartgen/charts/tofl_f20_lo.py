@@ -5,7 +5,7 @@ holds."""
 import re
 
 from chartgen import adapters as ad
-from chartgen import descriptor
+from chartgen import descriptor, distance_seed
 from chartgen.catalogue import Builder
 from chartgen.distance_decimals import designed_on_lattice
 from chartgen.sheet import section
@@ -154,7 +154,11 @@ def upper_band(b, upper):
 def design():
     """Both flaps-20 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
-    decimals the sheets state; the marked cells are handed back as they are."""
+    decimals the sheets state; the marked cells are handed back as they are.
+    With a shipped seed, the shipped rows while every statement holds on them."""
+    charts = ["tofl_f20_lo", "tofl_f20_hi"]
+    if distance_seed.wanted(charts):
+        return distance_seed.seeded(charts)
     return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
                                relay=True)
 
