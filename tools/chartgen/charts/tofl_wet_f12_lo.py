@@ -47,16 +47,15 @@ def build(doc):
 
 
 # Statements the shipped table does not meet yet, with the reason.
-ALT = ("the shipped rows of bands 1000 to 5000 are fitted around the dry flaps-0 rows through each band's own map "
-       "of the values stated in it, and band 5000's map rests on three heavy rows at 35 degC: bands 4000 and 5000 "
-       "lie up to about 740 ft below the band beneath in the middle and light rows from 0 to 25 degC; a design that "
-       "takes a band's map from its neighbours where fewer than nine rows are stated at one temperature (the "
-       "designer's like_maps key) holds every altitude order but misses the cold crossing of slot 8 with band "
-       "6000 and the upper sheet's end slope of band 6000 slot 15 (-4.9 for -5), so it is not shipped yet")
-FAILING = ("b01000.s00 b01000.s01 b02000.s00 b02000.s01 b02000.s06 b03000.s07 b03000.s09 b03000.s10 b04000.s00 "
-           "b04000.s02 b04000.s03 b04000.s04 b04000.s05 b04000.s06 b04000.s07 b04000.s08 b04000.s09 b04000.s10 "
-           "b04000.s11 b04000.s12 b04000.s13 b04000.s14 b04000.s15 b04000.s16 b05000.s04 b05000.s05 b05000.s06 "
-           "b05000.s07 b05000.s08 b05000.s09 b05000.s10 b05000.s11 b05000.s12 b05000.s13 b05000.s14 b05000.s15 "
+ALT = ("the shipped rows of bands 1000 to 5000 were fitted around the dry flaps-0 rows through each band's own map "
+       "of the values stated in it, and band 5000's map rests on three heavy rows at 35 degC; laid again whole by the "
+       "program that seeks the bands' order (nine of these orders hold since), bands 4000 and 5000 still lie up to "
+       "704 ft below the band beneath in slots 11 and 12 from 10 to 25 degC (band 4000's 25000-lb row 4869 ft at 15 "
+       "degC, band 3000's stated 5544), and up to 255 ft in the other rows listed, and the program finds no lay "
+       "nearer that keeps every statement that holds")
+FAILING = ("b01000.s00 b02000.s00 b02000.s01 b02000.s06 b03000.s07 b04000.s02 b04000.s03 b04000.s04 b04000.s05 "
+           "b04000.s06 b04000.s07 b04000.s08 b04000.s09 b04000.s11 b04000.s12 b04000.s13 b04000.s14 b04000.s15 "
+           "b04000.s16 b05000.s06 b05000.s07 b05000.s09 b05000.s11 b05000.s12 b05000.s13 b05000.s14 b05000.s15 "
            "b05000.s16 b06000.s03").split()
 PENDING = {"tofl_wet_f12_lo.alt_order.%s" % k: ALT for k in FAILING}
 
