@@ -9,9 +9,10 @@
                                  from one design in one run)
   run verify CHART... [-v]       check every catalogue statement on the table
   run selftest                   the generic statement kinds on the proof's small table
-  run whole CHART...             the committed tables of charts that share a band mended
+  run whole [--windows] CHART... the committed tables of charts that share a band mended
                                  by the whole-row program where their sense statements or
                                  stated orders of pairs miss (pending ones too), and written
+                                 (--windows: only the descriptors' windows, not each pair)
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -61,20 +62,21 @@ def main(argv):
         return 1 if bad else 0
     if cmd == "whole":
         from chartgen import distance_seed, distance_whole
-        charts = argv[1:]
+        near = "--windows" not in argv
+        charts = [a for a in argv[1:] if a != "--windows"]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
-            rows = distance_whole.laid(charts, rows, missed)
+            rows = distance_whole.laid(charts, rows, missed, near)
         before = {chart: verify.missed(chart) for chart in charts}
         kept = {}
         for chart in charts:
             cat = catalogue.load(chart)
             out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
             kept[out] = open(out, encoding="utf-8").read()
-            path = emit.write(cat, {c: rows[c] for c in shipped[chart]}, "tools/chartgen/run whole %s" % " ".join(charts))
+            path = emit.write(cat, {c: rows[c] for c in shipped[chart]}, "tools/chartgen/run whole %s" % " ".join(argv[1:]))
             print("wrote %s" % os.path.relpath(path, catalogue.REPO))
         broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
         if broken:  # a statement that held on the committed tables holds on what is written, or nothing is

@@ -167,15 +167,22 @@ class _Whole:
         return F(-10 ** 6)
 
     def bounds(self):
-        """Each integer's range: a squared term keeps its sign and is never nought."""
+        """Each integer's range: a squared term keeps its sign and is never nought, and so does the slope of an
+        inner line (a line never turns constant)."""
         out = []
         for (name, i), k in zip(self.vars, self.scale):
             lo, hi = -10 ** 7, 10 ** 7
-            v, u = self.row[i]["c2"], self.u2 * max(k, 1)
-            if name == "q" and v > 0:  # v + d u > 0
-                lo = math.floor(-v / u) + 1
-            elif name == "q" and v < 0:  # v + d u < 0
-                hi = math.ceil(-v / u) - 1
+            if name == "q":
+                v, u = self.row[i]["c2"], self.u2 * max(k, 1)
+            elif name == "s" and not self.row[i]["c2"]:
+                v, u = self.row[i]["c1"], self.u1 * max(k, 1)
+            else:
+                v = 0
+            least = 1 + (i % 2 if name == "s" else 0)  # neighbouring lines held off one another's least slope
+            if v > 0:  # v + d u > 0, and the row as it is stays a solution
+                lo = min(math.floor(-v / u) + least, 0)
+            elif v < 0:  # v + d u < 0
+                hi = max(math.ceil(-v / u) - least, 0)
             out.append((lo, hi))
         return out
 
@@ -584,7 +591,7 @@ def seeks(charts, missed):
     return all(".sense." in sid or kinds.get(sid) == "pair_order" for sid in missed)
 
 
-def laid(charts, rows, missed):
+def laid(charts, rows, missed, near=True):
     """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
     (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
     with the rows next to it, one program each, in passes while something comes closer; then each window the
@@ -601,7 +608,7 @@ def laid(charts, rows, missed):
     w = _Work(d, Mend(d, rows), charts, sought, orders)
     windows = [win for c in charts if descriptor.exists(c)
                for win in descriptor.load(c).data.get("sense", {}).get("whole", {}).get("windows", [])]
-    for _ in range(PASSES):
+    for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
             break
