@@ -175,11 +175,12 @@ class _Program:
         self.lhs, self.lo, self.hi, self.tags = [], [], [], []
         self.tag = None
         self.extra = {}  # {pair: places}: where an earlier solution left the pair out of order
+        self.other = None  # the table of another chart a statement compares with, while it is read
 
     def value(self, c, x):
         """(constant, {var: weight}) of curve c at x."""
         r = self.rows.get(c)
-        if r is None and c not in self.m.rows and getattr(self, "other", None) is not None:
+        if r is None and c not in self.m.rows and self.other is not None:
             return self.other(c, x), {}  # a curve of the other chart a statement compares with: fixed
         if r is None:
             row, bp = self.m.rows[c], self.m.d.bp.get(c, [])  # a row given in full holds no breakpoint
@@ -345,11 +346,9 @@ _OTHERS = {}
 
 
 def _other(chart):
-    """Another chart's committed table, read once."""
+    """Another chart's table, read once."""
     if chart not in _OTHERS:
-        import os
-        from . import catalogue, descriptor, verify
-        _OTHERS[chart] = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
+        _OTHERS[chart] = verify.other_table(chart)
     return _OTHERS[chart]
 
 

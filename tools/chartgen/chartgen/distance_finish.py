@@ -50,6 +50,7 @@ class Finish:
         for k, (s, _) in enumerate(self.sts):
             for c in _curves(s):
                 self.by.setdefault(c, set()).add(k)
+        self.every = set()  # statements checked on every change, whatever rows they name
         self.notes = []
 
     # -- checking ----------------------------------------------------------
@@ -62,7 +63,7 @@ class Finish:
         (pair statements narrowed to the pairs with a changed row)."""
         tab = tab or self.table()
         out = {}
-        for k in sorted(set().union(*[self.by.get(c, set()) for c in changed]) | getattr(self, "every", set())):
+        for k in sorted(set().union(*[self.by.get(c, set()) for c in changed]) | self.every):
             s, mod = self.sts[k]
             s = _narrowed(s, changed)
             try:

@@ -88,11 +88,7 @@ def missed(charts):
     return out
 
 
-def _held(s, tab, mod):
-    try:
-        return verify.check(s, tab, mod)[0]
-    except (KeyError, ValueError, IndexError, ZeroDivisionError):  # a table lacking what it reads
-        return False
+_held = verify.holds
 
 
 def seeded(charts, **kw):

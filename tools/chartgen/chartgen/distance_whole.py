@@ -246,6 +246,7 @@ class _Program(C._Program):
         self.room = None  # (curve, x, up to its top breakpoint) -> the least and greatest change there
         self.tag = None
         self.extra = {}
+        self.other = None
 
     def joins(self):
         """What each row's integers leave fixed: its given pieces, and one polynomial over two pieces."""

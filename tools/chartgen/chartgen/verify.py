@@ -51,10 +51,7 @@ class Table:
         the shipped one, or the file named by ZARN_TABLE_<CHART> (a table
         not merged yet)."""
         if chart not in self.others:
-            path = os.environ.get("ZARN_TABLE_" + chart.upper())
-            if not path:
-                path = os.path.join(catalogue.REPO, descriptor.load(chart).output)
-            self.others[chart] = Table(path)
+            self.others[chart] = other_table(chart)
         return self.others[chart]
 
     def piece(self, cid, x):
@@ -69,6 +66,11 @@ class Table:
     def __call__(self, cid, x):
         x = F(x)
         return peval(self.piece(cid, x), x)
+
+
+def other_table(chart):
+    """Another chart's table: the shipped one, or the file named by ZARN_TABLE_<CHART>."""
+    return Table(os.environ.get("ZARN_TABLE_" + chart.upper()) or os.path.join(catalogue.REPO, descriptor.load(chart).output))
 
 
 def peval(c, x):
@@ -500,17 +502,16 @@ def missed(chart):
     cat = catalogue.load(chart)
     desc = descriptor.load(chart) if descriptor.exists(chart) else None
     mod, tab = importlib.import_module("charts." + chart), _chart_table(cat, desc)
-    out = set()
-    for s in cat["statements"]:
-        if s.get("conflict") or s.get("pending"):
-            continue
-        try:
-            ok = check(s, tab, mod)[0]
-        except KeyError:
-            ok = False
-        if not ok:
-            out.add(s["id"])
-    return out
+    return {s["id"] for s in cat["statements"]
+            if not (s.get("conflict") or s.get("pending") or holds(s, tab, mod))}
+
+
+def holds(s, tab, mod):
+    """Whether the statement holds on the table; a table lacking what it reads holds nothing."""
+    try:
+        return check(s, tab, mod)[0]
+    except (KeyError, ValueError, IndexError, ZeroDivisionError):
+        return False
 
 
 def run(chart, verbose=False):

@@ -159,7 +159,7 @@ def design():
     charts = ["tofl_f20_lo", "tofl_f20_hi"]
     if distance_seed.wanted(charts):
         return distance_seed.seeded(charts)
-    return designed_on_lattice(["tofl_f20_lo", "tofl_f20_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
+    return designed_on_lattice(charts, like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
                                relay=True)
 
 
