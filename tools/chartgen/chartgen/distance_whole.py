@@ -13,9 +13,11 @@ a group (but the given pieces) moves at once, by whole numbers of units:
   each unit the least multiple of its term's decimals that keeps every
   coefficient on its decimals (`_Whole.scale`);
 - so the change at each breakpoint is the same on both sides and every step
-  and join stays as it is; a squared term keeps its sign and is never
-  nought, a line stays a line and a constant a constant, so each piece
-  keeps its degree; two neighbouring pieces of one polynomial stay one;
+  and join stays as it is; a squared term and an inner line's slope keep
+  their sign and are never nought, a line stays a line and a constant a
+  constant, so each piece keeps its degree; two neighbouring pieces of one
+  polynomial stay one, and two neighbouring lines are held apart at their
+  least slope;
 - a piece with a coefficient off its decimals (a listed third), a listed
   coefficient (`coef_examples`) or a cubic term stays as it is;
 - a whole value at a stated temperature (`whole_grid`) stays whole.
@@ -563,9 +565,20 @@ def _rising(p, m, tab, rises, sought):
                 p.add([(c, b, 1), (c, a, -1)], 0)
 
 
-def wanted(charts):
+def _entries(charts):
+    """The `sense.whole` entries of the charts' descriptors that have one."""
     from . import descriptor
-    return any(descriptor.exists(c) and "whole" in descriptor.load(c).data.get("sense", {}) for c in charts)
+    return [e for e in (descriptor.load(c).data.get("sense", {}).get("whole") for c in charts if descriptor.exists(c))
+            if e is not None]
+
+
+def wanted(charts):
+    return bool(_entries(charts))
+
+
+def _sought(s):
+    """Whether the program seeks the statement: a sense statement, or an order of pairs."""
+    return ".sense." in s["id"] or s["kind"] == "pair_order"
 
 
 def failing(charts):
@@ -578,9 +591,7 @@ def failing(charts):
     for chart in charts:
         tab, mod = _table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
-            if s.get("conflict") or not (".sense." in s["id"] or s["kind"] == "pair_order"):
-                continue
-            if not _held(s, tab, mod):
+            if not s.get("conflict") and _sought(s) and not _held(s, tab, mod):
                 out.append(s["id"])
     return out
 
@@ -588,8 +599,8 @@ def failing(charts):
 def seeks(charts, missed):
     """Whether the program seeks every statement missed (ids): the sense statements, and orders of pairs."""
     from . import catalogue
-    kinds = {s["id"]: s["kind"] for c in charts for s in catalogue.load(c)["statements"]}
-    return all(".sense." in sid or kinds.get(sid) == "pair_order" for sid in missed)
+    sought = {s["id"] for c in charts for s in catalogue.load(c)["statements"] if _sought(s)}
+    return all(".sense." in sid or sid in sought for sid in missed)
 
 
 def laid(charts, rows, missed, near=True):
@@ -598,7 +609,6 @@ def laid(charts, rows, missed, near=True):
     with the rows next to it, one program each, in passes while something comes closer; then each window the
     descriptor's `sense.whole.windows` names (bands and slots, from and to), every row of it in one program, again
     while it comes closer."""
-    from . import descriptor
     from .distance_lift import _Rows
     from .distance_mend import Mend
     d = _Rows(charts)
@@ -607,8 +617,7 @@ def laid(charts, rows, missed, near=True):
     if orders and "bands" not in sought:
         sought += ("bands",)
     w = _Work(d, Mend(d, rows), charts, sought, orders)
-    windows = [win for c in charts if descriptor.exists(c)
-               for win in descriptor.load(c).data.get("sense", {}).get("whole", {}).get("windows", [])]
+    windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -647,13 +656,9 @@ class _Work:
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
         self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
         self.start = m.table()  # the rows as they came: with a `cap`, no row moves further than it from them
-        from . import descriptor
-        caps = [descriptor.load(c).data.get("sense", {}).get("whole", {}).get("cap") for c in charts
-                if descriptor.exists(c)]
-        self.cap = min((F(v) for v in caps if v is not None), default=None)
-        reaches = [descriptor.load(c).data.get("sense", {}).get("whole", {}).get("reach") for c in charts
-                   if descriptor.exists(c)]
-        self.reach = min((F(v) for v in reaches if v is not None), default=REACH)
+        entries = _entries(charts)
+        self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
+        self.reach = min((F(e["reach"]) for e in entries if "reach" in e), default=REACH)
 
     def shorts(self, tab):
         return [S._split(s, tab) for s in self.bands]
