@@ -247,6 +247,7 @@ class _Program(C._Program):
         self.ints = []  # extra integer variables: a whole value stays whole
         self.room = None  # (curve, x, up to its top breakpoint) -> the least and greatest change there
         self.tag = None
+        self.keep = set()  # tags sought that the rounding holds where the relaxed solution meets them
         self.extra = {}
         self.other = None
 
@@ -322,12 +323,13 @@ class _Program(C._Program):
                     lo.append(0.0)
                     hi.append(0.0)
                     cost += [SMOOTH, SMOOTH]
-        slack = {}
+        slack, slack_of = {}, {}
         if soft:  # the statements sought, at a cost per ft missed
             for i, tag in enumerate(self.tags):
                 w = soft(tag)
                 if w:
                     slack[nv + len(cost)] = tag
+                    slack_of[i] = nv + len(cost)
                     rows[i] = {**rows[i], nv + len(cost): 1.0}
                     cost.append(w)
         total = nv + len(cost)
@@ -346,7 +348,8 @@ class _Program(C._Program):
         # sides, an order at its margin), so that the whole solution keeps it too
         sol = res.x
         hard = [i for i, t in enumerate(tight) if t or (not (soft and soft(self.tags[i])) and _near(
-            sum(w * sol[col(k)] for k, w in self.lhs[i].items()), self.lo[i], self.hi[i]))]
+            sum(w * sol[col(k)] for k, w in self.lhs[i].items()), self.lo[i], self.hi[i])) or
+                (self.tags[i] in self.keep and i in slack_of and sol[slack_of[i]] < 1e-6)]
         x = self._rounded(sol[:nv], [self.lhs[i] for i in hard], [self.lo[i] for i in hard],
                           [self.hi[i] for i in hard], places, bnd, col)
         if x is None:
@@ -452,6 +455,8 @@ def _statements(p, m):
                 p.whole(F(x))
         elif kind == "cross_between" and "max" in s and "min" not in s and not s["id"].endswith(".sense.dry"):
             _above(p, s, group, sought=False)
+        elif kind == "end_slope_rule" and isinstance(s.get("slope"), list):
+            _ends(p, s, tab=m.table(), sought=False)
         elif kind == "order" and group & {s["upper"], s["lower"]}:
             up, low, margin = s["upper"], s["lower"], F(s.get("margin", "0"))
             tab = m.table()
@@ -534,6 +539,39 @@ def _above(p, s, group, sought):
                     p.add([(a, x, 1)], bound)
 
 
+def _end_slope(tab, s, c):
+    """The slope of the row's end line the rule names."""
+    bp = tab.curves[c][0] or [F(0)]
+    x = bp[0] - 1 if s["end"] == "first" else bp[-1] + 1
+    return tab(c, x + F(1, 2)) - tab(c, x - F(1, 2))
+
+
+def _end_short(tab, s, c):
+    """By how much (ft per degC) the row's end line lies outside the rule's slopes; nought inside."""
+    lo, hi = (None if v is None else F(v) for v in s["slope"])
+    k = _end_slope(tab, s, c)
+    return max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
+
+
+def _ends(p, s, tab, sought):
+    """The slope of each row's end line the rule names inside its range: held where it lies inside now, no
+    further outside than now where it does not; with `sought`, those outside sought inside (at a cost per ft
+    per degC missed)."""
+    lo, hi = (None if v is None else F(v) for v in s["slope"])
+    for c in sorted(set(p.rows) & set(s["curves"]) - set(s.get("except", []))):
+        bp = p.rows[c].bp
+        if not bp:
+            continue
+        x = bp[0] - 1 if s["end"] == "first" else bp[-1] + 1
+        terms = [(c, x + F(1, 2), 1), (c, x - F(1, 2), -1)]  # the line's slope: its rise over one degC
+        k = _end_slope(tab, s, c)
+        p.tag = s["id"] if sought else s["id"] + ".held"
+        if sought:
+            p.add(terms, lo, hi)
+        else:
+            p.add(terms, None if lo is None else min(lo, k), None if hi is None else max(hi, k))
+
+
 def _floor(p, s, tab, give):
     """Each pair of an order statement lies no lower than now, or than `give` ft below its order."""
     p.tag = s["id"]
@@ -577,8 +615,13 @@ def wanted(charts):
 
 
 def _sought(s):
-    """Whether the program seeks the statement: a sense statement, or an order of pairs."""
-    return ".sense." in s["id"] or s["kind"] == "pair_order"
+    """Whether the program seeks the statement: a sense statement, an order of pairs, or a range of end-line
+    slopes."""
+    return ".sense." in s["id"] or s["kind"] == "pair_order" or _slopes(s)
+
+
+def _slopes(s):
+    return s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list)
 
 
 def failing(charts):
@@ -613,11 +656,14 @@ def laid(charts, rows, missed, near=True):
     from .distance_mend import Mend
     d = _Rows(charts)
     sought = tuple(k for k in ("bands", "rises", "dry") if any(sid.endswith(".sense." + k) for sid in missed))
-    orders = [sid for sid in missed if ".sense." not in sid]
+    ends = {s["id"] for s in d._st("end_slope_rule", pending=True) if s["id"] in missed and _slopes(s)}
+    orders = [sid for sid in missed if ".sense." not in sid and sid not in ends]
     if orders and "bands" not in sought:
         sought += ("bands",)
-    w = _Work(d, Mend(d, rows), charts, sought, orders)
+    w = _Work(d, Mend(d, rows), charts, sought, orders, ends)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
+    for c in sorted(w.off_ends(w.m.table())):  # each end line outside its slopes, alone, before the rest
+        print("  %s off its end slopes: %s" % (c, w.lay([c], c, sought=())), flush=True)
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -641,11 +687,13 @@ def laid(charts, rows, missed, near=True):
                 break
     for name, _ in w.todo():
         print("  still out of its sense: %s" % name, flush=True)
+    for c in sorted(w.off_ends(w.m.table())):
+        print("  still off its end slopes: %s" % c, flush=True)
     return {c: [{k: _lit(p[k]) for k in ("c0", "c1", "c2", "c3")} for p in pcs] for c, pcs in w.m.rows.items()}
 
 
 class _Work:
-    def __init__(self, d, m, charts, sought, orders=()):
+    def __init__(self, d, m, charts, sought, orders=(), ends=()):
         self.d, self.m, self.sought = d, m, sought
         self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
         self.listed = {}
@@ -655,6 +703,7 @@ class _Work:
                       s["id"] in orders]  # the bands' order, and the stated orders missed
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
         self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
+        self.ends = [s for s in d._st("end_slope_rule", pending=True) if s["id"] in ends]  # the end slopes missed
         self.start = m.table()  # the rows as they came: with a `cap`, no row moves further than it from them
         entries = _entries(charts)
         self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
@@ -703,9 +752,19 @@ class _Work:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
 
+    def off_ends(self, tab):
+        """{row: ft per degC} of the own rows whose end line lies outside the slopes of a rule sought."""
+        out = {}
+        for s in self.ends:
+            for c in set(s["curves"]) & self.own - set(s.get("except", [])):
+                short = _end_short(tab, s, c)
+                if short:
+                    out[c] = max(out.get(c, 0.0), float(short))
+        return out
+
     def deficit(self):
         tab = self.m.table()
-        total = 0.0
+        total = sum(self.off_ends(tab).values())
         for _, short in self.shorts(tab):
             for pair in short["pairs"]:
                 total += S._deficit(self.m, S._one(short, pair))
@@ -726,9 +785,11 @@ class _Work:
             out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
         return [c for c in dict.fromkeys(out) if c in self.own]
 
-    def lay(self, group, name):
-        """One group laid again by the program, in rounds; a note of what came of it."""
+    def lay(self, group, name, sought=None):
+        """One group laid again by the program, in rounds, seeking what is sought (the run's, unless given) and
+        the end slopes; a note of what came of it."""
         m, still = self.m, set()
+        sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
             tab = m.table()
             p = _Program(m, group, self.listed, still)
@@ -750,19 +811,25 @@ class _Work:
             for s in self.dry:
                 _above(p, s, set(group), sought=False)
             S._as_now(p)  # what holds within its check's tolerance is held where it lies
-            if "bands" in self.sought:
+            if "bands" in sought:
                 for short in shorts:
                     if short["pairs"]:
                         S._sought(p, short)
                         miss.add(short["id"])
-            if "rises" in self.sought:
+            if "rises" in sought:
                 _rising(p, m, tab, self.rises, True)
                 miss |= {s["id"] for s in self.rises.values()}
-            if "dry" in self.sought:
+            if "dry" in sought:
                 for s in self.dry:
                     _above(p, s, set(group), sought=True)
                     miss.add(s["id"])
+            for s in self.ends:  # after the rest is held as it lies: these are sought from where they lie
+                _ends(p, s, tab, sought=True)
+                miss.add(s["id"])
+                p.keep.add(s["id"])
             changes = p.solve(soft=lambda tag: MISS if tag in miss else None)
+            if DEBUG and getattr(p, "missed", None):
+                print("    missed: %s" % ", ".join("%s %.1f" % kv for kv in sorted(p.missed.items())), flush=True)
             if not changes:
                 return "not laid again (%s)" % p.status[1].split(".")[0]
             broken = C._broken(m, changes)

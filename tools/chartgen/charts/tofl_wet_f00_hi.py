@@ -49,11 +49,8 @@ FLOOR_WHY = ("with the dips the sheet does not state taken out after the design 
              "slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the largest, 100 ft, while band "
              "11000 slot 15 falls 99.7 ft")
 PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY,
-           "tofl_wet_f00_hi.ends.first": "band 6000 slots 8 and 11 fall below -50 degC (-2.36785 and -8.23916 ft per "
-           "degC) on the rows laid before this statement, running on into the band's cold dips; the pair's design with it did "
-           "not finish within the hour",
-           "tofl_wet_f00_hi.ends.last": "band 6000 slots 11 to 14 fall on their end lines from 35 degC (-3.20988, "
-           "-5.66667, -2.33734 and -0.13442 ft per degC) on the rows laid before this statement; the designer lays "
+           "tofl_wet_f00_hi.ends.last": "band 6000 slots 11 to 14 fall on their end lines from 35 degC (-3.20708, "
+           "-5.66667, -2.33654 and -0.13442 ft per degC) on the rows laid before this statement; the designer lays "
            "the listed linear term -5.66667 on the free end line nearest it (slot 12's), and no step of it yet lays a "
            "listed slope on an inner piece"}
 
