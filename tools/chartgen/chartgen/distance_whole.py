@@ -236,7 +236,7 @@ class _Program(C._Program):
 
     def __init__(self, m, group, listed, still=()):
         self.m = m
-        self.rows = {c: _Whole(m, c, listed) for c in group if c not in still}
+        self.rows = {c: _Whole(m, c, listed(group) if callable(listed) else listed) for c in group if c not in still}
         self.rows = {c: r for c, r in self.rows.items() if r.vars}
         self.index, k = {}, 0
         for c, r in self.rows.items():
@@ -662,8 +662,7 @@ def laid(charts, rows, missed, near=True):
         sought += ("bands",)
     w = _Work(d, Mend(d, rows), charts, sought, orders, ends)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
-    for c in sorted(w.off_ends(w.m.table())):  # each end line outside its slopes, alone, before the rest
-        print("  %s off its end slopes: %s" % (c, w.lay([c], c, sought=())), flush=True)
+    w.ends_laid()  # each end line outside its slopes, before the rest
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -696,9 +695,6 @@ class _Work:
     def __init__(self, d, m, charts, sought, orders=(), ends=()):
         self.d, self.m, self.sought = d, m, sought
         self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
-        self.listed = {}
-        for s in d._st("coef_examples"):
-            self.listed.setdefault(s.get("coef"), set()).update(F(v) for v in s["values"])
         self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
                       s["id"] in orders]  # the bands' order, and the stated orders missed
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
@@ -752,6 +748,23 @@ class _Work:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
 
+    def held_listed(self, group):
+        """{coef: values} of the listed coefficients that no row outside the group holds: a piece of the group
+        holding one stays as it is, one held outside too may move."""
+        out, group = {}, set(group)
+        for s in self.d._st("coef_examples"):
+            k = s.get("coef")
+            for v in (F(x) for x in s["values"]):
+                if not any(p[k] == v for c in s["curves"] if c in self.m.rows and c not in group for p in self.m.rows[c]):
+                    out.setdefault(k, set()).add(v)
+        return out
+
+    def ends_laid(self):
+        """Each row off its end slopes laid again with the rows next to it, seeking nothing else."""
+        for c in sorted(self.off_ends(self.m.table())):
+            if c in self.off_ends(self.m.table()):
+                print("  %s off its end slopes: %s" % (c, self.lay(self.near([c]), c, sought=())), flush=True)
+
     def off_ends(self, tab):
         """{row: ft per degC} of the own rows whose end line lies outside the slopes of a rule sought."""
         out = {}
@@ -792,7 +805,7 @@ class _Work:
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
             tab = m.table()
-            p = _Program(m, group, self.listed, still)
+            p = _Program(m, group, self.held_listed, still)
             if not p.rows:
                 return "no free row"
             def room(c, x, inner, tab=tab):

@@ -49,10 +49,11 @@ FLOOR_WHY = ("with the dips the sheet does not state taken out after the design 
              "slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the largest, 100 ft, while band "
              "11000 slot 15 falls 99.7 ft")
 PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY,
-           "tofl_wet_f00_hi.ends.last": "band 6000 slots 11 to 14 fall on their end lines from 35 degC (-3.20708, "
-           "-5.66667, -2.33654 and -0.13442 ft per degC) on the rows laid before this statement; the designer lays "
-           "the listed linear term -5.66667 on the free end line nearest it (slot 12's), and no step of it yet lays a "
-           "listed slope on an inner piece"}
+           "tofl_wet_f00_hi.ends.last": "band 6000 slots 11 and 12 fall on their end lines from 35 degC (-3.20708 "
+           "and -5.66667 ft per degC); slot 11's cannot rise without widening the gap to band 7000's slot 11, already "
+           "below it at 35 degC where that row's end line carries the listed linear term 78.66667, and slot 12's "
+           "carries the listed -5.66667, which no other row holds and no free end line nearby takes without putting "
+           "a band below the one beneath"}
 
 def c(band, slot):
     return DESC.curve(band, slot)
