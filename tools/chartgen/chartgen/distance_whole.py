@@ -61,6 +61,7 @@ INNER = 10.0     # the cost of a change up to a row's top breakpoint, against on
 REACH = F(1500)  # ft a row may move anywhere from the rows a run started from, unless the descriptor says
 ROUNDS = 6       # solves, each with the places or rows the one before left wrong
 PASSES = 4       # over what is still out of the sense
+SLACK = F(10)    # ft a pair out of the bands' order may go further out where an end line is sought inside its slopes
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
 DEBUG = bool(os.environ.get("ZARN_DEBUG"))
 TIGHT = 0.05     # ft: a constraint with no more room than this is an equality
@@ -581,6 +582,17 @@ def _floor(p, s, tab, give):
                 p.add([(up, x, 1), (low, x, -1)], min(-give, tab(up, x) - tab(low, x)))
 
 
+def _short_floor(p, s, tab, slack):
+    """Each pair out of order lies no lower than its order where it is in it, and no more than `slack` ft
+    further below it than now where it is not."""
+    p.tag = s["id"]
+    for up, low in (list(x) for x in s["pairs"]):
+        for a, b in S._spans(s, [up, low]):
+            for x in p.samples([up, low], a, b):
+                gap = tab(up, x) - tab(low, x)
+                p.add([(up, x, 1), (low, x, -1)], min(F(0), gap) - (slack if gap < 0 else F(0)))
+
+
 def _rising(p, m, tab, rises, sought):
     """Each row rises between its samples at least as it rises now; outside its free spans, where it falls now
     by more than its statement lets it, it is sought rising (at a cost per ft missed)."""
@@ -763,7 +775,8 @@ class _Work:
         """Each row off its end slopes laid again with the rows next to it, seeking nothing else."""
         for c in sorted(self.off_ends(self.m.table())):
             if c in self.off_ends(self.m.table()):
-                print("  %s off its end slopes: %s" % (c, self.lay(self.near([c]), c, sought=())), flush=True)
+                note = self.lay(self.near([c]), c, sought=(), slack=SLACK)
+                print("  %s off its end slopes: %s" % (c, note), flush=True)
 
     def off_ends(self, tab):
         """{row: ft per degC} of the own rows whose end line lies outside the slopes of a rule sought."""
@@ -798,9 +811,10 @@ class _Work:
             out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
         return [c for c in dict.fromkeys(out) if c in self.own]
 
-    def lay(self, group, name, sought=None):
+    def lay(self, group, name, sought=None, slack=F(0)):
         """One group laid again by the program, in rounds, seeking what is sought (the run's, unless given) and
-        the end slopes; a note of what came of it."""
+        the end slopes, a pair out of the bands' order let lie up to `slack` ft further out; a note of what came
+        of it."""
         m, still = self.m, set()
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
@@ -818,7 +832,7 @@ class _Work:
             miss, shorts = set(), []
             for held, short in self.shorts(tab):
                 _floor(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
-                S._floor(p, dict(short, id=short["id"] + ".floor"), tab)  # no pair out of order lies lower than now
+                _short_floor(p, dict(short, id=short["id"] + ".floor"), tab, slack)  # nor one out of it much lower
                 shorts.append(short)
             _rising(p, m, tab, self.rises, False)
             for s in self.dry:
