@@ -61,6 +61,8 @@ INNER = 10.0     # the cost of a change up to a row's top breakpoint, against on
 REACH = F(1500)  # ft a row may move anywhere from the rows a run started from, unless the descriptor says
 ROUNDS = 6       # solves, each with the places or rows the one before left wrong
 PASSES = 4       # over what is still out of the sense
+WORSE = 1.0      # ft more in all missed that the move of a listed slope to another row may leave
+MOVES = 8        # lines tried for a listed slope that a row off its end slopes carries
 SLACK = F(10)    # ft a pair out of the bands' order may go further out where an end line is sought inside its slopes
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
 DEBUG = bool(os.environ.get("ZARN_DEBUG"))
@@ -258,6 +260,24 @@ class _Program(C._Program):
             base = self.index[c]
             for d in r.held():
                 self._fix({base + j: w for j, w in d.items()}, "held")
+
+    def pin(self, c, i, v):
+        """Piece i of row c, a line, takes the slope v; False where its integers cannot give it that."""
+        r = self.rows.get(c)
+        if r is None or r.row[i]["c2"] or r.row[i]["c3"]:
+            return False
+        n = len(r.bp)
+        j = r.at.get(("f", 0) if i == 0 else ("l", n) if i == n else ("s", i))
+        if j is None or not r.scale[j]:
+            return False
+        steps = (v - r.row[i]["c1"]) / (r.u1 * r.scale[j])
+        if steps.denominator != 1:
+            return False
+        self.lhs.append({self.index[c] + j: 1})
+        self.tags.append("pin")
+        self.lo.append(float(steps))
+        self.hi.append(float(steps))
+        return True
 
     def _fix(self, coef, tag):
         self.lhs.append(coef)
@@ -554,6 +574,11 @@ def _end_short(tab, s, c):
     return max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
 
 
+def _within(k, rng):
+    lo, hi = (None if v is None else F(v) for v in rng)
+    return (lo is None or k >= lo) and (hi is None or k <= hi)
+
+
 def _ends(p, s, tab, sought):
     """The slope of each row's end line the rule names inside its range: held where it lies inside now, no
     further outside than now where it does not; with `sought`, those outside sought inside (at a cost per ft
@@ -593,11 +618,11 @@ def _short_floor(p, s, tab, slack):
                 p.add([(up, x, 1), (low, x, -1)], min(F(0), gap) - (slack if gap < 0 else F(0)))
 
 
-def _rising(p, m, tab, rises, sought):
-    """Each row rises between its samples at least as it rises now; outside its free spans, where it falls now
-    by more than its statement lets it, it is sought rising (at a cost per ft missed)."""
+def _rising(p, m, tab, rises, sought, free=()):
+    """Each row rises between its samples at least as it rises now (but the rows `free`); outside its free spans,
+    where it falls now by more than its statement lets it, it is sought rising (at a cost per ft missed)."""
     from .kinds import falls_outside
-    for c in sorted(p.rows):
+    for c in sorted(set(p.rows) - set(free) if not sought else p.rows):
         p.tag = "rises"
         xs = p.samples([c], F(-50), F(50))
         if not sought:
@@ -675,6 +700,7 @@ def laid(charts, rows, missed, near=True):
     w = _Work(d, Mend(d, rows), charts, sought, orders, ends)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     w.ends_laid()  # each end line outside its slopes, before the rest
+    w.listed_moved()
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -778,6 +804,61 @@ class _Work:
                 note = self.lay(self.near([c]), c, sought=(), slack=SLACK)
                 print("  %s off its end slopes: %s" % (c, note), flush=True)
 
+    def listed_moved(self):
+        """A row off its end slopes whose end line carries a listed slope (`coef_examples`) that no other row
+        holds: a line of another row of the listing (outside the rows next to it, of the slope's sign, one no
+        end-slope rule keeps from it; the nearest in slope first) takes that slope, its rows next to it laid again
+        around it, and then the row is laid again towards its end slopes; kept where the row comes inside them
+        and less is missed in all, else all put back."""
+        for c in sorted(self.off_ends(self.m.table())):
+            for i, v in self._listed_ends(c):
+                near = set(self.near([c]))
+                cands = []
+                for e in self.d._st("coef_examples"):
+                    if e.get("coef") != "c1" or v not in {F(x) for x in e["values"]}:
+                        continue
+                    for d in (d for d in e["curves"] if d in self.own and d not in near):
+                        n = len(self.d.bp[d])
+                        for k, q in enumerate(self.m.rows[d]):
+                            if q["c2"] or q["c3"] or (q["c1"] < 0) != (v < 0) or k in self.d.given.get(d, {}):
+                                continue
+                            if k in (0, n) and not all(_within(v, r["slope"]) for r in self.governed(
+                                    d, "first" if k == 0 else "last")):
+                                continue
+                            cands.append((abs(q["c1"] - v), d, k))
+                for _, d, k in sorted(set(cands))[:MOVES]:
+                    keep, before = dict(self.m.rows), self.deficit()
+                    first = self.lay(self.near([d]), d, sought=(), pins=[(d, k, v)], worse=WORSE)
+                    if DEBUG:
+                        print("    %s piece %d: %s" % (d, k, first), flush=True)
+                    if self.m.rows[d][k]["c1"] == v:
+                        then = self.lay(self.near([c]), c, sought=(), slack=SLACK)
+                        if DEBUG:
+                            print("    then %s: %s" % (c, then), flush=True)
+                        if c not in self.off_ends(self.m.table()) and self.deficit() < before:
+                            print("  %s: its listed slope %s now on %s piece %d (%s), %s" % (c, _lit(v), d, k, first,
+                                                                                          then), flush=True)
+                            break
+                    self.m.rows.update(keep)
+                else:
+                    print("  %s: no other line takes its listed slope %s" % (c, _lit(v)), flush=True)
+
+    def _listed_ends(self, c):
+        """[(piece, slope)] of the row's end lines outside their slopes that carry a listed slope no other row
+        holds."""
+        out, tab, only = [], self.m.table(), self.held_listed([c]).get("c1", set())
+        for s in self.ends:
+            if c in s["curves"] and c not in s.get("except", []) and _end_short(tab, s, c) > 0:
+                i = 0 if s["end"] == "first" else len(self.d.bp[c])
+                if self.m.rows[c][i]["c1"] in only:
+                    out.append((i, self.m.rows[c][i]["c1"]))
+        return out
+
+    def governed(self, c, end):
+        """The end-slope rules with a slope range that name the row's end (first or last)."""
+        return [s for s in self.d._st("end_slope_rule", pending=True) if _slopes(s) and s["end"] == end and
+                c in s["curves"] and c not in s.get("except", [])]
+
     def off_ends(self, tab):
         """{row: ft per degC} of the own rows whose end line lies outside the slopes of a rule sought."""
         out = {}
@@ -811,10 +892,11 @@ class _Work:
             out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
         return [c for c in dict.fromkeys(out) if c in self.own]
 
-    def lay(self, group, name, sought=None, slack=F(0)):
+    def lay(self, group, name, sought=None, slack=F(0), pins=(), worse=None):
         """One group laid again by the program, in rounds, seeking what is sought (the run's, unless given) and
-        the end slopes, a pair out of the bands' order let lie up to `slack` ft further out; a note of what came
-        of it."""
+        the end slopes, a pair out of the bands' order let lie up to `slack` ft further out, each (row, piece,
+        slope) of `pins` given that slope; kept where less is missed in all (with `worse`, no more than that
+        much more); a note of what came of it."""
         m, still = self.m, set()
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
@@ -834,10 +916,12 @@ class _Work:
                 _floor(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
                 _short_floor(p, dict(short, id=short["id"] + ".floor"), tab, slack)  # nor one out of it much lower
                 shorts.append(short)
-            _rising(p, m, tab, self.rises, False)
+            _rising(p, m, tab, self.rises, False, free={pin[0] for pin in pins})  # a pinned row turns as it must
             for s in self.dry:
                 _above(p, s, set(group), sought=False)
             S._as_now(p)  # what holds within its check's tolerance is held where it lies
+            if not all(p.pin(*pin) for pin in pins):  # after: no change does not meet these
+                return "a pinned slope out of its row's reach"
             if "bands" in sought:
                 for short in shorts:
                     if short["pairs"]:
@@ -862,10 +946,11 @@ class _Work:
             broken = C._broken(m, changes)
             found = _places(m, changes)
             if not broken and not found:
-                before = self.deficit()
-                if m.attempt(changes) and self.deficit() < before:
+                before, keep = self.deficit(), {c: m.rows[c] for c in changes}
+                if m.attempt(changes) and (self.deficit() < before if worse is None else
+                                           self.deficit() <= before + worse):
                     return "%d rows laid again, %.0f ft left in all" % (len(changes), self.deficit())
-                m.rows.update({c: m.rows[c] for c in changes})
+                m.rows.update(keep)
                 return "no closer"
             for b in broken:
                 if DEBUG:

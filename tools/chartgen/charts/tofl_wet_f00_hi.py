@@ -44,14 +44,10 @@ def build(doc):
 FLOOR_WHY = ("with the dips the sheet does not state taken out after the design (band 6000 slot 13's from 25 to 29.9 degC, "
              "slot 12's from 27 to 30 degC, the light rows of bands 9000 to 11000 brought to the stated 100 ft), three "
              "things are left: band 6000 slot 11 does not fall (it rises from 0 to 35 degC through its stated 5913 and "
-             "7579 ft and lies level beyond), slot 12 falls most on its end line from 35 degC (56.7 ft to 45 degC; its "
-             "slope is the listed -5.66667), more than its 22.7 ft from 10 to 12.25 degC, and band 10000 slot 15 falls "
-             "94.9 ft (11.6 to 25 degC) where the statement names it as the largest, 100 ft, while band 11000 slot 15 "
-             "falls 99.7 ft")
-PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY,
-           "tofl_wet_f00_hi.ends.last": "band 6000 slot 12 falls on its end line from 35 degC (-5.66667 ft per "
-           "degC): that is the lower sheet's listed linear term, which no other row of the lower chart holds, and no "
-           "end line there may take it without breaking a stated fall or putting a band below the one beneath"}
+             "7579 ft and lies level beyond), slot 12's largest fall, 22.7 ft from 10 to 12.25 degC, ends before 15 "
+             "degC, and band 10000 slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the "
+             "largest, 100 ft, while band 11000 slot 15 falls 99.7 ft")
+PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
 
 def c(band, slot):
     return DESC.curve(band, slot)
