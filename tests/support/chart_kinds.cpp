@@ -1738,6 +1738,25 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// The least of upper - lower over the pairs, each on [lo, hi] or (`to_top`)
+// up to its upper curve's top breakpoint, is no less than `least` within tol,
+// and with `pair`, that pair comes that close near `at` (within `at_tol`).
+std::string LeastGap(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), least = Num(s["least"]), tol = Num(s["tol"]);
+  for (const auto &p : s["pairs"]) {
+    const Curve &u = Of(proof, p[0]), &l = Of(proof, p[1]);
+    const double hi = s.value("to_top", false) ? (u.bp.empty() ? lo : u.bp.back()) : Num(s["hi"]);
+    if (hi > lo && LeastDifference(u, l, lo, hi) < least - tol - kEps)
+      return p[0].get<std::string>() + " over " + p[1].get<std::string>() + " by less";
+  }
+  if (!s.contains("pair"))
+    return "";
+  const double at = Num(s["at"]), near = Num(s["at_tol"]);
+  if (LeastDifference(Of(proof, s["pair"][0]), Of(proof, s["pair"][1]), at - near, at + near) > least + tol + kEps)
+    return "the named pair further apart near " + Str(at);
+  return "";
+}
+
 // A weighted sum of curves (`terms` [{curve, weight}]) within [min, max]
 // (either may be left out) on [lo, hi], sampled with every breakpoint and
 // vertex of its curves.
@@ -2572,6 +2591,7 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
+      {"least_gap", LeastGap},
       {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},

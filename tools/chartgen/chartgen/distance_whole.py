@@ -63,6 +63,8 @@ ROUNDS = 6       # solves, each with the places or rows the one before left wron
 PASSES = 4       # over what is still out of the sense
 WORSE = 1.0      # ft more in all missed that the move of a listed slope to another row may leave
 MOVES = 8        # lines tried for a listed slope that a row off its end slopes carries
+NAMED = F(10)    # degC each side of the place a least gap is named where its pair may bend to come to it
+GAP_AIM = F(1, 5)  # ft past a least gap's bound that a pair closer than it is sought apart at the samples
 SLACK = F(10)    # ft a pair out of the bands' order may go further out where an end line is sought inside its slopes
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
 DEBUG = bool(os.environ.get("ZARN_DEBUG"))
@@ -91,6 +93,11 @@ class _Whole:
         decs = [m._dec(c, k) for k in TERMS]
         n = len(self.bp)
         fixed = set(m.d.given.get(c, {}))
+        for s, _ in m.sts:  # a piece stated between two breakpoints stays
+            if s["kind"] == "piece_between" and s["curve"] == c and F(s["lo"]) in self.bp:
+                i = self.bp.index(F(s["lo"])) + 1
+                if i < n and self.bp[i] == F(s["hi"]):
+                    fixed.add(i)
         for i, p in enumerate(self.row):  # a coefficient off its decimals (a listed third) or listed stays
             if any(not _dec_ok(p[k], d) or p[k] in listed.get(k, ()) for k, d in zip(TERMS, decs)) or p["c3"]:
                 fixed.add(i)
@@ -478,6 +485,8 @@ def _statements(p, m):
             _above(p, s, group, sought=False)
         elif kind == "end_slope_rule" and isinstance(s.get("slope"), list):
             _ends(p, s, tab=m.table(), sought=False)
+        elif kind == "least_gap":
+            _gaps(p, s, m.table(), group, sought=False)
         elif kind == "order" and group & {s["upper"], s["lower"]}:
             up, low, margin = s["upper"], s["lower"], F(s.get("margin", "0"))
             tab = m.table()
@@ -574,6 +583,53 @@ def _end_short(tab, s, c):
     return max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
 
 
+def _gap_pairs(s, tab):
+    """[(upper, lower, from, to)] of a `least_gap` statement's pairs, each on its span."""
+    lo = F(s["lo"])
+    return [(up, low, lo, tab.curves[up][0][-1] if s.get("to_top") else F(s["hi"])) for up, low in s["pairs"]]
+
+
+def _gaps_off(s, tab):
+    """The pairs of a `least_gap` statement closer than it lets them, and the pair it names where that pair does
+    not come as close as it says near its place."""
+    from .kinds import least_diff
+    least, tol = F(s["least"]), F(s["tol"])
+    out = [(up, low) for up, low, a, b in _gap_pairs(s, tab) if a < b and least_diff(tab, up, low, a, b) < least - tol]
+    if "pair" in s:
+        (up, low), at, near = s["pair"], F(s["at"]), F(s["at_tol"])
+        if least_diff(tab, up, low, at - near, at + near) > least + tol:
+            out.append((up, low))
+    return out
+
+
+def _gaps(p, s, tab, group, sought):
+    """A `least_gap` statement on the group's pairs: each held no closer than now or than the least gap it lets;
+    with `sought`, the pair `seek` (every pair, without it), where closer, sought that far apart, and where it is
+    the pair the statement names and lies further apart near its place, sought there that close."""
+    least, tol, hair = F(s["least"]), F(s["tol"]), F(1, 20)
+    floor = least - tol + hair
+    aim = least + tol + GAP_AIM  # sought this far apart at the samples, the curves closer between them
+    seek = [tuple(s["seek"])] if "seek" in s else None
+    for up, low, a, b in _gap_pairs(s, tab):
+        if not ({up, low} & set(group)) or a >= b:
+            continue
+        mine = sought and (seek is None or (up, low) in seek)
+        p.tag = s["id"] if mine else s["id"] + ".held"
+        for x in p.samples([up, low], a, b):
+            now = tab(up, x) - tab(low, x)
+            if mine and now < aim:
+                p.add([(up, x, 1), (low, x, -1)], aim)
+            elif not mine:
+                p.add([(up, x, 1), (low, x, -1)], min(now, floor))
+    if "pair" not in s:
+        return
+    (up, low), at = s["pair"], F(s["at"])
+    p.tag = s["id"]
+    if sought and (seek is None or (up, low) in seek) and {up, low} & set(group) and (up, low) in _gaps_off(s, tab):
+        p.add([(up, at, 1), (low, at, -1)], floor)  # each side missed at a cost
+        p.add([(up, at, -1), (low, at, 1)], -(least + tol - hair))
+
+
 def _within(k, rng):
     lo, hi = (None if v is None else F(v) for v in rng)
     return (lo is None or k >= lo) and (hi is None or k <= hi)
@@ -618,16 +674,19 @@ def _short_floor(p, s, tab, slack):
                 p.add([(up, x, 1), (low, x, -1)], min(F(0), gap) - (slack if gap < 0 else F(0)))
 
 
-def _rising(p, m, tab, rises, sought, free=()):
-    """Each row rises between its samples at least as it rises now (but the rows `free`); outside its free spans,
-    where it falls now by more than its statement lets it, it is sought rising (at a cost per ft missed)."""
+def _rising(p, m, tab, rises, sought, free=None):
+    """Each row rises between its samples at least as it rises now (but inside the spans `free` gives a row:
+    {row: [(from, to)]}); outside its free spans, where it falls now by more than its statement lets it, it is
+    sought rising (at a cost per ft missed)."""
     from .kinds import falls_outside
-    for c in sorted(set(p.rows) - set(free) if not sought else p.rows):
+    free = free or {}
+    for c in sorted(p.rows):
         p.tag = "rises"
         xs = p.samples([c], F(-50), F(50))
         if not sought:
             for a, b in zip(xs, xs[1:]):
-                p.add([(c, b, 1), (c, a, -1)], min(F(0), tab(c, b) - tab(c, a)))
+                if not any(lo <= a and b <= hi for lo, hi in free.get(c, ())):
+                    p.add([(c, b, 1), (c, a, -1)], min(F(0), tab(c, b) - tab(c, a)))
             continue
         s = rises.get(c)
         if s is None:
@@ -654,7 +713,7 @@ def wanted(charts):
 def _sought(s):
     """Whether the program seeks the statement: a sense statement, an order of pairs, or a range of end-line
     slopes."""
-    return ".sense." in s["id"] or s["kind"] == "pair_order" or _slopes(s)
+    return ".sense." in s["id"] or s["kind"] in ("pair_order", "least_gap") or _slopes(s)
 
 
 def _slopes(s):
@@ -694,13 +753,15 @@ def laid(charts, rows, missed, near=True):
     d = _Rows(charts)
     sought = tuple(k for k in ("bands", "rises", "dry") if any(sid.endswith(".sense." + k) for sid in missed))
     ends = {s["id"] for s in d._st("end_slope_rule", pending=True) if s["id"] in missed and _slopes(s)}
-    orders = [sid for sid in missed if ".sense." not in sid and sid not in ends]
+    gaps = {s["id"] for s in d._st("least_gap", pending=True) if s["id"] in missed}
+    orders = [sid for sid in missed if ".sense." not in sid and sid not in ends | gaps]
     if orders and "bands" not in sought:
         sought += ("bands",)
-    w = _Work(d, Mend(d, rows), charts, sought, orders, ends)
+    w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     w.ends_laid()  # each end line outside its slopes, before the rest
     w.listed_moved()
+    w.gaps_laid()
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -730,7 +791,7 @@ def laid(charts, rows, missed, near=True):
 
 
 class _Work:
-    def __init__(self, d, m, charts, sought, orders=(), ends=()):
+    def __init__(self, d, m, charts, sought, orders=(), ends=(), gaps=()):
         self.d, self.m, self.sought = d, m, sought
         self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
         self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
@@ -738,6 +799,7 @@ class _Work:
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
         self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
         self.ends = [s for s in d._st("end_slope_rule", pending=True) if s["id"] in ends]  # the end slopes missed
+        self.gap_sts = [s for s in d._st("least_gap", pending=True) if s["id"] in gaps]  # the least gaps missed
         self.start = m.table()  # the rows as they came: with a `cap`, no row moves further than it from them
         entries = _entries(charts)
         self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
@@ -854,6 +916,25 @@ class _Work:
                     out.append((i, self.m.rows[c][i]["c1"]))
         return out
 
+    def gaps_laid(self):
+        """Each pair of a missed `least_gap` statement closer than it lets, and the pair it names where that
+        pair lies further apart near its place, laid again with the rows next to them, seeking that gap; kept
+        where the pair comes to it and no more than `SLACK` more is missed in all (the sheet's gap ranks above our
+        own sense)."""
+        for s in self.gap_sts:
+            for up, low in _gaps_off(s, self.m.table()):
+                if not {up, low} & self.own:
+                    continue
+                keep = dict(self.m.rows)
+                named = [up, low] == list(s.get("pair", []))
+                near = {c: [(F(s["at"]) - NAMED, F(s["at"]) + NAMED)] for c in (up, low)} if named else None
+                note = self.lay(self.near([up, low]), up, sought=(), slack=SLACK, worse=float(SLACK),
+                                gaps=[dict(s, seek=[up, low])], free=near)
+                if (up, low) in _gaps_off(s, self.m.table()):
+                    self.m.rows.update(keep)
+                    note += ", put back: still too close or too far"
+                print("  %s over %s as %s says: %s" % (up, low, s["id"], note), flush=True)
+
     def governed(self, c, end):
         """The end-slope rules with a slope range that name the row's end (first or last)."""
         return [s for s in self.d._st("end_slope_rule", pending=True) if _slopes(s) and s["end"] == end and
@@ -892,11 +973,12 @@ class _Work:
             out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
         return [c for c in dict.fromkeys(out) if c in self.own]
 
-    def lay(self, group, name, sought=None, slack=F(0), pins=(), worse=None):
+    def lay(self, group, name, sought=None, slack=F(0), pins=(), worse=None, gaps=(), free=None):
         """One group laid again by the program, in rounds, seeking what is sought (the run's, unless given) and
         the end slopes, a pair out of the bands' order let lie up to `slack` ft further out, each (row, piece,
-        slope) of `pins` given that slope; kept where less is missed in all (with `worse`, no more than that
-        much more); a note of what came of it."""
+        slope) of `pins` given that slope, the `least_gap` statements `gaps` sought, the rows' rises let go on
+        the spans `free` gives them ({row: [(from, to)]}); kept where less is missed in all (with `worse`, no
+        more than that much more); a note of what came of it."""
         m, still = self.m, set()
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
@@ -916,7 +998,10 @@ class _Work:
                 _floor(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
                 _short_floor(p, dict(short, id=short["id"] + ".floor"), tab, slack)  # nor one out of it much lower
                 shorts.append(short)
-            _rising(p, m, tab, self.rises, False, free={pin[0] for pin in pins})  # a pinned row turns as it must
+            let = {c: list(spans) for c, spans in (free or {}).items()}
+            for pin in pins:  # a pinned row turns as it must
+                let.setdefault(pin[0], []).append((F(-100), F(100)))
+            _rising(p, m, tab, self.rises, False, free=let)
             for s in self.dry:
                 _above(p, s, set(group), sought=False)
             S._as_now(p)  # what holds within its check's tolerance is held where it lies
@@ -934,6 +1019,10 @@ class _Work:
                 for s in self.dry:
                     _above(p, s, set(group), sought=True)
                     miss.add(s["id"])
+            for s in gaps:
+                _gaps(p, s, tab, group, sought=True)
+                miss.add(s["id"])
+                p.keep.add(s["id"])
             for s in self.ends:  # after the rest is held as it lies: these are sought from where they lie
                 _ends(p, s, tab, sought=True)
                 miss.add(s["id"])

@@ -1299,6 +1299,26 @@ def pair_within(tab, s):
     return True, ""
 
 
+@kind("least_gap")
+def least_gap(tab, s):
+    """The least of upper - lower over the pairs, each on [lo, hi] or (`to_top`) up to its upper curve's top
+    breakpoint, is no less than `least` within tol, and with `pair`, that pair comes that close near `at`
+    (within `at_tol`)."""
+    lo, least, tol = F(s["lo"]), F(s["least"]), F(s["tol"])
+    for up, low in (tuple(p) for p in s["pairs"]):
+        hi = tab.curves[up][0][-1] if s.get("to_top") else F(s["hi"])
+        d = least_diff(tab, up, low, lo, hi)
+        if d is not None and d < least - tol:
+            return False, "%s over %s by only %.4f" % (up, low, float(d))
+    if "pair" not in s:
+        return True, ""
+    (up, low), at, near = s["pair"], F(s["at"]), F(s["at_tol"])
+    d = least_diff(tab, up, low, at - near, at + near)
+    if d > least + tol:
+        return False, "%s over %s by %.4f near %s" % (up, low, float(d), s["at"])
+    return True, ""
+
+
 @kind("combo_range")
 def combo_range(tab, s):
     """A weighted sum of curves (`terms` [{curve, weight}]) lies within

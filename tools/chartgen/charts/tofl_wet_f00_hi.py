@@ -47,7 +47,12 @@ FLOOR_WHY = ("with the dips the sheet does not state taken out after the design 
              "7579 ft and lies level beyond), slot 12's largest fall, 22.7 ft from 10 to 12.25 degC, ends before 15 "
              "degC, and band 10000 slot 15 falls 94.9 ft (11.6 to 25 degC) where the statement names it as the "
              "largest, 100 ft, while band 11000 slot 15 falls 99.7 ft")
-PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY}
+PENDING = {"tofl_wet_f00_hi.fall.floor": FLOOR_WHY,
+           "tofl_wet_f00_hi.weight_order.gap_at": "band 6000's 27000 and 26000-lb rows lie 36.7 ft apart near -33 "
+           "degC; laid again towards it they come no closer there than 13 ft: the 26000-lb row's piece below -35 degC "
+           "is one of the three cubics and stays as it is, the 27000-lb row runs through its stated 5250 ft at -40 "
+           "degC, and from -35 degC the 26000-lb row's rise would have to bend the other way, which the program's "
+           "rule that a squared term keeps its sign forbids; it needs both rows' cold pieces designed again"}
 
 def c(band, slot):
     return DESC.curve(band, slot)
@@ -107,6 +112,14 @@ def prose(b, top):
         add("pair_order", "weight_order.b%05d" % x, "band %d: the distance falls from slot 0 to slot 16 from -60 "
             "degC up to %s degC%s" % (x, hi, ", but the listed heavier rows below lighter ones" if exc else ""),
             pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo="-60", hi=hi, tol="0.05", exceptions=exc)
+    gap = dict(lo="-60", to_top=True, least="2.7", tol="0.05")
+    add("least_gap", "weight_order.gap", "from -60 degC up to the heavier row's top breakpoint each band's distance "
+        "falls strictly from slot 0 to slot 16, the smallest gap 2.7 ft", pairs=[[c(x, s), c(x, s + 1)] for x in
+        bands for s in range(16)], interpretation="no neighbouring pair closer than 2.65 ft up to the heavier "
+        "row's top breakpoint", **gap)
+    add("least_gap", "weight_order.gap_at", "the smallest gap, 2.7 ft, lies in band 6000 between 27000 and 26000 lb "
+        "near -33 degC", pairs=[[c(6000, 10), c(6000, 11)]], pair=[c(6000, 10), c(6000, 11)], at="-33", at_tol="1",
+        interpretation="those two rows 2.65 to 2.75 ft apart within 1 degC of -33 degC", **gap)
     for cv, applies, coefs in ((c(14000, 0), "T>=-30", {"c0": "19576", "c1": "189.2"}),
                                (c(14000, 3), "T>=-20", {"c0": "15128", "c1": "69.2"}),
                                (c(6000, 16), "T>=35", {"c0": "5631", "c1": "-6.0"}),
