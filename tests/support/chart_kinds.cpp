@@ -1008,9 +1008,11 @@ bool Within(double x, const json &range) {
 
 bool Near(double x, const json &b) { return std::fabs(x - Num(b[0])) <= Num(b[1]) + 1e-6; }
 
-// Every curve falls inside the window, its largest fall starting within
+// Every curve falls inside the window (with `step_tol`, through rises at
+// breakpoints up to it), its largest fall starting within
 // `start` and ending within `end`, by more than `over`; the earliest start,
-// latest start and latest end near the stated ones; the group's largest.
+// latest start and latest end near the stated ones; with `most`, the group's
+// largest.
 std::string Fall(const json &s, const ChartProof &proof) {
   const double lo = Num(s["window"][0]), hi = Num(s["window"][1]);
   std::string most_id;
@@ -1018,7 +1020,7 @@ std::string Fall(const json &s, const ChartProof &proof) {
   double first_start = 1e300, last_start = -1e300, last_end = -1e300;
   for (const auto &jc : s["curves"]) {
     const std::string id = jc;
-    const auto runs = Falls(Of(proof, id), lo, hi);
+    const auto runs = Falls(Of(proof, id), lo, hi, true, true, s.contains("step_tol") ? Num(s["step_tol"]) : 0);
     const FallRun *r = LargestFall(runs);
     if (!r)
       return id + " does not fall";
@@ -1038,6 +1040,8 @@ std::string Fall(const json &s, const ChartProof &proof) {
       (s.contains("last_start") && !Near(last_start, s["last_start"])) ||
       (s.contains("last_end") && !Near(last_end, s["last_end"])))
     return "falls start " + Str(first_start) + " .. " + Str(last_start) + ", end by " + Str(last_end);
+  if (!s.contains("most"))
+    return "";
   const json &m = s["most"];
   const bool ok = std::fabs(most.Fall() - Num(m["fall"])) <= Num(m["tol"]) + 1e-6 &&
                   m.value("curve", most_id) == most_id;
@@ -2633,7 +2637,7 @@ std::vector<double> SamplePoints(const Curve &c, double lo, double hi) {
   return xs;
 }
 
-std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo, bool at_hi) {
+std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo, bool at_hi, double step) {
   constexpr double kRound = 1e-7; // rounding of a double evaluation: no rise, no fall
   std::vector<double> cuts{lo, hi};
   for (double b : c.bp)
@@ -2659,7 +2663,7 @@ std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo, boo
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     const auto [x0, v0] = pts[i];
     const auto [x1, v1] = pts[i + 1];
-    if (v1 < v0 - kRound || (in && std::fabs(v1 - v0) <= kRound)) {
+    if (v1 < v0 - kRound || (in && std::fabs(v1 - v0) <= kRound) || (in && x1 == x0 && v1 - v0 <= step)) {
       cur = in ? FallRun{cur.t0, cur.v0, x1, v1} : FallRun{x0, v0, x1, v1};
       in = true;
     } else {

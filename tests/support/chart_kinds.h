@@ -28,7 +28,9 @@ std::vector<double> SamplePoints(const Curve &c, double lo, double hi);
 /// some temperature, from the pieces' ends and vertices (exact to degree 2);
 /// at lo and hi (each unless told not to) the value the evaluator gives there,
 /// so that a step at an end on a breakpoint counts as it reads it.
-std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo = true, bool at_hi = true);
+// A rise at a breakpoint of no more than `step` does not end a run.
+std::vector<FallRun> Falls(const Curve &c, double lo, double hi, bool at_lo = true, bool at_hi = true,
+                           double step = 0);
 
 /// The largest of the runs, or null.
 const FallRun *LargestFall(const std::vector<FallRun> &runs);

@@ -713,12 +713,13 @@ def common_value(tab, s):
 
 # --- falls ---------------------------------------------------------------------------
 
-def falls(tab, c, lo=F(-50), hi=F(50), at_lo=False, at_hi=False):
+def falls(tab, c, lo=F(-50), hi=F(50), at_lo=False, at_hi=False, step=F(0)):
     """Maximal non-increasing runs (start T, start v, end T, end v) on [lo, hi];
     with at_lo and at_hi the value the evaluator gives at that end, so that a
     step at an end on a breakpoint counts as it reads it (the checks read
     them so; the designers' pins read the pieces inside the window, which
-    tell as much of whether a row falls)."""
+    tell as much of whether a row falls). A rise at a breakpoint of no more
+    than `step` (the rounding of the pieces' constants) does not end a run."""
     pts = [(lo, tab(c, lo))] if at_lo else []
     for a, b in subintervals(tab, [c], lo, hi):
         p = tab.piece(c, (a + b) / 2)
@@ -730,7 +731,7 @@ def falls(tab, c, lo=F(-50), hi=F(50), at_lo=False, at_hi=False):
         pts.append((hi, tab(c, hi)))
     runs, cur = [], None
     for (x0, v0), (x1, v1) in zip(pts, pts[1:]):
-        if v1 < v0 or (v1 == v0 and cur):
+        if v1 < v0 or (v1 == v0 and cur) or (cur and x1 == x0 and v1 - v0 <= step):
             cur = (cur[0], cur[1], x1, v1) if cur else (x0, v0, x1, v1)
         else:
             if cur:
@@ -741,21 +742,22 @@ def falls(tab, c, lo=F(-50), hi=F(50), at_lo=False, at_hi=False):
     return runs
 
 
-def spans_falls(tab, c, lo, hi, at_lo=False, at_hi=False):
+def spans_falls(tab, c, lo, hi, at_lo=False, at_hi=False, step=F(0)):
     """Falls of c inside [lo, hi] that span some temperature (a step alone is no fall)."""
-    return [r for r in falls(tab, c, F(lo), F(hi), at_lo, at_hi) if r[2] > r[0]]
+    return [r for r in falls(tab, c, F(lo), F(hi), at_lo, at_hi, step) if r[2] > r[0]]
 
 
 @kind("fall")
 def fall(tab, s):
-    """Every curve falls inside the window: its largest fall starts within
+    """Every curve falls inside the window (with `step_tol`, through rises at breakpoints up to it): its largest
+    fall starts within
     `start` and ends within `end` ([[value, tol], [value, tol]]), by more
     than `over`; the earliest start, latest start and latest end near the
-    stated ones; the largest fall of the group `most` (and on its curve)."""
+    stated ones; with `most`, the largest fall of the group (and on its curve)."""
     lo, hi = s["window"]
     got = {}
     for c in s["curves"]:
-        rs = spans_falls(tab, c, lo, hi, True, True)  # the window's ends as the evaluator reads them
+        rs = spans_falls(tab, c, lo, hi, True, True, F(s.get("step_tol", "0")))  # the ends as the evaluator reads them
         if not rs:
             return False, "%s does not fall" % c
         got[c] = max(rs, key=lambda r: r[1] - r[3])
@@ -777,6 +779,8 @@ def fall(tab, s):
     for key, x in checks:
         if key in s and not near(x, s[key]):
             return False, "%s %.4f" % (key, float(x))
+    if "most" not in s:
+        return True, ""
     c, r = max(got.items(), key=lambda cr: cr[1][1] - cr[1][3])
     m = s["most"]
     ok = abs(r[1] - r[3] - F(m["fall"])) <= F(m["tol"]) and m.get("curve", c) == c

@@ -50,7 +50,7 @@ CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1
              "tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
              "degC: wet slot 16 gives 4910 ft at 45 degC (stated) and its last piece from 45 degC falls 6.0 ft per degC "
              "(stated), 4850 ft at 55 degC, against the dry slot 16's stated 3936 ft at 55 degC; on these lines the "
-             "two meet near 85 degC",
+             "two meet only near 97.7 degC",
              "tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
              "35 degC) and dry (slope 59.33333 from 35 degC, 5596.9665 ft at 50 degC), meet at 45.93 degC, not 46.0"}
 
@@ -178,6 +178,8 @@ def prose(b):
     add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
         curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
+    add("extreme_at", "peak.b04000.s15", "band 4000 slot 15 has its highest value at 7.8 degC", curve=c(4000, 15),
+        which="max", lo="-50", hi="50", at="7.8", tol="0.05")
     forced = [c(x, 16) for x in range(1000, 6000, 1000)]
     for sid, rows in (("largest_fall", [x for x in every if x not in forced]), ("largest_fall.every", every)):
         add("behaviour_counts", sid, "the light rows fall beyond their highest value; the largest such fall is 221.7 ft "
