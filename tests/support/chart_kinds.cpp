@@ -1742,6 +1742,32 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Rows heavy to light (`weights` in lb) at x fall steeply down to the `knee`
+// row and only slightly below it: every step per 1000 lb down to the knee row
+// at least `above_min`, every step from the row after it at most `below_max`
+// (with `skip_last`, the last step left out); the step on from the knee is free.
+std::string Knee(const json &s, const ChartProof &proof) {
+  const double x = Num(s["x"]);
+  const json &rows = s["rows"];
+  size_t k = 0;
+  while (k < rows.size() && rows[k] != s["knee"])
+    ++k;
+  if (k == rows.size())
+    return "the knee row is not among the rows";
+  std::vector<double> steps;
+  for (size_t i = 0; i + 1 < rows.size(); ++i)
+    steps.push_back((ValueAt(Of(proof, rows[i]), x) - ValueAt(Of(proof, rows[i + 1]), x)) * 1000 /
+                    (Num(s["weights"][i]) - Num(s["weights"][i + 1])));
+  const size_t end = steps.size() - (s.value("skip_last", false) ? 1 : 0);
+  for (size_t i = 0; i < k; ++i)
+    if (steps[i] < Num(s["above_min"]) - kEps)
+      return "a step above the knee of " + Str(steps[i]);
+  for (size_t i = k + 1; i < end; ++i)
+    if (steps[i] > Num(s["below_max"]) + kEps)
+      return "a step below the knee of " + Str(steps[i]);
+  return "";
+}
+
 // The least of upper - lower over the pairs, each on [lo, hi] or (`to_top`)
 // up to its upper curve's top breakpoint, is no less than `least` within tol,
 // and with `pair`, that pair comes that close near `at` (within `at_tol`).
@@ -2596,6 +2622,7 @@ const std::map<std::string, Check> &Kinds() {
       {"breakpoint_count", BreakpointCount},
       {"pair_within", PairWithin},
       {"least_gap", LeastGap},
+      {"knee", Knee},
       {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},

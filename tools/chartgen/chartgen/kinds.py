@@ -1323,6 +1323,22 @@ def least_gap(tab, s):
     return True, ""
 
 
+@kind("knee")
+def knee(tab, s):
+    """Rows heavy to light (`weights` in lb) at x fall steeply down to the `knee` row and only slightly below it:
+    every step per 1000 lb down to the knee row at least `above_min`, every step from the row after it at most
+    `below_max` (with `skip_last`, the last step left out); the step on from the knee row is free."""
+    x, rows, w = F(s["x"]), s["rows"], [F(v) for v in s["weights"]]
+    k = rows.index(s["knee"])
+    steps = [(tab(rows[i], x) - tab(rows[i + 1], x)) * 1000 / (w[i] - w[i + 1]) for i in range(len(rows) - 1)]
+    below = steps[k + 1:len(steps) - (1 if s.get("skip_last") else 0)]
+    if any(v < F(s["above_min"]) for v in steps[:k]):
+        return False, "a step above the knee of %.1f ft per 1000 lb" % float(min(steps[:k]))
+    if any(v > F(s["below_max"]) for v in below):
+        return False, "a step below the knee of %.1f ft per 1000 lb" % float(max(below))
+    return True, ""
+
+
 @kind("combo_range")
 def combo_range(tab, s):
     """A weighted sum of curves (`terms` [{curve, weight}]) lies within

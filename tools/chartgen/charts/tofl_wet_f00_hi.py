@@ -62,6 +62,7 @@ CROSSINGS = {8000: [(1, "21.9")], 9000: [(0, "11.4")], 10000: [(0, "10"), (4, "4
 PIECES = {6000: [7, 10], 7000: [7, 10], 8000: [7, 9], 9000: [6, 9], 10000: [6, 9], 11000: [5, 9], 12000: [5, 9],
           13000: [4, 8], 14000: [3, 8]}  # breakpoints per row: pieces less one
 FLOOR = {6000: 11, 7000: 12, 8000: 13, 9000: 13, 10000: 14, 11000: 15, 12000: 16}  # lightest rows fall from ~10 degC
+LIGHT = {6000: 11, 7000: 12, 8000: 13, 9000: 14, 10000: 14, 11000: 15}  # the light-weight floor at 15 degC
 
 
 def prose(b, top):
@@ -191,8 +192,15 @@ def prose(b, top):
         add("cross_ratio", "dry_share.%s" % key, "band 14000 at 15 degC: slots %d to %d exceed the dry ones by %s to "
             "%s %%" % (slots[0], slots[-1], "%g" % (float(lo) - 100), "%g" % (float(hi) - 100)), chart="tofl_f00_hi", curves=[[c(14000, s),
             dry.curve(14000, s)] for s in slots], lo="15", hi="15", min=lo, max=hi, tol="0.05")
-    add("cross_ratio", "dry_share.floor", "at 15 degC the floor rows exceed the dry ones by up to 30.3 %",
-        chart="tofl_f00_lo", curves=[[c(6000, 16), "b6000.s16"]], lo="15", hi="15", max="130.3", tol="0.05")
+    low = descriptor.load("tofl_f00_lo")
+    add("cross_ratio", "dry_share.floor", "at 15 degC the floor rows exceed the dry ones by up to 30.3 % (band 6000, "
+        "21000 lb)", chart="tofl_f00_lo", curves=[[c(6000, s), low.curve(6000, s)] for s in range(LIGHT[6000], 17)],
+        lo="15", hi="15", max="130.3", tol="0.05", interpretation="band 6000's floor rows: the largest share is "
+        "30.3 %")
+    add("cross_ratio", "dry_share.floor.upper", "at 15 degC the floor rows exceed the dry ones by up to 30.3 % "
+        "(bands 7000 to 11000)", chart="tofl_f00_hi", curves=[[c(x, s), dry.curve(x, s)] for x, s0 in LIGHT.items()
+                                                              if x > 6000 for s in range(s0, 17)],
+        lo="15", hi="15", max="130.35", interpretation="no more than the largest, band 6000's, to its tenth")
     for x in bands:
         tops = sorted({F(top[c(x, s)][-1]) for s in DESC.slots})
         hi = max(tops)

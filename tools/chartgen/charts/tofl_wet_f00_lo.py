@@ -39,7 +39,10 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-PENDING = {}
+KNEE_WHY = ("band 0 at 30 degC steps 187.7 and 150 ft per 1000 lb from 27000 to 25000 lb, so its knee lies at 25000 "
+            "lb; the knee at 28000 lb needs the 27000 and 26000-lb rows some 140 and 50 ft nearer the lighter ones at "
+            "30 degC, away from any stated value, which no step of the generator lays yet")
+PENDING = {"tofl_wet_f00_lo.knee_at.b00000.t30": KNEE_WHY}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
 CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1000 to 5000 fall further than 221.7 ft "
              "from their highest value: each is stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft), its last piece "
@@ -131,6 +134,19 @@ def prose(b):
         add("combo", "knee.b%05d" % x, "band %d at 15 degC: the step from 30000 to 29000 lb is %s ft" % (x, v),
             terms=[{"curve": c(x, 7), "x": "15", "weight": "1"}, {"curve": c(x, 8), "x": "15", "weight": "-1"}],
             value=v, tol="0.05")
+    weights = [str(DESC.row_values[k]) for k in DESC.slots]
+    for x, k in ((0, 7), (1000, 7), (2000, 7), (3000, 8), (4000, 9), (5000, 10), (6000, 11)):
+        add("knee", "knee_at.b%05d" % x, "two regimes along the weight rows: at 15 degC the fall is 369 to 800 ft per "
+            "1000 lb above the knee and 57 to 80 below it, the knee at %d lb in band %d" % (DESC.row_values[k], x),
+            rows=[c(x, j) for j in DESC.slots], weights=weights, x="15", knee=c(x, k), above_min="368.95",
+            below_max="80.05", skip_last=x <= 3000, interpretation="to the 0.05 ft of the stated values; the last "
+            "step, larger again in bands 0 to 3000, left out there")
+    for t, k in (("30", 9), ("40", 11)):
+        add("knee", "knee_at.b00000.t%s" % t, "in band 0 the knee lies at %d lb at %s degC" % (DESC.row_values[k], t),
+            rows=[c(0, j) for j in DESC.slots], weights=weights, x=t, knee=c(0, k), above_min="200",
+            below_max="100", skip_last=True, interpretation="falling steeply: at least 200 ft per 1000 lb; only "
+            "slightly: at most 100 ft per 1000 lb (the sheet gives the two regimes' figures at 15 degC only); the last "
+            "step, larger again in band 0, left out")
     for x, v in zip((0, 1000, 2000, 3000), ("97", "118.7", "140", "94")):
         add("combo", "last_step.b%05d" % x, "band %d at 15 degC: the step from 22000 to 21000 lb is %s ft" % (x, v),
             terms=[{"curve": c(x, 15), "x": "15", "weight": "1"}, {"curve": c(x, 16), "x": "15", "weight": "-1"}],
