@@ -64,6 +64,7 @@ PASSES = 4       # over what is still out of the sense
 WORSE = 1.0      # ft more in all missed that the move of a listed slope to another row may leave
 MOVES = 8        # lines tried for a listed slope that a row off its end slopes carries
 NAMED = F(10)    # degC each side of the place a least gap is named where its pair may bend to come to it
+KNEE_AIM = F(1, 2)  # ft inside a knee's bound that a step out of it is sought
 GAP_AIM = F(1, 5)  # ft past a least gap's bound that a pair closer than it is sought apart at the samples
 SLACK = F(10)    # ft a pair out of the bands' order may go further out where an end line is sought inside its slopes
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
@@ -487,6 +488,8 @@ def _statements(p, m):
             _ends(p, s, tab=m.table(), sought=False)
         elif kind == "least_gap":
             _gaps(p, s, m.table(), group, sought=False)
+        elif kind == "knee":
+            _knee(p, s, m.table(), group, sought=False)
         elif kind == "order" and group & {s["upper"], s["lower"]}:
             up, low, margin = s["upper"], s["lower"], F(s.get("margin", "0"))
             tab = m.table()
@@ -674,6 +677,28 @@ def _short_floor(p, s, tab, slack):
                 p.add([(up, x, 1), (low, x, -1)], min(F(0), gap) - (slack if gap < 0 else F(0)))
 
 
+def _knee(p, s, tab, group, sought):
+    """A `knee` statement's steps at its temperature on the group's rows: each step down to the knee row at least,
+    and each below it at most, what the statement lets; held where it is so now, no further out than now where
+    it is not; with `sought`, those out sought inside."""
+    x, rows, w = F(s["x"]), s["rows"], [F(v) for v in s["weights"]]
+    k, end = rows.index(s["knee"]), len(rows) - 1 - (1 if s.get("skip_last") else 0)
+    p.tag = s["id"] if sought else s["id"] + ".held"
+    for i in range(len(rows) - 1):
+        up, low, dw = rows[i], rows[i + 1], (w[i] - w[i + 1]) / 1000
+        if not {up, low} & set(group) or (k <= i and not k + 1 <= i < end):
+            continue
+        now = tab(up, x) - tab(low, x)
+        if i < k:  # steep: the step at least above_min per 1000 lb
+            bound = F(s["above_min"]) * dw + (KNEE_AIM if sought else 0)
+            if not sought or now < bound:
+                p.add([(up, x, 1), (low, x, -1)], bound if sought else min(now, bound))
+        else:  # slight: the step at most below_max per 1000 lb
+            bound = F(s["below_max"]) * dw - (KNEE_AIM if sought else 0)
+            if not sought or now > bound:
+                p.add([(up, x, -1), (low, x, 1)], -bound if sought else -max(now, bound))
+
+
 def _rising(p, m, tab, rises, sought, free=None):
     """Each row rises between its samples at least as it rises now (but inside the spans `free` gives a row:
     {row: [(from, to)]}); outside its free spans, where it falls now by more than its statement lets it, it is
@@ -713,7 +738,7 @@ def wanted(charts):
 def _sought(s):
     """Whether the program seeks the statement: a sense statement, an order of pairs, or a range of end-line
     slopes."""
-    return ".sense." in s["id"] or s["kind"] in ("pair_order", "least_gap") or _slopes(s)
+    return ".sense." in s["id"] or s["kind"] in ("pair_order", "least_gap", "knee") or _slopes(s)
 
 
 def _slopes(s):
@@ -753,7 +778,7 @@ def laid(charts, rows, missed, near=True):
     d = _Rows(charts)
     sought = tuple(k for k in ("bands", "rises", "dry") if any(sid.endswith(".sense." + k) for sid in missed))
     ends = {s["id"] for s in d._st("end_slope_rule", pending=True) if s["id"] in missed and _slopes(s)}
-    gaps = {s["id"] for s in d._st("least_gap", pending=True) if s["id"] in missed}
+    gaps = {s["id"] for kind in ("least_gap", "knee") for s in d._st(kind, pending=True) if s["id"] in missed}
     orders = [sid for sid in missed if ".sense." not in sid and sid not in ends | gaps]
     if orders and "bands" not in sought:
         sought += ("bands",)
@@ -762,6 +787,7 @@ def laid(charts, rows, missed, near=True):
     w.ends_laid()  # each end line outside its slopes, before the rest
     w.listed_moved()
     w.gaps_laid()
+    w.knees_laid()
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
@@ -800,6 +826,7 @@ class _Work:
         self.dry = [s for s in d._st("cross_between", pending=True) if s["id"].endswith(".sense.dry")]
         self.ends = [s for s in d._st("end_slope_rule", pending=True) if s["id"] in ends]  # the end slopes missed
         self.gap_sts = [s for s in d._st("least_gap", pending=True) if s["id"] in gaps]  # the least gaps missed
+        self.knee_sts = [s for s in d._st("knee", pending=True) if s["id"] in gaps]  # and the knees
         self.start = m.table()  # the rows as they came: with a `cap`, no row moves further than it from them
         entries = _entries(charts)
         self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
@@ -916,6 +943,19 @@ class _Work:
                     out.append((i, self.m.rows[c][i]["c1"]))
         return out
 
+    def knees_laid(self):
+        """Each missed `knee` statement: its rows laid again with the rows next to them, seeking its steps; kept
+        where it comes to hold and no more than `SLACK` more is missed in all."""
+        from .kinds import knee
+        for s in self.knee_sts:
+            keep = dict(self.m.rows)
+            rows = [c for c in s["rows"] if c in self.own]
+            note = self.lay(self.near(rows), s["knee"], sought=(), slack=SLACK, worse=float(SLACK), knees=[s])
+            if not knee(self.m.table(), s)[0]:
+                self.m.rows.update(keep)
+                note += ", put back: %s" % knee(self.m.table(), s)[1]
+            print("  %s: %s" % (s["id"], note), flush=True)
+
     def gaps_laid(self):
         """Each pair of a missed `least_gap` statement closer than it lets, and the pair it names where that
         pair lies further apart near its place, laid again with the rows next to them, seeking that gap; kept
@@ -973,12 +1013,12 @@ class _Work:
             out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
         return [c for c in dict.fromkeys(out) if c in self.own]
 
-    def lay(self, group, name, sought=None, slack=F(0), pins=(), worse=None, gaps=(), free=None):
+    def lay(self, group, name, sought=None, slack=F(0), pins=(), worse=None, gaps=(), free=None, knees=()):
         """One group laid again by the program, in rounds, seeking what is sought (the run's, unless given) and
         the end slopes, a pair out of the bands' order let lie up to `slack` ft further out, each (row, piece,
-        slope) of `pins` given that slope, the `least_gap` statements `gaps` sought, the rows' rises let go on
-        the spans `free` gives them ({row: [(from, to)]}); kept where less is missed in all (with `worse`, no
-        more than that much more); a note of what came of it."""
+        slope) of `pins` given that slope, the `least_gap` and `knee` statements `gaps` and `knees` sought, the
+        rows' rises let go on the spans `free` gives them ({row: [(from, to)]}); kept where less is missed in all
+        (with `worse`, no more than that much more); a note of what came of it."""
         m, still = self.m, set()
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
@@ -1021,6 +1061,10 @@ class _Work:
                     miss.add(s["id"])
             for s in gaps:
                 _gaps(p, s, tab, group, sought=True)
+                miss.add(s["id"])
+                p.keep.add(s["id"])
+            for s in knees:
+                _knee(p, s, tab, group, sought=True)
                 miss.add(s["id"])
                 p.keep.add(s["id"])
             for s in self.ends:  # after the rest is held as it lies: these are sought from where they lie

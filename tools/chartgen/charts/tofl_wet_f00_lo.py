@@ -39,10 +39,7 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-KNEE_WHY = ("band 0 at 30 degC steps 187.7 and 150 ft per 1000 lb from 27000 to 25000 lb, so its knee lies at 25000 "
-            "lb; the knee at 28000 lb needs the 27000 and 26000-lb rows some 140 and 50 ft nearer the lighter ones at "
-            "30 degC, away from any stated value, which no step of the generator lays yet")
-PENDING = {"tofl_wet_f00_lo.knee_at.b00000.t30": KNEE_WHY}
+PENDING = {}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
 CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1000 to 5000 fall further than 221.7 ft "
              "from their highest value: each is stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft), its last piece "
