@@ -45,6 +45,10 @@ ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (
           "dry V1, row extents and heavy-row orders, which its program does not model; the cut keeps the nearest "
           "rows its programs found, and its last program finds none within its five minutes")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
+PENDING.update({"v1_wet_f00.form.examples.negative": (
+    "no cubic of the designed rows falls: every cubic term is +0.001333333 or +0.002666667; the speed designer lays "
+    "cubics of the listed rising forms only, and a falling one needs a place where the sheet's shape rules let a row "
+    "bend down over 15 degC")})
 
 
 def generate(cat):

@@ -78,7 +78,10 @@ def add(b, text):
                     ("c3", ["0.002666667"])):
         b.add("coef_examples", "%s.form.examples.%s" % (P, k), "the coefficients written as examples: " +
               ", ".join(vals), curves=ALL, coef=k, values=vals,
-              interpretation="each example occurs; -0.001333333 is not held: the sheet names no coefficient for it")
+              interpretation="each example occurs")
+    b.add("coef_examples", P + ".form.examples.negative", "the coefficients written as examples: -0.001333333",
+          curves=ALL, coef="c3", values=["-0.001333333"], interpretation="a cubic's: the only coefficient this chart "
+          "writes to nine decimals at that size")
     b.add("degree_counts", P + ".census.chart", "1621 pieces: 422 constant, 844 linear, 322 quadratic, 33 cubic; "
           "no quartic", curves=ALL, degrees={"0": 422, "1": 844, "2": 322, "3": 33, "4": 0})
     b.add("form_counts", P + ".census.spans", "every cubic piece spans 15 degC, quadratic pieces 10 (nine 15)",
