@@ -230,7 +230,10 @@ def _order(b, t):
             b.add("order", "%s.order.%s.%s" % (P, hv, lt), "band %s: %s not below %s below %s degC" % (bd, hv, lt, hi),
                   upper=hv, lower=lt, lo="-60", hi=hi, margin="-" + tol,
                   interpretation="a lighter row above a heavier one by more than %s kt only from the onset, "
-                                 "and there only in the pairs named" % tol)
+                                 "and there only in the pairs named; from -60 degC: the stated first pieces of band "
+                                 "6000 slot 8 and band 10000 slot 6 (slopes +0.25 and -0.25 below -50 degC) pass "
+                                 "their neighbours only below -62 and -66 degC, so no table meets the order at every "
+                                 "colder temperature" % tol)
         if not re.search(r"by at most", pairs):
             b.add("end_slope_rule", "%s.onset_rising.b%s" % (P, bd), "band %s: at the warm end a row whose last piece "
                   "is a rising line passes the level of its heavier neighbour" % bd,
