@@ -12,7 +12,8 @@
   run whole [--windows] CHART... the committed tables of charts that share a band mended
                                  by the whole-row program where their sense statements or
                                  stated orders of pairs miss (pending ones too), and written
-                                 (--windows: only the descriptors' windows, not each pair)
+                                 (--windows: only the descriptors' windows, not each pair;
+                                 --pair UPPER/LOWER, repeated: only those pairs, in turn)
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -63,13 +64,14 @@ def main(argv):
     if cmd == "whole":
         from chartgen import distance_seed, distance_whole
         near = "--windows" not in argv
-        charts = [a for a in argv[1:] if a != "--windows"]
+        named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a != "--windows" and a != "--pair" and argv[i - 1] != "--pair"]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
-            rows = distance_whole.laid(charts, rows, missed, near)
+            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named])
         before = {chart: verify.missed(chart) for chart in charts}
         kept = {}
         for chart in charts:

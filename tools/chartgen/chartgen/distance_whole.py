@@ -767,12 +767,13 @@ def seeks(charts, missed):
     return all(".sense." in sid or sid in sought for sid in missed)
 
 
-def laid(charts, rows, missed, near=True):
+def laid(charts, rows, missed, near=True, pairs=()):
     """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
     (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
     with the rows next to it, one program each, in passes while something comes closer; then each window the
     descriptor's `sense.whole.windows` names (bands and slots, from and to), every row of it in one program, again
-    while it comes closer."""
+    while it comes closer. With `pairs` ([(upper, lower)]), only those pairs, each once with the rows next to it,
+    after the steps for the sheet's own rules."""
     from .distance_lift import _Rows
     from .distance_mend import Mend
     d = _Rows(charts)
@@ -788,6 +789,10 @@ def laid(charts, rows, missed, near=True):
     w.listed_moved()
     w.gaps_laid()
     w.knees_laid()
+    for up, low in pairs:
+        print("  %s over %s: %s" % (up, low, w.lay(w.near([up, low]), "%s over %s" % (up, low))), flush=True)
+    if pairs:
+        near, windows = False, []
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
         todo = w.todo()
         if not todo:
