@@ -1457,13 +1457,25 @@ std::string DegreePlaces(const json &s, const ChartProof &proof) {
   return got == want ? "" : std::to_string(got.size()) + " places of degree " + std::to_string(d);
 }
 
-// A piece from breakpoint lo to breakpoint hi of the degree.
+// A piece from breakpoint lo to breakpoint hi of this degree; with an
+// `element` of `knots` (not `centred`), through the value at lo plus each knot
+// at evenly spaced temperatures from lo to hi, within 0.005.
 std::string PieceSpan(const json &s, const ChartProof &proof) {
   const Curve &c = Of(proof, s["curve"]);
   const size_t i = PieceBetween(c, Num(s["lo"]), Num(s["hi"]));
   if (i == std::string::npos)
     return "no piece between the breakpoints";
-  return DegreeOf(c.pieces[i]) == s["degree"].get<int>() ? "" : "degree " + std::to_string(DegreeOf(c.pieces[i]));
+  if (DegreeOf(c.pieces[i]) != s["degree"].get<int>())
+    return "degree " + std::to_string(DegreeOf(c.pieces[i]));
+  const json e = s.value("element", json::object());
+  if (e.contains("knots") && !e.value("centred", false)) { // through v + each knot, evenly from lo to hi
+    const double lo = Num(s["lo"]), hi = Num(s["hi"]), v = ValueAt(c, lo);
+    const size_t n = e["knots"].size();
+    for (size_t j = 0; j < n; ++j)
+      if (std::fabs(ValueAt(c, lo + (hi - lo) * j / (n - 1)) - v - Num(e["knots"][j])) > 0.005 + kEps)
+        return "not through its knots";
+  }
+  return "";
 }
 
 bool InBin(double x, const json &b, double tol = 1e-9);

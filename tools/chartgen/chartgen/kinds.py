@@ -1107,11 +1107,21 @@ def degree_places(tab, s):
 
 @kind("piece_span")
 def piece_span(tab, s):
-    """A piece from breakpoint lo to breakpoint hi of this degree."""
+    """A piece from breakpoint lo to breakpoint hi of this degree; with an `element` of `knots` (not `centred`),
+    through the value at lo plus each knot at evenly spaced temperatures from lo to hi, within 0.005."""
     p = _between(tab, s)
     if p is None:
         return False, "no piece from %s to %s" % (s["lo"], s["hi"])
-    return degree(p) == s["degree"], "degree %d" % degree(p)
+    if degree(p) != s["degree"]:
+        return False, "degree %d" % degree(p)
+    e = s.get("element", {})
+    if "knots" in e and not e.get("centred"):
+        lo, hi, knots = F(s["lo"]), F(s["hi"]), [F(k) for k in e["knots"]]
+        step = (hi - lo) / (len(knots) - 1)
+        got = [tab(s["curve"], lo + step * j) - tab(s["curve"], lo) for j in range(len(knots))]
+        if any(abs(g - k) > F(1, 200) for g, k in zip(got, knots)):
+            return False, "through %s" % [round(float(g), 4) for g in got]
+    return True, "degree %d" % degree(p)
 
 
 # --- steps, breakpoint orders and falls over a set of curves ---------------------------
