@@ -183,9 +183,11 @@ def prose(b, top):
             "371 ft (bands %s)" % ("6000" if len(xs) == 1 else "7000 to 14000"), chart=chart,
             curves=[p for x in xs for p in pairs[x]], lo="15", hi="15", step="1", max="-371")
         heavy = [p for x in xs if x < 14000 for p in pairs[x][:11]]
+        bounds = dict(min="106.7", max="110.4", tol="0.05") if len(xs) > 1 else dict(min="106.65", max="110.45")
         add("cross_ratio", "dry_share.heavy.%s" % chart, "at 15 degC the rows from 35650 to 27000 lb exceed the dry "
-            "ones by 6.7 to 10.4 %", chart=chart, curves=heavy, lo="15", hi="15", min="106.65", max="110.45",
-            interpretation="the shares are stated to the tenth of a percent: each bound widened by half a tenth")
+            "ones by 6.7 to 10.4 %", chart=chart, curves=heavy, lo="15", hi="15", interpretation="the shares are "
+            "stated to the tenth of a percent: each bound widened by half a tenth, and reached in bands 7000 to "
+            "13000 (band 6000's alone lie inside)", **bounds)
     dry = descriptor.load("tofl_f00_hi")
     for key, slots, lo, hi in (("b14000.heavy", range(3), "119.3", "120.3"), ("b14000.s03", [3], "104.5", "104.5"),
                                ("b14000.others", range(4, 17), "107.1", "110.1")):
