@@ -247,7 +247,7 @@ class _Program(C._Program):
 
     def __init__(self, m, group, listed, still=()):
         self.m = m
-        self.rows = {c: _Whole(m, c, listed(group) if callable(listed) else listed) for c in group if c not in still}
+        self.rows = {c: _Whole(m, c, listed) for c in group if c not in still}
         self.rows = {c: r for c, r in self.rows.items() if r.vars}
         self.index, k = {}, 0
         for c, r in self.rows.items():
@@ -572,16 +572,25 @@ def _above(p, s, group, sought):
                     p.add([(a, x, 1)], bound)
 
 
+def _bounds(rng):
+    """(least, greatest) of a range [lo, hi] whose ends may be None."""
+    return tuple(None if v is None else F(v) for v in rng)
+
+
+def _end_at(bp, end):
+    """A degree beyond the row's first or last breakpoint: where its end line's slope is read."""
+    return bp[0] - 1 if end == "first" else bp[-1] + 1
+
+
 def _end_slope(tab, s, c):
     """The slope of the row's end line the rule names."""
-    bp = tab.curves[c][0] or [F(0)]
-    x = bp[0] - 1 if s["end"] == "first" else bp[-1] + 1
+    x = _end_at(tab.curves[c][0] or [F(0)], s["end"])
     return tab(c, x + F(1, 2)) - tab(c, x - F(1, 2))
 
 
 def _end_short(tab, s, c):
     """By how much (ft per degC) the row's end line lies outside the rule's slopes; nought inside."""
-    lo, hi = (None if v is None else F(v) for v in s["slope"])
+    lo, hi = _bounds(s["slope"])
     k = _end_slope(tab, s, c)
     return max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
 
@@ -634,7 +643,7 @@ def _gaps(p, s, tab, group, sought):
 
 
 def _within(k, rng):
-    lo, hi = (None if v is None else F(v) for v in rng)
+    lo, hi = _bounds(rng)
     return (lo is None or k >= lo) and (hi is None or k <= hi)
 
 
@@ -642,12 +651,12 @@ def _ends(p, s, tab, sought):
     """The slope of each row's end line the rule names inside its range: held where it lies inside now, no
     further outside than now where it does not; with `sought`, those outside sought inside (at a cost per ft
     per degC missed)."""
-    lo, hi = (None if v is None else F(v) for v in s["slope"])
+    lo, hi = _bounds(s["slope"])
     for c in sorted(set(p.rows) & set(s["curves"]) - set(s.get("except", []))):
         bp = p.rows[c].bp
         if not bp:
             continue
-        x = bp[0] - 1 if s["end"] == "first" else bp[-1] + 1
+        x = _end_at(bp, s["end"])
         terms = [(c, x + F(1, 2), 1), (c, x - F(1, 2), -1)]  # the line's slope: its rise over one degC
         k = _end_slope(tab, s, c)
         p.tag = s["id"] if sought else s["id"] + ".held"
@@ -736,8 +745,8 @@ def wanted(charts):
 
 
 def _sought(s):
-    """Whether the program seeks the statement: a sense statement, an order of pairs, or a range of end-line
-    slopes."""
+    """Whether the program seeks the statement: a sense statement, an order of pairs, a least gap, a knee, or a
+    range of end-line slopes."""
     return ".sense." in s["id"] or s["kind"] in ("pair_order", "least_gap", "knee") or _slopes(s)
 
 
@@ -953,12 +962,9 @@ class _Work:
         where it comes to hold and no more than `SLACK` more is missed in all."""
         from .kinds import knee
         for s in self.knee_sts:
-            keep = dict(self.m.rows)
             rows = [c for c in s["rows"] if c in self.own]
-            note = self.lay(self.near(rows), s["knee"], sought=(), slack=SLACK, worse=float(SLACK), knees=[s])
-            if not knee(self.m.table(), s)[0]:
-                self.m.rows.update(keep)
-                note += ", put back: %s" % knee(self.m.table(), s)[1]
+            note = self._tried(lambda: None if knee(self.m.table(), s)[0] else knee(self.m.table(), s)[1],
+                               self.near(rows), s["knee"], knees=[s])
             print("  %s: %s" % (s["id"], note), flush=True)
 
     def gaps_laid(self):
@@ -970,15 +976,23 @@ class _Work:
             for up, low in _gaps_off(s, self.m.table()):
                 if not {up, low} & self.own:
                     continue
-                keep = dict(self.m.rows)
                 named = [up, low] == list(s.get("pair", []))
                 near = {c: [(F(s["at"]) - NAMED, F(s["at"]) + NAMED)] for c in (up, low)} if named else None
-                note = self.lay(self.near([up, low]), up, sought=(), slack=SLACK, worse=float(SLACK),
-                                gaps=[dict(s, seek=[up, low])], free=near)
-                if (up, low) in _gaps_off(s, self.m.table()):
-                    self.m.rows.update(keep)
-                    note += ", put back: still too close or too far"
+                note = self._tried(lambda: "still too close or too far" if (up, low) in _gaps_off(
+                    s, self.m.table()) else None, self.near([up, low]), up, gaps=[dict(s, seek=[up, low])], free=near)
                 print("  %s over %s as %s says: %s" % (up, low, s["id"], note), flush=True)
+
+    def _tried(self, missed, group, name, **sought):
+        """The group laid again seeking only what `sought` names, a pair out of the bands' order let lie up to
+        `SLACK` further out and no more than that much more missed in all (a sheet's rule ranks above our own
+        sense); put back where `missed()` still says why not. A note of what came of it."""
+        keep = dict(self.m.rows)
+        note = self.lay(group, name, sought=(), slack=SLACK, worse=float(SLACK), **sought)
+        why = missed()
+        if why:
+            self.m.rows.update(keep)
+            note += ", put back: %s" % why
+        return note
 
     def governed(self, c, end):
         """The end-slope rules with a slope range that name the row's end (first or last)."""
@@ -1028,7 +1042,7 @@ class _Work:
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
             tab = m.table()
-            p = _Program(m, group, self.held_listed, still)
+            p = _Program(m, group, self.held_listed(group), still)
             if not p.rows:
                 return "no free row"
             def room(c, x, inner, tab=tab):
