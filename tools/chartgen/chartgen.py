@@ -13,7 +13,8 @@
                                  by the whole-row program where their sense statements or
                                  stated orders of pairs miss (pending ones too), and written
                                  (--windows: only the descriptors' windows, not each pair;
-                                 --pair UPPER/LOWER, repeated: only those pairs, in turn)
+                                 --pair UPPER/LOWER, repeated: only those pairs, in turn;
+                                 --ends: only the end lines beyond the top breakpoints move)
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -65,13 +66,15 @@ def main(argv):
         from chartgen import distance_seed, distance_whole
         near = "--windows" not in argv
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
-        charts = [a for i, a in enumerate(argv[1:], 1) if a != "--windows" and a != "--pair" and argv[i - 1] != "--pair"]
+        ends_only = "--ends" in argv
+        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair") and
+                  argv[i - 1] != "--pair"]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
-            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named])
+            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only)
         before = {chart: verify.missed(chart) for chart in charts}
         kept = {}
         for chart in charts:

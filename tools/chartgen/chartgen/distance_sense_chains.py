@@ -224,10 +224,11 @@ def _as_now(p):
     p.hi = [max(v, 0.0) for v in p.hi]
 
 
-def _sought(p, s):
-    """A pair out of order by more than the allowance: in order, at a cost per ft missed."""
+def _sought(p, s, apart=0):
+    """A pair out of order by more than the allowance: in order (`apart` ft apart at the samples, so that two
+    rows that come to touch do not cross between them), at a cost per ft missed."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
         for a, b in _spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
-                p.add([(up, x, 1), (low, x, -1)], 0)
+                p.add([(up, x, 1), (low, x, -1)], apart)

@@ -67,6 +67,7 @@ NAMED = F(10)    # degC each side of the place a least gap is named where its pa
 KNEE_AIM = F(1, 2)  # ft inside a knee's bound that a step out of it is sought
 GAP_AIM = F(1, 5)  # ft past a least gap's bound that a pair closer than it is sought apart at the samples
 SLACK = F(10)    # ft a pair out of the bands' order may go further out where an end line is sought inside its slopes
+APART = 0.2      # ft: a pair sought in order is sought this far apart at the samples
 WIDTH = 3        # units an integer may lie from the relaxed program's solution
 DEBUG = bool(os.environ.get("ZARN_DEBUG"))
 TIGHT = 0.05     # ft: a constraint with no more room than this is an equality
@@ -88,12 +89,12 @@ class _Whole:
     slopes (in units of theirs). The change at each breakpoint is then the same on both sides, so each step
     stays, and a piece's coefficients stay on their decimals where the breakpoints are whole."""
 
-    def __init__(self, m, c, listed):
+    def __init__(self, m, c, listed, ends_only=False):
         self.c, self.bp, self.row = c, m.d.bp[c], m.rows[c]
         self.u0, self.u1, self.u2 = (F(1, 10 ** m._dec(c, k)) for k in TERMS)
         decs = [m._dec(c, k) for k in TERMS]
         n = len(self.bp)
-        fixed = set(m.d.given.get(c, {}))
+        fixed = set(m.d.given.get(c, {})) | (set(range(n)) if ends_only else set())  # or all but the end line
         for s, _ in m.sts:  # a piece stated between two breakpoints stays
             if s["kind"] == "piece_between" and s["curve"] == c and F(s["lo"]) in self.bp:
                 i = self.bp.index(F(s["lo"])) + 1
@@ -245,9 +246,9 @@ class _Whole:
 class _Program(C._Program):
     step = STEP
 
-    def __init__(self, m, group, listed, still=()):
+    def __init__(self, m, group, listed, still=(), ends_only=False):
         self.m = m
-        self.rows = {c: _Whole(m, c, listed) for c in group if c not in still}
+        self.rows = {c: _Whole(m, c, listed, ends_only) for c in group if c not in still}
         self.rows = {c: r for c, r in self.rows.items() if r.vars}
         self.index, k = {}, 0
         for c, r in self.rows.items():
@@ -776,13 +777,16 @@ def seeks(charts, missed):
     return all(".sense." in sid or sid in sought for sid in missed)
 
 
-def laid(charts, rows, missed, near=True, pairs=()):
+def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
     """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
     (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
     with the rows next to it, one program each, in passes while something comes closer; then each window the
     descriptor's `sense.whole.windows` names (bands and slots, from and to), every row of it in one program, again
     while it comes closer. With `pairs` ([(upper, lower)]), only those pairs, each once with the rows next to it,
-    after the steps for the sheet's own rules."""
+    after the steps for the sheet's own rules. With `ends_only`, only the end lines beyond the rows' top
+    breakpoints move (each from where it starts, so every value up to there stays), in the passes over each pair
+    out of the bands' order and each row falling with the rows next to it, none of the steps for the sheet's rules
+    first: the bands' order at the warm end mended where it needs no other change."""
     from .distance_lift import _Rows
     from .distance_mend import Mend
     d = _Rows(charts)
@@ -793,12 +797,17 @@ def laid(charts, rows, missed, near=True, pairs=()):
     if orders and "bands" not in sought:
         sought += ("bands",)
     w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps)
+    w.ends_only = ends_only
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
-    w.ends_laid()  # each end line outside its slopes, before the rest
-    w.listed_moved()
-    w.gaps_laid()
-    w.knees_laid()
+    if ends_only:
+        windows = []
+    else:
+        w.ends_laid()  # each end line outside its slopes, before the rest
+        w.listed_moved()
+        w.gaps_laid()
+        w.knees_laid()
     for up, low in pairs:
+        w.seed_places(up, low)
         print("  %s over %s: %s" % (up, low, w.lay(w.near([up, low]), "%s over %s" % (up, low))), flush=True)
     if pairs:
         near, windows = False, []
@@ -845,6 +854,7 @@ class _Work:
         entries = _entries(charts)
         self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
         self.reach = min((F(e["reach"]) for e in entries if "reach" in e), default=REACH)
+        self.ends_only = False
 
     def shorts(self, tab):
         return [S._split(s, tab) for s in self.bands]
@@ -888,6 +898,22 @@ class _Work:
                     if short > 0:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
+
+    def seed_places(self, up, low):
+        """The places, every 1/20 degC, where the pair lies out of a stated order or the bands' order now, among
+        the program's samples: a pair out of order only between them is not seen otherwise."""
+        tab, pair = self.m.table(), [up, low]
+        places = self.m.__dict__.setdefault("_chain_places", {})
+        for s in self.bands:
+            if pair not in [list(q) for q in s["pairs"]]:
+                continue
+            one, allow = S._one(s, pair), F(s.get("allow", "0"))
+            for a, b in S._spans(one, pair):
+                x = a
+                while x <= b:
+                    if tab(up, x) - tab(low, x) < -allow:
+                        places.setdefault(frozenset(pair), set()).update({x, x - F(1, 20), x + F(1, 20)})
+                    x += F(1, 20)
 
     def held_listed(self, group):
         """{coef: values} of the listed coefficients that no row outside the group holds: a piece of the group
@@ -1042,7 +1068,7 @@ class _Work:
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
             tab = m.table()
-            p = _Program(m, group, self.held_listed(group), still)
+            p = _Program(m, group, self.held_listed(group), still, self.ends_only)
             if not p.rows:
                 return "no free row"
             def room(c, x, inner, tab=tab):
@@ -1069,7 +1095,7 @@ class _Work:
             if "bands" in sought:
                 for short in shorts:
                     if short["pairs"]:
-                        S._sought(p, short)
+                        S._sought(p, short, APART)
                         miss.add(short["id"])
             if "rises" in sought:
                 _rising(p, m, tab, self.rises, True)
