@@ -1,11 +1,12 @@
 """Wet V1, flaps 0: the prose of the data sheet as statements of the generic
 kinds. Lists written in the prose (rows, floors, ramps, constants) are read
 from the sheet's text; the places the prose names are written here."""
+import os
 import re
 from fractions import Fraction as F
 
 from chartgen import adapters as ad
-from chartgen import catalogue, descriptor
+from chartgen import catalogue, descriptor, verify
 
 DESC = descriptor.load("v1_wet_f00")
 DRY = "v1_f00"  # the dry-runway V1 of the same bands and rows
@@ -40,6 +41,20 @@ def unions(statements):
 def grid(lo, hi):
     """The multiples of 5 inside [lo, hi], as their ends."""
     return ad.dec(-((-lo) // 5) * 5), ad.dec(hi // 5 * 5)
+
+
+COLD_SPREAD = "4"  # kt the cold floor's rows lie within of one another at the whole-knot temperatures
+
+
+def _above_floor(dry, rows, x, spread):
+    """How many of the first rows must leave a floor of `rows` at x for the rest to lie within `spread` of one
+    another while each is no more than 15 kt below the dry V1 and not above it."""
+    lo = [dry(c, x) - 15 for c in rows]
+    hi = [dry(c, x) for c in rows]
+    k = 0
+    while k < len(rows) - 1 and max(lo[k:]) - min(hi[k:]) > spread:
+        k += 1
+    return k
 
 
 def prose_of(t, lead):
@@ -234,6 +249,50 @@ def add(b, text):
                 b.add("order", "%s.top.falls.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: V1 falls "
                       "with weight all the way to 21000 lb" % band, upper=cv(band, s), lower=cv(band, s + 1),
                       lo=top, hi=top, margin=WHOLE)
+
+    # --- V1 against weight: the light rows. In the cold part they hold a near-constant floor; everywhere a
+    # lighter row lies at most 1 kt above the next heavier one (inside the floor V1 rises by 1 kt, outside
+    # it falls with weight); at the highest breakpoint of bands 0 to 6000 the floor covers only the last rows.
+    cover = {0: 5, 1000: 2, 2000: 2, 3000: 2, 4000: 2, 5000: 2, 6000: 3}  # rows the top floor covers
+    dry_rows = verify.Table(os.path.join(catalogue.REPO, descriptor.load(DRY).output))
+    for band, (lo, hi) in rng.items():
+        light = row(band, range(floor[band], 17))
+        # the first rows of the -20 degC floor that the bound against the dry V1 (no more than 15 kt below it)
+        # keeps above the others at a colder temperature are out of the cold floor there
+        cold = [x for x in range(int(lo), -15, 5) if x % 5 == 0]
+        out = max(_above_floor(dry_rows, light, F(x), F(COLD_SPREAD)) for x in cold)
+        b.add("pair_within", "%s.floor.cold.b%d" % (P, band), "band %d: in the cold part the light rows hold a "
+              "near-constant floor" % band, pairs=[[a, z] for i, a in enumerate(light[out:]) for z in light[out + i + 1:]],
+              lo=ad.dec(lo), hi="-20", max=ad.dec(F(COLD_SPREAD) + F(1, 2)),
+              interpretation="the cold part: from the band's lowest breakpoint to -20 degC, where the sheet reads "
+                             "the floor; its rows those of -20 degC%s; near-constant: within %s kt at the whole-knot "
+                             "temperatures, %s kt between them (band 6000's slot 13 at 118 kt at -30 degC, with its "
+                             "lightest row at no more than the dry V1's 114 kt, lies 4 kt above it)"
+                             % (" but %s, which the bound against the dry V1 keeps above the rest at a colder "
+                                "temperature" % ("its first row" if out == 1 else "its first %d rows" % out)
+                                if out else "", COLD_SPREAD,
+                                ad.dec(F(COLD_SPREAD) + F(1, 2))))
+        b.add("pair_order", "%s.floor.rise.b%d" % (P, band), "band %d: inside the floor V1 rises by 1 kt as weight "
+              "falls; outside it V1 falls with weight" % band, pairs=[list(p) for p in zip(light, light[1:])],
+              lo=ad.dec(lo), hi=ad.dec(hi), allow="2",
+              interpretation="from the first row of the floor at -20 degC down, a lighter row at most 1 kt above the "
+                             "next heavier at the whole-knot temperatures, less than 2 kt between them")
+        if band not in cover:
+            continue
+        top, n = ad.dec(hi), cover[band]
+        for s in range(17 - n - 1):
+            if band in inv and [cv(band, s), cv(band, s + 1)] == list(inv[band][:2]):
+                continue
+            b.add("order", "%s.top.falls.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: V1 falls with "
+                  "weight down to the floor" % band, upper=cv(band, s), lower=cv(band, s + 1), lo=top, hi=top,
+                  margin=WHOLE)
+        b.add("range", "%s.floor.top.%s" % (P, cv(band, 16 - n)), "band %d at its highest breakpoint: the floor "
+              "covers only the last two to five rows" % band, curve=cv(band, 16 - n), lo=top, hi=top,
+              min="106.996", interpretation="here the last %d; the row above them out of the floor's 98 to 106 kt"
+                                            % n)
+        for s in range(17 - n, 15):
+            b.add("range", "%s.floor.top.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: the floor at "
+                  "98 to 106 kt" % band, curve=cv(band, s), lo=top, hi=top, min="97.996", max="106.004")
 
     # --- band 14000's end lines, band 6000's cold dip
     m = re.search(r"slots 0 to 2 rise ([\d.]+) kt/°C from (-?\d+) °C \((\d+), (\d+) and (\d+) kt", t)
