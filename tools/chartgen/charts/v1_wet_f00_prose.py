@@ -253,14 +253,15 @@ def add(b, text):
     # --- V1 against weight: the light rows. In the cold part they hold a near-constant floor; everywhere a
     # lighter row lies at most 1 kt above the next heavier one (inside the floor V1 rises by 1 kt, outside
     # it falls with weight); at the highest breakpoint of bands 0 to 6000 the floor covers only the last rows.
-    cover = {0: 5, 1000: 2, 2000: 2, 3000: 2, 4000: 2, 5000: 2, 6000: 3}  # rows the top floor covers
+    # rows the top floor covers: band 0's five are stated, band 6000's slot 14 is stated at 102 kt at 35 degC;
+    # the others are ours, within the sheet's two to five
+    cover = {0: 5, 1000: 2, 2000: 2, 3000: 2, 4000: 2, 5000: 2, 6000: 3}
     dry_rows = verify.Table(os.path.join(catalogue.REPO, descriptor.load(DRY).output))
     for band, (lo, hi) in rng.items():
         light = row(band, range(floor[band], 17))
         # the first rows of the -20 degC floor that the bound against the dry V1 (no more than 15 kt below it)
         # keeps above the others at a colder temperature are out of the cold floor there
-        cold = [x for x in range(int(lo), -15, 5) if x % 5 == 0]
-        out = max(_above_floor(dry_rows, light, F(x), F(COLD_SPREAD)) for x in cold)
+        out = max(_above_floor(dry_rows, light, F(x), F(COLD_SPREAD)) for x in range(int(lo), -15, 5))
         b.add("pair_within", "%s.floor.cold.b%d" % (P, band), "band %d: in the cold part the light rows hold a "
               "near-constant floor" % band, pairs=[[a, z] for i, a in enumerate(light[out:]) for z in light[out + i + 1:]],
               lo=ad.dec(lo), hi="-20", max=ad.dec(F(COLD_SPREAD) + F(1, 2)),
