@@ -52,23 +52,21 @@ PENDING.update({"v1_wet_f00.form.examples.negative": (
 
 # the light rows' floor: the bands whose program, bound also to it, gave no rows that keep what held
 FLOOR = {
-    0: ("band 0's rows designed again with it miss the heavy rows' order by 0.125 kt between the whole-knot "
-        "temperatures (35650 lb below 35450 lb), so the shipped rows are kept: they rise by 2 kt from 28000 to "
+    0: ("band 0's rows designed again with it miss the heavy rows' order by 0.125 to 0.25 kt between the "
+        "whole-knot temperatures (35650 lb below 35450 lb near 27.5 degC, the two rows bending opposite ways "
+        "through the same whole knots), so the shipped rows are kept: they rise by 2 kt from 28000 to "
         "27000 lb at 0 degC and from 24000 to 23000 lb at 20 degC, and by 3 kt at 25 degC"),
-    5000: ("band 5000's program bound to these found no rows within 4, 10 and 15 minutes (three runs); the shipped "
-           "light rows rise by up to 5 kt between neighbours (from 24000 to 23000 lb at 0 degC), and from 27000 to "
-           "23000 lb hold 109 kt at 35 degC"),
     6000: ("band 6000's program gave rows that hold these but lose the stated dip of slots 7, 15 and 16 by 1 or "
            "2 kt from -45 to -30 degC, so the shipped rows are kept: their 23000 and 22000-lb rows lie 6 to 7 kt "
            "below the 21000-lb row from -50 to -30 degC, and at 35 degC the 26000 to 23000-lb rows hold 107 and 108 "
            "kt"),
-    8000: ("band 8000's program bound to these found no rows within 4, 10 and 15 minutes (three runs); the shipped "
-           "21000-lb row lies 9 kt above the 22000-lb row from -50 to -35 degC"),
+    8000: ("band 8000's program bound to these found no rows within 4, 10 and 15 minutes; in 25 minutes it found "
+           "rows that hold them but turn 25 quadratics over 10 degC into lines against the chart's stated count; the "
+           "shipped 21000-lb row lies 9 kt above the 22000-lb row from -50 to -35 degC"),
 }
 for band, why in FLOOR.items():
     for sid in ("floor.cold.b%d" % band, "floor.rise.b%d" % band)[1 if band == 0 else 0:]:
         PENDING["v1_wet_f00." + sid] = why
-PENDING.update({"v1_wet_f00.top.falls.b%05d.s%02d" % (5000, s): FLOOR[5000] for s in range(10, 14)})
 PENDING.update({"v1_wet_f00.top.falls.b%05d.s%02d" % (6000, s): FLOOR[6000] for s in (11, 12)})
 
 
