@@ -524,17 +524,23 @@ def _places(m, changes):
             one = S._one(s, pair)
             if not C._holds(one, mod, old) or C._holds(one, mod, tab):
                 continue
-            up, low = pair
-            for a, b in S._spans(one, [up, low]):
-                x = a
-                while x <= b:
-                    if tab(up, x) - tab(low, x) < -allow:
-                        at = places.setdefault(frozenset(pair), set())
-                        found = found or x not in at
-                        at.update({x, x - F(1, 20), x + F(1, 20)})
-                    x += F(1, 20)
+            for x in _out_of_order(tab, one, pair, allow):
+                at = places.setdefault(frozenset(pair), set())
+                found = found or x not in at
+                at.update({x, x - F(1, 20), x + F(1, 20)})
     m.rows.update(keep)
     return found
+
+
+def _out_of_order(tab, s, pair, allow):
+    """The temperatures, every 1/20 degC over the order's spans, where the pair lies out of it beyond `allow`."""
+    up, low = pair
+    for a, b in S._spans(s, [up, low]):
+        x = a
+        while x <= b:
+            if tab(up, x) - tab(low, x) < -allow:
+                yield x
+            x += F(1, 20)
 
 
 def _sides(p, m, s):
@@ -796,8 +802,7 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
     orders = [sid for sid in missed if ".sense." not in sid and sid not in ends | gaps]
     if orders and "bands" not in sought:
         sought += ("bands",)
-    w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps)
-    w.ends_only = ends_only
+    w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps, ends_only)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     if ends_only:
         windows = []
@@ -840,8 +845,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
 
 
 class _Work:
-    def __init__(self, d, m, charts, sought, orders=(), ends=(), gaps=()):
-        self.d, self.m, self.sought = d, m, sought
+    def __init__(self, d, m, charts, sought, orders=(), ends=(), gaps=(), ends_only=False):
+        self.d, self.m, self.sought, self.ends_only = d, m, sought, ends_only
         self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
         self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
                       s["id"] in orders]  # the bands' order, and the stated orders missed
@@ -854,7 +859,6 @@ class _Work:
         entries = _entries(charts)
         self.cap = min((F(e["cap"]) for e in entries if "cap" in e), default=None)
         self.reach = min((F(e["reach"]) for e in entries if "reach" in e), default=REACH)
-        self.ends_only = False
 
     def shorts(self, tab):
         return [S._split(s, tab) for s in self.bands]
@@ -907,13 +911,8 @@ class _Work:
         for s in self.bands:
             if pair not in [list(q) for q in s["pairs"]]:
                 continue
-            one, allow = S._one(s, pair), F(s.get("allow", "0"))
-            for a, b in S._spans(one, pair):
-                x = a
-                while x <= b:
-                    if tab(up, x) - tab(low, x) < -allow:
-                        places.setdefault(frozenset(pair), set()).update({x, x - F(1, 20), x + F(1, 20)})
-                    x += F(1, 20)
+            for x in _out_of_order(tab, S._one(s, pair), pair, F(s.get("allow", "0"))):
+                places.setdefault(frozenset(pair), set()).update({x, x - F(1, 20), x + F(1, 20)})
 
     def held_listed(self, group):
         """{coef: values} of the listed coefficients that no row outside the group holds: a piece of the group

@@ -64,10 +64,10 @@ FLOOR = {
            "rows that hold them but turn 25 quadratics over 10 degC into lines against the chart's stated count; the "
            "shipped 21000-lb row lies 9 kt above the 22000-lb row from -50 to -35 degC"),
 }
-for band, why in FLOOR.items():
-    for sid in ("floor.cold.b%d" % band, "floor.rise.b%d" % band)[1 if band == 0 else 0:]:
-        PENDING["v1_wet_f00." + sid] = why
-PENDING.update({"v1_wet_f00.top.falls.b%05d.s%02d" % (6000, s): FLOOR[6000] for s in (11, 12)})
+for band, sids in ((0, ["floor.rise.b0"]),
+                   (6000, ["floor.cold.b6000", "floor.rise.b6000", "top.falls.b06000.s11", "top.falls.b06000.s12"]),
+                   (8000, ["floor.cold.b8000", "floor.rise.b8000"])):
+    PENDING.update({"v1_wet_f00." + sid: FLOOR[band] for sid in sids})
 
 
 def generate(cat):

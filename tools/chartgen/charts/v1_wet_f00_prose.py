@@ -262,17 +262,17 @@ def add(b, text):
         # the first rows of the -20 degC floor that the bound against the dry V1 (no more than 15 kt below it)
         # keeps above the others at a colder temperature are out of the cold floor there
         out = max(_above_floor(dry_rows, light, F(x), F(COLD_SPREAD)) for x in range(int(lo), -15, 5))
+        between = ad.dec(F(COLD_SPREAD) + F(1, 2))  # the spread between the whole-knot temperatures
         b.add("pair_within", "%s.floor.cold.b%d" % (P, band), "band %d: in the cold part the light rows hold a "
               "near-constant floor" % band, pairs=[[a, z] for i, a in enumerate(light[out:]) for z in light[out + i + 1:]],
-              lo=ad.dec(lo), hi="-20", max=ad.dec(F(COLD_SPREAD) + F(1, 2)),
+              lo=ad.dec(lo), hi="-20", max=between,
               interpretation="the cold part: from the band's lowest breakpoint to -20 degC, where the sheet reads "
                              "the floor; its rows those of -20 degC%s; near-constant: within %s kt at the whole-knot "
                              "temperatures, %s kt between them (band 6000's slot 13 at 118 kt at -30 degC, with its "
                              "lightest row at no more than the dry V1's 114 kt, lies 4 kt above it)"
                              % (" but %s, which the bound against the dry V1 keeps above the rest at a colder "
                                 "temperature" % ("its first row" if out == 1 else "its first %d rows" % out)
-                                if out else "", COLD_SPREAD,
-                                ad.dec(F(COLD_SPREAD) + F(1, 2))))
+                                if out else "", COLD_SPREAD, between))
         b.add("pair_order", "%s.floor.rise.b%d" % (P, band), "band %d: inside the floor V1 rises by 1 kt as weight "
               "falls; outside it V1 falls with weight" % band, pairs=[list(p) for p in zip(light, light[1:])],
               lo=ad.dec(lo), hi=ad.dec(hi), allow="2",
