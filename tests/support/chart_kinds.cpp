@@ -1279,14 +1279,29 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
 
 // --- two curves at a point or over a stretch ------------------------------------
 
+// A curve of the proof at x as the evaluator gives it, in its own summation order.
+double NamedAt(const ChartProof &proof, const json &id, double x) {
+  const NamedCurve &nc = CurveByName(proof, id);
+  return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order) : EvaluateCurve(*nc.curve, x, nc.order);
+}
+
 std::string Above(const json &s, const ChartProof &proof) {
   const double x = Num(s["x"]);
-  const NamedCurve &u = CurveByName(proof, s["upper"]), &l = CurveByName(proof, s["lower"]);
-  auto at = [x](const NamedCurve &nc) {
-    return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order) : EvaluateCurve(*nc.curve, x, nc.order);
-  };
-  const double d = at(u) - at(l);
+  const double d = NamedAt(proof, s["upper"], x) - NamedAt(proof, s["lower"], x);
   return d > 0 ? "" : "lies below by " + Str(-d);
+}
+
+// Each of `meets` [a, b, curve, x]: a and b within tol of each other at the
+// temperature that `curve` gives at x.
+std::string MeetAtCurve(const json &s, const ChartProof &proof) {
+  for (const auto &m : s["meets"]) {
+    const double t = NamedAt(proof, m[2], Num(m[3]));
+    const double d = NamedAt(proof, m[0], t) - NamedAt(proof, m[1], t);
+    if (std::fabs(d) > Num(s["tol"]) + 1e-9)
+      return m[0].get<std::string>() + " and " + m[1].get<std::string>() + " differ by " + Str(d) + " at " +
+             Str(t);
+  }
+  return "";
 }
 
 // Over `range`, upper >= lower except from lo to hi (within tol), where lower
@@ -1343,21 +1358,33 @@ std::string LowestAt(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// So many pieces of each listed degree; with `breakpoints`, so many in all.
+// So many pieces of each listed degree; with `pieces` and `breakpoints`, so
+// many in all; each of `groups` ({curves, degrees, pieces}) the same over its
+// own curves.
 std::string DegreeCounts(const json &s, const ChartProof &proof) {
-  std::map<std::string, int> got;
-  size_t bps = 0;
-  for (const auto &id : s["curves"]) {
-    const Curve &c = Of(proof, id);
-    bps += c.bp.size();
-    for (const Piece &p : c.pieces)
-      ++got[std::to_string(DegreeOf(p))];
+  std::vector<const json *> groups{&s};
+  if (s.contains("groups"))
+    for (const auto &g : s["groups"])
+      groups.push_back(&g);
+  for (const json *g : groups) {
+    std::map<std::string, int> got;
+    size_t bps = 0, pieces = 0;
+    for (const auto &id : (*g)["curves"]) {
+      const Curve &c = Of(proof, id);
+      bps += c.bp.size();
+      pieces += c.pieces.size();
+      for (const Piece &p : c.pieces)
+        ++got[std::to_string(DegreeOf(p))];
+    }
+    const std::string where = g == &s ? "" : " in the group of " + (*g)["curves"][0].get<std::string>();
+    for (const auto &[d, n] : (*g)["degrees"].items())
+      if (got[d] != n.get<int>())
+        return std::to_string(got[d]) + " pieces of degree " + d + where;
+    if (g->contains("pieces") && pieces != (*g)["pieces"].get<size_t>())
+      return std::to_string(pieces) + " pieces" + where;
+    if (g->contains("breakpoints") && bps != (*g)["breakpoints"].get<size_t>())
+      return std::to_string(bps) + " breakpoints" + where;
   }
-  for (const auto &[d, n] : s["degrees"].items())
-    if (got[d] != n.get<int>())
-      return std::to_string(got[d]) + " pieces of degree " + d;
-  if (s.contains("breakpoints") && bps != s["breakpoints"].get<size_t>())
-    return std::to_string(bps) + " breakpoints";
   return "";
 }
 
@@ -1375,17 +1402,21 @@ std::string NegativeConstants(const json &s, const ChartProof &proof) {
   return got == want ? "" : std::to_string(got.size()) + " negative c0";
 }
 
-// Exactly at the listed [curve, breakpoint] both sides are one polynomial.
+// Exactly at the listed [curve, breakpoint] both sides are one polynomial;
+// or (`count`) at so many breakpoints, wherever they are.
 std::string SamePolynomial(const json &s, const ChartProof &proof) {
   std::set<std::pair<std::string, double>> want, got;
-  for (const auto &a : s["at"])
-    want.insert({a[0].get<std::string>(), Num(a[1])});
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
     for (size_t i = 0; i < c.bp.size(); ++i)
       if (Same(c.pieces[i], c.pieces[i + 1]))
         got.insert({id, c.bp[i]});
   }
+  if (s.contains("count"))
+    return got.size() == s["count"].get<size_t>() ? ""
+                                                  : std::to_string(got.size()) + " breakpoints between one polynomial";
+  for (const auto &a : s["at"])
+    want.insert({a[0].get<std::string>(), Num(a[1])});
   return got == want ? "" : std::to_string(got.size()) + " breakpoints between one polynomial";
 }
 
@@ -2370,11 +2401,10 @@ std::string EndSlopeRule(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// Every procedure named gives the same output at every combination of the
-// inputs (a band two charts share, read through both).
-std::string SameResults(const json &s, const ChartProof &proof) {
+// Every combination of the inputs ({name: a list or {from, to, step}}).
+std::vector<json> Combos(const json &inputs) {
   std::vector<json> combos{json::object()};
-  for (const auto &[name, values] : s["inputs"].items()) {
+  for (const auto &[name, values] : inputs.items()) {
     std::vector<json> more;
     for (const json &c : combos)
       for (const std::string &v : GridOf(values)) {
@@ -2384,6 +2414,13 @@ std::string SameResults(const json &s, const ChartProof &proof) {
       }
     combos = more;
   }
+  return combos;
+}
+
+// Every procedure named gives the same output at every combination of the
+// inputs (a band two charts share, read through both).
+std::string SameResults(const json &s, const ChartProof &proof) {
+  const std::vector<json> combos = Combos(s["inputs"]);
   for (const json &in : combos) {
     double first = 0;
     for (size_t i = 0; i < s["procedures"].size(); ++i) {
@@ -2396,6 +2433,51 @@ std::string SameResults(const json &s, const ChartProof &proof) {
       else if (v != first)
         return Str(first) + " against " + Str(v) + " at " + in.dump();
     }
+  }
+  return "";
+}
+
+// The runner of a whole-procedure statement's procedure.
+const EntryRunner &RunnerOf(const json &s, const ChartProof &proof) {
+  const auto it = proof.entries.find(s["procedure"]);
+  if (it == proof.entries.end())
+    throw std::runtime_error("no runner for " + s["procedure"].get<std::string>());
+  return it->second;
+}
+
+// At each of `cases` the procedure's output with the inputs of `change` set
+// instead moves by `by` (the changed less the case's own), within tol (an
+// exact figure: tol 0).
+std::string ResultChange(const json &s, const ChartProof &proof) {
+  const EntryRunner &run = RunnerOf(s, proof);
+  const double by = Num(s["by"]), tol = s.contains("tol") ? Num(s["tol"]) : 0.0;
+  for (const json &c : s["cases"]) {
+    json changed = c;
+    for (const auto &[name, v] : s["change"].items())
+      changed[name] = v;
+    const double d = run(changed, s["output"]) - run(c, s["output"]);
+    if (std::fabs(d - by) > tol)
+      return "moves by " + Str(d) + " at " + c.dump();
+  }
+  return "";
+}
+
+// At every combination of the inputs the procedure's output is at most `cap`
+// and reaches it only where each input of `window` ({name: [min, max]}, null:
+// unbounded) lies within its bounds.
+std::string ResultCap(const json &s, const ChartProof &proof) {
+  const EntryRunner &run = RunnerOf(s, proof);
+  const double cap = Num(s["cap"]);
+  const std::vector<json> combos = Combos(s["inputs"]);
+  for (const json &in : combos) {
+    const double v = run(in, s["output"]);
+    bool inside = true;
+    for (const auto &[name, w] : s["window"].items()) {
+      const double x = Num(in[name]);
+      inside = inside && (w[0].is_null() || x >= Num(w[0])) && (w[1].is_null() || x <= Num(w[1]));
+    }
+    if (v > cap || (v == cap && !inside))
+      return Str(v) + " at " + in.dump();
   }
   return "";
 }
@@ -2516,13 +2598,32 @@ std::string PairStretches(const json &s, const ChartProof &proof) {
 
 // --- coefficient sets and median counts ---------------------------------------------
 
-// Every coefficient `coef` of the curves' pieces is, up to its sign, a whole
-// multiple of one of `multiples` or one of `values`.
+// Every coefficient `coef` of the curves' pieces (with `min_degree`, of those
+// of at least that degree) is, up to its sign, a whole multiple of one of
+// `multiples` or one of `values`; each of `except` ({curve, from: the
+// breakpoint its piece starts at, null the first piece, value}) has exactly
+// that coefficient instead.
 std::string CoefSet(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
-  for (const auto &id : s["curves"])
-    for (const Piece &p : Of(proof, id).pieces) {
+  std::map<std::pair<std::string, double>, double> listed; // curve, start: coefficient
+  for (const auto &e : s.value("except", json::array()))
+    listed[{e["curve"].get<std::string>(), e["from"].is_null() ? -INFINITY : Num(e["from"])}] = Num(e["value"]);
+  size_t seen = 0;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const Piece &p = c.pieces[i];
       const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      const auto it = listed.find({id.get<std::string>(), i ? c.bp[i - 1] : -INFINITY});
+      if (it != listed.end()) {
+        ++seen;
+        if (coef[k] != it->second)
+          return id.get<std::string>() + " piece " + std::to_string(i) + ": c" + std::to_string(k) + " " +
+                 Str(coef[k]);
+        continue;
+      }
+      if (DegreeOf(p) < s.value("min_degree", 0))
+        continue;
       const double x = std::fabs(coef[k]);
       bool held = false;
       for (const auto &v : s.value("values", json::array()))
@@ -2534,7 +2635,8 @@ std::string CoefSet(const json &s, const ChartProof &proof) {
       if (!held)
         return id.get<std::string>() + ": c" + std::to_string(k) + " " + Str(coef[k]);
     }
-  return "";
+  }
+  return seen == listed.size() ? "" : "a listed piece not found";
 }
 
 // The median over the groups of each group's count of `key` ("pieces",
@@ -2638,6 +2740,9 @@ const std::map<std::string, Check> &Kinds() {
       {"combo_range", ComboRange},
       {"piece_vocabulary", PieceVocabulary},
       {"same_results", SameResults},
+      {"result_change", ResultChange},
+      {"result_cap", ResultCap},
+      {"meet_at_curve", MeetAtCurve},
       {"behaviour_counts", BehaviourCounts},
       {"extrema", Extrema},
       {"curve_frames", CurveFrames},

@@ -959,6 +959,18 @@ def above(tab, s):
     return d > 0, "difference %.3f" % float(d)
 
 
+@kind("meet_at_curve")
+def meet_at_curve(tab, s):
+    """Each of `meets` [a, b, curve, x]: a and b within tol of each other at
+    the temperature that `curve` gives at x (two sets of rows at the switch
+    temperature of their altitude)."""
+    worst = F(0)
+    for a, b, c, x in s["meets"]:
+        t = tab(c, F(x))
+        worst = max(worst, abs(tab(a, t) - tab(b, t)))
+    return worst <= F(s["tol"]), "largest difference %.5f" % float(worst)
+
+
 @kind("inversion")
 def inversion(tab, s):
     """Over `range`, upper ≥ lower except from lo to hi (within tol), where
@@ -1023,18 +1035,32 @@ def lowest_at(tab, s):
     return True, "lowest %.5f" % float(m)
 
 
-@kind("degree_counts")
-def degree_counts(tab, s):
-    """So many pieces of each listed degree (every piece counted), and with
-    `breakpoints` so many breakpoints in all."""
-    got, nbp = {}, 0
-    for c in s["curves"]:
+def _degree_tally(tab, curves):
+    """({degree: pieces}, pieces, breakpoints) over the curves, every piece counted."""
+    got, n, nbp = {}, 0, 0
+    for c in curves:
         bp, pcs = tab.curves[c]
         nbp += len(bp)
+        n += len(pcs)
         for p in pcs:
             got[str(degree(p))] = got.get(str(degree(p)), 0) + 1
-    ok = all(got.get(d, 0) == n for d, n in s["degrees"].items()) and nbp == s.get("breakpoints", nbp)
-    return ok, "by degree %s, breakpoints %d" % (got, nbp)
+    return got, n, nbp
+
+
+@kind("degree_counts")
+def degree_counts(tab, s):
+    """So many pieces of each listed degree (every piece counted), with
+    `pieces` so many in all, with `breakpoints` so many breakpoints in all;
+    each of `groups` ({curves, degrees, pieces}: a band of the curves, say)
+    the same over its own curves."""
+    for g in [s] + s.get("groups", []):
+        got, n, nbp = _degree_tally(tab, g["curves"])
+        ok = all(got.get(d, 0) == k for d, k in g["degrees"].items()) and n == g.get("pieces", n) and \
+            nbp == g.get("breakpoints", nbp)
+        if not ok:
+            return False, "%d pieces, by degree %s, breakpoints %d%s" % (
+                n, got, nbp, "" if g is s else " in the group of %s" % g["curves"][0])
+    return True, ""
 
 
 @kind("negative_constants")
@@ -1047,10 +1073,13 @@ def negative_constants(tab, s):
 
 @kind("same_polynomial")
 def same_polynomial(tab, s):
-    """Exactly at the listed [curve, breakpoint] the pieces on both sides are one polynomial."""
-    want = {(c, F(t)) for c, t in s["at"]}
+    """Exactly at the listed [curve, breakpoint] the pieces on both sides are
+    one polynomial; or (`count`) at so many breakpoints, wherever they are."""
     got = {(c, b) for c in s["curves"] for i, b in enumerate(tab.curves[c][0])
            if tab.curves[c][1][i] == tab.curves[c][1][i + 1]}
+    if "count" in s:
+        return len(got) == s["count"], "%d breakpoints between one polynomial" % len(got)
+    want = {(c, F(t)) for c, t in s["at"]}
     return got == want, str(sorted((c, float(b)) for c, b in got ^ want))
 
 
@@ -1814,10 +1843,7 @@ def _grid(values):
 def same_results(tab, s, models):
     """Every procedure named gives the same `output` at every combination of
     the inputs (a band two charts share, read through both)."""
-    names = list(s["inputs"])
-    combos = [{}]
-    for n in names:
-        combos = [dict(c, **{n: v}) for c in combos for v in _grid(s["inputs"][n])]
+    combos = _combos(s["inputs"])
     for inp in combos:
         got = [models[p](dict(inp))[s["output"]] for p in s["procedures"]]
         if any(g != got[0] for g in got):
@@ -1825,7 +1851,47 @@ def same_results(tab, s, models):
     return True, "%d cases" % len(combos)
 
 
-NEEDS_MODELS = {"same_results"}
+def _combos(inputs):
+    """Every combination of the inputs ({name: a list or {from, to, step}})."""
+    combos = [{}]
+    for n in inputs:
+        combos = [dict(c, **{n: v}) for c in combos for v in _grid(inputs[n])]
+    return combos
+
+
+@kind("result_change")
+def result_change(tab, s, models):
+    """At each of `cases` (inputs by name) the procedure's `output` with the
+    inputs of `change` set instead moves by `by` (the changed less the
+    case's own), within tol (an exact figure: tol 0)."""
+    run = models[s["procedure"]]
+    by, tol = F(s["by"]), F(s.get("tol", "0"))
+    for case in s["cases"]:
+        inp = {n: F(v) for n, v in case.items()}
+        d = run(dict(inp, **{n: F(v) for n, v in s["change"].items()}))[s["output"]] - run(dict(inp))[s["output"]]
+        if abs(d - by) > tol:
+            return False, "moves by %s at %s" % (float(d), case)
+    return True, ""
+
+
+@kind("result_cap")
+def result_cap(tab, s, models):
+    """At every combination of the inputs the procedure's `output` is at most
+    `cap`, and reaches it only where each input of `window` ({name: [min,
+    max]}, null: unbounded) lies within its bounds."""
+    run, cap = models[s["procedure"]], F(s["cap"])
+    window = {n: [None if b is None else F(b) for b in w] for n, w in s["window"].items()}
+    reached = 0
+    for inp in _combos(s["inputs"]):
+        v = run(dict(inp))[s["output"]]
+        inside = all((lo is None or inp[n] >= lo) and (hi is None or inp[n] <= hi) for n, (lo, hi) in window.items())
+        if v > cap or (v == cap and not inside):
+            return False, "%s at %s" % (float(v), {k: float(x) for k, x in inp.items()})
+        reached += v == cap
+    return True, "the cap reached at %d inputs" % reached
+
+
+NEEDS_MODELS = {"same_results", "result_change", "result_cap"}
 
 
 # --- level ends ---------------------------------------------------------------------
@@ -1918,15 +1984,28 @@ def pair_stretches(tab, s):
 
 @kind("coef_set")
 def coef_set(tab, s):
-    """Every coefficient `coef` of the curves' pieces is, up to its sign, a
-    whole multiple of one of `multiples` or one of `values`."""
+    """Every coefficient `coef` of the curves' pieces (with `min_degree`, of
+    those of at least that degree) is, up to its sign, a whole multiple of one
+    of `multiples` or one of `values`; each of `except` ({curve, from: the
+    breakpoint the piece starts at, null the first piece, value}) has exactly
+    that coefficient instead."""
     k = int(s["coef"][1])
     steps, values = [F(x) for x in s.get("multiples", [])], {abs(F(x)) for x in s.get("values", [])}
+    listed = {(e["curve"], None if e["from"] is None else F(e["from"])): F(e["value"]) for e in s.get("except", [])}
+    seen = set()
     for c in s["curves"]:
-        for p in tab.curves[c][1]:
-            if abs(p[k]) not in values and not any((p[k] / m).denominator == 1 for m in steps):
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            at = (c, bp[i - 1] if i else None)
+            if at in listed:
+                seen.add(at)
+                if p[k] != listed[at]:
+                    return False, "%s from %s: c%d %s" % (c, at[1], k, float(p[k]))
+            elif degree(p) >= s.get("min_degree", 0) and abs(p[k]) not in values and \
+                    not any((p[k] / m).denominator == 1 for m in steps):
                 return False, "%s: c%d %s" % (c, k, float(p[k]))
-    return True, ""
+    missing = sorted(set(listed) - seen, key=str)
+    return not missing, "no piece %s" % missing[:2]
 
 
 @kind("count_median")
