@@ -3,9 +3,6 @@
 // whole procedure), and the edge cases outside the chart.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
-
 #include "core/performance_state.h"
 #include "landing/climb_limited_weight.h"
 #include "landing/landing_chart_tables.h"
@@ -35,23 +32,6 @@ TEST(ClimbLimitedWeight, EveryCatalogueStatementHolds) {
   p.entries["LandClimbWt"] = [](const json &in, const std::string &) {
     return Climb(Num(in["PressAltFt"]), Num(in["OATDegC"]), static_cast<int>(Num(in["EAIOn"])),
                  static_cast<int>(Num(in["SDIOn"])));
-  };
-  // Pieces of each degree over the fifteen rows of a set, as stored.
-  p.properties["degree_counts"] = [](const json &s) -> std::string {
-    std::map<std::string, int> count;
-    int total = 0;
-    for (const Curve &row : ClimbWeightRows(s["set"] == "on"))
-      for (const Piece &c : row.pieces) {
-        ++count[c.c2 != 0 ? "2" : c.c1 != 0 ? "1" : "0"];
-        ++total;
-      }
-    std::string found;
-    for (const auto &[deg, n] : s["counts"].items())
-      if (count[deg] != static_cast<int>(Num(n)))
-        found += "degree " + deg + ": " + std::to_string(count[deg]) + " pieces; ";
-    if (total != static_cast<int>(Num(s["pieces"])))
-      found += std::to_string(total) + " pieces in all";
-    return found;
   };
   test::ProveCatalogue("climb_limited_weight", p);
 }

@@ -3,9 +3,6 @@
 // switch temperatures, anti-ice and de-ice, and the weight interpolation.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "landing/landing_chart_tables.h"
@@ -68,20 +65,6 @@ double Gradient(const GradientCase &g, const json &in) {
                   static_cast<int>(Num(in["SDIOn"])));
 }
 
-/// The largest step in R between the warm-side and cold-side rows at the
-/// switch temperature of each row's altitude.
-std::string SetsAtSwitch(const test::ChartProof &p, const json &s) {
-  double worst = 0;
-  const NamedCurve &ts = test::CurveByName(p, "ts");
-  for (int h = 0; h <= 14000; h += 2000) {
-    const double t = EvaluateCurve(*ts.curve, h, ts.order);
-    const std::string row = ".h" + std::to_string(h);
-    worst = std::max(worst, std::fabs(Row(*test::CurveByName(p, "warm" + row).curve, t) -
-                                      Row(*test::CurveByName(p, "cold" + row).curve, t)));
-  }
-  return worst <= Num(s["tol"]) ? "" : "step " + std::to_string(worst);
-}
-
 TEST(ClimbGradients, EveryCatalogueStatementHolds) {
   for (const GradientCase &g : kGradients) {
     SCOPED_TRACE(g.chart);
@@ -90,16 +73,6 @@ TEST(ClimbGradients, EveryCatalogueStatementHolds) {
       const double G = Gradient(g, in);
       return out == "Rounded" ? R1(G) : G;
     };
-    p.properties["de_ice_step"] = [&g](const json &s) -> std::string {
-      for (const auto &at : s["inputs"]) {
-        const double h = Num(at[0]), t = Num(at[1]);
-        const double d = Gradient(g, h, t, 30000, 0, 0, 0) - Gradient(g, h, t, 30000, 0, 0, 1);
-        if (d != Num(s["decrement"]))
-          return "step " + std::to_string(d);
-      }
-      return "";
-    };
-    p.properties["sets_at_switch"] = [&p](const json &s) { return SetsAtSwitch(p, s); };
     test::ProveCatalogue(g.chart, p);
   }
 }

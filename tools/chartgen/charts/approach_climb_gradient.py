@@ -1,4 +1,4 @@
 """Approach climb gradient (see landing_gradient)."""
 from charts import landing_gradient as lg
 
-build, generate, models, properties = lg.api("approach_climb_gradient")
+build, generate, models = lg.api("approach_climb_gradient")

@@ -64,9 +64,10 @@ def build(doc):
                   order="HighFirst")
         b.group("kClimb%sRows" % s.capitalize(), [cid(s, h) for h in ROWS], "anti-ice %s, rows 0 … 14000 ft" % s)
         m = re.search(re.escape(cap) + r" \((\d+) pieces: ([^)]*)\)", text)
-        counts = {str(["constant", "linear", "quadratic"].index(w)): n for n, w in re.findall(r"(\d+) (\w+)", m.group(2))}
-        b.add("property", "clw.count.%s" % s, "anti-ice %s: %s pieces, %s" % (s, m.group(1), m.group(2)),
-              property="degree_counts", set=s, pieces=m.group(1), counts=counts)
+        counts = {str(["constant", "linear", "quadratic"].index(w)): int(n)
+                  for n, w in re.findall(r"(\d+) (\w+)", m.group(2))}
+        b.add("degree_counts", "clw.count.%s" % s, "anti-ice %s: %s pieces, %s" % (s, m.group(1), m.group(2)),
+              curves=[cid(s, h) for h in ROWS], degrees=counts, pieces=int(m.group(1)))
         b.add("continuity", "clw.join.%s" % s, "anti-ice %s: adjacent pieces agree within 2 lb" % s,
               curves=[cid(s, h) for h in ROWS], tol="2")
     for h, cap in ((0, "The 0-ft row of the anti-ice-off set in full"),
@@ -145,20 +146,6 @@ def models(ev):
             r -= 2000 if H <= 10000 else 1500
         return {"LDWLimitClimbLb": min(r, CAP)}
     return {"LandClimbWt": land_climb_wt}
-
-
-def properties(ev):
-    def counts(s):
-        got = {}
-        total = 0
-        for h in ROWS:
-            for p in ev.curves[cid(s["set"], h)][1]:
-                d = max([j for j in range(len(p)) if p[j] != 0] or [0])
-                got[str(d)] = got.get(str(d), 0) + 1
-                total += 1
-        want = {k: int(v) for k, v in s["counts"].items()}
-        return got == want and total == int(s["pieces"]), "%d pieces, by degree %s" % (total, got)
-    return {"degree_counts": counts}
 
 
 # --------------------------------------------------------------- generation

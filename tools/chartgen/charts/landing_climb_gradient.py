@@ -1,4 +1,4 @@
 """Landing climb gradient (see landing_gradient)."""
 from charts import landing_gradient as lg
 
-build, generate, models, properties = lg.api("landing_climb_gradient")
+build, generate, models = lg.api("landing_climb_gradient")

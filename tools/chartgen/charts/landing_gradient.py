@@ -198,8 +198,11 @@ def _cases(b, p, c, tabs, text):
         inp = dict(zip(INPUTS, ["0", m.group(1), "30000", "0", "0", "0"]))
         _case(b, p, c, "below_switch", "just below the switch temperature, 0 ft, %s degC" % m.group(1), inp,
               "cold", m.group(2), m.group(3), None)
-    b.add("property", "%s.prop.de_ice" % p, "surface de-ice subtracts exactly %s after the anti-ice step" % c["sdi"],
-          property="de_ice_step", decrement=c["sdi"], inputs=[["0", "15"], ["3000", "0"], ["5000", "20"]])
+    base = {"GrossWeightLb": "30000", "HeadwindKt": "0", "EAIOn": "0", "SDIOn": "0"}
+    b.add("result_change", "%s.prop.de_ice" % p, "surface de-ice subtracts exactly %s after the anti-ice step" %
+          c["sdi"], procedure="Gradient", output=c["result"],
+          cases=[dict({"PressAltFt": h, "OATDegC": t}, **base) for h, t in (("0", "15"), ("3000", "0"), ("5000", "20"))],
+          change={"SDIOn": "1"}, by="-" + c["sdi"], tol="0")
 
 
 def _physical(b, p):
@@ -207,8 +210,9 @@ def _physical(b, p):
           curves=[weight_id(k) for k in range(15)], tol="0.01",
           interpretation="the joins of the weight rows are not stated; each row is fitted with a knot value "
           "of its own on either side of a join, kept within 0.01 %")
-    b.add("property", "%s.prop.switch" % p, "cold-side and warm-side R at the switch temperature", origin="physical",
-          property="sets_at_switch", tol="2",
+    b.add("meet_at_curve", "%s.prop.switch" % p, "cold-side and warm-side R at the switch temperature",
+          origin="physical", meets=[[row_id("warm", k), row_id("cold", k), "ts", str(h)] for k, h in enumerate(ALTS)],
+          tol="2",
           interpretation="the sets need not meet at Ts (the given 0-ft rows step there); the step in R at "
           "Ts of every 2000-ft row stays within the stated tolerance")
 
@@ -244,30 +248,6 @@ def gradient(ev, c, inp):
 def models_of(name):
     c = CHARTS[name]
     return lambda ev: {"Gradient": lambda inp: gradient(ev, c, inp)}
-
-
-def properties_of(name):
-    c = CHARTS[name]
-
-    def props(ev):
-        def de_ice(s):
-            for h, t in s["inputs"]:
-                base = {"PressAltFt": F(h), "OATDegC": F(t), "GrossWeightLb": 30000, "HeadwindKt": 0,
-                        "EAIOn": 0, "SDIOn": 0}
-                on = dict(base, SDIOn=1)
-                d = gradient(ev, c, base)[c["result"]] - gradient(ev, c, on)[c["result"]]
-                if d != F(s["decrement"]):
-                    return False, "step %s at %s ft, %s degC" % (float(d), h, t)
-            return True, ""
-
-        def at_switch(s):
-            worst = F(0)
-            for k, h in enumerate(ALTS):
-                ts = ev("ts", F(h))
-                worst = max(worst, abs(ev(row_id("warm", k), ts) - ev(row_id("cold", k), ts)))
-            return worst <= F(s["tol"]), "largest step %.4f" % float(worst)
-        return {"de_ice_step": de_ice, "sets_at_switch": at_switch}
-    return props
 
 
 # --------------------------------------------------------------- generation
@@ -336,6 +316,5 @@ def _coefs(pieces):
 
 
 def api(name):
-    """build, generate, models and properties of one of the two charts."""
-    return (lambda doc: build_chart(doc, name), lambda cat: generate_chart(cat, name), models_of(name),
-            properties_of(name))
+    """build, generate and models of one of the two charts."""
+    return lambda doc: build_chart(doc, name), lambda cat: generate_chart(cat, name), models_of(name)
