@@ -32,16 +32,6 @@ TEST(MinControlSpeedChart, EveryCatalogueStatementHolds) {
   test::ChartProof p{MinControlSpeedCurves(),
                      {{"CalcVmcg", RunMinControlSpeed}, {"CalcVmca", RunMinControlSpeed}},
                      {}};
-  p.properties["sets_meet"] = [curves = p.curves](const json &st) {
-    const test::ChartProof q{curves, {}, {}};
-    const std::string proc = st["procedure"], alt = st["altitude"];
-    const NamedCurve &tb = test::CurveByName(q, proc + ".tb");
-    const double t = EvaluateCurve(*tb.curve, Num(st["altitude"]), tb.order);
-    const NamedCurve &lo = test::CurveByName(q, proc + ".low.h" + alt);
-    const NamedCurve &hi = test::CurveByName(q, proc + ".high.h" + alt);
-    const double d = EvaluateCurve(*lo.curve, t, lo.order) - EvaluateCurve(*hi.curve, t, hi.order);
-    return std::fabs(d) <= Num(st["tol"]) ? std::string() : "differ by " + std::to_string(d);
-  };
   test::ProveCatalogue("min_control_speeds", p);
 }
 

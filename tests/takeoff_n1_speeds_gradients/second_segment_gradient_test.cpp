@@ -34,18 +34,6 @@ test::ChartProof Proof(const Flaps &m) {
     EXPECT_EQ(s.ChartResult, s.SecondSegmentGradientPct);
     return s.SecondSegmentGradientPct;
   };
-  // The two row sets meet at the boundary temperature of each row altitude.
-  p.properties["sets_meet"] = [curves = p.curves](const json &st) {
-    const test::ChartProof p{curves, {}, {}};
-    const double h = Num(st["altitude"]);
-    const NamedCurve &tb = test::CurveByName(p, "tb");
-    const double t = EvaluateCurve(*tb.curve, h, tb.order);
-    const std::string row = "h" + st["altitude"].get<std::string>();
-    const NamedCurve &lo = test::CurveByName(p, "low." + row);
-    const NamedCurve &hi = test::CurveByName(p, "high." + row);
-    const double d = EvaluateCurve(*lo.curve, t, lo.order) - EvaluateCurve(*hi.curve, t, hi.order);
-    return std::fabs(d) <= Num(st["tol"]) ? std::string() : "differ by " + std::to_string(d);
-  };
   return p;
 }
 

@@ -70,9 +70,9 @@ def build(doc):
         b.add("continuity", "vmc.continuity.%s" % p, "%s: adjacent pieces of a row meet within 0.05 kt" %
               PROCS[p], curves=[cid(p, st, h) for st in ("low", "high") for h in ALTS], tol="0.05")
         for h in ALTS:
-            b.add("property", "vmc.meet.%s.h%d" % (p, h), "%s: the %d-ft rows of both sets agree at the break "
-                  "temperature within 0.1 kt" % (PROCS[p], h), property="sets_meet", procedure=p,
-                  altitude=str(h), tol="0.1")
+            b.add("meet_at_curve", "vmc.meet.%s.h%d" % (p, h), "%s: the %d-ft rows of both sets agree at the "
+                  "break temperature within 0.1 kt" % (PROCS[p], h),
+                  meets=[[cid(p, "low", h), cid(p, "high", h), p + ".tb", str(h)]], tol="0.1")
     return b.cat
 
 
@@ -161,12 +161,3 @@ def models(ev):
             return {"VmcgKt" if p == "vmcg" else "VmcaKt": v}
         return run
     return {"CalcVmcg": calc("vmcg"), "CalcVmca": calc("vmca")}
-
-
-def properties(ev):
-    def sets_meet(s):
-        p, h = s["procedure"], F(s["altitude"])
-        tb = ev(p + ".tb", h)
-        d = ev(cid(p, "low", int(h)), tb) - ev(cid(p, "high", int(h)), tb)
-        return abs(d) <= F(s["tol"]), "differ by %.4f at %.3f °C" % (float(d), float(tb))
-    return {"sets_meet": sets_meet}

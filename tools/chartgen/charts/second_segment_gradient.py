@@ -176,9 +176,8 @@ def _physical(b):
                   "temperature rises, −60..60 °C" % (st, h), curve="%s.h%d" % (st, h), direction="falling",
                   lo="-60", hi="60", step_tol="0.0005", origin="physical")
     for h in ALTS:
-        b.add("property", "ssg.phys.meet.h%d" % h, "the two row sets meet at the boundary temperature of the "
-              "%d-ft row within 0.05" % h, property="sets_meet", altitude=str(h), tol="0.05",
-              origin="physical")
+        b.add("meet_at_curve", "ssg.phys.meet.h%d" % h, "the two row sets meet at the boundary temperature of the "
+              "%d-ft row within 0.05" % h, meets=[[low(h), high(h), "tb", str(h)]], tol="0.05", origin="physical")
     for w in WEIGHTS:
         b.add("monotone", "ssg.phys.grad.w%d" % w, "second stage, %d lb: grows with the reference value, "
               "−10..22" % w, curve="grad.w%d" % w, direction="rising", lo="-10", hi="22", step_tol="0.0005",
@@ -216,15 +215,6 @@ def models(ev):
         G = gr.interp_rows([ev(c, R) for c in GRAD], inp["GrossWeightLb"], WEIGHTS)
         return {"SecondSegmentGradientPct": after_grad(ev, G, inp)}
     return {"CalcSecondSegGrad": calc}
-
-
-def properties(ev):
-    def sets_meet(s):
-        h = F(s["altitude"])
-        tb = ev("tb", h)
-        d = ev(low(int(h)), tb) - ev(high(int(h)), tb)
-        return abs(d) <= F(s["tol"]), "differ by %.4f at %.3f °C" % (float(d), float(tb))
-    return {"sets_meet": sets_meet}
 
 
 # -- generation -----------------------------------------------------------------

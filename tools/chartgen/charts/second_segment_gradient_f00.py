@@ -11,4 +11,3 @@ def generate(cat):
 
 
 models = ssg.models
-properties = ssg.properties
