@@ -22,30 +22,6 @@ test::ChartProof TakeoffN1Proof() {
     CalcTakeoffN1();
     return s.TakeoffN1Pct;
   };
-  // The 103 % cap acts only inside the stated window: anti-ice off, near
-  // 6000 ft and above, between the two temperatures.
-  p.properties["cap_window"] = [](const json &st) {
-    const double lo = Num(st["lo"]), hi = Num(st["hi"]), cap = Num(st["cap"]);
-    const double alts[] = {0, 1000, 2500, 4000, 5000, 5001, 5500, 5900, 5999, 6000, 8000, 14000};
-    for (int eai = 0; eai <= 1; ++eai) {
-      for (int i = 0; i <= 2400; ++i) {
-        const double T = -60 + 0.05 * i;
-        for (double H : alts) {
-          ResetState();
-          PerformanceState &s = State();
-          s.EAIOn = eai;
-          s.OATDegC = T;
-          s.PressAltFt = H;
-          CalcTakeoffN1();
-          const bool in_window = eai == 0 && T >= lo && T <= hi && H > 5001;
-          if (s.TakeoffN1Pct > cap || (s.TakeoffN1Pct == cap && !in_window))
-            return "capped at " + std::to_string(T) + " °C, " + std::to_string(H) +
-                   " ft, anti-ice " + std::to_string(eai);
-        }
-      }
-    }
-    return std::string();
-  };
   return p;
 }
 

@@ -6,11 +6,14 @@ from chartgen import generate as gen
 from chartgen.fit import Pin
 from chartgen.catalogue import Builder
 from chartgen.sheet import nums, num, poly, piece_coefs, section, table_after
-from charts.common import letters, find, sample
+from charts.common import letters, find
 
 SETS = {"off": ("Anti-ice off", "anti-ice off"), "on": ("Anti-ice on", "anti-ice on")}
 ROWS = [0, 1000, 2000, 3000, 4000, 5000, 6000]
 LIMITS = {"low-altitude limit": "low_limit", "high-altitude limit": "high_limit"}
+# where the cap is looked for: the rows, between them, both sides of the 5000-ft switch to the
+# high-altitude limit, just below 6000 ft, and above the top row
+CAP_ALTITUDES = [0, 1000, 2500, 4000, 5000, 5001, 5500, 5900, 5999, 6000, 8000, 14000]
 
 
 def curve_id(s, label):
@@ -94,9 +97,13 @@ def _edges(b, text):
           curve="off.high_limit", x=t, value=m.group(3), tol="0.0005")
     _entry(b, "off", t, 6000, m.group(4), "anti-ice off, %s °C, 6000 ft: capped at 103" % t, tol="0")
     m = find(r"only between (-\d+(?:\.\d+)?) and (-\d+(?:\.\d+)?) °C", text)
-    b.add("property", "tn1.cap_window", "a value above 103 occurs only with anti-ice off, from just below "
+    b.add("result_cap", "tn1.cap_window", "a value above 103 occurs only with anti-ice off, from just below "
           "6000 ft upward, between %s and %s °C (checked over −60..60 °C, 0 ft and up)" % m.groups(),
-          property="cap_window", set="off", lo=m.group(1), hi=m.group(2), cap="103")
+          procedure="CalcTakeoffN1", output="TakeoffN1Pct",
+          inputs={"EAIOn": ["0", "1"], "OATDegC": {"from": "-60", "to": "60", "step": "0.05"},
+                  "PressAltFt": [str(h) for h in CAP_ALTITUDES]},
+          cap="103", window={"EAIOn": ["0", "0"], "OATDegC": list(m.groups()), "PressAltFt": ["5500", None]},
+          interpretation="the result is capped at 103 only there; 'just below 6000 ft' read as from 5500 ft up")
 
 
 def _physical(b):
@@ -180,25 +187,3 @@ def models(ev):
             r = F(103)
         return {"TakeoffN1Pct": r}
     return {"CalcTakeoffN1": calc}
-
-
-def properties(ev):
-    def cap_window(s):
-        lo, hi, cap = F(s["lo"]), F(s["hi"]), F(s["cap"])
-        temps = set(sample(-60, 60, "0.05")) | {lo, hi}
-        for cid in ev.curves:
-            temps |= {b for b in ev.curves[cid][0] if -60 <= b <= 60}
-        for st in ("off", "on"):
-            for T in sorted(temps):
-                rows = [ev("%s.row%d" % (st, r), T) for r in ROWS]
-                low_part = min(max(rows[:6]), ev(st + ".low_limit", T))
-                high_part = min(max(rows[5:]), ev(st + ".high_limit", T))
-                if low_part > cap:
-                    return False, "%s at %.2f °C, 5000 ft or below" % (st, float(T))
-                if high_part > cap:
-                    if st != s["set"] or not (lo <= T <= hi):
-                        return False, "%s at %.2f °C above 5000 ft" % (st, float(T))
-                    if rows[5] > cap:
-                        return False, "5000-ft row above the cap at %.2f °C" % float(T)
-        return True, ""
-    return {"cap_window": cap_window}
