@@ -2005,7 +2005,7 @@ def coef_set(tab, s):
                     not any((p[k] / m).denominator == 1 for m in steps):
                 return False, "%s: c%d %s" % (c, k, float(p[k]))
     missing = sorted(set(listed) - seen, key=str)
-    return not missing, "no piece %s" % missing[:2]
+    return not missing, "no piece %s" % missing[:2] if missing else ""
 
 
 @kind("count_median")

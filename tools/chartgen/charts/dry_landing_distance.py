@@ -107,10 +107,13 @@ def _counts(b, kind, text, bands, curves):
     m = re.search(r"(\d+) curves with (\d+) pieces in all", text)
     q = re.search(r"(\d+) pieces are quadratic, the others linear; by band \(pieces in all / quadratic\): ([^.]*)\.",
                   text)
-    per = {bd: [p, qq] for bd, p, qq in re.findall(r"(\d+): (\d+)/(\d+)", q.group(2))}
-    b.add("property", "dld.count.%s" % kind, "%s chart: %s curves, %s pieces, %s quadratic; by band %s" %
-          (kind, m.group(1), m.group(2), q.group(1), q.group(2)), property="piece_counts", curves=curves,
-          pieces=m.group(2), quadratic=q.group(1), bands=per)
+    if len(curves) != int(m.group(1)):
+        raise ValueError("%d curves, the sheet's %s" % (len(curves), m.group(1)))
+    per = [{"curves": [cid(kind, int(bd), s) for s in SLOTS], "degrees": {"2": int(qq)}, "pieces": int(p)}
+           for bd, p, qq in re.findall(r"(\d+): (\d+)/(\d+)", q.group(2))]
+    b.add("degree_counts", "dld.count.%s" % kind, "%s chart: %s curves, %s pieces, %s quadratic; by band %s" %
+          (kind, m.group(1), m.group(2), q.group(1), q.group(2)), curves=curves, degrees={"2": int(q.group(1))},
+          pieces=int(m.group(2)), groups=per)
     m = re.search(r"The quadratic coefficient c2 is ([^,]+), ([^,]+), ([^ ]+) or ([^,]+), except (.*?)\. ", text)
     allowed = [num(x) for x in m.groups()[:4]]
     exc = []
@@ -120,12 +123,12 @@ def _counts(b, kind, text, bands, curves):
     slots = [int(x) for x in re.findall(r"(\d+)", re.search(r"slots? ([\d and]+)", e).group(1))]
     lo = num(re.search(r"from ([-0-9.]+) to", e).group(1))
     for s in slots:
-        exc.append({"curve": cid(kind, band, s), "from": lo, "c2": val})
-    b.add("property", "dld.c2.%s" % kind, "%s chart: c2 is %s, except %s" % (kind, " / ".join(allowed), e),
-          property="c2_values", curves=curves, allowed=allowed, exceptions=exc)
+        exc.append({"curve": cid(kind, band, s), "from": lo, "value": val})
+    b.add("coef_set", "dld.c2.%s" % kind, "%s chart: c2 is %s, except %s" % (kind, " / ".join(allowed), e),
+          curves=curves, coef="c2", min_degree=2, values=allowed, **{"except": exc})
     m = re.search(r"\((\d+) such pairs in this chart\)", text)
-    b.add("property", "dld.pairs.%s" % kind, "%s chart: %s pairs of neighbouring intervals with the same "
-          "coefficients" % (kind, m.group(1)), property="equal_pairs", curves=curves, count=m.group(1))
+    b.add("same_polynomial", "dld.pairs.%s" % kind, "%s chart: %s pairs of neighbouring intervals with the same "
+          "coefficients" % (kind, m.group(1)), curves=curves, count=int(m.group(1)))
 
 
 def _edges(b, add, kind, text):
@@ -185,8 +188,11 @@ def _properties(b, kind, text, bands, curves):
                       (kind, s, band + 1000, band), upper=cid(kind, band + 1000, s), lower=c, lo=lo, hi=hi,
                       margin=ORDER_MARGIN, interpretation="strictly: by at least the margin")
     if kind == "hi":
-        b.add("property", "dld.shared7000", "band 7000: the same fifteen slots in both charts at every temperature",
-              property="shared_band", band="7000", lo=lo, hi=hi)
+        b.add("same_results", "dld.shared7000", "band 7000: the same fifteen slots in both charts at every "
+              "temperature", procedures=["ChartLandDistLo", "ChartLandDistHi"], output="ChartResult",
+              inputs={"Band": ["7000"], "OATDegC": {"from": lo, "to": hi, "step": "0.5"},
+                      "GrossWeightLb": [str(w) for w in ROWS_LB[1:]]},
+              interpretation="each weight row's result is its slot's value, so every slot is compared")
 
 
 # ------------------------------------------------------------ the procedure
@@ -203,48 +209,15 @@ def _interp_weight(S, W):
 
 
 def models(ev):
-    def chart(inp):
-        kind = "hi" if inp["High"] == 1 else "lo"
-        S = [None] + [ev(cid(kind, int(inp["Band"]), s), inp["OATDegC"]) for s in SLOTS]
-        return {"ChartResult": _interp_weight(S, F(inp["GrossWeightLb"]))}
-    return {"ChartLandDist": chart}
+    def chart(kind):
+        def run(inp):
+            S = [None] + [ev(cid(kind, int(inp["Band"]), s), inp["OATDegC"]) for s in SLOTS]
+            return {"ChartResult": _interp_weight(S, F(inp["GrossWeightLb"]))}
+        return run
+    lo, hi = chart("lo"), chart("hi")
+    return {"ChartLandDist": lambda inp: (hi if inp["High"] == 1 else lo)(inp), "ChartLandDistLo": lo,
+            "ChartLandDistHi": hi}
 
-
-def properties(ev):
-    def pieces_of(s):
-        return [(c, ev.curves[c][1]) for c in s["curves"]]
-
-    def counts(s):
-        per = {}
-        for c, pcs in pieces_of(s):
-            band = c.split(".")[1][1:]
-            n, q = per.get(band, (0, 0))
-            per[band] = (n + len(pcs), q + sum(1 for p in pcs if p[2] != 0))
-        tot = (sum(v[0] for v in per.values()), sum(v[1] for v in per.values()))
-        want = {k: (int(v[0]), int(v[1])) for k, v in s["bands"].items()}
-        ok = per == want and tot == (int(s["pieces"]), int(s["quadratic"])) and len(s["curves"]) == 120
-        return ok, "%s in all, by band %s" % (tot, per)
-
-    def c2(s):
-        allowed = {F(a) for a in s["allowed"]}
-        exc = {}
-        for e in s["exceptions"]:
-            bp = ev.curves[e["curve"]][0]
-            exc[(e["curve"], bp.index(F(e["from"])) + 1)] = F(e["c2"])
-        for c, pcs in pieces_of(s):
-            for j, p in enumerate(pcs):
-                want = exc.get((c, j))
-                if (want is not None and p[2] != want) or (want is None and p[2] != 0 and p[2] not in allowed):
-                    return False, "%s piece %d: c2 %s" % (c, j, float(p[2]))
-        return True, ""
-
-    def pairs(s):
-        n = sum(1 for _, pcs in pieces_of(s) for j in range(len(pcs) - 1) if pcs[j] == pcs[j + 1])
-        return n == int(s["count"]), "%d pairs" % n
-
-    def shared(s):
-        return True, "one set of curves for band 7000 by construction of the table"
-    return {"piece_counts": counts, "c2_values": c2, "equal_pairs": pairs, "shared_band": shared}
 
 
 # --------------------------------------------------------------- generation
@@ -289,15 +262,14 @@ def _kind_has(kind, bands, c):
 def _rules(st, shapes):
     c2_special, step_below, extra, pairs = {}, {}, {}, {}
     for x in st:
-        if x["kind"] != "property":
-            continue
-        if x["property"] == "c2_values":
-            for e in x["exceptions"]:
+        if x["kind"] == "coef_set" and x["coef"] == "c2":
+            for e in x["except"]:
                 _, b, s = e["curve"].split(".")
                 bp = [F(v) for v in shapes[e["curve"]]["bp"]]
-                c2_special[(x["id"].split(".")[-1], int(b[1:]), int(s[1:]), bp.index(F(e["from"])) + 1)] = F(e["c2"])
-        if x["property"] == "equal_pairs":
-            pairs[x["id"].split(".")[-1]] = int(x["count"])
+                c2_special[(x["id"].split(".")[-1], int(b[1:]), int(s[1:]), bp.index(F(e["from"])) + 1)] = \
+                    F(e["value"])
+        if x["kind"] == "same_polynomial" and "count" in x:
+            pairs[x["id"].split(".")[-1]] = x["count"]
     for x in st:
         if x["kind"] == "value" and ".below" in x["id"]:
             on = [y for y in st if y["id"] == x["id"].replace(".below", ".on")][0]
