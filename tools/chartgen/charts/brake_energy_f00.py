@@ -130,7 +130,3 @@ def models(ev):
         W = lr.interp_altitude(lambda h: ev("row.h%d" % h, inp["OATDegC"]), inp["PressAltFt"])
         return {"TOWLimitLb3": corrections(W, inp, R)}
     return {"BrakeEnergyWtF00": calc}
-
-
-def properties(ev):
-    return {}

@@ -171,7 +171,3 @@ def models(ev):
         W = lr.interp_altitude(lambda h: ev("%s.h%d" % (p, h), inp["OATDegC"]), inp["PressAltFt"])
         return {"TOWLimitLb2": lr.cap(W)}
     return {"ClimbWtF00": calc}
-
-
-def properties(ev):
-    return {}

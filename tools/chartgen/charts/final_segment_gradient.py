@@ -185,7 +185,3 @@ def models(ev):
         G = gr.interp_rows(S, inp["GrossWeightLb"], WEIGHTS)
         return {"FinalSegmentGradientPct": _after_grad(ev, G, inp)}
     return {"CalcFinalSegGrad": calc}
-
-
-def properties(ev):
-    return {}

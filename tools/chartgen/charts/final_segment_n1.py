@@ -119,10 +119,6 @@ def models(ev):
     return {"RouteFinalSegN1": route}
 
 
-def properties(ev):
-    return {}
-
-
 def _dec(w):
     from decimal import Decimal
     d = Decimal(w.numerator) / Decimal(w.denominator)

@@ -104,8 +104,6 @@ def cap(W):
     return MAX_TOW if W > MAX_TOW else W
 
 
-# -- properties (verifier) ----------------------------------------------------
-
 # -- generation ------------------------------------------------------------------
 
 def step_pins(cat):

@@ -58,7 +58,3 @@ def models(ev):
         W, f = inp["GrossWeightLb"], (F(11, 10) if inp["SDIOn"] == 1 else 1)
         return {out: ev(cid, W) * f for _, cid, out in SPEEDS}
     return {"CalcRetractSpeeds": calc}
-
-
-def properties(ev):
-    return {}
