@@ -32,8 +32,12 @@ TEST(DryLandingDistanceCharts, EveryCatalogueStatementHolds) {
   p.entries["ChartLandDist"] = [](const json &in, const std::string &) {
     return RunChart(Num(in["High"]) == 1 ? ChartLandDistHi : ChartLandDistLo, in);
   };
-  p.entries["ChartLandDistLo"] = [](const json &in, const std::string &) { return RunChart(ChartLandDistLo, in); };
-  p.entries["ChartLandDistHi"] = [](const json &in, const std::string &) { return RunChart(ChartLandDistHi, in); };
+  p.entries["ChartLandDistLo"] = [](const json &in, const std::string &) {
+    return RunChart(ChartLandDistLo, in);
+  };
+  p.entries["ChartLandDistHi"] = [](const json &in, const std::string &) {
+    return RunChart(ChartLandDistHi, in);
+  };
   test::ProveCatalogue("dry_landing_distance", p);
 }
 

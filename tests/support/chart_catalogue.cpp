@@ -452,12 +452,6 @@ std::string CheckStatement(const json &s, const ChartProof &proof) {
     return CheckCensus(s, proof);
   if (std::optional<std::string> found = CheckGenericKind(s, proof))
     return *found;
-  if (kind == "property") {
-    const auto it = proof.properties.find(s["property"]);
-    if (it == proof.properties.end())
-      return "no check for " + s["property"].get<std::string>();
-    return it->second(s);
-  }
   return "unknown kind " + kind;
 }
 

@@ -17,14 +17,10 @@ namespace zarn::test {
 /// Runs a procedure statement: inputs by name (decimal strings), returns the
 /// named output.
 using EntryRunner = std::function<double(const nlohmann::json &inputs, const std::string &output)>;
-/// Checks a chart-specific property; returns an empty string when it holds,
-/// else what fails.
-using PropertyCheck = std::function<std::string(const nlohmann::json &statement)>;
 
 struct ChartProof {
   std::span<const NamedCurve> curves;
-  std::map<std::string, EntryRunner> entries;      ///< by procedure name
-  std::map<std::string, PropertyCheck> properties; ///< by property name
+  std::map<std::string, EntryRunner> entries; ///< by procedure name
   /// Other charts' curves, by chart name, for statements that compare the two.
   std::map<std::string, std::span<const NamedCurve>> charts = {};
 };

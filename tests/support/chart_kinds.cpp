@@ -45,7 +45,7 @@ const Curve &OtherOf(const ChartProof &proof, const json &s, const std::string &
   const auto it = proof.charts.find(s["chart"].get<std::string>());
   if (it == proof.charts.end())
     throw std::runtime_error("no curves of chart " + s["chart"].get<std::string>());
-  return *CurveByName(ChartProof{it->second, {}, {}}, id).curve;
+  return *CurveByName(ChartProof{it->second, {}}, id).curve;
 }
 
 // The curves of the proof being checked that the evaluator tests from the top
@@ -1282,7 +1282,8 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
 // A curve of the proof at x as the evaluator gives it, in its own summation order.
 double NamedAt(const ChartProof &proof, const json &id, double x) {
   const NamedCurve &nc = CurveByName(proof, id);
-  return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order) : EvaluateCurve(*nc.curve, x, nc.order);
+  return nc.on_breakpoint_below ? EvaluateCurveBelow(*nc.curve, x, nc.order)
+                                : EvaluateCurve(*nc.curve, x, nc.order);
 }
 
 std::string Above(const json &s, const ChartProof &proof) {
@@ -1298,8 +1299,8 @@ std::string MeetAtCurve(const json &s, const ChartProof &proof) {
     const double t = NamedAt(proof, m[2], Num(m[3]));
     const double d = NamedAt(proof, m[0], t) - NamedAt(proof, m[1], t);
     if (std::fabs(d) > Num(s["tol"]) + 1e-9)
-      return m[0].get<std::string>() + " and " + m[1].get<std::string>() + " differ by " + Str(d) + " at " +
-             Str(t);
+      return m[0].get<std::string>() + " and " + m[1].get<std::string>() + " differ by " + Str(d) +
+             " at " + Str(t);
   }
   return "";
 }
@@ -1376,7 +1377,8 @@ std::string DegreeCounts(const json &s, const ChartProof &proof) {
       for (const Piece &p : c.pieces)
         ++got[std::to_string(DegreeOf(p))];
     }
-    const std::string where = g == &s ? "" : " in the group of " + (*g)["curves"][0].get<std::string>();
+    const std::string where =
+        g == &s ? "" : " in the group of " + (*g)["curves"][0].get<std::string>();
     for (const auto &[d, n] : (*g)["degrees"].items())
       if (got[d] != n.get<int>())
         return std::to_string(got[d]) + " pieces of degree " + d + where;
@@ -1413,8 +1415,9 @@ std::string SamePolynomial(const json &s, const ChartProof &proof) {
         got.insert({id, c.bp[i]});
   }
   if (s.contains("count"))
-    return got.size() == s["count"].get<size_t>() ? ""
-                                                  : std::to_string(got.size()) + " breakpoints between one polynomial";
+    return got.size() == s["count"].get<size_t>()
+               ? ""
+               : std::to_string(got.size()) + " breakpoints between one polynomial";
   for (const auto &a : s["at"])
     want.insert({a[0].get<std::string>(), Num(a[1])});
   return got == want ? "" : std::to_string(got.size()) + " breakpoints between one polynomial";
@@ -2607,7 +2610,8 @@ std::string CoefSet(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
   std::map<std::pair<std::string, double>, double> listed; // curve, start: coefficient
   for (const auto &e : s.value("except", json::array()))
-    listed[{e["curve"].get<std::string>(), e["from"].is_null() ? -INFINITY : Num(e["from"])}] = Num(e["value"]);
+    listed[{e["curve"].get<std::string>(), e["from"].is_null() ? -INFINITY : Num(e["from"])}] =
+        Num(e["value"]);
   size_t seen = 0;
   for (const auto &id : s["curves"]) {
     const Curve &c = Of(proof, id);
@@ -2618,8 +2622,8 @@ std::string CoefSet(const json &s, const ChartProof &proof) {
       if (it != listed.end()) {
         ++seen;
         if (coef[k] != it->second)
-          return id.get<std::string>() + " piece " + std::to_string(i) + ": c" + std::to_string(k) + " " +
-                 Str(coef[k]);
+          return id.get<std::string>() + " piece " + std::to_string(i) + ": c" + std::to_string(k) +
+                 " " + Str(coef[k]);
         continue;
       }
       if (DegreeOf(p) < s.value("min_degree", 0))

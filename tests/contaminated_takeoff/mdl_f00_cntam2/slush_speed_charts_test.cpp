@@ -34,7 +34,6 @@ test::ChartProof VRProof() {
   return {
       curves,
       {},
-      {},
       {{"v2_cntam2_f00_lo", V2Cntam2F00LoCurves()}, {"v2_cntam2_f00_hi", V2Cntam2F00HiCurves()}}};
 }
 

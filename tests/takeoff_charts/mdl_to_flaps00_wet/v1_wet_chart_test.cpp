@@ -15,7 +15,7 @@ namespace zarn {
 namespace {
 
 TEST(ChartV1WetF00, EveryCatalogueStatementHolds) {
-  test::ProveCatalogue("v1_wet_f00", {V1WetF00Curves(), {}, {}, {{"v1_f00", V1F00Curves()}}});
+  test::ProveCatalogue("v1_wet_f00", {V1WetF00Curves(), {}, {{"v1_f00", V1F00Curves()}}});
 }
 
 // Level runway: the entry reads the chart at two bands and interpolates the

@@ -38,7 +38,7 @@ TEST(CalcV2F12, GivesTheStatedFigures) {
 
 TEST(ChartVRF12, EveryCatalogueStatementHolds) {
   test::ProveCatalogue("vr_f12",
-                       {VRF12Curves(), {}, {}, {{"v2_f12", V2F12Curves()}, {"v1_f12", V1F12Curves()}}});
+                       {VRF12Curves(), {}, {{"v2_f12", V2F12Curves()}, {"v1_f12", V1F12Curves()}}});
 }
 
 TEST(CalcVRF12, GivesTheStatedFigures) {
@@ -58,7 +58,7 @@ TEST(CalcVRF12, GivesTheStatedFigures) {
 
 // V1 is proven against the shipped VR table, which it passes by 30 kt at most.
 TEST(ChartV1F12, EveryCatalogueStatementHolds) {
-  test::ProveCatalogue("v1_f12", {V1F12Curves(), {}, {}, {{"vr_f12", VRF12Curves()}}});
+  test::ProveCatalogue("v1_f12", {V1F12Curves(), {}, {{"vr_f12", VRF12Curves()}}});
 }
 
 // Before the slope correction, on a level runway.

@@ -14,7 +14,7 @@ namespace zarn {
 namespace {
 
 TEST(ChartV1WetF12, EveryCatalogueStatementHolds) {
-  test::ChartProof proof{V1WetF12Curves(), {}, {}, {{"vr_wet_f12", VRWetF12Curves()}}};
+  test::ChartProof proof{V1WetF12Curves(), {}, {{"vr_wet_f12", VRWetF12Curves()}}};
   proof.entries["CalcV1WetF12"] = test::V1AtLevelEntry(CalcV1WetF12);
   test::ProveCatalogue("v1_wet_f12", proof);
 }

@@ -46,7 +46,7 @@ TEST(CalcVRF20, GivesTheStatedResults) {
 
 // V1 is proven against the shipped VR table, which it may not pass.
 TEST(ChartV1F20, EveryCatalogueStatementHolds) {
-  test::ProveCatalogue("v1_f20", {V1F20Curves(), {}, {}, {{"vr_f20", VRF20Curves()}}});
+  test::ProveCatalogue("v1_f20", {V1F20Curves(), {}, {{"vr_f20", VRF20Curves()}}});
 }
 
 // Before the slope correction, on a level runway.

@@ -13,7 +13,7 @@ namespace zarn {
 namespace {
 
 TEST(ChartV1WetF20, EveryCatalogueStatementHolds) {
-  test::ChartProof proof{V1WetF20Curves(), {}, {}, {{"vr_wet_f20", VRWetF20Curves()}}};
+  test::ChartProof proof{V1WetF20Curves(), {}, {{"vr_wet_f20", VRWetF20Curves()}}};
   proof.entries["CalcV1WetF20"] = test::V1AtLevelEntry(CalcV1WetF20);
   test::ProveCatalogue("v1_wet_f20", proof);
 }

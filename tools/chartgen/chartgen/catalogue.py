@@ -7,7 +7,7 @@ from . import descriptor
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO = os.path.dirname(os.path.dirname(HERE))
 KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
-         "range", "entry", "property", "census"}
+         "range", "entry", "census"}
 
 
 def path(chart):

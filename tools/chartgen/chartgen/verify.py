@@ -195,8 +195,6 @@ def check(s, tab, mod):
         out = mod.models(tab)[s["procedure"]]({n: num(v) for n, v in s["inputs"].items()})
         v = out[s["output"]]
         return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
-    if k == "property":
-        return mod.properties(tab)[s["property"]](s)
     from . import kinds
     if k in kinds.NEEDS_MODELS:
         return kinds.KINDS[k](tab, s, mod.models(tab))
