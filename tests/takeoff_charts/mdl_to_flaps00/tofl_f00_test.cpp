@@ -5,7 +5,7 @@
 #include "core/performance_state.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/tofl_charts.h"
-#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_properties.h"
+#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_proof.h"
 
 namespace zarn {
 namespace {

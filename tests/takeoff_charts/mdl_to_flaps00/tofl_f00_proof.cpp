@@ -1,4 +1,4 @@
-#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_properties.h"
+#include "tests/takeoff_charts/mdl_to_flaps00/tofl_f00_proof.h"
 
 #include <string>
 #include <vector>
