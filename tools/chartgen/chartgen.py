@@ -14,7 +14,8 @@
                                  stated orders of pairs miss (pending ones too), and written
                                  (--windows: only the descriptors' windows, not each pair;
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
-                                 --ends: only the end lines beyond the top breakpoints move)
+                                 --ends: only the end lines beyond the top breakpoints move;
+                                 --bands B,B..: only the rows of those bands move)
   run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
                                  the rows of those bands designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
@@ -75,14 +76,16 @@ def main(argv):
         near = "--windows" not in argv
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
         ends_only = "--ends" in argv
-        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair") and
-                  argv[i - 1] != "--pair"]
+        bands = [[int(b) for b in argv[i + 1].split(",")] for i, a in enumerate(argv) if a == "--bands"]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--bands") and
+                  argv[i - 1] not in ("--pair", "--bands")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
-            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only)
+            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
+                                       bands[0] if bands else None)
         before = {chart: verify.missed(chart) for chart in charts}
         kept = {}
         for chart in charts:
