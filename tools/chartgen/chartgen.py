@@ -14,7 +14,16 @@
                                  stated orders of pairs miss (pending ones too), and written
                                  (--windows: only the descriptors' windows, not each pair;
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
-                                 --ends: only the end lines beyond the top breakpoints move)
+                                 --ends: only the end lines beyond the top breakpoints move;
+                                 --bands B,B..: only the rows of those bands move)
+  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
+                                 the rows of those bands designed again, shaped like the
+                                 like charts' rows (a band stated in fewer than ROWS rows
+                                 at fewer than TEMPS temperatures shaped by the bands beside
+                                 it, its stated values moving its rows up to FADE degC
+                                 away), every other row as shipped, and written unless a
+                                 statement that held would no longer hold (--draft: written
+                                 anyway, for the whole-row program to mend)
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -67,14 +76,16 @@ def main(argv):
         near = "--windows" not in argv
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
         ends_only = "--ends" in argv
-        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair") and
-                  argv[i - 1] != "--pair"]
+        bands = [[int(b) for b in argv[i + 1].split(",")] for i, a in enumerate(argv) if a == "--bands"]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--bands") and
+                  argv[i - 1] not in ("--pair", "--bands")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
-            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only)
+            rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
+                                       bands[0] if bands else None)
         before = {chart: verify.missed(chart) for chart in charts}
         kept = {}
         for chart in charts:
@@ -89,6 +100,30 @@ def main(argv):
                 open(out, "w", encoding="utf-8").write(text)
             print("not written, these would no longer hold: %s" % ", ".join(broken))
             return 1
+        return 0
+    if cmd == "again":
+        from chartgen import distance_again
+        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps")}
+        charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
+        maps = opts.get("--maps", "3/1").split("/") + [None]
+        before = {chart: _failing(chart) for chart in charts}
+        rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
+                                    dict({"rows": int(maps[0]), "temps": int(maps[1])},
+                                         **({"fade": maps[2]} if maps[2] else {})))
+        kept = {}
+        for chart in charts:
+            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+            kept[out] = open(out, encoding="utf-8").read()
+            path = emit.write(catalogue.load(chart), rows[chart], "tools/chartgen/run generate %s" % chart)
+            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        broken = sorted(sid for chart in charts for sid in _failing(chart) - before[chart])
+        if broken:
+            print("these held and no longer hold: %s" % ", ".join(broken))
+            if "--draft" not in argv:
+                for out, text in kept.items():
+                    open(out, "w", encoding="utf-8").write(text)
+                print("not written")
+                return 1
         return 0
     if cmd == "sense":
         from fractions import Fraction
@@ -105,6 +140,14 @@ def main(argv):
         return 0
     print(__doc__)
     return 2
+
+
+def _failing(chart):
+    """The ids of the chart's statements, pending ones too, its table misses (the known conflicts left aside)."""
+    import importlib
+    cat, desc = catalogue.load(chart), descriptor.load(chart)
+    mod, tab = importlib.import_module("charts." + chart), verify._chart_table(cat, desc)
+    return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
 
 
 if __name__ == "__main__":

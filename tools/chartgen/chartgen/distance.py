@@ -311,6 +311,7 @@ class DistanceDesign:
             else:
                 like, g = self._like_curve(cid), maps[self._place(cid)[0]]
                 rest = [(x, v - g(x, like(x))) for x, v in pts]
+                rest += self._faded(cid, pts)
                 rest += [(x, share * g(x, like(x))) for x, share in shares.get(cid, [])
                          if all(abs(x - y) >= 5 for y, _ in pts)]
                 r = pchip(rest, 0.0, 0.0) if rest else (lambda T: 0.0)
@@ -321,6 +322,11 @@ class DistanceDesign:
         distance_orders.hold(self, out)
         self._ordered(out)
         return out
+
+    def _faded(self, cid, pts):
+        """Further points of a row's remainder (none here: a remainder through
+        one stated value is that value's all along the row)."""
+        return []
 
     def _shares(self, maps):
         """{curve: [(T, share)]}: the stated values at temperatures where
@@ -378,7 +384,7 @@ class DistanceDesign:
                 by.setdefault(band, {}).setdefault(x, []).append((like(x), v))
         maps = {}
         for band, at in by.items():
-            temps = sorted(x for x, pts in at.items() if len(pts) >= 3)
+            temps = sorted(x for x, pts in at.items() if len(pts) >= getattr(self, "map_rows", 3))
             curves = {x: _proportional(sorted(at[x])) for x in temps}
 
             def g(T, d, temps=temps, curves=curves):
@@ -886,7 +892,15 @@ def _float_curve(bp, pieces):
 
 
 def _proportional(pts):
-    """A monotone cubic through the points, in proportion beyond them."""
+    """A monotone cubic through the points, in proportion beyond them (points
+    of one like value taken as one, at their mean)."""
+    same = {}
+    for d, v in pts:
+        same.setdefault(d, []).append(v)
+    pts = [(d, sum(vs) / len(vs)) for d, vs in sorted(same.items())]
+    if len(pts) == 1:
+        (d0, v0), = pts
+        return lambda d: v0 * d / d0
     f = pchip(pts)
     (d0, v0), (d1, v1) = pts[0], pts[-1]
     return lambda d: v0 * d / d0 if d < d0 else v1 * d / d1 if d > d1 else f(d)

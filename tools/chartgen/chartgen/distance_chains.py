@@ -262,6 +262,9 @@ class _Program:
                     rows[i] = {**rows[i], v: 1, v + 1: -1}
                     self.soft.append(i)
             na += 2 * len(self.soft)
+        if not n + na:  # nothing to move (every row of the group given in full)
+            self.status = (None, "nothing to move")
+            return None
         a = lil_matrix((len(rows), n + na))
         for i, coef in enumerate(rows):
             for k, w in coef.items():

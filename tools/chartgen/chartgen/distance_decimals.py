@@ -47,8 +47,10 @@ class FixedRowsDesign(DistanceDesign):
     (`fixed`: {curve: pieces}); pins that read them are left out (what they
     state of the other rows is stated of those rows too)."""
 
-    def __init__(self, charts, **kw):
+    def __init__(self, charts, like_maps=None, **kw):
         super().__init__(charts, **kw)
+        self.like_maps = like_maps if like_maps is not None else self.descs[0].data.get("like_maps") or {}
+        self.map_rows = max(3, int(self.like_maps.get("rows", 3)))  # rows stated at a temperature of a map
         self.fixed = {}
         for c in list(self.shapes):
             given = self.given.get(c, {})
@@ -71,15 +73,22 @@ class FixedRowsDesign(DistanceDesign):
         temperature) takes the maps of the nearest bands that have one below
         and above it, weighed by the distance. With the descriptor key
         `like_maps: {"rows": n}` a band's own map counts only where n rows or
-        more are stated at one temperature: a band stated in a few heavy rows
-        only is shaped by its neighbours' maps (its stated values its own)."""
+        more are stated at one temperature (and a band's map is made only at
+        such temperatures): a band stated in a few heavy rows only is shaped by
+        its neighbours' maps (its stated values its own);
+        with `"temps": m` too, only where m temperatures or more have so many
+        (a band stated at one temperature alone is shaped by its neighbours'
+        maps at every other). The designer's `like_maps` keyword, where
+        given, stands for the descriptor's key."""
         maps = super()._maps(anc)
-        need = max(3, int((self.descs[0].data.get("like_maps") or {}).get("rows", 3)))
+        need = max(3, int(self.like_maps.get("rows", 3)))
+        temps = max(1, int(self.like_maps.get("temps", 1)))
         by = {}
         for c in self.shapes:
             for x, _ in anc.get(c, []):
                 by.setdefault(self._place(c)[0], {}).setdefault(x, set()).add(c)
-        made = sorted(b for b, at in by.items() if any(len(cs) >= need for cs in at.values()))
+        made = sorted(b for b, at in by.items() if sum(1 for cs in at.values() if len(cs) >= need) >= temps)
+        self._borrowed = {self._place(c)[0] for c in self.shapes} - set(made)
         if not made:
             return maps
         out = {}
@@ -92,6 +101,17 @@ class FixedRowsDesign(DistanceDesign):
             w = 0.0 if hi == lo else (band - lo) / (hi - lo)
             out[band] = (lambda T, d, f=maps[lo], g=maps[hi], w=w: (1 - w) * f(T, d) + w * g(T, d))
         return out
+
+    def _faded(self, cid, pts):
+        """With `"fade": R` in `like_maps`: the remainder of a row of a band
+        shaped by its neighbours' maps is nought from R degC beyond its stated
+        values on both sides, so that a value stated at one temperature moves
+        the row near it, not the whole row."""
+        reach = self.like_maps.get("fade")
+        if reach is None or not pts or self._place(cid)[0] not in getattr(self, "_borrowed", ()):
+            return []
+        xs = [x for x, _ in pts]
+        return [(min(xs) - float(reach), 0.0), (max(xs) + float(reach), 0.0)]
 
     def _st(self, kind):
         yield from super()._st(kind)

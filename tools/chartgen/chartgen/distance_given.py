@@ -118,25 +118,30 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
     neighbours of given pieces off it given first; once a run."""
     key = tuple(charts)
     if key not in _TABLES:
-        d = PinnedDesign(charts, **kw)
-        cache = os.environ.get("ZARN_FIT_CACHE")
-        if cache and os.path.exists(cache):
-            with open(cache, "rb") as f:
-                result = pickle.load(f)
-            d.missed = getattr(d, "missed", [])
-        else:
-            result = d.run(order_rounds=order_rounds)
-            if cache:
-                with open(cache, "wb") as f:
-                    pickle.dump(result, f)
-        covered = {c for st in d._st("precision") for c in st["curves"]}
-        beside_given(d, result, covered)
-        loose = {c: result[c] for c in d.shapes if c not in covered}
-        shapes, d.shapes = d.shapes, {c: sh for c, sh in d.shapes.items() if c not in loose}
-        distance_knees.entries_as_combos(d)
-        rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose},
-                                  relay=distance_knees.relay(d))
-        d.shapes = shapes
-        rows.update(loose)
-        _TABLES[key] = mended(d, finished_tables(d, rows, missed))
+        _TABLES[key] = laid(PinnedDesign(charts, **kw), order_rounds)
     return _TABLES[key]
+
+
+def laid(d, order_rounds=None):
+    """{chart: {curve: pieces}} of the design `d` fitted, laid on the lattice and mended, as
+    `designed_on_lattice` makes it."""
+    cache = os.environ.get("ZARN_FIT_CACHE")
+    if cache and os.path.exists(cache):
+        with open(cache, "rb") as f:
+            result = pickle.load(f)
+        d.missed = getattr(d, "missed", [])
+    else:
+        result = d.run(order_rounds=order_rounds)
+        if cache:
+            with open(cache, "wb") as f:
+                pickle.dump(result, f)
+    covered = {c for st in d._st("precision") for c in st["curves"]}
+    beside_given(d, result, covered)
+    loose = {c: result[c] for c in d.shapes if c not in covered}
+    shapes, d.shapes = d.shapes, {c: sh for c, sh in d.shapes.items() if c not in loose}
+    distance_knees.entries_as_combos(d)
+    rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose},
+                              relay=distance_knees.relay(d))
+    d.shapes = shapes
+    rows.update(loose)
+    return mended(d, finished_tables(d, rows, missed))

@@ -119,14 +119,7 @@ def seeded(charts, **kw):
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
     d = DistanceDesign(charts, **kw)
-    _exact_pins(d)
-    for pcs in d.given.values():  # a given piece written without its zero terms, as the lattice reads it
-        for p in pcs.values():
-            for k in ("c0", "c1", "c2"):
-                p.setdefault(k, "0")
-    for c, pcs in rows.items():
-        if c not in again and c in d.shapes:
-            d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)} for i, p in enumerate(pcs)}
+    given_as_shipped(d, rows, again)
     for c in again - whole:  # bounded at some temperatures only: the row keeps its pieces away from them
         if c in d.shapes:
             free = distance_cross.near_pieces(d.bp[c], near[c])
@@ -144,6 +137,19 @@ def seeded(charts, **kw):
     for sid in _still(d, out, again):
         print("  not held on the design: %s" % sid)
     return out
+
+
+def given_as_shipped(d, rows, again):
+    """The design `d` with its stated values pinned exactly (`_exact_pins`) and every row of `rows` but those in
+    `again` given as shipped, piece by piece."""
+    _exact_pins(d)
+    for pcs in d.given.values():  # a given piece written without its zero terms, as the lattice reads it
+        for p in pcs.values():
+            for k in ("c0", "c1", "c2"):
+                p.setdefault(k, "0")
+    for c, pcs in rows.items():
+        if c not in again and c in d.shapes:
+            d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)} for i, p in enumerate(pcs)}
 
 
 def _exact_pins(d):

@@ -46,19 +46,9 @@ def build(doc):
     return b.cat
 
 
-# Statements the shipped table does not meet yet, with the reason.
-ALT = ("the shipped rows of bands 1000 to 5000 were fitted around the dry flaps-0 rows through each band's own map "
-       "of the values stated in it, and band 5000's map rests on three heavy rows at 35 degC; laid again whole by the "
-       "program that seeks the bands' order, first pair by pair, then bands 1000 to 6000 in one program (band 4000's "
-       "and 5000's rows of 26000 and 25000 lb no longer up to 704 ft below band 3000's from 10 to 25 degC), and the "
-       "pairs that touched between its samples laid apart again one by one, the rows listed still lie below the band "
-       "beneath: band 4000's 26000-lb row by 230 ft at -50 degC, band 4000's 23000-lb row by 156 ft at 22 degC, band "
-       "5000's 26000 and 25000-lb rows by 121 and 154 ft near -48 degC, nine more by 9 to 98 ft, and band 4000's "
-       "25000-lb row by 0.1 ft at -50 degC, where another lay comes no closer; another solve finds no lay nearer that "
-       "keeps every statement that holds")
-FAILING = ("b04000.s09 b04000.s11 b04000.s12 b04000.s13 b04000.s14 b04000.s15 b04000.s16 b05000.s09 b05000.s11 "
-           "b05000.s12 b05000.s13 b05000.s14 b05000.s15 b05000.s16").split()
-PENDING = {"tofl_wet_f12_lo.alt_order.%s" % k: ALT for k in FAILING}
+# Statements the shipped table does not meet yet, with the reason (none: bands 1000 to 5000, designed again
+# from the dry flaps-12 rows through the maps of bands 0 and 6000, hold the sheet's band order everywhere).
+PENDING = {}
 
 
 def models(tab):
