@@ -783,7 +783,7 @@ def seeks(charts, missed):
     return all(".sense." in sid or sid in sought for sid in missed)
 
 
-def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
+def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None):
     """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
     (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
     with the rows next to it, one program each, in passes while something comes closer; then each window the
@@ -792,7 +792,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
     after the steps for the sheet's own rules. With `ends_only`, only the end lines beyond the rows' top
     breakpoints move (each from where it starts, so every value up to there stays), in the passes over each pair
     out of the bands' order and each row falling with the rows next to it, none of the steps for the sheet's rules
-    first: the bands' order at the warm end mended where it needs no other change."""
+    first: the bands' order at the warm end mended where it needs no other change. With `only` (row names), only
+    those rows move, and only what is out of order or falls on them is sought."""
     from .distance_lift import _Rows
     from .distance_mend import Mend
     d = _Rows(charts)
@@ -803,6 +804,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False):
     if orders and "bands" not in sought:
         sought += ("bands",)
     w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps, ends_only)
+    if only is not None:
+        w.own &= set(only)
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     if ends_only:
         windows = []
@@ -879,7 +882,8 @@ class _Work:
         if "bands" in self.sought:
             for _, short in self.shorts(tab):
                 for pair in short["pairs"]:
-                    out.append((" over ".join(pair), self.near(pair)))
+                    if set(pair) & self.own:
+                        out.append((" over ".join(pair), self.near(pair)))
         if "rises" in self.sought:
             for c in sorted(self.falls(tab)):
                 out.append((c + " falls", self.near([c])))
