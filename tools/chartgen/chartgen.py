@@ -15,6 +15,7 @@
                                  (--windows: only the descriptors' windows, not each pair;
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
                                  --ends: only the end lines beyond the top breakpoints move;
+                                 --inner: the end lines beyond the top breakpoints stay;
                                  --rows ROW,...: only those rows move, and only what is
                                  out of order or falls on them is sought)
   run again CHART... --rows ROW,... [--like CHART,...] [--ends] [--whole]
@@ -77,17 +78,17 @@ def main(argv):
         from chartgen import distance_seed, distance_whole
         near = "--windows" not in argv
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
-        ends_only = "--ends" in argv
+        ends_only, inner_only = "--ends" in argv, "--inner" in argv
         only = argv[argv.index("--rows") + 1].split(",") if "--rows" in argv else None
-        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--rows") and
-                  argv[i - 1] not in ("--pair", "--rows")]
+        flags = ("--windows", "--ends", "--inner", "--pair", "--rows")
+        charts = [a for i, a in enumerate(argv[1:], 1) if a not in flags and argv[i - 1] not in ("--pair", "--rows")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         if missed:
             rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
-                                       only)
+                                       only, inner_only)
         return _written(charts, {chart: {c: rows[c] for c in shipped[chart]} for chart in charts},
                         "tools/chartgen/run whole %s" % " ".join(argv[1:]))
     if cmd == "again":
