@@ -818,7 +818,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, 
     breakpoints move (each from where it starts, so every value up to there stays), in the passes over each pair
     out of the bands' order and each row falling with the rows next to it, none of the steps for the sheet's rules
     first: the bands' order at the warm end mended where it needs no other change. With `only` (row names), only
-    those rows move, and only what is out of order or falls on them is sought; with `inner_only`, each row's end
+    those rows move, and only what is out of order or falls on them is sought (a pair named laid with all of them
+    in one program); with `inner_only`, each row's end
     line beyond its top breakpoint stays as it is (and its value there)."""
     from .distance_lift import _Rows
     from .distance_mend import Mend
@@ -843,7 +844,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, 
         w.knees_laid()
     for up, low in pairs:
         w.seed_places(up, low)
-        print("  %s over %s: %s" % (up, low, w.lay(w.near([up, low]), "%s over %s" % (up, low))), flush=True)
+        group = sorted(w.own) if only is not None else w.near([up, low])  # rows named: all of them together
+        print("  %s over %s: %s" % (up, low, w.lay(group, "%s over %s" % (up, low))), flush=True)
     if pairs:
         near, windows = False, []
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
