@@ -110,6 +110,12 @@ class DistanceDesign:
         self.to_end = set()  # falls down to the end of their range, on the last piece too
         for s in self._st("fall"):
             t0, t1 = _fall_span(s)
+            if "most" not in s:  # a fall of no stated size: it shapes the bases only, each falling by half a foot a degC
+                for c in s["curves"]:
+                    if c not in own:
+                        own[c] = (t0, t1, max(F(1), (t1 - t0) / 2))
+                        self.shape_only.add(c)
+                continue
             if len(s["curves"]) == 1:
                 own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
                 if t1 >= F(s["window"][1]):
