@@ -662,7 +662,10 @@ def sentences(text):
 
 
 def squash(s):
-    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    """letters and digits only; a cross-reference to another section of the
+    sheet is left out (the ledgers do not quote it)."""
+    s = re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    return re.sub(r"parts?\d+(?:(?:to|and)\d+)?", "", s)
 
 
 def main(argv):
