@@ -1308,7 +1308,8 @@ def k_rows_ordered(ctx, a):
 
 def k_crossings(ctx, a):
     """above `lo`, exactly the listed pairs have the lighter row higher, each
-    at every T above its onset X (up to `hi`) and at none from lo to X."""
+    at every T above its onset X (up to `hi`, or to the pair's own `to`) and
+    at none from lo to X, by at most the pair's `max` when given."""
     lo, hi = fr(a["lo"]), fr(a["hi"])
     tol = fr(a.get("tol", "0"))
     listed = {(e["band"], e["heavier"]): e for e in a["list"]}
@@ -1320,9 +1321,16 @@ def k_crossings(ctx, a):
                 bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
             continue
         x = fr(e["X"])
-        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"])
+        if ok and e.get("to") is not None:
+            ok = abs(spans[0][1] - fr(e["to"])) <= tol_of(e["to"])
+        elif ok:
+            ok = spans[0][1] >= hi
+        if ok and "max" in e:
+            ok = d.extremes(spans[0][0], spans[0][1])[2] <= fr(e["max"]) + own_tol(e["max"])
         if not ok:
-            bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+            bad.append("b%d %d over %d from %s%s: found %s" % (
+                b, h + 1, h, e["X"], "" if e.get("to") is None else " to %s" % e["to"], _spans_text(spans)))
     return not bad, "; ".join(bad)
 
 
@@ -2628,34 +2636,6 @@ def k_entry_values(ctx, a):
             if not ok:
                 bad.append("%s ft %s lb %s degC: %s (stated %s)" % (e["P"], e["W"], fmt(t), fmt(r), e.get("value", "above %s" % e.get("min"))))
     return not bad, "; ".join(bad[:12])
-
-
-def k_faster_pairs(ctx, a):
-    """within [lo, hi], where the lighter row of a neighbouring pair is higher
-    than the heavier (by more than `noise` somewhere in the span): exactly the
-    listed pairs {band, heavier, from, to (null: up to hi), max}, each on one
-    span from `from` to `to` (to the degree), by at most `max` when given."""
-    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0.001"))
-    listed = {(e["band"], e["heavier"]): e for e in a["list"]}
-    bad, seen = [], set()
-    for b, h, d, spans in _lighter_above(ctx, lo, hi, noise):
-        e = listed.get((b, h))
-        if e is None:
-            if spans:
-                bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
-            continue
-        seen.add((b, h))
-        to = hi if e.get("to") is None else fr(e["to"])
-        ok = len(spans) == 1 and near_digits(spans[0][0], e["from"]) and abs(spans[0][1] - to) <= F(1, 2)
-        if ok and "max" in e:
-            ok = d.extremes(spans[0][0], spans[0][1])[2] <= fr(e["max"]) + own_tol(e["max"])
-        if not ok:
-            bad.append("b%d %d over %d (stated from %s to %s): on %s, up to %s" % (
-                b, h + 1, h, e["from"], e.get("to") or fmt(hi), _spans_text(spans),
-                fmt(max([d.extremes(x, y)[2] for x, y in spans] or [F(0)]))))
-    for k in set(listed) - seen:
-        bad.append("listed b%d heavier %d: no such pair" % k)
-    return not bad, "; ".join(bad[:16])
 
 
 def k_band_degree_per_slot(ctx, a):

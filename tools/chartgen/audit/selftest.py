@@ -178,6 +178,8 @@ F20_CASES = [
      ("this", shift_slot(2000, 0, "0.1")), {"T-A-2000/Table A, to 0.1 kt"}),
     ("vr_wet_f20", VR_20, {}, "band 0's 32000-lb row 5 kt higher",
      ("this", shift_slot(0, 5, 5)), {"T-order/lighter rows faster"}),
+    ("vr_wet_f20", VR_20, {}, "band 7000's 35450-lb row 0.1 kt higher (its lead over 35650 lb above 0.125 kt)",
+     ("this", shift_slot(7000, 1, "0.1")), {"T-order/lighter rows faster"}),
     ("vr_wet_f20", VR_20, {}, "band 1000's cubic given the other sign",
      ("this", scale_piece(1000, 6, 3, -1)), {"D9/cubic T^3 terms"}),
     ("vr_wet_f20", VR_20, {}, "a cubic last piece",

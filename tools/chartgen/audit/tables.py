@@ -619,7 +619,7 @@ def vr_wet_f20(sec):
         for part in S.norm(r[1]).split(";"):
             m = re.search(r"(above|between) (-?\d+) °C(?: and (-?\d+) °C)?(?: \(by at most ([\d.]+) kt\))?", part)
             for light, heavy in re.findall(r"(\d+) over (\d+)", part):
-                e = {"band": b, "heavier": slot_of(heavy), "from": m.group(2), "to": m.group(3)}
+                e = {"band": b, "heavier": slot_of(heavy), "X": m.group(2), "to": m.group(3)}
                 if slot_of(light) != slot_of(heavy) + 1:
                     raise ValueError("band %d: %s over %s is no neighbouring pair" % (b, light, heavy))
                 if m.group(4):
@@ -627,8 +627,8 @@ def vr_wet_f20(sec):
                 cases.append(e)
     out.append(entry("T-order", "Weight order", "Within −45 °C to 55 °C the lighter row of a neighbouring pair is the faster one here (up to 55 °C unless an upper bound is given):",
                      "exactly the tabled pairs have the lighter row faster within -45..55 degC, each from its temperature up",
-                     [{"kind": "faster_pairs", "lo": -45, "hi": 55, "noise": "0.001", "list": cases, "says": "lighter rows faster"}],
-                     "weight-order table", "onsets to the degree; an excess of 0.001 kt or less is a join, not a faster row"))
+                     [{"kind": "crossings", "lo": -45, "hi": 55, "tol": "0.001", "list": cases, "says": "lighter rows faster"}],
+                     "weight-order table", "onsets and ends to two decimals; an excess of 0.001 kt or less is a join, not a faster row"))
     out += value_tables(sec, "vr")
     out.append(entry_table("VRKt", "VR"))
     return out
