@@ -15,6 +15,7 @@ for statements that compare the two. Exit status 1 when any fails.
 
 from fractions import Fraction as F
 import json
+import math
 import sys
 import os
 
@@ -306,7 +307,7 @@ def k_values(ctx, a):
         vals = a["values"] if "values" in a else a["by_band"][str(band)]
         for s, v in zip(rng(a["slots"]), vals):
             x = ctx.curve(band, s)(t)
-            if not near_s(x, str(v)):
+            if not (abs(x - fr(v)) <= own_tol(v) if a.get("own_digits") else near_s(x, str(v))):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (band, s, fmt(t), fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -1307,7 +1308,8 @@ def k_rows_ordered(ctx, a):
 
 def k_crossings(ctx, a):
     """above `lo`, exactly the listed pairs have the lighter row higher, each
-    at every T above its onset X (up to `hi`) and at none from lo to X."""
+    at every T above its onset X (up to `hi`, or to the pair's own `to`) and
+    at none from lo to X, by at most the pair's `max` when given."""
     lo, hi = fr(a["lo"]), fr(a["hi"])
     tol = fr(a.get("tol", "0"))
     listed = {(e["band"], e["heavier"]): e for e in a["list"]}
@@ -1319,9 +1321,16 @@ def k_crossings(ctx, a):
                 bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
             continue
         x = fr(e["X"])
-        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"])
+        if ok and e.get("to") is not None:
+            ok = abs(spans[0][1] - fr(e["to"])) <= tol_of(e["to"])
+        elif ok:
+            ok = spans[0][1] >= hi
+        if ok and "max" in e:
+            ok = d.extremes(spans[0][0], spans[0][1])[2] <= fr(e["max"]) + own_tol(e["max"])
         if not ok:
-            bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+            bad.append("b%d %d over %d from %s%s: found %s" % (
+                b, h + 1, h, e["X"], "" if e.get("to") is None else " to %s" % e["to"], _spans_text(spans)))
     return not bad, "; ".join(bad)
 
 
@@ -2368,6 +2377,376 @@ def k_last_lines(ctx, a):
         if p[1] < 0 and (b not in a["falling_bands"] or s_ < a["from_slot"]):
             bad.append("b%d s%d falls %s" % (b, s_, fmt(p[1])))
     return not bad, "; ".join(bad[:12])
+
+
+# --------------------- kinds for marks, entry results and coefficient forms
+# Generic as the others: bands, slots, values and places come from the check.
+
+def _same_key(c):
+    """a curve as a function of T: equal neighbouring pieces joined."""
+    m = c.merged()
+    return tuple(m.bps), tuple(m.polys)
+
+
+def _constant_value(c):
+    m = c.merged()
+    return m.polys[0][0] if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0 else None
+
+
+def _tol(a, v):
+    """a stated figure's tolerance: its own last decimal (`own_digits`) or
+    the default (at least two decimals)."""
+    return own_tol(v) if a.get("own_digits") else tol_of(v)
+
+
+def k_band_values_span(ctx, a):
+    """lowest and highest value of a band's rows over its own breakpoint range
+    (`over` = band_bps), over [lo, hi] or at T; curves that are the constant of
+    a `skip` value (an off-chart mark) left out; both ends as stated."""
+    b = a["band"]
+    cs = ctx.bands[b]
+    skip = set(fr(x) for x in a.get("skip", []))
+    if "T" in a:
+        lo = hi = fr(a["T"])
+    elif a.get("over") == "band_bps":
+        allbp = [x for c in cs for x in c.bps]
+        lo, hi = min(allbp), max(allbp)
+    else:
+        lo, hi = fr(a["lo"]), fr(a["hi"])
+    low = high = None
+    for s_, c in enumerate(cs):
+        if _constant_value(c) in skip:
+            continue
+        mn, tmn, mx, tmx = c.extremes(lo, hi) if hi > lo else (c(lo), lo, c(lo), lo)
+        if low is None or mn < low[0]:
+            low = (mn, s_, tmn)
+        if high is None or mx > high[0]:
+            high = (mx, s_, tmx)
+    ok = abs(low[0] - fr(a["min"])) <= _tol(a, a["min"]) and abs(high[0] - fr(a["max"])) <= _tol(a, a["max"])
+    return ok, "band %d over [%s, %s]: %s (s%d at %s) to %s (s%d at %s)" % (
+        b, fmt(lo), fmt(hi), fmt(low[0]), low[1], fmt(low[2]), fmt(high[0]), high[1], fmt(high[2]))
+
+
+def k_c0_forms(ctx, a):
+    """every piece's constant term is a whole number, but the end pieces of the
+    listed curves [band, slot, end], whose constant term is a whole number and
+    a half."""
+    half = set((e["band"], e["slot"], e.get("end", "first")) for e in a["half"])
+    bad, seen = [], set()
+    for b, s_, c in ctx.all():
+        n = len(c.polys)
+        for i, p in enumerate(c.polys):
+            ends = ({"first"} if i == 0 else set()) | ({"last"} if i == n - 1 else set())
+            key = [(b, s_, e) for e in ends if (b, s_, e) in half]
+            frac = p[0] - math.floor(p[0])
+            if key:
+                seen.update(key)
+                if frac != F(1, 2):
+                    bad.append("b%d s%d piece %d: %s (a half stated)" % (b, s_, i, fmt_poly(p)))
+            elif frac != 0:
+                bad.append("b%d s%d piece %d: %s" % (b, s_, i, fmt_poly(p)))
+    return not bad, "%d constant terms off: %s" % (len(bad), "; ".join(bad[:12]))
+
+
+def k_coeff_vocabulary(ctx, a):
+    """the coefficient of T^k of every piece of degree k or more: a multiple of
+    `step` or, either sign, one of the `extra` values; `each_occurs`: every
+    extra value is written (either sign); `mostly`: more than half of them are
+    multiples of `step`."""
+    k, step = a["coeff"], fr(a["step"])
+    extra = set(fr(x) for x in a["extra"]) | set(-fr(x) for x in a["extra"])
+    bad, seen, n, m = [], set(), 0, 0
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) < k:
+                continue
+            x = p[k]
+            n += 1
+            if (x / step).denominator == 1:
+                m += 1
+            elif x in extra:
+                seen.add(abs(x))
+            else:
+                bad.append("b%d s%d piece %d: %s" % (b, s_, i, fmt(x)))
+    missing = [v for v in a["extra"] if fr(v) not in seen] if a.get("each_occurs") else []
+    ok = not bad and not missing and (not a.get("mostly") or 2 * m > n)
+    return ok, "%d of %d multiples of %s; others off the list: %s; listed, never written: %s" % (
+        m, n, a["step"], "; ".join(bad[:12]), missing)
+
+
+def k_coeff_abs_range(ctx, a):
+    """|coefficient of T^k| over the pieces where it is not 0: within [min, max];
+    `reached`: both ends occur."""
+    k = a["coeff"]
+    got = sorted(set(abs(p[k]) for _, _, c in ctx.all() for p in c.polys if len(p) > k and p[k] != 0))
+    if not got:
+        return False, "no such coefficient"
+    lo, hi = fr(a["min"]), fr(a["max"])
+    ok = lo <= got[0] and got[-1] <= hi and (not a.get("reached") or (got[0] == lo and got[-1] == hi))
+    return ok, "magnitudes %s..%s" % (fmt(got[0]), fmt(got[-1]))
+
+
+def _decimals(x):
+    d = 0
+    while (x * 10 ** d).denominator != 1 and d < 40:
+        d += 1
+    return d
+
+
+def k_decimal_places(ctx, a):
+    """no coefficient written with more decimals than `max` (by power: `by_coeff`)."""
+    bad = []
+    for b, s_, c in ctx.all():
+        for p in c.polys:
+            for k, x in enumerate(p):
+                if _decimals(x) > a.get("by_coeff", {}).get(str(k), a["max"]):
+                    bad.append("b%d s%d T^%d: %s" % (b, s_, k, fmt(x)))
+    return not bad, "%d coefficients: %s" % (len(bad), "; ".join(bad[:10]))
+
+
+def k_steps_nonzero(ctx, a):
+    """some neighbouring pieces do not meet exactly."""
+    n = sum(1 for _ in _steps(ctx))
+    return n > 0, "%d breakpoints where the pieces differ" % n
+
+
+def k_pieces_per_curve(ctx, a):
+    """stored pieces per curve: fewest, most, median; the curves with the most
+    (`max_at`, exactly these); how many have `between` [lo, hi] pieces; how
+    many are one constant piece (`single_constant`)."""
+    n = sorted(len(c.polys) for _, _, c in ctx.all())
+    bad = []
+    if "min" in a and n[0] != a["min"] or "max" in a and n[-1] != a["max"]:
+        bad.append("%d to %d pieces" % (n[0], n[-1]))
+    med = F(n[(len(n) - 1) // 2] + n[len(n) // 2], 2)
+    if "median" in a and med != fr(a["median"]):
+        bad.append("median %s" % fmt(med))
+    if "max_at" in a:
+        top = sorted([b, s_] for b, s_, c in ctx.all() if len(c.polys) == n[-1])
+        if top != sorted(a["max_at"]):
+            bad.append("most pieces at %s" % top)
+    if "between" in a:
+        lo, hi = a["between"]["lo"], a["between"]["hi"]
+        k = sum(1 for x in n if lo <= x <= hi)
+        if k != a["between"]["count"]:
+            bad.append("%d curves of %d to %d pieces" % (k, lo, hi))
+    if "single_constant" in a:
+        k = sum(1 for _, _, c in ctx.all() if len(c.polys) == 1 and pw.degree(c.polys[0]) == 0)
+        if k != a["single_constant"]:
+            bad.append("%d single constants" % k)
+    return not bad, "%d to %d pieces, median %s; %s" % (n[0], n[-1], fmt(med), "; ".join(bad))
+
+
+def k_shared_curves(ctx, a):
+    """curves that are the same function of T as another: within a band
+    (`within`: exactly the listed groups [band, [slots]]); in two bands
+    (`across`: only among the listed cells [band, slot]; `same_slot`: only a
+    row compared with the same row of another band); `bands_differ`: no two
+    bands hold the same 17 curves."""
+    groups = {}
+    for b, s_, c in ctx.all():
+        groups.setdefault(_same_key(c), []).append((b, s_))
+    if a.get("same_slot"):
+        groups = {(k, s_): [p for p in v if p[1] == s_] for k, v in groups.items() for s_ in set(q[1] for q in v)}
+    bad = []
+    if "within" in a:
+        want = set()
+        for b, ss in a["within"]:
+            want |= {(b, x, y) for x in ss for y in ss if x < y}
+        got = set((p[0], p[1], q[1]) for cells in groups.values() for p in cells for q in cells
+                  if p[0] == q[0] and p[1] < q[1])
+        if got != want:
+            bad.append("rows equal within a band, unlisted %s, listed not equal %s" % (sorted(got - want)[:10], sorted(want - got)[:10]))
+    if "across" in a:
+        allowed = set((x[0], x[1]) for x in a["across"])
+        got = sorted(set(p for cells in groups.values() if len(set(b for b, _ in cells)) > 1 for p in cells) - allowed)
+        if got:
+            bad.append("curves shared with another band: %s" % got[:12])
+    if a.get("bands_differ"):
+        keys = {}
+        for b in sorted(ctx.bands):
+            keys.setdefault(tuple(_same_key(c) for c in ctx.bands[b]), []).append(b)
+        same = [v for v in keys.values() if len(v) > 1]
+        if same:
+            bad.append("bands with the same curves: %s" % same)
+    return not bad, "; ".join(bad)
+
+
+def k_constant_curves(ctx, a):
+    """the listed cells [band, slot, value] are that constant at every
+    temperature; `complete`: no other curve is a constant (or, with `values`,
+    none other is the constant of one of those values)."""
+    want = {(x[0], x[1]): fr(x[2]) for x in a["cells"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        v = _constant_value(c)
+        if (b, s_) in want:
+            if v != want[(b, s_)]:
+                bad.append("b%d s%d: %s" % (b, s_, "not constant" if v is None else fmt(v)))
+        elif v is not None and a.get("complete") and ("values" not in a or v in [fr(x) for x in a["values"]]):
+            bad.append("unlisted constant b%d s%d: %s" % (b, s_, fmt(v)))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_marks_only_in(ctx, a):
+    """outside the listed cells no curve reaches `mark_from` or falls to 0 or
+    below over [lo, hi], and no coefficient is of the mark's size."""
+    cells = set((x[0], x[1]) for x in a["cells"])
+    lo, hi, mk = fr(a.get("lo", -50)), fr(a.get("hi", 50)), fr(a["mark_from"])
+    bad = []
+    for b, s_, c in ctx.all():
+        if (b, s_) in cells:
+            continue
+        mn, _, mx, _ = c.extremes(lo, hi)
+        if mn <= 0 or mx >= mk or any(abs(x) >= mk for p in c.polys for x in p):
+            bad.append("b%d s%d: %s..%s" % (b, s_, fmt(mn), fmt(mx)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_other_constant(ctx, a):
+    """another chart's curve (band, slot) is the constant `value` at every temperature."""
+    c = ctx.others[a["other"]][a["band"]][a["slot"]]
+    v = _constant_value(c)
+    return v == fr(a["value"]), "b%d s%d of %s: %s" % (a["band"], a["slot"], a["other"], "not constant" if v is None else fmt(v))
+
+
+def k_entry_values(ctx, a):
+    """the entry's result for [P, W, T]: the band values (weight-interpolated
+    slots; a band the chart does not hold gives 0) at A = floor(P / 1000) * 1000
+    and A + 1000, interpolated linearly in P; each case `value` (to its stated
+    digits, or its own with `own_digits`) or above `min`. T may be a list
+    (every temperature named)."""
+    bad = []
+
+    def band_value(b, w, t):
+        if b not in ctx.bands:
+            return F(0)
+        return pw.interp_weight([c(t) for c in ctx.bands[b]], w)
+    for e in a["cases"]:
+        p, w = fr(e["P"]), fr(e["W"])
+        base = F(math.floor(p / 1000) * 1000)
+        for t in e["T"] if isinstance(e["T"], list) else [e["T"]]:
+            t = fr(t)
+            v0, v1 = band_value(int(base), w, t), band_value(int(base) + 1000, w, t)
+            r = v0 + (v1 - v0) * (p - base) / 1000
+            if "value" in e:
+                ok = abs(r - fr(e["value"])) <= _tol(a, e["value"])
+            else:
+                ok = r > fr(e["min"])
+            if not ok:
+                bad.append("%s ft %s lb %s degC: %s (stated %s)" % (e["P"], e["W"], fmt(t), fmt(r), e.get("value", "above %s" % e.get("min"))))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_band_degree_per_slot(ctx, a):
+    """pieces of the degree in each slot of a band: exactly `counts` {slot: n}
+    (slots not named hold none); `total`: the band's number of them."""
+    b = a["band"]
+    got = {s_: sum(1 for p in c.polys if pw.degree(p) == a["degree"]) for s_, c in enumerate(ctx.bands[b])}
+    bad = []
+    if "counts" in a:
+        want = {int(k): v for k, v in a["counts"].items()}
+        diff = {s_: n for s_, n in got.items() if n != want.get(s_, 0)}
+        if diff:
+            bad.append("slots differing %s" % diff)
+    if "total" in a and sum(got.values()) != a["total"]:
+        bad.append("%d in the band" % sum(got.values()))
+    return not bad, "band %d degree %d per slot %s; %s" % (b, a["degree"], {k: v for k, v in got.items() if v}, "; ".join(bad))
+
+
+def k_coeff_counts(ctx, a):
+    """pieces of the degree (`where`: all, inner, first, last) grouped by their
+    coefficient of T^k: each group {values, count}; `complete`: none outside."""
+    ok = _piece_pred(a)
+    k = a["coeff"]
+    tally = [0] * len(a["groups"])
+    other = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if not ok(p, i, len(c.polys)):
+                continue
+            x = p[k] if len(p) > k else F(0)
+            for g, grp in enumerate(a["groups"]):
+                if x in [fr(v) for v in grp["values"]]:
+                    tally[g] += 1
+                    break
+            else:
+                other.append("b%d s%d piece %d: %s" % (b, s_, i, fmt_poly(p)))
+    bad = ["%s: %d (stated %d)" % (g["values"], n, g["count"]) for g, n in zip(a["groups"], tally) if n != g["count"]]
+    if a.get("complete") and other:
+        bad.append("outside the groups: %s" % "; ".join(other[:10]))
+    return not bad, "counts %s; %s" % (tally, "; ".join(bad))
+
+
+def k_piece_span_within(ctx, a):
+    """every piece of the degree is bounded and lies within [lo, hi]."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    bad = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != a["degree"]:
+                continue
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end piece" % (b, s_))
+            elif not (lo <= c.bps[i - 1] and c.bps[i] <= hi):
+                bad.append("b%d s%d on [%s, %s)" % (b, s_, fmt(c.bps[i - 1]), fmt(c.bps[i])))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_end_counts(ctx, a):
+    """among the curves with at least one breakpoint: their number (`curves`)
+    and how many end pieces (`where`) fall in each group {degree, c1_in (either
+    sign), count}; `complete`: none outside the groups."""
+    curves = [(b, s_, c) for b, s_, c in ctx.all() if c.bps]
+    bad = []
+    if "curves" in a and len(curves) != a["curves"]:
+        bad.append("%d curves with breakpoints" % len(curves))
+    tally = [0] * len(a["groups"])
+    other = []
+    for b, s_, c in curves:
+        p = c.polys[0 if a["where"] == "first" else -1]
+        sl = p[1] if len(p) > 1 else F(0)
+        for g, grp in enumerate(a["groups"]):
+            if pw.degree(p) == grp["degree"] and ("c1_in" not in grp or abs(sl) in [abs(fr(v)) for v in grp["c1_in"]]):
+                tally[g] += 1
+                break
+        else:
+            other.append("b%d s%d %s" % (b, s_, fmt_poly(p)))
+    bad += ["group %d: %d (stated %d)" % (g, n, grp["count"]) for g, (grp, n) in enumerate(zip(a["groups"], tally)) if n != grp["count"]]
+    if a.get("complete", True) and other:
+        bad.append("outside the groups: %s" % "; ".join(other[:10]))
+    return not bad, "%d curves with breakpoints; counts %s; %s" % (len(curves), tally, "; ".join(bad))
+
+
+def k_last_constant_from(ctx, a):
+    """the listed curves [band, slot, from] end in the constant `value`, held
+    from `from` up (null: the whole curve is that constant); `complete`: no
+    other curve ends in that constant."""
+    v = fr(a["value"])
+    want = {(x[0], x[1]): x[2] for x in a["list"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        m = c.merged()
+        ends = pw.degree(m.polys[-1]) == 0 and m.polys[-1][0] == v
+        frm = m.bps[-1] if m.bps else None
+        if (b, s_) in want:
+            x = want[(b, s_)]
+            if not ends or (frm is None) != (x is None) or (x is not None and frm != fr(x)):
+                bad.append("b%d s%d: last piece %s from %s (stated %s from %s)" % (
+                    b, s_, fmt_poly(m.polys[-1]), fmt(frm) if frm is not None else "every T", fmt(v), x if x is not None else "every T"))
+        elif ends and a.get("complete"):
+            bad.append("unlisted b%d s%d ends in %s from %s" % (b, s_, fmt(v), fmt(frm) if frm is not None else "every T"))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_piece_is(ctx, a):
+    """the curve has neighbouring breakpoints lo and hi and the stated
+    polynomial between them."""
+    c = ctx.curve(a["band"], a["slot"])
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    want = pw.poly_trim([fr(x) for x in a["poly"]])
+    ok = lo in c.bps and c.bps.index(lo) + 1 < len(c.bps) and c.bps[c.bps.index(lo) + 1] == hi and c.piece(lo) == want
+    return ok, "breakpoints %s; piece at %s: %s" % (fmt(c.bps), a["lo"], fmt_poly(c.piece(lo)))
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

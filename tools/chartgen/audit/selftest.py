@@ -116,6 +116,94 @@ WET_CASES = [
 ]
 
 
+def split_piece(band, slot, index, at):
+    """a breakpoint inside a piece, the same polynomial on both sides."""
+    def change(bands):
+        c = bands[band][slot]
+        c.bps.insert(index, F(at))
+        c.polys.insert(index, c.polys[index])
+    return change
+
+
+def copy_curve(band, slot, to_band):
+    def change(bands):
+        c = bands[band][slot]
+        bands[to_band][slot] = pw.Curve(list(c.bps), list(c.polys))
+    return change
+
+
+def close_steps():
+    """every piece moved to meet the one below exactly at its breakpoint."""
+    def change(bands):
+        for cs in bands.values():
+            for c in cs:
+                for i, b in enumerate(c.bps):
+                    p = list(c.polys[i + 1])
+                    p[0] += pw.poly_eval(c.polys[i], b) - pw.poly_eval(c.polys[i + 1], b)
+                    c.polys[i + 1] = pw.poly_trim(p)
+    return change
+
+
+W20 = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps20_wet")
+V1_20, VR_20 = os.path.join(W20, "v1_wet_table.inc"), os.path.join(W20, "vr_wet_table.inc")
+
+# The wet flaps-20 ledgers on their made tables: one planted fault per new
+# kind (each check named by "id/says" held before the fault).
+F20_CASES = [
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a cold-end line's constant term made whole (the same slope)",
+     ("this", set_piece(0, 11, 0, ["102", "-0.25"])), {"D9/constant terms whole, a half in the twelve cold-end pieces"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a line of 0.15 kt per degC",
+     ("this", set_piece(0, 0, 1, ["126", "0.15"])), {"D9/linear terms: multiples of 0.1 (most), 0.25, the listed thirtieths"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a squared term of 0.24",
+     ("this", scale_piece(0, 3, 2, 12)), {"D9/|T^2 terms| within 0.02 to 0.22"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a coefficient of six decimals",
+     ("this", set_piece(0, 0, 1, ["126", "0.200001"])), {"D10/five decimals, T^3 nine"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "every join made exact",
+     ("this", close_steps()), {"D10/'rather than exactly': some joins are not exact"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a twelfth piece in the longest curve",
+     ("this", split_piece(6000, 13, 3, -30)), {"D12/pieces per curve"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "band 5000's 30000-lb row copied into band 6000",
+     ("this", copy_curve(5000, 7, 6000)), {"D20/no row the same in two bands but the mark rows"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a constant row made to rise",
+     ("this", set_piece(11000, 0, 0, ["129", "0.1"])), {"D21/the listed constant rows"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "a row lowered to 0 kt and below",
+     ("this", shift_slot(5000, 3, -200)), {"D20/no other curve reaches 0 or the mark"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "the VR chart's 34000-lb row of band 14000 set to 0",
+     ("vr", set_piece(14000, 3, 0, ["0"])), {"D19/VR band 14000 34000 lb 9999"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "band 13000's 34000-lb row 1 kt higher",
+     ("this", shift_slot(13000, 3, 1)), {"E12/13500 ft 34000 lb; 12500 ft 35650 lb"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "band 0's lightest row 1 kt lower",
+     ("this", shift_slot(0, 16, -1)), {"T-band-0/values from the lowest to the highest breakpoint"}),
+    ("v1_wet_f20", V1_20, {"vr": VR_20}, "band 2000's heaviest row 0.1 kt higher",
+     ("this", shift_slot(2000, 0, "0.1")), {"T-A-2000/Table A, to 0.1 kt"}),
+    ("vr_wet_f20", VR_20, {}, "band 0's 32000-lb row 5 kt higher",
+     ("this", shift_slot(0, 5, 5)), {"T-order/lighter rows faster"}),
+    ("vr_wet_f20", VR_20, {}, "band 7000's 35450-lb row 0.1 kt higher (its lead over 35650 lb above 0.125 kt)",
+     ("this", shift_slot(7000, 1, "0.1")), {"T-order/lighter rows faster"}),
+    ("vr_wet_f20", VR_20, {}, "band 1000's cubic given the other sign",
+     ("this", scale_piece(1000, 6, 3, -1)), {"D9/cubic T^3 terms"}),
+    ("vr_wet_f20", VR_20, {}, "a cubic last piece",
+     ("this", set_piece(0, 0, -1, ["135", "0.2", "0", "0.000001"])), {"D9/cubics within -25..45", "T-band-0/rows with a cubic (two: two pieces)"}),
+    ("vr_wet_f20", VR_20, {}, "the example cubic's constant term changed",
+     ("this", set_piece(1000, 6, 3, ["38", "8.43333", "-0.26", "0.002666667"])), {"D11/the example piece"}),
+]
+
+# Kinds whose ledger statements the made table does not hold (so no planted
+# fault can newly break them there): a check of the kind that the shipped
+# table holds, and a fault that breaks it. (table, check, fault)
+KIND_CASES = [
+    (VR_20, {"kind": "end_counts", "where": "last", "curves": 241, "groups": [
+        {"degree": 0, "count": 113}, {"degree": 1, "c1_in": ["0.2"], "count": 100},
+        {"degree": 1, "c1_in": ["0.33333"], "count": 17}, {"degree": 1, "c1_in": ["0.4"], "count": 11}]},
+     "band 0's 35650-lb row ending in a constant", set_piece(0, 0, -1, ["139"])),
+    (VR_20, {"kind": "last_constant_from", "value": "140", "complete": True, "list": [
+        [2000, 1, 20], [5000, 0, 5], [6000, 0, 0], [6000, 1, 5], [7000, 1, 0], [8000, 1, -5], [9000, 0, -15], [9000, 1, -10],
+        [10000, 0, None], [11000, 0, None], [11000, 1, -30], [12000, 0, None], [12000, 1, None],
+        [3000, 2, 40], [4000, 1, 10], [5000, 2, 20]]},
+     "band 12000's 35450-lb row held at 141", set_piece(12000, 1, 0, ["141"])),
+]
+
+
 def failing_wet(ledger, table, others, plant=None):
     bands, orders = audit.load_tables(table)
     oth = {k: audit.load_tables(v)[0] for k, v in others.items()}
@@ -145,9 +233,17 @@ def main():
         if chart not in base:
             base[chart] = failing(chart)
         bad += report("%s: %s" % (chart, what), failing(chart, change) - base[chart], must)
-    for ledger, table, others, what, plant, must in WET_CASES:
+    for ledger, table, others, what, plant, must in WET_CASES + F20_CASES:
         before = failing_wet(ledger, table, others)
         bad += report("%s: %s" % (ledger, what), failing_wet(ledger, table, others, plant) - before, must)
+    for table, check, what, change in KIND_CASES:
+        bands, orders = audit.load_tables(table)
+        held = audit.KINDS[check["kind"]](audit.Ctx(bands, orders), check)[0]
+        bands = copy.deepcopy(bands)
+        change(bands)
+        broken = not audit.KINDS[check["kind"]](audit.Ctx(bands, orders), check)[0]
+        print("%s %s: %s; held before %s, fails after %s" % ("ok  " if held and broken else "MISS", check["kind"], what, held, broken))
+        bad += not (held and broken)
     return 1 if bad else 0
 
 

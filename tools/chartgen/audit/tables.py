@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table rows of the wet flaps-0 ledgers from the chart text
+"""Writes the table rows of the wet ledgers (flaps 0 and flaps 20) from the chart text
 itself, so no cell is retyped, and lists the sentences of each chart's data
 model, algorithms and edge cases that no ledger entry quotes.
 
@@ -459,11 +459,188 @@ def v1_wet(sec):
     return out
 
 
+# --------------------------------------------- wet speed charts, flaps 20
+
+def slot_of(w):
+    """the weight row (lb) as its slot."""
+    w = int(w)
+    return {35650: 0, 35450: 1, 35000: 2}.get(w, 3 + (34000 - w) // 1000)
+
+
+def bp_words(text):
+    """'every 5 from -50 to 45, except -25 and -20', '-15, 0, every 5 from 10
+    to 45', 'every 5 from -50 to -40, from -20 to -10 and from 0 to 40' as
+    breakpoint numbers."""
+    t = S.norm(text).replace(" and ", ", ")
+    out, dropping = [], False
+    for part in [p.strip() for p in t.split(",") if p.strip()]:
+        m = re.match(r"(?:every 5 )?from (-?\d+) to (-?\d+)$", part)
+        if m:
+            out += list(range(int(m.group(1)), int(m.group(2)) + 1, 5))
+            dropping = False
+            continue
+        if part.startswith("except "):
+            dropping = True
+            part = part[len("except "):]
+        x = int(part)
+        if dropping:
+            out.remove(x)
+        else:
+            out.append(x)
+    return sorted(out)
+
+
+def prose_pieces(text):
+    """'125 below -5 °C; 126 + 0.2·T from -5 °C; ...; 117 + 0.4·T from 25 °C up'
+    as breakpoints and pieces."""
+    bps, pieces = [], []
+    for part in S.norm(text).rstrip(". ").split("; "):
+        m = re.match(r"(.*) below (-?\d+) °C$", part)
+        if m:
+            pieces.append(S.poly(m.group(1)))
+            continue
+        m = re.match(r"(.*) from (-?\d+) °C(?: up)?$", part)
+        bps.append(m.group(2))
+        pieces.append(S.poly(m.group(1)))
+    return bps, pieces
+
+
+def weight_cols(head):
+    return [slot_of(S.numbers(h)[0]) for h in head[1:]]
+
+
+def value_tables(sec, chart):
+    """Table A (bands at 15 degC) and Table B (band 0 at three temperatures),
+    to the sheet's 0.1 kt and to two decimals."""
+    out = []
+    head, rows = S.table_after(sec, "Table A: chart values at 15")
+    slots = weight_cols(head)
+    for r in rows:
+        b = int(r[0])
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        out.append(entry("T-A-%d" % b, "Edge cases", "Table A: chart values at 15 °C (kt): the %d-ft row" % b,
+                         "band %d at 15 degC, the tabled rows" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "own_digits": True,
+                           "says": "Table A, to 0.1 kt", "reading": "stated"},
+                          {"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals,
+                           "says": "Table A, to two decimals", "reading": "strict"}],
+                         "Table A", "0.1 kt as the sheet says (stated); two decimals (strict)"))
+    head, rows = S.table_after(sec, "Table B: chart values at band 0")
+    slots = weight_cols(head)
+    for r in rows:
+        t = int(S.numbers(r[0])[0])
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        out.append(entry("T-B-%d" % t, "Edge cases", "Table B: chart values at band 0 (kt): the %d °C row" % t,
+                         "band 0 at %d degC, the tabled rows" % t,
+                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "own_digits": True,
+                           "says": "Table B, to 0.1 kt", "reading": "stated"},
+                          {"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals,
+                           "says": "Table B, to two decimals", "reading": "strict"}],
+                         "Table B", "0.1 kt as the sheet says (stated); two decimals (strict)"))
+    return out
+
+
+def entry_table(column, tag):
+    """the entries' results at 15 degC (the module's entry part), one column."""
+    sec = S.section(SHEET[0], "Flaps-20 wet-runway entries")
+    head, rows = S.table_after(sec, "Results at `OATDegC` = 15")
+    k = [i for i, h in enumerate(head) if column in h][0]
+    cases = [{"P": S.numbers(r[0])[0], "W": S.numbers(r[1])[0], "T": 15, "value": S.numbers(r[k])[0]} for r in rows]
+    return entry("N-15", "Entry", "Results at `OATDegC` = 15 °C under those conditions (speeds rounded to 0.1 kt …): the `%s` column" % column,
+                 "the entry's %s at 15 degC (no correction with zero slope)" % tag,
+                 [{"kind": "entry_values", "cases": cases, "own_digits": True, "says": "entry results at 15"}],
+                 "entry table", "0.1 kt (the table's own rounding)")
+
+
+def v1_wet_f20(sec):
+    out = []
+    head, rows = S.table_after(sec, "the range of the band's values")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        v_lo, v_hi = S.numbers(r[3])
+        t_lo, t_hi = S.numbers(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bp_words(r[1]), "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "band_values_span", "band": b, "over": "band_bps", "skip": ["9999", "0"], "min": v_lo, "max": v_hi,
+                   "says": "values from the lowest to the highest breakpoint"},
+                  {"kind": "band_values_span", "band": b, "T": 15, "skip": ["9999", "0"], "min": t_lo, "max": t_hi,
+                   "says": "values at 15"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, value ranges" % b,
+                         checks, "band table", "exact; pieces as stored; values to two decimals, marks left out"))
+    t = S.norm(sec)
+    k = t.index("Cubic pieces (band, row, range):")
+    para = t[k:t.index("\n", k)]
+    cubics = []
+    for part in para.split(":", 1)[1].strip().rstrip(".").split("; "):
+        m = re.match(r"(\d+) ft, (.*) lb, (-?\d+) to (-?\d+) °C$", part)
+        for w in re.findall(r"\d+", m.group(2)):
+            cubics.append({"band": int(m.group(1)), "slot": slot_of(w), "lo": int(m.group(3)), "hi": int(m.group(4))})
+    out.append(entry("T-cubics", "Data model", para, "exactly these cubic pieces",
+                     [{"kind": "listed_pieces", "degree": 3, "list": cubics, "says": "the cubic pieces"}],
+                     "cubic list", "exact"))
+    k = t.index("Examples: band 0")
+    para = t[k:t.index("\n", k)]
+    for b, w, s_, text in re.findall(r"[Bb]and (\d+), (\d+) lb \(`ChartSlot\((\d+)\)`\): (.*?)(?= Band \d|$)", para):
+        if slot_of(w) != int(s_):
+            raise ValueError("%s lb is not slot %s" % (w, s_))
+        bps, pieces = prose_pieces(text)
+        out.append(entry("T-curve-%s-%s" % (b, s_), "Data model", "Examples: band %s, %s lb (`ChartSlot(%s)`): %s" % (b, w, s_, text),
+                         "band %s slot %s exactly" % (b, s_),
+                         [{"kind": "curve_equals", "band": int(b), "slot": int(s_), "bps": bps, "pieces": pieces, "says": "given curve"}],
+                         "piece list", "exact"))
+    out += value_tables(sec, "v1")
+    out.append(entry_table("V1Kt", "V1"))
+    return out
+
+
+def vr_wet_f20(sec):
+    out = []
+    head, rows = S.table_after(sec, "and the band's shape")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        counts = {}
+        for w, two in re.findall(r"(\d+)( \(two\))?", S.norm(r[4])):
+            counts[str(slot_of(w))] = 2 if two else 1
+        v_lo, v_hi = S.numbers(r[5])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bp_words(r[1]), "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "band_degree_per_slot", "band": b, "degree": 2, "total": int(r[3]), "says": "quadratic pieces"},
+                  {"kind": "band_degree_per_slot", "band": b, "degree": 3, "counts": counts, "says": "rows with a cubic (two: two pieces)"},
+                  {"kind": "band_values_span", "band": b, "lo": -40, "hi": 45, "skip": ["9999"], "min": v_lo, "max": v_hi,
+                   "says": "VR from -40 to 45, marks aside"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, degrees, range" % b,
+                         checks, "band table", "exact; pieces as stored; range to the knot, marks left out"))
+    head, rows = S.table_after(sec, "the lighter row of a neighbouring pair is the faster one")
+    cases = []
+    for r in rows:
+        b = int(r[0])
+        for part in S.norm(r[1]).split(";"):
+            m = re.search(r"(above|between) (-?\d+) °C(?: and (-?\d+) °C)?(?: \(by at most ([\d.]+) kt\))?", part)
+            for light, heavy in re.findall(r"(\d+) over (\d+)", part):
+                e = {"band": b, "heavier": slot_of(heavy), "X": m.group(2), "to": m.group(3)}
+                if slot_of(light) != slot_of(heavy) + 1:
+                    raise ValueError("band %d: %s over %s is no neighbouring pair" % (b, light, heavy))
+                if m.group(4):
+                    e["max"] = m.group(4)
+                cases.append(e)
+    out.append(entry("T-order", "Weight order", "Within −45 °C to 55 °C the lighter row of a neighbouring pair is the faster one here (up to 55 °C unless an upper bound is given):",
+                     "exactly the tabled pairs have the lighter row faster within -45..55 degC, each from its temperature up",
+                     [{"kind": "crossings", "lo": -45, "hi": 55, "tol": "0.001", "list": cases, "says": "lighter rows faster"}],
+                     "weight-order table", "onsets and ends to two decimals; an excess of 0.001 kt or less is a join, not a faster row"))
+    out += value_tables(sec, "vr")
+    out.append(entry_table("VRKt", "VR"))
+    return out
+
+
 CHARTS = {
     "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
     "tofl_wet_f00_lo": ("Wet takeoff-distance chart, flaps 0, lower bands", tofl_lo),
     "tofl_wet_f00_hi": ("Wet takeoff-distance chart, flaps 0, upper bands", tofl_hi),
     "v1_wet_f00": ("Wet V1 chart, flaps 0", v1_wet),
+    "v1_wet_f20": ("Wet-runway V1 chart, flaps 20", v1_wet_f20),
+    "vr_wet_f20": ("Wet-runway VR chart, flaps 20", vr_wet_f20),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
@@ -485,7 +662,10 @@ def sentences(text):
 
 
 def squash(s):
-    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    """letters and digits only; a cross-reference to another section of the
+    sheet is left out (the ledgers do not quote it)."""
+    s = re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    return re.sub(r"parts?\d+(?:(?:to|and)\d+)?", "", s)
 
 
 def main(argv):
@@ -497,7 +677,10 @@ def main(argv):
     check = "--check" in argv
     bad = 0
     for chart, (title, make) in CHARTS.items():
-        sec = S.section(text, title)
+        try:
+            sec = S.section(text, title)
+        except KeyError:
+            continue   # the chart is written in another sheet
         path = os.path.join(HERE, chart + ".jsonl")
         hand = []
         old = []
