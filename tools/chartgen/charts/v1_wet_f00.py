@@ -37,6 +37,14 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b13000": (
     "chart's stated pieces by degree, which its rounds asking the other bands for them did not give back (on one "
     "process, 300 s a band: eight rounds, bands 1000, 2000, 3000, 5000 and 7000 designed again, left one quadratic "
     "too many and one constant too few, and the tally rounds gave nothing more in ten minutes)")})
+PENDING.update({"v1_wet_f00.dry.t15.largest.moves": (
+    "the wet values at 15 degC are all stated, so where the largest reduction lies is the dry flaps-0 V1's to make: "
+    "on the shipped dry rows it moves to heavier rows from band 0 to 1000 (its lightest row from 29000 to 30000 lb), "
+    "from 1000 to 2000 (its heaviest from 31000 to 32000 lb), from 5000 to 6000 (27000 to 28000 lb), from 8000 to "
+    "9000 (26000 to 27000 and 24000 lb), from 9000 to 10000 (to 29000 lb) and from 12000 to 13000 (21000 to 22000 "
+    "lb); bands 1000 and 2000 can only follow together, so holding it moves the dry rows at 15 degC in six bands or "
+    "more, each a design of the dry chart's band against its own statements and its stated pieces by degree (band "
+    "13000's alone found rows, but none that kept those pieces)")})
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
           "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 549 constant and 816 "
           "linear pieces against 422 and 844: 266 level stretches inside the rows against the 139 the count leaves "
