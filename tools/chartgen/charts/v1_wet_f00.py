@@ -60,10 +60,6 @@ PENDING.update({"v1_wet_f00.form.examples.negative": (
 
 # the light rows' floor: the bands whose program, bound also to it, gave no rows that keep what held
 FLOOR = {
-    0: ("band 0's rows designed again with it miss the heavy rows' order by 0.125 to 0.25 kt between the "
-        "whole-knot temperatures (35650 lb below 35450 lb near 27.5 degC, the two rows bending opposite ways "
-        "through the same whole knots), so the shipped rows are kept: they rise by 2 kt from 28000 to "
-        "27000 lb at 0 degC and from 24000 to 23000 lb at 20 degC, and by 3 kt at 25 degC"),
     6000: ("band 6000's program gave rows that hold these but lose the stated dip of slots 7, 15 and 16 by 1 or "
            "2 kt from -45 to -30 degC, so the shipped rows are kept: their 23000 and 22000-lb rows lie 6 to 7 kt "
            "below the 21000-lb row from -50 to -30 degC, and at 35 degC the 26000 to 23000-lb rows hold 107 and 108 "
@@ -72,8 +68,7 @@ FLOOR = {
            "rows that hold them but turn 25 quadratics over 10 degC into lines against the chart's stated count; the "
            "shipped 21000-lb row lies 9 kt above the 22000-lb row from -50 to -35 degC"),
 }
-for band, sids in ((0, ["floor.rise.b0"]),
-                   (6000, ["floor.cold.b6000", "floor.rise.b6000", "top.falls.b06000.s11", "top.falls.b06000.s12"]),
+for band, sids in ((6000, ["floor.cold.b6000", "floor.rise.b6000", "top.falls.b06000.s11", "top.falls.b06000.s12"]),
                    (8000, ["floor.cold.b8000", "floor.rise.b8000"])):
     PENDING.update({"v1_wet_f00." + sid: FLOOR[band] for sid in sids})
 
