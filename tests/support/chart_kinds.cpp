@@ -264,6 +264,37 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// At x, the rows of each group (in the order the place is to move along)
+// where the other chart's curve less this chart's is largest: every row within
+// tol of the group's largest holds it. From each group to the next, the first
+// and the last of those rows each lie no earlier in the order.
+std::string CrossLargestMoves(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double x = Num(s["x"]), tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
+  size_t first0 = 0, last0 = 0;
+  std::string was;
+  for (size_t k = 0; k < s["groups"].size(); ++k) {
+    const json &g = s["groups"][k];
+    std::vector<double> d;
+    for (const auto &id : g)
+      d.push_back(ValueAt(OtherOf(proof, s, id), x) - ValueAt(Of(proof, id), x));
+    const double top = *std::max_element(d.begin(), d.end());
+    size_t first = d.size(), last = 0;
+    for (size_t i = 0; i < d.size(); ++i)
+      if (d[i] >= top - tol) {
+        first = std::min(first, i);
+        last = i;
+      }
+    const std::string here = g[first].get<std::string>() + ".." + g[last].get<std::string>();
+    if (k > 0 && (first < first0 || last < last0))
+      return "largest on " + here + ", after " + was;
+    first0 = first;
+    last0 = last;
+    was = here;
+  }
+  return "";
+}
+
 // How many stretches, over "curves" together, this chart's curve lies more
 // than tol above the other chart's, every step from lo to hi.
 std::string CrossStretches(const json &s, const ChartProof &proof) {
@@ -2697,6 +2728,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_largest_moves", CrossLargestMoves},
       {"cross_stretches", CrossStretches},
       {"cross_ratio", CrossRatio},
       {"cross_between", CrossBetween},

@@ -297,6 +297,25 @@ def cross_largest(tab, s):
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
 
 
+@kind("cross_largest_moves")
+def cross_largest_moves(tab, s):
+    """At x, the rows of each group (in the order the place is to move along)
+    where the other chart's curve less this chart's is largest: every row
+    within tol of the group's largest holds it. From each group to the next,
+    the first and the last of those rows each lie no earlier in the order."""
+    other, x, tol = tab.other(s["chart"]), F(s["x"]), F(s.get("tol", "0"))
+    places = []
+    for g in s["groups"]:
+        d = [other(c, x) - tab(c, x) for c in g]
+        top = max(d)
+        at = [i for i, v in enumerate(d) if v >= top - tol]
+        places.append((at[0], at[-1], g))
+    for (f0, l0, g0), (f1, l1, g1) in zip(places, places[1:]):
+        if f1 < f0 or l1 < l0:
+            return False, "largest on %s..%s, after %s..%s" % (g1[f1], g1[l1], g0[f0], g0[l0])
+    return True, "largest on " + ", ".join("%s..%s" % (g[f], g[z]) if f != z else g[f] for f, z, g in places)
+
+
 @kind("cross_stretches")
 def cross_stretches(tab, s):
     """How many stretches, over `curves` together, this chart's curve lies

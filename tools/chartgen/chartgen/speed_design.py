@@ -54,6 +54,8 @@ from . import speed_exact
 from . import speed_steps
 from . import speed_orderslack
 from . import speed_rowcensus
+from . import speed_keptfalls
+from . import speed_laststeps
 
 
 def _num(x):
@@ -332,6 +334,7 @@ class Designer:
         speed_ends.hold_levels(self, curves)
         speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
+        speed_keptfalls.hold(self, st, curves)  # the seed's falls inside a window that counts them
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -1053,6 +1056,7 @@ class Designer:
                 start = verify.peval(row.off_piece, xs[-1])
                 m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
             tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
+            tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
@@ -1179,8 +1183,9 @@ class Designer:
             return F(s[2]) * min(F(1), (x - a) / (s[1] - a))
         off = row.step.get(a, F(0)) if s not in (0, F(1, 5)) else F(0)
         c0 = off - s * a
-        if self.c0_dec is not None:
-            c0 = speed_cells.rnd(c0, self.c0_dec)
+        dec = getattr(row, "end_dec", {}).get(s, self.c0_dec)  # fewer decimals for a listed step
+        if dec is not None:
+            c0 = speed_cells.rnd(c0, dec)
         return c0 + s * x
 
     # --- values as expressions ------------------------------------------------------
@@ -1645,7 +1650,8 @@ def _first_forms(cat, desc, band, rows):
     its share of the chart's."""
     curves = [desc.curve(band, sl) for sl in desc.slots]
     if len(rows) == len(curves):
-        return [(f, _form_count(rows, curves, f)) for f, n in _forms(cat, desc)]
+        held = (0,) if os.environ.get("ZARN_DESIGN_FORMS_HELD") == "1" else ()  # no deviation allowed
+        return [(f, _form_count(rows, curves, f)) + held for f, n in _forms(cat, desc)]
     share = F(len(curves), len(desc.curves()))
     return [(f, round(n * share)) for f, n in _forms(cat, desc)]
 
