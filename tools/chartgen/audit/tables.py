@@ -512,6 +512,12 @@ def tofl_f12_lo(sec):
                          checks, "table of top breakpoints", "exact"))
     if "%d pieces in all" % total not in t:
         raise ValueError("the lists derived from L give %d pieces, not the census's" % total)
+    k = t.index("The curves do not always fall with weight where they run beyond their top breakpoints")
+    out.append(entry("T-order", "Weight order", t[k:t.index(":", k) + 1],
+                     "inside their breakpoints the rows fall with weight: from -50 degC up to the heavier row's top L, each row below the next heavier",
+                     [{"kind": "rows_fall", "lo": -50, "upto": {str(b): v[:16] for b, v in tops.items()},
+                       "says": "strict fall by weight up to each heavier row's L", "reading": "strong"}],
+                     "table of top breakpoints", "exact (strictly below)"))
     quad = [int(x) for x in re.search(r"quadratic in band (\d+), slot (\d+)", t).groups()]
     for r in srows:
         b, s_ = int(r[0]), int(S.numbers(r[1])[0])
