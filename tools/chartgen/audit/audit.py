@@ -58,6 +58,19 @@ def near_digits(x, vs):
     return abs(x - fr(vs)) <= F(1, 2 * 10 ** d)
 
 
+def close(x, v, a):
+    """a stated figure: to two decimals at least (the default), or to the
+    figure's own last decimal: `"digits": "own"` within half a unit of it,
+    both ends included; `"digits": "half_up"` as the value rounds half up (a
+    value given to the nearest foot: 9343.5 is not 9343)."""
+    mode = a.get("digits")
+    if mode == "own":
+        return near_digits(x, v)
+    if mode == "half_up":
+        return fr(v) - own_tol(v) <= x < fr(v) + own_tol(v)
+    return near_s(x, str(v))
+
+
 def fmt(x):
     if isinstance(x, F):
         if x.denominator == 1:
@@ -300,14 +313,14 @@ def k_band_value_range(ctx, a):
 
 
 def k_values(ctx, a):
-    """values at (band, T) for the listed slots."""
+    """values at (band, T) for the listed slots (`digits: own`: see close)."""
     bad = []
     for band in rng(a["bands"]) if "bands" in a else [a["band"]]:
         t = temp(band, a["T"])
         vals = a["values"] if "values" in a else a["by_band"][str(band)]
         for s, v in zip(rng(a["slots"]), vals):
             x = ctx.curve(band, s)(t)
-            if not (abs(x - fr(v)) <= own_tol(v) if a.get("own_digits") else near_s(x, str(v))):
+            if not close(x, v, a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (band, s, fmt(t), fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -2169,20 +2182,21 @@ def k_step_ranges(ctx, a):
 
 
 def k_falls(ctx, a):
-    """per group of bands and slots, each curve's largest fall over [lo, hi]
-    (from an earlier higher value) is above `more_than` and at most `max`;
+    """per group of bands and slots (or of listed `cells` [band, slot]), each
+    curve's largest fall over [lo, hi] (from an earlier higher value) is
+    above `more_than` and at most `max`;
     `reached` says the group's largest fall is `max` (to its digits);
     `from`/`to` place it."""
     bad = []
     for g in a["groups"]:
         best = None
-        for b in rng(g["bands"]):
-            for s_ in rng(g["slots"]):
-                d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
-                if best is None or d > best[0]:
-                    best = (d, b, s_, t0, t1)
-                if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
-                    bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
+        cells = [tuple(x) for x in g["cells"]] if "cells" in g else [(b, s_) for b in rng(g["bands"]) for s_ in rng(g["slots"])]
+        for b, s_ in cells:
+            d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
+            if best is None or d > best[0]:
+                best = (d, b, s_, t0, t1)
+            if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
+                bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
         if best and g.get("reached") and not near_digits(best[0], g["max"]):
             bad.append("largest %s at b%d s%d, not %s" % (fmt(best[0]), best[1], best[2], g["max"]))
         if best and "from" in g and not (best[3] is not None and near_digits(best[3], g["from"]) and near_digits(best[4], g["to"])):
@@ -2393,12 +2407,6 @@ def _constant_value(c):
     return m.polys[0][0] if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0 else None
 
 
-def _tol(a, v):
-    """a stated figure's tolerance: its own last decimal (`own_digits`) or
-    the default (at least two decimals)."""
-    return own_tol(v) if a.get("own_digits") else tol_of(v)
-
-
 def k_band_values_span(ctx, a):
     """lowest and highest value of a band's rows over its own breakpoint range
     (`over` = band_bps), over [lo, hi] or at T; curves that are the constant of
@@ -2422,7 +2430,7 @@ def k_band_values_span(ctx, a):
             low = (mn, s_, tmn)
         if high is None or mx > high[0]:
             high = (mx, s_, tmx)
-    ok = abs(low[0] - fr(a["min"])) <= _tol(a, a["min"]) and abs(high[0] - fr(a["max"])) <= _tol(a, a["max"])
+    ok = close(low[0], a["min"], a) and close(high[0], a["max"], a)
     return ok, "band %d over [%s, %s]: %s (s%d at %s) to %s (s%d at %s)" % (
         b, fmt(lo), fmt(hi), fmt(low[0]), low[1], fmt(low[2]), fmt(high[0]), high[1], fmt(high[2]))
 
@@ -2614,7 +2622,7 @@ def k_entry_values(ctx, a):
     """the entry's result for [P, W, T]: the band values (weight-interpolated
     slots; a band the chart does not hold gives 0) at A = floor(P / 1000) * 1000
     and A + 1000, interpolated linearly in P; each case `value` (to its stated
-    digits, or its own with `own_digits`) or above `min`. T may be a list
+    digits, or its own with `digits: own`) or above `min`. T may be a list
     (every temperature named)."""
     bad = []
 
@@ -2630,7 +2638,7 @@ def k_entry_values(ctx, a):
             v0, v1 = band_value(int(base), w, t), band_value(int(base) + 1000, w, t)
             r = v0 + (v1 - v0) * (p - base) / 1000
             if "value" in e:
-                ok = abs(r - fr(e["value"])) <= _tol(a, e["value"])
+                ok = close(r, e["value"], a)
             else:
                 ok = r > fr(e["min"])
             if not ok:
@@ -2747,6 +2755,256 @@ def k_piece_is(ctx, a):
     want = pw.poly_trim([fr(x) for x in a["poly"]])
     ok = lo in c.bps and c.bps.index(lo) + 1 < len(c.bps) and c.bps[c.bps.index(lo) + 1] == hi and c.piece(lo) == want
     return ok, "breakpoints %s; piece at %s: %s" % (fmt(c.bps), a["lo"], fmt_poly(c.piece(lo)))
+# ------------------------------- kinds for the flaps-12 wet distance charts
+# Generic as the others: bands, slots, temperatures and values come from the check.
+
+def _where_ok(where, i, n):
+    return (where == "all" or where == "first" and i == 0 or where == "last" and i == n - 1
+            or where == "inner" and 0 < i < n - 1)
+
+
+def k_coeff_decimals(ctx, a):
+    """the decimals written in the coefficients of the listed powers (`coeffs`,
+    0 = c0): every non-zero one within `allowed`, but exactly `exceptions.count`
+    others, each with decimals in `exceptions.decimals`, at the pieces `where`
+    (first, last, inner, all) of the listed bands (`each_band`: every listed
+    band has one); `shares`: the part of the non-zero coefficients with the
+    listed decimals at least `min` or below `max`."""
+    allowed = set(a.get("allowed", range(31)))
+    ex = a.get("exceptions")
+    seen, odd, bad = [], [], []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            for k in a["coeffs"]:
+                x = p[k] if k < len(p) else F(0)
+                if x == 0:
+                    continue
+                d = _decimals(x)
+                seen.append(d)
+                if d not in allowed:
+                    odd.append((b, s_, i, len(c.polys), k, x, d))
+    if ex is None:
+        bad += ["b%d s%d piece %d c%d %s (%d decimals)" % (b, s_, i, k, fmt(x), d) for b, s_, i, n, k, x, d in odd]
+    else:
+        where = ex.get("where", "all")
+        wrong = [(b, s_, i, k, x, d) for b, s_, i, n, k, x, d in odd
+                 if d not in ex["decimals"] or not _where_ok(where, i, n) or ("bands" in ex and b not in ex["bands"])]
+        bad += ["b%d s%d piece %d c%d %s (%d decimals) outside the exceptions" % (b, s_, i, k, fmt(x), d) for b, s_, i, k, x, d in wrong]
+        if len(odd) != ex["count"]:
+            bad.append("%d coefficients outside %s decimals (stated %d)" % (len(odd), sorted(allowed), ex["count"]))
+        if ex.get("each_band"):
+            missing = sorted(set(ex["bands"]) - set(o[0] for o in odd))
+            if missing:
+                bad.append("no exception in bands %s" % missing)
+    for sh in a.get("shares", []):
+        n = sum(1 for d in seen if d in sh["decimals"])
+        part = F(n, len(seen)) if seen else F(0)
+        if ("min" in sh and part < fr(sh["min"])) or ("max" in sh and not part < fr(sh["max"])):
+            bad.append("%d of %d coefficients (%s) with %s decimals" % (n, len(seen), fmt(part), sh["decimals"]))
+    tally = {}
+    for d in seen:
+        tally[d] = tally.get(d, 0) + 1
+    return not bad, "decimals %s; %s" % (dict(sorted(tally.items())), "; ".join(bad[:12]))
+
+
+def k_repeats_at(ctx, a):
+    """the breakpoints at which the pieces on either side are the same
+    polynomial: exactly the listed [band, slot, breakpoint]."""
+    got = sorted((b, s_, c.bps[i]) for b, s_, c in ctx.all() for i in range(len(c.bps)) if c.polys[i] == c.polys[i + 1])
+    want = sorted((x[0], x[1], fr(x[2])) for x in a["list"])
+    return got == want, "found %s; listed not found %s" % (
+        [(b, s_, fmt(t)) for b, s_, t in got], [(b, s_, fmt(t)) for b, s_, t in want if (b, s_, t) not in got])
+
+
+def k_curves_distinct(ctx, a):
+    """no two curves of the table are the same function, within a band or
+    between bands."""
+    seen, bad = {}, []
+    for b, s_, c in ctx.all():
+        m = c.merged()
+        key = (tuple(m.bps), tuple(m.polys))
+        if key in seen:
+            bad.append("b%d s%d = b%d s%d" % (b, s_, *seen[key]))
+        else:
+            seen[key] = (b, s_)
+    return not bad, "; ".join(bad[:12])
+
+
+def k_join_share(ctx, a):
+    """the part of all stored breakpoints at which the two pieces join exactly
+    lies within [min, max)."""
+    n = z = 0
+    for b, s_, c in ctx.all():
+        for t, d in c.steps():
+            n += 1
+            z += d == 0
+    part = F(z, n) if n else F(0)
+    return fr(a["min"]) <= part < fr(a["max"]), "%d of %d breakpoints join exactly (%s)" % (z, n, fmt(part))
+
+
+def k_piece_degrees(ctx, a):
+    """each listed [band, slot, lo, hi, degree] is a stored piece spanning
+    exactly [lo, hi) of that degree."""
+    bad = []
+    for b, s_, lo, hi, d in a["list"]:
+        c = ctx.curve(b, s_)
+        lo_, hi_ = fr(lo), fr(hi)
+        i = c.index(lo_)
+        if not (i > 0 and c.bps[i - 1] == lo_ and i < len(c.bps) and c.bps[i] == hi_):
+            bad.append("b%d s%d: no piece on [%s, %s) (bps %s)" % (b, s_, lo, hi, fmt(c.bps)))
+        elif pw.degree(c.polys[i]) != d:
+            bad.append("b%d s%d [%s, %s): %s" % (b, s_, lo, hi, fmt_poly(c.polys[i])))
+    return not bad, "; ".join(bad)
+
+
+def _order_diffs(ctx, a):
+    """(key, difference curve) for every neighbouring pair of the axis: weight
+    (lighter row minus the next heavier, key (band, heavier slot)) or band
+    (the band beneath minus the band above, key (upper band, slot))."""
+    out = []
+    if a["axis"] == "weight":
+        for b in _bands_of(ctx, a):
+            for h in range(len(ctx.bands[b]) - 1):
+                out.append(((b, h), ctx.curve(b, h + 1) - ctx.curve(b, h)))
+    else:
+        bs = sorted(ctx.bands)
+        for b0, b1 in zip(bs, bs[1:]):
+            if b1 - b0 != a.get("step", 1000):
+                continue
+            for s_ in range(len(ctx.bands[b1])):
+                out.append(((b1, s_), ctx.curve(b0, s_) - ctx.curve(b1, s_)))
+    return out
+
+
+def k_order_breaks(ctx, a):
+    """where the order breaks over [lo, hi]: along the weight rows a lighter
+    row longer than the next heavier (`heavier` slot), or along the bands a
+    band shorter than the band beneath (`band` the upper one, `slot`), by more
+    than `noise`. Each listed case breaks on one stretch from `from` to `to`
+    (null: up to hi; both to their own digits), by `at_hi` at hi when given
+    (`within`: on stretches lying inside from..to, not necessarily filling it);
+    with `complete` no other pair breaks."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+    key = "heavier" if a["axis"] == "weight" else "slot"
+    listed = {}
+    for e in a["list"]:
+        listed[(e["band"], e[key])] = e
+    bad = []
+    for k, d in _order_diffs(ctx, a):
+        sp = [(x, y) for x, y in d.where(noise, lo, hi)]
+        e = listed.pop(k, None)
+        if e is None:
+            if a.get("complete") and sp:
+                bad.append("unlisted b%d %s %d on %s (by up to %s)" % (k[0], key, k[1], _spans_text(sp),
+                                                                    fmt(max(d.extremes(x, y)[2] for x, y in sp))))
+            continue
+        to_ok = lambda y: y >= hi if e.get("to") is None else near_digits(y, e["to"])  # noqa: E731
+        if a.get("within"):   # every stretch inside [from, to], to their own digits
+            ok = bool(sp) and all(x >= fr(e["from"]) - own_tol(e["from"]) and (
+                y >= hi if e.get("to") is None else y <= fr(e["to"]) + own_tol(e["to"])) for x, y in sp)
+        else:
+            ok = len(sp) == 1 and near_digits(sp[0][0], e["from"]) and to_ok(sp[0][1])
+        if ok and "at_hi" in e:
+            ok = near_s(d(hi), e["at_hi"]) if a.get("digits") != "own" else near_digits(d(hi), e["at_hi"])
+        if not ok:
+            bad.append("b%d %s %d from %s%s: found %s, %s at %s" % (
+                k[0], key, k[1], e["from"], "" if e.get("to") is None else " to %s" % e["to"], _spans_text(sp), fmt(d(hi)), fmt(hi)))
+    for k in listed:
+        bad.append("listed b%d %s %d: no such pair" % (k[0], key, k[1]))
+    return not bad, "%d off: %s" % (len(bad), "; ".join(bad[:40]))
+
+
+def k_falls_only_in(ctx, a):
+    """over [lo, hi] no curve falls by more than `noise` (from an earlier
+    higher value) outside its allowed windows [bands, slots, lo, hi]."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a["noise"])
+    bad = []
+    for b, s_, c in ctx.all():
+        wins = sorted((max(lo, fr(w["lo"])), min(hi, fr(w["hi"]))) for w in a["allowed"]
+                      if b in rng(w["bands"]) and s_ in rng(w["slots"]))
+        free, t = [], lo
+        for x, y in wins:
+            if x > t:
+                free.append((t, x))
+            t = max(t, y)
+        if t < hi:
+            free.append((t, hi))
+        for x, y in free:
+            d, t0, t1 = _drawdown(c, x, y)
+            if d > noise:
+                bad.append("b%d s%d falls %s from %s to %s" % (b, s_, fmt(d), fmt(t0), fmt(t1)))
+    return not bad, "%d falls outside the windows: %s" % (len(bad), "; ".join(bad[:14]))
+
+
+def k_largest_drawdown(ctx, a):
+    """over [lo, hi] the largest fall of any curve from an earlier higher
+    value: within [min, max], in the stated band and slot, from `from` to
+    `to` (temperatures to their own digits)."""
+    best = None
+    for b, s_, c in ctx.all():
+        d, t0, t1 = _drawdown(c, fr(a["lo"]), fr(a["hi"]))
+        if best is None or d > best[0]:
+            best = (d, b, s_, t0, t1)
+    ok = (fr(a["min"]) <= best[0] <= fr(a["max"]) and (best[1], best[2]) == (a["band"], a["slot"])
+          and near_digits(best[3], a["from"]) and near_digits(best[4], a["to"]))
+    return ok, "largest fall %s in b%d s%d from %s to %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]), fmt(best[4]))
+
+
+def k_first_bp(ctx, a):
+    """every curve's lowest breakpoint is `value`."""
+    bad = [(b, s_, fmt(c.bps[0]) if c.bps else "-") for b, s_, c in ctx.all() if not c.bps or c.bps[0] != fr(a["value"])]
+    return not bad, "other first breakpoints: %s" % bad[:12]
+
+
+def k_band_top_in(ctx, a):
+    """every band's highest breakpoint lies within [min, max]."""
+    tops = {b: max(x for c in cs for x in c.bps) for b, cs in sorted(ctx.bands.items())}
+    bad = {b: fmt(t) for b, t in tops.items() if not fr(a["min"]) <= t <= fr(a["max"])}
+    return not bad, "tops %s; outside: %s" % ({b: fmt(t) for b, t in tops.items()}, bad)
+
+
+def k_curves_with_pieces(ctx, a):
+    """the curves with `pieces` pieces (a count, or [fewest, most]) as stored:
+    exactly the listed [band, slots] (`list`), or at least `min_share` of all."""
+    p = a["pieces"]
+    lo, hi = (p, p) if isinstance(p, int) else (p[0], p[1])
+    got = sorted((b, s_) for b, s_, c in ctx.all() if lo <= len(c.polys) <= hi)
+    bad = []
+    if "list" in a:
+        want = sorted((e[0], s_) for e in a["list"] for s_ in rng(e[1]))
+        if got != want:
+            bad.append("found not listed %s, listed not found %s" % (sorted(set(got) - set(want))[:12], sorted(set(want) - set(got))[:12]))
+    n = sum(1 for _ in ctx.all())
+    if "min_share" in a and not F(len(got), n) > fr(a["min_share"]):
+        bad.append("%d of %d curves" % (len(got), n))
+    return not bad, "%d curves with %s pieces; %s" % (len(got), p, "; ".join(bad))
+
+
+def k_row_is_extreme(ctx, a):
+    """at each listed T the slot holds the band's highest (or lowest) value."""
+    bad = []
+    for t in a["T"]:
+        vals = [c(fr(t)) for c in ctx.bands[a["band"]]]
+        want = max(vals) if a.get("which", "highest") == "highest" else min(vals)
+        if vals[a["slot"]] != want:
+            bad.append("at %s slot %d: %s, slot %d %s" % (t, a["slot"], fmt(vals[a["slot"]]), vals.index(want), fmt(want)))
+    return not bad, "; ".join(bad)
+
+
+def k_peaks_inside(ctx, a):
+    """the listed curves [band, slot] reach their highest value over [lo, hi]
+    inside it and fall after it to hi by more than `noise`; with `at_least`,
+    so do at least that many curves of the slots `among`."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+
+    def peaks(c):
+        _, _, mx, tmx = c.extremes(lo, hi)
+        return lo < tmx < hi and mx - c(hi) > noise
+    bad = ["b%d s%d" % (b, s_) for b, s_ in a.get("list", []) if not peaks(ctx.curve(b, s_))]
+    n = sum(1 for b, s_, c in ctx.all() if s_ in rng(a.get("among", [])) and peaks(c))
+    if "at_least" in a and n < a["at_least"]:
+        bad.append("only %d curves" % n)
+    return not bad, "%d curves of the slots peak inside; not: %s" % (n, bad)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

@@ -59,7 +59,7 @@ def failing(chart, change=None):
         bands = copy.deepcopy(bands)
         change(bands)
     results, _ = audit.run(os.path.join(HERE, chart + "_f00.jsonl"), audit.Ctx(bands, orders, others))
-    return {e["id"] + "/" + ch.get("says", "") for e, ch, ok, _ in results if not ok}
+    return {e["id"] + "/" + ch.get("says", "") + "/" + ch.get("reading", "") for e, ch, ok, _ in results if not ok}
 
 
 def scale_piece(band, slot, degree, by):
@@ -125,10 +125,11 @@ def split_piece(band, slot, index, at):
     return change
 
 
-def copy_curve(band, slot, to_band):
+def copy_curve(band, slot, to_band, to_slot=None):
+    """one curve made a copy of another (the same slot of another band by default)."""
     def change(bands):
         c = bands[band][slot]
-        bands[to_band][slot] = pw.Curve(list(c.bps), list(c.polys))
+        bands[to_band][slot if to_slot is None else to_slot] = pw.Curve(list(c.bps), list(c.polys))
     return change
 
 
@@ -204,6 +205,98 @@ KIND_CASES = [
 ]
 
 
+def drop_bp(band, slot, bp):
+    """a breakpoint taken out, the piece below it kept on both sides."""
+    def change(bands):
+        c = bands[band][slot]
+        i = c.bps.index(F(bp))
+        del c.bps[i]
+        del c.polys[i + 1]
+    return change
+
+
+def steep_piece(band, slot, index, slope):
+    """a piece made a line of the slope from its value at its lower breakpoint."""
+    def change(bands):
+        c = bands[band][slot]
+        b = c.bps[index - 1]
+        v = pw.poly_eval(c.polys[index], b)
+        c.polys[index] = (v - F(slope) * b, F(slope))
+    return change
+
+
+def jog_joins(by):
+    """every other piece of every curve lifted, so that few joins stay exact."""
+    def change(bands):
+        for cs in bands.values():
+            for c in cs:
+                c.polys = [pw.poly_trim([p[0] + F(by) * (i % 2)] + list(p[1:])) for i, p in enumerate(c.polys)]
+    return change
+
+
+def both(*changes):
+    def change(bands):
+        for ch in changes:
+            ch(bands)
+    return change
+
+
+W12 = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps12_wet")
+W12_LO, W12_HI = os.path.join(W12, "tofl_wet_low_table.inc"), os.path.join(W12, "tofl_wet_high_table.inc")
+W12_HI6 = W12_HI + "+" + W12_LO + "@6000"
+
+# The wet flaps-12 distance ledgers on their shipped tables: each planted fault
+# breaks an entry of a check kind written for them.
+WET_CASES += [
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "a squared term with three decimals",
+     ("this", set_piece(0, 3, 3, ["5900", "21.1", "0.063"])), {"D11"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "a piece repeated across a breakpoint",
+     ("this", lambda bands: bands[2000][3].polys.__setitem__(2, bands[2000][3].polys[1])), {"D18"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "a curve of band 1000 copied from band 0",
+     ("this", copy_curve(0, 5, 1000, 5)), {"D6"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "every other piece lifted half a foot",
+     ("this", jog_joins("0.5")), {"D21"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "the shifted curve's quadratic cold piece made a line",
+     ("this", set_piece(4000, 9, 1, ["5600", "20"])), {"T-shift-4000-9"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "a light row made to rise to the hot end",
+     ("this", steep_piece(0, 12, 10, "50")), {"E17"}),
+    ("tofl_wet_f12_lo", W12_LO, {"hi": W12_HI}, "band 6000 slot 3 kept below slot 2",
+     ("this", shift_slot(6000, 3, -600)), {"E11"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "a middle row of band 12000 lifted above the next heavier",
+     ("this", shift_slot(12000, 8, 400)), {"T-weight-order"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "band 7000 slot 0 ten feet longer",
+     ("this", shift_slot(7000, 0, 10)), {"N3"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "a first breakpoint moved to -45",
+     ("this", move_bp(7000, 0, -50, -45)), {"D15"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "band 14000 slot 0 down to two pieces",
+     ("this", drop_bp(14000, 0, -45)), {"D18"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "band 14000 slot 4 made the longest row",
+     ("this", shift_slot(14000, 4, 5000)), {"D24"}),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "a band's top breakpoint moved to 40",
+     ("this", move_bp(8000, 16, 30, 40)), {"N6"}),
+]
+
+# Kinds whose entries the shipped tables do not hold: the planted place must
+# be newly named in what the check finds.
+# (ledger, table, other tables, what is planted, change, entry, text that must appear)
+FOUND_CASES = [
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "a heavy row of band 10000 made to dip above 0",
+     set_piece(10000, 0, 5, ["15000", "-40", "4"]), "D27", "b10000 s0 falls"),
+    ("tofl_wet_f12_hi", W12_HI6, {"lo": W12_LO}, "a light row of band 13000 made to fall 400 ft",
+     last_slope(13000, 16, "-20"), "D28", "b13000 s16"),
+]
+
+
+def found_of(ledger, table, others, entry_id, change=None):
+    bands, orders = audit.load_tables(table)
+    oth = {k: audit.load_tables(v)[0] for k, v in others.items()}
+    if change:
+        bands = copy.deepcopy(bands)
+        change(bands)
+    results, _ = audit.run(os.path.join(HERE, ledger + ".jsonl"), audit.Ctx(bands, orders, oth))
+    return " | ".join(found for e, ch, ok, found in results if e["id"] == entry_id and not ok)
+
+
 def failing_wet(ledger, table, others, plant=None):
     bands, orders = audit.load_tables(table)
     oth = {k: audit.load_tables(v)[0] for k, v in others.items()}
@@ -216,12 +309,13 @@ def failing_wet(ledger, table, others, plant=None):
             oth[where] = copy.deepcopy(oth[where])
             change(oth[where])
     results, _ = audit.run(os.path.join(HERE, ledger + ".jsonl"), audit.Ctx(bands, orders, oth))
-    return {e["id"] + "/" + ch.get("says", "") for e, ch, ok, _ in results if not ok}
+    return {e["id"] + "/" + ch.get("says", "") + "/" + ch.get("reading", "") for e, ch, ok, _ in results if not ok}
 
 
 def report(label, new, must):
+    """`must` names entries ("id") or checks ("id/says", "id/says/reading")."""
     ids = {k.split("/", 1)[0] for k in new}
-    missed = {m for m in must if m not in new and m not in ids}
+    missed = {m for m in must if m not in ids and not any(k == m or k.startswith(m + "/") for k in new)}
     print("%s %s; newly failing %s" % ("ok  " if not missed else "MISS", label, sorted(ids)))
     return bool(missed)
 
@@ -244,6 +338,11 @@ def main():
         broken = not audit.KINDS[check["kind"]](audit.Ctx(bands, orders), check)[0]
         print("%s %s: %s; held before %s, fails after %s" % ("ok  " if held and broken else "MISS", check["kind"], what, held, broken))
         bad += not (held and broken)
+    for ledger, table, others, what, change, eid, text in FOUND_CASES:
+        before, after = found_of(ledger, table, others, eid), found_of(ledger, table, others, eid, change)
+        miss = text in before or text not in after
+        print("%s %s: %s; %s %s" % ("MISS" if miss else "ok  ", ledger, what, eid, "does not name it" if miss else "names it"))
+        bad += miss
     return 1 if bad else 0
 
 

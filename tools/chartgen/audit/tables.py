@@ -520,7 +520,7 @@ def value_tables(sec, chart):
         vals = [S.numbers(x)[0] for x in r[1:]]
         out.append(entry("T-A-%d" % b, "Edge cases", "Table A: chart values at 15 °C (kt): the %d-ft row" % b,
                          "band %d at 15 degC, the tabled rows" % b,
-                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "own_digits": True,
+                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "digits": "own",
                            "says": "Table A, to 0.1 kt", "reading": "stated"},
                           {"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals,
                            "says": "Table A, to two decimals", "reading": "strict"}],
@@ -532,7 +532,7 @@ def value_tables(sec, chart):
         vals = [S.numbers(x)[0] for x in r[1:]]
         out.append(entry("T-B-%d" % t, "Edge cases", "Table B: chart values at band 0 (kt): the %d °C row" % t,
                          "band 0 at %d degC, the tabled rows" % t,
-                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "own_digits": True,
+                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "digits": "own",
                            "says": "Table B, to 0.1 kt", "reading": "stated"},
                           {"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals,
                            "says": "Table B, to two decimals", "reading": "strict"}],
@@ -548,7 +548,7 @@ def entry_table(column, tag):
     cases = [{"P": S.numbers(r[0])[0], "W": S.numbers(r[1])[0], "T": 15, "value": S.numbers(r[k])[0]} for r in rows]
     return entry("N-15", "Entry", "Results at `OATDegC` = 15 °C under those conditions (speeds rounded to 0.1 kt …): the `%s` column" % column,
                  "the entry's %s at 15 degC (no correction with zero slope)" % tag,
-                 [{"kind": "entry_values", "cases": cases, "own_digits": True, "says": "entry results at 15"}],
+                 [{"kind": "entry_values", "cases": cases, "digits": "own", "says": "entry results at 15"}],
                  "entry table", "0.1 kt (the table's own rounding)")
 
 
@@ -634,6 +634,212 @@ def vr_wet_f20(sec):
     return out
 
 
+# ------------------------------------------- takeoff distance, flaps 12, wet
+
+def grid10(top):
+    """every multiple of 10 from -50 up to the top breakpoint, and the top
+    itself when it is an odd multiple of 5."""
+    return list(range(-50, top + 1, 10)) + ([top] if top % 10 else [])
+
+
+def cell_pieces(rows):
+    """a piece table with the interval in the first column and c2, c1, c0 in
+    the next three, as breakpoints and pieces [c0, c1, c2]."""
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0]).replace("≤", "<=").replace("≥", ">=")
+        m = re.match(r"(-?\d+) <= T", t) or re.match(r"T >= (-?\d+)", t)
+        if m:
+            bps.append(m.group(1))
+        elif not t.startswith("T <"):
+            raise ValueError("interval %r" % r[0])
+        pieces.append([S.numbers(r[3])[0], S.numbers(r[2])[0], S.numbers(r[1])[0]])
+    return bps, pieces
+
+
+def tofl_f12_lo(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "Top breakpoint L")
+    tops = {int(r[0]): [int(x) for x in S.numbers(" ".join(r[1:]))] for r in rows}
+    cap = S.tables(sec)[[c for c, h, r in S.tables(sec)].index(
+        [c for c, h, r in S.tables(sec) if "Five curves use a grid" in c][0])][0]
+    head, srows = S.table_after(sec, "Five curves use a grid")
+    shifted = {}
+    for r in srows:
+        b, s_ = int(r[0]), int(S.numbers(r[1])[0])
+        shifted[(b, s_)] = [int(x) for x in S.numbers(r[2])]
+        if shifted[(b, s_)][-1] != tops[b][s_]:
+            raise ValueError("band %d slot %d: the shifted list ends at %d, the table of L says %d" % (b, s_, shifted[(b, s_)][-1], tops[b][s_]))
+    n_lo, n_hi = (int(x) for x in re.search(r"\(n is (\d+) to (\d+)\)", t).groups())
+    total = 0
+    for r in rows:
+        b = int(r[0])
+        checks = []
+        for s_, top in enumerate(tops[b]):
+            bps = shifted.get((b, s_)) or grid10(top)
+            if not n_lo <= len(bps) <= n_hi:
+                raise ValueError("band %d slot %d: %d breakpoints" % (b, s_, len(bps)))
+            total += len(bps) + 1
+            how = "the shifted list" if (b, s_) in shifted else "every 10 from -50 to %d%s" % (top, "" if top % 10 == 0 else ", then %d" % top)
+            checks.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps, "says": "slot %d: %s" % (s_, how)})
+        out.append(entry("T-L-%d" % b, "Breakpoints", " | ".join(r), "band %d: every slot's breakpoints from its top L (the shifted grid where listed)" % b,
+                         checks, "table of top breakpoints", "exact"))
+    if "%d pieces in all" % total not in t:
+        raise ValueError("the lists derived from L give %d pieces, not the census's" % total)
+    k = t.index("The curves do not always fall with weight where they run beyond their top breakpoints")
+    out.append(entry("T-order", "Weight order", t[k:t.index(":", k) + 1],
+                     "inside their breakpoints the rows fall with weight: from -50 degC up to the heavier row's top L, each row below the next heavier",
+                     [{"kind": "rows_fall", "lo": -50, "upto": {str(b): v[:16] for b, v in tops.items()},
+                       "says": "strict fall by weight up to each heavier row's L", "reading": "strong"}],
+                     "table of top breakpoints", "exact (strictly below)"))
+    quad = [int(x) for x in re.search(r"quadratic in band (\d+), slot (\d+)", t).groups()]
+    for r in srows:
+        b, s_ = int(r[0]), int(S.numbers(r[1])[0])
+        deg = 2 if [b, s_] == quad else 1
+        out.append(entry("T-shift-%d-%d" % (b, s_), "Shifted grid", cap + " " + " | ".join(r),
+                         "band %d slot %d: the shifted list; its piece from -50 to -35 %s" % (b, s_, "quadratic" if deg == 2 else "linear"),
+                         [{"kind": "curve_bps", "band": b, "slots": [s_], "bps": shifted[(b, s_)], "says": "shifted list"},
+                          {"kind": "piece_degrees", "list": [[b, s_, -50, -35, deg]], "says": "-50 to -35 of degree %d" % deg}],
+                         "shifted-grid table", "exact"))
+    head, rows = S.table_after(sec, "Telling rows: the slot values")
+    for r in rows:
+        b, tt = int(r[0]), int(S.numbers(r[1])[0])
+        out.append(entry("T-tell-%d-%d" % (b, tt), "Telling rows", " | ".join(r), "band %d at %d degC, slots 0 to 16" % (b, tt),
+                         [{"kind": "values", "band": b, "T": tt, "slots": list(range(17)), "values": [S.numbers(x)[0] for x in r[2:19]],
+                           "says": "telling row"}], "telling rows", "to 0.01 ft"))
+    head, rows = S.table_after(sec, "Worked example: band 0, slot 0")
+    bps, pieces = cell_pieces(rows)
+    out.append(entry("T-curve-0-0", "Worked example", "Worked example: band 0, slot 0 (35650 lb). It has ten breakpoints (top breakpoint 35 °C) and these eleven pieces:",
+                     "band 0 slot 0 exactly", [{"kind": "curve_equals", "band": 0, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
+def every_from(text):
+    """'-50, -40, -30' or '-50, then every 5 from -40 to 25' as numbers."""
+    t = S.norm(text)
+    m = re.match(r"(-?\d+), then every 5 from (-?\d+) to (-?\d+)$", t)
+    if m:
+        return [int(m.group(1))] + list(range(int(m.group(2)), int(m.group(3)) + 1, 5))
+    return [int(x) for x in S.numbers(t)]
+
+
+def tofl_f12_hi(sec):
+    out = []
+    t = S.norm(sec)
+    k = t.index("Two curves use the grid shifted")
+    para = t[k:t.index("\n", k)]
+    shifted = {(int(b), int(s_)): [int(x) for x in S.numbers(lst)]
+               for b, s_, lst in re.findall(r"band (\d+), slot (\d+) \(\d+ lb\): ([-\d, ]+\d)", para)}
+    n_lo, n_hi = (int(x) for x in re.search(r"\(n from (\d+) to (\d+)\)", t).groups())
+    head, rows = S.table_after(sec, "Breakpoints: every breakpoint is a multiple of 5")
+    tops, total = {}, 0
+    for r in rows:
+        b = int(r[0])
+        m = re.match(r"(.*), then (-?\d+) for slots (\d+) to (\d+)$", S.norm(r[2]))
+        first = [int(x) for x in S.numbers(m.group(1))]
+        if len(first) != int(m.group(3)) or int(m.group(4)) != 16:
+            raise ValueError("band %d: last breakpoints %r" % (b, r[2]))
+        tops[b] = first + [int(m.group(2))] * (17 - len(first))
+        lists = [shifted.get((b, s_)) or grid10(top) for s_, top in enumerate(tops[b])]
+        for s_, bps in enumerate(lists):
+            if (b, s_) in shifted and bps[-1] != tops[b][s_]:
+                raise ValueError("band %d slot %d: the shifted list ends at %d, the table says %d" % (b, s_, bps[-1], tops[b][s_]))
+            if not n_lo <= len(bps) <= n_hi:
+                raise ValueError("band %d slot %d: %d breakpoints" % (b, s_, len(bps)))
+        union = sorted(set(x for bps in lists for x in bps))
+        if union != every_from(r[1]):
+            raise ValueError("band %d: the lists use %s, the table says %s" % (b, union, r[1]))
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        if (min(len(x) + 1 for x in lists), max(len(x) + 1 for x in lists)) != (lo, hi):
+            raise ValueError("band %d: pieces per curve %s" % (b, r[3]))
+        total += sum(len(x) + 1 for x in lists)
+        checks = [{"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                   "says": "slot %d: %s" % (s_, "the shifted list" if (b, s_) in shifted else "every 10 from -50 to %d%s" % (
+                       tops[b][s_], "" if tops[b][s_] % 10 == 0 else ", then %d" % tops[b][s_]))} for s_, bps in enumerate(lists)]
+        checks += [{"kind": "band_bp_union", "band": b, "bps": union, "says": "breakpoints used in the band"},
+                   {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: every slot's breakpoints, the band's union, pieces per curve" % b,
+                         checks, "breakpoint table", "exact"))
+    if "have %d pieces" % total not in t:
+        raise ValueError("the lists give %d pieces, not the census's" % total)
+    out.append(entry("T-last-bp", "Breakpoints", "The last breakpoint falls as weight and altitude rise:",
+                     "each band's top breakpoint; no heavier row ends its list above a lighter one",
+                     [{"kind": "band_last_bp", "by_band": {str(b): max(v) for b, v in tops.items()}, "ordered": True,
+                       "says": "tops per band; not rising with weight"}],
+                     "breakpoint table", "exact"))
+    head, rows = S.table_after(sec, "Rows are not ordered by weight everywhere")
+    cases = []
+    for r in rows:
+        b = int(r[0])
+        lighter, heavier = int(S.numbers(r[1])[0]), int(S.numbers(r[2])[0])
+        if lighter != heavier + 1:
+            raise ValueError("band %d: slot %d against %d is no neighbouring pair" % (b, lighter, heavier))
+        cases.append({"band": b, "heavier": heavier, "from": S.numbers(r[3])[0], "at_hi": S.numbers(r[4])[0]})
+    k = t.index("In these curves a row gives a longer distance")
+    s23 = t[k:t.index(":", k) + 1]
+    out.append(order_entry("T-weight-order", "Weight order", s23, "weight", cases, "pairs", "weight-order table"))
+    k = t.index("In these rows the higher band gives the shorter distance")
+    s25 = t[k:t.index("\n", k)]
+    cases = []
+    for seg in s25.split(":", 1)[1].split(";"):
+        m = re.search(r"(\d+) → (\d+), (.*)", seg)
+        b0, b1 = int(m.group(1)), int(m.group(2))
+        if b1 - b0 != 1000:
+            raise ValueError("%r: not neighbouring bands" % seg)
+        for s_, x, short in re.findall(r"slot (\d+) from (-?\d+(?:\.\d+)?)(?: °C)? \((\d+) ft", m.group(3)):
+            cases.append({"band": b1, "slot": int(s_), "from": x, "at_hi": short})
+    out.append(order_entry("T-band-order", "Band order", s25, "band", cases, "rows", "band-order list"))
+    k = t.index("The last piece falls with T in these light rows")
+    s27 = t[k:t.index("\n", k)]
+    members = []
+    for b, slots, bp, slopes in re.findall(r"band (\d+), slots? ([\d, and]+?) from (-?\d+) °C \(([^)]*)\)", s27):
+        ss = [int(x) for x in re.findall(r"\d+", slots)]
+        sl = re.findall(r"-?\d+(?:\.\d+)?", slopes)
+        if len(ss) != len(sl):
+            raise ValueError("band %s: %d slots, %d slopes" % (b, len(ss), len(sl)))
+        members += [{"band": int(b), "slot": x, "bp": int(bp), "c1": v} for x, v in zip(ss, sl)]
+    out.append(entry("T-falling-ends", "Temperature order", s27, "exactly these last pieces fall, from the stated breakpoints with the stated slopes",
+                     [{"kind": "end_set", "where": "last", "degree": 1, "c1_sign": -1, "complete": True, "members": members,
+                       "says": "the falling last pieces"}], "falling end pieces", "exact"))
+    for cap, label in (("Table A, at T = 15", "A"), ("Table B, at band 6000", "B")):
+        head, rows = S.table_after(sec, cap)
+        slots = [pw_weights().index(int(S.numbers(h)[0])) for h in head[1:]]
+        for r in rows:
+            key = int(S.numbers(r[0])[0])
+            b, tt = (key, 15) if label == "A" else (6000, key)
+            out.append(entry("T-%s-%d" % (label, key), "Telling rows", "%s | %s" % (cap, " | ".join(r)), "band %d at %d degC, the listed rows" % (b, tt),
+                             [{"kind": "values", "band": b, "T": tt, "slots": slots, "values": [S.numbers(x)[0] for x in r[1:]],
+                               "digits": "own", "says": "table %s" % label}], "telling tables", "to the nearest foot (the table's own words)"))
+    k = t.index("Band 6000 gives the same 17 slot values")
+    s5 = t[k:t.index("\n", k)]
+    row = S.numbers(s5[s5.index("at 15 °C they are"):s5.index("ft for slots 0 to 16")])[1:]
+    if len(row) != 17:
+        raise ValueError("band 6000 at 15 degC: %d values" % len(row))
+    out.append(entry("T-E5-15", "Edge cases", s5, "band 6000 at 15 degC, slots 0 to 16",
+                     [{"kind": "values", "band": 6000, "T": 15, "slots": list(range(17)), "values": row, "says": "band 6000 at 15"}],
+                     "inline row", "to the stated digits (at least two decimals)"))
+    return out
+
+
+def order_entry(eid, item, sentence, axis, cases, what, parsed):
+    """a list of breaks in the weight or band order over -50..45 degC, read
+    three ways: complete (strong), the listed ones only (weak), and the listed
+    ones with their amounts at 45 degC at two decimals (strict)."""
+    base = {"kind": "order_breaks", "axis": axis, "lo": -50, "hi": 45, "list": cases}
+    checks = [dict(base, complete=True, digits="own", says="the listed %s and no other" % what, reading="strong"),
+              dict(base, complete=False, digits="own", says="the listed %s" % what, reading="weak"),
+              dict(base, complete=False, says="the listed %s, amounts at two decimals" % what, reading="strict")]
+    return entry(eid, item, sentence, "these %s break the %s order, each from its stated temperature, by the stated amount at 45 degC" % (what, axis),
+                 checks, parsed, "onsets to their own digits; the amount at 45 to its own digits (strict: at least two decimals)")
+
+
+def pw_weights():
+    return [35650, 35450, 35000] + [34000 - 1000 * k for k in range(13)] + [21000]
+
+
+
 CHARTS = {
     "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
     "tofl_wet_f00_lo": ("Wet takeoff-distance chart, flaps 0, lower bands", tofl_lo),
@@ -641,6 +847,8 @@ CHARTS = {
     "v1_wet_f00": ("Wet V1 chart, flaps 0", v1_wet),
     "v1_wet_f20": ("Wet-runway V1 chart, flaps 20", v1_wet_f20),
     "vr_wet_f20": ("Wet-runway VR chart, flaps 20", vr_wet_f20),
+    "tofl_wet_f12_lo": ("Wet takeoff field length chart, flaps 12, low altitudes", tofl_f12_lo),
+    "tofl_wet_f12_hi": ("Wet-runway takeoff distance chart, flaps 12, upper bands", tofl_f12_hi),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
