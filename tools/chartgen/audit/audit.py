@@ -306,7 +306,7 @@ def k_values(ctx, a):
         vals = a["values"] if "values" in a else a["by_band"][str(band)]
         for s, v in zip(rng(a["slots"]), vals):
             x = ctx.curve(band, s)(t)
-            if not near_s(x, str(v)):
+            if not close(x, v, a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (band, s, fmt(t), fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -414,7 +414,7 @@ def k_interp(ctx, a):
     slots = [c(t) for c in ctx.bands[a["band"]]]
     for w, v in zip(a["weights"], a["values"]):
         x = pw.interp_weight(slots, w)
-        if not near_s(x, str(v)):
+        if not close(x, v, a):
             bad.append("%s lb: %s (stated %s)" % (w, fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -881,7 +881,7 @@ def k_limit_below(ctx, a):
     if i is None:
         return False, "no breakpoint at %s" % a["T"]
     v = pw.poly_eval(c.polys[i], t)
-    return near_s(v, a["value"]), "piece below %s reaches %s" % (a["T"], fmt(v))
+    return close(v, a["value"], a), "piece below %s reaches %s" % (a["T"], fmt(v))
 
 
 def k_band_slot_bp_range(ctx, a):
@@ -1371,8 +1371,9 @@ def _bounded(c):
 
 
 def k_band_piece_range(ctx, a):
-    """pieces per slot of a band, fewest and most, as stored."""
-    n = [len(c.polys) for c in ctx.bands[a["band"]]]
+    """pieces per slot of a band, fewest and most, as stored (marks left out
+    with `skip_mark`)."""
+    n = [len(c.polys) for c in ctx.bands[a["band"]] if not _is_mark(c, a)]
     return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d pieces per slot" % (a["band"], min(n), max(n))
 
 
@@ -1573,7 +1574,7 @@ def k_steps_above(ctx, a):
         if abs(d) > fr(a["over"]):
             if k not in listed:
                 bad.append("unlisted b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
-            elif not near_s(abs(d), listed[k]):
+            elif not close(abs(d), listed[k], a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, fmt(t), fmt(d), listed[k]))
             listed.pop(k, None)
     for k in listed:
@@ -1732,7 +1733,8 @@ def k_values_in(ctx, a):
     for b in _bands_of(ctx, a):
         for s_ in rng(a["slots"]):
             x = ctx.curve(b, s_)(fr(a["T"]))
-            if not fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"]):
+            t0, t1 = (own_tol(a["min"]), own_tol(a["max"])) if a.get("tol") == "digits" else (tol_of(a["min"]), tol_of(a["max"]))
+            if not fr(a["min"]) - t0 <= x < fr(a["max"]) + t1:
                 bad.append("b%d s%d: %s" % (b, s_, fmt(x)))
     return not bad, "; ".join(bad[:12])
 
@@ -2128,15 +2130,20 @@ def k_width_degree(ctx, a):
 
 def k_end_slope_in(ctx, a):
     """the listed slots' first or last pieces are lines with slopes within
-    [min, max], from (or below) the stated breakpoint."""
-    bad = []
+    [min, max], from (or below) the stated breakpoint; `reached`: the
+    slopes run from min to max (to their digits)."""
+    bad, seen = [], []
     for s_ in a["slots"]:
         c = ctx.curve(a["band"], s_)
         p = c.polys[0 if a["where"] == "first" else -1]
         bp = (c.bps[0] if a["where"] == "first" else c.bps[-1]) if c.bps else None
         ok = pw.degree(p) == 1 and fr(a["min"]) - own_tol(a["min"]) <= p[1] <= fr(a["max"]) + own_tol(a["max"])
+        if pw.degree(p) == 1:
+            seen.append(p[1])
         if not ok or ("bp" in a and bp != fr(a["bp"])):
             bad.append("s%d: %s from %s" % (s_, fmt_poly(p), fmt(bp)))
+    if a.get("reached") and seen and not (near_digits(min(seen), a["min"]) and near_digits(max(seen), a["max"])):
+        bad.append("slopes %s..%s, not %s..%s" % (fmt(min(seen)), fmt(max(seen)), a["min"], a["max"]))
     return not bad, "; ".join(bad)
 
 
@@ -2368,6 +2375,281 @@ def k_last_lines(ctx, a):
         if p[1] < 0 and (b not in a["falling_bands"] or s_ < a["from_slot"]):
             bad.append("b%d s%d falls %s" % (b, s_, fmt(p[1])))
     return not bad, "; ".join(bad[:12])
+
+
+
+# ------------------------------------- kinds for charts with off-chart marks
+# Generic: bands, slots, values and the mark come from the check.
+
+def close(x, v, a):
+    """a stated figure: to two decimals at least (the default), or, with
+    "tol": "digits", to the figure's own last decimal (a value given to the
+    nearest foot, rounding half up)."""
+    if a.get("tol") == "digits":
+        return fr(v) - own_tol(v) <= x < fr(v) + own_tol(v)   # rounds half up to v
+    return near_s(x, str(v))
+
+
+def _is_mark(c, a):
+    """the curve is the off-chart mark named by `skip_mark` (one constant piece)."""
+    return "skip_mark" in a and not c.bps and len(c.polys) == 1 and c.polys[0] == (fr(a["skip_mark"]),)
+
+
+def _ordinary(ctx, a, bands=None):
+    for b in bands if bands is not None else sorted(ctx.bands):
+        for s_, c in enumerate(ctx.bands[b]):
+            if not _is_mark(c, a):
+                yield b, s_, c
+
+
+def k_mark_rows(ctx, a):
+    """exactly the listed curves are the mark: one constant piece of the
+    value, no breakpoint; no other curve reaches the value over [lo, hi]."""
+    v = fr(a["value"])
+    want = set((e["band"], s_) for e in a["list"] for s_ in rng(e["slots"]))
+    got, bad = set(), []
+    for b, s_, c in ctx.all():
+        if not c.bps and len(c.polys) == 1 and c.polys[0] == (v,):
+            got.add((b, s_))
+        elif (b, s_) in want:
+            bad.append("b%d s%d not the mark: bps %s, pieces %s" % (b, s_, fmt(c.bps), [fmt_poly(p) for p in c.polys][:3]))
+        else:
+            _, _, mx, t = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+            if mx >= v:
+                bad.append("b%d s%d reaches %s at %s" % (b, s_, fmt(mx), fmt(t)))
+    extra = sorted(got - want)
+    if extra:
+        bad.append("unlisted mark rows %s" % extra)
+    return not bad, "mark rows %s; %s" % (sorted(got), "; ".join(bad[:10]))
+
+
+def k_positive(ctx, a):
+    """every value over [lo, hi] above 0 (no zero value)."""
+    bad = []
+    for b, s_, c in ctx.all():
+        mn, t, _, _ = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+        if mn <= 0:
+            bad.append("b%d s%d %s at %s" % (b, s_, fmt(mn), fmt(t)))
+    return not bad, "; ".join(bad[:10])
+
+
+def k_lowest_bp(ctx, a):
+    """every curve's lowest breakpoint is `value`, but the listed curves,
+    whose lowest is their own value (marks left out with `skip_mark`)."""
+    exc = {(e["band"], e["slot"]): fr(e["value"]) for e in a.get("except", [])}
+    bad = []
+    for b, s_, c in _ordinary(ctx, a):
+        want = exc.get((b, s_), fr(a["value"]))
+        if not c.bps or c.bps[0] != want:
+            bad.append("b%d s%d lowest %s (stated %s)" % (b, s_, fmt(c.bps[0]) if c.bps else "-", fmt(want)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_pieces_per_curve(ctx, a):
+    """pieces per curve (as stored, marks left out with `skip_mark`): fewest
+    and most, where they are reached (`min_at`, `max_at`: exactly these
+    curves) and how many curves have from..to pieces (`count`, or
+    `majority`: more than half of them)."""
+    n = {(b, s_): len(c.polys) for b, s_, c in _ordinary(ctx, a)}
+    lo, hi = min(n.values()), max(n.values())
+    bad = []
+    if (lo, hi) != (a["min"], a["max"]):
+        bad.append("%d to %d pieces" % (lo, hi))
+    for key, v in (("min_at", lo), ("max_at", hi)):
+        if key in a:
+            got = sorted(k for k, x in n.items() if x == v)
+            if got != sorted(tuple(x) for x in a[key]):
+                bad.append("%s %d at %s" % (key, v, got))
+    for g in a.get("groups", []):
+        m = sum(1 for x in n.values() if g["from"] <= x <= g["to"])
+        if "count" in g and m != g["count"]:
+            bad.append("%d curves with %d to %d pieces (stated %d)" % (m, g["from"], g["to"], g["count"]))
+        if g.get("majority") and not 2 * m > len(n):
+            bad.append("%d of %d curves with %d to %d pieces: no majority" % (m, len(n), g["from"], g["to"]))
+    hist = {}
+    for x in n.values():
+        hist[x] = hist.get(x, 0) + 1
+    return not bad, "%d curves, pieces %s; %s" % (len(n), dict(sorted(hist.items())), "; ".join(bad))
+
+
+def k_same_piece_at(ctx, a):
+    """the breakpoints where the two neighbouring pieces are one polynomial:
+    exactly the listed [band, slot, T], each of the stated degree."""
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, t in enumerate(c.bps):
+            if c.polys[i] == c.polys[i + 1]:
+                got[(b, s_, t)] = c.polys[i]
+    want = set((e["band"], e["slot"], fr(e["T"])) for e in a["list"])
+    bad = ["unlisted b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items()) if k not in want]
+    bad += ["listed b%d s%d at %s: the pieces differ" % (k[0], k[1], fmt(k[2])) for k in sorted(want) if k not in got]
+    if "degree" in a:
+        bad += ["b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items())
+                if k in want and pw.degree(p) != a["degree"]]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_lighter_longer(ctx, a):
+    """over [lo, hi], where the lighter row of a neighbouring pair lies above
+    the heavier by more than `noise`: each listed pair on one stretch from
+    `from` (to its digits) up to `to` (or to hi), by at most `max`, by about
+    `about` (to its digits), with the stated excess at T (`at`, or at hi:
+    `excess_hi`); `complete`: no other pair."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {}
+    for e in a["list"]:
+        listed.setdefault((e["band"], e["heavier"]), []).append(e)
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            es = listed.get((b, h))
+            if es is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d %d over %d unlisted on %s up to +%s" % (
+                        b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            left = list(spans)
+            for e in es:
+                x0 = fr(e["from"])
+                m = [s for s in left if near_digits(s[0], e["from"]) or (s[0] <= x0 <= s[1])]
+                if not m:
+                    bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["from"], _spans_text(spans)))
+                    continue
+                s = m[0]
+                left.remove(s)
+                peak = d.extremes(s[0], s[1])[2]
+                ok = near_digits(s[0], e["from"])
+                ok = ok and (near_digits(s[1], e["to"]) if e.get("to") is not None else s[1] >= hi)
+                if "max" in e:
+                    ok = ok and peak <= fr(e["max"]) + own_tol(e["max"])
+                if "about" in e:
+                    ok = ok and near_digits(peak, e["about"])
+                extra = ""
+                for t, v in ([(e["at"]["T"], e["at"]["excess"])] if "at" in e else []) + (
+                        [(a["hi"], e["excess_hi"])] if "excess_hi" in e else []):
+                    x = d(fr(t))
+                    if not close(x, v, e):
+                        ok = False
+                        extra += "; %s at %s (stated %s)" % (fmt(x), t, v)
+                if not ok:
+                    bad.append("b%d %d over %d on (%s, %s) up to +%s%s (stated from %s%s)" % (
+                        b, h + 1, h, fmt(s[0]), fmt(s[1]), fmt(peak), extra, e["from"],
+                        " to %s" % e["to"] if e.get("to") is not None else ""))
+            if left and a.get("complete", True):
+                bad.append("b%d %d over %d also on %s" % (b, h + 1, h, _spans_text(left)))
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_order(ctx, a):
+    """over [lo, hi], where a band's row lies below the same row of the band
+    beneath by more than `noise`: each listed [lower, upper, slot] from
+    `from` (to its digits) up to hi, with the stated shortfall at T (`at`);
+    `complete`: nowhere else."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {(e["lower"], e["upper"], e["slot"]): e for e in a["list"]}
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            d = ctx.curve(b0, s_) - ctx.curve(b1, s_)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            e = listed.pop((b0, b1, s_), None)
+            if e is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d s%d below b%d unlisted on %s up to %s" % (
+                        b1, s_, b0, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            ok = len(spans) == 1 and near_digits(spans[0][0], e["from"]) and spans[0][1] >= hi
+            extra = ""
+            if "at" in e:
+                x = d(fr(e["at"]["T"]))
+                if not close(x, e["at"]["shorter"], e):
+                    ok = False
+                    extra = "; %s shorter at %s (stated %s)" % (fmt(x), e["at"]["T"], e["at"]["shorter"])
+            if not ok:
+                bad.append("b%d s%d below b%d from %s: found %s%s" % (b1, s_, b0, e["from"], _spans_text(spans), extra))
+    for k in listed:
+        bad.append("listed %d -> %d slot %d: no such pair of bands" % k)
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_extremes(ctx, a):
+    """a band's lowest and highest value over [lo, hi] (marks left out with
+    `skip_mark`), with the slot and temperature where stated."""
+    lo_ = hi_ = None
+    for b, s_, c in _ordinary(ctx, a, [a["band"]]):
+        mn, tmn, mx, tmx = c.extremes(fr(a["lo"]), fr(a["hi"]))
+        if lo_ is None or mn < lo_[0]:
+            lo_ = (mn, s_, tmn)
+        if hi_ is None or mx > hi_[0]:
+            hi_ = (mx, s_, tmx)
+    ok = True
+    for got, want in ((lo_, a.get("min")), (hi_, a.get("max"))):
+        if not want:
+            continue
+        if "value" in want:
+            ok = ok and close(got[0], want["value"], a)
+        if "slot" in want:
+            ok = ok and got[1] == want["slot"]
+        if "T" in want:
+            ok = ok and near_digits(got[2], want["T"])
+    return ok, "band %d: lowest %s (s%d at %s), highest %s (s%d at %s)" % (
+        a["band"], fmt(lo_[0]), lo_[1], fmt(lo_[2]), fmt(hi_[0]), hi_[1], fmt(hi_[2]))
+
+
+def _decimals(x):
+    k = 0
+    while (x * 10 ** k).denominator != 1 and k < 30:
+        k += 1
+    return k
+
+
+def k_coeff_decimals(ctx, a):
+    """the coefficient of T^index written with at most `max` decimals (pieces
+    of the degrees in `skip_degree` left out); `majority`: more than half of
+    them with at most that many; `some`: at least one with exactly that
+    many; `occurs`: these values among them."""
+    k = a["index"]
+    xs = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) in a.get("skip_degree", []) or k >= len(p):
+                continue
+            xs.append((b, s_, i, p[k]))
+    bad = ["b%d s%d piece %d: %s" % (b, s_, i, fmt(x)) for b, s_, i, x in xs if _decimals(x) > a["max"]]
+    hist = {}
+    for _, _, _, x in xs:
+        hist[_decimals(x)] = hist.get(_decimals(x), 0) + 1
+    if "majority" in a and not 2 * sum(v for d, v in hist.items() if d <= a["majority"]) > len(xs):
+        bad.append("no majority with at most %d decimals" % a["majority"])
+    if "some" in a and not hist.get(a["some"]):
+        bad.append("none with %d decimals" % a["some"])
+    have = set(x for _, _, _, x in xs)
+    bad += ["%s never written" % v for v in a.get("occurs", []) if fr(v) not in have]
+    return not bad, "decimals %s; %s" % (dict(sorted(hist.items())), "; ".join(bad[:10]))
+
+
+def _band_result(ctx, band, t, w):
+    """the chart's answer for a band: 0 for a band it does not hold."""
+    if band not in ctx.bands:
+        return F(0)
+    return pw.interp_weight([c(t) for c in ctx.bands[band]], w)
+
+
+def k_entry_values(ctx, a):
+    """the entry's value: the chart at the bands A and A + 1000 that bracket
+    the pressure altitude P (a band not held gives 0), interpolated in P."""
+    bad = []
+    for e in a["list"]:
+        p, t = fr(e["P"]), fr(e["T"])
+        base = (p // 1000) * 1000
+        v0, v1 = _band_result(ctx, int(base), t, e["W"]), _band_result(ctx, int(base) + 1000, t, e["W"])
+        x = v0 + (v1 - v0) * (p - base) / 1000
+        if not close(x, e["value"], dict(a, **e)):
+            bad.append("%s ft, %s degC, %s lb: %s (stated %s)" % (e["P"], e["T"], e["W"], fmt(x), e["value"]))
+    return not bad, "; ".join(bad)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}
