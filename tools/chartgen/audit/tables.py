@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table rows of the wet flaps-0 ledgers from the chart text
+"""Writes the table rows of the wet charts' ledgers from the chart text
 itself, so no cell is retyped, and lists the sentences of each chart's data
 model, algorithms and edge cases that no ledger entry quotes.
 
