@@ -1733,8 +1733,11 @@ def k_values_in(ctx, a):
     for b in _bands_of(ctx, a):
         for s_ in rng(a["slots"]):
             x = ctx.curve(b, s_)(fr(a["T"]))
-            t0, t1 = (own_tol(a["min"]), own_tol(a["max"])) if a.get("tol") == "digits" else (tol_of(a["min"]), tol_of(a["max"]))
-            if not fr(a["min"]) - t0 <= x < fr(a["max"]) + t1:
+            if a.get("tol") == "digits":   # each bound to its last digit, half up
+                ok = fr(a["min"]) - own_tol(a["min"]) <= x < fr(a["max"]) + own_tol(a["max"])
+            else:
+                ok = fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"])
+            if not ok:
                 bad.append("b%d s%d: %s" % (b, s_, fmt(x)))
     return not bad, "; ".join(bad[:12])
 
