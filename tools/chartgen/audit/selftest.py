@@ -166,7 +166,7 @@ WET_CASES += [
     ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "a breakpoint between equal pieces removed",
      ("this", drop_bp(3000, 4, 5)), {"D12", "D10"}),
     ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "the band-0 35450-lb row lowered 400 ft",
-     ("this", shift_slot(0, 1, -400)), {"D17"}),
+     ("this", shift_slot(0, 1, -400)), {"T-weight-order"}),
     ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "the band-5000 35450-lb row 1 ft higher",
      ("this", shift_slot(5000, 1, 1)), {"E7"}),
 ]

@@ -598,6 +598,37 @@ def tofl_wet20_lo(sec):
                          [{"kind": "last_bp_in", "band": b, "slots": list(range(slot_of(28000), 17)), "values": [top], "says": "light rows end at the top"},
                           {"kind": "last_bp_in", "band": b, "slots": list(range(0, slot_of(28000))), "min": -50, "max": top - 5, "says": "heavier rows end earlier"}],
                          "per-band table (highest breakpoint)", "exact"))
+    # the weight-order list: the lighter row longer than the next heavier
+    t = S.norm(sec)
+    k = t.index("the lighter row of a neighbouring pair needs the longer distance here")
+    intro = t[t.rindex("\n", 0, k) + 1:t.index(":", k) + 1].lstrip("- ")
+    lo_, hi_ = (int(x) for x in re.search(r"Within (-?\d+) \S*C to (-?\d+) \S*C", intro).groups())
+    cases = []
+    for ln in t[k:].splitlines()[1:]:
+        ln = ln.strip()
+        if not ln.startswith("- band"):
+            break
+        b = int(S.numbers(ln)[0])
+        for lw, hw, x0, x1, note in re.findall(r"the (\d+)-lb row longer than the (\d+)-lb row from (-?[\d.]+) \S*C (?:up|to (-?[\d.]+) \S*C)(?: \(([^)]*)\))?", ln):
+            if slot_of(lw) != slot_of(hw) + 1:
+                raise ValueError("band %d: %s over %s lb is no neighbouring pair" % (b, lw, hw))
+            c = {"band": b, "heavier": slot_of(hw), "from": x0}
+            if x1:
+                c["to"] = x1
+            m = re.match(r"by (\d+) ft at (-?\d+) \S*C$", note)
+            if m:
+                c["at"] = {"T": int(m.group(2)), "excess": m.group(1)}
+            m = re.match(r"by (at most|about) (\d+) ft$", note)
+            if m:
+                c["max" if m.group(1) == "at most" else "about"] = m.group(2)
+            cases.append(c)
+    loose = [dict(c, tol="digits") for c in cases]
+    out.append(entry("T-weight-order", "Weight order", intro, "the lighter-longer pairs within %d..%d degC" % (lo_, hi_),
+                     [{"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "list": cases, "says": "complete, excess to two decimals", "reading": "strong"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "noise": "0.5", "list": loose,
+                       "says": "complete, excess to the foot, longer by more than half a foot", "reading": "strong, loose"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": False, "list": loose, "says": "the listed pairs, excess to the foot", "reading": "weak"}],
+                     "weight-order list", "onsets to their digits; excess strict (two decimals) or loose (to the foot)"))
     out += falling_ends(sec, "Falling warm ends: in every band the last piece", "lo")
     out += table_values(sec, "Table A: chart values at 15", "A", True)
     out += table_values(sec, "Table B: chart values at band 0", "B", False)
