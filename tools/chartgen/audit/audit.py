@@ -428,7 +428,7 @@ def k_interp(ctx, a):
     slots = [c(t) for c in ctx.bands[a["band"]]]
     for w, v in zip(a["weights"], a["values"]):
         x = pw.interp_weight(slots, w)
-        if not near_s(x, str(v)):
+        if not close(x, v, a):
             bad.append("%s lb: %s (stated %s)" % (w, fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -895,7 +895,7 @@ def k_limit_below(ctx, a):
     if i is None:
         return False, "no breakpoint at %s" % a["T"]
     v = pw.poly_eval(c.polys[i], t)
-    return near_s(v, a["value"]), "piece below %s reaches %s" % (a["T"], fmt(v))
+    return close(v, a["value"], a), "piece below %s reaches %s" % (a["T"], fmt(v))
 
 
 def k_band_slot_bp_range(ctx, a):
@@ -1393,8 +1393,9 @@ def _bounded(c):
 
 
 def k_band_piece_range(ctx, a):
-    """pieces per slot of a band, fewest and most, as stored."""
-    n = [len(c.polys) for c in ctx.bands[a["band"]]]
+    """pieces per slot of a band, fewest and most, as stored (marks left out
+    with `skip_mark`)."""
+    n = [len(c.polys) for c in ctx.bands[a["band"]] if not _is_mark(c, a)]
     return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d pieces per slot" % (a["band"], min(n), max(n))
 
 
@@ -1595,7 +1596,7 @@ def k_steps_above(ctx, a):
         if abs(d) > fr(a["over"]):
             if k not in listed:
                 bad.append("unlisted b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
-            elif not near_s(abs(d), listed[k]):
+            elif not close(abs(d), listed[k], a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, fmt(t), fmt(d), listed[k]))
             listed.pop(k, None)
     for k in listed:
@@ -1754,7 +1755,11 @@ def k_values_in(ctx, a):
     for b in _bands_of(ctx, a):
         for s_ in rng(a["slots"]):
             x = ctx.curve(b, s_)(fr(a["T"]))
-            if not fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"]):
+            if a.get("digits") == "half_up":   # each bound to its last digit, half up
+                ok = fr(a["min"]) - own_tol(a["min"]) <= x < fr(a["max"]) + own_tol(a["max"])
+            else:
+                ok = fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"])
+            if not ok:
                 bad.append("b%d s%d: %s" % (b, s_, fmt(x)))
     return not bad, "; ".join(bad[:12])
 
@@ -2150,15 +2155,20 @@ def k_width_degree(ctx, a):
 
 def k_end_slope_in(ctx, a):
     """the listed slots' first or last pieces are lines with slopes within
-    [min, max], from (or below) the stated breakpoint."""
-    bad = []
+    [min, max], from (or below) the stated breakpoint; `reached`: the
+    slopes run from min to max (to their digits)."""
+    bad, seen = [], []
     for s_ in a["slots"]:
         c = ctx.curve(a["band"], s_)
         p = c.polys[0 if a["where"] == "first" else -1]
         bp = (c.bps[0] if a["where"] == "first" else c.bps[-1]) if c.bps else None
         ok = pw.degree(p) == 1 and fr(a["min"]) - own_tol(a["min"]) <= p[1] <= fr(a["max"]) + own_tol(a["max"])
+        if pw.degree(p) == 1:
+            seen.append(p[1])
         if not ok or ("bp" in a and bp != fr(a["bp"])):
             bad.append("s%d: %s from %s" % (s_, fmt_poly(p), fmt(bp)))
+    if a.get("reached") and seen and not (near_digits(min(seen), a["min"]) and near_digits(max(seen), a["max"])):
+        bad.append("slopes %s..%s, not %s..%s" % (fmt(min(seen)), fmt(max(seen)), a["min"], a["max"]))
     return not bad, "; ".join(bad)
 
 
@@ -2407,34 +2417,6 @@ def _constant_value(c):
     return m.polys[0][0] if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0 else None
 
 
-def k_band_values_span(ctx, a):
-    """lowest and highest value of a band's rows over its own breakpoint range
-    (`over` = band_bps), over [lo, hi] or at T; curves that are the constant of
-    a `skip` value (an off-chart mark) left out; both ends as stated."""
-    b = a["band"]
-    cs = ctx.bands[b]
-    skip = set(fr(x) for x in a.get("skip", []))
-    if "T" in a:
-        lo = hi = fr(a["T"])
-    elif a.get("over") == "band_bps":
-        allbp = [x for c in cs for x in c.bps]
-        lo, hi = min(allbp), max(allbp)
-    else:
-        lo, hi = fr(a["lo"]), fr(a["hi"])
-    low = high = None
-    for s_, c in enumerate(cs):
-        if _constant_value(c) in skip:
-            continue
-        mn, tmn, mx, tmx = c.extremes(lo, hi) if hi > lo else (c(lo), lo, c(lo), lo)
-        if low is None or mn < low[0]:
-            low = (mn, s_, tmn)
-        if high is None or mx > high[0]:
-            high = (mx, s_, tmx)
-    ok = close(low[0], a["min"], a) and close(high[0], a["max"], a)
-    return ok, "band %d over [%s, %s]: %s (s%d at %s) to %s (s%d at %s)" % (
-        b, fmt(lo), fmt(hi), fmt(low[0]), low[1], fmt(low[2]), fmt(high[0]), high[1], fmt(high[2]))
-
-
 def k_c0_forms(ctx, a):
     """every piece's constant term is a whole number, but the end pieces of the
     listed curves [band, slot, end], whose constant term is a whole number and
@@ -2501,17 +2483,6 @@ def _decimals(x):
     return d
 
 
-def k_decimal_places(ctx, a):
-    """no coefficient written with more decimals than `max` (by power: `by_coeff`)."""
-    bad = []
-    for b, s_, c in ctx.all():
-        for p in c.polys:
-            for k, x in enumerate(p):
-                if _decimals(x) > a.get("by_coeff", {}).get(str(k), a["max"]):
-                    bad.append("b%d s%d T^%d: %s" % (b, s_, k, fmt(x)))
-    return not bad, "%d coefficients: %s" % (len(bad), "; ".join(bad[:10]))
-
-
 def k_steps_nonzero(ctx, a):
     """some neighbouring pieces do not meet exactly."""
     n = sum(1 for _ in _steps(ctx))
@@ -2519,30 +2490,43 @@ def k_steps_nonzero(ctx, a):
 
 
 def k_pieces_per_curve(ctx, a):
-    """stored pieces per curve: fewest, most, median; the curves with the most
-    (`max_at`, exactly these); how many have `between` [lo, hi] pieces; how
-    many are one constant piece (`single_constant`)."""
-    n = sorted(len(c.polys) for _, _, c in ctx.all())
+    """stored pieces per curve (marks left out with `skip_mark`): fewest
+    (`min`), most (`max`), median; the curves with the fewest or the most
+    (`min_at`, `max_at`: exactly these [band, slot]); how many curves have
+    from..to pieces (`groups` {from, to, count or `majority`: more than half
+    of them}; `between` {lo, hi, count}); how many are one constant piece
+    (`single_constant`)."""
+    n = {(b, s_): len(c.polys) for b, s_, c in _ordinary(ctx, a)}
+    xs = sorted(n.values())
+    lo, hi = xs[0], xs[-1]
+    med = F(xs[(len(xs) - 1) // 2] + xs[len(xs) // 2], 2)
     bad = []
-    if "min" in a and n[0] != a["min"] or "max" in a and n[-1] != a["max"]:
-        bad.append("%d to %d pieces" % (n[0], n[-1]))
-    med = F(n[(len(n) - 1) // 2] + n[len(n) // 2], 2)
+    if "min" in a and lo != a["min"] or "max" in a and hi != a["max"]:
+        bad.append("%d to %d pieces" % (lo, hi))
     if "median" in a and med != fr(a["median"]):
         bad.append("median %s" % fmt(med))
-    if "max_at" in a:
-        top = sorted([b, s_] for b, s_, c in ctx.all() if len(c.polys) == n[-1])
-        if top != sorted(a["max_at"]):
-            bad.append("most pieces at %s" % top)
+    for key, v in (("min_at", lo), ("max_at", hi)):
+        if key in a:
+            got = sorted(k for k, x in n.items() if x == v)
+            if got != sorted(tuple(x) for x in a[key]):
+                bad.append("%s %d at %s" % (key, v, [list(k) for k in got]))
+    groups = list(a.get("groups", []))
     if "between" in a:
-        lo, hi = a["between"]["lo"], a["between"]["hi"]
-        k = sum(1 for x in n if lo <= x <= hi)
-        if k != a["between"]["count"]:
-            bad.append("%d curves of %d to %d pieces" % (k, lo, hi))
+        groups.append({"from": a["between"]["lo"], "to": a["between"]["hi"], "count": a["between"]["count"]})
+    for g in groups:
+        m = sum(1 for x in xs if g["from"] <= x <= g["to"])
+        if "count" in g and m != g["count"]:
+            bad.append("%d curves with %d to %d pieces (stated %d)" % (m, g["from"], g["to"], g["count"]))
+        if g.get("majority") and not 2 * m > len(xs):
+            bad.append("%d of %d curves with %d to %d pieces: no majority" % (m, len(xs), g["from"], g["to"]))
     if "single_constant" in a:
-        k = sum(1 for _, _, c in ctx.all() if len(c.polys) == 1 and pw.degree(c.polys[0]) == 0)
+        k = sum(1 for b, s_, c in _ordinary(ctx, a) if len(c.polys) == 1 and pw.degree(c.polys[0]) == 0)
         if k != a["single_constant"]:
             bad.append("%d single constants" % k)
-    return not bad, "%d to %d pieces, median %s; %s" % (n[0], n[-1], fmt(med), "; ".join(bad))
+    hist = {}
+    for x in xs:
+        hist[x] = hist.get(x, 0) + 1
+    return not bad, "%d curves, pieces %s, median %s; %s" % (len(xs), dict(sorted(hist.items())), fmt(med), "; ".join(bad))
 
 
 def k_shared_curves(ctx, a):
@@ -2621,24 +2605,19 @@ def k_other_constant(ctx, a):
 def k_entry_values(ctx, a):
     """the entry's result for [P, W, T]: the band values (weight-interpolated
     slots; a band the chart does not hold gives 0) at A = floor(P / 1000) * 1000
-    and A + 1000, interpolated linearly in P; each case `value` (to its stated
-    digits, or its own with `digits: own`) or above `min`. T may be a list
-    (every temperature named)."""
+    and A + 1000, interpolated linearly in P; each case `value` (see close; a
+    case may carry its own `digits`) or above `min`. T may be a list (every
+    temperature named)."""
     bad = []
-
-    def band_value(b, w, t):
-        if b not in ctx.bands:
-            return F(0)
-        return pw.interp_weight([c(t) for c in ctx.bands[b]], w)
     for e in a["cases"]:
         p, w = fr(e["P"]), fr(e["W"])
         base = F(math.floor(p / 1000) * 1000)
         for t in e["T"] if isinstance(e["T"], list) else [e["T"]]:
             t = fr(t)
-            v0, v1 = band_value(int(base), w, t), band_value(int(base) + 1000, w, t)
+            v0, v1 = _band_result(ctx, int(base), t, w), _band_result(ctx, int(base) + 1000, t, w)
             r = v0 + (v1 - v0) * (p - base) / 1000
             if "value" in e:
-                ok = close(r, e["value"], a)
+                ok = close(r, e["value"], dict(a, **e))
             else:
                 ok = r > fr(e["min"])
             if not ok:
@@ -2758,37 +2737,45 @@ def k_piece_is(ctx, a):
 # ------------------------------- kinds for the flaps-12 wet distance charts
 # Generic as the others: bands, slots, temperatures and values come from the check.
 
-def _where_ok(where, i, n):
-    return (where == "all" or where == "first" and i == 0 or where == "last" and i == n - 1
-            or where == "inner" and 0 < i < n - 1)
-
-
 def k_coeff_decimals(ctx, a):
-    """the decimals written in the coefficients of the listed powers (`coeffs`,
-    0 = c0): every non-zero one within `allowed`, but exactly `exceptions.count`
-    others, each with decimals in `exceptions.decimals`, at the pieces `where`
-    (first, last, inner, all) of the listed bands (`each_band`: every listed
-    band has one); `shares`: the part of the non-zero coefficients with the
-    listed decimals at least `min` or below `max`."""
+    """the decimals written in the non-zero coefficients of T^k, k in `coeffs`
+    (0 = c0; every power when not given), of the pieces matching the filter
+    (degree, where; the degrees in `skip_degree` left out):
+    `max`: none with more (`by_coeff` {k: most} for some powers);
+    `allowed`: every one within these, but exactly `exceptions.count` others,
+    each with decimals in `exceptions.decimals`, at the pieces
+    `exceptions.where` of the bands `exceptions.bands` (`each_band`: every
+    listed band has one); `shares`: the part of them with the listed decimals
+    at least `min` or below `max`; `majority`: more than half of them with at
+    most that many; `some`: at least one with exactly that many; `occurs`:
+    these values among them."""
+    pick = _piece_pred(a)
+    limit = a.get("max")
     allowed = set(a.get("allowed", range(31)))
     ex = a.get("exceptions")
-    seen, odd, bad = [], [], []
+    seen, odd, bad, have = [], [], [], set()
     for b, s_, c in ctx.all():
         for i, p in enumerate(c.polys):
-            for k in a["coeffs"]:
+            if pw.degree(p) in a.get("skip_degree", []) or not pick(p, i, len(c.polys)):
+                continue
+            for k in a.get("coeffs", range(len(p))):
                 x = p[k] if k < len(p) else F(0)
                 if x == 0:
                     continue
                 d = _decimals(x)
                 seen.append(d)
+                have.add(x)
+                most = a.get("by_coeff", {}).get(str(k), limit)
+                if most is not None and d > most:
+                    bad.append("b%d s%d piece %d c%d %s" % (b, s_, i, k, fmt(x)))
                 if d not in allowed:
-                    odd.append((b, s_, i, len(c.polys), k, x, d))
+                    odd.append((b, s_, i, len(c.polys), k, x, d, p))
     if ex is None:
-        bad += ["b%d s%d piece %d c%d %s (%d decimals)" % (b, s_, i, k, fmt(x), d) for b, s_, i, n, k, x, d in odd]
+        bad += ["b%d s%d piece %d c%d %s (%d decimals)" % (b, s_, i, k, fmt(x), d) for b, s_, i, n, k, x, d, _ in odd]
     else:
-        where = ex.get("where", "all")
-        wrong = [(b, s_, i, k, x, d) for b, s_, i, n, k, x, d in odd
-                 if d not in ex["decimals"] or not _where_ok(where, i, n) or ("bands" in ex and b not in ex["bands"])]
+        at = _piece_pred({"where": ex.get("where", "all")})
+        wrong = [(b, s_, i, k, x, d) for b, s_, i, n, k, x, d, p in odd
+                 if d not in ex["decimals"] or not at(p, i, n) or ("bands" in ex and b not in ex["bands"])]
         bad += ["b%d s%d piece %d c%d %s (%d decimals) outside the exceptions" % (b, s_, i, k, fmt(x), d) for b, s_, i, k, x, d in wrong]
         if len(odd) != ex["count"]:
             bad.append("%d coefficients outside %s decimals (stated %d)" % (len(odd), sorted(allowed), ex["count"]))
@@ -2801,19 +2788,15 @@ def k_coeff_decimals(ctx, a):
         part = F(n, len(seen)) if seen else F(0)
         if ("min" in sh and part < fr(sh["min"])) or ("max" in sh and not part < fr(sh["max"])):
             bad.append("%d of %d coefficients (%s) with %s decimals" % (n, len(seen), fmt(part), sh["decimals"]))
+    if "majority" in a and not 2 * sum(1 for d in seen if d <= a["majority"]) > len(seen):
+        bad.append("no majority with at most %d decimals" % a["majority"])
+    if "some" in a and a["some"] not in seen:
+        bad.append("none with %d decimals" % a["some"])
+    bad += ["%s never written" % v for v in a.get("occurs", []) if fr(v) not in have]
     tally = {}
     for d in seen:
         tally[d] = tally.get(d, 0) + 1
     return not bad, "decimals %s; %s" % (dict(sorted(tally.items())), "; ".join(bad[:12]))
-
-
-def k_repeats_at(ctx, a):
-    """the breakpoints at which the pieces on either side are the same
-    polynomial: exactly the listed [band, slot, breakpoint]."""
-    got = sorted((b, s_, c.bps[i]) for b, s_, c in ctx.all() for i in range(len(c.bps)) if c.polys[i] == c.polys[i + 1])
-    want = sorted((x[0], x[1], fr(x[2])) for x in a["list"])
-    return got == want, "found %s; listed not found %s" % (
-        [(b, s_, fmt(t)) for b, s_, t in got], [(b, s_, fmt(t)) for b, s_, t in want if (b, s_, t) not in got])
 
 
 def k_curves_distinct(ctx, a):
@@ -2950,12 +2933,6 @@ def k_largest_drawdown(ctx, a):
     return ok, "largest fall %s in b%d s%d from %s to %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]), fmt(best[4]))
 
 
-def k_first_bp(ctx, a):
-    """every curve's lowest breakpoint is `value`."""
-    bad = [(b, s_, fmt(c.bps[0]) if c.bps else "-") for b, s_, c in ctx.all() if not c.bps or c.bps[0] != fr(a["value"])]
-    return not bad, "other first breakpoints: %s" % bad[:12]
-
-
 def k_band_top_in(ctx, a):
     """every band's highest breakpoint lies within [min, max]."""
     tops = {b: max(x for c in cs for x in c.bps) for b, cs in sorted(ctx.bands.items())}
@@ -3005,6 +2982,216 @@ def k_peaks_inside(ctx, a):
     if "at_least" in a and n < a["at_least"]:
         bad.append("only %d curves" % n)
     return not bad, "%d curves of the slots peak inside; not: %s" % (n, bad)
+
+
+
+# ------------------------------------- kinds for charts with off-chart marks
+# Generic: bands, slots, values and the mark come from the check.
+
+def _is_mark(c, a):
+    """the curve is an off-chart mark named by `skip_mark` (a value or a list
+    of them): that constant at every temperature."""
+    if "skip_mark" not in a:
+        return False
+    marks = a["skip_mark"] if isinstance(a["skip_mark"], list) else [a["skip_mark"]]
+    return _constant_value(c) in [fr(x) for x in marks]
+
+
+def _ordinary(ctx, a, bands=None):
+    for b in bands if bands is not None else sorted(ctx.bands):
+        for s_, c in enumerate(ctx.bands[b]):
+            if not _is_mark(c, a):
+                yield b, s_, c
+
+
+def k_mark_rows(ctx, a):
+    """exactly the listed curves are the mark: one constant piece of the
+    value, no breakpoint; no other curve reaches the value over [lo, hi]."""
+    v = fr(a["value"])
+    want = set((e["band"], s_) for e in a["list"] for s_ in rng(e["slots"]))
+    got, bad = set(), []
+    for b, s_, c in ctx.all():
+        if not c.bps and len(c.polys) == 1 and c.polys[0] == (v,):
+            got.add((b, s_))
+        elif (b, s_) in want:
+            bad.append("b%d s%d not the mark: bps %s, pieces %s" % (b, s_, fmt(c.bps), [fmt_poly(p) for p in c.polys][:3]))
+        else:
+            _, _, mx, t = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+            if mx >= v:
+                bad.append("b%d s%d reaches %s at %s" % (b, s_, fmt(mx), fmt(t)))
+    extra = sorted(got - want)
+    if extra:
+        bad.append("unlisted mark rows %s" % extra)
+    return not bad, "mark rows %s; %s" % (sorted(got), "; ".join(bad[:10]))
+
+
+def k_positive(ctx, a):
+    """every value over [lo, hi] above 0 (no zero value)."""
+    bad = []
+    for b, s_, c in ctx.all():
+        mn, t, _, _ = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+        if mn <= 0:
+            bad.append("b%d s%d %s at %s" % (b, s_, fmt(mn), fmt(t)))
+    return not bad, "; ".join(bad[:10])
+
+
+def k_lowest_bp(ctx, a):
+    """every curve's lowest breakpoint is `value`, but the listed curves,
+    whose lowest is their own value (marks left out with `skip_mark`)."""
+    exc = {(e["band"], e["slot"]): fr(e["value"]) for e in a.get("except", [])}
+    bad = []
+    for b, s_, c in _ordinary(ctx, a):
+        want = exc.get((b, s_), fr(a["value"]))
+        if not c.bps or c.bps[0] != want:
+            bad.append("b%d s%d lowest %s (stated %s)" % (b, s_, fmt(c.bps[0]) if c.bps else "-", fmt(want)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_same_piece_at(ctx, a):
+    """the breakpoints where the two neighbouring pieces are one polynomial:
+    exactly the listed [band, slot, T], each of the stated degree."""
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, t in enumerate(c.bps):
+            if c.polys[i] == c.polys[i + 1]:
+                got[(b, s_, t)] = c.polys[i]
+    want = set((e["band"], e["slot"], fr(e["T"])) for e in a["list"])
+    bad = ["unlisted b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items()) if k not in want]
+    bad += ["listed b%d s%d at %s: the pieces differ" % (k[0], k[1], fmt(k[2])) for k in sorted(want) if k not in got]
+    if "degree" in a:
+        bad += ["b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items())
+                if k in want and pw.degree(p) != a["degree"]]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_lighter_longer(ctx, a):
+    """over [lo, hi], where the lighter row of a neighbouring pair lies above
+    the heavier by more than `noise`: each listed pair on one stretch from
+    `from` (to its digits) up to `to` (or to hi), by at most `max`, by about
+    `about` (to its digits), with the stated excess at T (`at`, or at hi:
+    `excess_hi`); `complete`: no other pair."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {}
+    for e in a["list"]:
+        listed.setdefault((e["band"], e["heavier"]), []).append(e)
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            es = listed.get((b, h))
+            if es is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d %d over %d unlisted on %s up to +%s" % (
+                        b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            left = list(spans)
+            for e in es:
+                x0 = fr(e["from"])
+                m = [s for s in left if near_digits(s[0], e["from"]) or (s[0] <= x0 <= s[1])]
+                if not m:
+                    bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["from"], _spans_text(spans)))
+                    continue
+                s = m[0]
+                left.remove(s)
+                peak = d.extremes(s[0], s[1])[2]
+                ok = near_digits(s[0], e["from"])
+                ok = ok and (near_digits(s[1], e["to"]) if e.get("to") is not None else s[1] >= hi)
+                if "max" in e:
+                    ok = ok and peak <= fr(e["max"]) + own_tol(e["max"])
+                if "about" in e:
+                    ok = ok and near_digits(peak, e["about"])
+                extra = ""
+                for t, v in ([(e["at"]["T"], e["at"]["excess"])] if "at" in e else []) + (
+                        [(a["hi"], e["excess_hi"])] if "excess_hi" in e else []):
+                    x = d(fr(t))
+                    if not close(x, v, e):
+                        ok = False
+                        extra += "; %s at %s (stated %s)" % (fmt(x), t, v)
+                if not ok:
+                    bad.append("b%d %d over %d on (%s, %s) up to +%s%s (stated from %s%s)" % (
+                        b, h + 1, h, fmt(s[0]), fmt(s[1]), fmt(peak), extra, e["from"],
+                        " to %s" % e["to"] if e.get("to") is not None else ""))
+            if left and a.get("complete", True):
+                bad.append("b%d %d over %d also on %s" % (b, h + 1, h, _spans_text(left)))
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_order(ctx, a):
+    """over [lo, hi], where a band's row lies below the same row of the band
+    beneath by more than `noise`: each listed [lower, upper, slot] from
+    `from` (to its digits) up to hi, with the stated shortfall at T (`at`);
+    `complete`: nowhere else."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {(e["lower"], e["upper"], e["slot"]): e for e in a["list"]}
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            d = ctx.curve(b0, s_) - ctx.curve(b1, s_)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            e = listed.pop((b0, b1, s_), None)
+            if e is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d s%d below b%d unlisted on %s up to %s" % (
+                        b1, s_, b0, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            ok = len(spans) == 1 and near_digits(spans[0][0], e["from"]) and spans[0][1] >= hi
+            extra = ""
+            if "at" in e:
+                x = d(fr(e["at"]["T"]))
+                if not close(x, e["at"]["shorter"], e):
+                    ok = False
+                    extra = "; %s shorter at %s (stated %s)" % (fmt(x), e["at"]["T"], e["at"]["shorter"])
+            if not ok:
+                bad.append("b%d s%d below b%d from %s: found %s%s" % (b1, s_, b0, e["from"], _spans_text(spans), extra))
+    for k in listed:
+        bad.append("listed %d -> %d slot %d: no such pair of bands" % k)
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_extremes(ctx, a):
+    """a band's lowest and highest value (marks left out with `skip_mark`) at
+    T, over [lo, hi] (`hi` "band_top": the band's highest breakpoint) or over
+    the band's own breakpoint range (`over` band_bps); `min` and `max` each a
+    figure or {value, slot, T} (the slot and temperature where it lies); an
+    end not given is not checked."""
+    b = a["band"]
+    allbp = [x for c in ctx.bands[b] for x in c.bps]
+    if "T" in a:
+        lo = hi = fr(a["T"])
+    elif a.get("over") == "band_bps":
+        lo, hi = min(allbp), max(allbp)
+    else:
+        lo, hi = fr(a["lo"]), max(allbp) if a["hi"] == "band_top" else fr(a["hi"])
+    lo_ = hi_ = None
+    for _, s_, c in _ordinary(ctx, a, [b]):
+        mn, tmn, mx, tmx = c.extremes(lo, hi) if hi > lo else (c(lo), lo, c(lo), lo)
+        if lo_ is None or mn < lo_[0]:
+            lo_ = (mn, s_, tmn)
+        if hi_ is None or mx > hi_[0]:
+            hi_ = (mx, s_, tmx)
+    ok = True
+    for got, want in ((lo_, a.get("min")), (hi_, a.get("max"))):
+        if not want:
+            continue
+        if not isinstance(want, dict):
+            want = {"value": want}
+        if "value" in want:
+            ok = ok and close(got[0], want["value"], a)
+        if "slot" in want:
+            ok = ok and got[1] == want["slot"]
+        if "T" in want:
+            ok = ok and near_digits(got[2], want["T"])
+    return ok, "band %d over [%s, %s]: %s (s%d at %s) to %s (s%d at %s)" % (
+        b, fmt(lo), fmt(hi), fmt(lo_[0]), lo_[1], fmt(lo_[2]), fmt(hi_[0]), hi_[1], fmt(hi_[2]))
+
+
+def _band_result(ctx, band, t, w):
+    """the chart's answer for a band: 0 for a band it does not hold."""
+    if band not in ctx.bands:
+        return F(0)
+    return pw.interp_weight([c(t) for c in ctx.bands[band]], w)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

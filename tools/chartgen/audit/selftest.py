@@ -115,6 +115,63 @@ WET_CASES = [
      ("this", set_piece(0, 3, 0, ["133.5", "0.25"])), {"E3"}),
 ]
 
+# The wet flaps-20 distance charts: their tables are made, so the faults are
+# planted in them (band 6000 kept once, in the lower table).
+W20 = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps20_wet")
+W20_LO, W20_HI = os.path.join(W20, "tofl_wet_low_table.inc"), os.path.join(W20, "tofl_wet_high_table.inc")
+W20_HI6 = W20_HI + "+" + W20_LO + "@6000"
+
+
+def drop_bp(band, slot, bp):
+    """a breakpoint taken out, the piece below it kept on both sides."""
+    def change(bands):
+        c = bands[band][slot]
+        i = c.bps.index(F(bp))
+        del c.bps[i]
+        del c.polys[i + 1]
+    return change
+
+
+def copy_piece(band, slot, src, dst):
+    def change(bands):
+        c = bands[band][slot]
+        c.polys[dst] = c.polys[src]
+    return change
+
+
+def set_mark(band, slot, value):
+    def change(bands):
+        bands[band][slot] = pw.Curve([], [[F(value)]])
+    return change
+
+
+WET_CASES += [
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "a mark row written as 99999",
+     ("this", set_mark(13000, 2, 99999)), {"D4", "A7"}),
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "a lowest breakpoint moved to -45",
+     ("this", move_bp(7000, 5, -50, -45)), {"D8", "T-bp-7000"}),
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "a three-piece curve cut to two pieces",
+     ("this", drop_bp(12000, 0, -45)), {"D11"}),
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "the band-9000 heaviest row lifted 2000 ft",
+     ("this", shift_slot(9000, 0, 2000)), {"T-altitude-order-weak-loose"}),
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "the band-7000 light row lowered 100 ft",
+     ("this", shift_slot(7000, 16, -100)), {"T-band-7000"}),
+    ("tofl_wet_f20_hi", W20_HI6, {"lo": W20_LO}, "a constant term with two decimals",
+     ("this", set_piece(7000, 3, 2, ["7000.25", "20.5"])), {"D15"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "the 30000-lb row of band 2000 lifted 5 ft",
+     ("this", shift_slot(2000, 7, 5)), {"N-table-2500-30000"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "an end piece falling below zero",
+     ("this", set_piece(0, 16, -1, ["4000", "-100"])), {"D14", "T-fall-0"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "a repeated piece across a breakpoint",
+     ("this", copy_piece(0, 0, 1, 2)), {"D12"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "a breakpoint between equal pieces removed",
+     ("this", drop_bp(3000, 4, -20)), {"D12", "D10"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "the band-0 35450-lb row lowered 400 ft",
+     ("this", shift_slot(0, 1, -400)), {"T-weight-order"}),
+    ("tofl_wet_f20_lo", W20_LO, {"hi": W20_HI}, "the band-5000 35450-lb row 1 ft higher",
+     ("this", shift_slot(5000, 1, 1)), {"E7"}),
+]
+
 
 def split_piece(band, slot, index, at):
     """a breakpoint inside a piece, the same polynomial on both sides."""
@@ -145,7 +202,6 @@ def close_steps():
     return change
 
 
-W20 = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps20_wet")
 V1_20, VR_20 = os.path.join(W20, "v1_wet_table.inc"), os.path.join(W20, "vr_wet_table.inc")
 
 # The wet flaps-20 ledgers on their made tables: one planted fault per new
@@ -203,16 +259,6 @@ KIND_CASES = [
         [3000, 2, 40], [4000, 1, 10], [5000, 2, 20]]},
      "band 12000's 35450-lb row held at 141", set_piece(12000, 1, 0, ["141"])),
 ]
-
-
-def drop_bp(band, slot, bp):
-    """a breakpoint taken out, the piece below it kept on both sides."""
-    def change(bands):
-        c = bands[band][slot]
-        i = c.bps.index(F(bp))
-        del c.bps[i]
-        del c.polys[i + 1]
-    return change
 
 
 def steep_piece(band, slot, index, slope):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table rows of the wet ledgers (flaps 0 and flaps 20) from the chart text
+"""Writes the table rows of the wet charts' ledgers from the chart text
 itself, so no cell is retyped, and lists the sentences of each chart's data
 model, algorithms and edge cases that no ledger entry quotes.
 
@@ -38,7 +38,7 @@ def five_list(text):
 
 
 def entry(eid, item, sentence, asserts, checks, parsed, tol="as stated"):
-    return {"id": eid, "item": item, "sentence": sentence, "asserts": asserts, "check": checks,
+    return {"id": eid, "item": item, "sentence": S.unref(sentence), "asserts": asserts, "check": checks,
             "tolerance": tol, "parsed": parsed}
 
 
@@ -562,9 +562,9 @@ def v1_wet_f20(sec):
         t_lo, t_hi = S.numbers(r[4])
         checks = [{"kind": "band_bp_union", "band": b, "bps": bp_words(r[1]), "says": "breakpoints"},
                   {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
-                  {"kind": "band_values_span", "band": b, "over": "band_bps", "skip": ["9999", "0"], "min": v_lo, "max": v_hi,
+                  {"kind": "band_extremes", "band": b, "over": "band_bps", "skip_mark": ["9999", "0"], "min": v_lo, "max": v_hi,
                    "says": "values from the lowest to the highest breakpoint"},
-                  {"kind": "band_values_span", "band": b, "T": 15, "skip": ["9999", "0"], "min": t_lo, "max": t_hi,
+                  {"kind": "band_extremes", "band": b, "T": 15, "skip_mark": ["9999", "0"], "min": t_lo, "max": t_hi,
                    "says": "values at 15"}]
         out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, value ranges" % b,
                          checks, "band table", "exact; pieces as stored; values to two decimals, marks left out"))
@@ -608,7 +608,7 @@ def vr_wet_f20(sec):
                   {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
                   {"kind": "band_degree_per_slot", "band": b, "degree": 2, "total": int(r[3]), "says": "quadratic pieces"},
                   {"kind": "band_degree_per_slot", "band": b, "degree": 3, "counts": counts, "says": "rows with a cubic (two: two pieces)"},
-                  {"kind": "band_values_span", "band": b, "lo": -40, "hi": 45, "skip": ["9999"], "min": v_lo, "max": v_hi,
+                  {"kind": "band_extremes", "band": b, "lo": -40, "hi": 45, "skip_mark": ["9999"], "min": v_lo, "max": v_hi,
                    "says": "VR from -40 to 45, marks aside"}]
         out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, degrees, range" % b,
                          checks, "band table", "exact; pieces as stored; range to the knot, marks left out"))
@@ -839,6 +839,302 @@ def pw_weights():
     return [35650, 35450, 35000] + [34000 - 1000 * k for k in range(13)] + [21000]
 
 
+def used_list(text, by_band):
+    """'-50, then every 5 from -40 to 45', 'every 10 from -50 to 20, then
+    every 5 from 20 to 45', 'every 10 from -50 to 0, then every 5 to 35',
+    'as band 1000' as breakpoint numbers (a remark in brackets left out)."""
+    t = re.sub(r"\([^)]*\)", "", S.norm(text)).strip()
+    m = re.match(r"as band (\d+)$", t)
+    if m:
+        return by_band[int(m.group(1))]
+    out = []
+    for part in re.split(r",\s*(?:then\s+)?", t):
+        part = part.strip()
+        if part.startswith("then "):
+            part = part[5:]
+        m = re.match(r"every (\d+) (?:from (-?\d+) )?to (-?\d+)$", part)
+        if m:
+            st, a, b = int(m.group(1)), m.group(2), int(m.group(3))
+            a = int(a) if a is not None else out[-1]
+            out += [x for x in range(a, b + 1, st) if x not in out]
+        else:
+            out.append(int(part))
+    return sorted(set(out))
+
+
+def rows_of(text):
+    """'27000 to 21000', '22000 and 21000', '21000' as slots."""
+    ws = [int(x) for x in S.numbers(text)]
+    if " to " in text:
+        return list(range(slot_of(ws[0]), slot_of(ws[1]) + 1))
+    return [slot_of(w) for w in ws]
+
+
+def falling_ends(sec, caption, tag):
+    """the falling warm ends table: per band, the rows whose last piece falls,
+    from which breakpoint, by how much per degree; the list is complete."""
+    out, members = [], []
+    head, rows = S.table_after(sec, caption)
+    for r in rows:
+        b, slots, frm = int(r[0]), rows_of(r[1]), int(S.numbers(r[2])[0])
+        falls = S.numbers(r[3])
+        checks = [{"kind": "end_slope_in", "band": b, "slots": slots, "where": "last", "bp": frm,
+                   "min": "-" + falls[-1], "max": "-" + falls[0], "reached": True, "says": "falling ends, both ends reached", "reading": "strong"},
+                  {"kind": "end_slope_in", "band": b, "slots": slots, "where": "last", "bp": frm,
+                   "min": "-" + falls[-1], "max": "-" + falls[0], "says": "falling ends within the range", "reading": "weak"}]
+        if " and " in r[3]:
+            for s_, f in zip(slots, falls):
+                checks.append({"kind": "end_slope_in", "band": b, "slots": [s_], "where": "last", "bp": frm,
+                               "min": "-" + f, "max": "-" + f, "says": "slot %d falls %s (respectively)" % (s_, f), "reading": "respectively"})
+        members += [{"band": b, "slot": s_} for s_ in slots]
+        out.append(entry("T-fall-%d" % b, "Falling warm ends", " | ".join(r), "band %d: the last pieces of slots %s fall from %d" % (b, slots, frm),
+                         checks, "falling-ends table", "slopes to their digits; breakpoints exact"))
+    out.append(entry("T-fall-only", "Falling warm ends", caption,
+                     "exactly the listed rows have a falling last piece",
+                     [{"kind": "end_set", "where": "last", "degree": 1, "c1_sign": -1, "members": members,
+                       "says": "no other falling last piece", "reading": "strong"}], "falling-ends table", "exact"))
+    return out
+
+
+def table_values(sec, caption, tag, col_is_band):
+    """Table A (bands by rows of weights, at 15 degC) or Table B (one band,
+    temperatures by weights), both readings of 'to the nearest foot'."""
+    out = []
+    head, rows = S.table_after(sec, caption)
+    slots = [slot_of(S.numbers(h)[0]) for h in head[1:]]
+    m = re.search(r"band (\d+)", S.norm(caption))
+    for r in rows:
+        key = int(S.numbers(r[0])[0])
+        band, t = (key, 15) if col_is_band else (int(m.group(1)), key)
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        checks = [{"kind": "values", "band": band, "T": t, "slots": slots, "values": vals, "says": "%s, to two decimals" % tag, "reading": "strict"},
+                  {"kind": "values", "band": band, "T": t, "slots": slots, "values": vals, "digits": "half_up", "says": "%s, to the foot" % tag, "reading": "loose"}]
+        out.append(entry("T-%s-%d-%d" % (tag, band, t), "Edge cases", caption + " " + " | ".join(r),
+                         "band %d at %d degC" % (band, t), checks, tag, "strict: two decimals; loose: to the nearest foot (the sheet)"))
+    return out
+
+
+def entry_rows(keep):
+    """the entry's results at 15 degC (distance column) for the pressure
+    altitudes that this chart serves."""
+    sec = S.section(SHEET[0], "Flaps-20 wet-runway entries")
+    cap = "With `HeadwindKt` = 0"
+    head, rows = S.table_after(sec, cap)
+    col = [i for i, h in enumerate(head) if "TOFLWetFt" in h][0]
+    out = []
+    for r in rows:
+        p, w, v = S.numbers(r[0])[0], int(S.numbers(r[1])[0]), S.numbers(r[col])[0]
+        if not keep(float(p)):
+            continue
+        e = {"P": p, "T": 15, "W": w, "value": v}
+        if "." not in v:
+            e["digits"] = "half_up"   # rounded to 1 ft for the table, the half foot exact
+        out.append(entry("N-table-%s-%d" % (p, w), "Entry procedures", " | ".join(r),
+                         "the entry's distance at %s ft, 15 degC, %d lb" % (p, w),
+                         [{"kind": "entry_values", "cases": [e], "says": "entry at %s ft, %d lb" % (p, w)}],
+                         "entry results table", "to 1 ft (the table rounds), the half foot exact"))
+    return out
+
+
+def tofl_wet20_lo(sec):
+    out, used = [], {}
+    head, rows = S.table_after(sec, "The breakpoints that each band's curves use")
+    for r in rows:
+        b = int(r[0])
+        used[b] = used_list(r[1], used)
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        last0, top = int(S.numbers(r[3])[0]), int(S.numbers(r[4])[0])
+        v16, v0 = S.numbers(r[5])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": used[b], "says": "breakpoints used"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "last_bp_in", "band": b, "slots": [0], "values": [last0], "says": "35650-lb row ends at %d" % last0},
+                  {"kind": "band_last_bp", "by_band": {str(b): top}, "says": "highest breakpoint %d" % top},
+                  {"kind": "values", "band": b, "T": 15, "slots": [16, 0], "values": [v16, v0], "says": "21000 and 35650 lb at 15 degC", "reading": "strict"},
+                  {"kind": "values", "band": b, "T": 15, "slots": [16, 0], "values": [v16, v0], "digits": "half_up", "says": "21000 and 35650 lb at 15 degC, to the foot", "reading": "loose"},
+                  {"kind": "values_in", "bands": [b], "T": 15, "slots": {"from": 0, "to": 16}, "min": v16, "max": v0,
+                   "says": "every row at 15 degC between the two", "reading": "range"},
+                  {"kind": "values_in", "bands": [b], "T": 15, "slots": {"from": 0, "to": 16}, "min": v16, "max": v0, "digits": "half_up",
+                   "says": "every row at 15 degC between the two, to the foot", "reading": "range, loose"}]
+        if "only in the rows" in r[1]:
+            only = re.search(r"(-?\d+) only in the rows ([^)]*)\)", S.norm(r[1]))
+            checks.append({"kind": "odd_bp_only_in", "value": int(only.group(1)), "band": b,
+                           "slots": [slot_of(w) for w in S.numbers(only.group(2))], "says": "%s only in the listed rows" % only.group(1)})
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoints used, pieces, ends, values at 15 degC" % b,
+                         checks, "per-band table", "exact; values as the checks say"))
+        # the warm end: rows of 28000 lb and lighter reach the band's top, heavier end earlier
+        out.append(entry("T-warm-%d" % b, "Warm end", "Warm end: the rows of 28000 lb and lighter reach the band's highest breakpoint; heavier rows end earlier (band %d)" % b,
+                         "band %d: slots 9 to 16 end at %d, slots 0 to 8 below it" % (b, top),
+                         [{"kind": "last_bp_in", "band": b, "slots": list(range(slot_of(28000), 17)), "values": [top], "says": "light rows end at the top"},
+                          {"kind": "last_bp_in", "band": b, "slots": list(range(0, slot_of(28000))), "min": -50, "max": top - 5, "says": "heavier rows end earlier"}],
+                         "per-band table (highest breakpoint)", "exact"))
+    # the weight-order list: the lighter row longer than the next heavier
+    t = S.norm(sec)
+    k = t.index("the lighter row of a neighbouring pair needs the longer distance here")
+    intro = t[t.rindex("\n", 0, k) + 1:t.index(":", k) + 1].lstrip("- ")
+    lo_, hi_ = (int(x) for x in re.search(r"Within (-?\d+) \S*C to (-?\d+) \S*C", intro).groups())
+    cases = []
+    for ln in t[k:].splitlines()[1:]:
+        ln = ln.strip()
+        if not ln.startswith("- band"):
+            break
+        b = int(S.numbers(ln)[0])
+        for lw, hw, x0, x1, note in re.findall(r"the (\d+)-lb row longer than the (\d+)-lb row from (-?[\d.]+) \S*C (?:up|to (-?[\d.]+) \S*C)(?: \(([^)]*)\))?", ln):
+            if slot_of(lw) != slot_of(hw) + 1:
+                raise ValueError("band %d: %s over %s lb is no neighbouring pair" % (b, lw, hw))
+            c = {"band": b, "heavier": slot_of(hw), "from": x0}
+            if x1:
+                c["to"] = x1
+            m = re.match(r"by (\d+) ft at (-?\d+) \S*C$", note)
+            if m:
+                c["at"] = {"T": int(m.group(2)), "excess": m.group(1)}
+            m = re.match(r"by (at most|about) (\d+) ft$", note)
+            if m:
+                c["max" if m.group(1) == "at most" else "about"] = m.group(2)
+            cases.append(c)
+    loose = [dict(c, digits="half_up") for c in cases]
+    out.append(entry("T-weight-order", "Weight order", intro, "the lighter-longer pairs within %d..%d degC" % (lo_, hi_),
+                     [{"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "list": cases, "says": "complete, excess to two decimals", "reading": "strong"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "noise": "0.5", "list": loose,
+                       "says": "complete, excess to the foot, longer by more than half a foot", "reading": "strong, loose"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": False, "list": loose, "says": "the listed pairs, excess to the foot", "reading": "weak"}],
+                     "weight-order list", "onsets to their digits; excess strict (two decimals) or loose (to the foot)"))
+    out += falling_ends(sec, "Falling warm ends: in every band the last piece", "lo")
+    out += table_values(sec, "Table A: chart values at 15", "A", True)
+    out += table_values(sec, "Table B: chart values at band 0", "B", False)
+    out += entry_rows(lambda p: p < 6000)
+    return out
+
+
+def last_bps(text):
+    """'0, 5, 5, 10, then 35 for the rows 28000 to 21000 lb', 'mark for 35650
+    to 35000 lb, then -40, -30, then 20 for 24000 to 21000 lb' as 17 entries
+    (None for a mark row)."""
+    t = S.norm(text)
+    out = []
+    m = re.match(r"mark for (\d+) to (\d+) lb, then (.*)$", t)
+    if m:
+        out += [None] * (slot_of(m.group(2)) - slot_of(m.group(1)) + 1)
+        t = m.group(3)
+    m = re.match(r"(.*), then (-?\d+) for (?:the rows )?(\d+) to (\d+) lb$", t)
+    out += [int(x) for x in S.numbers(m.group(1))]
+    if len(out) != slot_of(m.group(3)) or slot_of(m.group(4)) != 16:
+        raise ValueError("last breakpoints %r: %d rows before %s lb" % (text, len(out), m.group(3)))
+    out += [int(m.group(2))] * (17 - len(out))
+    return out
+
+
+def own_bps(last):
+    """every multiple of 10 from -50 up to the last breakpoint, and the last
+    one when it is an odd multiple of 5."""
+    return [x for x in range(-50, last + 1, 10)] + ([last] if last % 10 else [])
+
+
+def tofl_wet20_hi(sec):
+    out = []
+    t = S.norm(sec)
+    # the nine curves whose breakpoints are listed
+    k = t.index("except these nine curves")
+    listed = {}
+    for ln in t[k:].splitlines()[1:]:
+        ln = ln.strip()
+        if not ln.startswith("- band"):
+            if listed:
+                break
+            continue
+        head, bps = ln[2:].split(":", 1)
+        b = int(S.numbers(head)[0])
+        for w in S.numbers(head.split(",", 1)[1]):
+            listed[(b, slot_of(w))] = [int(x) for x in S.numbers(bps)]
+    if len(listed) != 9:
+        raise ValueError("%d listed curves, not nine" % len(listed))
+    head, rows = S.table_after(sec, "Per band (the breakpoints that the band's curves use")
+    used = {}
+    total = 0
+    for r in rows:
+        b = int(r[0])
+        used[b] = used_list(r[1], used)
+        last = last_bps(r[2])
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        vmin, vmax = S.numbers(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": used[b], "says": "breakpoints used"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "skip_mark": "999999", "says": "pieces per ordinary curve"},
+                  {"kind": "band_extremes", "band": b, "lo": -50, "hi": 45, "skip_mark": "999999", "min": {"value": vmin}, "max": {"value": vmax},
+                   "says": "values of the ordinary curves from -50 to 45 degC", "reading": "strict"},
+                  {"kind": "band_extremes", "band": b, "lo": -50, "hi": 45, "skip_mark": "999999", "min": {"value": vmin}, "max": {"value": vmax}, "digits": "half_up",
+                   "says": "values of the ordinary curves from -50 to 45 degC, to the foot", "reading": "loose"}]
+        for s_, x in enumerate(last):
+            if x is None:
+                continue
+            checks.append({"kind": "last_bp_in", "band": b, "slots": [s_], "values": [x], "says": "slot %d ends at %d" % (s_, x)})
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoints used, last breakpoints, pieces, values" % b,
+                         checks, "per-band table", "exact; values as the checks say"))
+        lists = []
+        for s_, x in enumerate(last):
+            if x is None:
+                continue
+            bps = listed.get((b, s_), own_bps(x))
+            if bps[-1] != x:
+                raise ValueError("band %d slot %d: listed breakpoints end at %d, the table says %d" % (b, s_, bps[-1], x))
+            total += len(bps) + 1
+            lists.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                          "says": "slot %d: %s" % (s_, "listed" if (b, s_) in listed else "every 10 to %d" % x)})
+        out.append(entry("T-bp-%d" % b, "Breakpoints", "Each ordinary curve has a breakpoint at every multiple of 10 °C from −50 °C up to its last breakpoint (band %d, last breakpoints from the per-band table)" % b,
+                         "band %d: every ordinary slot's breakpoints" % b, lists, "per-band table and the nine listed curves", "exact"))
+    if "with 1187 pieces" in t and total != 1187:
+        print("    note: the breakpoint lists give %d pieces of the ordinary curves, the text 1187" % total)
+    out += falling_ends(sec, "Falling warm ends: in every band but 14000", "hi")
+    head, rows = S.table_after(sec, "Weight order: at most temperatures")
+    cases = []
+    for r in rows:
+        b, light, heavy, frm, ex = int(r[0]), slot_of(S.numbers(r[1])[0]), slot_of(S.numbers(r[2])[0]), S.numbers(r[3])[0], S.numbers(r[4])[0]
+        if light != heavy + 1:
+            raise ValueError("band %d: rows %s and %s are no neighbouring pair" % (b, r[1], r[2]))
+        cases.append({"band": b, "heavier": heavy, "from": frm, "excess_hi": ex})
+    k = t.index("Besides these, over short cold stretches")
+    cold_text = t[k:t.index("\n", k)]
+    for seg in re.split(r"; ", cold_text.split(":", 1)[1]):
+        bm = re.search(r"band (\d+), ", seg)
+        b = int(bm.group(1)) if bm else b
+        for lw, hw, x0, x1, how, v in re.findall(r"(\d+) lb above (\d+) lb from (-?[\d.]+) \S*C to (-?[\d.]+) \S*C \(by (at most|about) (\d+) ft\)", seg):
+            c = {"band": b, "heavier": slot_of(hw), "from": x0, "to": x1, ("max" if how == "at most" else "about"): v}
+            if slot_of(lw) != slot_of(hw) + 1:
+                raise ValueError("cold stretch %s over %s: no neighbouring pair" % (lw, hw))
+            cases.append(c)
+    for reading, complete in (("strong", True), ("weak", False)):
+        out.append(entry("T-weight-order-%s" % reading, "Weight order", "In these curves the lighter row of a neighbouring pair needs the longer distance, from the stated temperature up to 45 °C:",
+                         "the lighter-longer pairs, their onsets, the excess at 45 degC, and the cold stretches" + (" (nothing else from -50 to 45 degC)" if complete else ""),
+                         [{"kind": "lighter_longer", "lo": -50, "hi": 45, "complete": complete, "list": cases,
+                           "says": "lighter rows longer" + (", complete" if complete else ""), "reading": reading}],
+                         "weight-order table and the cold stretches", "onsets to their digits; excess to two decimals (strict)"))
+        out.append(entry("T-weight-order-%s-loose" % reading, "Weight order", "In these curves the lighter row of a neighbouring pair needs the longer distance, from the stated temperature up to 45 °C:",
+                         "as the strict entry, the excess at 45 degC to the foot, a lighter row longer by more than half a foot",
+                         [{"kind": "lighter_longer", "lo": -50, "hi": 45, "complete": complete, "noise": "0.5", "list": [dict(c, digits="half_up") for c in cases],
+                           "says": "lighter rows longer, excess to the foot" + (", complete" if complete else ""), "reading": reading + ", loose"}],
+                         "weight-order table and the cold stretches", "onsets to their digits; excess to the foot"))
+    k = t.index("In these rows the higher band gives the shorter distance")
+    alt = t[k:t.index("\n", k)]
+    pairs = []
+    for seg in alt.split(":", 1)[1].split("; "):
+        m = re.match(r"\s*(\d+) \S+ (\d+) (.*)$", seg)
+        b0, b1 = int(m.group(1)), int(m.group(2))
+        for w, x, more in re.findall(r"at (\d+) lb from (-?[\d.]+) \S*C( \(\d+ ft shorter at \d+ \S*C\))?", m.group(3)):
+            e = {"lower": b0, "upper": b1, "slot": slot_of(w), "from": x}
+            if more:
+                v, tt = S.numbers(more)
+                e["at"] = {"T": int(tt), "shorter": v}
+            pairs.append(e)
+    for reading, complete in (("strong", True), ("weak", False)):
+        for tol in ("strict", "loose"):
+            ps = pairs if tol == "strict" else [dict(p, digits="half_up") for p in pairs]
+            out.append(entry("T-altitude-order-%s-%s" % (reading, tol), "Altitude order", alt,
+                             "the rows where the higher band is shorter, from the stated temperature up to 45 degC" + (" (nowhere else)" if complete else ""),
+                             [{"kind": "band_order", "lo": -50, "hi": 45, "complete": complete, "list": ps, "noise": "0" if tol == "strict" else "0.5",
+                               "says": "higher band shorter" + (", complete" if complete else ""), "reading": "%s, %s" % (reading, tol)}],
+                             "inline list", "onsets to their digits; the shortfall %s" % ("to two decimals, any shortfall counts" if tol == "strict" else "to the foot, shortfalls above half a foot count")))
+    out += table_values(sec, "Table A: chart values at 15", "A", True)
+    out += table_values(sec, "Table B: chart values at band 6000", "B", False)
+    out += entry_rows(lambda p: p >= 6000)
+    return out
 
 CHARTS = {
     "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
@@ -849,6 +1145,8 @@ CHARTS = {
     "vr_wet_f20": ("Wet-runway VR chart, flaps 20", vr_wet_f20),
     "tofl_wet_f12_lo": ("Wet takeoff field length chart, flaps 12, low altitudes", tofl_f12_lo),
     "tofl_wet_f12_hi": ("Wet-runway takeoff distance chart, flaps 12, upper bands", tofl_f12_hi),
+    "tofl_wet_f20_lo": ("Wet-runway takeoff distance chart, flaps 20, lower bands", tofl_wet20_lo),
+    "tofl_wet_f20_hi": ("Wet-runway takeoff distance chart, flaps 20, upper bands", tofl_wet20_hi),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
@@ -872,7 +1170,7 @@ def sentences(text):
 def squash(s):
     """letters and digits only; a cross-reference to another section of the
     sheet is left out (the ledgers do not quote it)."""
-    s = re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    s = re.sub(r"[^0-9a-z]+", "", S.norm(S.unref(s)).lower())
     return re.sub(r"parts?\d+(?:(?:to|and)\d+)?", "", s)
 
 
