@@ -730,7 +730,7 @@ def sentences(text):
 
 
 def squash(s):
-    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    return re.sub(r"[^0-9a-z]+", "", S.norm(S.unref(s)).lower())
 
 
 def main(argv):
