@@ -298,15 +298,24 @@ def k_band_max_degree(ctx, a):
     return d == a["degree"], "band %d highest degree %d" % (b, d)
 
 
-def k_band_value_range(ctx, a):
-    b = a["band"]
+def _band_extremes(ctx, b, t0, t1, a=None):
+    """(lowest, slot, T) and (highest, slot, T) of a band over [t0, t1] (at
+    t0 alone when t1 is not above it), the marks `a` names left out."""
     lo = hi = None
     for s, c in enumerate(ctx.bands[b]):
-        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if a is not None and _is_mark(c, a):
+            continue
+        mn, tmn, mx, tmx = c.extremes(t0, t1) if t1 > t0 else (c(t0), t0, c(t0), t0)
         if lo is None or mn < lo[0]:
             lo = (mn, s, tmn)
         if hi is None or mx > hi[0]:
             hi = (mx, s, tmx)
+    return lo, hi
+
+
+def k_band_value_range(ctx, a):
+    b = a["band"]
+    lo, hi = _band_extremes(ctx, b, LO, HI)
     ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
     return ok, "band %d: %s (slot %d at %s) to %s (slot %d at %s)" % (
         b, fmt(lo[0]), lo[1], fmt(lo[2]), fmt(hi[0]), hi[1], fmt(hi[2]))
@@ -1334,9 +1343,10 @@ def k_crossings(ctx, a):
                 bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
             continue
         x = fr(e["X"])
-        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"])
+        eps = own_tol if a.get("digits") == "own" else tol_of   # onsets and ends to their own digits
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps(e["X"])
         if ok and e.get("to") is not None:
-            ok = abs(spans[0][1] - fr(e["to"])) <= tol_of(e["to"])
+            ok = abs(spans[0][1] - fr(e["to"])) <= eps(e["to"])
         elif ok:
             ok = spans[0][1] >= hi
         if ok and "max" in e:
@@ -1419,6 +1429,7 @@ def _piece_pred(a):
     deg = a.get("degree")
     where = a.get("where", "all")
     c1 = set(fr(x) for x in a["c1_in"]) if "c1_in" in a else None
+    c1_not = set(fr(x) for x in a.get("c1_not_in", []))
     sign = a.get("c1_sign")
     lead = a.get("lead_sign")
 
@@ -1435,6 +1446,8 @@ def _piece_pred(a):
             return False
         c = p[1] if len(p) > 1 else F(0)
         if c1 is not None and c not in c1:
+            return False
+        if c in c1_not:
             return False
         if sign is not None and not ((c > 0) if sign > 0 else (c < 0)):
             return False
@@ -1488,7 +1501,8 @@ def k_whole_on_grid(ctx, a):
     """whole numbers within tol: each curve at its breakpoints and at every
     multiple of `step` between its first and last (`curve`), or each bounded
     piece at the multiples of `step` its closed span covers, the piece itself
-    evaluated (`piece`), or each slot at the multiples of `step` between its
+    evaluated (`piece`; also at those of its ends listed in `extra_points`),
+    or each slot at the multiples of `step` between its
     band's lowest and highest breakpoint (`band`)."""
     tol, step = fr(a["tol"]), fr(a.get("step", 5))
     bad = []
@@ -1506,7 +1520,8 @@ def k_whole_on_grid(ctx, a):
         for s_, c in enumerate(ctx.bands[b]):
             if a["mode"] == "piece":
                 for i, lo, hi, p in _bounded(c):
-                    for t in grid(lo, hi):
+                    extra = [fr(x) for x in a.get("extra_points", []) if fr(x) in (lo, hi)]   # off-grid ends
+                    for t in sorted(set(list(grid(lo, hi)) + extra)):
                         if off(pw.poly_eval(p, t)):
                             bad.append("b%d s%d piece [%s, %s) at %s: %s" % (b, s_, fmt(lo), fmt(hi), fmt(t), fmt(pw.poly_eval(p, t))))
                 continue
@@ -1864,6 +1879,16 @@ def _stated_or_table(ctx, a, b, s_, t, k):
     return ctx.curve(b, s_)(fr(t))
 
 
+def _other_value(ctx, a, b, s_, k):
+    """the other chart's value: its stated one (`other_stated`, from its own
+    text) or its table's."""
+    if "other_stated" in a:
+        v = a["other_stated"].get(str(b), [])
+        v = v[k] if k < len(v) else None
+        return None if v is None else fr(v)
+    return ctx.others[a["other"]][b][s_](fr(a["T"]))
+
+
 def k_vs_other(ctx, a):
     """this chart against another at T, same band and slot: the difference
     (this - other) in ft or kt, or in percent of the other, within [min, max]
@@ -1875,7 +1900,9 @@ def k_vs_other(ctx, a):
             x = _stated_or_table(ctx, a, b, s_, a["T"], k)
             if x is None:
                 continue
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, k)
+            if y is None:
+                continue
             d = (x - y) * 100 / y if a["measure"] == "percent" else x - y
             seen.append(d)
             if not fr(a["min"]) - own_tol(a["min"]) <= d < fr(a["max"]) + own_tol(a["max"]):
@@ -1897,7 +1924,9 @@ def k_vs_other_cells(ctx, a):
             if want is None:
                 continue
             x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, s_)
+            if x is None or y is None:
+                continue
             if isinstance(want, list):
                 good = fr(want[0]) - F(1, 200) <= x - y <= fr(want[1]) + F(1, 200)
             else:
@@ -2010,8 +2039,8 @@ def k_band_last_bp(ctx, a):
     bad = []
     for b, want in a["by_band"].items():
         cs = ctx.bands[int(b)]
-        tops = [c.bps[-1] if c.bps else None for c in cs]
-        if None in tops or max(tops) != fr(want):
+        tops = [c.bps[-1] for c in cs if c.bps]   # a curve of one piece has no top
+        if not tops or max(tops) != fr(want):
             bad.append("b%s top %s" % (b, fmt(max(t for t in tops if t is not None)) if any(t is not None for t in tops) else "-"))
             continue
         if a.get("ordered") and any(x > y for x, y in zip(tops, tops[1:])):
@@ -2567,7 +2596,8 @@ def k_shared_curves(ctx, a):
 def k_constant_curves(ctx, a):
     """the listed cells [band, slot, value] are that constant at every
     temperature; `complete`: no other curve is a constant (or, with `values`,
-    none other is the constant of one of those values)."""
+    none other is the constant of one of those values); `single_piece`: each
+    listed one is stored as one piece."""
     want = {(x[0], x[1]): fr(x[2]) for x in a["cells"]}
     bad = []
     for b, s_, c in ctx.all():
@@ -2575,6 +2605,8 @@ def k_constant_curves(ctx, a):
         if (b, s_) in want:
             if v != want[(b, s_)]:
                 bad.append("b%d s%d: %s" % (b, s_, "not constant" if v is None else fmt(v)))
+            elif a.get("single_piece") and len(c.polys) != 1:
+                bad.append("b%d s%d stored as %d pieces" % (b, s_, len(c.polys)))
         elif v is not None and a.get("complete") and ("values" not in a or v in [fr(x) for x in a["values"]]):
             bad.append("unlisted constant b%d s%d: %s" % (b, s_, fmt(v)))
     return not bad, "; ".join(bad[:15])
@@ -2799,20 +2831,6 @@ def k_coeff_decimals(ctx, a):
     return not bad, "decimals %s; %s" % (dict(sorted(tally.items())), "; ".join(bad[:12]))
 
 
-def k_curves_distinct(ctx, a):
-    """no two curves of the table are the same function, within a band or
-    between bands."""
-    seen, bad = {}, []
-    for b, s_, c in ctx.all():
-        m = c.merged()
-        key = (tuple(m.bps), tuple(m.polys))
-        if key in seen:
-            bad.append("b%d s%d = b%d s%d" % (b, s_, *seen[key]))
-        else:
-            seen[key] = (b, s_)
-    return not bad, "; ".join(bad[:12])
-
-
 def k_join_share(ctx, a):
     """the part of all stored breakpoints at which the two pieces join exactly
     lies within [min, max)."""
@@ -2941,20 +2959,26 @@ def k_band_top_in(ctx, a):
 
 
 def k_curves_with_pieces(ctx, a):
-    """the curves with `pieces` pieces (a count, or [fewest, most]) as stored:
-    exactly the listed [band, slots] (`list`), or at least `min_share` of all."""
-    p = a["pieces"]
+    """the curves with `pieces` pieces (a count, or [fewest, most]; or from
+    `min` to `max`) as stored: exactly the listed [band, slots] (`list`),
+    `count` of them, more than half of all (`most`), or more than
+    `min_share` of all."""
+    p = a.get("pieces", [a.get("min"), a.get("max")])
     lo, hi = (p, p) if isinstance(p, int) else (p[0], p[1])
     got = sorted((b, s_) for b, s_, c in ctx.all() if lo <= len(c.polys) <= hi)
+    n = sum(1 for _ in ctx.all())
     bad = []
     if "list" in a:
-        want = sorted((e[0], s_) for e in a["list"] for s_ in rng(e[1]))
+        want = sorted((e[0], s_) for e in a["list"] for s_ in (rng(e[1]) if isinstance(e[1], (list, dict)) else [e[1]]))
         if got != want:
             bad.append("found not listed %s, listed not found %s" % (sorted(set(got) - set(want))[:12], sorted(set(want) - set(got))[:12]))
-    n = sum(1 for _ in ctx.all())
+    if "count" in a and len(got) != a["count"]:
+        bad.append("%d curves (stated %d)" % (len(got), a["count"]))
+    if a.get("most") and not 2 * len(got) > n:
+        bad.append("%d of %d curves: not most" % (len(got), n))
     if "min_share" in a and not F(len(got), n) > fr(a["min_share"]):
         bad.append("%d of %d curves" % (len(got), n))
-    return not bad, "%d curves with %s pieces; %s" % (len(got), p, "; ".join(bad))
+    return not bad, "%d of %d curves with %d to %d pieces; %s" % (len(got), n, lo, hi, "; ".join(bad))
 
 
 def k_row_is_extreme(ctx, a):
@@ -3164,13 +3188,7 @@ def k_band_extremes(ctx, a):
         lo, hi = min(allbp), max(allbp)
     else:
         lo, hi = fr(a["lo"]), max(allbp) if a["hi"] == "band_top" else fr(a["hi"])
-    lo_ = hi_ = None
-    for _, s_, c in _ordinary(ctx, a, [b]):
-        mn, tmn, mx, tmx = c.extremes(lo, hi) if hi > lo else (c(lo), lo, c(lo), lo)
-        if lo_ is None or mn < lo_[0]:
-            lo_ = (mn, s_, tmn)
-        if hi_ is None or mx > hi_[0]:
-            hi_ = (mx, s_, tmx)
+    lo_, hi_ = _band_extremes(ctx, b, lo, hi, a)
     ok = True
     for got, want in ((lo_, a.get("min")), (hi_, a.get("max"))):
         if not want:
@@ -3192,6 +3210,206 @@ def _band_result(ctx, band, t, w):
     if band not in ctx.bands:
         return F(0)
     return pw.interp_weight([c(t) for c in ctx.bands[band]], w)
+# ------------------------------- kinds for statements of whole charts, counts
+# and lists (first used by the wet flaps-12 speed charts); generic as the rest.
+
+def k_coeff_bounds(ctx, a):
+    """one coefficient of the pieces of the degrees lies within [min, max];
+    `reached`: both ends occur."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    if not got:
+        return False, "no such piece"
+    lo, hi = min(got), max(got)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "range %s..%s (at %s and %s)" % (fmt(lo), fmt(hi), got[lo][:2], got[hi][:2])
+
+
+def k_coeff_tally(ctx, a):
+    """how many pieces of the degrees carry each value of one coefficient:
+    exactly the stated counts, and no other value."""
+    got = {v: len(w) for v, w in _coeff_set(ctx, a["degrees"], a["coeff"]).items()}
+    want = {fr(k): n for k, n in a["counts"].items()}
+    return got == want, "tally %s" % {fmt(k): n for k, n in sorted(got.items())}
+
+
+def k_coeff_multiple(ctx, a):
+    """one coefficient of the pieces of the degrees is a multiple of `step`
+    with |value| at most `max_abs`; `reached`: |value| = max_abs occurs."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    step, top = fr(a["step"]), fr(a["max_abs"])
+    bad = [(fmt(v), w[:2]) for v, w in sorted(got.items()) if (v / step).denominator != 1 or abs(v) > top]
+    ok = not bad and bool(got) and (not a.get("reached") or any(abs(v) == top for v in got))
+    return ok, "values %s; off: %s" % (fmt(sorted(got)), bad[:8])
+
+
+def k_bp_range(ctx, a):
+    """every breakpoint within [min, max]; `reached`: both ends are used."""
+    xs = [x for _, _, c in ctx.all() for x in c.bps]
+    lo, hi = min(xs), max(xs)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "breakpoints %s..%s" % (fmt(lo), fmt(hi))
+
+
+def k_band_bp_ends(ctx, a):
+    """each band's lowest and highest breakpoint (over its slots)."""
+    bad = []
+    for b, (lo, hi) in a["by_band"].items():
+        xs = [x for c in ctx.bands[int(b)] for x in c.bps]
+        if not xs or (min(xs), max(xs)) != (fr(lo), fr(hi)):
+            bad.append("b%s: %s..%s" % (b, fmt(min(xs)) if xs else "-", fmt(max(xs)) if xs else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_end_share(ctx, a):
+    """more than half of the curves have their first or last piece matching
+    the filter (degree, slopes)."""
+    ok_ = _piece_pred(dict(a, where="all"))
+    cs = [c for _, _, c in ctx.all()]
+    n = sum(1 for c in cs if ok_(c.polys[0 if a["where"] == "first" else -1], 0, 1))
+    return 2 * n > len(cs), "%d of %d curves" % (n, len(cs))
+
+
+def _same_curve(c, d, stored):
+    if stored:
+        return c.bps == d.bps and c.polys == d.polys
+    return all(p == (0,) for p in (c - d).merged().polys)
+
+
+def k_equal_curves(ctx, a):
+    """the pairs of equal curves (as functions, or `stored` breakpoint for
+    breakpoint and coefficient for coefficient), within a band (`scope`
+    band) or over the whole chart: exactly the listed [band, slot, band,
+    slot]; `bands_distinct`: no two bands hold the same curves."""
+    cs = list(ctx.all())
+    got = []
+    for i, (b, s_, c) in enumerate(cs):
+        for b2, s2, d in cs[i + 1:]:
+            if a.get("scope") == "band" and b2 != b:
+                continue
+            if _same_curve(c, d, a.get("stored")):
+                got.append([b, s_, b2, s2])
+    want = sorted(list(x) for x in a["pairs"])
+    bad = [] if sorted(got) == want else ["pairs %s (stated %s)" % (got[:10], want)]
+    if a.get("bands_distinct"):
+        bs = sorted(ctx.bands)
+        for i, b in enumerate(bs):
+            for b2 in bs[i + 1:]:
+                if all(_same_curve(x, y, a.get("stored")) for x, y in zip(ctx.bands[b], ctx.bands[b2])):
+                    bad.append("bands %d and %d equal" % (b, b2))
+    return not bad, "; ".join(bad) or "pairs %s" % got
+
+
+def k_end_constants_by_slot(ctx, a):
+    """in the listed slots, every curve whose last piece is constant holds
+    the slot's stated value there (the listed [band, slot, value] their own)."""
+    want = {int(k): fr(v) for k, v in a["slots"].items()}
+    exc = {(x[0], x[1]): fr(x[2]) for x in a.get("except", [])}
+    bad, n = [], 0
+    for b, s_, c in ctx.all():
+        if s_ not in want or pw.degree(c.polys[-1]) != 0:
+            continue
+        n += 1
+        v = exc.get((b, s_), want[s_])
+        if c.polys[-1][0] != v:
+            bad.append("b%d s%d ends at %s (stated %s)" % (b, s_, fmt(c.polys[-1][0]), fmt(v)))
+    return not bad, "%d constant ends; %s" % (n, "; ".join(bad[:12]))
+
+
+def k_end_constant_from(ctx, a):
+    """the temperature from which a curve's last constant holds (its curve
+    merged): the listed [band, slot, from] (null: at every temperature);
+    `at_least`: per band, every listed slot that ends in a constant holds
+    it from at least that temperature; `falling`: for each listed slot the
+    temperature never rises from one band to a higher one (among the bands
+    where the slot ends in a constant)."""
+    bad = []
+    for b, s_, t in a.get("list", []):
+        cf = _const_from(ctx.curve(b, s_))
+        if cf is None or cf[1] != (None if t is None else fr(t)):
+            bad.append("b%d s%d: %s" % (b, s_, "no constant end" if cf is None else "from %s" % fmt(cf[1]) if cf[1] is not None else "constant throughout"))
+    for b, e in a.get("at_least", {}).items():
+        for s_ in rng(e["slots"]):
+            cf = _const_from(ctx.curve(int(b), s_))
+            if cf is not None and (cf[1] is None or cf[1] < fr(e["T"])):
+                bad.append("b%s s%d constant from %s" % (b, s_, fmt(cf[1]) if cf[1] is not None else "everywhere"))
+    for s_ in rng(a.get("falling", [])):
+        prev = None
+        for b in sorted(ctx.bands):
+            cf = _const_from(ctx.curve(b, s_))
+            if cf is None:
+                continue
+            t = F(-10 ** 6) if cf[1] is None else cf[1]
+            if prev is not None and t > prev[1]:
+                bad.append("s%d from %s at b%d after %s at b%d" % (s_, fmt(t), b, fmt(prev[1]), prev[0]))
+            prev = (b, t)
+    return not bad, "; ".join(bad[:12])
+
+
+def k_inner_lines_other(ctx, a):
+    """the inner lines (bounded pieces of degree 1) whose slope is not one of
+    `usual`: exactly the listed [band, slot, lo, hi, slope]."""
+    usual = set(fr(x) for x in a["usual"])
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, lo, hi, p in _bounded(c):
+            if pw.degree(p) == 1 and p[1] not in usual:
+                got[(b, s_, lo, hi)] = p[1]
+    want = {(x[0], x[1], fr(x[2]), fr(x[3])): fr(x[4]) for x in a["list"]}
+    bad = ["unlisted b%d s%d [%s, %s) slope %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(v)) for k, v in got.items() if k not in want]
+    bad += ["b%d s%d [%s, %s): %s (stated slope %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(got[k]) if k in got else "no such line", fmt(v))
+            for k, v in want.items() if got.get(k) != v]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_band_pairs_drop(ctx, a):
+    """in every pair of neighbouring bands some slot lies lower (by more than
+    `noise`) at the higher band somewhere in [lo, hi]."""
+    bs = sorted(ctx.bands)
+    bad = []
+    for b0, b1 in zip(bs, bs[1:]):
+        if not any((ctx.curve(b0, s_) - ctx.curve(b1, s_)).where(fr(a.get("noise", "0.005")), fr(a["lo"]), fr(a["hi"]))
+                   for s_ in range(len(ctx.bands[b1]))):
+            bad.append("b%d never below b%d" % (b1, b0))
+    return not bad, "; ".join(bad)
+
+
+def k_largest_band_drops_at(ctx, a):
+    """at T, the largest drops of a slot from one band to the next higher:
+    the listed [band (the higher), slot, drop] are the largest (no
+    unlisted drop as large as the smallest listed, or larger with `ties`
+    allowed), and each drop holds from its stated temperature up to T (the
+    higher band not lower anywhere just below that temperature)."""
+    t = fr(a["T"])
+    bs = sorted(ctx.bands)
+    drops = []
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            drops.append((ctx.curve(b0, s_)(t) - ctx.curve(b1, s_)(t), b1, s_))
+    drops.sort(key=lambda x: -x[0])
+    n = len(a["list"])
+    bad = []
+    listed = [(e["band"], e["slot"]) for e in a["list"]]
+    top = [(b, s_) for _, b, s_ in drops[:n]]
+    least = min(d for d, b, s_ in drops if (b, s_) in listed)
+    # `ties` allowed: an unlisted drop may equal the smallest listed one
+    rivals = [(d, b, s_) for d, b, s_ in drops if (b, s_) not in listed and
+              (d > least + F(1, 200) if a.get("ties") == "allowed" else d >= least - F(1, 200))]
+    if sorted(top) != sorted(listed) and not a.get("ties") or rivals:
+        bad.append("largest at %s: %s" % (fmt(t), ["b%d s%d %s" % (b, s_, fmt(d)) for d, b, s_ in drops[:n + 2]]))
+    for e in a["list"]:
+        d = ctx.curve(e["band"] - 1000, e["slot"]) - ctx.curve(e["band"], e["slot"])
+        if not near_s(d(t), e["drop"]):
+            bad.append("b%d s%d drop %s at %s (stated %s)" % (e["band"], e["slot"], fmt(d(t)), fmt(t), e["drop"]))
+        if "from" in e:
+            sp = [x for x in d.where(0, F(-1000), t) if x[1] >= t]
+            x0 = sp[0][0] if sp else None
+            if x0 is None or not near_digits(x0, e["from"]):
+                bad.append("b%d s%d lower from %s (stated %s)" % (e["band"], e["slot"], fmt(x0) if x0 is not None else "-", e["from"]))
+    return not bad, "; ".join(bad)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

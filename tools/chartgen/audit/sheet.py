@@ -14,10 +14,11 @@ def norm(text):
 
 def unref(text):
     """The text without its cross-references to other sections of the sheet
-    (a section number in brackets or after a comma), which a ledger does not
-    carry."""
-    text = re.sub(r" ?\(Parts? [\d.]+(?: to [\d.]+)?\)", "", text)
-    return re.sub(r"[,;] Parts? [\d.]+(?: to [\d.]+)?", "", text)
+    (a section number in brackets, after a comma or after "of" or "in"),
+    which a ledger does not carry."""
+    text = re.sub(r"\s*\(Parts? [\d.]+(?:(?: to |, | and )[\d.]+)*\)", "", text)
+    text = re.sub(r"[,;] Parts? [\d.]+(?: to [\d.]+)?", "", text)
+    return re.sub(r"\s+(?:of|in) Parts? [\d.]+", "", text)
 
 
 def section(sheet, title):
