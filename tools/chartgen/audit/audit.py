@@ -285,15 +285,21 @@ def k_band_max_degree(ctx, a):
     return d == a["degree"], "band %d highest degree %d" % (b, d)
 
 
-def k_band_value_range(ctx, a):
-    b = a["band"]
+def _band_extremes(ctx, b, t0, t1):
+    """(lowest, slot, T) and (highest, slot, T) of a band over [t0, t1]."""
     lo = hi = None
     for s, c in enumerate(ctx.bands[b]):
-        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        mn, tmn, mx, tmx = c.extremes(t0, t1)
         if lo is None or mn < lo[0]:
             lo = (mn, s, tmn)
         if hi is None or mx > hi[0]:
             hi = (mx, s, tmx)
+    return lo, hi
+
+
+def k_band_value_range(ctx, a):
+    b = a["band"]
+    lo, hi = _band_extremes(ctx, b, LO, HI)
     ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
     return ok, "band %d: %s (slot %d at %s) to %s (slot %d at %s)" % (
         b, fmt(lo[0]), lo[1], fmt(lo[2]), fmt(hi[0]), hi[1], fmt(hi[2]))
@@ -1321,7 +1327,8 @@ def k_crossings(ctx, a):
                 bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
             continue
         x = fr(e["X"])
-        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"])
+        eps = own_tol(e["X"]) if a.get("onset_digits") == "own" else tol_of(e["X"])
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps
         if ok and e.get("to") is not None:
             ok = abs(spans[0][1] - fr(e["to"])) <= tol_of(e["to"])
         elif ok:
@@ -1405,6 +1412,7 @@ def _piece_pred(a):
     deg = a.get("degree")
     where = a.get("where", "all")
     c1 = set(fr(x) for x in a["c1_in"]) if "c1_in" in a else None
+    c1_not = set(fr(x) for x in a.get("c1_not_in", []))
     sign = a.get("c1_sign")
     lead = a.get("lead_sign")
 
@@ -1421,6 +1429,8 @@ def _piece_pred(a):
             return False
         c = p[1] if len(p) > 1 else F(0)
         if c1 is not None and c not in c1:
+            return False
+        if c in c1_not:
             return False
         if sign is not None and not ((c > 0) if sign > 0 else (c < 0)):
             return False
@@ -1474,7 +1484,8 @@ def k_whole_on_grid(ctx, a):
     """whole numbers within tol: each curve at its breakpoints and at every
     multiple of `step` between its first and last (`curve`), or each bounded
     piece at the multiples of `step` its closed span covers, the piece itself
-    evaluated (`piece`), or each slot at the multiples of `step` between its
+    evaluated (`piece`; also at those of its ends listed in `extra_points`),
+    or each slot at the multiples of `step` between its
     band's lowest and highest breakpoint (`band`)."""
     tol, step = fr(a["tol"]), fr(a.get("step", 5))
     bad = []
@@ -1492,7 +1503,8 @@ def k_whole_on_grid(ctx, a):
         for s_, c in enumerate(ctx.bands[b]):
             if a["mode"] == "piece":
                 for i, lo, hi, p in _bounded(c):
-                    for t in grid(lo, hi):
+                    extra = [fr(x) for x in a.get("extra_points", []) if fr(x) in (lo, hi)]   # off-grid ends
+                    for t in sorted(set(list(grid(lo, hi)) + extra)):
                         if off(pw.poly_eval(p, t)):
                             bad.append("b%d s%d piece [%s, %s) at %s: %s" % (b, s_, fmt(lo), fmt(hi), fmt(t), fmt(pw.poly_eval(p, t))))
                 continue
@@ -1846,6 +1858,16 @@ def _stated_or_table(ctx, a, b, s_, t, k):
     return ctx.curve(b, s_)(fr(t))
 
 
+def _other_value(ctx, a, b, s_, k):
+    """the other chart's value: its stated one (`other_stated`, from its own
+    text) or its table's."""
+    if "other_stated" in a:
+        v = a["other_stated"].get(str(b), [])
+        v = v[k] if k < len(v) else None
+        return None if v is None else fr(v)
+    return ctx.others[a["other"]][b][s_](fr(a["T"]))
+
+
 def k_vs_other(ctx, a):
     """this chart against another at T, same band and slot: the difference
     (this - other) in ft or kt, or in percent of the other, within [min, max]
@@ -1857,7 +1879,9 @@ def k_vs_other(ctx, a):
             x = _stated_or_table(ctx, a, b, s_, a["T"], k)
             if x is None:
                 continue
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, k)
+            if y is None:
+                continue
             d = (x - y) * 100 / y if a["measure"] == "percent" else x - y
             seen.append(d)
             if not fr(a["min"]) - own_tol(a["min"]) <= d < fr(a["max"]) + own_tol(a["max"]):
@@ -1879,7 +1903,9 @@ def k_vs_other_cells(ctx, a):
             if want is None:
                 continue
             x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, s_)
+            if x is None or y is None:
+                continue
             if isinstance(want, list):
                 good = fr(want[0]) - F(1, 200) <= x - y <= fr(want[1]) + F(1, 200)
             else:
@@ -1992,8 +2018,8 @@ def k_band_last_bp(ctx, a):
     bad = []
     for b, want in a["by_band"].items():
         cs = ctx.bands[int(b)]
-        tops = [c.bps[-1] if c.bps else None for c in cs]
-        if None in tops or max(tops) != fr(want):
+        tops = [c.bps[-1] for c in cs if c.bps]   # a curve of one piece has no top
+        if not tops or max(tops) != fr(want):
             bad.append("b%s top %s" % (b, fmt(max(t for t in tops if t is not None)) if any(t is not None for t in tops) else "-"))
             continue
         if a.get("ordered") and any(x > y for x, y in zip(tops, tops[1:])):
@@ -2572,22 +2598,6 @@ def k_shared_curves(ctx, a):
     return not bad, "; ".join(bad)
 
 
-def k_constant_curves(ctx, a):
-    """the listed cells [band, slot, value] are that constant at every
-    temperature; `complete`: no other curve is a constant (or, with `values`,
-    none other is the constant of one of those values)."""
-    want = {(x[0], x[1]): fr(x[2]) for x in a["cells"]}
-    bad = []
-    for b, s_, c in ctx.all():
-        v = _constant_value(c)
-        if (b, s_) in want:
-            if v != want[(b, s_)]:
-                bad.append("b%d s%d: %s" % (b, s_, "not constant" if v is None else fmt(v)))
-        elif v is not None and a.get("complete") and ("values" not in a or v in [fr(x) for x in a["values"]]):
-            bad.append("unlisted constant b%d s%d: %s" % (b, s_, fmt(v)))
-    return not bad, "; ".join(bad[:15])
-
-
 def k_marks_only_in(ctx, a):
     """outside the listed cells no curve reaches `mark_from` or falls to 0 or
     below over [lo, hi], and no coefficient is of the mark's size."""
@@ -2747,6 +2757,322 @@ def k_piece_is(ctx, a):
     want = pw.poly_trim([fr(x) for x in a["poly"]])
     ok = lo in c.bps and c.bps.index(lo) + 1 < len(c.bps) and c.bps[c.bps.index(lo) + 1] == hi and c.piece(lo) == want
     return ok, "breakpoints %s; piece at %s: %s" % (fmt(c.bps), a["lo"], fmt_poly(c.piece(lo)))
+
+
+def _constant_cells(ctx, a):
+    """the listed cells [band, slot, value] are that constant at every
+    temperature; `complete`: no other curve is a constant (or, with `values`,
+    none other is the constant of one of those values)."""
+    want = {(x[0], x[1]): fr(x[2]) for x in a["cells"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        v = _constant_value(c)
+        if (b, s_) in want:
+            if v != want[(b, s_)]:
+                bad.append("b%d s%d: %s" % (b, s_, "not constant" if v is None else fmt(v)))
+        elif v is not None and a.get("complete") and ("values" not in a or v in [fr(x) for x in a["values"]]):
+            bad.append("unlisted constant b%d s%d: %s" % (b, s_, fmt(v)))
+    return not bad, "; ".join(bad[:15])
+
+
+def _constant_list(ctx, a):
+    """the curves constant at every temperature (their pieces one constant):
+    exactly the listed [band, slot, value]; `single_piece`: each is stored
+    as one piece."""
+    got = {}
+    for b, s_, c in ctx.all():
+        m = c.merged()
+        if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0:
+            got[(b, s_)] = (m.polys[0][0], len(c.polys))
+    want = {(x[0], x[1]): fr(x[2]) for x in a["list"]}
+    bad = ["b%d s%d: %s" % (k[0], k[1], fmt(got[k][0]) if k in got else "not constant") for k in want
+           if k not in got or got[k][0] != want[k]]
+    bad += ["unlisted b%d s%d: %s" % (k[0], k[1], fmt(v[0])) for k, v in got.items() if k not in want]
+    if a.get("single_piece"):
+        bad += ["b%d s%d stored as %d pieces" % (k[0], k[1], got[k][1]) for k in want if k in got and got[k][1] != 1]
+    return not bad, "; ".join(bad)
+
+
+def k_constant_curves(ctx, a):
+    """constant curves, as `cells` (the listed ones constant; `complete`: no
+    other) or as `list` (exactly the listed ones constant)."""
+    return _constant_list(ctx, a) if "list" in a else _constant_cells(ctx, a)
+
+
+# ------------------------------- kinds for statements of whole charts, counts
+# and lists (first used by the wet flaps-12 speed charts); generic as the rest.
+
+def k_coeff_decimals(ctx, a):
+    """every coefficient of the pieces matching the filter (degree, where)
+    written with at most `max` decimals."""
+    ok_ = _piece_pred(a)
+    bad = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if ok_(p, i, len(c.polys)) and any(_decimals(x) > a["max"] for x in p):
+                bad.append("b%d s%d piece %d: %s" % (b, s_, i, fmt_poly(p)))
+    return not bad, "%d pieces: %s" % (len(bad), "; ".join(bad[:10]))
+
+
+def k_coeff_bounds(ctx, a):
+    """one coefficient of the pieces of the degrees lies within [min, max];
+    `reached`: both ends occur."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    if not got:
+        return False, "no such piece"
+    lo, hi = min(got), max(got)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "range %s..%s (at %s and %s)" % (fmt(lo), fmt(hi), got[lo][:2], got[hi][:2])
+
+
+def k_coeff_tally(ctx, a):
+    """how many pieces of the degrees carry each value of one coefficient:
+    exactly the stated counts, and no other value."""
+    got = {v: len(w) for v, w in _coeff_set(ctx, a["degrees"], a["coeff"]).items()}
+    want = {fr(k): n for k, n in a["counts"].items()}
+    return got == want, "tally %s" % {fmt(k): n for k, n in sorted(got.items())}
+
+
+def k_coeff_multiple(ctx, a):
+    """one coefficient of the pieces of the degrees is a multiple of `step`
+    with |value| at most `max_abs`; `reached`: |value| = max_abs occurs."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    step, top = fr(a["step"]), fr(a["max_abs"])
+    bad = [(fmt(v), w[:2]) for v, w in sorted(got.items()) if (v / step).denominator != 1 or abs(v) > top]
+    ok = not bad and bool(got) and (not a.get("reached") or any(abs(v) == top for v in got))
+    return ok, "values %s; off: %s" % (fmt(sorted(got)), bad[:8])
+
+
+def k_bp_range(ctx, a):
+    """every breakpoint within [min, max]; `reached`: both ends are used."""
+    xs = [x for _, _, c in ctx.all() for x in c.bps]
+    lo, hi = min(xs), max(xs)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "breakpoints %s..%s" % (fmt(lo), fmt(hi))
+
+
+def k_band_bp_ends(ctx, a):
+    """each band's lowest and highest breakpoint (over its slots)."""
+    bad = []
+    for b, (lo, hi) in a["by_band"].items():
+        xs = [x for c in ctx.bands[int(b)] for x in c.bps]
+        if not xs or (min(xs), max(xs)) != (fr(lo), fr(hi)):
+            bad.append("b%s: %s..%s" % (b, fmt(min(xs)) if xs else "-", fmt(max(xs)) if xs else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_band_value_range_on(ctx, a):
+    """over all slots of the band and T in [lo, hi] (hi `band_top`: the band's
+    highest breakpoint) the values lie within [min, max], both reached (at
+    least to two decimals, or with `digits` own to the figures' own digits)."""
+    b = a["band"]
+    hi = max(x for c in ctx.bands[b] for x in c.bps) if a["hi"] == "band_top" else fr(a["hi"])
+    lo = fr(a["lo"])
+    mn, mx = _band_extremes(ctx, b, lo, hi)
+    near_ = near_digits if a.get("digits") == "own" else near_s
+    ok = near_(mn[0], a["min"]) and near_(mx[0], a["max"])
+    return ok, "band %d over [%s, %s]: %s (slot %d at %s) to %s (slot %d at %s)" % (
+        b, fmt(lo), fmt(hi), fmt(mn[0]), mn[1], fmt(mn[2]), fmt(mx[0]), mx[1], fmt(mx[2]))
+
+
+def k_band_degree_count(ctx, a):
+    """how many pieces of the degree a band holds, as stored."""
+    n = sum(1 for c in ctx.bands[a["band"]] for p in c.polys if pw.degree(p) == a["degree"])
+    return n == a["count"], "band %d: %d pieces of degree %d" % (a["band"], n, a["degree"])
+
+
+def k_curves_with_pieces(ctx, a):
+    """how many curves have between `min` and `max` pieces (as stored):
+    exactly `count`, or more than half of all curves (`most`)."""
+    ns = [len(c.polys) for _, _, c in ctx.all()]
+    n = sum(1 for x in ns if a["min"] <= x <= a["max"])
+    ok = n == a["count"] if "count" in a else 2 * n > len(ns)
+    return ok, "%d of %d curves with %d to %d pieces" % (n, len(ns), a["min"], a["max"])
+
+
+def k_piece_count_where(ctx, a):
+    """the curves with exactly `pieces` pieces (as stored): exactly the listed ones."""
+    got = sorted([b, s_] for b, s_, c in ctx.all() if len(c.polys) == a["pieces"])
+    want = sorted(list(x) for x in a["list"])
+    return got == want, "curves with %d pieces: %s" % (a["pieces"], got[:12])
+
+
+def k_end_share(ctx, a):
+    """more than half of the curves have their first or last piece matching
+    the filter (degree, slopes)."""
+    ok_ = _piece_pred(dict(a, where="all"))
+    cs = [c for _, _, c in ctx.all()]
+    n = sum(1 for c in cs if ok_(c.polys[0 if a["where"] == "first" else -1], 0, 1))
+    return 2 * n > len(cs), "%d of %d curves" % (n, len(cs))
+
+
+def _same_curve(c, d, stored):
+    if stored:
+        return c.bps == d.bps and c.polys == d.polys
+    return all(p == (0,) for p in (c - d).merged().polys)
+
+
+def k_equal_curves(ctx, a):
+    """the pairs of equal curves (as functions, or `stored` breakpoint for
+    breakpoint and coefficient for coefficient), within a band (`scope`
+    band) or over the whole chart: exactly the listed [band, slot, band,
+    slot]; `bands_distinct`: no two bands hold the same curves."""
+    cs = list(ctx.all())
+    got = []
+    for i, (b, s_, c) in enumerate(cs):
+        for b2, s2, d in cs[i + 1:]:
+            if a.get("scope") == "band" and b2 != b:
+                continue
+            if _same_curve(c, d, a.get("stored")):
+                got.append([b, s_, b2, s2])
+    want = sorted(list(x) for x in a["pairs"])
+    bad = [] if sorted(got) == want else ["pairs %s (stated %s)" % (got[:10], want)]
+    if a.get("bands_distinct"):
+        bs = sorted(ctx.bands)
+        for i, b in enumerate(bs):
+            for b2 in bs[i + 1:]:
+                if all(_same_curve(x, y, a.get("stored")) for x, y in zip(ctx.bands[b], ctx.bands[b2])):
+                    bad.append("bands %d and %d equal" % (b, b2))
+    return not bad, "; ".join(bad) or "pairs %s" % got
+
+
+def k_end_constants_by_slot(ctx, a):
+    """in the listed slots, every curve whose last piece is constant holds
+    the slot's stated value there (the listed [band, slot, value] their own)."""
+    want = {int(k): fr(v) for k, v in a["slots"].items()}
+    exc = {(x[0], x[1]): fr(x[2]) for x in a.get("except", [])}
+    bad, n = [], 0
+    for b, s_, c in ctx.all():
+        if s_ not in want or pw.degree(c.polys[-1]) != 0:
+            continue
+        n += 1
+        v = exc.get((b, s_), want[s_])
+        if c.polys[-1][0] != v:
+            bad.append("b%d s%d ends at %s (stated %s)" % (b, s_, fmt(c.polys[-1][0]), fmt(v)))
+    return not bad, "%d constant ends; %s" % (n, "; ".join(bad[:12]))
+
+
+def k_end_constant_from(ctx, a):
+    """the temperature from which a curve's last constant holds (its curve
+    merged): the listed [band, slot, from] (null: at every temperature);
+    `at_least`: per band, every listed slot that ends in a constant holds
+    it from at least that temperature; `falling`: for each listed slot the
+    temperature never rises from one band to a higher one (among the bands
+    where the slot ends in a constant)."""
+    bad = []
+    for b, s_, t in a.get("list", []):
+        cf = _const_from(ctx.curve(b, s_))
+        if cf is None or cf[1] != (None if t is None else fr(t)):
+            bad.append("b%d s%d: %s" % (b, s_, "no constant end" if cf is None else "from %s" % fmt(cf[1]) if cf[1] is not None else "constant throughout"))
+    for b, e in a.get("at_least", {}).items():
+        for s_ in rng(e["slots"]):
+            cf = _const_from(ctx.curve(int(b), s_))
+            if cf is not None and (cf[1] is None or cf[1] < fr(e["T"])):
+                bad.append("b%s s%d constant from %s" % (b, s_, fmt(cf[1]) if cf[1] is not None else "everywhere"))
+    for s_ in rng(a.get("falling", [])):
+        prev = None
+        for b in sorted(ctx.bands):
+            cf = _const_from(ctx.curve(b, s_))
+            if cf is None:
+                continue
+            t = F(-10 ** 6) if cf[1] is None else cf[1]
+            if prev is not None and t > prev[1]:
+                bad.append("s%d from %s at b%d after %s at b%d" % (s_, fmt(t), b, fmt(prev[1]), prev[0]))
+            prev = (b, t)
+    return not bad, "; ".join(bad[:12])
+
+
+def k_inner_lines_other(ctx, a):
+    """the inner lines (bounded pieces of degree 1) whose slope is not one of
+    `usual`: exactly the listed [band, slot, lo, hi, slope]."""
+    usual = set(fr(x) for x in a["usual"])
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, lo, hi, p in _bounded(c):
+            if pw.degree(p) == 1 and p[1] not in usual:
+                got[(b, s_, lo, hi)] = p[1]
+    want = {(x[0], x[1], fr(x[2]), fr(x[3])): fr(x[4]) for x in a["list"]}
+    bad = ["unlisted b%d s%d [%s, %s) slope %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(v)) for k, v in got.items() if k not in want]
+    bad += ["b%d s%d [%s, %s): %s (stated slope %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(got[k]) if k in got else "no such line", fmt(v))
+            for k, v in want.items() if got.get(k) != v]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_alt_interp(ctx, a):
+    """the entry's value between two bands: R(lo) + (R(hi) - R(lo)) * t, each
+    R the weight interpolation at T; a band not held gives 0."""
+    t, f = fr(a["T"]), fr(a["t"])
+    r = []
+    bad = []
+    for w, v in zip(a["weights"], a["values"]):
+        rr = [pw.interp_weight([c(t) for c in ctx.bands[b]], w) if b in ctx.bands else F(0) for b in a["bands"]]
+        x = rr[0] + (rr[1] - rr[0]) * f
+        r.append(x)
+        if not near_s(x, str(v)):
+            bad.append("%s lb: %s (stated %s; bands %s)" % (w, fmt(x), v, fmt(rr)))
+    return not bad, "; ".join(bad) or "values %s" % fmt(r)
+
+
+def k_band_pairs_drop(ctx, a):
+    """in every pair of neighbouring bands some slot lies lower (by more than
+    `noise`) at the higher band somewhere in [lo, hi]."""
+    bs = sorted(ctx.bands)
+    bad = []
+    for b0, b1 in zip(bs, bs[1:]):
+        if not any((ctx.curve(b0, s_) - ctx.curve(b1, s_)).where(fr(a.get("noise", "0.005")), fr(a["lo"]), fr(a["hi"]))
+                   for s_ in range(len(ctx.bands[b1]))):
+            bad.append("b%d never below b%d" % (b1, b0))
+    return not bad, "; ".join(bad)
+
+
+def k_largest_band_drops_at(ctx, a):
+    """at T, the largest drops of a slot from one band to the next higher:
+    the listed [band (the higher), slot, drop] are the largest (no
+    unlisted drop as large as the smallest listed, or larger with `ties`
+    allowed), and each drop holds from its stated temperature up to T (the
+    higher band not lower anywhere just below that temperature)."""
+    t = fr(a["T"])
+    bs = sorted(ctx.bands)
+    drops = []
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            drops.append((ctx.curve(b0, s_)(t) - ctx.curve(b1, s_)(t), b1, s_))
+    drops.sort(key=lambda x: -x[0])
+    n = len(a["list"])
+    bad = []
+    listed = [(e["band"], e["slot"]) for e in a["list"]]
+    top = [(b, s_) for _, b, s_ in drops[:n]]
+    least = min(d for d, b, s_ in drops if (b, s_) in listed)
+    # `ties` allowed: an unlisted drop may equal the smallest listed one
+    rivals = [(d, b, s_) for d, b, s_ in drops if (b, s_) not in listed and
+              (d > least + F(1, 200) if a.get("ties") == "allowed" else d >= least - F(1, 200))]
+    if sorted(top) != sorted(listed) and not a.get("ties") or rivals:
+        bad.append("largest at %s: %s" % (fmt(t), ["b%d s%d %s" % (b, s_, fmt(d)) for d, b, s_ in drops[:n + 2]]))
+    for e in a["list"]:
+        d = ctx.curve(e["band"] - 1000, e["slot"]) - ctx.curve(e["band"], e["slot"])
+        if not near_s(d(t), e["drop"]):
+            bad.append("b%d s%d drop %s at %s (stated %s)" % (e["band"], e["slot"], fmt(d(t)), fmt(t), e["drop"]))
+        if "from" in e:
+            sp = [x for x in d.where(0, F(-1000), t) if x[1] >= t]
+            x0 = sp[0][0] if sp else None
+            if x0 is None or not near_digits(x0, e["from"]):
+                bad.append("b%d s%d lower from %s (stated %s)" % (e["band"], e["slot"], fmt(x0) if x0 is not None else "-", e["from"]))
+    return not bad, "; ".join(bad)
+
+
+def k_piece_span(ctx, a):
+    """the slot has a piece exactly on [lo, hi) (two neighbouring breakpoints),
+    of the degree."""
+    c = ctx.curve(a["band"], a["slot"])
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    for i, x, y, p in _bounded(c):
+        if (x, y) == (lo, hi):
+            return pw.degree(p) == a["degree"], "piece on [%s, %s): %s" % (fmt(x), fmt(y), fmt_poly(p))
+    return False, "no piece on [%s, %s); breakpoints %s" % (fmt(lo), fmt(hi), fmt(c.bps))
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

@@ -125,6 +125,62 @@ def split_piece(band, slot, index, at):
     return change
 
 
+def copy_slot(band, src, dst):
+    def change(bands):
+        bands[band][dst] = pw.Curve(list(bands[band][src].bps), list(bands[band][src].polys))
+    return change
+
+
+def shift_band(band, by):
+    def change(bands):
+        for s_ in range(len(bands[band])):
+            shift_slot(band, s_, by)(bands)
+    return change
+
+
+def every_curve(how):
+    """every curve cut to its first piece (`first`), or its last piece made
+    the constant it starts at (`flat_top`)."""
+    def change(bands):
+        for cs in bands.values():
+            for c in cs:
+                if how == "first":
+                    c.bps, c.polys = [], [c.polys[0]]
+                elif c.bps:
+                    c.polys[-1] = (pw.poly_eval(c.polys[-1], c.bps[-1]),)
+    return change
+
+
+W12 = os.path.join(HERE, "..", "..", "..", "takeoff_charts", "mdl_to_flaps12_wet")
+V1W12, VRW12 = os.path.join(W12, "v1_wet_table.inc"), os.path.join(W12, "vr_wet_table.inc")
+F12 = {"v1": {"vr": VRW12}, "vr": {"v1": V1W12}}
+
+# The wet flaps-12 ledgers hold (nearly) whole on their shipped tables, so the
+# faults are planted in those tables; each new kind breaks in at least one case.
+F12_CASES = [
+    ("v1_wet_f12", V1W12, F12["v1"], "the one constant curve one knot higher", ("this", set_piece(14000, 0, 0, [137])), {"D12/constants within 91 to 136", "D24e/the only curve constant at every temperature", "E4"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "a line written with three decimals", ("this", set_piece(0, 0, 1, ["129.001", "0.2"])), {"D10/lines short (at most two decimals)", "T-curve-0-0"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "an eleven-piece curve given a twelfth", ("this", split_piece(6000, 6, 1, -47)), {"D18/11 pieces: band 6000 at 31000 lb", "D18/12 pieces: band 6000 at 25000 and 24000 lb"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "two light rows made equal", ("this", copy_slot(0, 15, 16)), {"D14/as functions: exactly this pair equal, no two bands equal", "T-B-0"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "every curve cut to its first piece", ("this", every_curve("first")), {"D17/most curves 5 to 7 pieces", "D23/more than half of the last pieces are lines"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "a breakpoint moved below -50", ("this", move_bp(0, 7, -50, -55)), {"D16/nothing below -50", "T-band-0/breakpoint ends"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "band 5000's heaviest row 5 kt higher", ("this", shift_slot(5000, 0, 5)), {"T-band-5000/V1 100.0 to 146.0 over all rows"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "the quadratic before a flat top started earlier", ("this", move_bp(7000, 12, 30, 25)), {"D24c/25000 lb: the quadratic spans [30, 36)"}),
+    ("v1_wet_f12", V1W12, F12["v1"], "the lightest row of band 0 2 kt higher", ("this", shift_slot(0, 16, 2)), {"X-AB-vr-stated", "X-AB-table"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "band 13000's heaviest row 1 kt lower", ("this", shift_slot(13000, 0, -1)), {"E5/148.5, 146.75, 145", "D17/exactly these four, with their values"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a cubic turned over", ("this", scale_piece(1000, 10, 3, -1)), {"D19d/T^3 -0.002666667 (79) and +0.002666667 (47)"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a cubic's T^2 coefficient off the 0.02 steps", ("this", set_piece(1000, 10, 3, ["136", "-2.43333", "0.15", "-0.002666667"])), {"D19d/T^2 a multiple of 0.02 up to 0.26 in size"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a quadratic in band 0", ("this", set_piece(0, 0, 0, ["143", "0", "0.0001"])), {"D14", "T-band-0/quadratic pieces"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a heavy row's end constant one knot lower", ("this", set_piece(14000, 2, -1, ["143"])), {"D27/per row, the same in every band but the listed"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a heavy row's constant started later", ("this", move_bp(8000, 0, 0, 5)), {"D28/the stated starts"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "an inner line of slope 0.4", ("this", set_piece(0, 16, 1, ["120", "0.4"])), {"D19b/the seven others"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "band 1000 lifted 30 kt", ("this", shift_band(1000, 30)), {"D33/every neighbouring band pair has some row lower at the higher band"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "band 13000's 32000-lb row 20 kt lower", ("this", shift_slot(13000, 5, -20)), {"D33/the largest cases at 45 degC, with their onsets; none larger"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "an end line of +0.2 made +0.3", ("this", last_slope(0, 3, "0.3")), {"D22/the 30 end lines of other rates, where they start, their constants where given"}),
+    ("vr_wet_f12", VRW12, F12["vr"], "a steep rise bent off the whole knot at 32", ("this", set_piece(9000, 9, -2, ["120", "-0.1", "0.01"])), {"D20/inner pieces at their 5-degC points and at 32, 36, 42"}),
+]
+
+
 def copy_curve(band, slot, to_band):
     def change(bands):
         c = bands[band][slot]
@@ -233,8 +289,11 @@ def main():
         if chart not in base:
             base[chart] = failing(chart)
         bad += report("%s: %s" % (chart, what), failing(chart, change) - base[chart], must)
-    for ledger, table, others, what, plant, must in WET_CASES + F20_CASES:
-        before = failing_wet(ledger, table, others)
+    for ledger, table, others, what, plant, must in WET_CASES + F20_CASES + F12_CASES:
+        key = (ledger, table, tuple(sorted(others.items())))
+        if key not in base:
+            base[key] = failing_wet(ledger, table, others)
+        before = base[key]
         bad += report("%s: %s" % (ledger, what), failing_wet(ledger, table, others, plant) - before, must)
     for table, check, what, change in KIND_CASES:
         bands, orders = audit.load_tables(table)

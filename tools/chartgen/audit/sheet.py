@@ -12,6 +12,13 @@ def norm(text):
     return text.replace(MINUS, "-").replace("\u2013", "-").replace("\u00a0", " ")
 
 
+def unref(text):
+    """The text without its pointers to other sections of the sheet (a
+    section number in brackets, or after "of"), which the ledgers leave out."""
+    text = re.sub(r"\s*\(Parts? [\d.]+(?:(?:, | and )[\d.]+)*\)", "", text)
+    return re.sub(r"\s+(?:of|in) Parts? [\d.]+", "", text)
+
+
 def section(sheet, title):
     """The text of the top-level section whose heading contains `title`."""
     lines = sheet.splitlines()

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table rows of the wet ledgers (flaps 0 and flaps 20) from the chart text
+"""Writes the table rows of the wet ledgers (flaps 0, 12 and 20) from the chart text
 itself, so no cell is retyped, and lists the sentences of each chart's data
 model, algorithms and edge cases that no ledger entry quotes.
 
@@ -634,6 +634,249 @@ def vr_wet_f20(sec):
     return out
 
 
+# ------------------------------------------------ V1 and VR (wet, flaps 12)
+
+SLOT_OF = {w: k for k, w in enumerate([35650, 35450, 35000] + [34000 - 1000 * k for k in range(13)] + [21000])}
+
+
+def weights(text):
+    """'29000 and 28000', '35450, 24000, 23000 and 22000' as slot numbers."""
+    return [SLOT_OF[int(x)] for x in S.numbers(text)]
+
+
+def weight_table(rows, head, lead):
+    """a table of kt by a leading column (band or OAT) and weight columns as
+    {lead value: (slots, values)}."""
+    slots = [SLOT_OF[int(S.numbers(h)[0])] for h in head[1:]]
+    return {int(S.numbers(r[0])[0]): (slots, [S.numbers(v)[0] for v in r[1:]]) for r in rows}
+
+
+def curve_text(t):
+    """'129 for T < 0; 129 + 0.2·T on [0, 5); ...; 114 + 0.6·T from 35' as
+    breakpoints and pieces."""
+    bps, pieces = [], []
+    for part in S.norm(t).split(";"):
+        part = part.strip().rstrip(".")
+        m = re.match(r"(.*) for T < (-?\d+)$", part) or re.match(r"(.*) on \[(-?\d+), (-?\d+)\)$", part) \
+            or re.match(r"(.*) from (-?\d+)$", part)
+        if not part.endswith(")") and " for T < " not in part and " from " not in part:
+            raise ValueError("piece %r" % part)
+        if " for T < " not in part:
+            bps.append(m.group(2))
+        pieces.append(S.poly(m.group(1)))
+    return bps, pieces
+
+
+def ab_stated(sec, cap_a, cap_b):
+    """tables A (at 15 degC by band) and B (band 0 by OAT) as {T: {band: [value by slot or None]}}."""
+    out = {}
+    head, rows = S.table_after(sec, cap_a)
+    for b, (slots, vals) in weight_table(rows, head, "band").items():
+        row = [None] * 17
+        for s_, v in zip(slots, vals):
+            row[s_] = v
+        out.setdefault(15, {})[str(b)] = row
+    head, rows = S.table_after(sec, cap_b)
+    for t, (slots, vals) in weight_table(rows, head, "T").items():
+        row = [None] * 17
+        for s_, v in zip(slots, vals):
+            row[s_] = v
+        out.setdefault(t, {})["0"] = row
+    return out
+
+
+def ab_entries(sec, cap_a, cap_b, item):
+    out = []
+    head, rows = S.table_after(sec, cap_a)
+    for r in rows:
+        b = int(r[0])
+        slots, vals = weight_table([r], head, "band")[b]
+        out.append(entry("T-A-%d" % b, item, " | ".join(r), "band %d at 15 degC (table A)" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "says": "table A"}],
+                         "table A", "to 0.1 kt as given, at least two decimals"))
+    head, rows = S.table_after(sec, cap_b)
+    for r in rows:
+        t = int(S.numbers(r[0])[0])
+        slots, vals = weight_table([r], head, "T")[t]
+        out.append(entry("T-B-%d" % t, item, " | ".join(r), "band 0 at %d degC (table B)" % t,
+                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "says": "table B"}],
+                         "table B", "to 0.1 kt as given, at least two decimals"))
+    return out
+
+
+V1_A, V1_B = "Table A, the chart value at 15", "Table B, band 0 (kt)"
+VR_A, VR_B = "Table A: chart values at 15", "Table B: chart values at band 0"
+
+
+def v1_wet_f12(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "Per band:")
+    ends = {}
+    for r in rows:
+        b, lo, hi = int(r[0]), S.numbers(r[1])[0], S.numbers(r[2])[0]
+        vmin, vmax = S.numbers(r[3])
+        ends[str(b)] = [int(lo), int(hi)]
+        out.append(entry("T-band-%d" % b, "Per band", " | ".join(r), "band %d: lowest and highest breakpoint, V1 range from -50 degC to the top" % b,
+                         [{"kind": "band_bp_ends", "by_band": {str(b): [int(lo), int(hi)]}, "says": "breakpoint ends"},
+                          {"kind": "band_value_range_on", "band": b, "lo": -50, "hi": "band_top", "min": vmin, "max": vmax,
+                           "says": "V1 %s to %s over all rows" % (vmin, vmax)}],
+                         "per-band table", "ends exact; range to 0.1 kt as given (both ends reached)"))
+    out += ab_entries(sec, V1_A, V1_B, "Tables A and B")
+    # the three complete curves
+    k = t.index("Three complete curves show the structure")
+    items = [ln[2:] for ln in t[k:].splitlines()[1:5] if ln.startswith("- ")]
+    for it in items:
+        m = re.match(r"Band (\d+), (\d+) lb: (.*)$", it)
+        b, s_ = int(m.group(1)), SLOT_OF[int(m.group(2))]
+        body = re.split(r"\.(?= [A-Z])", m.group(3))[0]
+        bps, pieces = curve_text(body)
+        out.append(entry("T-curve-%d-%d" % (b, s_), "Complete curves", sec.splitlines()[[S.norm(x) for x in sec.splitlines()].index("- " + it)][2:].split(". Band")[0],
+                         "band %d slot %d exactly" % (b, s_),
+                         [{"kind": "curve_equals", "band": b, "slot": s_, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                         "complete curve", "exact"))
+        m2 = re.search(r"Band (\d+) at (\d+) lb holds the same curve", it)
+        if m2:
+            b2, s2 = int(m2.group(1)), SLOT_OF[int(m2.group(2))]
+            k2 = sec.index("holds the same curve")
+            out.append(entry("T-curve-%d-%d" % (b2, s2), "Complete curves", sec[sec.rindex("Band", 0, k2):k2 + len("holds the same curve")],
+                             "band %d slot %d holds band %d slot %d's curve" % (b2, s2, b, s_),
+                             [{"kind": "curve_equals", "band": b2, "slot": s2, "bps": bps, "pieces": pieces, "says": "the same curve, as stored", "reading": "strict"},
+                              {"kind": "equal_curves", "pairs": [[b, s_, b2, s2]], "scope": "chart", "bands_distinct": True,
+                               "says": "no other two curves equal, no two bands equal (as functions)", "reading": "loose"}],
+                             "complete curve", "exact"))
+    # the cubic pieces
+    k = t.index("They lie in band")
+    para = t[k:t.index("\n", k)]
+    marks = list(re.finditer(r"(\d+) \((?=\d)", para))
+    cubics = []
+    for i, m in enumerate(marks):
+        seg = para[m.end():marks[i + 1].start() if i + 1 < len(marks) else len(para)]
+        for ws, lo, hi in re.findall(r"((?:\d+(?:, | and )?)+) lb on \[(-?\d+), (-?\d+)\)", seg):
+            cubics += [{"band": int(m.group(1)), "slot": s_, "lo": int(lo), "hi": int(hi)} for s_ in weights(ws)]
+    out.append(entry("T-cubics", "Bounds of the table", sec[sec.index("They lie in band"):].split("\n")[0],
+                     "exactly the listed cubic pieces", [{"kind": "listed_pieces", "degree": 3, "list": cubics, "says": "the %d cubics" % len(cubics)}],
+                     "cubic list", "exact"))
+    # the sloped first pieces
+    k = t.index("Below its lowest breakpoint a curve is constant")
+    para = t[k:t.index("\n", k)]
+    members = []
+    for slope, seg in re.findall(r"slope (-?\d+(?:\.\d+)?) in (.*?)(?=; slope|\.$|$)", para):
+        for b, ws in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
+            members += [{"band": int(b), "slot": s_, "c1": slope, "bp": -50} for s_ in weights(ws)]
+    n = int(re.search(r"except (\d+) curves", para).group(1))
+    if n != len(members):
+        raise ValueError("first pieces: %d listed, the text says %d" % (len(members), n))
+    out.append(entry("T-first", "Bounds of the table", sec[sec.index("Below its lowest breakpoint a curve is constant"):].split("\n")[0],
+                     "every first piece constant but the listed lines of slope +-0.25 below -50 degC",
+                     [{"kind": "end_set", "where": "first", "min_degree": 1, "members": members, "says": "the %d sloped first pieces" % n},
+                      {"kind": "count_pieces", "where": "first", "min_degree": 1, "count": n, "says": "%d curves" % n}],
+                     "first-piece list", "exact", ))
+    # the upper bands' rows at 15 degC
+    k = t.index("At 15 °C, 35650 down to 31000 lb")
+    para = t[k:t.index("\n", k)]
+    checks = []
+    for b, run in re.findall(r"band (\d+) gives ([\d, ]+) kt", para):
+        vals = S.numbers(run)
+        checks.append({"kind": "values", "band": int(b), "T": 15, "slots": list(range(len(vals))), "values": vals, "says": "band %s from 35650 lb" % b})
+    out.append(entry("T-upper-15", "Shape of the data", sec[sec.index("At 15 °C, 35650 down to 31000 lb"):].split("\n")[0],
+                     "the heavy rows of the upper bands at 15 degC", checks, "inline rows", "to the knot"))
+    # against the VR chart: tables A and B, equal in the stated cells
+    k = t.index("It equals VR in table A")
+    para = t[k:t.index(".", t.index("in table B", k)) + 1]
+    pa, pb = para.split("in table B")
+    eq = {}
+    for ws, bs in re.findall(r"at ((?:\d+(?:, | and )?)+) lb in bands? ((?:\d+(?:, | and )?)+)", pa):
+        for b in S.numbers(bs):
+            for s_ in weights(ws):
+                eq.setdefault(15, set()).add((int(b), s_))
+    for ws, ts in re.findall(r"at ((?:\d+(?:, | and )?)+) lb at ((?:-?\d+(?:, | and )?)+) °C", pb):
+        for tt in S.numbers(ts):
+            for s_ in weights(ws):
+                eq.setdefault(int(tt), set()).add((0, s_))
+    v1s = ab_stated(sec, V1_A, V1_B)
+    vrs = ab_stated(S.section(SHEET[0], "Wet-runway VR chart, flaps 12"), VR_A, VR_B)
+    sent = t[t.index("V1 does not exceed VR anywhere"):t.index("Outside these rows")].strip()
+    for how in ("table", "stated", "vr-stated"):
+        checks = []
+        for tt in sorted(v1s):
+            for reading, strong in (("strong", True), ("weak", False)):
+                diffs = {}
+                for b, row in v1s[tt].items():
+                    diffs[b] = [None if v is None else "0" if (int(b), s_) in eq.get(tt, set()) else (["-100", "-0.1"] if strong else None)
+                                for s_, v in enumerate(row)]
+                c = {"kind": "vs_other_cells", "other": "vr", "T": tt, "diffs": diffs, "reading": reading,
+                     "says": "at %d degC: V1 equals VR in the stated cells%s (%s)" % (tt, ", below it in the others" if strong else "", how)}
+                if how == "stated":
+                    c["stated"] = v1s[tt]
+                if how == "vr-stated":
+                    c["other_stated"] = vrs[tt]
+                checks.append(c)
+            cols = [s_ for s_, v in enumerate(next(iter(v1s[tt].values()))) if v is not None]
+            c = {"kind": "vs_other", "other": "vr", "T": tt, "bands": sorted(int(b) for b in v1s[tt]), "slots": cols,
+                 "measure": "kt", "min": "-100", "max": "0.00", "says": "at %d degC: V1 not above VR in tables A and B (%s)" % (tt, how)}
+            if how == "stated":
+                c["stated"] = {b: [row[s_] for s_ in cols] for b, row in v1s[tt].items()}
+            if how == "vr-stated":
+                c["other_stated"] = {b: [row[s_] for s_ in cols] for b, row in vrs[tt].items()}
+            checks.append(c)
+        out.append(entry("X-AB-%s" % how, "Against the VR chart", sent,
+                         {"table": "V1 table against VR table", "stated": "V1's stated tables A and B against the VR table",
+                          "vr-stated": "the V1 table against VR's stated tables A and B"}[how] + ": V1 never above VR, equal in exactly the stated cells",
+                         checks, "tables A and B", "0.005 kt; strong: the unlisted cells at least 0.1 kt below VR (the tables' digit)"))
+    return out
+
+
+def vr_every5(text):
+    """'every 5 from -25 to -10 and from 5 to 45', '-50; every 5 from -15 to
+    35', '... to 40; 42' as breakpoints."""
+    out = []
+    for part in S.norm(text).split(";"):
+        part = part.strip()
+        if part.startswith("every 5"):
+            for a_, b_ in re.findall(r"from (-?\d+) to (-?\d+)", part):
+                out += list(range(int(a_), int(b_) + 1, 5))
+        else:
+            out += [int(x) for x in S.numbers(part)]
+    return sorted(out)
+
+
+def vr_wet_f12(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "The breakpoints that each band's curves use")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        vmin, vmax = S.numbers(r[5])
+        out.append(entry("T-band-%d" % b, "Breakpoints and shape by band", " | ".join(r),
+                         "band %d: breakpoint union, pieces per curve, quadratic and cubic pieces, VR range from -40 to 45 degC" % b,
+                         [{"kind": "band_bp_union", "band": b, "bps": vr_every5(r[1]), "says": "breakpoints used"},
+                          {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                          {"kind": "band_degree_count", "band": b, "degree": 2, "count": int(r[3]), "says": "quadratic pieces"},
+                          {"kind": "band_degree_count", "band": b, "degree": 3, "count": int(r[4]), "says": "cubic pieces"},
+                          {"kind": "band_value_range_on", "band": b, "lo": -40, "hi": 45, "min": vmin, "max": vmax, "reading": "two decimals",
+                           "says": "VR %s to %s from -40 to 45 (at least two decimals)" % (vmin, vmax)},
+                          {"kind": "band_value_range_on", "band": b, "lo": -40, "hi": 45, "min": vmin, "max": vmax, "digits": "own", "reading": "own digits",
+                           "says": "VR %s to %s from -40 to 45 (to the figures' digits)" % (vmin, vmax)}],
+                         "per-band table", "exact; pieces as stored; the range both ends reached, at two decimals and to the figures' own digits"))
+    cap = "the lighter row of a neighbouring pair is the faster one"
+    head, rows = S.table_after(sec, cap)
+    lst = []
+    for r in rows:
+        for lw, hw, x in re.findall(r"(\d+) over (\d+) lb above (-?\d+(?:\.\d+)?)", S.norm(r[1])):
+            if SLOT_OF[int(lw)] != SLOT_OF[int(hw)] + 1:
+                raise ValueError("band %s: %s over %s is no neighbouring pair" % (r[0], lw, hw))
+            lst.append({"band": int(r[0]), "heavier": SLOT_OF[int(hw)], "X": x})
+    k = t.index("Within -45 °C to 55 °C the lighter row")
+    out.append(entry("T-order", "Weight order", sec[sec.index("Within −45 °C to 55 °C"):].split("\n")[0],
+                     "within -45..55 degC exactly the listed neighbouring pairs have the lighter row faster, each from its onset up to 55 degC",
+                     [{"kind": "crossings", "lo": -45, "hi": 55, "tol": "0.005", "onset_digits": "own", "list": lst, "says": "the %d listed pairs, from their onsets" % len(lst)}],
+                     "weight-order table", "onsets to their digits; faster by more than 0.005 kt"))
+    out += ab_entries(sec, VR_A, VR_B, "Tables A and B")
+    return out
+
+
 CHARTS = {
     "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
     "tofl_wet_f00_lo": ("Wet takeoff-distance chart, flaps 0, lower bands", tofl_lo),
@@ -641,6 +884,8 @@ CHARTS = {
     "v1_wet_f00": ("Wet V1 chart, flaps 0", v1_wet),
     "v1_wet_f20": ("Wet-runway V1 chart, flaps 20", v1_wet_f20),
     "vr_wet_f20": ("Wet-runway VR chart, flaps 20", vr_wet_f20),
+    "v1_wet_f12": ("Wet-runway V1 chart, flaps 12", v1_wet_f12),
+    "vr_wet_f12": ("Wet-runway VR chart, flaps 12", vr_wet_f12),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
@@ -664,7 +909,7 @@ def sentences(text):
 def squash(s):
     """letters and digits only; a cross-reference to another section of the
     sheet is left out (the ledgers do not quote it)."""
-    s = re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    s = re.sub(r"[^0-9a-z]+", "", S.norm(S.unref(s)).lower())
     return re.sub(r"parts?\d+(?:(?:to|and)\d+)?", "", s)
 
 
@@ -677,6 +922,8 @@ def main(argv):
     check = "--check" in argv
     bad = 0
     for chart, (title, make) in CHARTS.items():
+        if "# " not in text or not any(ln.startswith("# ") and title in ln for ln in text.splitlines()):
+            continue   # a chart of another sheet
         try:
             sec = S.section(text, title)
         except KeyError:
