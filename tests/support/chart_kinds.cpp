@@ -1800,6 +1800,41 @@ std::string FallingRows(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// In every group of pairs [upper, lower] some pair is reversed: its lower
+// curve above the upper by more than `tol` somewhere on [lo, hi]. With
+// `largest` {at, most, listed}: at `at` the listed pairs are reversed by
+// `most` or more, every other pair by no more (each within tol).
+std::string SomeReversal(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
+  for (const auto &g : s["groups"]) {
+    double worst = 1e300;
+    for (const auto &p : g)
+      worst = std::min(worst, LeastDifference(Of(proof, p[0]), Of(proof, p[1]), lo, hi));
+    if (!(worst < -tol))
+      return "no pair of " + g[0][0].get<std::string>() + "'s group reversed by more than " + Str(tol);
+  }
+  if (!s.contains("largest"))
+    return "";
+  const json &lg = s["largest"];
+  const double at = Num(lg["at"]), most = Num(lg["most"]);
+  std::set<std::pair<std::string, std::string>> listed, seen;
+  for (const auto &p : lg["listed"])
+    listed.insert({p[0].get<std::string>(), p[1].get<std::string>()});
+  for (const auto &g : s["groups"])
+    for (const auto &p : g) {
+      const std::pair<std::string, std::string> key{p[0].get<std::string>(), p[1].get<std::string>()};
+      const double d = NamedAt(proof, p[1], at) - NamedAt(proof, p[0], at);
+      if (listed.count(key)) {
+        seen.insert(key);
+        if (d < most - tol - kEps)
+          return key.second + " over " + key.first + " by " + Str(d) + " only";
+      } else if (d > most + tol + kEps) {
+        return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case larger";
+      }
+    }
+  return seen.size() == listed.size() ? "" : "listed pairs of no group";
+}
+
 // Each curve has exactly `count` breakpoints.
 std::string BreakpointCount(const json &s, const ChartProof &proof) {
   for (const auto &id : s["curves"])
@@ -2770,6 +2805,7 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_pieces", FallingPieces},
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
+      {"some_reversal", SomeReversal},
       {"pair_within", PairWithin},
       {"least_gap", LeastGap},
       {"knee", Knee},

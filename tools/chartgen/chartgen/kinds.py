@@ -1342,6 +1342,34 @@ def falling_rows(tab, s):
     return True, ""
 
 
+@kind("some_reversal")
+def some_reversal(tab, s):
+    """In every group of pairs [upper, lower] some pair is reversed: its lower
+    curve above the upper by more than `tol` somewhere on [lo, hi]. With
+    `largest` {at, most, listed}: at `at` the listed pairs are reversed by
+    `most` or more, every other pair by no more (each within tol)."""
+    tol = F(s.get("tol", "0"))
+    for i, g in enumerate(s["groups"]):
+        worst = min(least_diff(tab, up, low, s["lo"], s["hi"]) for up, low in g)
+        if worst >= -tol:
+            return False, "group %d (%s ...): no pair reversed by more than %s (the most %.5f)" % (
+                i, g[0][0], s.get("tol", "0"), float(-worst))
+    lg = s.get("largest")
+    if lg:
+        x, most = F(lg["at"]), F(lg["most"])
+        listed = {tuple(p) for p in lg["listed"]}
+        for up, low in (tuple(p) for g in s["groups"] for p in g):
+            d = tab(low, x) - tab(up, x)
+            if (up, low) in listed and d < most - tol:
+                return False, "%s over %s at %s: reversed by %.5f only" % (low, up, lg["at"], float(d))
+            if (up, low) not in listed and d > most + tol:
+                return False, "%s over %s at %s: reversed by %.5f, an unlisted case larger" % (
+                    low, up, lg["at"], float(d))
+        if listed - {tuple(p) for g in s["groups"] for p in g}:
+            return False, "listed pairs of no group"
+    return True, ""
+
+
 @kind("breakpoint_count")
 def breakpoint_count(tab, s):
     """Each curve has exactly `count` breakpoints."""
