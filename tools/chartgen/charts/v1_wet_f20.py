@@ -49,11 +49,12 @@ def build(doc):
 PENDING = {
     "v1_wet_f20.examples.thirtieths": "0.33333, 1.23333, 1.96667 and 2.96667 are the linear term of no piece: beyond "
                                       "the end lines, thirtieths are linear terms of cubics only, and the 19 cubics "
-                                      "stand where the sheet lists them, each the cubic step of +-0.002666667, whose "
-                                      "linear term its start fixes (0.03333, 0.43333, 2.43333, 4.03333 or 6.03333 "
-                                      "from the listed starts; 1.23333 only from -20 or 5 degC, where no full step "
-                                      "is listed), or the one of 0.001333333 from 5 degC; 1.96667 and 2.96667 need "
-                                      "cubics through other knots than the step's, which the designer's vocabulary "
+                                      "stand where the sheet lists them; through whole knots moving by at most 2 kt "
+                                      "a 5-degC cell, a cubic of the listed cubed terms from a listed start writes "
+                                      "1.23333 only from 5 degC, band 1000's 28000-lb place, which holds the one "
+                                      "cubic of 0.001333333, and 1.96667 or 2.96667 from none; they need cubics of "
+                                      "0.001333333 whose knots move by 2 to 5 kt a cell (0, -2, -2, +1 kt from "
+                                      "-25 degC, say) on three of the listed rows, shapes the designer's vocabulary "
                                       "does not make, and their bands designed again around them",
 }
 # Two statements of the sheet that cannot both hold: the weaker one, and why.
