@@ -243,20 +243,18 @@ F20_CASES = [
      ("this", set_piece(0, 0, -1, ["135", "0.2", "0", "0.000001"])), {"D9/cubics within -25..45", "T-band-0/rows with a cubic (two: two pieces)"}),
     ("vr_wet_f20", VR_20, {}, "the example cubic's constant term changed",
      ("this", set_piece(1000, 6, 3, ["38", "8.43333", "-0.26", "0.002666667"])), {"D11/the example piece"}),
+    ("vr_wet_f20", VR_20, {}, "band 0's 35650-lb row ending in a constant",
+     ("this", set_piece(0, 0, -1, ["139"])), {"D13/last pieces"}),
 ]
 
 # Kinds whose ledger statements the made table does not hold (so no planted
 # fault can newly break them there): a check of the kind that the shipped
 # table holds, and a fault that breaks it. (table, check, fault)
 KIND_CASES = [
-    (VR_20, {"kind": "end_counts", "where": "last", "curves": 241, "groups": [
-        {"degree": 0, "count": 113}, {"degree": 1, "c1_in": ["0.2"], "count": 100},
-        {"degree": 1, "c1_in": ["0.33333"], "count": 17}, {"degree": 1, "c1_in": ["0.4"], "count": 11}]},
-     "band 0's 35650-lb row ending in a constant", set_piece(0, 0, -1, ["139"])),
     (VR_20, {"kind": "last_constant_from", "value": "140", "complete": True, "list": [
         [2000, 1, 20], [5000, 0, 5], [6000, 0, 0], [6000, 1, 5], [7000, 1, 0], [8000, 1, -5], [9000, 0, -15], [9000, 1, -10],
         [10000, 0, None], [11000, 0, None], [11000, 1, -30], [12000, 0, None], [12000, 1, None],
-        [3000, 2, 40], [4000, 1, 10], [5000, 2, 20]]},
+        [3000, 2, 40], [4000, 1, 10]]},
      "band 12000's 35450-lb row held at 141", set_piece(12000, 1, 0, ["141"])),
 ]
 

@@ -56,6 +56,7 @@ from . import speed_orderslack
 from . import speed_rowcensus
 from . import speed_keptfalls
 from . import speed_laststeps
+from . import speed_pieceforms
 
 
 def _num(x):
@@ -314,6 +315,7 @@ class Designer:
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
         tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
+        tail_slopes = speed_pieceforms.tail_slopes(self.cat, self.desc, tail_slopes)  # a piece_forms of last lines
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -532,9 +534,10 @@ class Designer:
                     for sl, b in rv[c]["tail"].items():
                         if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
-        for s in st("degree_counts"):
-            for d, want in s["degrees"].items():
-                m.eq(self._count(curves, d), want)
+        for s in st("degree_counts"):  # over the band's rows, and each group (a row, say) over its own
+            for g in [s] + s.get("groups", []):
+                for d, want in g["degrees"].items():
+                    m.eq(self._count(g["curves"], d), want)
         for j, (key, bounds) in enumerate((counts or {}).items()):
             least, most = bounds[:2]
             m.add(self._count(curves, key), -float("inf") if least is None else least,
@@ -690,6 +693,9 @@ class Designer:
                         and sl not in self.base_ramps.values():
                     t = "=" + dec(sl)
                     out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
+        for sl, n in speed_pieceforms.inner(self.cat, self.desc, self.step,
+                                            {ramp, -ramp} | set(self.base_ramps.values())).items():
+            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(speed_pieceforms.WIDE)  # anywhere between knots
         for t, (sl, spans, n) in out.items():
             self.kinds[t] = ((lambda sl: lambda x: sl * x)(sl), int(sl * self.step))
         return out
@@ -1694,6 +1700,7 @@ def _forms(cat, desc):
     out += speed_hot.forms(cat, every)
     out += speed_stretches.forms(cat, desc)
     out += speed_unlisted.forms(cat, desc)
+    out += speed_pieceforms.forms(cat, desc)
     return out
 
 
