@@ -24,6 +24,12 @@
                                  away), every other row as shipped, and written unless a
                                  statement that held would no longer hold (--draft: written
                                  anyway, for the whole-row program to mend)
+  run shape CHART... [--only ID,ID..]
+                                 the committed tables of charts that share a band changed
+                                 a row at a time where their stated falls (a dip of a size
+                                 at a place, a largest fall) or crossings at a stated onset
+                                 miss (pending ones too; --only: those statements), and
+                                 written unless a statement that held would no longer hold
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -96,6 +102,32 @@ def main(argv):
             print("wrote %s" % os.path.relpath(path, catalogue.REPO))
         broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
         if broken:  # a statement that held on the committed tables holds on what is written, or nothing is
+            for out, text in kept.items():
+                open(out, "w", encoding="utf-8").write(text)
+            print("not written, these would no longer hold: %s" % ", ".join(broken))
+            return 1
+        return 0
+    if cmd == "shape":
+        from chartgen import distance_seed, distance_shapes
+        only = [argv[i + 1].split(",") for i, a in enumerate(argv) if a == "--only"]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a != "--only" and argv[i - 1] != "--only"]
+        shipped = {chart: distance_seed.literals(chart) for chart in charts}
+        rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+        ids = distance_shapes.missed(charts, only[0] if only else None)
+        print("missed: %s" % (", ".join(ids) or "nothing"))
+        if not ids:
+            return 0
+        rows = distance_shapes.shaped(charts, rows, ids)
+        before = {chart: verify.missed(chart) for chart in charts}
+        kept = {}
+        for chart in charts:
+            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+            kept[out] = open(out, encoding="utf-8").read()
+            path = emit.write(catalogue.load(chart), {c: rows[c] for c in shipped[chart]},
+                              "tools/chartgen/run generate %s" % chart)
+            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+        broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
+        if broken:
             for out, text in kept.items():
                 open(out, "w", encoding="utf-8").write(text)
             print("not written, these would no longer hold: %s" % ", ".join(broken))
