@@ -15,7 +15,9 @@
                                  (--windows: only the descriptors' windows, not each pair;
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
                                  --ends: only the end lines beyond the top breakpoints move;
-                                 --bands B,B..: only the rows of those bands move)
+                                 --bands B,B..: only the rows of those bands move;
+                                 --dry: the rows below the dry chart's raised by the
+                                 lift's moves first, no pending order left further out)
   run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
                                  the rows of those bands designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
@@ -83,12 +85,16 @@ def main(argv):
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
         ends_only = "--ends" in argv
         bands = [[int(b) for b in argv[i + 1].split(",")] for i, a in enumerate(argv) if a == "--bands"]
-        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--bands") and
-                  argv[i - 1] not in ("--pair", "--bands")]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--bands", "--dry")
+                  and argv[i - 1] not in ("--pair", "--bands")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
+        dry = [sid for sid in missed if sid.endswith(".sense.dry")]
+        if "--dry" in argv and dry:  # the rows below the dry chart's raised by the lift's moves first
+            from chartgen import distance_sense
+            rows = distance_sense.dried(charts, rows, dry, no_worse=True)
         if missed:
             rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
                                        bands[0] if bands else None)

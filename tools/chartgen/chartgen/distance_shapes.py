@@ -430,20 +430,6 @@ def _f(x):
     return ("%.2f" % float(x)).rstrip("0").rstrip(".")
 
 
-def _no_worse(f, d):
-    """The pending orders and rising statements held no further out than they are, on every change."""
-    if f.no_worse:
-        return
-    f.no_worse = True
-    for cat in d.cats:
-        mod = importlib.import_module("charts." + cat["chart"])
-        for st in cat["statements"]:
-            if st["kind"] in ("pair_order", "rises") and st.get("pending") and not st.get("conflict"):
-                f.sts.append((st, mod))
-                for c in L._named(st, f.rows):
-                    f.by.setdefault(c, set()).add(len(f.sts) - 1)
-
-
 def missed(charts, only=None):
     """The ids of the charts' statements of the kinds met here, pending ones too, their shipped tables miss."""
     from . import catalogue
@@ -462,7 +448,7 @@ def shaped(charts, rows, ids):
     """The rows ({curve: [{c0..: literal}]}) with the statements `ids` met as far as the moves reach, in turn."""
     d = L._Rows(charts)
     f = L._Lifts(d, rows)
-    _no_worse(f, d)
+    L.no_worse(f, d)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     m = _Shapes(d, f)
     by = {s["id"]: s for cat in d.cats for s in cat["statements"]}
