@@ -18,7 +18,9 @@
                                  --inner: the end lines beyond the top breakpoints stay;
                                  --bands B,B..: only the rows of those bands move;
                                  --rows ROW,...: only those rows move, and only what is
-                                 out of order or falls on them is sought)
+                                 out of order or falls on them is sought;
+                                 --dry: the rows below the dry chart's raised by the
+                                 lift's moves first, no pending order left further out)
   run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
                                  the rows of those bands designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
@@ -36,6 +38,12 @@
                                  (--ends: each row keeps its end line beyond its top
                                  breakpoint; --whole: then those rows laid again by the
                                  whole-row program, as run whole --rows does)
+  run shape CHART... [--only ID,ID..]
+                                 the committed tables of charts that share a band changed
+                                 a row at a time where their stated falls (a dip of a size
+                                 at a place, a largest fall) or crossings at a stated onset
+                                 miss (pending ones too; --only: those statements), and
+                                 written unless a statement that held would no longer hold
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -90,18 +98,35 @@ def main(argv):
         ends_only, inner_only = "--ends" in argv, "--inner" in argv
         only = argv[argv.index("--rows") + 1].split(",") if "--rows" in argv else None
         bands = [int(b) for b in argv[argv.index("--bands") + 1].split(",")] if "--bands" in argv else None
-        flags = ("--windows", "--ends", "--inner", "--pair", "--rows", "--bands")
+        flags = ("--windows", "--ends", "--inner", "--pair", "--rows", "--bands", "--dry")
         charts = [a for i, a in enumerate(argv[1:], 1)
                   if a not in flags and argv[i - 1] not in ("--pair", "--rows", "--bands")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
+        dry = [sid for sid in missed if sid.endswith(".sense.dry")]
+        if "--dry" in argv and dry:  # the rows below the dry chart's raised by the lift's moves first
+            from chartgen import distance_sense
+            rows = distance_sense.dried(charts, rows, dry, no_worse=True)
         if missed:
             rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
                                        only, inner_only, bands)
         return _written(charts, {chart: {c: rows[c] for c in shipped[chart]} for chart in charts},
                         "tools/chartgen/run whole %s" % " ".join(argv[1:]))
+    if cmd == "shape":
+        from chartgen import distance_seed, distance_shapes
+        only = [argv[i + 1].split(",") for i, a in enumerate(argv) if a == "--only"]
+        charts = [a for i, a in enumerate(argv[1:], 1) if a != "--only" and argv[i - 1] != "--only"]
+        shipped = {chart: distance_seed.literals(chart) for chart in charts}
+        rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+        ids = distance_shapes.missed(charts, only[0] if only else None)
+        print("missed: %s" % (", ".join(ids) or "nothing"))
+        if not ids:
+            return 0
+        rows = distance_shapes.shaped(charts, rows, ids)
+        return _written(charts, {chart: {c: rows[c] for c in shipped[chart]} for chart in charts},
+                        "tools/chartgen/run generate %s" % " ".join(charts))
     if cmd == "again" and "--bands" in argv:
         from chartgen import distance_again
         opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps")}

@@ -184,13 +184,7 @@ class _Dips:
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
         row = self.f.rows[c]
         r0, r1 = run[0], run[2]
-        for i in range(1, len(bp)):
-            a, b, p = bp[i - 1], bp[i], row[i]
-            if i in given or p["c2"] == 0 or p["c3"] != 0 or b <= r0 or a >= r1:
-                continue
-            unit = _unit(a, b, decs)
-            if unit is None:
-                continue
+        for i, a, b, p, unit in quadratics(bp, row, given, decs, r0, r1):
             w = b - a
             chord = (_val(p, b) - _val(p, a)) / w
             targets = []
@@ -348,6 +342,18 @@ class _Dips:
             return None
         finally:
             self.f.rows.update(keep)
+
+
+def quadratics(bp, row, given, decs, lo, hi):
+    """(piece, from, to, its coefficients, unit) of each inner quadratic of the row over (lo, hi) that a change of
+    its squared term by multiples of (T - a)(T - b) may move, `_unit` the least such change."""
+    for i in range(1, len(bp)):
+        a, b, p = bp[i - 1], bp[i], row[i]
+        if i in given or p["c2"] == 0 or p["c3"] != 0 or b <= lo or a >= hi:
+            continue
+        unit = _unit(a, b, decs)
+        if unit is not None:
+            yield i, a, b, p, unit
 
 
 def _unit(a, b, decs):

@@ -140,6 +140,22 @@ class _Lifts(Finish):
         return False
 
 
+def no_worse(f, d):
+    """The lifts `f` hold the pending orders and rising statements no further out than they are, on every change
+    (as a descriptor's `moves_no_worse` asks)."""
+    if f.no_worse:
+        return
+    import importlib
+    f.no_worse = True
+    for cat in d.cats:
+        mod = importlib.import_module("charts." + cat["chart"])
+        for st in cat["statements"]:
+            if st["kind"] in ("pair_order", "rises") and st.get("pending") and not st.get("conflict"):
+                f.sts.append((st, mod))
+                for c in _named(st, f.rows):
+                    f.by.setdefault(c, set()).add(len(f.sts) - 1)
+
+
 def _named(v, rows):
     """The rows named anywhere in a statement's values."""
     if isinstance(v, str):

@@ -71,16 +71,19 @@ def seeded(charts, shipped, missed):
     return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
 
 
-def dried(charts, rows, ids, passes=8):
+def dried(charts, rows, ids, passes=8, no_worse=False):
     """The rows ({curve: [{c0..: literal}]}) below the dry chart's same rows (the `cross_between` statements
-    `ids`) raised into their bound, each at its lowest place against it, where the lift's moves get there."""
+    `ids`) raised into their bound, each at its lowest place against it, where the lift's moves get there (with
+    `no_worse`, a pending bound too, no pending order or rising statement left further out)."""
     from . import distance_cross
     from . import distance_lift as L
     d = L._Rows(charts)
     f = L._Lifts(d, rows)
+    if no_worse:
+        L.no_worse(f, d)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     want = {}
-    for s in d._st("cross_between"):
+    for s in d._st("cross_between", pending=no_worse):  # a pending bound too, where the moves hold what is pending
         if s["id"] not in ids:
             continue
         dry, free = L._Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}

@@ -58,28 +58,14 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {}
-PENDING["%s.alt.b14000.s05" % DESC.chart] = (
-    "the laid rows cross at 6.5 degC, both on their end lines; neither a touch of one row after the lattice (a knot "
-    "moved by at most a twentieth of its value) nor the program that lays the end lines of the 14 rows tied to it "
-    "again together (which meets the other three crossings of bands 12000 to 14000) brings the crossing to 0 degC "
-    "while the excess at 45 degC, the weight order and the other statements held on those rows hold")
-PENDING["%s.falls.light" % DESC.chart] = (
-    "band 6000's 21000-lb row (the lower chart's table) rises from its stated 5470 ft at 15 degC to 5591.9 ft at 20 "
-    "degC and falls from there 210.9 ft to its stated 5381 ft at 35, 11 ft more than band 11000's row (199.96 ft), "
-    "the largest by the sheet (200 ft); no step of the design yet lowers the top of a row that falls further than "
-    "the stated largest fall")
-PENDING["%s.dips.b06000.heavy" % DESC.chart] = (
-    "band 6000 is the lower chart's table: its heavy rows, held to their stated values at -40 degC and the lower "
-    "sheet's pieces and joins, dip by at most 14 ft between -33.5 and -30 degC; no step of the design yet bends "
-    "rows into dips of a stated size")
 PENDING["%s.dips.b06000.middle" % DESC.chart] = (
-    "band 6000 is the lower chart's table: of its rows of 32000 to 27000 lb, held to their stated values at -40 "
-    "degC, the 29000-lb row does not fall between -44 and -37.5 degC; no step of the design yet bends rows into "
-    "dips of a stated size")
-PENDING["%s.dips.zero" % DESC.chart] = (
-    "the laid rows dip just above 0 degC by 12 ft at most, not the stated 28 ft; no step of the design yet deepens "
-    "a dip to a stated size")
-
+    "band 6000 is the lower chart's table: its 29000 and 27000-lb rows, stated at -40 degC (5324 and 5211 ft), run "
+    "as lines from -50 to -40 degC (a fall there starts at -50, before the stated -44) and from -40 degC as "
+    "quadratics held by the lower sheet's cold crossings with band 5000 (below it from about -38 to -34 degC, each "
+    "to 1 degC); bending one to fall from -40 degC lays it under band 5000's row past those crossings and under the "
+    "next lighter row of its band, which run shape (one other row moved along) does not mend: band 5000's rows "
+    "and band 6000's light rows would have to be laid again together there. It lays a 65-ft fall on the 30000-lb "
+    "row and small ones on the 32000, 31000 and 28000-lb rows, not kept while these two do not fall")
 
 def models(tab):
     return lower.entry_models(tab)

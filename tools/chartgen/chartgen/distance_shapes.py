@@ -1,0 +1,460 @@
+"""Stated shapes of distance rows met by changes of one row at a time (`run shape`).
+
+The designers' pins and the whole-row program hold a row's shape as it is:
+every squared term keeps its sign, a row rises where it rises. A sheet that
+states a dip of a given size at a given place (rows falling by up to so many
+ft between two temperatures), the largest of its falls on a named row, or
+two rows crossing at a stated onset, is met by none of them where the rows'
+shape is not already close. `shaped(charts, rows, ids)` takes each such
+statement the rows miss (pending ones too) and changes one row at a time:
+
+- `fall`: an inner quadratic under the statement's window bent by
+  k (T - a)(T - b) (its knots, the joins and the values stated on them kept,
+  every coefficient on its decimals; the squared term may change its sign,
+  never to nought), or a knot of the pieces under the window moved, each
+  piece beside it turned about its far knot and about a value stated inside
+  it (a quadratic only; a line holding one stays), an end line about the
+  value stated on it (or shifted); where a round keeps no single move, two
+  moves of a row at once (the second on each of the best first ones);
+- `level_crossing` of two rows with a stated onset (`at`): one row laid at
+  the onset onto the other, its end line turned about a place a value or a
+  combination names on it, or by the lift's tents and turns
+  (`distance_lift._candidates`).
+
+The size of each move is sought on its lattice (multiples of the least unit
+that keeps the decimals, coarse first, then finer about the best), scored
+by how far the statement is missed (`_fall_miss`, `_cross_miss`). The moves
+that miss least, then change the row least, are tried in turn, each kept
+only where every statement that held on the rows it changes still holds,
+the pending orders and rising rows lie no further out than they did
+(`distance_lift._Lifts` with `no_worse`), and the statement is missed less;
+a move that breaks only the stated order of some pairs takes the other rows
+of those pairs along (`distance_dips._Dips.together`), one that breaks only
+stated crossings and orders of the row with one other row has that row moved
+by the same moves until they hold again (`crossed`)."""
+import importlib
+from fractions import Fraction as F
+
+from . import distance_chains as C
+from . import distance_lift as L
+from . import verify
+from .distance_dips import _Dips, _change, quadratics
+from .distance_finish import COEFS
+from .kinds import spans_falls
+
+AIM = F(1)       # ft a row that does not fall is sought falling by; a fall too large is sought this far inside
+ROUNDS = 6       # rounds of changes kept for one statement
+PAIRS = 3        # first moves of a row a second move is sought on
+TRIES = 64       # candidates tried a round, those that miss least first
+STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
+KINDS = ("fall", "level_crossing")
+BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
+
+
+def _val(p, x):
+    return sum(p[k] * x ** n for n, k in enumerate(COEFS))
+
+
+def _one(d, c, row):
+    """A table of the one row."""
+    return verify.Table.of({c: (d.bp[c], [[p[k] for k in COEFS] for p in row])})
+
+
+# -- how far a statement is missed ------------------------------------------------------------------------------
+
+def _run(tab, s, c):
+    """(the row's largest fall inside the statement's window (start T, start v, end T, end v) or None, ft of the
+    fall it continues from before the stated start): a fall that runs into the window from before its start,
+    read on the row as a whole, is a fall from there (the dips' step reads it so)."""
+    lo, hi = s["window"]
+    step = F(s.get("step_tol", "0"))
+    rs = spans_falls(tab, c, lo, hi, True, True, step)
+    if not rs:
+        return None, F(0)
+    r = max(rs, key=lambda r: r[1] - r[3])
+    first = F(s["start"][0][0]) - F(s["start"][0][1])
+    pre = F(0)
+    for e in spans_falls(tab, c, F(lo) - BEFORE, r[2], True, True, step):
+        if e[0] < first <= e[2] and e[0] < r[0] <= e[2]:
+            pre = e[1] - tab(c, first)
+    return r, pre
+
+
+def _within(x, rng):
+    return F(rng[0][0]) - F(rng[0][1]) <= x <= F(rng[1][0]) + F(rng[1][1])
+
+
+def _fall_miss(s, got):
+    """ft by which the rows' largest falls ({row: (run or None, ft before)}, `_run`) miss the statement: a row that
+    does not fall by AIM (what it lacks of it), one whose fall runs in from before the stated start (what it falls
+    before it), one whose fall starts or ends outside the stated span (all of it), one no larger than `over`, and the
+    group's largest fall off the stated size by more than half its tolerance (or larger on a row other than the
+    named one)."""
+    out = F(0)
+    sizes = {}
+    for c, (r, pre) in got.items():
+        if r is None:
+            out += AIM
+            continue
+        out += pre + (AIM if pre else 0)
+        size = r[1] - r[3]
+        sizes[c] = size
+        out += max(F(0), AIM - size)  # a fall of a hair is no fall a pilot reads
+        if not _within(r[0], s["start"]) or not _within(r[2], s["end"]):
+            out += size + AIM
+        if "over" in s and size <= F(s["over"]):
+            out += F(s["over"]) - size + AIM
+    if "most" in s:  # no row falling misses the whole of the stated size
+        m = s["most"]
+        size, half = F(m["fall"]), F(m["tol"]) / 2
+        best = m.get("curve") or (max(sizes, key=sizes.get) if sizes else None)
+        fb = sizes.get(best, F(0))
+        out += max(F(0), size - half - fb) + max(F(0), fb - size - half)
+        cap = min(size + half, fb - AIM / 2)
+        out += sum(max(F(0), v - cap) for c, v in sizes.items() if c != best)
+    return out
+
+
+def _cross_miss(s, tab):
+    """ft by which a stated crossing of two rows is missed: the difference at its onset, and a twentieth of it at
+    each place every 1/20 degC where the pair lies on the wrong side."""
+    out = F(0)
+    sign = 1 if s.get("direction", "down") == "down" else -1
+    for e in s["curves"]:
+        if not isinstance(e, list):
+            continue
+        a, b = e
+        out += abs(tab(a, F(s["at"])) - tab(b, F(s["at"])))
+        out += sum(max(abs(sign * (tab(a, x) - tab(b, x))), F(1)) for x in C._wrong_side(tab, s, a, b)) / 20
+    return out
+
+
+class _Shapes:
+    def __init__(self, d, f):
+        self.d, self.f = d, f
+        self.mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in d.cats}
+        self.dips = _Dips(f, d, {}, [])
+        self.notes = []
+
+    def holds(self, s, tab):
+        try:
+            return verify.check(s, tab, self.mods.get(s["id"].split(".")[0]))[0]
+        except (KeyError, ValueError):
+            return False
+
+    def rows_of(self, s):
+        names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list) for c in e]
+        return [c for c in names if c in self.f.rows and c in self.d.bp]
+
+    def miss(self, s, rows=None):
+        """How far the statement is missed on the rows as they are, `rows` ({row: pieces}) put in."""
+        rows = rows or {}
+        if s["kind"] == "fall":
+            got = {}
+            for c in s["curves"]:
+                row = rows.get(c, self.f.rows.get(c))
+                got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
+            return _fall_miss(s, got)
+        names = self.rows_of(s)
+        tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+                               for c in names})
+        return F(0) if self.holds(s, tab) else _cross_miss(s, tab)
+
+    # -- the moves ---------------------------------------------------------------------------------------------
+    def bends(self, c, lo, hi, base):
+        """[(name, make)]: each inner quadratic of the row `base` overlapping [lo, hi] bent by m units of
+        k (T - a)(T - b)."""
+        bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
+        out = []
+        for i, a, b, _, unit in quadratics(bp, base, given, decs, lo, hi):
+            def make(m, i=i, a=a, b=b, unit=unit):
+                row = [dict(q) for q in base]
+                q, d2 = row[i], m * unit
+                if q["c2"] + d2 == 0:  # a quadratic stays a quadratic
+                    return None
+                row[i] = dict(q, c2=q["c2"] + d2, c1=q["c1"] - d2 * (a + b), c0=q["c0"] + d2 * a * b)
+                return row
+            out.append(("piece %s to %s bent" % (_f(a), _f(b)), make))
+        return out
+
+    def _held(self, c):
+        """[x] of the values stated on the row."""
+        return sorted({F(s["x"]) for i in self.f.by.get(c, ()) for s in [self.f.sts[i][0]]
+                       if s["kind"] == "value" and s.get("curve") == c})
+
+    def knots(self, c, lo, hi, base):
+        """[(name, make)]: each knot of the pieces under [lo, hi] of the row `base` moved by m units, each piece
+        beside it turned about its far knot and, where a value is stated inside it, about that value too (a
+        quadratic only); an end line about the value stated on it, or shifted."""
+        bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
+        held, n = self._held(c), len(bp)
+        out = []
+        first = max([j for j, x in enumerate(bp) if x <= lo], default=0)  # the knots of the pieces under [lo, hi]
+        last = min([j for j, x in enumerate(bp) if x >= hi], default=n - 1)
+        for j, x in enumerate(bp):
+            if not first <= j <= last or j in given or j + 1 in given:
+                continue
+            parts = []  # (piece, {T^k: change per ft at the knot})
+            ok = True
+            for i, far, a, b in ((j, bp[j - 1] if j > 0 else None, bp[j - 1] if j > 0 else None, x),
+                                 (j + 1, bp[j + 1] if j + 1 < n else None, x, bp[j + 1] if j + 1 < n else None)):
+                inside = [y for y in held if (a is None or a < y) and (b is None or y < b)]
+                q = base[i]
+                if far is not None and inside:
+                    if not q["c2"]:
+                        ok = False
+                        break
+                    y = inside[0]  # delta (T - far)(T - y) / ((x - far)(x - y))
+                    k = 1 / ((x - far) * (x - y))
+                    parts.append((i, (k * far * y, -k * (far + y), k)))
+                elif far is not None:
+                    k = 1 / (x - far)
+                    parts.append((i, (-k * far, k, F(0))))
+                elif inside:  # an end line with a stated value: turned about it
+                    if len(inside) > 1:
+                        ok = False
+                        break
+                    k = 1 / (x - inside[0])
+                    parts.append((i, (-k * inside[0], k, F(0))))
+                else:
+                    parts.append((i, (F(1), F(0), F(0))))
+            if not ok:
+                continue
+            units = [F(1, 10 ** decs[k]) for k in ("c0", "c1", "c2")]
+            unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
+                                     F(1, 5), F(1, 2), F(1), F(2), F(5))
+                         if all((u * w / v).denominator == 1 for _, ws in parts for w, v in zip(ws, units))), None)
+            if unit is None:
+                continue
+
+            def make(m, parts=parts, unit=unit):
+                row = [dict(q) for q in base]
+                for i, (w0, w1, w2) in parts:
+                    q = row[i]
+                    delta = m * unit
+                    if q["c2"] and q["c2"] + delta * w2 == 0:
+                        return None
+                    row[i] = dict(q, c0=q["c0"] + delta * w0, c1=q["c1"] + delta * w1, c2=q["c2"] + delta * w2)
+                return row
+            out.append(("knot at %s moved" % _f(x), make))
+        return out
+
+    def searched(self, s, c, make, now):
+        """(miss, row) of the row `make(m)` gives at the m that misses the statement least (`_least`); None where
+        none misses less than `now`."""
+        got = self._least(lambda row: self.miss(s, {c: row}), make)
+        return got if got is not None and got[0] < now else None
+
+    def candidates(self, s, pairs=False):
+        """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
+        out = []
+        if s["kind"] == "fall":
+            lo, hi = (F(x) for x in s["window"])
+            now = self.miss(s)
+            for c in self.rows_of(s):
+                base = self.f.rows[c]
+                ones = []
+                for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
+                    got = self.searched(s, c, make, now)
+                    if got is not None:
+                        ones.append((got[0], c, what, got[1]))
+                out += ones
+                if not pairs:
+                    continue
+                # two moves of the row at once: a second move on each of the best first ones (a bend whose top
+                # lies before the window, say, with the knot before it moved so that it lies inside)
+                for first, _, what, row in sorted(ones, key=lambda z: z[0])[:PAIRS]:
+                    for what2, make in self.bends(c, lo, hi, row) + self.knots(c, lo, hi, row):
+                        got = self.searched(s, c, make, now)
+                        if got is not None and got[0] < first:
+                            out.append((got[0], c, "%s, %s" % (what, what2), got[1]))
+            return self._ranked(out)
+        at = F(s["at"])
+        tab = self.f.table()
+        for e in s["curves"]:
+            if not isinstance(e, list):
+                continue
+            for c, o in (e, e[::-1]):
+                if c not in self.d.bp or self.d.given.get(c):
+                    continue
+                now, target = tab(c, at), tab(o, at)
+                for row in self._turns(c, at, now, target):
+                    if row is not None and L._on_decimals(row, self.f.rows[c], self.f._decs(c)):
+                        out.append((self.miss(s, {c: row}), c, "end line turned", row))
+                for row in L._candidates(self.f, self.d, c, at, now, [target]):
+                    if row is not None and row != self.f.rows[c] and L._on_decimals(row, self.f.rows[c],
+                                                                                     self.f._decs(c)):
+                        out.append((self.miss(s, {c: row}), c, "moved at %s" % _f(at), row))
+        return self._ranked(out)
+
+    def _ranked(self, out):
+        """The candidates that miss least first, of those the least change of the row (at its knots and the
+        middles of its pieces)."""
+        return sorted(out, key=lambda z: (z[0], _change(z[3], self.f.rows[z[1]], self.d.bp[z[1]]), z[1], z[2]))
+
+    def _turns(self, c, x, now, target):
+        """The row's end line turned about each place at or beyond its last knot that a value or a combination
+        names on it, its knot moved with it, so that it meets `target` at x."""
+        bp, given = self.d.bp[c], self.d.given.get(c, {})
+        if not bp or x < bp[-2 if len(bp) > 1 else -1]:
+            return
+        places = set()
+        for i in self.f.by.get(c, ()):
+            s = self.f.sts[i][0]
+            if s["kind"] == "value" and s.get("curve") == c:
+                places.add(F(s["x"]))
+            for t in s.get("terms", []) if s["kind"] == "combo" else ():
+                if t["curve"] == c:
+                    places.add(F(t["x"]))
+        unit = F(1, 10 ** self.f._dec(c, "c1"))
+        for p in sorted(v for v in places if v >= bp[-1] and v != x):
+            step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** self.f._dec(c)).denominator == 1),
+                        unit)
+            one = L._turn(self.f.rows[c], bp, step, p, given)
+            e = L._value(one, bp, x) - now if one is not None else 0
+            if e:
+                m = round((target - now) / e)
+                if m:
+                    yield L._turn(self.f.rows[c], bp, m * step, p, given)
+
+    def crossed(self, c, row, wanted):
+        """The rows kept (a set): the row, and the other row of the stated crossings and orders of one pair it
+        breaks, changed by the moves above so that they hold again; None where none does."""
+        from . import distance_joint as J
+        broken = J._broken(self.f, {c: row})
+        others, units = set(), []
+        for u in broken:
+            st = self.f.sts[u[0]][0]
+            if st["kind"] not in ("level_crossing", "pair_order"):
+                return None
+            pair = u[1] or next((e for e in st["curves"] if isinstance(e, list) and c in e), None)
+            if pair is None:
+                return None
+            others |= set(pair) - {c}
+            units.append((u, st))
+        if len(others) != 1:
+            return None
+        o = others.pop()
+        if o not in self.d.bp or self.d.given.get(o):
+            return None
+        lo = min(F(st["lo"]) for _, st in units)
+        hi = max(F(st.get("hi", "50")) for _, st in units)
+
+        def short(orow):
+            tab = verify.Table.of({k: (self.d.bp[k], [[p[n] for n in COEFS] for p in r]) for k, r in
+                                   ((c, row), (o, orow))})
+            out = F(0)
+            for u, st in units:
+                if st["kind"] == "pair_order":
+                    out += self.f._shortfall(u, {c, o}, tab)
+                elif not self.holds(st, tab):
+                    out += _cross_miss(st, tab)
+            return out
+        base = self.f.rows[o]
+        best = None
+        for what, make in self.bends(o, lo, hi, base) + self.knots(o, lo, hi, base):
+            got = self._least(short, make)
+            if got is not None and not got[0] and (best is None or _change(got[1], base, self.d.bp[o]) < best[0]):
+                best = (_change(got[1], base, self.d.bp[o]), got[1])
+        if best is None:
+            return None
+        return {c, o} if self.f.attempt({c: row, o: best[1]}, wanted) else None
+
+    def _least(self, score, make):
+        """(score, row) of `make(m)` at the m that scores least (nought, no change, among them), on the multiples
+        `STEPS` of the move's unit both ways, then finer about the best, the smaller move of two alike; None where
+        no m gives a row."""
+        seen = {}
+
+        def at(m):
+            if m not in seen:
+                r = make(m)
+                seen[m] = None if r is None else (score(r), r)
+            return seen[m]
+        best = None
+        for m in [0] + [k * sg for k in STEPS for sg in (1, -1)]:
+            got = at(m)
+            if got is not None and (best is None or (got[0], abs(m)) < (best[0], abs(best[1]))):
+                best = (got[0], m, got[1])
+        if best is None:
+            return None
+        step = max(1, abs(best[1]) // 2)
+        while step >= 1:
+            moved = True
+            while moved:
+                moved = False
+                for m in (best[1] - step, best[1] + step):
+                    got = at(m)
+                    if got is not None and (got[0], abs(m)) < (best[0], abs(best[1])):
+                        best, moved = (got[0], m, got[1]), True
+            step //= 2
+        return best[0], best[2]
+
+    # -- the run -----------------------------------------------------------------------------------------------
+    def meet(self, s):
+        """Changes kept for the statement while it is missed less: each round the candidates that miss least
+        first, one change a row, each scored again against the rows as the changes before it left them; a round
+        that keeps none is followed by one of two moves of a row at once."""
+        pairs = False
+        for _ in range(ROUNDS):
+            if not self.miss(s):
+                break
+            done, tried = set(), 0
+            for _, c, what, row in self.candidates(s, pairs):
+                if c in done or tried >= TRIES:
+                    continue
+                now = self.miss(s)
+                if not now:
+                    break
+                if self.miss(s, {c: row}) >= now:
+                    continue
+                tried += 1
+
+                def less(t, now=now):
+                    return self.miss(s) < now
+                got = self.dips.together(c, row, less) or self.crossed(c, row, less)
+                if got:
+                    done |= got
+                    print("  %s: %s %s, %.2f to %.2f ft missed%s" % (
+                        s["id"], c, what, float(now), float(self.miss(s)),
+                        " with %s" % ", ".join(sorted(got - {c})) if len(got) > 1 else ""), flush=True)
+            if not done and pairs:
+                break
+            pairs = not done  # where one move a row keeps nothing, two at once
+        tab = self.f.table()
+        left = self.miss(s)
+        self.notes.append("%s: %s" % (s["id"], "holds" if self.holds(s, tab) else "%.2f ft missed" % float(left)))
+
+
+def _f(x):
+    return ("%.2f" % float(x)).rstrip("0").rstrip(".")
+
+
+def missed(charts, only=None):
+    """The ids of the charts' statements of the kinds met here, pending ones too, their shipped tables miss."""
+    from . import catalogue
+    from .distance_seed import _held, _table
+    out = []
+    for chart in charts:
+        tab, mod = _table(chart), importlib.import_module("charts." + chart)
+        for s in catalogue.load(chart)["statements"]:
+            if s["kind"] in KINDS and not s.get("conflict") and (only is None or s["id"] in only) and \
+                    not _held(s, tab, mod):
+                out.append(s["id"])
+    return out
+
+
+def shaped(charts, rows, ids):
+    """The rows ({curve: [{c0..: literal}]}) with the statements `ids` met as far as the moves reach, in turn."""
+    d = L._Rows(charts)
+    f = L._Lifts(d, rows)
+    L.no_worse(f, d)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    m = _Shapes(d, f)
+    by = {s["id"]: s for cat in d.cats for s in cat["statements"]}
+    for sid in ids:
+        m.meet(by[sid])
+    for line in m.notes:
+        print("  %s" % line, flush=True)
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
