@@ -107,9 +107,11 @@ def main(argv):
         charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
         maps = opts.get("--maps", "3/1").split("/") + [None]
         before = {chart: _failing(chart) for chart in charts}
+        mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
+        kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
         rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
                                     dict({"rows": int(maps[0]), "temps": int(maps[1])},
-                                         **({"fade": maps[2]} if maps[2] else {})))
+                                         **({"fade": maps[2]} if maps[2] else {})), **kw)
         kept = {}
         for chart in charts:
             out = os.path.join(catalogue.REPO, descriptor.load(chart).output)

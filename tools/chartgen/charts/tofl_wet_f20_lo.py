@@ -221,9 +221,14 @@ def design():
     charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
     if distance_seed.mending(charts):  # the shipped rows, moved by the steps after a design
         return designed(charts)
+    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, **design_keywords(charts))
+
+
+def design_keywords(charts):
+    """What the designer is given besides the catalogues (`run again` too): the
+    falling end lines' slopes and the distance entry's results (`fit_pins`)."""
     slopes, extra = fit_pins(charts)
-    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, slope_pins=slopes,
-                               combo_pins=extra)
+    return {"slope_pins": slopes, "combo_pins": extra}
 
 
 def breakpoints_of_ours(cat):
