@@ -73,7 +73,19 @@ def build(doc):
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return breakpoints_of_ours(b.cat)
+
+
+# Statements the shipped table does not meet yet, with the reason.
+UNORDERED = ("the shipped rows were designed before the weight order of the bands the sheet lists no place for was "
+             "read from it, and lie out of it: %s")
+PENDING = {"tofl_wet_f20_lo.weight_order.b%05d" % band: UNORDERED % why for band, why in (
+    (1000, "the 23000-lb row up to 87.9 ft below the 22000-lb row at 55 degC, four more pairs by 27 to 85 ft"),
+    (2000, "the 28000-lb row up to 291.3 ft below the 27000-lb row near 20 degC, five more pairs by 17 to 207 ft"),
+    (3000, "the 28000-lb row up to 313.5 ft below the 27000-lb row near 20 degC, seven more pairs by 3 to 289 ft"))}
 
 
 def own_lists(text):
@@ -95,14 +107,17 @@ def weight_order(b, text, lo, hi):
     """The weight-order bullets ("band 0: the 35450-lb row longer than the
     35650-lb row from 36.3 °C up (by 62 ft at 40 °C); …"): each place a
     reversed pair from its onset (to its end), and every other pair of the
-    band in order over the window."""
+    band in order over the window; a band the bullets do not name has every
+    pair in order there."""
     desc = b.descriptor
+    named = {}
     for line in text.split("\n"):
         m = re.match(r"\s*- band (\d+): (.*)", line)
-        if not m:
-            continue
-        band, exc = int(m.group(1)), []
-        for light, heavy, onset, end, by, at, most, about in ORDER.findall(m.group(2)):
+        if m:
+            named[int(m.group(1))] = m.group(2)
+    for band in desc.bands:
+        exc = []
+        for light, heavy, onset, end, by, at, most, about in ORDER.findall(named.get(band, "")):
             lc, hc = desc.curve(band, ad.weight_slot(desc, light)), desc.curve(band, ad.weight_slot(desc, heavy))
             onset, end = ad.clean(onset), ad.clean(end) if end else None
             tol = ad._half_unit(onset)
@@ -121,9 +136,12 @@ def weight_order(b, text, lo, hi):
                     src, "at most" if most else "about", most or about), pairs=[[lc, hc]], lo=onset, hi=end,
                     max=most or ad.dec(ad.F(about) + ad.F(FT)))
         rows = [desc.curve(band, s) for s in desc.slots]
-        b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every other neighbouring pair in "
-              "weight order from %s to %s degC" % (band, lo, hi), pairs=[[rows[k], rows[k + 1]] for k in range(16)],
-              lo=lo, hi=hi, tol="0.05", exceptions=exc)
+        b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every %sneighbouring pair in "
+              "weight order from %s to %s degC" % (band, "other " if band in named else "", lo, hi),
+              pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo=lo, hi=hi, tol="0.05", exceptions=exc,
+              **({} if band in named else {"interpretation": "the sheet lists every place where the lighter row of a "
+                                                               "neighbouring pair needs the longer distance, none in "
+                                                               "this band"}))
 
 
 def prose(b, t):
