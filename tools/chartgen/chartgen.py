@@ -16,8 +16,8 @@
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
                                  --ends: only the end lines beyond the top breakpoints move;
                                  --bands B,B..: only the rows of those bands move)
-  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
-                                 the rows of those bands designed again, shaped like the
+  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--slots S-S,S..] [--draft]
+                                 the rows of those bands (of those slots) designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
                                  at fewer than TEMPS temperatures shaped by the bands beside
                                  it, its stated values moving its rows up to FADE degC
@@ -37,6 +37,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from chartgen import catalogue, descriptor, emit, sense_own, verify  # noqa: E402
+
+
+def _slots(text):
+    """"0-10,14": the slots 0 to 10 and 14."""
+    out = []
+    for part in text.split(","):
+        lo, _, hi = part.partition("-")
+        out += list(range(int(lo), int(hi or lo) + 1))
+    return out
 
 
 def main(argv):
@@ -103,7 +112,7 @@ def main(argv):
         return 0
     if cmd == "again":
         from chartgen import distance_again
-        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps")}
+        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps", "--slots")}
         charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
         maps = opts.get("--maps", "3/1").split("/") + [None]
         before = {chart: _failing(chart) for chart in charts}
@@ -111,7 +120,8 @@ def main(argv):
         kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
         rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
                                     dict({"rows": int(maps[0]), "temps": int(maps[1])},
-                                         **({"fade": maps[2]} if maps[2] else {})), **kw)
+                                         **({"fade": maps[2]} if maps[2] else {})),
+                                    slots=_slots(opts["--slots"]) if "--slots" in opts else None, **kw)
         kept = {}
         for chart in charts:
             out = os.path.join(catalogue.REPO, descriptor.load(chart).output)

@@ -79,13 +79,9 @@ def build(doc):
     return breakpoints_of_ours(b.cat)
 
 
-# Statements the shipped table does not meet yet, with the reason.
-UNORDERED = ("the shipped rows were designed before the weight order of the bands the sheet lists no place for was "
-             "read from it, and lie out of it: %s")
-PENDING = {"tofl_wet_f20_lo.weight_order.b%05d" % band: UNORDERED % why for band, why in (
-    (1000, "the 23000-lb row up to 87.9 ft below the 22000-lb row at 55 degC, four more pairs by 27 to 85 ft"),
-    (2000, "the 28000-lb row up to 291.3 ft below the 27000-lb row near 20 degC, five more pairs by 17 to 207 ft"),
-    (3000, "the 28000-lb row up to 313.5 ft below the 27000-lb row near 20 degC, seven more pairs by 3 to 289 ft"))}
+# Statements the shipped table does not meet yet, with the reason (none now: the weight order of bands 1000
+# to 3000 holds on the rows designed again).
+PENDING = {}
 
 
 def own_lists(text):
