@@ -447,10 +447,10 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
 
 // d = the compared curve of "chart" less this chart's curve, at every step
 // from lo to hi: within [min, max] (each optional, widened by tol) but at
-// the places of "outside" ({curve, x}, or {curve}: any place of it), where d
-// lies outside them and within the entry's own min and max when given;
-// exactly the listed places lie outside (a curve-wide entry at one place at
-// least). With "equal", exactly there |d| <= tol. least and greatest (a
+// the places of "outside" ({curve, x}; {curve, from[, to]}: any place of it
+// on that stretch; or {curve}: any place of it), where d lies outside them
+// and within the entry's own min and max when given; exactly the listed
+// places lie outside (a stretch or curve-wide entry at one place at least). With "equal", exactly there |d| <= tol. least and greatest (a
 // value or [lo, hi], within tol): the least and greatest d of the others;
 // greatest_on: every place of the greatest (within tol) on those curves.
 std::string CrossBetween(const json &s, const ChartProof &proof) {
@@ -465,9 +465,27 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
   };
   const json listed = s.value("outside", json::array());
   std::map<Place, const json *> outside;
-  for (const auto &e : listed)
-    outside[place(e)] = &e;
-  std::set<Place> equal, found;
+  std::vector<const json *> stretches; // {curve, from[, to]}: found by their index
+  for (const auto &e : listed) {
+    if (e.contains("from"))
+      stretches.push_back(&e);
+    else
+      outside[place(e)] = &e;
+  }
+  // the entry a place falls under: its own, a stretch's, the curve's (or none)
+  auto entry = [&](const std::string &c, double t) -> std::pair<std::string, const json *> {
+    if (outside.count(Place{c, t}) == 0)
+      for (std::size_t k = 0; k < stretches.size(); ++k) {
+        const json &e = *stretches[k];
+        if (e["curve"].get<std::string>() == c && Num(e["from"]) <= t && (!e.contains("to") || t <= Num(e["to"])))
+          return {"stretch " + std::to_string(k), &e};
+      }
+    const Place key = outside.count(Place{c, t}) ? Place{c, t} : Place{c, std::nullopt};
+    const auto it = outside.find(key);
+    return {key.second ? c + " at " + Str(*key.second) : c, it == outside.end() ? nullptr : it->second};
+  };
+  std::set<Place> equal;
+  std::set<std::string> found;
   for (const auto &e : s.value("equal", json::array()))
     equal.insert(place(e));
   std::vector<double> ordinary;
@@ -486,20 +504,20 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
         if (listed)
           continue;
       }
-      const auto e = outside.count(here) ? outside.find(here) : outside.find(anywhere);
+      const auto [key, e] = entry(mine, t);
       if (inside(d, s)) {
         if (outside.count(here))
           return at + ", listed outside";
         ordinary.push_back(d);
         where.push_back(mine);
-      } else if (e == outside.end() || !inside(d, *e->second)) {
+      } else if (e == nullptr || !inside(d, *e)) {
         return at;
       } else {
-        found.insert(e->first);
+        found.insert(key);
       }
     }
   }
-  if (found.size() != outside.size())
+  if (found.size() != outside.size() + stretches.size())
     return "a listed place is never outside";
   for (const char *name : {"least", "greatest"}) {
     if (!s.contains(name))

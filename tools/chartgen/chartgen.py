@@ -21,8 +21,8 @@
                                  out of order or falls on them is sought;
                                  --dry: the rows below the dry chart's raised by the
                                  lift's moves first, no pending order left further out)
-  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
-                                 the rows of those bands designed again, shaped like the
+  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--slots S-S,S..] [--draft]
+                                 the rows of those bands (of those slots) designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
                                  at fewer than TEMPS temperatures shaped by the bands beside
                                  it, its stated values moving its rows up to FADE degC
@@ -57,6 +57,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from chartgen import catalogue, descriptor, emit, sense_own, verify  # noqa: E402
+
+
+def _slots(text):
+    """"0-10,14": the slots 0 to 10 and 14."""
+    out = []
+    for part in text.split(","):
+        lo, _, hi = part.partition("-")
+        out += list(range(int(lo), int(hi or lo) + 1))
+    return out
 
 
 def main(argv):
@@ -129,13 +138,16 @@ def main(argv):
                         "tools/chartgen/run generate %s" % " ".join(charts))
     if cmd == "again" and "--bands" in argv:
         from chartgen import distance_again
-        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps")}
+        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps", "--slots")}
         charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
         maps = opts.get("--maps", "3/1").split("/") + [None]
         before = {chart: _failing(chart) for chart in charts}
+        mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
+        kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
         rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
                                     dict({"rows": int(maps[0]), "temps": int(maps[1])},
-                                         **({"fade": maps[2]} if maps[2] else {})))
+                                         **({"fade": maps[2]} if maps[2] else {})),
+                                    slots=_slots(opts["--slots"]) if "--slots" in opts else None, **kw)
         kept = {}
         for chart in charts:
             out = os.path.join(catalogue.REPO, descriptor.load(chart).output)

@@ -531,6 +531,10 @@ class DistanceDesign:
                                 s["id"]))
             if "above" in s:
                 pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], max(float(s["tol"]), 1e-3), s["id"]))
+            if below is not None and "above" in s and "step" in s and s["curve"] not in self.joins:
+                # both sides stated and the step between them too: the step pinned as well
+                pins.append(Pin([(s["curve"], F(s["x"]), 1), (s["curve"], F(s["x"]) - F(1, 10 ** 9), -1)], s["step"],
+                                max(float(s["tol"]) * 0.8, 1e-3), "step %s" % s["id"]))
             if below is not None and "above" in s and s["curve"] in self.joins:
                 # both sides stated: the step between them kept within the joins' tolerance
                 x, most, t = F(s["x"]), self.joins[s["curve"]], F(s["tol"])

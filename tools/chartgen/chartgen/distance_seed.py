@@ -193,11 +193,11 @@ def _exact_pins(d):
 def _still(d, out, again):
     """The statements on the rows designed again (or on no row) the designed tables miss."""
     from fractions import Fraction as F
-    rows = {c: (d.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in pcs])
+    rows = {c: (d.bp.get(c, []), [[F(p.get(k, "0")) for k in COEFS] for p in pcs])  # a fixed row holds no breakpoint
             for tables in out.values() for c, pcs in tables.items()}
     tab = verify.Table.of(rows)
-    tab.order = {c: d.shapes[c]["order"] for c in rows}
-    tab.below = {c for c in rows if d.shapes[c].get("select") == "below"}
+    tab.order.update({c: d.shapes[c]["order"] for c in rows if c in d.shapes})
+    tab.below = {c for c in rows if d.shapes.get(c, {}).get("select") == "below"}
     left = []
     for cat in (catalogue.load(c) for c in d.charts):
         mod = importlib.import_module("charts." + cat["chart"])

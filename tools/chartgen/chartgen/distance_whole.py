@@ -52,6 +52,7 @@ from . import distance_chains as C
 from . import distance_sense_chains as S
 from . import verify
 from .distance_lattice import _dec_ok, _lit
+from .kinds import outside_at
 
 STEP = F(1, 2)   # degC between samples
 MISS = 1000.0    # cost per ft of a sense statement missed at a sample
@@ -589,13 +590,13 @@ def _above(p, s, group, sought):
     from . import distance_cross
     from .distance_lift import _Other
     other = _Other.of(s["chart"])
-    free = {e["curve"] for e in s.get("outside", [])}
+    free = outside_at(s)
     allow = F(s["max"]) + F(s.get("tol", "0"))
     p.tag = s["id"] if sought else s["id"] + ".held"
     tab = p.m.table()
     for a, b in distance_cross.compared(s):
-        if a in group and a in p.rows and a not in free:
-            for x in distance_cross._at(s):
+        if a in group and a in p.rows and not free(a):
+            for x in [x for x in distance_cross._at(s) if not free(a, x)]:
                 bound = other(b, x) - allow
                 now = tab(a, x)
                 if sought and now < bound:
@@ -931,11 +932,11 @@ class _Work:
         from .distance_lift import _Other
         out = {}
         for s in self.dry:
-            other, free = _Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}
+            other, free = _Other.of(s["chart"]), outside_at(s)
             allow = F(s["max"]) + F(s.get("tol", "0"))
             for a, b in distance_cross.compared(s):
-                if a in self.own and a not in free:
-                    short = max(other(b, x) - allow - tab(a, x) for x in distance_cross._at(s))
+                if a in self.own and not free(a):
+                    short = max([other(b, x) - allow - tab(a, x) for x in distance_cross._at(s) if not free(a, x)] or [0])
                     if short > 0:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out

@@ -393,14 +393,36 @@ def cross_ratio(tab, s):
     return True, ""
 
 
+def outside_at(s):
+    """f(curve, x): whether a `cross_between`'s `outside` lists the place (x
+    None: the whole curve), by its own place, a stretch or the whole curve."""
+    listed = s.get("outside", [])
+
+    def f(c, x=None):
+        for e in listed:
+            if e["curve"] != c:
+                continue
+            if "x" in e:
+                if x is not None and F(e["x"]) == F(x):
+                    return True
+            elif "from" in e:
+                if x is not None and F(e["from"]) <= F(x) and ("to" not in e or F(x) <= F(e["to"])):
+                    return True
+            else:
+                return True
+        return False
+    return f
+
+
 @kind("cross_between")
 def cross_between(tab, s):
     """d = the compared curve of `chart` less this chart's curve (see
     compared), at every `step` from lo to hi: within [min, max] (each
-    optional, widened by tol) but at the places of `outside` ({curve, x}, or
-    {curve} for any place of it), where d lies outside them and within the
-    entry's own `min`/`max` when given. Exactly the listed places lie outside
-    (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
+    optional, widened by tol) but at the places of `outside` ({curve, x},
+    {curve, from[, to]} for any place of it on that stretch, or {curve} for
+    any place of it), where d lies outside them and within the entry's own
+    `min`/`max` when given. Exactly the listed places lie outside (a stretch
+    or curve-wide entry at one place at least). With `equal` ([{curve, x}] or
     [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
     or [lo, hi], within tol): the least and greatest d of the other places;
     `greatest_on`: every place of the greatest (within tol) on those curves."""
@@ -412,7 +434,18 @@ def cross_between(tab, s):
 
     def key(e):
         return e["curve"], F(e["x"]) if "x" in e else None
-    outside = {key(e): e for e in s.get("outside", [])}
+
+    def span(e):  # a stretch entry's [from, to]
+        return F(e["from"]), F(e["to"]) if "to" in e else None
+    outside = {key(e): e for e in s.get("outside", []) if "from" not in e}
+    stretches = [(e["curve"],) + span(e) + (e,) for e in s.get("outside", []) if "from" in e]
+
+    def entry(a, x):  # the entry a place falls under: its own, a stretch's, the curve's
+        for c, f, t, e in stretches:
+            if c == a and f <= x and (t is None or x <= t) and (a, x) not in outside:
+                return ("stretch", a, f, t), e
+        k = (a, x) if (a, x) in outside else (a, None)
+        return k, outside.get(k)
     equal = {key(e) for e in s["equal"]} if "equal" in s else None
     found, ordinary = set(), []
     for a, b in compared(s):
@@ -424,7 +457,7 @@ def cross_between(tab, s):
                     return False, "%s at %s: %s %.4f" % (a, float(x), "listed equal" if listed else "equal", float(d))
                 if listed:
                     continue
-            e = outside.get((a, x)) or outside.get((a, None))
+            k, e = entry(a, x)
             if inside(d, s):
                 if (a, x) in outside:
                     return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
@@ -432,9 +465,10 @@ def cross_between(tab, s):
             elif e is None or not inside(d, e):
                 return False, "%s at %s: %.4f" % (a, float(x), float(d))
             else:
-                found.add(key(e))
-    if set(outside) - found:
-        return False, "never outside: %s" % sorted(str(k) for k in set(outside) - found)[:3]
+                found.add(k)
+    listed = set(outside) | {("stretch", c, f, t) for c, f, t, _ in stretches}
+    if listed - found:
+        return False, "never outside: %s" % sorted(str(k) for k in listed - found)[:3]
     for name, pick in (("least", min), ("greatest", max)):
         if name in s:
             if not ordinary:
