@@ -18,7 +18,7 @@ from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f20_lo")
 UPPER = descriptor.load("tofl_wet_f20_hi")
-FT = "0.5"  # distances stated to the nearest foot
+FT = "0.4999"  # distances stated to the nearest foot: an exact half foot above one would round to the next
 NO_CORRECTION = ("no wind, slope or anti-ice, so the corrections change nothing; distances to the nearest foot, the "
                  "half feet at 2500 ft exact")
 
@@ -62,7 +62,7 @@ def entry_table(b, doc, keep):
 def build(doc):
     t, upper = section(doc, DESC.sections[0]), section(doc, DESC.sections[1])
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"))
+    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"), foot=FT)
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
     ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
@@ -70,7 +70,7 @@ def build(doc):
     ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
     ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
-              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
+              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper", foot=FT)
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
     for s in b.cat["statements"]:
