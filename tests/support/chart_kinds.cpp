@@ -1310,7 +1310,7 @@ std::string EndsLinear(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// The least and greatest slope of the first pieces, and of the last.
+// The least and greatest slope of the first pieces, and of the last (either alone where only one is given).
 std::string EndSlopeRange(const json &s, const ChartProof &proof) {
   double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
   for (const auto &id : s["curves"]) {
@@ -1320,9 +1320,10 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
+  const bool first = !s.contains("first") || (f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]));
+  const bool last = !s.contains("last") || (l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]));
   const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
-                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
-                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
+                                     : first && last;
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 

@@ -1379,20 +1379,25 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
         raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))
 
 
-def falling_ends(b, table):
+def falling_ends(b, table, reached=False):
     """Light rows whose last piece falls: columns band, rows ("27000 to 21000",
     "22000 and 21000"), from (the last breakpoint) and fall ("7 to 10", "2.4",
     ft per degC): each row's last piece a line from that breakpoint whose
-    slope lies between the negated falls."""
+    slope lies between the negated falls. With `reached`, the falls are the
+    rows' own: "7 to 10" the least and the greatest of them, "2.8 and 3.2"
+    each of the two rows' in turn; and the table lists every row whose last
+    piece falls: no other row's (the marks aside) falls."""
     cap, header, rows = table
     desc = b.descriptor
     cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
     cs = column(header, "fall")
+    listed = []
     for r in rows:
         band = int(clean(r[cb]))
         if band not in desc.bands:
             continue  # a band another chart holds
         curves = [desc.curve(band, x) for x, _ in _weight_rows(desc, r[cr])]
+        listed += curves
         falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
         src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
                                                                                     clean(r[cs]), clean(r[cf]))
@@ -1400,6 +1405,18 @@ def falling_ends(b, table):
               slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
         b.add("curve_frames", "%s.falling_end_bp.b%d" % (_pre(b), band), src,
               frames=[[c, None, num(clean(r[cf])), None] for c in curves])
+        if reached and len(falls) == 2 and " and " in clean(r[cs]) and len(curves) == 2:
+            for c, v in zip(curves, falls):
+                b.add("end_slope", "%s.falling_end.%s" % (_pre(b), c), "%s: %s ft per degC for %s" % (src, v, c),
+                      curve=c, end="last", slope=dec(-F(v)), bp=num(clean(r[cf])))
+        elif reached and len(falls) == 2:
+            b.add("end_slope_range", "%s.falling_end_range.b%d" % (_pre(b), band), "%s, the least and the greatest "
+                  "fall" % src, curves=curves, last=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+    if reached:
+        marks = {desc.curve(m["band"], x) for m in desc.marks for x in m["slots"]}
+        others = [c for c in desc.curves() if c not in listed and c not in marks]
+        b.add("end_slope_rule", "%s.falling_end.others" % _pre(b), "the last piece of no other row falls (the table "
+              "lists the rows whose last piece falls)", curves=others, end="last", slope=["0", None])
 
 
 def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpretation=None):

@@ -27,7 +27,11 @@ time:
   those whose change moves its result) at the temperature it reads it,
   the inner quadratic holding that temperature bent as for a fall, a knot
   of the pieces there moved (the statement's own place not held), or the
-  end line there turned about its knot.
+  end line there turned about its knot;
+- `end_slope`, `end_slope_range` and `end_slope_rule` (with a range) of last
+  pieces: a row's end line set to the stated slope (to an end of the stated
+  range; into the rule's range, at its nearer side) about its knot, every
+  value up to there kept.
 
 The size of each move is sought on its lattice (multiples of the least unit
 that keeps the decimals, coarse first, then finer about the best), scored
@@ -57,7 +61,8 @@ PAIRS = 3        # first moves of a row a second move is sought on
 TRIES = 64       # candidates tried a round, those that miss least first
 STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
 VALUES = ("value", "combo", "entry")
-KINDS = ("fall", "level_crossing") + VALUES
+SLOPES = ("end_slope", "end_slope_range", "end_slope_rule")
+KINDS = ("fall", "level_crossing") + VALUES + SLOPES
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
 
 
@@ -154,6 +159,9 @@ class _Shapes:
             return False
 
     def rows_of(self, s):
+        if s["kind"] in SLOPES:
+            names = [s["curve"]] if "curve" in s else [c for c in s["curves"] if c not in s.get("except", [])]
+            return [c for c in names if c in self.f.rows and self.d.bp.get(c)]
         if s["kind"] in VALUES:
             return list(dict.fromkeys(c for c, _ in self.places(s)))
         names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list) for c in e]
@@ -200,6 +208,16 @@ class _Shapes:
                 row = rows.get(c, self.f.rows.get(c))
                 got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
             return _fall_miss(s, got)
+        if s["kind"] in SLOPES:  # how far the last slopes lie from the stated one, or the range's ends
+            got = [rows.get(c, self.f.rows[c])[-1]["c1"] for c in self.rows_of(s)]
+            if s["kind"] == "end_slope":
+                return abs(got[0] - F(s["slope"]))
+            if s["kind"] == "end_slope_rule":
+                lo, hi = (None if x is None else F(x) for x in s["slope"])
+                return sum(max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
+                           for k in got)
+            lo, hi = (F(x) for x in s["last"])
+            return abs(min(got) - lo) + abs(max(got) - hi) + sum(max(F(0), lo - k, k - hi) for k in got)
         if s["kind"] in VALUES:  # how far outside its tolerance
             tab = self.f.table() if s["kind"] == "entry" else verify.Table.of(
                 {c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
@@ -329,6 +347,29 @@ class _Shapes:
     def candidates(self, s, pairs=False):
         """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
         out = []
+        if s["kind"] in SLOPES:
+            targets = [F(s["slope"])] if s["kind"] == "end_slope" else [F(x) for x in s["last"]] \
+                if s["kind"] == "end_slope_range" else [F(x) for x in s["slope"] if x is not None]
+            for c in self.rows_of(s):
+                bp, base = self.d.bp[c], self.f.rows[c]
+                if s["kind"] == "end_slope_rule" and not self.miss(dict(s, curves=[c])):
+                    continue  # a row inside the rule's range stays
+                if len(base) in self.d.given.get(c, {}) or base[-1]["c2"] or base[-1]["c3"]:
+                    continue
+                at = bp[-1]
+                v = _val(base[-1], at)
+                if s["kind"] == "end_slope_rule":  # a line stays a line: a bound of nought a unit inside
+                    unit = F(1, 10 ** min(2, self.f._dec(c, "c1")))
+                    lo, hi = s["slope"]
+                    targets = [k + (unit if lo is not None and k == F(lo) else -unit) if k == 0 else k
+                               for k in targets]
+                for k in targets:
+                    if k != base[-1]["c1"]:
+                        row = [dict(q) for q in base]
+                        row[-1] = dict(row[-1], c1=k, c0=v - k * at)
+                        what = "end line from %s at slope %s" % (_f(at), L._lit(k))
+                        out.append((self.miss(s, {c: row}), c, what, row))
+            return self._ranked(out)
         if s["kind"] in VALUES:
             now = self.miss(s)
             for c, x in self.places(s):
@@ -485,8 +526,10 @@ class _Shapes:
     def meet(self, s):
         """Changes kept for the statement while it is missed less: each round the candidates that miss least
         first, one change a row, each scored again against the rows as the changes before it left them; a round
-        that keeps none is followed by one of two moves of a row at once."""
+        that keeps none is followed by one of two moves of a row at once (for a stated figure, by one where our own
+        sense statements that are pending may lie further out: a figure the sheet states ranks above them)."""
         pairs = False
+        stated = s["kind"] in VALUES + SLOPES
         for _ in range(ROUNDS):
             if not self.miss(s):
                 break
@@ -509,9 +552,13 @@ class _Shapes:
                     print("  %s: %s %s, %.2f to %.2f ft missed%s" % (
                         s["id"], c, what, float(now), float(self.miss(s)),
                         " with %s" % ", ".join(sorted(got - {c})) if len(got) > 1 else ""), flush=True)
-            if not done and pairs:
+            if not done and (pairs or stated and self.f.free_sense):
                 break
+            if stated:
+                self.f.free_sense = self.f.free_sense or not done
+                continue
             pairs = not done  # where one move a row keeps nothing, two at once
+        self.f.free_sense = False
         tab = self.f.table()
         left = self.miss(s)
         self.notes.append("%s: %s" % (s["id"], "holds" if self.holds(s, tab) else "%.2f ft missed" % float(left)))
@@ -532,6 +579,16 @@ def _f(x):
     return ("%.2f" % float(x)).rstrip("0").rstrip(".")
 
 
+def _met_here(s):
+    """Whether the statement is of a kind met here (an end slope of a last piece only, a rule with a range)."""
+    if s["kind"] not in KINDS:
+        return False
+    if s["kind"] in SLOPES:
+        return s.get("end", "last") == "last" and "first" not in s and "ends" not in s and (
+            s["kind"] != "end_slope_rule" or isinstance(s.get("slope"), list))
+    return True
+
+
 def missed(charts, only=None):
     """The ids of the charts' statements of the kinds met here, pending ones too, their shipped tables miss."""
     from . import catalogue
@@ -540,7 +597,7 @@ def missed(charts, only=None):
     for chart in charts:
         tab, mod = _table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
-            if s["kind"] in KINDS and not s.get("conflict") and (only is None or s["id"] in only) and \
+            if _met_here(s) and not s.get("conflict") and (only is None or s["id"] in only) and \
                     not _held(s, tab, mod):
                 out.append(s["id"])
     return out

@@ -992,14 +992,15 @@ def ends_linear(tab, s):
 @kind("end_slope_range")
 def end_slope_range(tab, s):
     """The least and greatest slope of the curves' first pieces, and of their
-    last; or (`ends`) of all their end pieces together."""
+    last (either alone where only one is given); or (`ends`) of all their end
+    pieces together."""
     first = [tab.curves[c][1][0][1] for c in s["curves"]]
     last = [tab.curves[c][1][-1][1] for c in s["curves"]]
     if "ends" in s:
         ok = (min(first + last), max(first + last)) == tuple(F(x) for x in s["ends"])
     else:
-        ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-            (min(last), max(last)) == tuple(F(x) for x in s["last"])
+        ok = ("first" not in s or (min(first), max(first)) == tuple(F(x) for x in s["first"])) and \
+            ("last" not in s or (min(last), max(last)) == tuple(F(x) for x in s["last"]))
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 

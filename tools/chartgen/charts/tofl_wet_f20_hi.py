@@ -29,7 +29,7 @@ def build(doc):
     own = {x: bp for x, bp in lower.own_lists(t).items() if x in DESC.curves()}
     ad.census(b, ad.find(t, "band", "breakpoints used", "last breakpoint"), grid=DESC.grid, lists=own, foot=FT)
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
+    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
     lo, hi = "-50", "45"
     places = ad.inversions(b, ad.find(t, "band", "lighter row", "heavier row"), lo, hi, foot=FT)
     tenths(b)

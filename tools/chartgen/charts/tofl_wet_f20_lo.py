@@ -65,7 +65,7 @@ def build(doc):
     ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"), foot=FT)
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
+    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
     # band 6000 as the upper chart's sheet states it
     ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
@@ -171,6 +171,8 @@ def prose(b, t):
         "constant piece", curves=every, at=[[c(3000, 5), "10", "6046"]])
     add("piece_between", "piece.b03000.s05", "band 3000, 32000 lb: 6046 ft from 10 to 15 degC", curve=c(3000, 5),
         lo="10", hi="15", coefs={"c0": "6046"})
+    ad._value(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
+              "at 15 degC too (the piece above, to the foot)", FT)
     for cv, coefs in ((c(5000, 9), {"c0": "6458", "c1": "54.33333", "c2": "0.86", "c3": "0.006666667"}),
                       (c(6000, 8), {"c0": "19165", "c1": "1021.13333", "c2": "25", "c3": "0.202666667"})):
         add("piece_between", "cubic.%s" % cv, "%s from -50 to -35 degC: %s" % (cv, coefs), curve=cv, lo="-50",
@@ -207,7 +209,7 @@ def fit_pins(charts):
         cat = catalogue.load(chart)
         shapes = catalogue.shapes(cat)
         for s in cat["statements"]:
-            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list):
+            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list) and None not in s["slope"]:
                 lo, hi = (ad.F(v) for v in s["slope"])
                 tol = max(0.05, float((hi - lo) / 4))
                 for cv in s["curves"]:
