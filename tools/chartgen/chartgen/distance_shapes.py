@@ -31,7 +31,11 @@ time:
 - `end_slope`, `end_slope_range` and `end_slope_rule` (with a range) of last
   pieces: a row's end line set to the stated slope (to an end of the stated
   range; into the rule's range, at its nearer side) about its knot, every
-  value up to there kept.
+  value up to there kept;
+- a `pair_order` of one pair reversed over a stretch (an exception
+  `reversed` with a `gap`): the knots of either row under the stretch moved,
+  or its quadratics there bent, until the lighter row lies above the other
+  over the stretch widened by half the gap at both ends.
 
 The size of each move is sought on its lattice (multiples of the least unit
 that keeps the decimals, coarse first, then finer about the best), scored
@@ -62,7 +66,8 @@ TRIES = 64       # candidates tried a round, those that miss least first
 STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
 VALUES = ("value", "combo", "entry")
 SLOPES = ("end_slope", "end_slope_range", "end_slope_rule")
-KINDS = ("fall", "level_crossing") + VALUES + SLOPES
+REVERSED = ("pair_order",)
+KINDS = ("fall", "level_crossing") + VALUES + SLOPES + REVERSED
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
 
 
@@ -159,6 +164,8 @@ class _Shapes:
             return False
 
     def rows_of(self, s):
+        if s["kind"] in REVERSED:
+            return [c for c in s["pairs"][0] if c in self.f.rows and self.d.bp.get(c)]
         if s["kind"] in SLOPES:
             names = [s["curve"]] if "curve" in s else [c for c in s["curves"] if c not in s.get("except", [])]
             return [c for c in names if c in self.f.rows and self.d.bp.get(c)]
@@ -208,6 +215,14 @@ class _Shapes:
                 row = rows.get(c, self.f.rows.get(c))
                 got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
             return _fall_miss(s, got)
+        if s["kind"] in REVERSED:  # how far the reversed pair lies from above over its stretch, widened
+            from .kinds import least_diff
+            (hc, lc), e = s["pairs"][0], s["exceptions"][0]
+            half = F(e.get("gap", s.get("tol", "0"))) / 2
+            tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+                                   for c in (hc, lc)})
+            least = least_diff(tab, lc, hc, F(e["from"]) + half, F(s["hi"]) + half)
+            return max(F(0), AIM / 20 - least)
         if s["kind"] in SLOPES:  # how far the last slopes lie from the stated one, or the range's ends
             got = [rows.get(c, self.f.rows[c])[-1]["c1"] for c in self.rows_of(s)]
             if s["kind"] == "end_slope":
@@ -369,6 +384,16 @@ class _Shapes:
                         row[-1] = dict(row[-1], c1=k, c0=v - k * at)
                         what = "end line from %s at slope %s" % (_f(at), L._lit(k))
                         out.append((self.miss(s, {c: row}), c, what, row))
+            return self._ranked(out)
+        if s["kind"] in REVERSED:
+            now = self.miss(s)
+            lo, hi = F(s["exceptions"][0]["from"]), F(s["hi"])
+            for c in self.rows_of(s):
+                base = self.f.rows[c]
+                for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
+                    got = self.searched(s, c, make, now)
+                    if got is not None:
+                        out.append((got[0], c, what, got[1]))
             return self._ranked(out)
         if s["kind"] in VALUES:
             now = self.miss(s)
@@ -583,6 +608,9 @@ def _met_here(s):
     """Whether the statement is of a kind met here (an end slope of a last piece only, a rule with a range)."""
     if s["kind"] not in KINDS:
         return False
+    if s["kind"] in REVERSED:
+        e = s.get("exceptions", [])
+        return len(s["pairs"]) == 1 and len(e) == 1 and bool(e[0].get("reversed")) and "to" not in e[0]
     if s["kind"] in SLOPES:
         return s.get("end", "last") == "last" and "first" not in s and "ends" not in s and (
             s["kind"] != "end_slope_rule" or isinstance(s.get("slope"), list))

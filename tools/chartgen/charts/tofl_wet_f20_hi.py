@@ -45,7 +45,13 @@ def build(doc):
             if band in DESC.bands:
                 b.add("pair_within", "%s.cold_inversion.%s" % (DESC.chart, lc), "band %d: %s lb above %s lb from %s "
                       "to %s degC, by at most %s ft" % (band, light, heavy, t0, t1, most), pairs=[[lc, hc]], lo=t0,
-                      hi=t1, max=most, interpretation="'by about 1 ft' read as at most 1 ft")
+                      hi=t1, max=most)
+                b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), "band %d: %s lb above %s lb from %s "
+                      "to %s degC" % (band, light, heavy, t0, t1), pairs=[[hc, lc]], lo=t0,
+                      hi=ad.dec(ad.F(t1) - ad.F("0.05")), tol="0.05",
+                      exceptions=[{"pair": [hc, lc], "from": t0, "reversed": True, "gap": "0.05"}],
+                      interpretation="the stretch from and to half a unit of its stated tenths of a degree, the "
+                                     "order outside it held by the band's weight order")
     for band in DESC.bands:  # every other neighbouring pair in weight order (the marked rows aside)
         rows = [c(band, s) for s in DESC.slots if not any(band == m["band"] and s in m["slots"] for m in DESC.marks)]
         exc = [{"pair": [h, lt], "from": o, **({"to": e} if e else {})} for bd, lt, h, o, e in places + extra

@@ -182,6 +182,8 @@ def prose(b, t):
     add("steps_below", "joins", "at every breakpoint the two pieces agree within 1 ft; the largest, 1 ft, at band "
         "5000, 29000 lb at 20 and 30 degC", curves=every, limit="1",
         skip=[{"curve": c(5000, 8), "x": "20"}, {"curve": c(5000, 8), "x": "30"}])
+    add("continuity", "joins.within", "at every breakpoint the two adjacent pieces agree within 1 ft, the two largest "
+        "too", curves=every, tol="1")
     add("breakpoint", "step.b05000.s08.20", "band 5000, 29000 lb: 5996 ft just below 20 degC, 5995 ft at 20",
         curve=c(5000, 8), x="20", below="5996", above="5995", step="-1", tol=FT)
     add("breakpoint", "step.b05000.s08.30", "band 5000, 29000 lb: 6871 ft just below 30 degC, 6872 ft at 30",
