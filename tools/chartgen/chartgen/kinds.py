@@ -2090,6 +2090,27 @@ def coef_set(tab, s):
     return not missing, "no piece %s" % missing[:2] if missing else ""
 
 
+@kind("decimal_share")
+def decimal_share(tab, s):
+    """Of the curves' pieces (with `min_degree`, those of at least that
+    degree; the pieces of `except` [curve, the breakpoint the piece starts
+    at, null the first] left out) the number whose coefficient `coef` has at
+    most `decimals` decimals lies within `count` [least, most] (a null side
+    free): "mostly one decimal" is more than half of them."""
+    k, most = int(s["coef"][1]), int(s["decimals"])
+    skip = {(c, None if x is None else F(x)) for c, x in s.get("except", [])}
+    n = total = 0
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if (c, bp[i - 1] if i else None) in skip or degree(p) < s.get("min_degree", 0):
+                continue
+            total += 1
+            n += decimals(p[k]) <= most
+    lo, hi = s["count"]
+    return (lo is None or n >= int(lo)) and (hi is None or n <= int(hi)), "%d of %d" % (n, total)
+
+
 @kind("count_median")
 def count_median(tab, s):
     """The median over `groups` (lists of curves) of each group's count of

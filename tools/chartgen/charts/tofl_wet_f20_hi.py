@@ -69,8 +69,16 @@ def build(doc):
     return b.cat
 
 
-# Statements the designed table does not meet yet, with the reason (none now).
-PENDING = {}
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {
+    "tofl_wet_f20_hi.decimals.c1.mostly": "the table's T coefficients carry two decimals in 1046 of the 1186 pieces "
+    "(one in 127, none in 13): an inner piece's T coefficient takes one decimal only where its knots lie a whole "
+    "number of feet apart over ten degrees (half feet over five), so most rows would have to be laid again with "
+    "their knots on whole feet, every stated value, onset, order and end slope of both charts held; the rows are "
+    "the mended ones (the upper bands laid again whole, bands 10000 to 12000 designed again in parts, their shapes "
+    "met a row at a time), and the bands 10000 to 12000 designed again whole broke six to nine statements that "
+    "held; not tried",
+}
 
 
 def tenths(b):
@@ -111,6 +119,9 @@ def prose(b, t):
         "squared with at most two; only the cubic piece has longer ones", curves=every,
         decimals={"c0": [0, 1], "c1": [0, 1, 2], "c2": [0, 1, 2], "c3": [0]},
         exceptions=[{"curve": c(6000, 8), "from": "-50", "decimals": {"c1": 5, "c3": 9}}])
+    add("decimal_share", "decimals.c1.mostly", "the T coefficients mostly with one decimal: more than half of the "
+        "1186 pieces besides the cubic", curves=every, coef="c1", decimals=1, count=[1186 // 2 + 1, None],
+        **{"except": [[c(6000, 8), "-50"]]})
     add("coef_examples", "examples.c1", "T coefficients such as 26.75", curves=every, coef="c1", values=["26.75"])
     add("steps_below", "joins", "at every breakpoint the pieces agree within 1.3 ft; the largest at band 8000, 27000 "
         "lb at 20 and 30 degC", curves=every, limit="1.3",
