@@ -528,6 +528,16 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
+        for s in self.cat["statements"]:  # no end line off its knot by more than the chart's joins allow
+            if s["kind"] != "steps_below" or s.get("pending") or s.get("conflict"):
+                continue
+            skip = {(e["curve"], F(e["x"])) for e in s.get("skip", [])}
+            for c in curves:
+                if c in s["curves"] and rv[c] is not None and (c, xs[-1]) not in skip and \
+                        rows[c].step.get(xs[-1]) is None:
+                    for t, b in rv[c]["tail"].items():
+                        if abs(self._tail(rows[c], t, xs[-1])) >= F(s["limit"]):
+                            m.fix(b, 0)
         for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
