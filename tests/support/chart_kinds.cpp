@@ -1310,7 +1310,7 @@ std::string EndsLinear(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// The least and greatest slope of the first pieces, and of the last.
+// The least and greatest slope of the first pieces, and of the last (either alone where only one is given).
 std::string EndSlopeRange(const json &s, const ChartProof &proof) {
   double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
   for (const auto &id : s["curves"]) {
@@ -1320,9 +1320,10 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
+  const bool first = !s.contains("first") || (f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]));
+  const bool last = !s.contains("last") || (l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]));
   const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
-                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
-                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
+                                     : first && last;
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 
@@ -2690,6 +2691,33 @@ std::string PairStretches(const json &s, const ChartProof &proof) {
 // `multiples` or one of `values`; each of `except` ({curve, from: the
 // breakpoint its piece starts at, null the first piece, value}) has exactly
 // that coefficient instead.
+// Of the curves' pieces (with `min_degree`, those of at least that degree; the pieces of `except`
+// [curve, start breakpoint, null the first] left out) the number whose coefficient `coef` has at most
+// `decimals` decimals lies within `count` [least, most], a null side free.
+std::string DecimalShare(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  const int most = s["decimals"].get<int>();
+  std::set<std::pair<std::string, double>> skip;
+  for (const auto &e : s.value("except", json::array()))
+    skip.insert({e[0].get<std::string>(), e[1].is_null() ? -INFINITY : Num(e[1])});
+  long n = 0, total = 0;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const Piece &p = c.pieces[i];
+      if (skip.count({id.get<std::string>(), i ? c.bp[i - 1] : -INFINITY}) ||
+          DegreeOf(p) < s.value("min_degree", 0))
+        continue;
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      ++total;
+      n += FewestDecimals(coef[k]) <= most;
+    }
+  }
+  const json &r = s["count"];
+  const bool ok = (r[0].is_null() || n >= r[0].get<long>()) && (r[1].is_null() || n <= r[1].get<long>());
+  return ok ? "" : std::to_string(n) + " of " + std::to_string(total);
+}
+
 std::string CoefSet(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
   std::map<std::pair<std::string, double>, double> listed; // curve, start: coefficient
@@ -2846,6 +2874,7 @@ const std::map<std::string, Check> &Kinds() {
       {"count_within", CountWithin},
       {"pair_stretches", PairStretches},
       {"coef_set", CoefSet},
+      {"decimal_share", DecimalShare},
       {"count_median", CountMedian},
       {"degree_beside", DegreeBeside},
   };

@@ -5,8 +5,11 @@ every squared term keeps its sign, a row rises where it rises. A sheet that
 states a dip of a given size at a given place (rows falling by up to so many
 ft between two temperatures), the largest of its falls on a named row, or
 two rows crossing at a stated onset, is met by none of them where the rows'
-shape is not already close. `shaped(charts, rows, ids)` takes each such
-statement the rows miss (pending ones too) and changes one row at a time:
+shape is not already close; nor is a stated value (a value, a combination, a
+whole procedure's result) the rows miss by a hair, such as an exact half
+foot where the sheet gives the foot. `shaped(charts, rows, ids)` takes each
+such statement the rows miss (pending ones too) and changes one row at a
+time:
 
 - `fall`: an inner quadratic under the statement's window bent by
   k (T - a)(T - b) (its knots, the joins and the values stated on them kept,
@@ -19,7 +22,20 @@ statement the rows miss (pending ones too) and changes one row at a time:
 - `level_crossing` of two rows with a stated onset (`at`): one row laid at
   the onset onto the other, its end line turned about a place a value or a
   combination names on it, or by the lift's tents and turns
-  (`distance_lift._candidates`).
+  (`distance_lift._candidates`);
+- `value`, `combo` and `entry`: each row the statement reads (an entry's,
+  those whose change moves its result) at the temperature it reads it,
+  the inner quadratic holding that temperature bent as for a fall, a knot
+  of the pieces there moved (the statement's own place not held), or the
+  end line there turned about its knot;
+- `end_slope`, `end_slope_range` and `end_slope_rule` (with a range) of last
+  pieces: a row's end line set to the stated slope (to an end of the stated
+  range; into the rule's range, at its nearer side) about its knot, every
+  value up to there kept;
+- a `pair_order` of one pair reversed over a stretch (an exception
+  `reversed` with a `gap`): the knots of either row under the stretch moved,
+  or its quadratics there bent, until the lighter row lies above the other
+  over the stretch widened by half the gap at both ends.
 
 The size of each move is sought on its lattice (multiples of the least unit
 that keeps the decimals, coarse first, then finer about the best), scored
@@ -33,6 +49,7 @@ of those pairs along (`distance_dips._Dips.together`), one that breaks only
 stated crossings and orders of the row with one other row has that row moved
 by the same moves until they hold again (`crossed`)."""
 import importlib
+import math
 from fractions import Fraction as F
 
 from . import distance_chains as C
@@ -47,7 +64,10 @@ ROUNDS = 6       # rounds of changes kept for one statement
 PAIRS = 3        # first moves of a row a second move is sought on
 TRIES = 64       # candidates tried a round, those that miss least first
 STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
-KINDS = ("fall", "level_crossing")
+VALUES = ("value", "combo", "entry")
+SLOPES = ("end_slope", "end_slope_range", "end_slope_rule")
+REVERSED = ("pair_order",)
+KINDS = ("fall", "level_crossing") + VALUES + SLOPES + REVERSED
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
 
 
@@ -135,6 +155,7 @@ class _Shapes:
         self.mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in d.cats}
         self.dips = _Dips(f, d, {}, [])
         self.notes = []
+        self._reads = {}
 
     def holds(self, s, tab):
         try:
@@ -143,8 +164,47 @@ class _Shapes:
             return False
 
     def rows_of(self, s):
+        if s["kind"] in REVERSED:
+            return [c for c in s["pairs"][0] if c in self.f.rows and self.d.bp.get(c)]
+        if s["kind"] in SLOPES:
+            names = [s["curve"]] if "curve" in s else [c for c in s["curves"] if c not in s.get("except", [])]
+            return [c for c in names if c in self.f.rows and self.d.bp.get(c)]
+        if s["kind"] in VALUES:
+            return list(dict.fromkeys(c for c, _ in self.places(s)))
         names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list) for c in e]
         return [c for c in names if c in self.f.rows and c in self.d.bp]
+
+    def places(self, s):
+        """[(row, T)] a stated value reads: its curve, its terms, or the rows whose change moves a whole
+        procedure's result (each shifted by a foot in turn), at the procedure's temperature."""
+        if s["kind"] == "value":
+            out = [(s["curve"], F(s["x"]))]
+        elif s["kind"] == "combo":
+            out = [(t["curve"], F(t["x"])) for t in s["terms"] if F(t["weight"])]
+        else:
+            if s["id"] not in self._reads:
+                tab, x = self.f.table(), F(s["inputs"]["OATDegC"])
+                was = self.value_of(s, tab)
+                reads = []
+                for c in sorted(tab.curves):
+                    bp, pcs = tab.curves[c]
+                    shifted = verify.Table.of({})
+                    shifted.curves = dict(tab.curves, **{c: (bp, [[p[0] + 1] + list(p[1:]) for p in pcs])})
+                    shifted.order, shifted.below = tab.order, tab.below
+                    if self.value_of(s, shifted) != was:
+                        reads.append((c, x))
+                self._reads[s["id"]] = reads
+            out = self._reads[s["id"]]
+        return [(c, x) for c, x in out if c in self.f.rows and self.d.bp.get(c)]
+
+    def value_of(self, s, tab):
+        """What a stated value's statement reads on the table."""
+        if s["kind"] == "value":
+            return tab(s["curve"], F(s["x"]))
+        if s["kind"] == "combo":
+            return sum(F(t["weight"]) * tab(t["curve"], F(t["x"])) for t in s["terms"])
+        mod = self.mods[s["id"].split(".")[0]]
+        return F(mod.models(tab)[s["procedure"]]({n: F(v) for n, v in s["inputs"].items()})[s["output"]])
 
     def miss(self, s, rows=None):
         """How far the statement is missed on the rows as they are, `rows` ({row: pieces}) put in."""
@@ -155,6 +215,36 @@ class _Shapes:
                 row = rows.get(c, self.f.rows.get(c))
                 got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
             return _fall_miss(s, got)
+        if s["kind"] in REVERSED:  # how far the reversed pair lies from above over its stretch, widened
+            from .kinds import least_diff
+            (hc, lc), e = s["pairs"][0], s["exceptions"][0]
+            half = F(e.get("gap", s.get("tol", "0"))) / 2
+            tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+                                   for c in (hc, lc)})
+            least = least_diff(tab, lc, hc, F(e["from"]) + half, F(s["hi"]) + half)
+            return max(F(0), AIM / 20 - least)
+        if s["kind"] in SLOPES:  # how far the last slopes lie from the stated one, or the range's ends
+            got = [rows.get(c, self.f.rows[c])[-1]["c1"] for c in self.rows_of(s)]
+            if s["kind"] == "end_slope":
+                return abs(got[0] - F(s["slope"]))
+            if s["kind"] == "end_slope_rule":
+                lo, hi = (None if x is None else F(x) for x in s["slope"])
+                return sum(max(F(0), lo - k if lo is not None else F(0), k - hi if hi is not None else F(0))
+                           for k in got)
+            lo, hi = (F(x) for x in s["last"])
+            return abs(min(got) - lo) + abs(max(got) - hi) + sum(max(F(0), lo - k, k - hi) for k in got)
+        if s["kind"] in VALUES:  # how far outside its tolerance
+            tab = self.f.table() if s["kind"] == "entry" else verify.Table.of(
+                {c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+                 for c in {c for c, _ in self.places(s)}})
+            if s["kind"] == "entry" and rows:
+                keep = {c: self.f.rows[c] for c in rows}
+                self.f.rows.update(rows)
+                try:
+                    tab = self.f.table()
+                finally:
+                    self.f.rows.update(keep)
+            return max(F(0), abs(self.value_of(s, tab) - F(s["value"])) - F(s.get("tol", "0")))
         names = self.rows_of(s)
         tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                for c in names})
@@ -182,12 +272,12 @@ class _Shapes:
         return sorted({F(s["x"]) for i in self.f.by.get(c, ()) for s in [self.f.sts[i][0]]
                        if s["kind"] == "value" and s.get("curve") == c})
 
-    def knots(self, c, lo, hi, base):
+    def knots(self, c, lo, hi, base, free=()):
         """[(name, make)]: each knot of the pieces under [lo, hi] of the row `base` moved by m units, each piece
-        beside it turned about its far knot and, where a value is stated inside it, about that value too (a
-        quadratic only); an end line about the value stated on it, or shifted."""
+        beside it turned about its far knot and, where a value is stated inside it (but at the places `free`),
+        about that value too (a quadratic only); an end line about the value stated on it, or shifted."""
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
-        held, n = self._held(c), len(bp)
+        held, n = [y for y in self._held(c) if y not in free], len(bp)
         out = []
         first = max([j for j, x in enumerate(bp) if x <= lo], default=0)  # the knots of the pieces under [lo, hi]
         last = min([j for j, x in enumerate(bp) if x >= hi], default=n - 1)
@@ -224,6 +314,8 @@ class _Shapes:
             unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
                                      F(1, 5), F(1, 2), F(1), F(2), F(5))
                          if all((u * w / v).denominator == 1 for _, ws in parts for w, v in zip(ws, units))), None)
+            if unit is None and free:  # a stated value's own knot: the least unit that keeps the decimals
+                unit = _least_unit([v / w for _, ws in parts for w, v in zip(ws, units) if w])
             if unit is None:
                 continue
 
@@ -239,6 +331,28 @@ class _Shapes:
             out.append(("knot at %s moved" % _f(x), make))
         return out
 
+    def turns(self, c, x, base):
+        """[(name, make)]: the end line of the row `base` that holds x (beyond its first or last breakpoint)
+        turned about its knot by m units of its slope."""
+        bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
+        if not bp or bp[0] <= x < bp[-1]:
+            return []
+        i, at = (len(bp), bp[-1]) if x >= bp[-1] else (0, bp[0])
+        if i in given or base[i]["c2"] or base[i]["c3"]:
+            return []
+        unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
+                                 F(1, 5), F(1, 2), F(1))
+                     if (u * 10 ** decs["c1"]).denominator == 1 and (u * at * 10 ** decs["c0"]).denominator == 1),
+                    None)
+        if unit is None:
+            return []
+
+        def make(m):
+            row = [dict(q) for q in base]
+            row[i] = dict(row[i], c1=row[i]["c1"] + m * unit, c0=row[i]["c0"] - m * unit * at)
+            return row
+        return [("end line from %s turned" % _f(at), make)]
+
     def searched(self, s, c, make, now):
         """(miss, row) of the row `make(m)` gives at the m that misses the statement least (`_least`); None where
         none misses less than `now`."""
@@ -248,6 +362,49 @@ class _Shapes:
     def candidates(self, s, pairs=False):
         """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
         out = []
+        if s["kind"] in SLOPES:
+            targets = [F(s["slope"])] if s["kind"] == "end_slope" else [F(x) for x in s["last"]] \
+                if s["kind"] == "end_slope_range" else [F(x) for x in s["slope"] if x is not None]
+            for c in self.rows_of(s):
+                bp, base = self.d.bp[c], self.f.rows[c]
+                if s["kind"] == "end_slope_rule" and not self.miss(dict(s, curves=[c])):
+                    continue  # a row inside the rule's range stays
+                if len(base) in self.d.given.get(c, {}) or base[-1]["c2"] or base[-1]["c3"]:
+                    continue
+                at = bp[-1]
+                v = _val(base[-1], at)
+                if s["kind"] == "end_slope_rule":  # a line stays a line: a bound of nought a unit inside
+                    unit = F(1, 10 ** min(2, self.f._dec(c, "c1")))
+                    lo, hi = s["slope"]
+                    targets = [k + (unit if lo is not None and k == F(lo) else -unit) if k == 0 else k
+                               for k in targets]
+                for k in targets:
+                    if k != base[-1]["c1"]:
+                        row = [dict(q) for q in base]
+                        row[-1] = dict(row[-1], c1=k, c0=v - k * at)
+                        what = "end line from %s at slope %s" % (_f(at), L._lit(k))
+                        out.append((self.miss(s, {c: row}), c, what, row))
+            return self._ranked(out)
+        if s["kind"] in REVERSED:
+            now = self.miss(s)
+            lo, hi = F(s["exceptions"][0]["from"]), F(s["hi"])
+            for c in self.rows_of(s):
+                base = self.f.rows[c]
+                for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
+                    got = self.searched(s, c, make, now)
+                    if got is not None:
+                        out.append((got[0], c, what, got[1]))
+            return self._ranked(out)
+        if s["kind"] in VALUES:
+            now = self.miss(s)
+            for c, x in self.places(s):
+                base = self.f.rows[c]
+                for what, make in self.bends(c, x, x, base) + self.knots(c, x, x, base, free={x}) + \
+                        self.turns(c, x, base):
+                    got = self.searched(s, c, make, now)
+                    if got is not None:
+                        out.append((got[0], c, what, got[1]))
+            return self._ranked(out)
         if s["kind"] == "fall":
             lo, hi = (F(x) for x in s["window"])
             now = self.miss(s)
@@ -394,8 +551,10 @@ class _Shapes:
     def meet(self, s):
         """Changes kept for the statement while it is missed less: each round the candidates that miss least
         first, one change a row, each scored again against the rows as the changes before it left them; a round
-        that keeps none is followed by one of two moves of a row at once."""
+        that keeps none is followed by one of two moves of a row at once (for a stated figure, by one where our own
+        sense statements that are pending may lie further out: a figure the sheet states ranks above them)."""
         pairs = False
+        stated = s["kind"] in VALUES + SLOPES
         for _ in range(ROUNDS):
             if not self.miss(s):
                 break
@@ -418,16 +577,44 @@ class _Shapes:
                     print("  %s: %s %s, %.2f to %.2f ft missed%s" % (
                         s["id"], c, what, float(now), float(self.miss(s)),
                         " with %s" % ", ".join(sorted(got - {c})) if len(got) > 1 else ""), flush=True)
-            if not done and pairs:
+            if not done and (pairs or stated and self.f.free_sense):
                 break
+            if stated:
+                self.f.free_sense = self.f.free_sense or not done
+                continue
             pairs = not done  # where one move a row keeps nothing, two at once
+        self.f.free_sense = False
         tab = self.f.table()
         left = self.miss(s)
         self.notes.append("%s: %s" % (s["id"], "holds" if self.holds(s, tab) else "%.2f ft missed" % float(left)))
 
 
+def _least_unit(steps):
+    """The least positive multiple of every step (positive or negative fractions), or None for none."""
+    if not steps:
+        return None
+    num, den = 0, 0
+    for r in (abs(F(x)) for x in steps):
+        num = r.numerator if not num else num * r.numerator // math.gcd(num, r.numerator)
+        den = math.gcd(den, r.denominator)
+    return F(num, den)
+
+
 def _f(x):
     return ("%.2f" % float(x)).rstrip("0").rstrip(".")
+
+
+def _met_here(s):
+    """Whether the statement is of a kind met here (an end slope of a last piece only, a rule with a range)."""
+    if s["kind"] not in KINDS:
+        return False
+    if s["kind"] in REVERSED:
+        e = s.get("exceptions", [])
+        return len(s["pairs"]) == 1 and len(e) == 1 and bool(e[0].get("reversed")) and "to" not in e[0]
+    if s["kind"] in SLOPES:
+        return s.get("end", "last") == "last" and "first" not in s and "ends" not in s and (
+            s["kind"] != "end_slope_rule" or isinstance(s.get("slope"), list))
+    return True
 
 
 def missed(charts, only=None):
@@ -438,7 +625,7 @@ def missed(charts, only=None):
     for chart in charts:
         tab, mod = _table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
-            if s["kind"] in KINDS and not s.get("conflict") and (only is None or s["id"] in only) and \
+            if _met_here(s) and not s.get("conflict") and (only is None or s["id"] in only) and \
                     not _held(s, tab, mod):
                 out.append(s["id"])
     return out

@@ -992,14 +992,15 @@ def ends_linear(tab, s):
 @kind("end_slope_range")
 def end_slope_range(tab, s):
     """The least and greatest slope of the curves' first pieces, and of their
-    last; or (`ends`) of all their end pieces together."""
+    last (either alone where only one is given); or (`ends`) of all their end
+    pieces together."""
     first = [tab.curves[c][1][0][1] for c in s["curves"]]
     last = [tab.curves[c][1][-1][1] for c in s["curves"]]
     if "ends" in s:
         ok = (min(first + last), max(first + last)) == tuple(F(x) for x in s["ends"])
     else:
-        ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-            (min(last), max(last)) == tuple(F(x) for x in s["last"])
+        ok = ("first" not in s or (min(first), max(first)) == tuple(F(x) for x in s["first"])) and \
+            ("last" not in s or (min(last), max(last)) == tuple(F(x) for x in s["last"]))
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 
@@ -2087,6 +2088,27 @@ def coef_set(tab, s):
                 return False, "%s: c%d %s" % (c, k, float(p[k]))
     missing = sorted(set(listed) - seen, key=str)
     return not missing, "no piece %s" % missing[:2] if missing else ""
+
+
+@kind("decimal_share")
+def decimal_share(tab, s):
+    """Of the curves' pieces (with `min_degree`, those of at least that
+    degree; the pieces of `except` [curve, the breakpoint the piece starts
+    at, null the first] left out) the number whose coefficient `coef` has at
+    most `decimals` decimals lies within `count` [least, most] (a null side
+    free): "mostly one decimal" is more than half of them."""
+    k, most = int(s["coef"][1]), int(s["decimals"])
+    skip = {(c, None if x is None else F(x)) for c, x in s.get("except", [])}
+    n = total = 0
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if (c, bp[i - 1] if i else None) in skip or degree(p) < s.get("min_degree", 0):
+                continue
+            total += 1
+            n += decimals(p[k]) <= most
+    lo, hi = s["count"]
+    return (lo is None or n >= int(lo)) and (hi is None or n <= int(hi)), "%d of %d" % (n, total)
 
 
 @kind("count_median")
