@@ -1488,15 +1488,17 @@ std::string ConstantPieces(const json &s, const ChartProof &proof) {
   return got == want ? "" : std::to_string(got.size()) + " constant pieces";
 }
 
-// Each listed value is the coefficient `coef` of some piece of the curves.
+// Each listed value is the coefficient `coef` of some piece of the curves
+// (with `degree`, of some piece of exactly that degree).
 std::string CoefExamples(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
+  const int only = s.value("degree", -1);
   for (const auto &v : s["values"]) {
     bool held = false;
     for (const auto &id : s["curves"])
       for (const Piece &p : Of(proof, id).pieces) {
         const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-        held = held || coef[k] == Num(v);
+        held = held || (coef[k] == Num(v) && (only < 0 || DegreeOf(p) == only));
       }
     if (!held)
       return "no piece holds " + v.get<std::string>();
@@ -1822,7 +1824,8 @@ std::string FallingRows(const json &s, const ChartProof &proof) {
 // In every group of pairs [upper, lower] some pair is reversed: its lower
 // curve above the upper by more than `tol` somewhere on [lo, hi]. With
 // `largest` {at, most, listed}: at `at` the listed pairs are reversed by
-// `most` or more, every other pair by no more (each within tol).
+// `most` or more, every other pair by no more (each within tol); with
+// `alone` in it, every other pair by less than `most` (less tol): none as large.
 std::string SomeReversal(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
   for (const auto &g : s["groups"]) {
@@ -1836,6 +1839,7 @@ std::string SomeReversal(const json &s, const ChartProof &proof) {
     return "";
   const json &lg = s["largest"];
   const double at = Num(lg["at"]), most = Num(lg["most"]);
+  const bool alone = lg.value("alone", false);
   std::set<std::pair<std::string, std::string>> listed, seen;
   for (const auto &p : lg["listed"])
     listed.insert({p[0].get<std::string>(), p[1].get<std::string>()});
@@ -1847,6 +1851,8 @@ std::string SomeReversal(const json &s, const ChartProof &proof) {
         seen.insert(key);
         if (d < most - tol - kEps)
           return key.second + " over " + key.first + " by " + Str(d) + " only";
+      } else if (alone && d > most - tol - kEps) {
+        return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case as large";
       } else if (d > most + tol + kEps) {
         return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case larger";
       }
@@ -2273,6 +2279,30 @@ std::vector<Spanned> Spans(const Curve &c, bool merge_equal) {
       out.push_back({&c.pieces[i], s0, s1});
   }
   return out;
+}
+
+// Along each group of `groups` (a row's curves, band by band upwards), among
+// the curves ending in a constant, the temperature from which each holds it
+// (neighbouring pieces of one polynomial joined; a curve constant at every
+// temperature from below any other) never rises from one to the next.
+std::string LevelStarts(const json &s, const ChartProof &proof) {
+  for (const auto &g : s["groups"]) {
+    bool any = false;
+    double prev = 0;
+    std::string prev_id;
+    for (const auto &id : g) {
+      const std::vector<Spanned> spans = Spans(Of(proof, id), true);
+      if (DegreeOf(*spans.back().p) != 0)
+        continue;
+      const double t = spans.back().start;
+      if (any && t > prev)
+        return id.get<std::string>() + " holds its end from " + Str(t) + ", " + prev_id + " from " + Str(prev);
+      any = true;
+      prev = t;
+      prev_id = id.get<std::string>();
+    }
+  }
+  return "";
 }
 
 // The piece of the form: degree, each matched coefficient one of its values,
@@ -2870,6 +2900,7 @@ const std::map<std::string, Check> &Kinds() {
       {"placement", Placement},
       {"end_slope_rule", EndSlopeRule},
       {"level_ends", LevelEnds},
+      {"level_starts", LevelStarts},
       {"piece_forms", PieceForms},
       {"count_within", CountWithin},
       {"pair_stretches", PairStretches},

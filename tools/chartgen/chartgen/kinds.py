@@ -1152,9 +1152,10 @@ def constant_pieces(tab, s):
 
 @kind("coef_examples")
 def coef_examples(tab, s):
-    """Each listed value is the coefficient `coef` of some piece of the curves."""
+    """Each listed value is the coefficient `coef` of some piece of the curves
+    (with `degree`, of some piece of exactly that degree)."""
     k = int(s["coef"][1])
-    held = {p[k] for c in s["curves"] for p in tab.curves[c][1]}
+    held = {p[k] for c in s["curves"] for p in tab.curves[c][1] if "degree" not in s or degree(p) == s["degree"]}
     missing = [v for v in s["values"] if F(v) not in held]
     return not missing, "missing %s" % missing
 
@@ -1382,7 +1383,8 @@ def some_reversal(tab, s):
     """In every group of pairs [upper, lower] some pair is reversed: its lower
     curve above the upper by more than `tol` somewhere on [lo, hi]. With
     `largest` {at, most, listed}: at `at` the listed pairs are reversed by
-    `most` or more, every other pair by no more (each within tol)."""
+    `most` or more, every other pair by no more (each within tol); with
+    `alone` in it, every other pair by less than `most` (less tol): none as large."""
     tol = F(s.get("tol", "0"))
     for i, g in enumerate(s["groups"]):
         worst = min(least_diff(tab, up, low, s["lo"], s["hi"]) for up, low in g)
@@ -1397,6 +1399,9 @@ def some_reversal(tab, s):
             d = tab(low, x) - tab(up, x)
             if (up, low) in listed and d < most - tol:
                 return False, "%s over %s at %s: reversed by %.5f only" % (low, up, lg["at"], float(d))
+            if (up, low) not in listed and lg.get("alone") and d >= most - tol:
+                return False, "%s over %s at %s: reversed by %.5f, an unlisted case as large" % (
+                    low, up, lg["at"], float(d))
             if (up, low) not in listed and d > most + tol:
                 return False, "%s over %s at %s: reversed by %.5f, an unlisted case larger" % (
                     low, up, lg["at"], float(d))
@@ -1986,6 +1991,35 @@ def level_ends(tab, s):
         p = tab.curves[c][1][-1]
         if degree(p) == 0 and p[0] != F(v):
             return False, "%s ends level at %s" % (c, float(p[0]))
+    return True, ""
+
+
+def level_start(tab, c):
+    """Where curve c's last piece is a constant, the temperature from which
+    the curve holds it (neighbouring pieces of one polynomial joined; None: at
+    every temperature); False where it ends in a line or a curve."""
+    sp = _spans(tab, c, True)
+    if degree(sp[-1][0]) != 0:
+        return False
+    return sp[-1][1]
+
+
+@kind("level_starts")
+def level_starts(tab, s):
+    """Along each group of `groups` (a row's curves, band by band upwards),
+    among the curves ending in a constant, the temperature from which each
+    holds it never rises from one to the next (a curve constant at every
+    temperature holds it from below any other)."""
+    for g in s["groups"]:
+        prev = None
+        for c in g:
+            t = level_start(tab, c)
+            if t is False:
+                continue
+            if prev is not None and (t is not None and (prev[1] is None or t > prev[1])):
+                return False, "%s holds its end from %s, %s from %s" % (
+                    c, float(t), prev[0], "every temperature" if prev[1] is None else float(prev[1]))
+            prev = (c, t)
     return True, ""
 
 

@@ -57,6 +57,8 @@ from . import speed_rowcensus
 from . import speed_keptfalls
 from . import speed_laststeps
 from . import speed_pieceforms
+from . import speed_levelstarts
+from . import speed_bumps
 
 
 def _num(x):
@@ -574,6 +576,7 @@ class Designer:
         speed_ends.hold(self, st)
         speed_ends.tails(self, st)
         speed_frames.hold(self, st)
+        speed_levelstarts.hold(self)  # level starts along a row, the largest reversals between bands
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -1643,14 +1646,14 @@ def _more_than_one(table, curves, degrees):
     return any(sum(1 for p in table[c][1] if verify.degree(p) == d) > 1 for c in curves for d in degrees)
 
 
-def _bump_plan(cat, desc):
+def _bump_plan(cat, desc, seed=None):
     """(band, bumps): a stated number of bumps (`bump_count` of a census
     `quadratic_rule`), placed in the band that lists the most curves with
     quadratic pieces."""
     rule = next((s for s in cat["statements"] if s["kind"] == "census" and "bump_count" in s.get("quadratic_rule", {})),
                 None)
     if rule is None:
-        return None, 0
+        return speed_bumps.plan(cat, desc, seed)
     best, most = None, -1
     for band in desc.bands:
         curves = set(desc.curve(band, sl) for sl in desc.slots)
@@ -1840,7 +1843,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
-    bump_band, nbumps = _bump_plan(cat, desc)
+    bump_band, nbumps = _bump_plan(cat, desc, seed)
     table, todo = {}, []
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}
