@@ -142,7 +142,7 @@ class _Dips:
                 continue
             for s in stated:
                 (a, ta), (b, tb) = s["start"]
-                if size > F(s["most"]["fall"]) + F(s["most"]["tol"]):
+                if "most" in s and size > F(s["most"]["fall"]) + F(s["most"]["tol"]):  # else no size is stated
                     out.append((size - F(s["most"]["fall"]) + F(s["most"]["tol"]) / 2, r, False))
                 elif not F(a) - F(ta) <= r[0] <= F(b) + F(tb) and size > self.beside:
                     out.append((size, r, True))

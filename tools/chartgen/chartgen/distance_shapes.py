@@ -57,17 +57,18 @@ from . import distance_lift as L
 from . import verify
 from .distance_dips import _Dips, _change, quadratics
 from .distance_finish import COEFS
-from .kinds import spans_falls
+from .kinds import least_diff, spans_falls
 
 AIM = F(1)       # ft a row that does not fall is sought falling by; a fall too large is sought this far inside
 ROUNDS = 6       # rounds of changes kept for one statement
 PAIRS = 3        # first moves of a row a second move is sought on
 TRIES = 64       # candidates tried a round, those that miss least first
-STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
+STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000, 7000,
+         10000, 15000, 20000, 30000, 50000)  # a squared term turned over from a few units of its last decimal
 VALUES = ("value", "combo", "entry")
 SLOPES = ("end_slope", "end_slope_range", "end_slope_rule")
 REVERSED = ("pair_order",)
-KINDS = ("fall", "level_crossing") + VALUES + SLOPES + REVERSED
+KINDS = ("fall", "level_crossing", "least_gap") + VALUES + SLOPES + REVERSED  # a least gap only where it names its pair and place
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
 
 
@@ -122,8 +123,8 @@ def _fall_miss(s, got):
         out += max(F(0), AIM - size)  # a fall of a hair is no fall a pilot reads
         if not _within(r[0], s["start"]) or not _within(r[2], s["end"]):
             out += size + AIM
-        if "over" in s and size <= F(s["over"]):
-            out += F(s["over"]) - size + AIM
+        if "over" in s:  # sought larger than that by AIM, as a fall of a hair is sought falling by AIM
+            out += max(F(0), F(s["over"]) + AIM - size)
     if "most" in s:  # no row falling misses the whole of the stated size
         m = s["most"]
         size, half = F(m["fall"]), F(m["tol"]) / 2
@@ -133,6 +134,25 @@ def _fall_miss(s, got):
         cap = min(size + half, fb - AIM / 2)
         out += sum(max(F(0), v - cap) for c, v in sizes.items() if c != best)
     return out
+
+
+def _span(s):
+    """The temperatures whose pieces a fall or a pair's stated least gap is sought under."""
+    if s["kind"] == "fall":
+        return tuple(F(x) for x in s["window"])
+    return F(s["at"]) - F(s["at_tol"]), F(s["at"]) + F(s["at_tol"])
+
+
+def _gap_miss(s, tab):
+    """ft by which a pair's stated least gap at a place (`least_gap` with `pair` and `at`) is missed: how far the
+    pair's least gap near the place lies off the stated one (sought within a tenth of its tolerance, not on the
+    edge of it, so that it reads as stated to a further decimal too), how far the pair's least gap lies under it
+    anywhere, and how far it lies under the least near the place elsewhere (the least is stated to lie there)."""
+    (up, low), at, near = s["pair"], F(s["at"]), F(s["at_tol"])
+    least, tol = F(s["least"]), F(s["tol"])
+    hi = tab.curves[up][0][-1] if s.get("to_top") else F(s["hi"])
+    there, whole = least_diff(tab, up, low, at - near, at + near), least_diff(tab, up, low, F(s["lo"]), hi)
+    return max(F(0), abs(there - least) - tol / 10) + max(F(0), least - tol - whole) + max(F(0), there - whole)
 
 
 def _cross_miss(s, tab):
@@ -171,7 +191,8 @@ class _Shapes:
             return [c for c in names if c in self.f.rows and self.d.bp.get(c)]
         if s["kind"] in VALUES:
             return list(dict.fromkeys(c for c, _ in self.places(s)))
-        names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list) for c in e]
+        names = s["curves"] if s["kind"] == "fall" else s["pair"] if s["kind"] == "least_gap" else \
+            [c for e in s["curves"] if isinstance(e, list) for c in e]
         return [c for c in names if c in self.f.rows and c in self.d.bp]
 
     def places(self, s):
@@ -248,6 +269,8 @@ class _Shapes:
         names = self.rows_of(s)
         tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                for c in names})
+        if s["kind"] == "least_gap":
+            return _gap_miss(s, tab)
         return F(0) if self.holds(s, tab) else _cross_miss(s, tab)
 
     # -- the moves ---------------------------------------------------------------------------------------------
@@ -275,10 +298,11 @@ class _Shapes:
     def knots(self, c, lo, hi, base, free=()):
         """[(name, make)]: each knot of the pieces under [lo, hi] of the row `base` moved by m units, each piece
         beside it turned about its far knot and, where a value is stated inside it (but at the places `free`),
-        about that value too (a quadratic only); an end line about the value stated on it, or shifted."""
+        about that value too (a quadratic only); an end line about the value stated on it, or shifted; then each
+        such piece with both its knots moved by the same m units."""
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
         held, n = [y for y in self._held(c) if y not in free], len(bp)
-        out = []
+        out, moved = [], {}  # moved: {knot: its parts}
         first = max([j for j, x in enumerate(bp) if x <= lo], default=0)  # the knots of the pieces under [lo, hi]
         last = min([j for j, x in enumerate(bp) if x >= hi], default=n - 1)
         for j, x in enumerate(bp):
@@ -308,15 +332,21 @@ class _Shapes:
                     parts.append((i, (-k * inside[0], k, F(0))))
                 else:
                     parts.append((i, (F(1), F(0), F(0))))
-            if not ok:
-                continue
-            units = [F(1, 10 ** decs[k]) for k in ("c0", "c1", "c2")]
+            if ok:
+                moved[j] = parts
+        units = [F(1, 10 ** decs[k]) for k in ("c0", "c1", "c2")]
+        # each knot alone, then each piece with both its knots moved alike (the piece shifted, those beside it
+        # turned): a gap or a fall inside one piece that neither knot alone reaches without the other
+        for name, parts in ([("knot at %s moved" % _f(bp[j]), ps) for j, ps in moved.items()] +
+                            [("piece %s to %s shifted" % (_f(bp[j]), _f(bp[j + 1])), ps + moved[j + 1])
+                             for j, ps in moved.items() if j + 1 in moved]):
             unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
                                      F(1, 5), F(1, 2), F(1), F(2), F(5))
                          if all((u * w / v).denominator == 1 for _, ws in parts for w, v in zip(ws, units))), None)
-            if unit is None and free:  # a stated value's own knot: the least unit that keeps the decimals
+            if unit is None:  # a piece turned about a place a third of its span away, or a stated value's own
+                # knot: the least unit that keeps all the decimals
                 unit = _least_unit([v / w for _, ws in parts for w, v in zip(ws, units) if w])
-            if unit is None:
+            if unit is None or (unit > 5 and not free):
                 continue
 
             def make(m, parts=parts, unit=unit):
@@ -328,7 +358,7 @@ class _Shapes:
                         return None
                     row[i] = dict(q, c0=q["c0"] + delta * w0, c1=q["c1"] + delta * w1, c2=q["c2"] + delta * w2)
                 return row
-            out.append(("knot at %s moved" % _f(x), make))
+            out.append((name, make))
         return out
 
     def turns(self, c, x, base):
@@ -354,10 +384,16 @@ class _Shapes:
         return [("end line from %s turned" % _f(at), make)]
 
     def searched(self, s, c, make, now):
-        """(miss, row) of the row `make(m)` gives at the m that misses the statement least (`_least`); None where
-        none misses less than `now`."""
-        got = self._least(lambda row: self.miss(s, {c: row}), make)
-        return got if got is not None and got[0] < now else None
+        """[(miss, row, way)] of the rows `make(m)` gives at the m that misses the statement least (`_least`), on
+        each side of nought (a squared term turned over may meet it as a fall the other side of the piece does,
+        and only one of the two may keep the rows beside it), those missing less than `now`."""
+        out = []
+        for sign, way in ((1, "up"), (-1, "down")):
+            got = self._least(lambda row: self.miss(s, {c: row}),
+                              lambda m, sign=sign: make(m) if m * sign > 0 else None)
+            if got is not None and got[0] < now:
+                out.append((got[0], got[1], way))
+        return out
 
     def candidates(self, s, pairs=False):
         """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
@@ -405,16 +441,15 @@ class _Shapes:
                     if got is not None:
                         out.append((got[0], c, what, got[1]))
             return self._ranked(out)
-        if s["kind"] == "fall":
-            lo, hi = (F(x) for x in s["window"])
+        if s["kind"] in ("fall", "least_gap"):
+            lo, hi = _span(s)
             now = self.miss(s)
             for c in self.rows_of(s):
                 base = self.f.rows[c]
                 ones = []
                 for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
-                    got = self.searched(s, c, make, now)
-                    if got is not None:
-                        ones.append((got[0], c, what, got[1]))
+                    for miss, row, way in self.searched(s, c, make, now):
+                        ones.append((miss, c, "%s %s" % (what, way), row))
                 out += ones
                 if not pairs:
                     continue
@@ -422,9 +457,9 @@ class _Shapes:
                 # lies before the window, say, with the knot before it moved so that it lies inside)
                 for first, _, what, row in sorted(ones, key=lambda z: z[0])[:PAIRS]:
                     for what2, make in self.bends(c, lo, hi, row) + self.knots(c, lo, hi, row):
-                        got = self.searched(s, c, make, now)
-                        if got is not None and got[0] < first:
-                            out.append((got[0], c, "%s, %s" % (what, what2), got[1]))
+                        for miss, row2, way in self.searched(s, c, make, now):
+                            if miss < first:
+                                out.append((miss, c, "%s, %s %s" % (what, what2, way), row2))
             return self._ranked(out)
         at = F(s["at"])
         tab = self.f.table()
@@ -626,7 +661,7 @@ def missed(charts, only=None):
         tab, mod = _table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
             if _met_here(s) and not s.get("conflict") and (only is None or s["id"] in only) and \
-                    not _held(s, tab, mod):
+                    (s["kind"] != "least_gap" or "at" in s) and not _held(s, tab, mod):
                 out.append(s["id"])
     return out
 

@@ -41,16 +41,8 @@ def build(doc):
 
 
 # Statements the designed table does not meet yet, with the reason.
-FLOOR_WHY = ("band 6000's 26000-lb row does not fall: it rises from 0 to 35 degC through its stated 5913 ft at 15 "
-             "degC and 7579 ft at 35 degC; a fall from about 10 degC through 15 degC, laid by the program that seeks "
-             "it, bent the row and its neighbours by up to 400 ft between 15 and 35 degC and drew band 6000's 27000 "
-             "and 26000-lb rows to 3 ft apart at 5 degC, so it was not kept")
-PENDING = {"tofl_wet_f00_hi.fall.floor.b06000.s11": FLOOR_WHY,
-           "tofl_wet_f00_hi.weight_order.gap_at": "band 6000's 27000 and 26000-lb rows lie 36.7 ft apart near -33 "
-           "degC; laid again towards it they come no closer there than 13 ft: the 26000-lb row's piece below -35 degC "
-           "is one of the three cubics and stays as it is, the 27000-lb row runs through its stated 5250 ft at -40 "
-           "degC, and from -35 degC the 26000-lb row's rise would have to bend the other way, which the program's "
-           "rule that a squared term keeps its sign forbids; it needs both rows' cold pieces designed again"}
+PENDING = {}
+
 
 def c(band, slot):
     return DESC.curve(band, slot)
@@ -118,8 +110,8 @@ def prose(b, top):
         bands for s in range(16)], interpretation="no neighbouring pair closer than 2.65 ft up to the heavier "
         "row's top breakpoint", **gap)
     add("least_gap", "weight_order.gap_at", "the smallest gap, 2.7 ft, lies in band 6000 between 27000 and 26000 lb "
-        "near -33 degC", pairs=[[c(6000, 10), c(6000, 11)]], pair=[c(6000, 10), c(6000, 11)], at="-33", at_tol="1",
-        interpretation="those two rows 2.65 to 2.75 ft apart within 1 degC of -33 degC", **gap)
+        "near -33 degC", pairs=[[c(6000, 10), c(6000, 11)]], pair=[c(6000, 10), c(6000, 11)], at="-33", at_tol="0.5",
+        interpretation="those two rows 2.65 to 2.75 ft apart at a temperature that rounds to -33 degC", **gap)
     for cv, applies, coefs in ((c(14000, 0), "T>=-30", {"c0": "19576", "c1": "189.2"}),
                                (c(14000, 3), "T>=-20", {"c0": "15128", "c1": "69.2"}),
                                (c(6000, 16), "T>=35", {"c0": "5631", "c1": "-6.0"}),
@@ -150,14 +142,15 @@ def prose(b, top):
         curves=every, end="last", slope=["0.00001", None], interpretation="every other end piece rises: a slope of "
         "at least 0.00001 ft per degC, the least positive one on the linear term's five decimals", **{"except": ends})
     light = [c(x, s) for x, s0 in FLOOR.items() for s in range(s0, 16)]
-    about = dict(window=["0", "45"], start=[["5", "0"], ["15", "0"]], end=[["5", "0"], ["45", "0"]])
+    about = dict(window=["0", "45"], start=[["5", "0"], ["15", "0"]], end=[["5", "0"], ["45", "0"]], over="1.7")
     add("fall", "fall.floor", "from about 10 degC the lightest rows fall as the temperature rises, by up to 100 ft in "
         "the rows above 21000 lb", curves=[v for v in light if v != c(6000, 11)], most={"fall": "100", "tol": "0.5"},
-        interpretation="each row's largest fall starts within 5 degC of 10 degC; the largest of these falls is 100 "
-        "ft", **about)
+        interpretation="each row's largest fall starts within 5 degC of 10 degC and is larger than the largest step "
+        "between pieces, 1.7 ft (a smaller one is no fall a pilot reads); the largest of these falls is 100 ft",
+        **about)
     add("fall", "fall.floor.b06000.s11", "from about 10 degC the lightest rows fall as the temperature rises, from "
         "26000 lb down in band 6000", curves=[c(6000, 11)], interpretation="its largest fall starts within 5 degC of "
-        "10 degC", **about)
+        "10 degC and is larger than the largest step between pieces, 1.7 ft", **about)
     add("fall", "fall.light", "in bands 6000 and 7000 the 21000-lb row keeps falling on its end piece", curves=[
         c(6000, 16), c(7000, 16)], window=["0", "50"], start=[["5", "0"], ["15", "0"]], end=[["45", "0"], ["50", "0"]],
         step_tol="0.001",
