@@ -86,17 +86,18 @@ def _within(x, rng):
 
 def _fall_miss(s, got):
     """ft by which the rows' largest falls ({row: (run or None, ft before)}, `_run`) miss the statement: a row that
-    does not fall by AIM (what it lacks of it), one whose fall runs in from before the stated start (what it falls
-    before it), one whose fall starts or ends outside the stated span (all of it), one no larger than `over`, and the
+    does not fall by AIM (what it lacks of it), a fall of more than half the stated size (or, without one, any)
+    running in from before the stated start (what it falls before it: its size is read from where it starts; a row
+    that needs only fall falls in the window all the same), one whose fall starts or ends outside the stated span (all of it), one no larger than `over`, and the
     group's largest fall off the stated size by more than half its tolerance (or larger on a row other than the
     named one)."""
     out = F(0)
-    sizes = {}
+    sizes, pres = {}, {}
     for c, (r, pre) in got.items():
         if r is None:
             out += AIM
             continue
-        out += pre + (AIM if pre else 0)
+        pres[c] = pre + (AIM if pre else 0)
         size = r[1] - r[3]
         sizes[c] = size
         out += max(F(0), AIM - size)  # a fall of a hair is no fall a pilot reads
@@ -112,6 +113,9 @@ def _fall_miss(s, got):
         out += max(F(0), size - half - fb) + max(F(0), fb - size - half)
         cap = min(size + half, fb - AIM / 2)
         out += sum(max(F(0), v - cap) for c, v in sizes.items() if c != best)
+        out += sum(p for c, p in pres.items() if sizes[c] > size / 2)  # a fall near the stated size: from its start
+    else:
+        out += sum(pres.values())
     return out
 
 

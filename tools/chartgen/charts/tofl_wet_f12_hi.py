@@ -58,14 +58,7 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {}
-PENDING["%s.dips.b06000.middle" % DESC.chart] = (
-    "band 6000 is the lower chart's table: its 29000 and 27000-lb rows, stated at -40 degC (5324 and 5211 ft), run "
-    "as lines from -50 to -40 degC (a fall there starts at -50, before the stated -44) and from -40 degC as "
-    "quadratics held by the lower sheet's cold crossings with band 5000 (below it from about -38 to -34 degC, each "
-    "to 1 degC); bending one to fall from -40 degC lays it under band 5000's row past those crossings and under the "
-    "next lighter row of its band, which run shape (one other row moved along) does not mend: band 5000's rows "
-    "and band 6000's light rows would have to be laid again together there. It lays a 65-ft fall on the 30000-lb "
-    "row and small ones on the 32000, 31000 and 28000-lb rows, not kept while these two do not fall")
+
 
 def models(tab):
     return lower.entry_models(tab)
