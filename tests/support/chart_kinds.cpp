@@ -264,6 +264,37 @@ std::string CrossLargest(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// At x, the rows of each group (in the order the place is to move along)
+// where the other chart's curve less this chart's is largest: every row within
+// tol of the group's largest holds it. From each group to the next, the first
+// and the last of those rows each lie no earlier in the order.
+std::string CrossLargestMoves(const json &s, const ChartProof &proof) {
+  constexpr double kRound = 1e-9;
+  const double x = Num(s["x"]), tol = (s.contains("tol") ? Num(s["tol"]) : 0) + kRound;
+  size_t first0 = 0, last0 = 0;
+  std::string was;
+  for (size_t k = 0; k < s["groups"].size(); ++k) {
+    const json &g = s["groups"][k];
+    std::vector<double> d;
+    for (const auto &id : g)
+      d.push_back(ValueAt(OtherOf(proof, s, id), x) - ValueAt(Of(proof, id), x));
+    const double top = *std::max_element(d.begin(), d.end());
+    size_t first = d.size(), last = 0;
+    for (size_t i = 0; i < d.size(); ++i)
+      if (d[i] >= top - tol) {
+        first = std::min(first, i);
+        last = i;
+      }
+    const std::string here = g[first].get<std::string>() + ".." + g[last].get<std::string>();
+    if (k > 0 && (first < first0 || last < last0))
+      return "largest on " + here + ", after " + was;
+    first0 = first;
+    last0 = last;
+    was = here;
+  }
+  return "";
+}
+
 // How many stretches, over "curves" together, this chart's curve lies more
 // than tol above the other chart's, every step from lo to hi.
 std::string CrossStretches(const json &s, const ChartProof &proof) {
@@ -416,10 +447,10 @@ std::string CrossRatio(const json &s, const ChartProof &proof) {
 
 // d = the compared curve of "chart" less this chart's curve, at every step
 // from lo to hi: within [min, max] (each optional, widened by tol) but at
-// the places of "outside" ({curve, x}, or {curve}: any place of it), where d
-// lies outside them and within the entry's own min and max when given;
-// exactly the listed places lie outside (a curve-wide entry at one place at
-// least). With "equal", exactly there |d| <= tol. least and greatest (a
+// the places of "outside" ({curve, x}; {curve, from[, to]}: any place of it
+// on that stretch; or {curve}: any place of it), where d lies outside them
+// and within the entry's own min and max when given; exactly the listed
+// places lie outside (a stretch or curve-wide entry at one place at least). With "equal", exactly there |d| <= tol. least and greatest (a
 // value or [lo, hi], within tol): the least and greatest d of the others;
 // greatest_on: every place of the greatest (within tol) on those curves.
 std::string CrossBetween(const json &s, const ChartProof &proof) {
@@ -434,9 +465,27 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
   };
   const json listed = s.value("outside", json::array());
   std::map<Place, const json *> outside;
-  for (const auto &e : listed)
-    outside[place(e)] = &e;
-  std::set<Place> equal, found;
+  std::vector<const json *> stretches; // {curve, from[, to]}: found by their index
+  for (const auto &e : listed) {
+    if (e.contains("from"))
+      stretches.push_back(&e);
+    else
+      outside[place(e)] = &e;
+  }
+  // the entry a place falls under: its own, a stretch's, the curve's (or none)
+  auto entry = [&](const std::string &c, double t) -> std::pair<std::string, const json *> {
+    if (outside.count(Place{c, t}) == 0)
+      for (std::size_t k = 0; k < stretches.size(); ++k) {
+        const json &e = *stretches[k];
+        if (e["curve"].get<std::string>() == c && Num(e["from"]) <= t && (!e.contains("to") || t <= Num(e["to"])))
+          return {"stretch " + std::to_string(k), &e};
+      }
+    const Place key = outside.count(Place{c, t}) ? Place{c, t} : Place{c, std::nullopt};
+    const auto it = outside.find(key);
+    return {key.second ? c + " at " + Str(*key.second) : c, it == outside.end() ? nullptr : it->second};
+  };
+  std::set<Place> equal;
+  std::set<std::string> found;
   for (const auto &e : s.value("equal", json::array()))
     equal.insert(place(e));
   std::vector<double> ordinary;
@@ -455,20 +504,20 @@ std::string CrossBetween(const json &s, const ChartProof &proof) {
         if (listed)
           continue;
       }
-      const auto e = outside.count(here) ? outside.find(here) : outside.find(anywhere);
+      const auto [key, e] = entry(mine, t);
       if (inside(d, s)) {
         if (outside.count(here))
           return at + ", listed outside";
         ordinary.push_back(d);
         where.push_back(mine);
-      } else if (e == outside.end() || !inside(d, *e->second)) {
+      } else if (e == nullptr || !inside(d, *e)) {
         return at;
       } else {
-        found.insert(e->first);
+        found.insert(key);
       }
     }
   }
-  if (found.size() != outside.size())
+  if (found.size() != outside.size() + stretches.size())
     return "a listed place is never outside";
   for (const char *name : {"least", "greatest"}) {
     if (!s.contains(name))
@@ -1769,6 +1818,41 @@ std::string FallingRows(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// In every group of pairs [upper, lower] some pair is reversed: its lower
+// curve above the upper by more than `tol` somewhere on [lo, hi]. With
+// `largest` {at, most, listed}: at `at` the listed pairs are reversed by
+// `most` or more, every other pair by no more (each within tol).
+std::string SomeReversal(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
+  for (const auto &g : s["groups"]) {
+    double worst = 1e300;
+    for (const auto &p : g)
+      worst = std::min(worst, LeastDifference(Of(proof, p[0]), Of(proof, p[1]), lo, hi));
+    if (!(worst < -tol))
+      return "no pair of " + g[0][0].get<std::string>() + "'s group reversed by more than " + Str(tol);
+  }
+  if (!s.contains("largest"))
+    return "";
+  const json &lg = s["largest"];
+  const double at = Num(lg["at"]), most = Num(lg["most"]);
+  std::set<std::pair<std::string, std::string>> listed, seen;
+  for (const auto &p : lg["listed"])
+    listed.insert({p[0].get<std::string>(), p[1].get<std::string>()});
+  for (const auto &g : s["groups"])
+    for (const auto &p : g) {
+      const std::pair<std::string, std::string> key{p[0].get<std::string>(), p[1].get<std::string>()};
+      const double d = NamedAt(proof, p[1], at) - NamedAt(proof, p[0], at);
+      if (listed.count(key)) {
+        seen.insert(key);
+        if (d < most - tol - kEps)
+          return key.second + " over " + key.first + " by " + Str(d) + " only";
+      } else if (d > most + tol + kEps) {
+        return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case larger";
+      }
+    }
+  return seen.size() == listed.size() ? "" : "listed pairs of no group";
+}
+
 // Each curve has exactly `count` breakpoints.
 std::string BreakpointCount(const json &s, const ChartProof &proof) {
   for (const auto &id : s["curves"])
@@ -2697,6 +2781,7 @@ const std::map<std::string, Check> &Kinds() {
       {"cross_order", CrossOrder},
       {"cross_difference", CrossDifference},
       {"cross_largest", CrossLargest},
+      {"cross_largest_moves", CrossLargestMoves},
       {"cross_stretches", CrossStretches},
       {"cross_ratio", CrossRatio},
       {"cross_between", CrossBetween},
@@ -2738,6 +2823,7 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_pieces", FallingPieces},
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
+      {"some_reversal", SomeReversal},
       {"pair_within", PairWithin},
       {"least_gap", LeastGap},
       {"knee", Knee},

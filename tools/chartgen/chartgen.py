@@ -15,17 +15,29 @@
                                  (--windows: only the descriptors' windows, not each pair;
                                  --pair UPPER/LOWER, repeated: only those pairs, in turn;
                                  --ends: only the end lines beyond the top breakpoints move;
+                                 --inner: the end lines beyond the top breakpoints stay;
                                  --bands B,B..: only the rows of those bands move;
+                                 --rows ROW,...: only those rows move, and only what is
+                                 out of order or falls on them is sought;
                                  --dry: the rows below the dry chart's raised by the
                                  lift's moves first, no pending order left further out)
-  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--draft]
-                                 the rows of those bands designed again, shaped like the
+  run again CHART... --bands B,B.. --like CHART,CHART.. [--maps ROWS/TEMPS[/FADE]] [--slots S-S,S..] [--draft]
+                                 the rows of those bands (of those slots) designed again, shaped like the
                                  like charts' rows (a band stated in fewer than ROWS rows
                                  at fewer than TEMPS temperatures shaped by the bands beside
                                  it, its stated values moving its rows up to FADE degC
                                  away), every other row as shipped, and written unless a
                                  statement that held would no longer hold (--draft: written
                                  anyway, for the whole-row program to mend)
+  run again CHART... --rows ROW,... [--like CHART,...] [--ends] [--whole]
+                                 the named rows of charts designed together designed
+                                 again from a new base (--like: the charts whose rows
+                                 shape it, as the designer's like charts; else the
+                                 charts' own), every other row as shipped, and written
+                                 unless a statement that held would no longer hold
+                                 (--ends: each row keeps its end line beyond its top
+                                 breakpoint; --whole: then those rows laid again by the
+                                 whole-row program, as run whole --rows does)
   run shape CHART... [--only ID,ID..]
                                  the committed tables of charts that share a band changed
                                  a row at a time where their stated falls (a dip of a size
@@ -45,6 +57,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from chartgen import catalogue, descriptor, emit, sense_own, verify  # noqa: E402
+
+
+def _slots(text):
+    """"0-10,14": the slots 0 to 10 and 14."""
+    out = []
+    for part in text.split(","):
+        lo, _, hi = part.partition("-")
+        out += list(range(int(lo), int(hi or lo) + 1))
+    return out
 
 
 def main(argv):
@@ -83,10 +104,12 @@ def main(argv):
         from chartgen import distance_seed, distance_whole
         near = "--windows" not in argv
         named = [argv[i + 1] for i, a in enumerate(argv) if a == "--pair"]
-        ends_only = "--ends" in argv
-        bands = [[int(b) for b in argv[i + 1].split(",")] for i, a in enumerate(argv) if a == "--bands"]
-        charts = [a for i, a in enumerate(argv[1:], 1) if a not in ("--windows", "--ends", "--pair", "--bands", "--dry")
-                  and argv[i - 1] not in ("--pair", "--bands")]
+        ends_only, inner_only = "--ends" in argv, "--inner" in argv
+        only = argv[argv.index("--rows") + 1].split(",") if "--rows" in argv else None
+        bands = [int(b) for b in argv[argv.index("--bands") + 1].split(",")] if "--bands" in argv else None
+        flags = ("--windows", "--ends", "--inner", "--pair", "--rows", "--bands", "--dry")
+        charts = [a for i, a in enumerate(argv[1:], 1)
+                  if a not in flags and argv[i - 1] not in ("--pair", "--rows", "--bands")]
         shipped = {chart: distance_seed.literals(chart) for chart in charts}
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
         missed = distance_whole.failing(charts)
@@ -97,22 +120,9 @@ def main(argv):
             rows = distance_sense.dried(charts, rows, dry, no_worse=True)
         if missed:
             rows = distance_whole.laid(charts, rows, missed, near, [tuple(n.split("/")) for n in named], ends_only,
-                                       bands[0] if bands else None)
-        before = {chart: verify.missed(chart) for chart in charts}
-        kept = {}
-        for chart in charts:
-            cat = catalogue.load(chart)
-            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
-            kept[out] = open(out, encoding="utf-8").read()
-            path = emit.write(cat, {c: rows[c] for c in shipped[chart]}, "tools/chartgen/run whole %s" % " ".join(argv[1:]))
-            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
-        broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
-        if broken:  # a statement that held on the committed tables holds on what is written, or nothing is
-            for out, text in kept.items():
-                open(out, "w", encoding="utf-8").write(text)
-            print("not written, these would no longer hold: %s" % ", ".join(broken))
-            return 1
-        return 0
+                                       only, inner_only, bands)
+        return _written(charts, {chart: {c: rows[c] for c in shipped[chart]} for chart in charts},
+                        "tools/chartgen/run whole %s" % " ".join(argv[1:]))
     if cmd == "shape":
         from chartgen import distance_seed, distance_shapes
         only = [argv[i + 1].split(",") for i, a in enumerate(argv) if a == "--only"]
@@ -124,30 +134,20 @@ def main(argv):
         if not ids:
             return 0
         rows = distance_shapes.shaped(charts, rows, ids)
-        before = {chart: verify.missed(chart) for chart in charts}
-        kept = {}
-        for chart in charts:
-            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
-            kept[out] = open(out, encoding="utf-8").read()
-            path = emit.write(catalogue.load(chart), {c: rows[c] for c in shipped[chart]},
-                              "tools/chartgen/run generate %s" % chart)
-            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
-        broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
-        if broken:
-            for out, text in kept.items():
-                open(out, "w", encoding="utf-8").write(text)
-            print("not written, these would no longer hold: %s" % ", ".join(broken))
-            return 1
-        return 0
-    if cmd == "again":
+        return _written(charts, {chart: {c: rows[c] for c in shipped[chart]} for chart in charts},
+                        "tools/chartgen/run generate %s" % " ".join(charts))
+    if cmd == "again" and "--bands" in argv:
         from chartgen import distance_again
-        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps")}
+        opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps", "--slots")}
         charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
         maps = opts.get("--maps", "3/1").split("/") + [None]
         before = {chart: _failing(chart) for chart in charts}
+        mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
+        kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
         rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
                                     dict({"rows": int(maps[0]), "temps": int(maps[1])},
-                                         **({"fade": maps[2]} if maps[2] else {})))
+                                         **({"fade": maps[2]} if maps[2] else {})),
+                                    slots=_slots(opts["--slots"]) if "--slots" in opts else None, **kw)
         kept = {}
         for chart in charts:
             out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
@@ -163,6 +163,35 @@ def main(argv):
                 print("not written")
                 return 1
         return 0
+    if cmd == "again":
+        from chartgen import distance_seed
+        opts = {"--rows": None, "--like": None}
+        for k in opts:
+            if k in argv:
+                opts[k] = argv[argv.index(k) + 1].split(",")
+        if not opts["--rows"]:
+            print(__doc__)
+            return 2
+        charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
+        kw = {"like": opts["--like"]} if opts["--like"] else {}
+        tables = distance_seed.again(charts, opts["--rows"], ends="--ends" in argv, **kw)
+        if "--whole" in argv:  # what the new rows miss of the whole-row program's statements sought on them
+            from chartgen import distance_whole
+            kept = {}
+            for chart in charts:
+                out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+                kept[out] = open(out, encoding="utf-8").read()
+                emit.write(catalogue.load(chart), tables[chart], "")
+            try:
+                missed = distance_whole.failing(charts)
+                print("missed: %s" % (", ".join(missed) or "nothing"))
+                rows = {c: pcs for chart in charts for c, pcs in tables[chart].items()}
+                rows = distance_whole.laid(charts, rows, missed, only=opts["--rows"]) if missed else rows
+            finally:
+                for out, text in kept.items():
+                    open(out, "w", encoding="utf-8").write(text)
+            tables = {chart: {c: rows[c] for c in tables[chart]} for chart in charts}
+        return _written(charts, tables, "tools/chartgen/run %s" % " ".join(argv))
     if cmd == "sense":
         from fractions import Fraction
         from chartgen import sense
@@ -186,6 +215,25 @@ def _failing(chart):
     cat, desc = catalogue.load(chart), descriptor.load(chart)
     mod, tab = importlib.import_module("charts." + chart), verify._chart_table(cat, desc)
     return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
+
+
+def _written(charts, tables, command):
+    """The tables ({chart: {curve: pieces}}) written, unless a statement that held on the committed tables would
+    no longer hold: then the files are put back and what would break is named. 0 where written."""
+    before = {chart: verify.missed(chart) for chart in charts}
+    kept = {}
+    for chart in charts:
+        out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+        kept[out] = open(out, encoding="utf-8").read()
+        path = emit.write(catalogue.load(chart), tables[chart], command)
+        print("wrote %s" % os.path.relpath(path, catalogue.REPO))
+    broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
+    if broken:  # a statement that held on the committed tables holds on what is written, or nothing is
+        for out, text in kept.items():
+            open(out, "w", encoding="utf-8").write(text)
+        print("not written, these would no longer hold: %s" % ", ".join(broken))
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ for statements that compare the two. Exit status 1 when any fails.
 
 from fractions import Fraction as F
 import json
+import math
 import sys
 import os
 
@@ -55,6 +56,19 @@ def near_digits(x, vs):
     s_ = str(vs)
     d = len(s_.split(".")[1]) if "." in s_ else 0
     return abs(x - fr(vs)) <= F(1, 2 * 10 ** d)
+
+
+def close(x, v, a):
+    """a stated figure: to two decimals at least (the default), or to the
+    figure's own last decimal: `"digits": "own"` within half a unit of it,
+    both ends included; `"digits": "half_up"` as the value rounds half up (a
+    value given to the nearest foot: 9343.5 is not 9343)."""
+    mode = a.get("digits")
+    if mode == "own":
+        return near_digits(x, v)
+    if mode == "half_up":
+        return fr(v) - own_tol(v) <= x < fr(v) + own_tol(v)
+    return near_s(x, str(v))
 
 
 def fmt(x):
@@ -284,29 +298,38 @@ def k_band_max_degree(ctx, a):
     return d == a["degree"], "band %d highest degree %d" % (b, d)
 
 
-def k_band_value_range(ctx, a):
-    b = a["band"]
+def _band_extremes(ctx, b, t0, t1, a=None):
+    """(lowest, slot, T) and (highest, slot, T) of a band over [t0, t1] (at
+    t0 alone when t1 is not above it), the marks `a` names left out."""
     lo = hi = None
     for s, c in enumerate(ctx.bands[b]):
-        mn, tmn, mx, tmx = c.extremes(LO, HI)
+        if a is not None and _is_mark(c, a):
+            continue
+        mn, tmn, mx, tmx = c.extremes(t0, t1) if t1 > t0 else (c(t0), t0, c(t0), t0)
         if lo is None or mn < lo[0]:
             lo = (mn, s, tmn)
         if hi is None or mx > hi[0]:
             hi = (mx, s, tmx)
+    return lo, hi
+
+
+def k_band_value_range(ctx, a):
+    b = a["band"]
+    lo, hi = _band_extremes(ctx, b, LO, HI)
     ok = near_s(lo[0], a["min"]) and near_s(hi[0], a["max"])
     return ok, "band %d: %s (slot %d at %s) to %s (slot %d at %s)" % (
         b, fmt(lo[0]), lo[1], fmt(lo[2]), fmt(hi[0]), hi[1], fmt(hi[2]))
 
 
 def k_values(ctx, a):
-    """values at (band, T) for the listed slots."""
+    """values at (band, T) for the listed slots (`digits: own`: see close)."""
     bad = []
     for band in rng(a["bands"]) if "bands" in a else [a["band"]]:
         t = temp(band, a["T"])
         vals = a["values"] if "values" in a else a["by_band"][str(band)]
         for s, v in zip(rng(a["slots"]), vals):
             x = ctx.curve(band, s)(t)
-            if not near_s(x, str(v)):
+            if not close(x, v, a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (band, s, fmt(t), fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -414,7 +437,7 @@ def k_interp(ctx, a):
     slots = [c(t) for c in ctx.bands[a["band"]]]
     for w, v in zip(a["weights"], a["values"]):
         x = pw.interp_weight(slots, w)
-        if not near_s(x, str(v)):
+        if not close(x, v, a):
             bad.append("%s lb: %s (stated %s)" % (w, fmt(x), v))
     return not bad, "; ".join(bad)
 
@@ -881,7 +904,7 @@ def k_limit_below(ctx, a):
     if i is None:
         return False, "no breakpoint at %s" % a["T"]
     v = pw.poly_eval(c.polys[i], t)
-    return near_s(v, a["value"]), "piece below %s reaches %s" % (a["T"], fmt(v))
+    return close(v, a["value"], a), "piece below %s reaches %s" % (a["T"], fmt(v))
 
 
 def k_band_slot_bp_range(ctx, a):
@@ -1307,7 +1330,8 @@ def k_rows_ordered(ctx, a):
 
 def k_crossings(ctx, a):
     """above `lo`, exactly the listed pairs have the lighter row higher, each
-    at every T above its onset X (up to `hi`) and at none from lo to X."""
+    at every T above its onset X (up to `hi`, or to the pair's own `to`) and
+    at none from lo to X, by at most the pair's `max` when given."""
     lo, hi = fr(a["lo"]), fr(a["hi"])
     tol = fr(a.get("tol", "0"))
     listed = {(e["band"], e["heavier"]): e for e in a["list"]}
@@ -1319,9 +1343,17 @@ def k_crossings(ctx, a):
                 bad.append("b%d %d over %d unlisted on %s" % (b, h + 1, h, _spans_text(spans)))
             continue
         x = fr(e["X"])
-        ok = len(spans) == 1 and abs(spans[0][0] - x) <= tol_of(e["X"]) and spans[0][1] >= hi
+        eps = own_tol if a.get("digits") == "own" else tol_of   # onsets and ends to their own digits
+        ok = len(spans) == 1 and abs(spans[0][0] - x) <= eps(e["X"])
+        if ok and e.get("to") is not None:
+            ok = abs(spans[0][1] - fr(e["to"])) <= eps(e["to"])
+        elif ok:
+            ok = spans[0][1] >= hi
+        if ok and "max" in e:
+            ok = d.extremes(spans[0][0], spans[0][1])[2] <= fr(e["max"]) + own_tol(e["max"])
         if not ok:
-            bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["X"], _spans_text(spans)))
+            bad.append("b%d %d over %d from %s%s: found %s" % (
+                b, h + 1, h, e["X"], "" if e.get("to") is None else " to %s" % e["to"], _spans_text(spans)))
     return not bad, "; ".join(bad)
 
 
@@ -1371,8 +1403,9 @@ def _bounded(c):
 
 
 def k_band_piece_range(ctx, a):
-    """pieces per slot of a band, fewest and most, as stored."""
-    n = [len(c.polys) for c in ctx.bands[a["band"]]]
+    """pieces per slot of a band, fewest and most, as stored (marks left out
+    with `skip_mark`)."""
+    n = [len(c.polys) for c in ctx.bands[a["band"]] if not _is_mark(c, a)]
     return (min(n), max(n)) == (a["min"], a["max"]), "band %d: %d to %d pieces per slot" % (a["band"], min(n), max(n))
 
 
@@ -1396,6 +1429,7 @@ def _piece_pred(a):
     deg = a.get("degree")
     where = a.get("where", "all")
     c1 = set(fr(x) for x in a["c1_in"]) if "c1_in" in a else None
+    c1_not = set(fr(x) for x in a.get("c1_not_in", []))
     sign = a.get("c1_sign")
     lead = a.get("lead_sign")
 
@@ -1412,6 +1446,8 @@ def _piece_pred(a):
             return False
         c = p[1] if len(p) > 1 else F(0)
         if c1 is not None and c not in c1:
+            return False
+        if c in c1_not:
             return False
         if sign is not None and not ((c > 0) if sign > 0 else (c < 0)):
             return False
@@ -1465,7 +1501,8 @@ def k_whole_on_grid(ctx, a):
     """whole numbers within tol: each curve at its breakpoints and at every
     multiple of `step` between its first and last (`curve`), or each bounded
     piece at the multiples of `step` its closed span covers, the piece itself
-    evaluated (`piece`), or each slot at the multiples of `step` between its
+    evaluated (`piece`; also at those of its ends listed in `extra_points`),
+    or each slot at the multiples of `step` between its
     band's lowest and highest breakpoint (`band`)."""
     tol, step = fr(a["tol"]), fr(a.get("step", 5))
     bad = []
@@ -1483,7 +1520,8 @@ def k_whole_on_grid(ctx, a):
         for s_, c in enumerate(ctx.bands[b]):
             if a["mode"] == "piece":
                 for i, lo, hi, p in _bounded(c):
-                    for t in grid(lo, hi):
+                    extra = [fr(x) for x in a.get("extra_points", []) if fr(x) in (lo, hi)]   # off-grid ends
+                    for t in sorted(set(list(grid(lo, hi)) + extra)):
                         if off(pw.poly_eval(p, t)):
                             bad.append("b%d s%d piece [%s, %s) at %s: %s" % (b, s_, fmt(lo), fmt(hi), fmt(t), fmt(pw.poly_eval(p, t))))
                 continue
@@ -1573,7 +1611,7 @@ def k_steps_above(ctx, a):
         if abs(d) > fr(a["over"]):
             if k not in listed:
                 bad.append("unlisted b%d s%d at %s: %s" % (b, s_, fmt(t), fmt(d)))
-            elif not near_s(abs(d), listed[k]):
+            elif not close(abs(d), listed[k], a):
                 bad.append("b%d s%d at %s: %s (stated %s)" % (b, s_, fmt(t), fmt(d), listed[k]))
             listed.pop(k, None)
     for k in listed:
@@ -1732,7 +1770,11 @@ def k_values_in(ctx, a):
     for b in _bands_of(ctx, a):
         for s_ in rng(a["slots"]):
             x = ctx.curve(b, s_)(fr(a["T"]))
-            if not fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"]):
+            if a.get("digits") == "half_up":   # each bound to its last digit, half up
+                ok = fr(a["min"]) - own_tol(a["min"]) <= x < fr(a["max"]) + own_tol(a["max"])
+            else:
+                ok = fr(a["min"]) - tol_of(a["min"]) <= x <= fr(a["max"]) + tol_of(a["max"])
+            if not ok:
                 bad.append("b%d s%d: %s" % (b, s_, fmt(x)))
     return not bad, "; ".join(bad[:12])
 
@@ -1837,6 +1879,16 @@ def _stated_or_table(ctx, a, b, s_, t, k):
     return ctx.curve(b, s_)(fr(t))
 
 
+def _other_value(ctx, a, b, s_, k):
+    """the other chart's value: its stated one (`other_stated`, from its own
+    text) or its table's."""
+    if "other_stated" in a:
+        v = a["other_stated"].get(str(b), [])
+        v = v[k] if k < len(v) else None
+        return None if v is None else fr(v)
+    return ctx.others[a["other"]][b][s_](fr(a["T"]))
+
+
 def k_vs_other(ctx, a):
     """this chart against another at T, same band and slot: the difference
     (this - other) in ft or kt, or in percent of the other, within [min, max]
@@ -1848,7 +1900,9 @@ def k_vs_other(ctx, a):
             x = _stated_or_table(ctx, a, b, s_, a["T"], k)
             if x is None:
                 continue
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, k)
+            if y is None:
+                continue
             d = (x - y) * 100 / y if a["measure"] == "percent" else x - y
             seen.append(d)
             if not fr(a["min"]) - own_tol(a["min"]) <= d < fr(a["max"]) + own_tol(a["max"]):
@@ -1870,7 +1924,9 @@ def k_vs_other_cells(ctx, a):
             if want is None:
                 continue
             x = _stated_or_table(ctx, a, b, s_, a["T"], s_)
-            y = other[b][s_](fr(a["T"]))
+            y = _other_value(ctx, a, b, s_, s_)
+            if x is None or y is None:
+                continue
             if isinstance(want, list):
                 good = fr(want[0]) - F(1, 200) <= x - y <= fr(want[1]) + F(1, 200)
             else:
@@ -1983,8 +2039,8 @@ def k_band_last_bp(ctx, a):
     bad = []
     for b, want in a["by_band"].items():
         cs = ctx.bands[int(b)]
-        tops = [c.bps[-1] if c.bps else None for c in cs]
-        if None in tops or max(tops) != fr(want):
+        tops = [c.bps[-1] for c in cs if c.bps]   # a curve of one piece has no top
+        if not tops or max(tops) != fr(want):
             bad.append("b%s top %s" % (b, fmt(max(t for t in tops if t is not None)) if any(t is not None for t in tops) else "-"))
             continue
         if a.get("ordered") and any(x > y for x, y in zip(tops, tops[1:])):
@@ -2128,15 +2184,20 @@ def k_width_degree(ctx, a):
 
 def k_end_slope_in(ctx, a):
     """the listed slots' first or last pieces are lines with slopes within
-    [min, max], from (or below) the stated breakpoint."""
-    bad = []
+    [min, max], from (or below) the stated breakpoint; `reached`: the
+    slopes run from min to max (to their digits)."""
+    bad, seen = [], []
     for s_ in a["slots"]:
         c = ctx.curve(a["band"], s_)
         p = c.polys[0 if a["where"] == "first" else -1]
         bp = (c.bps[0] if a["where"] == "first" else c.bps[-1]) if c.bps else None
         ok = pw.degree(p) == 1 and fr(a["min"]) - own_tol(a["min"]) <= p[1] <= fr(a["max"]) + own_tol(a["max"])
+        if pw.degree(p) == 1:
+            seen.append(p[1])
         if not ok or ("bp" in a and bp != fr(a["bp"])):
             bad.append("s%d: %s from %s" % (s_, fmt_poly(p), fmt(bp)))
+    if a.get("reached") and seen and not (near_digits(min(seen), a["min"]) and near_digits(max(seen), a["max"])):
+        bad.append("slopes %s..%s, not %s..%s" % (fmt(min(seen)), fmt(max(seen)), a["min"], a["max"]))
     return not bad, "; ".join(bad)
 
 
@@ -2160,20 +2221,21 @@ def k_step_ranges(ctx, a):
 
 
 def k_falls(ctx, a):
-    """per group of bands and slots, each curve's largest fall over [lo, hi]
-    (from an earlier higher value) is above `more_than` and at most `max`;
+    """per group of bands and slots (or of listed `cells` [band, slot]), each
+    curve's largest fall over [lo, hi] (from an earlier higher value) is
+    above `more_than` and at most `max`;
     `reached` says the group's largest fall is `max` (to its digits);
     `from`/`to` place it."""
     bad = []
     for g in a["groups"]:
         best = None
-        for b in rng(g["bands"]):
-            for s_ in rng(g["slots"]):
-                d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
-                if best is None or d > best[0]:
-                    best = (d, b, s_, t0, t1)
-                if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
-                    bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
+        cells = [tuple(x) for x in g["cells"]] if "cells" in g else [(b, s_) for b in rng(g["bands"]) for s_ in rng(g["slots"])]
+        for b, s_ in cells:
+            d, t0, t1 = _drawdown(ctx.curve(b, s_), fr(g["lo"]), fr(g["hi"]))
+            if best is None or d > best[0]:
+                best = (d, b, s_, t0, t1)
+            if not d > fr(g.get("more_than", "-1")) or ("max" in g and d > fr(g["max"]) + own_tol(g["max"])):
+                bad.append("b%d s%d falls %s (%s to %s)" % (b, s_, fmt(d), fmt(t0) if t0 is not None else "-", fmt(t1) if t1 is not None else "-"))
         if best and g.get("reached") and not near_digits(best[0], g["max"]):
             bad.append("largest %s at b%d s%d, not %s" % (fmt(best[0]), best[1], best[2], g["max"]))
         if best and "from" in g and not (best[3] is not None and near_digits(best[3], g["from"]) and near_digits(best[4], g["to"])):
@@ -2368,6 +2430,986 @@ def k_last_lines(ctx, a):
         if p[1] < 0 and (b not in a["falling_bands"] or s_ < a["from_slot"]):
             bad.append("b%d s%d falls %s" % (b, s_, fmt(p[1])))
     return not bad, "; ".join(bad[:12])
+
+
+# --------------------- kinds for marks, entry results and coefficient forms
+# Generic as the others: bands, slots, values and places come from the check.
+
+def _same_key(c):
+    """a curve as a function of T: equal neighbouring pieces joined."""
+    m = c.merged()
+    return tuple(m.bps), tuple(m.polys)
+
+
+def _constant_value(c):
+    m = c.merged()
+    return m.polys[0][0] if len(m.polys) == 1 and pw.degree(m.polys[0]) == 0 else None
+
+
+def k_c0_forms(ctx, a):
+    """every piece's constant term is a whole number, but the end pieces of the
+    listed curves [band, slot, end], whose constant term is a whole number and
+    a half."""
+    half = set((e["band"], e["slot"], e.get("end", "first")) for e in a["half"])
+    bad, seen = [], set()
+    for b, s_, c in ctx.all():
+        n = len(c.polys)
+        for i, p in enumerate(c.polys):
+            ends = ({"first"} if i == 0 else set()) | ({"last"} if i == n - 1 else set())
+            key = [(b, s_, e) for e in ends if (b, s_, e) in half]
+            frac = p[0] - math.floor(p[0])
+            if key:
+                seen.update(key)
+                if frac != F(1, 2):
+                    bad.append("b%d s%d piece %d: %s (a half stated)" % (b, s_, i, fmt_poly(p)))
+            elif frac != 0:
+                bad.append("b%d s%d piece %d: %s" % (b, s_, i, fmt_poly(p)))
+    return not bad, "%d constant terms off: %s" % (len(bad), "; ".join(bad[:12]))
+
+
+def k_coeff_vocabulary(ctx, a):
+    """the coefficient of T^k of every piece of degree k or more: a multiple of
+    `step` or, either sign, one of the `extra` values; `each_occurs`: every
+    extra value is written (either sign); `mostly`: more than half of them are
+    multiples of `step`."""
+    k, step = a["coeff"], fr(a["step"])
+    extra = set(fr(x) for x in a["extra"]) | set(-fr(x) for x in a["extra"])
+    bad, seen, n, m = [], set(), 0, 0
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) < k:
+                continue
+            x = p[k]
+            n += 1
+            if (x / step).denominator == 1:
+                m += 1
+            elif x in extra:
+                seen.add(abs(x))
+            else:
+                bad.append("b%d s%d piece %d: %s" % (b, s_, i, fmt(x)))
+    missing = [v for v in a["extra"] if fr(v) not in seen] if a.get("each_occurs") else []
+    ok = not bad and not missing and (not a.get("mostly") or 2 * m > n)
+    return ok, "%d of %d multiples of %s; others off the list: %s; listed, never written: %s" % (
+        m, n, a["step"], "; ".join(bad[:12]), missing)
+
+
+def k_coeff_abs_range(ctx, a):
+    """|coefficient of T^k| over the pieces where it is not 0: within [min, max];
+    `reached`: both ends occur."""
+    k = a["coeff"]
+    got = sorted(set(abs(p[k]) for _, _, c in ctx.all() for p in c.polys if len(p) > k and p[k] != 0))
+    if not got:
+        return False, "no such coefficient"
+    lo, hi = fr(a["min"]), fr(a["max"])
+    ok = lo <= got[0] and got[-1] <= hi and (not a.get("reached") or (got[0] == lo and got[-1] == hi))
+    return ok, "magnitudes %s..%s" % (fmt(got[0]), fmt(got[-1]))
+
+
+def _decimals(x):
+    d = 0
+    while (x * 10 ** d).denominator != 1 and d < 40:
+        d += 1
+    return d
+
+
+def k_steps_nonzero(ctx, a):
+    """some neighbouring pieces do not meet exactly."""
+    n = sum(1 for _ in _steps(ctx))
+    return n > 0, "%d breakpoints where the pieces differ" % n
+
+
+def k_pieces_per_curve(ctx, a):
+    """stored pieces per curve (marks left out with `skip_mark`): fewest
+    (`min`), most (`max`), median; the curves with the fewest or the most
+    (`min_at`, `max_at`: exactly these [band, slot]); how many curves have
+    from..to pieces (`groups` {from, to, count or `majority`: more than half
+    of them}; `between` {lo, hi, count}); how many are one constant piece
+    (`single_constant`)."""
+    n = {(b, s_): len(c.polys) for b, s_, c in _ordinary(ctx, a)}
+    xs = sorted(n.values())
+    lo, hi = xs[0], xs[-1]
+    med = F(xs[(len(xs) - 1) // 2] + xs[len(xs) // 2], 2)
+    bad = []
+    if "min" in a and lo != a["min"] or "max" in a and hi != a["max"]:
+        bad.append("%d to %d pieces" % (lo, hi))
+    if "median" in a and med != fr(a["median"]):
+        bad.append("median %s" % fmt(med))
+    for key, v in (("min_at", lo), ("max_at", hi)):
+        if key in a:
+            got = sorted(k for k, x in n.items() if x == v)
+            if got != sorted(tuple(x) for x in a[key]):
+                bad.append("%s %d at %s" % (key, v, [list(k) for k in got]))
+    groups = list(a.get("groups", []))
+    if "between" in a:
+        groups.append({"from": a["between"]["lo"], "to": a["between"]["hi"], "count": a["between"]["count"]})
+    for g in groups:
+        m = sum(1 for x in xs if g["from"] <= x <= g["to"])
+        if "count" in g and m != g["count"]:
+            bad.append("%d curves with %d to %d pieces (stated %d)" % (m, g["from"], g["to"], g["count"]))
+        if g.get("majority") and not 2 * m > len(xs):
+            bad.append("%d of %d curves with %d to %d pieces: no majority" % (m, len(xs), g["from"], g["to"]))
+    if "single_constant" in a:
+        k = sum(1 for b, s_, c in _ordinary(ctx, a) if len(c.polys) == 1 and pw.degree(c.polys[0]) == 0)
+        if k != a["single_constant"]:
+            bad.append("%d single constants" % k)
+    hist = {}
+    for x in xs:
+        hist[x] = hist.get(x, 0) + 1
+    return not bad, "%d curves, pieces %s, median %s; %s" % (len(xs), dict(sorted(hist.items())), fmt(med), "; ".join(bad))
+
+
+def k_shared_curves(ctx, a):
+    """curves that are the same function of T as another: within a band
+    (`within`: exactly the listed groups [band, [slots]]); in two bands
+    (`across`: only among the listed cells [band, slot]; `same_slot`: only a
+    row compared with the same row of another band); `bands_differ`: no two
+    bands hold the same 17 curves."""
+    groups = {}
+    for b, s_, c in ctx.all():
+        groups.setdefault(_same_key(c), []).append((b, s_))
+    if a.get("same_slot"):
+        groups = {(k, s_): [p for p in v if p[1] == s_] for k, v in groups.items() for s_ in set(q[1] for q in v)}
+    bad = []
+    if "within" in a:
+        want = set()
+        for b, ss in a["within"]:
+            want |= {(b, x, y) for x in ss for y in ss if x < y}
+        got = set((p[0], p[1], q[1]) for cells in groups.values() for p in cells for q in cells
+                  if p[0] == q[0] and p[1] < q[1])
+        if got != want:
+            bad.append("rows equal within a band, unlisted %s, listed not equal %s" % (sorted(got - want)[:10], sorted(want - got)[:10]))
+    if "across" in a:
+        allowed = set((x[0], x[1]) for x in a["across"])
+        got = sorted(set(p for cells in groups.values() if len(set(b for b, _ in cells)) > 1 for p in cells) - allowed)
+        if got:
+            bad.append("curves shared with another band: %s" % got[:12])
+    if a.get("bands_differ"):
+        keys = {}
+        for b in sorted(ctx.bands):
+            keys.setdefault(tuple(_same_key(c) for c in ctx.bands[b]), []).append(b)
+        same = [v for v in keys.values() if len(v) > 1]
+        if same:
+            bad.append("bands with the same curves: %s" % same)
+    return not bad, "; ".join(bad)
+
+
+def k_constant_curves(ctx, a):
+    """the listed cells [band, slot, value] are that constant at every
+    temperature; `complete`: no other curve is a constant (or, with `values`,
+    none other is the constant of one of those values); `single_piece`: each
+    listed one is stored as one piece."""
+    want = {(x[0], x[1]): fr(x[2]) for x in a["cells"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        v = _constant_value(c)
+        if (b, s_) in want:
+            if v != want[(b, s_)]:
+                bad.append("b%d s%d: %s" % (b, s_, "not constant" if v is None else fmt(v)))
+            elif a.get("single_piece") and len(c.polys) != 1:
+                bad.append("b%d s%d stored as %d pieces" % (b, s_, len(c.polys)))
+        elif v is not None and a.get("complete") and ("values" not in a or v in [fr(x) for x in a["values"]]):
+            bad.append("unlisted constant b%d s%d: %s" % (b, s_, fmt(v)))
+    return not bad, "; ".join(bad[:15])
+
+
+def k_marks_only_in(ctx, a):
+    """outside the listed cells no curve reaches `mark_from` or falls to 0 or
+    below over [lo, hi], and no coefficient is of the mark's size."""
+    cells = set((x[0], x[1]) for x in a["cells"])
+    lo, hi, mk = fr(a.get("lo", -50)), fr(a.get("hi", 50)), fr(a["mark_from"])
+    bad = []
+    for b, s_, c in ctx.all():
+        if (b, s_) in cells:
+            continue
+        mn, _, mx, _ = c.extremes(lo, hi)
+        if mn <= 0 or mx >= mk or any(abs(x) >= mk for p in c.polys for x in p):
+            bad.append("b%d s%d: %s..%s" % (b, s_, fmt(mn), fmt(mx)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_other_constant(ctx, a):
+    """another chart's curve (band, slot) is the constant `value` at every temperature."""
+    c = ctx.others[a["other"]][a["band"]][a["slot"]]
+    v = _constant_value(c)
+    return v == fr(a["value"]), "b%d s%d of %s: %s" % (a["band"], a["slot"], a["other"], "not constant" if v is None else fmt(v))
+
+
+def k_entry_values(ctx, a):
+    """the entry's result for [P, W, T]: the band values (weight-interpolated
+    slots; a band the chart does not hold gives 0) at A = floor(P / 1000) * 1000
+    and A + 1000, interpolated linearly in P; each case `value` (see close; a
+    case may carry its own `digits`) or above `min`. T may be a list (every
+    temperature named)."""
+    bad = []
+    for e in a["cases"]:
+        p, w = fr(e["P"]), fr(e["W"])
+        base = F(math.floor(p / 1000) * 1000)
+        for t in e["T"] if isinstance(e["T"], list) else [e["T"]]:
+            t = fr(t)
+            v0, v1 = _band_result(ctx, int(base), t, w), _band_result(ctx, int(base) + 1000, t, w)
+            r = v0 + (v1 - v0) * (p - base) / 1000
+            if "value" in e:
+                ok = close(r, e["value"], dict(a, **e))
+            else:
+                ok = r > fr(e["min"])
+            if not ok:
+                bad.append("%s ft %s lb %s degC: %s (stated %s)" % (e["P"], e["W"], fmt(t), fmt(r), e.get("value", "above %s" % e.get("min"))))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_band_degree_per_slot(ctx, a):
+    """pieces of the degree in each slot of a band: exactly `counts` {slot: n}
+    (slots not named hold none); `total`: the band's number of them."""
+    b = a["band"]
+    got = {s_: sum(1 for p in c.polys if pw.degree(p) == a["degree"]) for s_, c in enumerate(ctx.bands[b])}
+    bad = []
+    if "counts" in a:
+        want = {int(k): v for k, v in a["counts"].items()}
+        diff = {s_: n for s_, n in got.items() if n != want.get(s_, 0)}
+        if diff:
+            bad.append("slots differing %s" % diff)
+    if "total" in a and sum(got.values()) != a["total"]:
+        bad.append("%d in the band" % sum(got.values()))
+    return not bad, "band %d degree %d per slot %s; %s" % (b, a["degree"], {k: v for k, v in got.items() if v}, "; ".join(bad))
+
+
+def k_coeff_counts(ctx, a):
+    """pieces of the degree (`where`: all, inner, first, last) grouped by their
+    coefficient of T^k: each group {values, count}; `complete`: none outside."""
+    ok = _piece_pred(a)
+    k = a["coeff"]
+    tally = [0] * len(a["groups"])
+    other = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if not ok(p, i, len(c.polys)):
+                continue
+            x = p[k] if len(p) > k else F(0)
+            for g, grp in enumerate(a["groups"]):
+                if x in [fr(v) for v in grp["values"]]:
+                    tally[g] += 1
+                    break
+            else:
+                other.append("b%d s%d piece %d: %s" % (b, s_, i, fmt_poly(p)))
+    bad = ["%s: %d (stated %d)" % (g["values"], n, g["count"]) for g, n in zip(a["groups"], tally) if n != g["count"]]
+    if a.get("complete") and other:
+        bad.append("outside the groups: %s" % "; ".join(other[:10]))
+    return not bad, "counts %s; %s" % (tally, "; ".join(bad))
+
+
+def k_piece_span_within(ctx, a):
+    """every piece of the degree is bounded and lies within [lo, hi]."""
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    bad = []
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) != a["degree"]:
+                continue
+            if i == 0 or i == len(c.polys) - 1:
+                bad.append("b%d s%d end piece" % (b, s_))
+            elif not (lo <= c.bps[i - 1] and c.bps[i] <= hi):
+                bad.append("b%d s%d on [%s, %s)" % (b, s_, fmt(c.bps[i - 1]), fmt(c.bps[i])))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_end_counts(ctx, a):
+    """among the curves with at least one breakpoint: their number (`curves`)
+    and how many end pieces (`where`) fall in each group {degree, c1_in (either
+    sign), count}; `complete`: none outside the groups."""
+    curves = [(b, s_, c) for b, s_, c in ctx.all() if c.bps]
+    bad = []
+    if "curves" in a and len(curves) != a["curves"]:
+        bad.append("%d curves with breakpoints" % len(curves))
+    tally = [0] * len(a["groups"])
+    other = []
+    for b, s_, c in curves:
+        p = c.polys[0 if a["where"] == "first" else -1]
+        sl = p[1] if len(p) > 1 else F(0)
+        for g, grp in enumerate(a["groups"]):
+            if pw.degree(p) == grp["degree"] and ("c1_in" not in grp or abs(sl) in [abs(fr(v)) for v in grp["c1_in"]]):
+                tally[g] += 1
+                break
+        else:
+            other.append("b%d s%d %s" % (b, s_, fmt_poly(p)))
+    bad += ["group %d: %d (stated %d)" % (g, n, grp["count"]) for g, (grp, n) in enumerate(zip(a["groups"], tally)) if n != grp["count"]]
+    if a.get("complete", True) and other:
+        bad.append("outside the groups: %s" % "; ".join(other[:10]))
+    return not bad, "%d curves with breakpoints; counts %s; %s" % (len(curves), tally, "; ".join(bad))
+
+
+def k_last_constant_from(ctx, a):
+    """the listed curves [band, slot, from] end in the constant `value`, held
+    from `from` up (null: the whole curve is that constant); `complete`: no
+    other curve ends in that constant."""
+    v = fr(a["value"])
+    want = {(x[0], x[1]): x[2] for x in a["list"]}
+    bad = []
+    for b, s_, c in ctx.all():
+        m = c.merged()
+        ends = pw.degree(m.polys[-1]) == 0 and m.polys[-1][0] == v
+        frm = m.bps[-1] if m.bps else None
+        if (b, s_) in want:
+            x = want[(b, s_)]
+            if not ends or (frm is None) != (x is None) or (x is not None and frm != fr(x)):
+                bad.append("b%d s%d: last piece %s from %s (stated %s from %s)" % (
+                    b, s_, fmt_poly(m.polys[-1]), fmt(frm) if frm is not None else "every T", fmt(v), x if x is not None else "every T"))
+        elif ends and a.get("complete"):
+            bad.append("unlisted b%d s%d ends in %s from %s" % (b, s_, fmt(v), fmt(frm) if frm is not None else "every T"))
+    return not bad, "; ".join(bad[:14])
+
+
+def k_piece_is(ctx, a):
+    """the curve has neighbouring breakpoints lo and hi and the stated
+    polynomial between them."""
+    c = ctx.curve(a["band"], a["slot"])
+    lo, hi = fr(a["lo"]), fr(a["hi"])
+    want = pw.poly_trim([fr(x) for x in a["poly"]])
+    ok = lo in c.bps and c.bps.index(lo) + 1 < len(c.bps) and c.bps[c.bps.index(lo) + 1] == hi and c.piece(lo) == want
+    return ok, "breakpoints %s; piece at %s: %s" % (fmt(c.bps), a["lo"], fmt_poly(c.piece(lo)))
+# ------------------------------- kinds for the flaps-12 wet distance charts
+# Generic as the others: bands, slots, temperatures and values come from the check.
+
+def k_coeff_decimals(ctx, a):
+    """the decimals written in the non-zero coefficients of T^k, k in `coeffs`
+    (0 = c0; every power when not given), of the pieces matching the filter
+    (degree, where; the degrees in `skip_degree` left out):
+    `max`: none with more (`by_coeff` {k: most} for some powers);
+    `allowed`: every one within these, but exactly `exceptions.count` others,
+    each with decimals in `exceptions.decimals`, at the pieces
+    `exceptions.where` of the bands `exceptions.bands` (`each_band`: every
+    listed band has one); `shares`: the part of them with the listed decimals
+    at least `min` or below `max`; `majority`: more than half of them with at
+    most that many; `some`: at least one with exactly that many; `occurs`:
+    these values among them."""
+    pick = _piece_pred(a)
+    limit = a.get("max")
+    allowed = set(a.get("allowed", range(31)))
+    ex = a.get("exceptions")
+    seen, odd, bad, have = [], [], [], set()
+    for b, s_, c in ctx.all():
+        for i, p in enumerate(c.polys):
+            if pw.degree(p) in a.get("skip_degree", []) or not pick(p, i, len(c.polys)):
+                continue
+            for k in a.get("coeffs", range(len(p))):
+                x = p[k] if k < len(p) else F(0)
+                if x == 0:
+                    continue
+                d = _decimals(x)
+                seen.append(d)
+                have.add(x)
+                most = a.get("by_coeff", {}).get(str(k), limit)
+                if most is not None and d > most:
+                    bad.append("b%d s%d piece %d c%d %s" % (b, s_, i, k, fmt(x)))
+                if d not in allowed:
+                    odd.append((b, s_, i, len(c.polys), k, x, d, p))
+    if ex is None:
+        bad += ["b%d s%d piece %d c%d %s (%d decimals)" % (b, s_, i, k, fmt(x), d) for b, s_, i, n, k, x, d, _ in odd]
+    else:
+        at = _piece_pred({"where": ex.get("where", "all")})
+        wrong = [(b, s_, i, k, x, d) for b, s_, i, n, k, x, d, p in odd
+                 if d not in ex["decimals"] or not at(p, i, n) or ("bands" in ex and b not in ex["bands"])]
+        bad += ["b%d s%d piece %d c%d %s (%d decimals) outside the exceptions" % (b, s_, i, k, fmt(x), d) for b, s_, i, k, x, d in wrong]
+        if len(odd) != ex["count"]:
+            bad.append("%d coefficients outside %s decimals (stated %d)" % (len(odd), sorted(allowed), ex["count"]))
+        if ex.get("each_band"):
+            missing = sorted(set(ex["bands"]) - set(o[0] for o in odd))
+            if missing:
+                bad.append("no exception in bands %s" % missing)
+    for sh in a.get("shares", []):
+        n = sum(1 for d in seen if d in sh["decimals"])
+        part = F(n, len(seen)) if seen else F(0)
+        if ("min" in sh and part < fr(sh["min"])) or ("max" in sh and not part < fr(sh["max"])):
+            bad.append("%d of %d coefficients (%s) with %s decimals" % (n, len(seen), fmt(part), sh["decimals"]))
+    if "majority" in a and not 2 * sum(1 for d in seen if d <= a["majority"]) > len(seen):
+        bad.append("no majority with at most %d decimals" % a["majority"])
+    if "some" in a and a["some"] not in seen:
+        bad.append("none with %d decimals" % a["some"])
+    bad += ["%s never written" % v for v in a.get("occurs", []) if fr(v) not in have]
+    tally = {}
+    for d in seen:
+        tally[d] = tally.get(d, 0) + 1
+    return not bad, "decimals %s; %s" % (dict(sorted(tally.items())), "; ".join(bad[:12]))
+
+
+def k_join_share(ctx, a):
+    """the part of all stored breakpoints at which the two pieces join exactly
+    lies within [min, max)."""
+    n = z = 0
+    for b, s_, c in ctx.all():
+        for t, d in c.steps():
+            n += 1
+            z += d == 0
+    part = F(z, n) if n else F(0)
+    return fr(a["min"]) <= part < fr(a["max"]), "%d of %d breakpoints join exactly (%s)" % (z, n, fmt(part))
+
+
+def k_piece_degrees(ctx, a):
+    """each listed [band, slot, lo, hi, degree] is a stored piece spanning
+    exactly [lo, hi) of that degree."""
+    bad = []
+    for b, s_, lo, hi, d in a["list"]:
+        c = ctx.curve(b, s_)
+        lo_, hi_ = fr(lo), fr(hi)
+        i = c.index(lo_)
+        if not (i > 0 and c.bps[i - 1] == lo_ and i < len(c.bps) and c.bps[i] == hi_):
+            bad.append("b%d s%d: no piece on [%s, %s) (bps %s)" % (b, s_, lo, hi, fmt(c.bps)))
+        elif pw.degree(c.polys[i]) != d:
+            bad.append("b%d s%d [%s, %s): %s" % (b, s_, lo, hi, fmt_poly(c.polys[i])))
+    return not bad, "; ".join(bad)
+
+
+def _order_diffs(ctx, a):
+    """(key, difference curve) for every neighbouring pair of the axis: weight
+    (lighter row minus the next heavier, key (band, heavier slot)) or band
+    (the band beneath minus the band above, key (upper band, slot))."""
+    out = []
+    if a["axis"] == "weight":
+        for b in _bands_of(ctx, a):
+            for h in range(len(ctx.bands[b]) - 1):
+                out.append(((b, h), ctx.curve(b, h + 1) - ctx.curve(b, h)))
+    else:
+        bs = sorted(ctx.bands)
+        for b0, b1 in zip(bs, bs[1:]):
+            if b1 - b0 != a.get("step", 1000):
+                continue
+            for s_ in range(len(ctx.bands[b1])):
+                out.append(((b1, s_), ctx.curve(b0, s_) - ctx.curve(b1, s_)))
+    return out
+
+
+def k_order_breaks(ctx, a):
+    """where the order breaks over [lo, hi]: along the weight rows a lighter
+    row longer than the next heavier (`heavier` slot), or along the bands a
+    band shorter than the band beneath (`band` the upper one, `slot`), by more
+    than `noise`. Each listed case breaks on one stretch from `from` to `to`
+    (null: up to hi; both to their own digits), by `at_hi` at hi when given
+    (`within`: on stretches lying inside from..to, not necessarily filling it);
+    with `complete` no other pair breaks."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+    key = "heavier" if a["axis"] == "weight" else "slot"
+    listed = {}
+    for e in a["list"]:
+        listed[(e["band"], e[key])] = e
+    bad = []
+    for k, d in _order_diffs(ctx, a):
+        sp = [(x, y) for x, y in d.where(noise, lo, hi)]
+        e = listed.pop(k, None)
+        if e is None:
+            if a.get("complete") and sp:
+                bad.append("unlisted b%d %s %d on %s (by up to %s)" % (k[0], key, k[1], _spans_text(sp),
+                                                                    fmt(max(d.extremes(x, y)[2] for x, y in sp))))
+            continue
+        to_ok = lambda y: y >= hi if e.get("to") is None else near_digits(y, e["to"])  # noqa: E731
+        if a.get("within"):   # every stretch inside [from, to], to their own digits
+            ok = bool(sp) and all(x >= fr(e["from"]) - own_tol(e["from"]) and (
+                y >= hi if e.get("to") is None else y <= fr(e["to"]) + own_tol(e["to"])) for x, y in sp)
+        else:
+            ok = len(sp) == 1 and near_digits(sp[0][0], e["from"]) and to_ok(sp[0][1])
+        if ok and "at_hi" in e:
+            ok = near_s(d(hi), e["at_hi"]) if a.get("digits") != "own" else near_digits(d(hi), e["at_hi"])
+        if not ok:
+            bad.append("b%d %s %d from %s%s: found %s, %s at %s" % (
+                k[0], key, k[1], e["from"], "" if e.get("to") is None else " to %s" % e["to"], _spans_text(sp), fmt(d(hi)), fmt(hi)))
+    for k in listed:
+        bad.append("listed b%d %s %d: no such pair" % (k[0], key, k[1]))
+    return not bad, "%d off: %s" % (len(bad), "; ".join(bad[:40]))
+
+
+def k_falls_only_in(ctx, a):
+    """over [lo, hi] no curve falls by more than `noise` (from an earlier
+    higher value) outside its allowed windows [bands, slots, lo, hi]."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a["noise"])
+    bad = []
+    for b, s_, c in ctx.all():
+        wins = sorted((max(lo, fr(w["lo"])), min(hi, fr(w["hi"]))) for w in a["allowed"]
+                      if b in rng(w["bands"]) and s_ in rng(w["slots"]))
+        free, t = [], lo
+        for x, y in wins:
+            if x > t:
+                free.append((t, x))
+            t = max(t, y)
+        if t < hi:
+            free.append((t, hi))
+        for x, y in free:
+            d, t0, t1 = _drawdown(c, x, y)
+            if d > noise:
+                bad.append("b%d s%d falls %s from %s to %s" % (b, s_, fmt(d), fmt(t0), fmt(t1)))
+    return not bad, "%d falls outside the windows: %s" % (len(bad), "; ".join(bad[:14]))
+
+
+def k_largest_drawdown(ctx, a):
+    """over [lo, hi] the largest fall of any curve from an earlier higher
+    value: within [min, max], in the stated band and slot, from `from` to
+    `to` (temperatures to their own digits)."""
+    best = None
+    for b, s_, c in ctx.all():
+        d, t0, t1 = _drawdown(c, fr(a["lo"]), fr(a["hi"]))
+        if best is None or d > best[0]:
+            best = (d, b, s_, t0, t1)
+    ok = (fr(a["min"]) <= best[0] <= fr(a["max"]) and (best[1], best[2]) == (a["band"], a["slot"])
+          and near_digits(best[3], a["from"]) and near_digits(best[4], a["to"]))
+    return ok, "largest fall %s in b%d s%d from %s to %s" % (fmt(best[0]), best[1], best[2], fmt(best[3]), fmt(best[4]))
+
+
+def k_band_top_in(ctx, a):
+    """every band's highest breakpoint lies within [min, max]."""
+    tops = {b: max(x for c in cs for x in c.bps) for b, cs in sorted(ctx.bands.items())}
+    bad = {b: fmt(t) for b, t in tops.items() if not fr(a["min"]) <= t <= fr(a["max"])}
+    return not bad, "tops %s; outside: %s" % ({b: fmt(t) for b, t in tops.items()}, bad)
+
+
+def k_curves_with_pieces(ctx, a):
+    """the curves with `pieces` pieces (a count, or [fewest, most]; or from
+    `min` to `max`) as stored: exactly the listed [band, slots] (`list`),
+    `count` of them, more than half of all (`most`), or more than
+    `min_share` of all."""
+    p = a.get("pieces", [a.get("min"), a.get("max")])
+    lo, hi = (p, p) if isinstance(p, int) else (p[0], p[1])
+    got = sorted((b, s_) for b, s_, c in ctx.all() if lo <= len(c.polys) <= hi)
+    n = sum(1 for _ in ctx.all())
+    bad = []
+    if "list" in a:
+        want = sorted((e[0], s_) for e in a["list"] for s_ in (rng(e[1]) if isinstance(e[1], (list, dict)) else [e[1]]))
+        if got != want:
+            bad.append("found not listed %s, listed not found %s" % (sorted(set(got) - set(want))[:12], sorted(set(want) - set(got))[:12]))
+    if "count" in a and len(got) != a["count"]:
+        bad.append("%d curves (stated %d)" % (len(got), a["count"]))
+    if a.get("most") and not 2 * len(got) > n:
+        bad.append("%d of %d curves: not most" % (len(got), n))
+    if "min_share" in a and not F(len(got), n) > fr(a["min_share"]):
+        bad.append("%d of %d curves" % (len(got), n))
+    return not bad, "%d of %d curves with %d to %d pieces; %s" % (len(got), n, lo, hi, "; ".join(bad))
+
+
+def k_row_is_extreme(ctx, a):
+    """at each listed T the slot holds the band's highest (or lowest) value."""
+    bad = []
+    for t in a["T"]:
+        vals = [c(fr(t)) for c in ctx.bands[a["band"]]]
+        want = max(vals) if a.get("which", "highest") == "highest" else min(vals)
+        if vals[a["slot"]] != want:
+            bad.append("at %s slot %d: %s, slot %d %s" % (t, a["slot"], fmt(vals[a["slot"]]), vals.index(want), fmt(want)))
+    return not bad, "; ".join(bad)
+
+
+def k_peaks_inside(ctx, a):
+    """the listed curves [band, slot] reach their highest value over [lo, hi]
+    inside it and fall after it to hi by more than `noise`; with `at_least`,
+    so do at least that many curves of the slots `among`."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", 0))
+
+    def peaks(c):
+        _, _, mx, tmx = c.extremes(lo, hi)
+        return lo < tmx < hi and mx - c(hi) > noise
+    bad = ["b%d s%d" % (b, s_) for b, s_ in a.get("list", []) if not peaks(ctx.curve(b, s_))]
+    n = sum(1 for b, s_, c in ctx.all() if s_ in rng(a.get("among", [])) and peaks(c))
+    if "at_least" in a and n < a["at_least"]:
+        bad.append("only %d curves" % n)
+    return not bad, "%d curves of the slots peak inside; not: %s" % (n, bad)
+
+
+
+# ------------------------------------- kinds for charts with off-chart marks
+# Generic: bands, slots, values and the mark come from the check.
+
+def _is_mark(c, a):
+    """the curve is an off-chart mark named by `skip_mark` (a value or a list
+    of them): that constant at every temperature."""
+    if "skip_mark" not in a:
+        return False
+    marks = a["skip_mark"] if isinstance(a["skip_mark"], list) else [a["skip_mark"]]
+    return _constant_value(c) in [fr(x) for x in marks]
+
+
+def _ordinary(ctx, a, bands=None):
+    for b in bands if bands is not None else sorted(ctx.bands):
+        for s_, c in enumerate(ctx.bands[b]):
+            if not _is_mark(c, a):
+                yield b, s_, c
+
+
+def k_mark_rows(ctx, a):
+    """exactly the listed curves are the mark: one constant piece of the
+    value, no breakpoint; no other curve reaches the value over [lo, hi]."""
+    v = fr(a["value"])
+    want = set((e["band"], s_) for e in a["list"] for s_ in rng(e["slots"]))
+    got, bad = set(), []
+    for b, s_, c in ctx.all():
+        if not c.bps and len(c.polys) == 1 and c.polys[0] == (v,):
+            got.add((b, s_))
+        elif (b, s_) in want:
+            bad.append("b%d s%d not the mark: bps %s, pieces %s" % (b, s_, fmt(c.bps), [fmt_poly(p) for p in c.polys][:3]))
+        else:
+            _, _, mx, t = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+            if mx >= v:
+                bad.append("b%d s%d reaches %s at %s" % (b, s_, fmt(mx), fmt(t)))
+    extra = sorted(got - want)
+    if extra:
+        bad.append("unlisted mark rows %s" % extra)
+    return not bad, "mark rows %s; %s" % (sorted(got), "; ".join(bad[:10]))
+
+
+def k_positive(ctx, a):
+    """every value over [lo, hi] above 0 (no zero value)."""
+    bad = []
+    for b, s_, c in ctx.all():
+        mn, t, _, _ = c.extremes(fr(a.get("lo", -50)), fr(a.get("hi", 50)))
+        if mn <= 0:
+            bad.append("b%d s%d %s at %s" % (b, s_, fmt(mn), fmt(t)))
+    return not bad, "; ".join(bad[:10])
+
+
+def k_lowest_bp(ctx, a):
+    """every curve's lowest breakpoint is `value`, but the listed curves,
+    whose lowest is their own value (marks left out with `skip_mark`)."""
+    exc = {(e["band"], e["slot"]): fr(e["value"]) for e in a.get("except", [])}
+    bad = []
+    for b, s_, c in _ordinary(ctx, a):
+        want = exc.get((b, s_), fr(a["value"]))
+        if not c.bps or c.bps[0] != want:
+            bad.append("b%d s%d lowest %s (stated %s)" % (b, s_, fmt(c.bps[0]) if c.bps else "-", fmt(want)))
+    return not bad, "; ".join(bad[:12])
+
+
+def k_same_piece_at(ctx, a):
+    """the breakpoints where the two neighbouring pieces are one polynomial:
+    exactly the listed [band, slot, T], each of the stated degree."""
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, t in enumerate(c.bps):
+            if c.polys[i] == c.polys[i + 1]:
+                got[(b, s_, t)] = c.polys[i]
+    want = set((e["band"], e["slot"], fr(e["T"])) for e in a["list"])
+    bad = ["unlisted b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items()) if k not in want]
+    bad += ["listed b%d s%d at %s: the pieces differ" % (k[0], k[1], fmt(k[2])) for k in sorted(want) if k not in got]
+    if "degree" in a:
+        bad += ["b%d s%d at %s: %s" % (k[0], k[1], fmt(k[2]), fmt_poly(p)) for k, p in sorted(got.items())
+                if k in want and pw.degree(p) != a["degree"]]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_lighter_longer(ctx, a):
+    """over [lo, hi], where the lighter row of a neighbouring pair lies above
+    the heavier by more than `noise`: each listed pair on one stretch from
+    `from` (to its digits) up to `to` (or to hi), by at most `max`, by about
+    `about` (to its digits), with the stated excess at T (`at`, or at hi:
+    `excess_hi`); `complete`: no other pair."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {}
+    for e in a["list"]:
+        listed.setdefault((e["band"], e["heavier"]), []).append(e)
+    bad = []
+    for b in sorted(ctx.bands):
+        for h in range(len(ctx.bands[b]) - 1):
+            d = ctx.curve(b, h + 1) - ctx.curve(b, h)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            es = listed.get((b, h))
+            if es is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d %d over %d unlisted on %s up to +%s" % (
+                        b, h + 1, h, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            left = list(spans)
+            for e in es:
+                x0 = fr(e["from"])
+                m = [s for s in left if near_digits(s[0], e["from"]) or (s[0] <= x0 <= s[1])]
+                if not m:
+                    bad.append("b%d %d over %d from %s: found %s" % (b, h + 1, h, e["from"], _spans_text(spans)))
+                    continue
+                s = m[0]
+                left.remove(s)
+                peak = d.extremes(s[0], s[1])[2]
+                ok = near_digits(s[0], e["from"])
+                ok = ok and (near_digits(s[1], e["to"]) if e.get("to") is not None else s[1] >= hi)
+                if "max" in e:
+                    ok = ok and peak <= fr(e["max"]) + own_tol(e["max"])
+                if "about" in e:
+                    ok = ok and near_digits(peak, e["about"])
+                extra = ""
+                for t, v in ([(e["at"]["T"], e["at"]["excess"])] if "at" in e else []) + (
+                        [(a["hi"], e["excess_hi"])] if "excess_hi" in e else []):
+                    x = d(fr(t))
+                    if not close(x, v, e):
+                        ok = False
+                        extra += "; %s at %s (stated %s)" % (fmt(x), t, v)
+                if not ok:
+                    bad.append("b%d %d over %d on (%s, %s) up to +%s%s (stated from %s%s)" % (
+                        b, h + 1, h, fmt(s[0]), fmt(s[1]), fmt(peak), extra, e["from"],
+                        " to %s" % e["to"] if e.get("to") is not None else ""))
+            if left and a.get("complete", True):
+                bad.append("b%d %d over %d also on %s" % (b, h + 1, h, _spans_text(left)))
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_order(ctx, a):
+    """over [lo, hi], where a band's row lies below the same row of the band
+    beneath by more than `noise`: each listed [lower, upper, slot] from
+    `from` (to its digits) up to hi, with the stated shortfall at T (`at`);
+    `complete`: nowhere else."""
+    lo, hi, noise = fr(a["lo"]), fr(a["hi"]), fr(a.get("noise", "0"))
+    listed = {(e["lower"], e["upper"], e["slot"]): e for e in a["list"]}
+    bad = []
+    bs = sorted(ctx.bands)
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            d = ctx.curve(b0, s_) - ctx.curve(b1, s_)
+            spans = [(x, y) for x, y in d.where(0, lo, hi) if d.extremes(x, y)[2] > noise]
+            e = listed.pop((b0, b1, s_), None)
+            if e is None:
+                if spans and a.get("complete", True):
+                    bad.append("b%d s%d below b%d unlisted on %s up to %s" % (
+                        b1, s_, b0, _spans_text(spans), fmt(max(d.extremes(x, y)[2] for x, y in spans))))
+                continue
+            ok = len(spans) == 1 and near_digits(spans[0][0], e["from"]) and spans[0][1] >= hi
+            extra = ""
+            if "at" in e:
+                x = d(fr(e["at"]["T"]))
+                if not close(x, e["at"]["shorter"], e):
+                    ok = False
+                    extra = "; %s shorter at %s (stated %s)" % (fmt(x), e["at"]["T"], e["at"]["shorter"])
+            if not ok:
+                bad.append("b%d s%d below b%d from %s: found %s%s" % (b1, s_, b0, e["from"], _spans_text(spans), extra))
+    for k in listed:
+        bad.append("listed %d -> %d slot %d: no such pair of bands" % k)
+    return not bad, "; ".join(bad[:16])
+
+
+def k_band_extremes(ctx, a):
+    """a band's lowest and highest value (marks left out with `skip_mark`) at
+    T, over [lo, hi] (`hi` "band_top": the band's highest breakpoint) or over
+    the band's own breakpoint range (`over` band_bps); `min` and `max` each a
+    figure or {value, slot, T} (the slot and temperature where it lies); an
+    end not given is not checked."""
+    b = a["band"]
+    allbp = [x for c in ctx.bands[b] for x in c.bps]
+    if "T" in a:
+        lo = hi = fr(a["T"])
+    elif a.get("over") == "band_bps":
+        lo, hi = min(allbp), max(allbp)
+    else:
+        lo, hi = fr(a["lo"]), max(allbp) if a["hi"] == "band_top" else fr(a["hi"])
+    lo_, hi_ = _band_extremes(ctx, b, lo, hi, a)
+    ok = True
+    for got, want in ((lo_, a.get("min")), (hi_, a.get("max"))):
+        if not want:
+            continue
+        if not isinstance(want, dict):
+            want = {"value": want}
+        if "value" in want:
+            ok = ok and close(got[0], want["value"], a)
+        if "slot" in want:
+            ok = ok and got[1] == want["slot"]
+        if "T" in want:
+            ok = ok and near_digits(got[2], want["T"])
+    return ok, "band %d over [%s, %s]: %s (s%d at %s) to %s (s%d at %s)" % (
+        b, fmt(lo), fmt(hi), fmt(lo_[0]), lo_[1], fmt(lo_[2]), fmt(hi_[0]), hi_[1], fmt(hi_[2]))
+
+
+def _band_result(ctx, band, t, w):
+    """the chart's answer for a band: 0 for a band it does not hold."""
+    if band not in ctx.bands:
+        return F(0)
+    return pw.interp_weight([c(t) for c in ctx.bands[band]], w)
+# ------------------------------- kinds for statements of whole charts, counts
+# and lists (first used by the wet flaps-12 speed charts); generic as the rest.
+
+def k_coeff_bounds(ctx, a):
+    """one coefficient of the pieces of the degrees lies within [min, max];
+    `reached`: both ends occur."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    if not got:
+        return False, "no such piece"
+    lo, hi = min(got), max(got)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "range %s..%s (at %s and %s)" % (fmt(lo), fmt(hi), got[lo][:2], got[hi][:2])
+
+
+def k_coeff_tally(ctx, a):
+    """how many pieces of the degrees carry each value of one coefficient:
+    exactly the stated counts, and no other value."""
+    got = {v: len(w) for v, w in _coeff_set(ctx, a["degrees"], a["coeff"]).items()}
+    want = {fr(k): n for k, n in a["counts"].items()}
+    return got == want, "tally %s" % {fmt(k): n for k, n in sorted(got.items())}
+
+
+def k_coeff_multiple(ctx, a):
+    """one coefficient of the pieces of the degrees is a multiple of `step`
+    with |value| at most `max_abs`; `reached`: |value| = max_abs occurs."""
+    got = _coeff_set(ctx, a["degrees"], a["coeff"])
+    step, top = fr(a["step"]), fr(a["max_abs"])
+    bad = [(fmt(v), w[:2]) for v, w in sorted(got.items()) if (v / step).denominator != 1 or abs(v) > top]
+    ok = not bad and bool(got) and (not a.get("reached") or any(abs(v) == top for v in got))
+    return ok, "values %s; off: %s" % (fmt(sorted(got)), bad[:8])
+
+
+def k_bp_range(ctx, a):
+    """every breakpoint within [min, max]; `reached`: both ends are used."""
+    xs = [x for _, _, c in ctx.all() for x in c.bps]
+    lo, hi = min(xs), max(xs)
+    ok = fr(a["min"]) <= lo and hi <= fr(a["max"])
+    if a.get("reached"):
+        ok = ok and lo == fr(a["min"]) and hi == fr(a["max"])
+    return ok, "breakpoints %s..%s" % (fmt(lo), fmt(hi))
+
+
+def k_band_bp_ends(ctx, a):
+    """each band's lowest and highest breakpoint (over its slots)."""
+    bad = []
+    for b, (lo, hi) in a["by_band"].items():
+        xs = [x for c in ctx.bands[int(b)] for x in c.bps]
+        if not xs or (min(xs), max(xs)) != (fr(lo), fr(hi)):
+            bad.append("b%s: %s..%s" % (b, fmt(min(xs)) if xs else "-", fmt(max(xs)) if xs else "-"))
+    return not bad, "; ".join(bad)
+
+
+def k_end_share(ctx, a):
+    """more than half of the curves have their first or last piece matching
+    the filter (degree, slopes)."""
+    ok_ = _piece_pred(dict(a, where="all"))
+    cs = [c for _, _, c in ctx.all()]
+    n = sum(1 for c in cs if ok_(c.polys[0 if a["where"] == "first" else -1], 0, 1))
+    return 2 * n > len(cs), "%d of %d curves" % (n, len(cs))
+
+
+def _same_curve(c, d, stored):
+    if stored:
+        return c.bps == d.bps and c.polys == d.polys
+    return all(p == (0,) for p in (c - d).merged().polys)
+
+
+def k_equal_curves(ctx, a):
+    """the pairs of equal curves (as functions, or `stored` breakpoint for
+    breakpoint and coefficient for coefficient), within a band (`scope`
+    band) or over the whole chart: exactly the listed [band, slot, band,
+    slot]; `bands_distinct`: no two bands hold the same curves."""
+    cs = list(ctx.all())
+    got = []
+    for i, (b, s_, c) in enumerate(cs):
+        for b2, s2, d in cs[i + 1:]:
+            if a.get("scope") == "band" and b2 != b:
+                continue
+            if _same_curve(c, d, a.get("stored")):
+                got.append([b, s_, b2, s2])
+    want = sorted(list(x) for x in a["pairs"])
+    bad = [] if sorted(got) == want else ["pairs %s (stated %s)" % (got[:10], want)]
+    if a.get("bands_distinct"):
+        bs = sorted(ctx.bands)
+        for i, b in enumerate(bs):
+            for b2 in bs[i + 1:]:
+                if all(_same_curve(x, y, a.get("stored")) for x, y in zip(ctx.bands[b], ctx.bands[b2])):
+                    bad.append("bands %d and %d equal" % (b, b2))
+    return not bad, "; ".join(bad) or "pairs %s" % got
+
+
+def k_end_constants_by_slot(ctx, a):
+    """in the listed slots, every curve whose last piece is constant holds
+    the slot's stated value there (the listed [band, slot, value] their own)."""
+    want = {int(k): fr(v) for k, v in a["slots"].items()}
+    exc = {(x[0], x[1]): fr(x[2]) for x in a.get("except", [])}
+    bad, n = [], 0
+    for b, s_, c in ctx.all():
+        if s_ not in want or pw.degree(c.polys[-1]) != 0:
+            continue
+        n += 1
+        v = exc.get((b, s_), want[s_])
+        if c.polys[-1][0] != v:
+            bad.append("b%d s%d ends at %s (stated %s)" % (b, s_, fmt(c.polys[-1][0]), fmt(v)))
+    return not bad, "%d constant ends; %s" % (n, "; ".join(bad[:12]))
+
+
+def k_end_constant_from(ctx, a):
+    """the temperature from which a curve's last constant holds (its curve
+    merged): the listed [band, slot, from] (null: at every temperature);
+    `at_least`: per band, every listed slot that ends in a constant holds
+    it from at least that temperature; `falling`: for each listed slot the
+    temperature never rises from one band to a higher one (among the bands
+    where the slot ends in a constant)."""
+    bad = []
+    for b, s_, t in a.get("list", []):
+        cf = _const_from(ctx.curve(b, s_))
+        if cf is None or cf[1] != (None if t is None else fr(t)):
+            bad.append("b%d s%d: %s" % (b, s_, "no constant end" if cf is None else "from %s" % fmt(cf[1]) if cf[1] is not None else "constant throughout"))
+    for b, e in a.get("at_least", {}).items():
+        for s_ in rng(e["slots"]):
+            cf = _const_from(ctx.curve(int(b), s_))
+            if cf is not None and (cf[1] is None or cf[1] < fr(e["T"])):
+                bad.append("b%s s%d constant from %s" % (b, s_, fmt(cf[1]) if cf[1] is not None else "everywhere"))
+    for s_ in rng(a.get("falling", [])):
+        prev = None
+        for b in sorted(ctx.bands):
+            cf = _const_from(ctx.curve(b, s_))
+            if cf is None:
+                continue
+            t = F(-10 ** 6) if cf[1] is None else cf[1]
+            if prev is not None and t > prev[1]:
+                bad.append("s%d from %s at b%d after %s at b%d" % (s_, fmt(t), b, fmt(prev[1]), prev[0]))
+            prev = (b, t)
+    return not bad, "; ".join(bad[:12])
+
+
+def k_inner_lines_other(ctx, a):
+    """the inner lines (bounded pieces of degree 1) whose slope is not one of
+    `usual`: exactly the listed [band, slot, lo, hi, slope]."""
+    usual = set(fr(x) for x in a["usual"])
+    got = {}
+    for b, s_, c in ctx.all():
+        for i, lo, hi, p in _bounded(c):
+            if pw.degree(p) == 1 and p[1] not in usual:
+                got[(b, s_, lo, hi)] = p[1]
+    want = {(x[0], x[1], fr(x[2]), fr(x[3])): fr(x[4]) for x in a["list"]}
+    bad = ["unlisted b%d s%d [%s, %s) slope %s" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(v)) for k, v in got.items() if k not in want]
+    bad += ["b%d s%d [%s, %s): %s (stated slope %s)" % (k[0], k[1], fmt(k[2]), fmt(k[3]), fmt(got[k]) if k in got else "no such line", fmt(v))
+            for k, v in want.items() if got.get(k) != v]
+    return not bad, "%d found; %s" % (len(got), "; ".join(bad[:12]))
+
+
+def k_band_pairs_drop(ctx, a):
+    """in every pair of neighbouring bands some slot lies lower (by more than
+    `noise`) at the higher band somewhere in [lo, hi]."""
+    bs = sorted(ctx.bands)
+    bad = []
+    for b0, b1 in zip(bs, bs[1:]):
+        if not any((ctx.curve(b0, s_) - ctx.curve(b1, s_)).where(fr(a.get("noise", "0.005")), fr(a["lo"]), fr(a["hi"]))
+                   for s_ in range(len(ctx.bands[b1]))):
+            bad.append("b%d never below b%d" % (b1, b0))
+    return not bad, "; ".join(bad)
+
+
+def k_largest_band_drops_at(ctx, a):
+    """at T, the largest drops of a slot from one band to the next higher:
+    the listed [band (the higher), slot, drop] are the largest (no
+    unlisted drop as large as the smallest listed, or larger with `ties`
+    allowed), and each drop holds from its stated temperature up to T (the
+    higher band not lower anywhere just below that temperature)."""
+    t = fr(a["T"])
+    bs = sorted(ctx.bands)
+    drops = []
+    for b0, b1 in zip(bs, bs[1:]):
+        for s_ in range(len(ctx.bands[b1])):
+            drops.append((ctx.curve(b0, s_)(t) - ctx.curve(b1, s_)(t), b1, s_))
+    drops.sort(key=lambda x: -x[0])
+    n = len(a["list"])
+    bad = []
+    listed = [(e["band"], e["slot"]) for e in a["list"]]
+    top = [(b, s_) for _, b, s_ in drops[:n]]
+    least = min(d for d, b, s_ in drops if (b, s_) in listed)
+    # `ties` allowed: an unlisted drop may equal the smallest listed one
+    rivals = [(d, b, s_) for d, b, s_ in drops if (b, s_) not in listed and
+              (d > least + F(1, 200) if a.get("ties") == "allowed" else d >= least - F(1, 200))]
+    if sorted(top) != sorted(listed) and not a.get("ties") or rivals:
+        bad.append("largest at %s: %s" % (fmt(t), ["b%d s%d %s" % (b, s_, fmt(d)) for d, b, s_ in drops[:n + 2]]))
+    for e in a["list"]:
+        d = ctx.curve(e["band"] - 1000, e["slot"]) - ctx.curve(e["band"], e["slot"])
+        if not near_s(d(t), e["drop"]):
+            bad.append("b%d s%d drop %s at %s (stated %s)" % (e["band"], e["slot"], fmt(d(t)), fmt(t), e["drop"]))
+        if "from" in e:
+            sp = [x for x in d.where(0, F(-1000), t) if x[1] >= t]
+            x0 = sp[0][0] if sp else None
+            if x0 is None or not near_digits(x0, e["from"]):
+                bad.append("b%d s%d lower from %s (stated %s)" % (e["band"], e["slot"], fmt(x0) if x0 is not None else "-", e["from"]))
+    return not bad, "; ".join(bad)
 
 
 KINDS = {k[2:]: v for k, v in globals().items() if k.startswith("k_")}

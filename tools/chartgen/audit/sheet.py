@@ -12,6 +12,15 @@ def norm(text):
     return text.replace(MINUS, "-").replace("\u2013", "-").replace("\u00a0", " ")
 
 
+def unref(text):
+    """The text without its cross-references to other sections of the sheet
+    (a section number in brackets, after a comma or after "of" or "in"),
+    which a ledger does not carry."""
+    text = re.sub(r"\s*\(Parts? [\d.]+(?:(?: to |, | and )[\d.]+)*\)", "", text)
+    text = re.sub(r"[,;] Parts? [\d.]+(?: to [\d.]+)?", "", text)
+    return re.sub(r"\s+(?:of|in) Parts? [\d.]+", "", text)
+
+
 def section(sheet, title):
     """The text of the top-level section whose heading contains `title`."""
     lines = sheet.splitlines()

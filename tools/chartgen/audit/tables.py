@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the table rows of the wet flaps-0 ledgers from the chart text
+"""Writes the table rows of the wet charts' ledgers from the chart text
 itself, so no cell is retyped, and lists the sentences of each chart's data
 model, algorithms and edge cases that no ledger entry quotes.
 
@@ -38,7 +38,7 @@ def five_list(text):
 
 
 def entry(eid, item, sentence, asserts, checks, parsed, tol="as stated"):
-    return {"id": eid, "item": item, "sentence": sentence, "asserts": asserts, "check": checks,
+    return {"id": eid, "item": item, "sentence": S.unref(sentence), "asserts": asserts, "check": checks,
             "tolerance": tol, "parsed": parsed}
 
 
@@ -459,11 +459,941 @@ def v1_wet(sec):
     return out
 
 
+# --------------------------------------------- wet speed charts, flaps 20
+
+def slot_of(w):
+    """the weight row (lb) as its slot."""
+    return pw_weights().index(int(w))
+
+
+def bp_words(text):
+    """'every 5 from -50 to 45, except -25 and -20', '-15, 0, every 5 from 10
+    to 45', 'every 5 from -50 to -40, from -20 to -10 and from 0 to 40' as
+    breakpoint numbers."""
+    t = S.norm(text).replace(" and ", ", ")
+    out, dropping = [], False
+    for part in [p.strip() for p in t.split(",") if p.strip()]:
+        m = re.match(r"(?:every 5 )?from (-?\d+) to (-?\d+)$", part)
+        if m:
+            out += list(range(int(m.group(1)), int(m.group(2)) + 1, 5))
+            dropping = False
+            continue
+        if part.startswith("except "):
+            dropping = True
+            part = part[len("except "):]
+        x = int(part)
+        if dropping:
+            out.remove(x)
+        else:
+            out.append(x)
+    return sorted(out)
+
+
+def prose_pieces(text):
+    """'125 below -5 °C; 126 + 0.2·T from -5 °C; ...; 117 + 0.4·T from 25 °C up'
+    as breakpoints and pieces."""
+    bps, pieces = [], []
+    for part in S.norm(text).rstrip(". ").split("; "):
+        m = re.match(r"(.*) below (-?\d+) °C$", part)
+        if m:
+            pieces.append(S.poly(m.group(1)))
+            continue
+        m = re.match(r"(.*) from (-?\d+) °C(?: up)?$", part)
+        bps.append(m.group(2))
+        pieces.append(S.poly(m.group(1)))
+    return bps, pieces
+
+
+# ------------------------------------------------ V1 and VR (wet, flaps 12)
+
+def weights(text):
+    """'29000 and 28000', '35450, 24000, 23000 and 22000' as slot numbers."""
+    return [slot_of(int(x)) for x in S.numbers(text)]
+
+
+def weight_table(rows, head, lead):
+    """a table of kt by a leading column (band or OAT) and weight columns as
+    {lead value: (slots, values)}."""
+    slots = [slot_of(int(S.numbers(h)[0])) for h in head[1:]]
+    return {int(S.numbers(r[0])[0]): (slots, [S.numbers(v)[0] for v in r[1:]]) for r in rows}
+
+
+def curve_text(t):
+    """'129 for T < 0; 129 + 0.2·T on [0, 5); ...; 114 + 0.6·T from 35' as
+    breakpoints and pieces."""
+    bps, pieces = [], []
+    for part in S.norm(t).split(";"):
+        part = part.strip().rstrip(".")
+        m = re.match(r"(.*) for T < (-?\d+)$", part) or re.match(r"(.*) on \[(-?\d+), (-?\d+)\)$", part) \
+            or re.match(r"(.*) from (-?\d+)$", part)
+        if not part.endswith(")") and " for T < " not in part and " from " not in part:
+            raise ValueError("piece %r" % part)
+        if " for T < " not in part:
+            bps.append(m.group(2))
+        pieces.append(S.poly(m.group(1)))
+    return bps, pieces
+
+
+def weight_cols(head):
+    return [slot_of(S.numbers(h)[0]) for h in head[1:]]
+
+
+def value_tables(sec, chart):
+    """Table A (bands at 15 degC) and Table B (band 0 at three temperatures),
+    to the sheet's 0.1 kt and to two decimals."""
+    out = []
+    head, rows = S.table_after(sec, "Table A: chart values at 15")
+    slots = weight_cols(head)
+    for r in rows:
+        b = int(r[0])
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        out.append(entry("T-A-%d" % b, "Edge cases", "Table A: chart values at 15 °C (kt): the %d-ft row" % b,
+                         "band %d at 15 degC, the tabled rows" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "digits": "own",
+                           "says": "Table A, to 0.1 kt", "reading": "stated"},
+                          {"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals,
+                           "says": "Table A, to two decimals", "reading": "strict"}],
+                         "Table A", "0.1 kt as the sheet says (stated); two decimals (strict)"))
+    head, rows = S.table_after(sec, "Table B: chart values at band 0")
+    slots = weight_cols(head)
+    for r in rows:
+        t = int(S.numbers(r[0])[0])
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        out.append(entry("T-B-%d" % t, "Edge cases", "Table B: chart values at band 0 (kt): the %d °C row" % t,
+                         "band 0 at %d degC, the tabled rows" % t,
+                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "digits": "own",
+                           "says": "Table B, to 0.1 kt", "reading": "stated"},
+                          {"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals,
+                           "says": "Table B, to two decimals", "reading": "strict"}],
+                         "Table B", "0.1 kt as the sheet says (stated); two decimals (strict)"))
+    return out
+
+
+def entry_table(column, tag):
+    """the entries' results at 15 degC (the module's entry part), one column."""
+    sec = S.section(SHEET[0], "Flaps-20 wet-runway entries")
+    head, rows = S.table_after(sec, "Results at `OATDegC` = 15")
+    k = [i for i, h in enumerate(head) if column in h][0]
+    cases = [{"P": S.numbers(r[0])[0], "W": S.numbers(r[1])[0], "T": 15, "value": S.numbers(r[k])[0]} for r in rows]
+    return entry("N-15", "Entry", "Results at `OATDegC` = 15 °C under those conditions (speeds rounded to 0.1 kt …): the `%s` column" % column,
+                 "the entry's %s at 15 degC (no correction with zero slope)" % tag,
+                 [{"kind": "entry_values", "cases": cases, "digits": "own", "says": "entry results at 15"}],
+                 "entry table", "0.1 kt (the table's own rounding)")
+
+
+def v1_wet_f20(sec):
+    out = []
+    head, rows = S.table_after(sec, "the range of the band's values")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        v_lo, v_hi = S.numbers(r[3])
+        t_lo, t_hi = S.numbers(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bp_words(r[1]), "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "band_extremes", "band": b, "over": "band_bps", "skip_mark": ["9999", "0"], "min": v_lo, "max": v_hi,
+                   "says": "values from the lowest to the highest breakpoint"},
+                  {"kind": "band_extremes", "band": b, "T": 15, "skip_mark": ["9999", "0"], "min": t_lo, "max": t_hi,
+                   "says": "values at 15"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, value ranges" % b,
+                         checks, "band table", "exact; pieces as stored; values to two decimals, marks left out"))
+    t = S.norm(sec)
+    k = t.index("Cubic pieces (band, row, range):")
+    para = t[k:t.index("\n", k)]
+    cubics = []
+    for part in para.split(":", 1)[1].strip().rstrip(".").split("; "):
+        m = re.match(r"(\d+) ft, (.*) lb, (-?\d+) to (-?\d+) °C$", part)
+        for w in re.findall(r"\d+", m.group(2)):
+            cubics.append({"band": int(m.group(1)), "slot": slot_of(w), "lo": int(m.group(3)), "hi": int(m.group(4))})
+    out.append(entry("T-cubics", "Data model", para, "exactly these cubic pieces",
+                     [{"kind": "listed_pieces", "degree": 3, "list": cubics, "says": "the cubic pieces"}],
+                     "cubic list", "exact"))
+    k = t.index("Examples: band 0")
+    para = t[k:t.index("\n", k)]
+    for b, w, s_, text in re.findall(r"[Bb]and (\d+), (\d+) lb \(`ChartSlot\((\d+)\)`\): (.*?)(?= Band \d|$)", para):
+        if slot_of(w) != int(s_):
+            raise ValueError("%s lb is not slot %s" % (w, s_))
+        bps, pieces = prose_pieces(text)
+        out.append(entry("T-curve-%s-%s" % (b, s_), "Data model", "Examples: band %s, %s lb (`ChartSlot(%s)`): %s" % (b, w, s_, text),
+                         "band %s slot %s exactly" % (b, s_),
+                         [{"kind": "curve_equals", "band": int(b), "slot": int(s_), "bps": bps, "pieces": pieces, "says": "given curve"}],
+                         "piece list", "exact"))
+    out += value_tables(sec, "v1")
+    out.append(entry_table("V1Kt", "V1"))
+    return out
+
+
+def vr_wet_f20(sec):
+    out = []
+    head, rows = S.table_after(sec, "and the band's shape")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        counts = {}
+        for w, two in re.findall(r"(\d+)( \(two\))?", S.norm(r[4])):
+            counts[str(slot_of(w))] = 2 if two else 1
+        v_lo, v_hi = S.numbers(r[5])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": bp_words(r[1]), "says": "breakpoints"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "band_degree_per_slot", "band": b, "degree": 2, "total": int(r[3]), "says": "quadratic pieces"},
+                  {"kind": "band_degree_per_slot", "band": b, "degree": 3, "counts": counts, "says": "rows with a cubic (two: two pieces)"},
+                  {"kind": "band_extremes", "band": b, "lo": -40, "hi": 45, "skip_mark": ["9999"], "min": v_lo, "max": v_hi,
+                   "says": "VR from -40 to 45, marks aside"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoint union, pieces, degrees, range" % b,
+                         checks, "band table", "exact; pieces as stored; range to the knot, marks left out"))
+    head, rows = S.table_after(sec, "the lighter row of a neighbouring pair is the faster one")
+    cases = []
+    for r in rows:
+        b = int(r[0])
+        for part in S.norm(r[1]).split(";"):
+            m = re.search(r"(above|between) (-?\d+) °C(?: and (-?\d+) °C)?(?: \(by at most ([\d.]+) kt\))?", part)
+            for light, heavy in re.findall(r"(\d+) over (\d+)", part):
+                e = {"band": b, "heavier": slot_of(heavy), "X": m.group(2), "to": m.group(3)}
+                if slot_of(light) != slot_of(heavy) + 1:
+                    raise ValueError("band %d: %s over %s is no neighbouring pair" % (b, light, heavy))
+                if m.group(4):
+                    e["max"] = m.group(4)
+                cases.append(e)
+    out.append(entry("T-order", "Weight order", "Within −45 °C to 55 °C the lighter row of a neighbouring pair is the faster one here (up to 55 °C unless an upper bound is given):",
+                     "exactly the tabled pairs have the lighter row faster within -45..55 degC, each from its temperature up",
+                     [{"kind": "crossings", "lo": -45, "hi": 55, "tol": "0.001", "list": cases, "says": "lighter rows faster"}],
+                     "weight-order table", "onsets and ends to two decimals; an excess of 0.001 kt or less is a join, not a faster row"))
+    out += value_tables(sec, "vr")
+    out.append(entry_table("VRKt", "VR"))
+    return out
+
+
+# ------------------------------------------- takeoff distance, flaps 12, wet
+
+def grid10(top):
+    """every multiple of 10 from -50 up to the top breakpoint, and the top
+    itself when it is an odd multiple of 5."""
+    return list(range(-50, top + 1, 10)) + ([top] if top % 10 else [])
+
+
+def cell_pieces(rows):
+    """a piece table with the interval in the first column and c2, c1, c0 in
+    the next three, as breakpoints and pieces [c0, c1, c2]."""
+    bps, pieces = [], []
+    for r in rows:
+        t = S.norm(r[0]).replace("≤", "<=").replace("≥", ">=")
+        m = re.match(r"(-?\d+) <= T", t) or re.match(r"T >= (-?\d+)", t)
+        if m:
+            bps.append(m.group(1))
+        elif not t.startswith("T <"):
+            raise ValueError("interval %r" % r[0])
+        pieces.append([S.numbers(r[3])[0], S.numbers(r[2])[0], S.numbers(r[1])[0]])
+    return bps, pieces
+
+
+def tofl_f12_lo(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "Top breakpoint L")
+    tops = {int(r[0]): [int(x) for x in S.numbers(" ".join(r[1:]))] for r in rows}
+    cap = S.tables(sec)[[c for c, h, r in S.tables(sec)].index(
+        [c for c, h, r in S.tables(sec) if "Five curves use a grid" in c][0])][0]
+    head, srows = S.table_after(sec, "Five curves use a grid")
+    shifted = {}
+    for r in srows:
+        b, s_ = int(r[0]), int(S.numbers(r[1])[0])
+        shifted[(b, s_)] = [int(x) for x in S.numbers(r[2])]
+        if shifted[(b, s_)][-1] != tops[b][s_]:
+            raise ValueError("band %d slot %d: the shifted list ends at %d, the table of L says %d" % (b, s_, shifted[(b, s_)][-1], tops[b][s_]))
+    n_lo, n_hi = (int(x) for x in re.search(r"\(n is (\d+) to (\d+)\)", t).groups())
+    total = 0
+    for r in rows:
+        b = int(r[0])
+        checks = []
+        for s_, top in enumerate(tops[b]):
+            bps = shifted.get((b, s_)) or grid10(top)
+            if not n_lo <= len(bps) <= n_hi:
+                raise ValueError("band %d slot %d: %d breakpoints" % (b, s_, len(bps)))
+            total += len(bps) + 1
+            how = "the shifted list" if (b, s_) in shifted else "every 10 from -50 to %d%s" % (top, "" if top % 10 == 0 else ", then %d" % top)
+            checks.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps, "says": "slot %d: %s" % (s_, how)})
+        out.append(entry("T-L-%d" % b, "Breakpoints", " | ".join(r), "band %d: every slot's breakpoints from its top L (the shifted grid where listed)" % b,
+                         checks, "table of top breakpoints", "exact"))
+    if "%d pieces in all" % total not in t:
+        raise ValueError("the lists derived from L give %d pieces, not the census's" % total)
+    k = t.index("The curves do not always fall with weight where they run beyond their top breakpoints")
+    out.append(entry("T-order", "Weight order", t[k:t.index(":", k) + 1],
+                     "inside their breakpoints the rows fall with weight: from -50 degC up to the heavier row's top L, each row below the next heavier",
+                     [{"kind": "rows_fall", "lo": -50, "upto": {str(b): v[:16] for b, v in tops.items()},
+                       "says": "strict fall by weight up to each heavier row's L", "reading": "strong"}],
+                     "table of top breakpoints", "exact (strictly below)"))
+    quad = [int(x) for x in re.search(r"quadratic in band (\d+), slot (\d+)", t).groups()]
+    for r in srows:
+        b, s_ = int(r[0]), int(S.numbers(r[1])[0])
+        deg = 2 if [b, s_] == quad else 1
+        out.append(entry("T-shift-%d-%d" % (b, s_), "Shifted grid", cap + " " + " | ".join(r),
+                         "band %d slot %d: the shifted list; its piece from -50 to -35 %s" % (b, s_, "quadratic" if deg == 2 else "linear"),
+                         [{"kind": "curve_bps", "band": b, "slots": [s_], "bps": shifted[(b, s_)], "says": "shifted list"},
+                          {"kind": "piece_degrees", "list": [[b, s_, -50, -35, deg]], "says": "-50 to -35 of degree %d" % deg}],
+                         "shifted-grid table", "exact"))
+    head, rows = S.table_after(sec, "Telling rows: the slot values")
+    for r in rows:
+        b, tt = int(r[0]), int(S.numbers(r[1])[0])
+        out.append(entry("T-tell-%d-%d" % (b, tt), "Telling rows", " | ".join(r), "band %d at %d degC, slots 0 to 16" % (b, tt),
+                         [{"kind": "values", "band": b, "T": tt, "slots": list(range(17)), "values": [S.numbers(x)[0] for x in r[2:19]],
+                           "says": "telling row"}], "telling rows", "to 0.01 ft"))
+    head, rows = S.table_after(sec, "Worked example: band 0, slot 0")
+    bps, pieces = cell_pieces(rows)
+    out.append(entry("T-curve-0-0", "Worked example", "Worked example: band 0, slot 0 (35650 lb). It has ten breakpoints (top breakpoint 35 °C) and these eleven pieces:",
+                     "band 0 slot 0 exactly", [{"kind": "curve_equals", "band": 0, "slot": 0, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                     "piece table", "exact"))
+    return out
+
+
+def every_from(text):
+    """'-50, -40, -30' or '-50, then every 5 from -40 to 25' as numbers."""
+    t = S.norm(text)
+    m = re.match(r"(-?\d+), then every 5 from (-?\d+) to (-?\d+)$", t)
+    if m:
+        return [int(m.group(1))] + list(range(int(m.group(2)), int(m.group(3)) + 1, 5))
+    return [int(x) for x in S.numbers(t)]
+
+
+def tofl_f12_hi(sec):
+    out = []
+    t = S.norm(sec)
+    k = t.index("Two curves use the grid shifted")
+    para = t[k:t.index("\n", k)]
+    shifted = {(int(b), int(s_)): [int(x) for x in S.numbers(lst)]
+               for b, s_, lst in re.findall(r"band (\d+), slot (\d+) \(\d+ lb\): ([-\d, ]+\d)", para)}
+    n_lo, n_hi = (int(x) for x in re.search(r"\(n from (\d+) to (\d+)\)", t).groups())
+    head, rows = S.table_after(sec, "Breakpoints: every breakpoint is a multiple of 5")
+    tops, total = {}, 0
+    for r in rows:
+        b = int(r[0])
+        m = re.match(r"(.*), then (-?\d+) for slots (\d+) to (\d+)$", S.norm(r[2]))
+        first = [int(x) for x in S.numbers(m.group(1))]
+        if len(first) != int(m.group(3)) or int(m.group(4)) != 16:
+            raise ValueError("band %d: last breakpoints %r" % (b, r[2]))
+        tops[b] = first + [int(m.group(2))] * (17 - len(first))
+        lists = [shifted.get((b, s_)) or grid10(top) for s_, top in enumerate(tops[b])]
+        for s_, bps in enumerate(lists):
+            if (b, s_) in shifted and bps[-1] != tops[b][s_]:
+                raise ValueError("band %d slot %d: the shifted list ends at %d, the table says %d" % (b, s_, bps[-1], tops[b][s_]))
+            if not n_lo <= len(bps) <= n_hi:
+                raise ValueError("band %d slot %d: %d breakpoints" % (b, s_, len(bps)))
+        union = sorted(set(x for bps in lists for x in bps))
+        if union != every_from(r[1]):
+            raise ValueError("band %d: the lists use %s, the table says %s" % (b, union, r[1]))
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        if (min(len(x) + 1 for x in lists), max(len(x) + 1 for x in lists)) != (lo, hi):
+            raise ValueError("band %d: pieces per curve %s" % (b, r[3]))
+        total += sum(len(x) + 1 for x in lists)
+        checks = [{"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                   "says": "slot %d: %s" % (s_, "the shifted list" if (b, s_) in shifted else "every 10 from -50 to %d%s" % (
+                       tops[b][s_], "" if tops[b][s_] % 10 == 0 else ", then %d" % tops[b][s_]))} for s_, bps in enumerate(lists)]
+        checks += [{"kind": "band_bp_union", "band": b, "bps": union, "says": "breakpoints used in the band"},
+                   {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"}]
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: every slot's breakpoints, the band's union, pieces per curve" % b,
+                         checks, "breakpoint table", "exact"))
+    if "have %d pieces" % total not in t:
+        raise ValueError("the lists give %d pieces, not the census's" % total)
+    out.append(entry("T-last-bp", "Breakpoints", "The last breakpoint falls as weight and altitude rise:",
+                     "each band's top breakpoint; no heavier row ends its list above a lighter one",
+                     [{"kind": "band_last_bp", "by_band": {str(b): max(v) for b, v in tops.items()}, "ordered": True,
+                       "says": "tops per band; not rising with weight"}],
+                     "breakpoint table", "exact"))
+    head, rows = S.table_after(sec, "Rows are not ordered by weight everywhere")
+    cases = []
+    for r in rows:
+        b = int(r[0])
+        lighter, heavier = int(S.numbers(r[1])[0]), int(S.numbers(r[2])[0])
+        if lighter != heavier + 1:
+            raise ValueError("band %d: slot %d against %d is no neighbouring pair" % (b, lighter, heavier))
+        cases.append({"band": b, "heavier": heavier, "from": S.numbers(r[3])[0], "at_hi": S.numbers(r[4])[0]})
+    k = t.index("In these curves a row gives a longer distance")
+    s23 = t[k:t.index(":", k) + 1]
+    out.append(order_entry("T-weight-order", "Weight order", s23, "weight", cases, "pairs", "weight-order table"))
+    s25, segs = listed_line(t, "In these rows the higher band gives the shorter distance")
+    cases = []
+    for seg in segs:
+        m = re.search(r"(\d+) → (\d+), (.*)", seg)
+        b0, b1 = int(m.group(1)), int(m.group(2))
+        if b1 - b0 != 1000:
+            raise ValueError("%r: not neighbouring bands" % seg)
+        for s_, x, short in re.findall(r"slot (\d+) from (-?\d+(?:\.\d+)?)(?: °C)? \((\d+) ft", m.group(3)):
+            cases.append({"band": b1, "slot": int(s_), "from": x, "at_hi": short})
+    out.append(order_entry("T-band-order", "Band order", s25, "band", cases, "rows", "band-order list"))
+    k = t.index("The last piece falls with T in these light rows")
+    s27 = t[k:t.index("\n", k)]
+    members = []
+    for b, slots, bp, slopes in re.findall(r"band (\d+), slots? ([\d, and]+?) from (-?\d+) °C \(([^)]*)\)", s27):
+        ss = [int(x) for x in re.findall(r"\d+", slots)]
+        sl = re.findall(r"-?\d+(?:\.\d+)?", slopes)
+        if len(ss) != len(sl):
+            raise ValueError("band %s: %d slots, %d slopes" % (b, len(ss), len(sl)))
+        members += [{"band": int(b), "slot": x, "bp": int(bp), "c1": v} for x, v in zip(ss, sl)]
+    out.append(entry("T-falling-ends", "Temperature order", s27, "exactly these last pieces fall, from the stated breakpoints with the stated slopes",
+                     [{"kind": "end_set", "where": "last", "degree": 1, "c1_sign": -1, "complete": True, "members": members,
+                       "says": "the falling last pieces"}], "falling end pieces", "exact"))
+    for cap, label in (("Table A, at T = 15", "A"), ("Table B, at band 6000", "B")):
+        head, rows = S.table_after(sec, cap)
+        slots = [pw_weights().index(int(S.numbers(h)[0])) for h in head[1:]]
+        for r in rows:
+            key = int(S.numbers(r[0])[0])
+            b, tt = (key, 15) if label == "A" else (6000, key)
+            out.append(entry("T-%s-%d" % (label, key), "Telling rows", "%s | %s" % (cap, " | ".join(r)), "band %d at %d degC, the listed rows" % (b, tt),
+                             [{"kind": "values", "band": b, "T": tt, "slots": slots, "values": [S.numbers(x)[0] for x in r[1:]],
+                               "digits": "own", "says": "table %s" % label}], "telling tables", "to the nearest foot (the table's own words)"))
+    k = t.index("Band 6000 gives the same 17 slot values")
+    s5 = t[k:t.index("\n", k)]
+    row = S.numbers(s5[s5.index("at 15 °C they are"):s5.index("ft for slots 0 to 16")])[1:]
+    if len(row) != 17:
+        raise ValueError("band 6000 at 15 degC: %d values" % len(row))
+    out.append(entry("T-E5-15", "Edge cases", s5, "band 6000 at 15 degC, slots 0 to 16",
+                     [{"kind": "values", "band": 6000, "T": 15, "slots": list(range(17)), "values": row, "says": "band 6000 at 15"}],
+                     "inline row", "to the stated digits (at least two decimals)"))
+    return out
+
+
+def listed_line(text, start):
+    """the line that begins with `start`, and its items: what follows its
+    colon, split at the semicolons."""
+    k = text.index(start)
+    line = text[k:text.index("\n", k)]
+    return line, line.split(":", 1)[1].split(";")
+
+
+def order_entry(eid, item, sentence, axis, cases, what, parsed):
+    """a list of breaks in the weight or band order over -50..45 degC, read
+    three ways: complete (strong), the listed ones only (weak), and the listed
+    ones with their amounts at 45 degC at two decimals (strict)."""
+    base = {"kind": "order_breaks", "axis": axis, "lo": -50, "hi": 45, "list": cases}
+    checks = [dict(base, complete=True, digits="own", says="the listed %s and no other" % what, reading="strong"),
+              dict(base, complete=False, digits="own", says="the listed %s" % what, reading="weak"),
+              dict(base, complete=False, says="the listed %s, amounts at two decimals" % what, reading="strict")]
+    return entry(eid, item, sentence, "these %s break the %s order, each from its stated temperature, by the stated amount at 45 degC" % (what, axis),
+                 checks, parsed, "onsets to their own digits; the amount at 45 to its own digits (strict: at least two decimals)")
+
+
+def pw_weights():
+    return [35650, 35450, 35000] + [34000 - 1000 * k for k in range(13)] + [21000]
+
+
+def used_list(text, by_band):
+    """'-50, then every 5 from -40 to 45', 'every 10 from -50 to 20, then
+    every 5 from 20 to 45', 'every 10 from -50 to 0, then every 5 to 35',
+    'as band 1000' as breakpoint numbers (a remark in brackets left out)."""
+    t = re.sub(r"\([^)]*\)", "", S.norm(text)).strip()
+    m = re.match(r"as band (\d+)$", t)
+    if m:
+        return by_band[int(m.group(1))]
+    out = []
+    for part in re.split(r",\s*(?:then\s+)?", t):
+        part = part.strip()
+        if part.startswith("then "):
+            part = part[5:]
+        m = re.match(r"every (\d+) (?:from (-?\d+) )?to (-?\d+)$", part)
+        if m:
+            st, a, b = int(m.group(1)), m.group(2), int(m.group(3))
+            a = int(a) if a is not None else out[-1]
+            out += [x for x in range(a, b + 1, st) if x not in out]
+        else:
+            out.append(int(part))
+    return sorted(set(out))
+
+
+def rows_of(text):
+    """'27000 to 21000', '22000 and 21000', '21000' as slots."""
+    ws = [int(x) for x in S.numbers(text)]
+    if " to " in text:
+        return list(range(slot_of(ws[0]), slot_of(ws[1]) + 1))
+    return [slot_of(w) for w in ws]
+
+
+def falling_ends(sec, caption, tag):
+    """the falling warm ends table: per band, the rows whose last piece falls,
+    from which breakpoint, by how much per degree; the list is complete."""
+    out, members = [], []
+    head, rows = S.table_after(sec, caption)
+    for r in rows:
+        b, slots, frm = int(r[0]), rows_of(r[1]), int(S.numbers(r[2])[0])
+        falls = S.numbers(r[3])
+        checks = [{"kind": "end_slope_in", "band": b, "slots": slots, "where": "last", "bp": frm,
+                   "min": "-" + falls[-1], "max": "-" + falls[0], "reached": True, "says": "falling ends, both ends reached", "reading": "strong"},
+                  {"kind": "end_slope_in", "band": b, "slots": slots, "where": "last", "bp": frm,
+                   "min": "-" + falls[-1], "max": "-" + falls[0], "says": "falling ends within the range", "reading": "weak"}]
+        if " and " in r[3]:
+            for s_, f in zip(slots, falls):
+                checks.append({"kind": "end_slope_in", "band": b, "slots": [s_], "where": "last", "bp": frm,
+                               "min": "-" + f, "max": "-" + f, "says": "slot %d falls %s (respectively)" % (s_, f), "reading": "respectively"})
+        members += [{"band": b, "slot": s_} for s_ in slots]
+        out.append(entry("T-fall-%d" % b, "Falling warm ends", " | ".join(r), "band %d: the last pieces of slots %s fall from %d" % (b, slots, frm),
+                         checks, "falling-ends table", "slopes to their digits; breakpoints exact"))
+    out.append(entry("T-fall-only", "Falling warm ends", caption,
+                     "exactly the listed rows have a falling last piece",
+                     [{"kind": "end_set", "where": "last", "degree": 1, "c1_sign": -1, "members": members,
+                       "says": "no other falling last piece", "reading": "strong"}], "falling-ends table", "exact"))
+    return out
+
+
+def table_values(sec, caption, tag, col_is_band):
+    """Table A (bands by rows of weights, at 15 degC) or Table B (one band,
+    temperatures by weights), both readings of 'to the nearest foot'."""
+    out = []
+    head, rows = S.table_after(sec, caption)
+    slots = [slot_of(S.numbers(h)[0]) for h in head[1:]]
+    m = re.search(r"band (\d+)", S.norm(caption))
+    for r in rows:
+        key = int(S.numbers(r[0])[0])
+        band, t = (key, 15) if col_is_band else (int(m.group(1)), key)
+        vals = [S.numbers(x)[0] for x in r[1:]]
+        checks = [{"kind": "values", "band": band, "T": t, "slots": slots, "values": vals, "says": "%s, to two decimals" % tag, "reading": "strict"},
+                  {"kind": "values", "band": band, "T": t, "slots": slots, "values": vals, "digits": "half_up", "says": "%s, to the foot" % tag, "reading": "loose"}]
+        out.append(entry("T-%s-%d-%d" % (tag, band, t), "Edge cases", caption + " " + " | ".join(r),
+                         "band %d at %d degC" % (band, t), checks, tag, "strict: two decimals; loose: to the nearest foot (the sheet)"))
+    return out
+
+
+def entry_rows(keep):
+    """the entry's results at 15 degC (distance column) for the pressure
+    altitudes that this chart serves."""
+    sec = S.section(SHEET[0], "Flaps-20 wet-runway entries")
+    cap = "With `HeadwindKt` = 0"
+    head, rows = S.table_after(sec, cap)
+    col = [i for i, h in enumerate(head) if "TOFLWetFt" in h][0]
+    out = []
+    for r in rows:
+        p, w, v = S.numbers(r[0])[0], int(S.numbers(r[1])[0]), S.numbers(r[col])[0]
+        if not keep(float(p)):
+            continue
+        e = {"P": p, "T": 15, "W": w, "value": v}
+        if "." not in v:
+            e["digits"] = "half_up"   # rounded to 1 ft for the table, the half foot exact
+        out.append(entry("N-table-%s-%d" % (p, w), "Entry procedures", " | ".join(r),
+                         "the entry's distance at %s ft, 15 degC, %d lb" % (p, w),
+                         [{"kind": "entry_values", "cases": [e], "says": "entry at %s ft, %d lb" % (p, w)}],
+                         "entry results table", "to 1 ft (the table rounds), the half foot exact"))
+    return out
+
+
+def tofl_wet20_lo(sec):
+    out, used = [], {}
+    head, rows = S.table_after(sec, "The breakpoints that each band's curves use")
+    for r in rows:
+        b = int(r[0])
+        used[b] = used_list(r[1], used)
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        last0, top = int(S.numbers(r[3])[0]), int(S.numbers(r[4])[0])
+        v16, v0 = S.numbers(r[5])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": used[b], "says": "breakpoints used"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                  {"kind": "last_bp_in", "band": b, "slots": [0], "values": [last0], "says": "35650-lb row ends at %d" % last0},
+                  {"kind": "band_last_bp", "by_band": {str(b): top}, "says": "highest breakpoint %d" % top},
+                  {"kind": "values", "band": b, "T": 15, "slots": [16, 0], "values": [v16, v0], "says": "21000 and 35650 lb at 15 degC", "reading": "strict"},
+                  {"kind": "values", "band": b, "T": 15, "slots": [16, 0], "values": [v16, v0], "digits": "half_up", "says": "21000 and 35650 lb at 15 degC, to the foot", "reading": "loose"},
+                  {"kind": "values_in", "bands": [b], "T": 15, "slots": {"from": 0, "to": 16}, "min": v16, "max": v0,
+                   "says": "every row at 15 degC between the two", "reading": "range"},
+                  {"kind": "values_in", "bands": [b], "T": 15, "slots": {"from": 0, "to": 16}, "min": v16, "max": v0, "digits": "half_up",
+                   "says": "every row at 15 degC between the two, to the foot", "reading": "range, loose"}]
+        if "only in the rows" in r[1]:
+            only = re.search(r"(-?\d+) only in the rows ([^)]*)\)", S.norm(r[1]))
+            checks.append({"kind": "odd_bp_only_in", "value": int(only.group(1)), "band": b,
+                           "slots": [slot_of(w) for w in S.numbers(only.group(2))], "says": "%s only in the listed rows" % only.group(1)})
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoints used, pieces, ends, values at 15 degC" % b,
+                         checks, "per-band table", "exact; values as the checks say"))
+        # the warm end: rows of 28000 lb and lighter reach the band's top, heavier end earlier
+        out.append(entry("T-warm-%d" % b, "Warm end", "Warm end: the rows of 28000 lb and lighter reach the band's highest breakpoint; heavier rows end earlier (band %d)" % b,
+                         "band %d: slots 9 to 16 end at %d, slots 0 to 8 below it" % (b, top),
+                         [{"kind": "last_bp_in", "band": b, "slots": list(range(slot_of(28000), 17)), "values": [top], "says": "light rows end at the top"},
+                          {"kind": "last_bp_in", "band": b, "slots": list(range(0, slot_of(28000))), "min": -50, "max": top - 5, "says": "heavier rows end earlier"}],
+                         "per-band table (highest breakpoint)", "exact"))
+    # the weight-order list: the lighter row longer than the next heavier
+    t = S.norm(sec)
+    k = t.index("the lighter row of a neighbouring pair needs the longer distance here")
+    intro = t[t.rindex("\n", 0, k) + 1:t.index(":", k) + 1].lstrip("- ")
+    lo_, hi_ = (int(x) for x in re.search(r"Within (-?\d+) \S*C to (-?\d+) \S*C", intro).groups())
+    cases = []
+    for ln in t[k:].splitlines()[1:]:
+        ln = ln.strip()
+        if not ln.startswith("- band"):
+            break
+        b = int(S.numbers(ln)[0])
+        for lw, hw, x0, x1, note in re.findall(r"the (\d+)-lb row longer than the (\d+)-lb row from (-?[\d.]+) \S*C (?:up|to (-?[\d.]+) \S*C)(?: \(([^)]*)\))?", ln):
+            if slot_of(lw) != slot_of(hw) + 1:
+                raise ValueError("band %d: %s over %s lb is no neighbouring pair" % (b, lw, hw))
+            c = {"band": b, "heavier": slot_of(hw), "from": x0}
+            if x1:
+                c["to"] = x1
+            m = re.match(r"by (\d+) ft at (-?\d+) \S*C$", note)
+            if m:
+                c["at"] = {"T": int(m.group(2)), "excess": m.group(1)}
+            m = re.match(r"by (at most|about) (\d+) ft$", note)
+            if m:
+                c["max" if m.group(1) == "at most" else "about"] = m.group(2)
+            cases.append(c)
+    loose = [dict(c, digits="half_up") for c in cases]
+    out.append(entry("T-weight-order", "Weight order", intro, "the lighter-longer pairs within %d..%d degC" % (lo_, hi_),
+                     [{"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "list": cases, "says": "complete, excess to two decimals", "reading": "strong"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": True, "noise": "0.5", "list": loose,
+                       "says": "complete, excess to the foot, longer by more than half a foot", "reading": "strong, loose"},
+                      {"kind": "lighter_longer", "lo": lo_, "hi": hi_, "complete": False, "list": loose, "says": "the listed pairs, excess to the foot", "reading": "weak"}],
+                     "weight-order list", "onsets to their digits; excess strict (two decimals) or loose (to the foot)"))
+    out += falling_ends(sec, "Falling warm ends: in every band the last piece", "lo")
+    out += table_values(sec, "Table A: chart values at 15", "A", True)
+    out += table_values(sec, "Table B: chart values at band 0", "B", False)
+    out += entry_rows(lambda p: p < 6000)
+    return out
+
+
+def last_bps(text):
+    """'0, 5, 5, 10, then 35 for the rows 28000 to 21000 lb', 'mark for 35650
+    to 35000 lb, then -40, -30, then 20 for 24000 to 21000 lb' as 17 entries
+    (None for a mark row)."""
+    t = S.norm(text)
+    out = []
+    m = re.match(r"mark for (\d+) to (\d+) lb, then (.*)$", t)
+    if m:
+        out += [None] * (slot_of(m.group(2)) - slot_of(m.group(1)) + 1)
+        t = m.group(3)
+    m = re.match(r"(.*), then (-?\d+) for (?:the rows )?(\d+) to (\d+) lb$", t)
+    out += [int(x) for x in S.numbers(m.group(1))]
+    if len(out) != slot_of(m.group(3)) or slot_of(m.group(4)) != 16:
+        raise ValueError("last breakpoints %r: %d rows before %s lb" % (text, len(out), m.group(3)))
+    out += [int(m.group(2))] * (17 - len(out))
+    return out
+
+
+def own_bps(last):
+    """every multiple of 10 from -50 up to the last breakpoint, and the last
+    one when it is an odd multiple of 5."""
+    return [x for x in range(-50, last + 1, 10)] + ([last] if last % 10 else [])
+
+
+def tofl_wet20_hi(sec):
+    out = []
+    t = S.norm(sec)
+    # the nine curves whose breakpoints are listed
+    k = t.index("except these nine curves")
+    listed = {}
+    for ln in t[k:].splitlines()[1:]:
+        ln = ln.strip()
+        if not ln.startswith("- band"):
+            if listed:
+                break
+            continue
+        head, bps = ln[2:].split(":", 1)
+        b = int(S.numbers(head)[0])
+        for w in S.numbers(head.split(",", 1)[1]):
+            listed[(b, slot_of(w))] = [int(x) for x in S.numbers(bps)]
+    if len(listed) != 9:
+        raise ValueError("%d listed curves, not nine" % len(listed))
+    head, rows = S.table_after(sec, "Per band (the breakpoints that the band's curves use")
+    used = {}
+    total = 0
+    for r in rows:
+        b = int(r[0])
+        used[b] = used_list(r[1], used)
+        last = last_bps(r[2])
+        lo, hi = (int(x) for x in S.numbers(r[3]))
+        vmin, vmax = S.numbers(r[4])
+        checks = [{"kind": "band_bp_union", "band": b, "bps": used[b], "says": "breakpoints used"},
+                  {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "skip_mark": "999999", "says": "pieces per ordinary curve"},
+                  {"kind": "band_extremes", "band": b, "lo": -50, "hi": 45, "skip_mark": "999999", "min": {"value": vmin}, "max": {"value": vmax},
+                   "says": "values of the ordinary curves from -50 to 45 degC", "reading": "strict"},
+                  {"kind": "band_extremes", "band": b, "lo": -50, "hi": 45, "skip_mark": "999999", "min": {"value": vmin}, "max": {"value": vmax}, "digits": "half_up",
+                   "says": "values of the ordinary curves from -50 to 45 degC, to the foot", "reading": "loose"}]
+        for s_, x in enumerate(last):
+            if x is None:
+                continue
+            checks.append({"kind": "last_bp_in", "band": b, "slots": [s_], "values": [x], "says": "slot %d ends at %d" % (s_, x)})
+        out.append(entry("T-band-%d" % b, "Breakpoints", " | ".join(r), "band %d: breakpoints used, last breakpoints, pieces, values" % b,
+                         checks, "per-band table", "exact; values as the checks say"))
+        lists = []
+        for s_, x in enumerate(last):
+            if x is None:
+                continue
+            bps = listed.get((b, s_), own_bps(x))
+            if bps[-1] != x:
+                raise ValueError("band %d slot %d: listed breakpoints end at %d, the table says %d" % (b, s_, bps[-1], x))
+            total += len(bps) + 1
+            lists.append({"kind": "curve_bps", "band": b, "slots": [s_], "bps": bps,
+                          "says": "slot %d: %s" % (s_, "listed" if (b, s_) in listed else "every 10 to %d" % x)})
+        out.append(entry("T-bp-%d" % b, "Breakpoints", "Each ordinary curve has a breakpoint at every multiple of 10 °C from −50 °C up to its last breakpoint (band %d, last breakpoints from the per-band table)" % b,
+                         "band %d: every ordinary slot's breakpoints" % b, lists, "per-band table and the nine listed curves", "exact"))
+    if "with 1187 pieces" in t and total != 1187:
+        print("    note: the breakpoint lists give %d pieces of the ordinary curves, the text 1187" % total)
+    out += falling_ends(sec, "Falling warm ends: in every band but 14000", "hi")
+    head, rows = S.table_after(sec, "Weight order: at most temperatures")
+    cases = []
+    for r in rows:
+        b, light, heavy, frm, ex = int(r[0]), slot_of(S.numbers(r[1])[0]), slot_of(S.numbers(r[2])[0]), S.numbers(r[3])[0], S.numbers(r[4])[0]
+        if light != heavy + 1:
+            raise ValueError("band %d: rows %s and %s are no neighbouring pair" % (b, r[1], r[2]))
+        cases.append({"band": b, "heavier": heavy, "from": frm, "excess_hi": ex})
+    k = t.index("Besides these, over short cold stretches")
+    cold_text = t[k:t.index("\n", k)]
+    for seg in re.split(r"; ", cold_text.split(":", 1)[1]):
+        bm = re.search(r"band (\d+), ", seg)
+        b = int(bm.group(1)) if bm else b
+        for lw, hw, x0, x1, how, v in re.findall(r"(\d+) lb above (\d+) lb from (-?[\d.]+) \S*C to (-?[\d.]+) \S*C \(by (at most|about) (\d+) ft\)", seg):
+            c = {"band": b, "heavier": slot_of(hw), "from": x0, "to": x1, ("max" if how == "at most" else "about"): v}
+            if slot_of(lw) != slot_of(hw) + 1:
+                raise ValueError("cold stretch %s over %s: no neighbouring pair" % (lw, hw))
+            cases.append(c)
+    for reading, complete in (("strong", True), ("weak", False)):
+        out.append(entry("T-weight-order-%s" % reading, "Weight order", "In these curves the lighter row of a neighbouring pair needs the longer distance, from the stated temperature up to 45 °C:",
+                         "the lighter-longer pairs, their onsets, the excess at 45 degC, and the cold stretches" + (" (nothing else from -50 to 45 degC)" if complete else ""),
+                         [{"kind": "lighter_longer", "lo": -50, "hi": 45, "complete": complete, "list": cases,
+                           "says": "lighter rows longer" + (", complete" if complete else ""), "reading": reading}],
+                         "weight-order table and the cold stretches", "onsets to their digits; excess to two decimals (strict)"))
+        out.append(entry("T-weight-order-%s-loose" % reading, "Weight order", "In these curves the lighter row of a neighbouring pair needs the longer distance, from the stated temperature up to 45 °C:",
+                         "as the strict entry, the excess at 45 degC to the foot, a lighter row longer by more than half a foot",
+                         [{"kind": "lighter_longer", "lo": -50, "hi": 45, "complete": complete, "noise": "0.5", "list": [dict(c, digits="half_up") for c in cases],
+                           "says": "lighter rows longer, excess to the foot" + (", complete" if complete else ""), "reading": reading + ", loose"}],
+                         "weight-order table and the cold stretches", "onsets to their digits; excess to the foot"))
+    alt, segs = listed_line(t, "In these rows the higher band gives the shorter distance")
+    pairs = []
+    for seg in segs:
+        m = re.match(r"\s*(\d+) \S+ (\d+) (.*)$", seg)
+        b0, b1 = int(m.group(1)), int(m.group(2))
+        for w, x, more in re.findall(r"at (\d+) lb from (-?[\d.]+) \S*C( \(\d+ ft shorter at \d+ \S*C\))?", m.group(3)):
+            e = {"lower": b0, "upper": b1, "slot": slot_of(w), "from": x}
+            if more:
+                v, tt = S.numbers(more)
+                e["at"] = {"T": int(tt), "shorter": v}
+            pairs.append(e)
+    for reading, complete in (("strong", True), ("weak", False)):
+        for tol in ("strict", "loose"):
+            ps = pairs if tol == "strict" else [dict(p, digits="half_up") for p in pairs]
+            out.append(entry("T-altitude-order-%s-%s" % (reading, tol), "Altitude order", alt,
+                             "the rows where the higher band is shorter, from the stated temperature up to 45 degC" + (" (nowhere else)" if complete else ""),
+                             [{"kind": "band_order", "lo": -50, "hi": 45, "complete": complete, "list": ps, "noise": "0" if tol == "strict" else "0.5",
+                               "says": "higher band shorter" + (", complete" if complete else ""), "reading": "%s, %s" % (reading, tol)}],
+                             "inline list", "onsets to their digits; the shortfall %s" % ("to two decimals, any shortfall counts" if tol == "strict" else "to the foot, shortfalls above half a foot count")))
+    out += table_values(sec, "Table A: chart values at 15", "A", True)
+    out += table_values(sec, "Table B: chart values at band 6000", "B", False)
+    out += entry_rows(lambda p: p >= 6000)
+    return out
+
+def ab_stated(sec, cap_a, cap_b):
+    """tables A (at 15 degC by band) and B (band 0 by OAT) as {T: {band: [value by slot or None]}}."""
+    out = {}
+    head, rows = S.table_after(sec, cap_a)
+    for b, (slots, vals) in weight_table(rows, head, "band").items():
+        row = [None] * 17
+        for s_, v in zip(slots, vals):
+            row[s_] = v
+        out.setdefault(15, {})[str(b)] = row
+    head, rows = S.table_after(sec, cap_b)
+    for t, (slots, vals) in weight_table(rows, head, "T").items():
+        row = [None] * 17
+        for s_, v in zip(slots, vals):
+            row[s_] = v
+        out.setdefault(t, {})["0"] = row
+    return out
+
+
+def ab_entries(sec, cap_a, cap_b, item):
+    out = []
+    head, rows = S.table_after(sec, cap_a)
+    for r in rows:
+        b = int(r[0])
+        slots, vals = weight_table([r], head, "band")[b]
+        out.append(entry("T-A-%d" % b, item, " | ".join(r), "band %d at 15 degC (table A)" % b,
+                         [{"kind": "values", "band": b, "T": 15, "slots": slots, "values": vals, "says": "table A"}],
+                         "table A", "to 0.1 kt as given, at least two decimals"))
+    head, rows = S.table_after(sec, cap_b)
+    for r in rows:
+        t = int(S.numbers(r[0])[0])
+        slots, vals = weight_table([r], head, "T")[t]
+        out.append(entry("T-B-%d" % t, item, " | ".join(r), "band 0 at %d degC (table B)" % t,
+                         [{"kind": "values", "band": 0, "T": t, "slots": slots, "values": vals, "says": "table B"}],
+                         "table B", "to 0.1 kt as given, at least two decimals"))
+    return out
+
+
+V1_A, V1_B = "Table A, the chart value at 15", "Table B, band 0 (kt)"
+VR_A, VR_B = "Table A: chart values at 15", "Table B: chart values at band 0"
+
+
+def v1_wet_f12(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "Per band:")
+    ends = {}
+    for r in rows:
+        b, lo, hi = int(r[0]), S.numbers(r[1])[0], S.numbers(r[2])[0]
+        vmin, vmax = S.numbers(r[3])
+        ends[str(b)] = [int(lo), int(hi)]
+        out.append(entry("T-band-%d" % b, "Per band", " | ".join(r), "band %d: lowest and highest breakpoint, V1 range from -50 degC to the top" % b,
+                         [{"kind": "band_bp_ends", "by_band": {str(b): [int(lo), int(hi)]}, "says": "breakpoint ends"},
+                          {"kind": "band_extremes", "band": b, "lo": -50, "hi": "band_top", "min": vmin, "max": vmax,
+                           "says": "V1 %s to %s over all rows" % (vmin, vmax)}],
+                         "per-band table", "ends exact; range to 0.1 kt as given (both ends reached)"))
+    out += ab_entries(sec, V1_A, V1_B, "Tables A and B")
+    # the three complete curves
+    k = t.index("Three complete curves show the structure")
+    items = [ln[2:] for ln in t[k:].splitlines()[1:5] if ln.startswith("- ")]
+    for it in items:
+        m = re.match(r"Band (\d+), (\d+) lb: (.*)$", it)
+        b, s_ = int(m.group(1)), slot_of(int(m.group(2)))
+        body = re.split(r"\.(?= [A-Z])", m.group(3))[0]
+        bps, pieces = curve_text(body)
+        out.append(entry("T-curve-%d-%d" % (b, s_), "Complete curves", sec.splitlines()[[S.norm(x) for x in sec.splitlines()].index("- " + it)][2:].split(". Band")[0],
+                         "band %d slot %d exactly" % (b, s_),
+                         [{"kind": "curve_equals", "band": b, "slot": s_, "bps": bps, "pieces": pieces, "says": "given curve"}],
+                         "complete curve", "exact"))
+        m2 = re.search(r"Band (\d+) at (\d+) lb holds the same curve", it)
+        if m2:
+            b2, s2 = int(m2.group(1)), slot_of(int(m2.group(2)))
+            k2 = sec.index("holds the same curve")
+            out.append(entry("T-curve-%d-%d" % (b2, s2), "Complete curves", sec[sec.rindex("Band", 0, k2):k2 + len("holds the same curve")],
+                             "band %d slot %d holds band %d slot %d's curve" % (b2, s2, b, s_),
+                             [{"kind": "curve_equals", "band": b2, "slot": s2, "bps": bps, "pieces": pieces, "says": "the same curve, as stored", "reading": "strict"},
+                              {"kind": "equal_curves", "pairs": [[b, s_, b2, s2]], "scope": "chart", "bands_distinct": True,
+                               "says": "no other two curves equal, no two bands equal (as functions)", "reading": "loose"}],
+                             "complete curve", "exact"))
+    # the cubic pieces
+    k = t.index("They lie in band")
+    para = t[k:t.index("\n", k)]
+    marks = list(re.finditer(r"(\d+) \((?=\d)", para))
+    cubics = []
+    for i, m in enumerate(marks):
+        seg = para[m.end():marks[i + 1].start() if i + 1 < len(marks) else len(para)]
+        for ws, lo, hi in re.findall(r"((?:\d+(?:, | and )?)+) lb on \[(-?\d+), (-?\d+)\)", seg):
+            cubics += [{"band": int(m.group(1)), "slot": s_, "lo": int(lo), "hi": int(hi)} for s_ in weights(ws)]
+    out.append(entry("T-cubics", "Bounds of the table", sec[sec.index("They lie in band"):].split("\n")[0],
+                     "exactly the listed cubic pieces", [{"kind": "listed_pieces", "degree": 3, "list": cubics, "says": "the %d cubics" % len(cubics)}],
+                     "cubic list", "exact"))
+    # the sloped first pieces
+    k = t.index("Below its lowest breakpoint a curve is constant")
+    para = t[k:t.index("\n", k)]
+    members = []
+    for slope, seg in re.findall(r"slope (-?\d+(?:\.\d+)?) in (.*?)(?=; slope|\.$|$)", para):
+        for b, ws in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
+            members += [{"band": int(b), "slot": s_, "c1": slope, "bp": -50} for s_ in weights(ws)]
+    n = int(re.search(r"except (\d+) curves", para).group(1))
+    if n != len(members):
+        raise ValueError("first pieces: %d listed, the text says %d" % (len(members), n))
+    out.append(entry("T-first", "Bounds of the table", sec[sec.index("Below its lowest breakpoint a curve is constant"):].split("\n")[0],
+                     "every first piece constant but the listed lines of slope +-0.25 below -50 degC",
+                     [{"kind": "end_set", "where": "first", "min_degree": 1, "members": members, "says": "the %d sloped first pieces" % n},
+                      {"kind": "count_pieces", "where": "first", "min_degree": 1, "count": n, "says": "%d curves" % n}],
+                     "first-piece list", "exact", ))
+    # the upper bands' rows at 15 degC
+    k = t.index("At 15 °C, 35650 down to 31000 lb")
+    para = t[k:t.index("\n", k)]
+    checks = []
+    for b, run in re.findall(r"band (\d+) gives ([\d, ]+) kt", para):
+        vals = S.numbers(run)
+        checks.append({"kind": "values", "band": int(b), "T": 15, "slots": list(range(len(vals))), "values": vals, "says": "band %s from 35650 lb" % b})
+    out.append(entry("T-upper-15", "Shape of the data", sec[sec.index("At 15 °C, 35650 down to 31000 lb"):].split("\n")[0],
+                     "the heavy rows of the upper bands at 15 degC", checks, "inline rows", "to the knot"))
+    # against the VR chart: tables A and B, equal in the stated cells
+    k = t.index("It equals VR in table A")
+    para = t[k:t.index(".", t.index("in table B", k)) + 1]
+    pa, pb = para.split("in table B")
+    eq = {}
+    for ws, bs in re.findall(r"at ((?:\d+(?:, | and )?)+) lb in bands? ((?:\d+(?:, | and )?)+)", pa):
+        for b in S.numbers(bs):
+            for s_ in weights(ws):
+                eq.setdefault(15, set()).add((int(b), s_))
+    for ws, ts in re.findall(r"at ((?:\d+(?:, | and )?)+) lb at ((?:-?\d+(?:, | and )?)+) °C", pb):
+        for tt in S.numbers(ts):
+            for s_ in weights(ws):
+                eq.setdefault(int(tt), set()).add((0, s_))
+    v1s = ab_stated(sec, V1_A, V1_B)
+    vrs = ab_stated(S.section(SHEET[0], "Wet-runway VR chart, flaps 12"), VR_A, VR_B)
+    sent = t[t.index("V1 does not exceed VR anywhere"):t.index("Outside these rows")].strip()
+    for how in ("table", "stated", "vr-stated"):
+        checks = []
+        for tt in sorted(v1s):
+            for reading, strong in (("strong", True), ("weak", False)):
+                diffs = {}
+                for b, row in v1s[tt].items():
+                    diffs[b] = [None if v is None else "0" if (int(b), s_) in eq.get(tt, set()) else (["-100", "-0.1"] if strong else None)
+                                for s_, v in enumerate(row)]
+                c = {"kind": "vs_other_cells", "other": "vr", "T": tt, "diffs": diffs, "reading": reading,
+                     "says": "at %d degC: V1 equals VR in the stated cells%s (%s)" % (tt, ", below it in the others" if strong else "", how)}
+                if how == "stated":
+                    c["stated"] = v1s[tt]
+                if how == "vr-stated":
+                    c["other_stated"] = vrs[tt]
+                checks.append(c)
+            cols = [s_ for s_, v in enumerate(next(iter(v1s[tt].values()))) if v is not None]
+            c = {"kind": "vs_other", "other": "vr", "T": tt, "bands": sorted(int(b) for b in v1s[tt]), "slots": cols,
+                 "measure": "kt", "min": "-100", "max": "0.00", "says": "at %d degC: V1 not above VR in tables A and B (%s)" % (tt, how)}
+            if how == "stated":
+                c["stated"] = {b: [row[s_] for s_ in cols] for b, row in v1s[tt].items()}
+            if how == "vr-stated":
+                c["other_stated"] = {b: [row[s_] for s_ in cols] for b, row in vrs[tt].items()}
+            checks.append(c)
+        out.append(entry("X-AB-%s" % how, "Against the VR chart", sent,
+                         {"table": "V1 table against VR table", "stated": "V1's stated tables A and B against the VR table",
+                          "vr-stated": "the V1 table against VR's stated tables A and B"}[how] + ": V1 never above VR, equal in exactly the stated cells",
+                         checks, "tables A and B", "0.005 kt; strong: the unlisted cells at least 0.1 kt below VR (the tables' digit)"))
+    return out
+
+
+def vr_every5(text):
+    """'every 5 from -25 to -10 and from 5 to 45', '-50; every 5 from -15 to
+    35', '... to 40; 42' as breakpoints."""
+    out = []
+    for part in S.norm(text).split(";"):
+        part = part.strip()
+        if part.startswith("every 5"):
+            for a_, b_ in re.findall(r"from (-?\d+) to (-?\d+)", part):
+                out += list(range(int(a_), int(b_) + 1, 5))
+        else:
+            out += [int(x) for x in S.numbers(part)]
+    return sorted(out)
+
+
+def vr_wet_f12(sec):
+    out = []
+    t = S.norm(sec)
+    head, rows = S.table_after(sec, "The breakpoints that each band's curves use")
+    for r in rows:
+        b = int(r[0])
+        lo, hi = (int(x) for x in S.numbers(r[2]))
+        vmin, vmax = S.numbers(r[5])
+        out.append(entry("T-band-%d" % b, "Breakpoints and shape by band", " | ".join(r),
+                         "band %d: breakpoint union, pieces per curve, quadratic and cubic pieces, VR range from -40 to 45 degC" % b,
+                         [{"kind": "band_bp_union", "band": b, "bps": vr_every5(r[1]), "says": "breakpoints used"},
+                          {"kind": "band_piece_range", "band": b, "min": lo, "max": hi, "says": "pieces per curve"},
+                          {"kind": "band_degree_per_slot", "band": b, "degree": 2, "total": int(r[3]), "says": "quadratic pieces"},
+                          {"kind": "band_degree_per_slot", "band": b, "degree": 3, "total": int(r[4]), "says": "cubic pieces"},
+                          {"kind": "band_extremes", "band": b, "lo": -40, "hi": 45, "min": vmin, "max": vmax, "reading": "two decimals",
+                           "says": "VR %s to %s from -40 to 45 (at least two decimals)" % (vmin, vmax)},
+                          {"kind": "band_extremes", "band": b, "lo": -40, "hi": 45, "min": vmin, "max": vmax, "digits": "own", "reading": "own digits",
+                           "says": "VR %s to %s from -40 to 45 (to the figures' digits)" % (vmin, vmax)}],
+                         "per-band table", "exact; pieces as stored; the range both ends reached, at two decimals and to the figures' own digits"))
+    cap = "the lighter row of a neighbouring pair is the faster one"
+    head, rows = S.table_after(sec, cap)
+    lst = []
+    for r in rows:
+        for lw, hw, x in re.findall(r"(\d+) over (\d+) lb above (-?\d+(?:\.\d+)?)", S.norm(r[1])):
+            if slot_of(int(lw)) != slot_of(int(hw)) + 1:
+                raise ValueError("band %s: %s over %s is no neighbouring pair" % (r[0], lw, hw))
+            lst.append({"band": int(r[0]), "heavier": slot_of(int(hw)), "X": x})
+    k = t.index("Within -45 °C to 55 °C the lighter row")
+    out.append(entry("T-order", "Weight order", sec[sec.index("Within −45 °C to 55 °C"):].split("\n")[0],
+                     "within -45..55 degC exactly the listed neighbouring pairs have the lighter row faster, each from its onset up to 55 degC",
+                     [{"kind": "crossings", "lo": -45, "hi": 55, "tol": "0.005", "digits": "own", "list": lst, "says": "the %d listed pairs, from their onsets" % len(lst)}],
+                     "weight-order table", "onsets to their digits; faster by more than 0.005 kt"))
+    out += ab_entries(sec, VR_A, VR_B, "Tables A and B")
+    return out
+
+
 CHARTS = {
     "vr_wet_f00": ("Wet VR chart, flaps 0", vr_wet),
     "tofl_wet_f00_lo": ("Wet takeoff-distance chart, flaps 0, lower bands", tofl_lo),
     "tofl_wet_f00_hi": ("Wet takeoff-distance chart, flaps 0, upper bands", tofl_hi),
     "v1_wet_f00": ("Wet V1 chart, flaps 0", v1_wet),
+    "v1_wet_f20": ("Wet-runway V1 chart, flaps 20", v1_wet_f20),
+    "vr_wet_f20": ("Wet-runway VR chart, flaps 20", vr_wet_f20),
+    "tofl_wet_f12_lo": ("Wet takeoff field length chart, flaps 12, low altitudes", tofl_f12_lo),
+    "tofl_wet_f12_hi": ("Wet-runway takeoff distance chart, flaps 12, upper bands", tofl_f12_hi),
+    "tofl_wet_f20_lo": ("Wet-runway takeoff distance chart, flaps 20, lower bands", tofl_wet20_lo),
+    "tofl_wet_f20_hi": ("Wet-runway takeoff distance chart, flaps 20, upper bands", tofl_wet20_hi),
+    "v1_wet_f12": ("Wet-runway V1 chart, flaps 12", v1_wet_f12),
+    "vr_wet_f12": ("Wet-runway VR chart, flaps 12", vr_wet_f12),
 }
 
 SECTIONS = ("Data model", "Algorithms", "Edge cases worth testing")
@@ -485,7 +1415,10 @@ def sentences(text):
 
 
 def squash(s):
-    return re.sub(r"[^0-9a-z]+", "", S.norm(s).lower())
+    """letters and digits only; a cross-reference to another section of the
+    sheet is left out (the ledgers do not quote it)."""
+    s = re.sub(r"[^0-9a-z]+", "", S.norm(S.unref(s)).lower())
+    return re.sub(r"parts?\d+(?:(?:to|and)\d+)?", "", s)
 
 
 def main(argv):
@@ -497,7 +1430,10 @@ def main(argv):
     check = "--check" in argv
     bad = 0
     for chart, (title, make) in CHARTS.items():
-        sec = S.section(text, title)
+        try:
+            sec = S.section(text, title)
+        except KeyError:
+            continue   # the chart is written in another sheet
         path = os.path.join(HERE, chart + ".jsonl")
         hand = []
         old = []

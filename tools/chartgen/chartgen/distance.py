@@ -110,6 +110,12 @@ class DistanceDesign:
         self.to_end = set()  # falls down to the end of their range, on the last piece too
         for s in self._st("fall"):
             t0, t1 = _fall_span(s)
+            if "most" not in s:  # a fall of no stated size: it shapes the bases only, each falling by half a foot a degC
+                for c in s["curves"]:
+                    if c not in own:
+                        own[c] = (t0, t1, max(F(1), (t1 - t0) / 2))
+                        self.shape_only.add(c)
+                continue
             if len(s["curves"]) == 1:
                 own[s["curves"][0]] = (t0, t1, F(s["most"]["fall"]))
                 if t1 >= F(s["window"][1]):
@@ -525,6 +531,10 @@ class DistanceDesign:
                                 s["id"]))
             if "above" in s:
                 pins.append(Pin([(s["curve"], s["x"], 1)], s["above"], max(float(s["tol"]), 1e-3), s["id"]))
+            if below is not None and "above" in s and "step" in s and s["curve"] not in self.joins:
+                # both sides stated and the step between them too: the step pinned as well
+                pins.append(Pin([(s["curve"], F(s["x"]), 1), (s["curve"], F(s["x"]) - F(1, 10 ** 9), -1)], s["step"],
+                                max(float(s["tol"]) * 0.8, 1e-3), "step %s" % s["id"]))
             if below is not None and "above" in s and s["curve"] in self.joins:
                 # both sides stated: the step between them kept within the joins' tolerance
                 x, most, t = F(s["x"]), self.joins[s["curve"]], F(s["tol"])

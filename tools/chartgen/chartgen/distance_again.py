@@ -23,24 +23,26 @@ from . import distance_cross, distance_seed
 from .distance_given import PinnedDesign, laid
 
 
-def rows_of(charts, bands):
-    """The curves of the charts' rows in the bands named (a band two charts share once)."""
+def rows_of(charts, bands, slots=None):
+    """The curves of the charts' rows in the bands named (a band two charts share once), only those of the
+    slots named where `slots` is given."""
     from . import descriptor
     out = []
     for chart in charts:
         d = descriptor.load(chart)
         for band in d.bands + d.shared_bands:
             if band in bands:
-                out += [d.curve(band, slot) for slot in d.slots if d.curve(band, slot) not in out]
+                out += [d.curve(band, slot) for slot in d.slots if d.curve(band, slot) not in out and
+                        (slots is None or slot in slots)]
     return out
 
 
-def again(charts, bands, like, like_maps=None, **kw):
-    """{chart: {curve: pieces}}: the rows of `bands` designed again, shaped like the `like` charts' rows (the
-    keywords those of the designer), every other row as shipped."""
+def again(charts, bands, like, like_maps=None, slots=None, **kw):
+    """{chart: {curve: pieces}}: the rows of `bands` (of `slots`, where given) designed again, shaped like the
+    `like` charts' rows (the keywords those of the designer), every other row as shipped."""
     shipped = {chart: distance_seed.literals(chart) for chart in charts}
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
-    anew = set(rows_of(charts, bands)) & set(rows)
+    anew = set(rows_of(charts, bands, slots)) & set(rows)
     kw.setdefault("sparse", True)
     d = PinnedDesign(charts, like=like, like_maps=like_maps, **kw)
     distance_seed.given_as_shipped(d, rows, anew)

@@ -16,6 +16,7 @@ keep their shipped pieces but the ones within a piece of those temperatures,
 pinned inside the bounds (`distance_cross`).
 
     tables = distance_seed.seeded(["LOW", "HIGH"])   # {chart: {curve: pieces}}
+    tables = distance_seed.again(["LOW", "HIGH"], ROWS, like=[...])   # those rows from a new base
 
 `distance.designed` calls it for charts so marked. A chart whose descriptor
 says `"seed": "mended"` is not designed at all: its shipped rows only get
@@ -94,7 +95,6 @@ _held = verify.holds
 def seeded(charts, **kw):
     """{chart: {curve: pieces}}: the shipped rows where every statement holds on them, else the rows the
     missed statements name designed again around their shipped rows (the keywords those of DistanceDesign)."""
-    from .distance import DistanceDesign
     shipped = {chart: literals(chart) for chart in charts}
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     again, whole, near = set(), set(), {}
@@ -116,6 +116,29 @@ def seeded(charts, **kw):
     mended = distance_sense.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only its sense missed: mended
     if mended is not None:
         return mended
+    return _again(charts, shipped, again, whole, near, **kw)
+
+
+def again(charts, names, ends=False, **kw):
+    """{chart: {curve: pieces}}: the rows `names` designed again, from a new base (`like`: the charts whose rows
+    shape it, the charts themselves unless named), every other row as shipped, whatever holds on the shipped
+    tables; with `ends`, each named row keeps its shipped end line beyond its top breakpoint (the pieces up to it
+    designed again to meet it); the statements on those rows the new rows miss are printed."""
+    shipped = {chart: literals(chart) for chart in charts}
+    rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
+    unknown = sorted(set(names) - set(rows))
+    if unknown:
+        raise KeyError("no such rows: %s" % ", ".join(unknown))
+    kept = {c: {len(rows[c]) - 1: rows[c][-1]} for c in names} if ends else {}
+    return _again(charts, shipped, set(names), set(names), {}, kept=kept, **kw)
+
+
+def _again(charts, shipped, again, whole, near, kept=None, **kw):
+    """The rows `again` designed again around the base `like` gives (those of `whole` whole, the others only
+    within a piece of their places in `near`, and each of `kept` ({curve: {piece: coefficients}}) with those
+    pieces as they are), every other row as shipped."""
+    from .distance import DistanceDesign
+    rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
     d = DistanceDesign(charts, **kw)
@@ -125,6 +148,10 @@ def seeded(charts, **kw):
             free = distance_cross.near_pieces(d.bp[c], near[c])
             d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)}
                           for i, p in enumerate(rows[c]) if i not in free}
+    for c, pcs in (kept or {}).items():
+        if c in d.shapes:
+            d.given.setdefault(c, {}).update({i: {k: v for k, v in p.items() if k != "c4" or float(v)}
+                                              for i, p in pcs.items()})
     shipped_tab = {c: t for chart in charts for t in [_table(chart)] for c in t.curves}
     d.extra += distance_cross.pins(d, again, lambda c, x: shipped_tab[c](c, x))  # bounds by another chart
     out = d.run()
@@ -166,11 +193,11 @@ def _exact_pins(d):
 def _still(d, out, again):
     """The statements on the rows designed again (or on no row) the designed tables miss."""
     from fractions import Fraction as F
-    rows = {c: (d.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in pcs])
+    rows = {c: (d.bp.get(c, []), [[F(p.get(k, "0")) for k in COEFS] for p in pcs])  # a fixed row holds no breakpoint
             for tables in out.values() for c, pcs in tables.items()}
     tab = verify.Table.of(rows)
-    tab.order = {c: d.shapes[c]["order"] for c in rows}
-    tab.below = {c for c in rows if d.shapes[c].get("select") == "below"}
+    tab.order.update({c: d.shapes[c]["order"] for c in rows if c in d.shapes})
+    tab.below = {c for c in rows if d.shapes.get(c, {}).get("select") == "below"}
     left = []
     for cat in (catalogue.load(c) for c in d.charts):
         mod = importlib.import_module("charts." + cat["chart"])

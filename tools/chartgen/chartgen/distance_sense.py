@@ -37,7 +37,7 @@ from fractions import Fraction as F
 from . import descriptor
 from .distance_dips import _Dips
 from .distance_finish import COEFS
-from .kinds import falls_outside
+from .kinds import falls_outside, outside_at
 
 
 def wanted(charts):
@@ -86,10 +86,10 @@ def dried(charts, rows, ids, passes=8, no_worse=False):
     for s in d._st("cross_between", pending=no_worse):  # a pending bound too, where the moves hold what is pending
         if s["id"] not in ids:
             continue
-        dry, free = L._Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}
+        dry, free = L._Other.of(s["chart"]), outside_at(s)
         for a, b in distance_cross.compared(s):
-            if a not in free:
-                for x in distance_cross._at(s):
+            if not free(a):
+                for x in [x for x in distance_cross._at(s) if not free(a, x)]:
                     lo = dry(b, x) - F(s["max"]) - F(s.get("tol", "0"))
                     want[(a, x)] = max(lo, want.get((a, x), lo))
     for _ in range(passes):

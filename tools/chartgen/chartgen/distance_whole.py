@@ -52,6 +52,7 @@ from . import distance_chains as C
 from . import distance_sense_chains as S
 from . import verify
 from .distance_lattice import _dec_ok, _lit
+from .kinds import outside_at
 
 STEP = F(1, 2)   # degC between samples
 MISS = 1000.0    # cost per ft of a sense statement missed at a sample
@@ -89,12 +90,14 @@ class _Whole:
     slopes (in units of theirs). The change at each breakpoint is then the same on both sides, so each step
     stays, and a piece's coefficients stay on their decimals where the breakpoints are whole."""
 
-    def __init__(self, m, c, listed, ends_only=False):
+    def __init__(self, m, c, listed, ends_only=False, inner_only=False):
         self.c, self.bp, self.row = c, m.d.bp[c], m.rows[c]
         self.u0, self.u1, self.u2 = (F(1, 10 ** m._dec(c, k)) for k in TERMS)
         decs = [m._dec(c, k) for k in TERMS]
         n = len(self.bp)
         fixed = set(m.d.given.get(c, {})) | (set(range(n)) if ends_only else set())  # or all but the end line
+        if inner_only:  # or the end line beyond the top breakpoint stays, and the value there
+            fixed.add(n)
         for s, _ in m.sts:  # a piece stated between two breakpoints stays
             if s["kind"] == "piece_between" and s["curve"] == c and F(s["lo"]) in self.bp:
                 i = self.bp.index(F(s["lo"])) + 1
@@ -246,9 +249,9 @@ class _Whole:
 class _Program(C._Program):
     step = STEP
 
-    def __init__(self, m, group, listed, still=(), ends_only=False):
+    def __init__(self, m, group, listed, still=(), ends_only=False, inner_only=False):
         self.m = m
-        self.rows = {c: _Whole(m, c, listed, ends_only) for c in group if c not in still}
+        self.rows = {c: _Whole(m, c, listed, ends_only, inner_only) for c in group if c not in still}
         self.rows = {c: r for c, r in self.rows.items() if r.vars}
         self.index, k = {}, 0
         for c, r in self.rows.items():
@@ -491,11 +494,34 @@ def _statements(p, m):
             _gaps(p, s, m.table(), group, sought=False)
         elif kind == "knee":
             _knee(p, s, m.table(), group, sought=False)
+        elif kind == "fall" and group & set(s["curves"]):
+            _fall_kept(p, s, m.table(), group)
         elif kind == "order" and group & {s["upper"], s["lower"]}:
             up, low, margin = s["upper"], s["lower"], F(s.get("margin", "0"))
             tab = m.table()
             for x in p.samples([up, low], F(s["lo"]), F(s["hi"])):
                 p.add([(up, x, 1), (low, x, -1)], min(margin, tab(up, x) - tab(low, x)))
+
+
+def _fall_kept(p, s, tab, group):
+    """A stated fall on a row of the group (that holds now) kept as it lies: the row's largest fall inside the
+    statement's window keeps its values from its top to its bottom, no value before it rises over its top nor
+    one after it sinks under its bottom, so where it starts and ends and how far it falls stay."""
+    from .kinds import spans_falls
+    lo, hi = (F(x) for x in s["window"])
+    p.tag = s["id"]
+    for c in sorted(group & set(s["curves"])):
+        runs = spans_falls(tab, c, lo, hi, True, True, F(s.get("step_tol", "0")))
+        if not runs:
+            continue
+        t0, v0, t1, v1 = max(runs, key=lambda r: r[1] - r[3])
+        for x in set(p.samples([c], lo, hi)) | {t0, t1}:
+            if t0 <= x <= t1:
+                p.add([(c, x, 1)], tab(c, x), tab(c, x))
+            elif x < t0:
+                p.add([(c, x, 1)], None, v0)
+            else:
+                p.add([(c, x, 1)], v1, None)
 
 
 def _places(m, changes):
@@ -564,13 +590,13 @@ def _above(p, s, group, sought):
     from . import distance_cross
     from .distance_lift import _Other
     other = _Other.of(s["chart"])
-    free = {e["curve"] for e in s.get("outside", [])}
+    free = outside_at(s)
     allow = F(s["max"]) + F(s.get("tol", "0"))
     p.tag = s["id"] if sought else s["id"] + ".held"
     tab = p.m.table()
     for a, b in distance_cross.compared(s):
-        if a in group and a in p.rows and a not in free:
-            for x in distance_cross._at(s):
+        if a in group and a in p.rows and not free(a):
+            for x in [x for x in distance_cross._at(s) if not free(a, x)]:
                 bound = other(b, x) - allow
                 now = tab(a, x)
                 if sought and now < bound:
@@ -783,7 +809,7 @@ def seeks(charts, missed):
     return all(".sense." in sid or sid in sought for sid in missed)
 
 
-def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, bands=None):
+def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, inner_only=False, bands=None):
     """The rows ({curve: [{c0..: literal}]}) with the charts' own rows laid again where their sense statements
     (the ids `missed`) miss: first each pair out of the bands' order and each row falling outside its free spans
     with the rows next to it, one program each, in passes while something comes closer; then each window the
@@ -792,8 +818,11 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, bands=None)
     after the steps for the sheet's own rules. With `ends_only`, only the end lines beyond the rows' top
     breakpoints move (each from where it starts, so every value up to there stays), in the passes over each pair
     out of the bands' order and each row falling with the rows next to it, none of the steps for the sheet's rules
-    first: the bands' order at the warm end mended where it needs no other change. With `bands`, only the rows of
-    those bands move (the rows of a band another chart shares held as they are, say)."""
+    first: the bands' order at the warm end mended where it needs no other change. With `only` (row names), only
+    those rows move, and only what is out of order or falls on them is sought (a pair named laid with all of them
+    in one program); with `bands`, only the rows of those bands move (the rows of a band another chart shares
+    held as they are, say); with `inner_only`, each row's end line beyond its top breakpoint stays as it is (and
+    its value there)."""
     from .distance_lift import _Rows
     from .distance_mend import Mend
     d = _Rows(charts)
@@ -804,8 +833,11 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, bands=None)
     if orders and "bands" not in sought:
         sought += ("bands",)
     w = _Work(d, Mend(d, rows), charts, sought, orders, ends, gaps, ends_only)
+    if only is not None:
+        w.own &= set(only)
     if bands is not None:
         w.own = {c for c in w.own if int(c.split(".")[0][1:]) in bands}
+    w.inner_only = inner_only
     windows = [win for e in _entries(charts) for win in e.get("windows", [])]
     if ends_only:
         windows = []
@@ -816,7 +848,8 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, bands=None)
         w.knees_laid()
     for up, low in pairs:
         w.seed_places(up, low)
-        print("  %s over %s: %s" % (up, low, w.lay(w.near([up, low]), "%s over %s" % (up, low))), flush=True)
+        group = sorted(w.own) if only is not None else w.near([up, low])  # rows named: all of them together
+        print("  %s over %s: %s" % (up, low, w.lay(group, "%s over %s" % (up, low))), flush=True)
     if pairs:
         near, windows = False, []
     for _ in range(PASSES if near else 0):  # each pair with the rows next to it, unless only the windows
@@ -850,6 +883,7 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, bands=None)
 class _Work:
     def __init__(self, d, m, charts, sought, orders=(), ends=(), gaps=(), ends_only=False):
         self.d, self.m, self.sought, self.ends_only = d, m, sought, ends_only
+        self.inner_only = False
         self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
         self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
                       s["id"] in orders]  # the bands' order, and the stated orders missed
@@ -882,7 +916,8 @@ class _Work:
         if "bands" in self.sought:
             for _, short in self.shorts(tab):
                 for pair in short["pairs"]:
-                    out.append((" over ".join(pair), self.near(pair)))
+                    if set(pair) & self.own:
+                        out.append((" over ".join(pair), self.near(pair)))
         if "rises" in self.sought:
             for c in sorted(self.falls(tab)):
                 out.append((c + " falls", self.near([c])))
@@ -897,11 +932,11 @@ class _Work:
         from .distance_lift import _Other
         out = {}
         for s in self.dry:
-            other, free = _Other.of(s["chart"]), {e["curve"] for e in s.get("outside", [])}
+            other, free = _Other.of(s["chart"]), outside_at(s)
             allow = F(s["max"]) + F(s.get("tol", "0"))
             for a, b in distance_cross.compared(s):
-                if a in self.own and a not in free:
-                    short = max(other(b, x) - allow - tab(a, x) for x in distance_cross._at(s))
+                if a in self.own and not free(a):
+                    short = max([other(b, x) - allow - tab(a, x) for x in distance_cross._at(s) if not free(a, x)] or [0])
                     if short > 0:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
@@ -1070,7 +1105,7 @@ class _Work:
         sought = self.sought if sought is None else sought
         for _ in range(ROUNDS):
             tab = m.table()
-            p = _Program(m, group, self.held_listed(group), still, self.ends_only)
+            p = _Program(m, group, self.held_listed(group), still, self.ends_only, self.inner_only)
             if not p.rows:
                 return "no free row"
             def room(c, x, inner, tab=tab):

@@ -297,6 +297,25 @@ def cross_largest(tab, s):
     return ok, "largest %.4f at %s %s" % (float(best), where[0], float(where[1]))
 
 
+@kind("cross_largest_moves")
+def cross_largest_moves(tab, s):
+    """At x, the rows of each group (in the order the place is to move along)
+    where the other chart's curve less this chart's is largest: every row
+    within tol of the group's largest holds it. From each group to the next,
+    the first and the last of those rows each lie no earlier in the order."""
+    other, x, tol = tab.other(s["chart"]), F(s["x"]), F(s.get("tol", "0"))
+    places = []
+    for g in s["groups"]:
+        d = [other(c, x) - tab(c, x) for c in g]
+        top = max(d)
+        at = [i for i, v in enumerate(d) if v >= top - tol]
+        places.append((at[0], at[-1], g))
+    for (f0, l0, g0), (f1, l1, g1) in zip(places, places[1:]):
+        if f1 < f0 or l1 < l0:
+            return False, "largest on %s..%s, after %s..%s" % (g1[f1], g1[l1], g0[f0], g0[l0])
+    return True, "largest on " + ", ".join("%s..%s" % (g[f], g[z]) if f != z else g[f] for f, z, g in places)
+
+
 @kind("cross_stretches")
 def cross_stretches(tab, s):
     """How many stretches, over `curves` together, this chart's curve lies
@@ -374,14 +393,36 @@ def cross_ratio(tab, s):
     return True, ""
 
 
+def outside_at(s):
+    """f(curve, x): whether a `cross_between`'s `outside` lists the place (x
+    None: the whole curve), by its own place, a stretch or the whole curve."""
+    listed = s.get("outside", [])
+
+    def f(c, x=None):
+        for e in listed:
+            if e["curve"] != c:
+                continue
+            if "x" in e:
+                if x is not None and F(e["x"]) == F(x):
+                    return True
+            elif "from" in e:
+                if x is not None and F(e["from"]) <= F(x) and ("to" not in e or F(x) <= F(e["to"])):
+                    return True
+            else:
+                return True
+        return False
+    return f
+
+
 @kind("cross_between")
 def cross_between(tab, s):
     """d = the compared curve of `chart` less this chart's curve (see
     compared), at every `step` from lo to hi: within [min, max] (each
-    optional, widened by tol) but at the places of `outside` ({curve, x}, or
-    {curve} for any place of it), where d lies outside them and within the
-    entry's own `min`/`max` when given. Exactly the listed places lie outside
-    (a curve-wide entry at one place at least). With `equal` ([{curve, x}] or
+    optional, widened by tol) but at the places of `outside` ({curve, x},
+    {curve, from[, to]} for any place of it on that stretch, or {curve} for
+    any place of it), where d lies outside them and within the entry's own
+    `min`/`max` when given. Exactly the listed places lie outside (a stretch
+    or curve-wide entry at one place at least). With `equal` ([{curve, x}] or
     [{curve}]), exactly there |d| ≤ tol. `least` and `greatest` (a value,
     or [lo, hi], within tol): the least and greatest d of the other places;
     `greatest_on`: every place of the greatest (within tol) on those curves."""
@@ -393,7 +434,18 @@ def cross_between(tab, s):
 
     def key(e):
         return e["curve"], F(e["x"]) if "x" in e else None
-    outside = {key(e): e for e in s.get("outside", [])}
+
+    def span(e):  # a stretch entry's [from, to]
+        return F(e["from"]), F(e["to"]) if "to" in e else None
+    outside = {key(e): e for e in s.get("outside", []) if "from" not in e}
+    stretches = [(e["curve"],) + span(e) + (e,) for e in s.get("outside", []) if "from" in e]
+
+    def entry(a, x):  # the entry a place falls under: its own, a stretch's, the curve's
+        for c, f, t, e in stretches:
+            if c == a and f <= x and (t is None or x <= t) and (a, x) not in outside:
+                return ("stretch", a, f, t), e
+        k = (a, x) if (a, x) in outside else (a, None)
+        return k, outside.get(k)
     equal = {key(e) for e in s["equal"]} if "equal" in s else None
     found, ordinary = set(), []
     for a, b in compared(s):
@@ -405,7 +457,7 @@ def cross_between(tab, s):
                     return False, "%s at %s: %s %.4f" % (a, float(x), "listed equal" if listed else "equal", float(d))
                 if listed:
                     continue
-            e = outside.get((a, x)) or outside.get((a, None))
+            k, e = entry(a, x)
             if inside(d, s):
                 if (a, x) in outside:
                     return False, "%s at %s: %.4f, listed outside" % (a, float(x), float(d))
@@ -413,9 +465,10 @@ def cross_between(tab, s):
             elif e is None or not inside(d, e):
                 return False, "%s at %s: %.4f" % (a, float(x), float(d))
             else:
-                found.add(key(e))
-    if set(outside) - found:
-        return False, "never outside: %s" % sorted(str(k) for k in set(outside) - found)[:3]
+                found.add(k)
+    listed = set(outside) | {("stretch", c, f, t) for c, f, t, _ in stretches}
+    if listed - found:
+        return False, "never outside: %s" % sorted(str(k) for k in listed - found)[:3]
     for name, pick in (("least", min), ("greatest", max)):
         if name in s:
             if not ordinary:
@@ -1320,6 +1373,34 @@ def falling_rows(tab, s):
         rows = {c for c in g if spans_falls(tab, c, lo, hi, True, True)}
         if not rows & allowed or rows - allowed:
             return False, "falling %s" % sorted(rows)
+    return True, ""
+
+
+@kind("some_reversal")
+def some_reversal(tab, s):
+    """In every group of pairs [upper, lower] some pair is reversed: its lower
+    curve above the upper by more than `tol` somewhere on [lo, hi]. With
+    `largest` {at, most, listed}: at `at` the listed pairs are reversed by
+    `most` or more, every other pair by no more (each within tol)."""
+    tol = F(s.get("tol", "0"))
+    for i, g in enumerate(s["groups"]):
+        worst = min(least_diff(tab, up, low, s["lo"], s["hi"]) for up, low in g)
+        if worst >= -tol:
+            return False, "group %d (%s ...): no pair reversed by more than %s (the most %.5f)" % (
+                i, g[0][0], s.get("tol", "0"), float(-worst))
+    lg = s.get("largest")
+    if lg:
+        x, most = F(lg["at"]), F(lg["most"])
+        listed = {tuple(p) for p in lg["listed"]}
+        for up, low in (tuple(p) for g in s["groups"] for p in g):
+            d = tab(low, x) - tab(up, x)
+            if (up, low) in listed and d < most - tol:
+                return False, "%s over %s at %s: reversed by %.5f only" % (low, up, lg["at"], float(d))
+            if (up, low) not in listed and d > most + tol:
+                return False, "%s over %s at %s: reversed by %.5f, an unlisted case larger" % (
+                    low, up, lg["at"], float(d))
+        if listed - {tuple(p) for g in s["groups"] for p in g}:
+            return False, "listed pairs of no group"
     return True, ""
 
 

@@ -30,12 +30,13 @@ def _d_bounds(s, a, x):
         return -tol, tol
     lo, hi = of(s)
     for e in s.get("outside", []):
-        if e["curve"] != a or ("x" in e and F(e["x"]) != x):
-            continue
+        if e["curve"] != a or ("x" in e and F(e["x"]) != x) or \
+                ("from" in e and not (F(e["from"]) <= x and ("to" not in e or x <= F(e["to"])))):
+            continue  # not this place, nor a stretch holding it
         elo, ehi = of(e)
         if "x" in e:  # exactly there: the entry's own bounds
             lo, hi = elo, ehi
-        else:  # anywhere on the curve: either bounds
+        else:  # anywhere on the curve (or on the stretch): either bounds
             lo = None if lo is None or elo is None else min(lo, elo)
             hi = None if hi is None or ehi is None else max(hi, ehi)
     return (None if lo is None else lo - tol), (None if hi is None else hi + tol)

@@ -42,8 +42,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    bad = _relations() + _seeds()
-    print("%d passed, %d failed" % (passed + 2 - bad, failed + bad))
+    bad = _relations() + _seeds() + _cells() + _pieceforms()
+    print("%d passed, %d failed" % (passed + 4 - bad, failed + bad))
     return failed + bad
 
 
@@ -113,4 +113,63 @@ def _seeds():
         if again != shipped:
             print("  FAILS %s: the shipped literals do not write its table back" % chart)
             return 1
+    return 0
+
+
+def _cells():
+    """Each speed chart's band program reads a cell of a dip, bump, bend or
+    cubic step as the piece it then writes there: at every tenth of every
+    cell of every element of its vocabulary, the cell's value less its
+    start knot is that piece's rise from the cell's start (to the cubic's
+    rounded coefficients). A row's orders and bounds between the whole
+    knots are only as good as this."""
+    from . import descriptor, speed_design, verify
+    for name in sorted(os.listdir(os.path.dirname(descriptor.path("x")))):
+        chart = name[:-len(".json")]
+        desc = descriptor.load(chart)
+        if not desc.data.get("vocabulary") or not os.path.exists(catalogue.path(chart)):
+            continue
+        d = speed_design.Designer(desc, catalogue.load(chart), {})
+        spans = dict(d.dip_letters, **{L: d.cubic_span for L in {d.cubic_letter, d.cubic_letter.lower()}
+                                       if L + "a" in d.kinds or L == d.cubic_letter})
+        a = F(-10)
+        for letter, span in sorted(spans.items()):
+            p = d._element(letter, a, 0)
+            for j in range(int(span / d.step)):
+                s = a + d.step * j
+                for k in range(1, 10):
+                    x = s + d.step * k / 10
+                    off = F(d.phi(letter + "abc"[j], s, x)) - (verify.peval(p, x) - verify.peval(p, s))
+                    if abs(off) > F(1, 10 ** 4):
+                        print("  FAILS %s: cell %s%s read %.5f kt off its piece at %s" % (
+                            chart, letter, "abc"[j], float(off), float(x)))
+                        return 1
+    return 0
+
+
+def _pieceforms():
+    """Lines counted by their place as the speed designer reads them: the end
+    lines offered are level, the off-grid ramps and the last-piece forms'
+    slopes; the inner forms' slopes of whole knots a cell that are no ramp are
+    cell kinds, with their count; the last forms of a slope alone are counts;
+    a pending statement binds nothing."""
+    from . import speed_pieceforms as pf
+
+    class Desc:
+        @staticmethod
+        def curves():
+            return ["a", "b"]
+    last = {"kind": "piece_forms", "curves": ["a", "b"], "degree": 1, "select": {"position": "last"},
+            "forms": [{"match": {"c1": ["0.2", "-0.2"]}, "count": 5},
+                      {"match": {"c1": ["0.33333", "-0.33333"]}, "lo": "45", "count": 2}]}
+    inner = dict(last, select={"position": "inner"}, forms=[{"match": {"c1": ["0.2", "-0.2"]}, "count": 7},
+                                                            {"match": {"c1": ["0.4", "-0.4", "0.3"]}, "count": 3}])
+    cat = {"statements": [last, inner, dict(last, forms=[{"match": {"c1": "0.6"}, "count": 1}], pending="not yet")]}
+    offered = [F(0), F(1, 5), F(-1, 5), F(2, 5), F(33333, 100000), ("off", F(47), 1)]
+    got = (pf.tail_slopes(cat, Desc, offered), pf.inner(cat, Desc, F(5), {F(1, 5), F(-1, 5)}), pf.forms(cat, Desc))
+    want = ([F(0), F(1, 5), F(-1, 5), F(33333, 100000), ("off", F(47), 1)], {F(2, 5): 3, F(-2, 5): 3},
+            [({"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "hi": None, "count": 5}, 5)])
+    if got != want:
+        print("  FAILS lines counted by their place: %s" % (got,))
+        return 1
     return 0

@@ -16,7 +16,7 @@ import re
 from fractions import Fraction as F
 
 from . import catalogue, descriptor
-from .kinds import falls
+from .kinds import falls, outside_at
 from .verify import Table
 
 FALLING = {"fall", "largest_fall", "extreme_at", "behaviour_counts", "falling_pieces", "falling_rows", "monotone"}
@@ -137,11 +137,12 @@ def against(chart):
                         " (crossing from %s)" % e["from"] if e else ""))
         elif s["kind"] == "cross_between":
             other = tab.other(s["chart"])
-            out = {e["curve"] for e in s.get("outside", [])}
+            out = outside_at(s)
             for c, d in compared(s):
-                if c in out:
+                xs = [t for t in _steps(F(s["lo"]), F(s["hi"]), F(s["step"])) if not out(c, t)]
+                if out(c) or not xs:
                     continue
-                x = min(_steps(F(s["lo"]), F(s["hi"]), F(s["step"])), key=lambda t: tab(c, t) - other(d, t))
+                x = min(xs, key=lambda t: tab(c, t) - other(d, t))
                 short = other(d, x) - tab(c, x)
                 if short > F(s["max"]):
                     lines.append("%s %s %.1f ft below %s at %s degC" % (s["id"], c, float(short), s["chart"], float(x)))

@@ -9,7 +9,8 @@ descriptor says
     "sense": {"window": ["-50", "45"], "over": "25", "allow": "25",
               "free": [{"curves": [...], "lo": "10", "hi": "45", "reason": "..."}],
               "crossings": [{"pair": [UPPER, LOWER], "from": "30", "to": "40", "reason": "..."}],
-              "dry": {"chart": "...", "skip": [...], "free": [{"curve": ..., "reason": "..."}],
+              "dry": {"chart": "...", "skip": [...],
+                      "free": [{"curve": ..., "from": "25", "reason": "..."}],
                       "window": ["-50", "45"]},
               "pending": {"rises": "why the rows it lists still fall", ...},
               "source": "..."}
@@ -30,8 +31,10 @@ has these statements added to its catalogue when it is read:
   reason; with `to`, the rows are back in order from there);
 - with `dry`, `<chart>.sense.dry` (kind `cross_between`): each row at or
   above the same row of the dry chart, sampled every degree (`allow` ft
-  short allowed), but the rows `free` (each with its reason) and `skip`
-  (rows the dry chart does not hold); over the dry key's own `window` where
+  short allowed), but the rows `free` (each with its reason; with `from`,
+  and `to`, only on that stretch: a row the sheet makes fall from some
+  temperature where the dry row rises) and `skip` (rows the dry chart
+  does not hold); over the dry key's own `window` where
   it has one (a sheet that lets the wet rows fall below the dry ones beyond
   some temperature), else over the chart's.
 
@@ -206,13 +209,19 @@ def statements(cat, desc, key):
         out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": whose("dry"), "chart": dry["chart"],
                     "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(dlo), "hi": _dec(dhi),
                     "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
-                    "outside": [{"curve": e["curve"]} for e in dry.get("free", [])],
+                    "outside": [{k: e[k] for k in ("curve", "from", "to") if k in e} for e in dry.get("free", [])],
                     "interpretation": "each row at or above the same row of %s at every %s degC from %s to %s (%s ft "
                                       "short allowed)%s" % (dry["chart"], dry.get("step", "1"), dlo, dhi,
                                                             key.get("allow", key["over"]),
-                                                            "".join("; %s free: %s" % (e["curve"], e["reason"])
-                                                                    for e in dry.get("free", [])))})
+                                                            "".join("; %s free%s: %s" % (
+                                                                e["curve"], _stretch(e), e["reason"])
+                                                                for e in dry.get("free", [])))})
     return out
+
+
+def _stretch(e):
+    """' from 25 degC' (and ' to 40'): the stretch a free entry names, or nothing for a whole row."""
+    return (" from %s degC" % e["from"] if "from" in e else "") + (" to %s" % e["to"] if "to" in e else "")
 
 
 def add(cat):

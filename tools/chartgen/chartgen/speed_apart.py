@@ -7,6 +7,7 @@ grid) the heavier row of a band 1 kt above the lighter (`above`), or, for
 rows of two bands, the upper band's row at least 1 kt above the lower band's
 value there (`range`). Statements for the design only, handed to
 `speed_design.generate` as `extra`."""
+from collections import Counter
 from fractions import Fraction as F
 
 from . import verify
@@ -25,12 +26,12 @@ def statements(desc, cat, table):
     for s in cat["statements"]:
         if s["kind"] != "same_curves" or "count" not in s or "listed" not in s or s.get("pending"):
             continue
-        allowed = set(s["listed"])  # each listed first curve's first pair held alike may stay so
+        allowed = Counter(s["listed"])  # a first curve listed n times: its first n pairs held alike may stay so
         for a, b in (p[:2] for p in s["curves"]):
             if a not in table or b not in table or table[a] != table[b]:
                 continue
-            if a in allowed:
-                allowed.discard(a)
+            if allowed[a]:
+                allowed[a] -= 1
                 continue
             x = _first_knot(cat, a)
             if x is None:

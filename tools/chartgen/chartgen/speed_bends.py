@@ -64,7 +64,8 @@ def cell_kinds(vocabulary, letters, num=F):
         f = _shape(g, c2, first)
         for j in range(int(span / g)):
             s = g * j
-            out[L + "abc"[j]] = ((lambda s: lambda t: num(f(F(t) + s) - f(s)))(s), int(f(s + g) - f(s)))
+            # f and s bound now: each cell is its own bend's, not the last one's of the loop
+            out[L + "abc"[j]] = ((lambda f, s: lambda t: num(f(F(t) + s) - f(s)))(f, s), int(f(s + g) - f(s)))
     return out
 
 

@@ -54,6 +54,9 @@ from . import speed_exact
 from . import speed_steps
 from . import speed_orderslack
 from . import speed_rowcensus
+from . import speed_keptfalls
+from . import speed_laststeps
+from . import speed_pieceforms
 
 
 def _num(x):
@@ -312,6 +315,7 @@ class Designer:
                         if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
         tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
         tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
+        tail_slopes = speed_pieceforms.tail_slopes(self.cat, self.desc, tail_slopes)  # a piece_forms of last lines
         self.c0_dec = _c0_decimals(self.cat)
         if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
             self.c0_dec = self.voc.get("end_c0_decimals")
@@ -332,6 +336,7 @@ class Designer:
         speed_ends.hold_levels(self, curves)
         speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
         speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
+        speed_keptfalls.hold(self, st, curves)  # the seed's falls inside a window that counts them
         n = len(xs)
         cost = {}
         # breakpoints, pieces and degrees
@@ -529,9 +534,10 @@ class Designer:
                     for sl, b in rv[c]["tail"].items():
                         if sl != 0 and not isinstance(sl, tuple):
                             m.fix(b, 0)
-        for s in st("degree_counts"):
-            for d, want in s["degrees"].items():
-                m.eq(self._count(curves, d), want)
+        for s in st("degree_counts"):  # over the band's rows, and each group (a row, say) over its own
+            for g in [s] + s.get("groups", []):
+                for d, want in g["degrees"].items():
+                    m.eq(self._count(g["curves"], d), want)
         for j, (key, bounds) in enumerate((counts or {}).items()):
             least, most = bounds[:2]
             m.add(self._count(curves, key), -float("inf") if least is None else least,
@@ -687,6 +693,9 @@ class Designer:
                         and sl not in self.base_ramps.values():
                     t = "=" + dec(sl)
                     out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
+        for sl, n in speed_pieceforms.inner(self.cat, self.desc, self.step,
+                                            {ramp, -ramp} | set(self.base_ramps.values())).items():
+            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(speed_pieceforms.WIDE)  # anywhere between knots
         for t, (sl, spans, n) in out.items():
             self.kinds[t] = ((lambda sl: lambda x: sl * x)(sl), int(sl * self.step))
         return out
@@ -1053,6 +1062,7 @@ class Designer:
                 start = verify.peval(row.off_piece, xs[-1])
                 m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
             tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
+            tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
             for s in tail_slopes:
                 if step is not None and s in (0, F(1, 5)):
                     continue
@@ -1179,8 +1189,9 @@ class Designer:
             return F(s[2]) * min(F(1), (x - a) / (s[1] - a))
         off = row.step.get(a, F(0)) if s not in (0, F(1, 5)) else F(0)
         c0 = off - s * a
-        if self.c0_dec is not None:
-            c0 = speed_cells.rnd(c0, self.c0_dec)
+        dec = getattr(row, "end_dec", {}).get(s, self.c0_dec)  # fewer decimals for a listed step
+        if dec is not None:
+            c0 = speed_cells.rnd(c0, dec)
         return c0 + s * x
 
     # --- values as expressions ------------------------------------------------------
@@ -1645,7 +1656,8 @@ def _first_forms(cat, desc, band, rows):
     its share of the chart's."""
     curves = [desc.curve(band, sl) for sl in desc.slots]
     if len(rows) == len(curves):
-        return [(f, _form_count(rows, curves, f)) for f, n in _forms(cat, desc)]
+        held = (0,) if os.environ.get("ZARN_DESIGN_FORMS_HELD") == "1" else ()  # no deviation allowed
+        return [(f, _form_count(rows, curves, f)) + held for f, n in _forms(cat, desc)]
     share = F(len(curves), len(desc.curves()))
     return [(f, round(n * share)) for f, n in _forms(cat, desc)]
 
@@ -1688,6 +1700,7 @@ def _forms(cat, desc):
     out += speed_hot.forms(cat, every)
     out += speed_stretches.forms(cat, desc)
     out += speed_unlisted.forms(cat, desc)
+    out += speed_pieceforms.forms(cat, desc)
     return out
 
 

@@ -31,3 +31,14 @@ def add_entry(b, procedure, output, alt, lb, v, at="15"):
         procedure, alt, lb, at, v), procedure=procedure,
         inputs={"PressAltFt": alt, "OATDegC": at, "GrossWeightLb": lb}, output=output, value=v, tol=KT,
         interpretation=NO_CORRECTION)
+
+
+def grid(b, t, curves):
+    """The breakpoints' grid sentence: every breakpoint on the grid from its
+    first to its last temperature, none off it."""
+    step, lo, hi = re.search(r"every breakpoint lies on the (\d+) °C grid from (-?\d+) °C to (-?\d+) °C; none lies "
+                             r"off that grid", ad.clean(t)).groups()
+    b.add("census", "%s.grid" % b.cat["chart"], "every breakpoint lies on the %s degC grid from %s to %s degC; none "
+          "lies off that grid" % (step, lo, hi), curves=curves, bp_grid={"from": lo, "step": step, "off": []},
+          bp_range=[lo, hi], interpretation="the grid's ends are the least and greatest breakpoint, which the band "
+                                            "table's unions reach")

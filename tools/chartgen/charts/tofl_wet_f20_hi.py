@@ -157,3 +157,7 @@ def prose(b, t):
 
 def generate(cat):
     return lower.design()[cat["chart"]]
+
+
+def design_keywords(charts):
+    return lower.design_keywords(charts)

@@ -73,7 +73,15 @@ def build(doc):
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
+    for s in b.cat["statements"]:
+        if s["id"] in PENDING:
+            s["pending"] = PENDING[s["id"]]
     return breakpoints_of_ours(b.cat)
+
+
+# Statements the shipped table does not meet yet, with the reason (none now: the weight order of bands 1000
+# to 3000 holds on the rows designed again).
+PENDING = {}
 
 
 def own_lists(text):
@@ -95,14 +103,17 @@ def weight_order(b, text, lo, hi):
     """The weight-order bullets ("band 0: the 35450-lb row longer than the
     35650-lb row from 36.3 °C up (by 62 ft at 40 °C); …"): each place a
     reversed pair from its onset (to its end), and every other pair of the
-    band in order over the window."""
+    band in order over the window; a band the bullets do not name has every
+    pair in order there."""
     desc = b.descriptor
+    named = {}
     for line in text.split("\n"):
         m = re.match(r"\s*- band (\d+): (.*)", line)
-        if not m:
-            continue
-        band, exc = int(m.group(1)), []
-        for light, heavy, onset, end, by, at, most, about in ORDER.findall(m.group(2)):
+        if m:
+            named[int(m.group(1))] = m.group(2)
+    for band in desc.bands:
+        exc = []
+        for light, heavy, onset, end, by, at, most, about in ORDER.findall(named.get(band, "")):
             lc, hc = desc.curve(band, ad.weight_slot(desc, light)), desc.curve(band, ad.weight_slot(desc, heavy))
             onset, end = ad.clean(onset), ad.clean(end) if end else None
             tol = ad._half_unit(onset)
@@ -121,9 +132,12 @@ def weight_order(b, text, lo, hi):
                     src, "at most" if most else "about", most or about), pairs=[[lc, hc]], lo=onset, hi=end,
                     max=most or ad.dec(ad.F(about) + ad.F(FT)))
         rows = [desc.curve(band, s) for s in desc.slots]
-        b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every other neighbouring pair in "
-              "weight order from %s to %s degC" % (band, lo, hi), pairs=[[rows[k], rows[k + 1]] for k in range(16)],
-              lo=lo, hi=hi, tol="0.05", exceptions=exc)
+        b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every %sneighbouring pair in "
+              "weight order from %s to %s degC" % (band, "other " if band in named else "", lo, hi),
+              pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo=lo, hi=hi, tol="0.05", exceptions=exc,
+              **({} if band in named else {"interpretation": "the sheet lists every place where the lighter row of a "
+                                                               "neighbouring pair needs the longer distance, none in "
+                                                               "this band"}))
 
 
 def prose(b, t):
@@ -221,9 +235,14 @@ def design():
     charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
     if distance_seed.mending(charts):  # the shipped rows, moved by the steps after a design
         return designed(charts)
+    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, **design_keywords(charts))
+
+
+def design_keywords(charts):
+    """What the designer is given besides the catalogues (`run again` too): the
+    falling end lines' slopes and the distance entry's results (`fit_pins`)."""
     slopes, extra = fit_pins(charts)
-    return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, slope_pins=slopes,
-                               combo_pins=extra)
+    return {"slope_pins": slopes, "combo_pins": extra}
 
 
 def breakpoints_of_ours(cat):

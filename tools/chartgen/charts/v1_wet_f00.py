@@ -37,37 +37,29 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.b13000": (
     "chart's stated pieces by degree, which its rounds asking the other bands for them did not give back (on one "
     "process, 300 s a band: eight rounds, bands 1000, 2000, 3000, 5000 and 7000 designed again, left one quadratic "
     "too many and one constant too few, and the tally rounds gave nothing more in ten minutes)")})
+PENDING.update({"v1_wet_f00.dry.t15.largest.moves": (
+    "the wet values at 15 degC are all stated, so where the largest reduction lies is the dry flaps-0 V1's to make: "
+    "on the shipped dry rows it moves to heavier rows from band 0 to 1000 (its lightest row from 29000 to 30000 lb), "
+    "from 1000 to 2000 (its heaviest from 31000 to 32000 lb), from 5000 to 6000 (27000 to 28000 lb), from 8000 to "
+    "9000 (26000 to 27000 and 24000 lb), from 9000 to 10000 (to 29000 lb) and from 12000 to 13000 (21000 to 22000 "
+    "lb); bands 1000 and 2000 can only follow together, so holding it moves the dry rows at 15 degC in six bands or "
+    "more, each a design of the dry chart's band against its own statements and its stated pieces by degree (band "
+    "13000's alone found rows, but none that kept those pieces)")})
 ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
-          "rows hold the stated 322 quadratics (313 over 10 degC, 9 over 15) and 33 cubics, but 549 constant and 816 "
-          "linear pieces against 422 and 844: 266 level stretches inside the rows against the 139 the count leaves "
-          "them, and a level stretch between whole knots only goes where the knots themselves move; with the rows "
-          "drawn again between their stated values (restretch) the cut's rows miss the chart's bounds against the "
-          "dry V1, row extents and heavy-row orders, which its program does not model; the cut keeps the nearest "
-          "rows its programs found, and its last program finds none within its five minutes")
+          "rows hold the stated 844 linear, 322 quadratic (313 over 10 degC, 9 over 15) and 33 cubic pieces, but 525 "
+          "constant pieces against 422, and a level stretch between whole knots only goes where the knots themselves "
+          "move; with the rows drawn again between their stated values (restretch) the cut's rows miss the chart's "
+          "bounds against the dry V1, row extents and heavy-row orders, which its program does not model; the cut "
+          "keeps the nearest rows its programs found, and its last program finds none within its five minutes")
 PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
 PENDING.update({"v1_wet_f00.form.examples.negative": (
-    "no cubic of the designed rows falls: every cubic term is +0.001333333 or +0.002666667; the speed designer lays "
-    "cubics of the listed rising forms only, and a falling one needs a place where the sheet's shape rules let a row "
-    "bend down over 15 degC")})
-
-# the light rows' floor: the bands whose program, bound also to it, gave no rows that keep what held
-FLOOR = {
-    0: ("band 0's rows designed again with it miss the heavy rows' order by 0.125 to 0.25 kt between the "
-        "whole-knot temperatures (35650 lb below 35450 lb near 27.5 degC, the two rows bending opposite ways "
-        "through the same whole knots), so the shipped rows are kept: they rise by 2 kt from 28000 to "
-        "27000 lb at 0 degC and from 24000 to 23000 lb at 20 degC, and by 3 kt at 25 degC"),
-    6000: ("band 6000's program gave rows that hold these but lose the stated dip of slots 7, 15 and 16 by 1 or "
-           "2 kt from -45 to -30 degC, so the shipped rows are kept: their 23000 and 22000-lb rows lie 6 to 7 kt "
-           "below the 21000-lb row from -50 to -30 degC, and at 35 degC the 26000 to 23000-lb rows hold 107 and 108 "
-           "kt"),
-    8000: ("band 8000's program bound to these found no rows within 4, 10 and 15 minutes; in 25 minutes it found "
-           "rows that hold them but turn 25 quadratics over 10 degC into lines against the chart's stated count; the "
-           "shipped 21000-lb row lies 9 kt above the 22000-lb row from -50 to -35 degC"),
-}
-for band, sids in ((0, ["floor.rise.b0"]),
-                   (6000, ["floor.cold.b6000", "floor.rise.b6000", "top.falls.b06000.s11", "top.falls.b06000.s12"]),
-                   (8000, ["floor.cold.b8000", "floor.rise.b8000"])):
-    PENDING.update({"v1_wet_f00." + sid: FLOOR[band] for sid in sids})
+    "no cubic of the designed rows has the cubic term -0.001333333: the cubics' terms are +0.001333333 and "
+    "+0.002666667 but band 5000's 24000-lb row, -0.002666667 from 0 to 15 degC; the speed designer lays cubics of "
+    "the listed rising forms only, and a falling one needs a place where the sheet's shape rules let a row bend "
+    "down over 15 degC")})
+# Bands 6000 and 8000 were designed against the light rows' floor with ZARN_DESIGN_SECONDS=1200 and
+# ZARN_DESIGN_FORMS_HELD=1 (without it band 8000's program once traded 25 of its quadratics over 10 degC for
+# lines); band 8000 took the 20 minutes, band 6000 about 13. The shipped rows hold, so `generate` keeps them.
 
 
 def generate(cat):

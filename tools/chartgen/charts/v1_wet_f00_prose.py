@@ -399,6 +399,13 @@ def add(b, text):
         # the largest reduction, its size and rows, as a statement of its own over the same cells
         b.add("cross_between", "%s.dry.t15.largest.b%d" % (P, band), src, interpretation="largest reduction at "
               "32000 to 27000 lb in bands 0 to 5000, at 21000 lb alone in bands 12000 to 14000", **s15, **largest)
+    b.add("cross_largest_moves", P + ".dry.t15.largest.moves", "at 15 degC each band's largest reduction against "
+          "the dry V1 moves to lighter rows with altitude", chart=DRY, groups=[row(band) for band in sorted(rng)],
+          x="15", tol=WHOLE,
+          interpretation="over every band from 0 to 14000 ft in turn, lighter or equal: a band's largest reduction "
+                         "lies on every row within 0.004 kt of it (two rows with the same largest reduction both "
+                         "hold it), and from each band to the next the heaviest and the lightest of those rows are "
+                         "each no heavier than in the band below")
     b.add("cross_between", P + ".dry.b14000.t20", "band 14000 slots 0 to 2: up to 22 kt above the dry V1 at 20 degC",
           chart=DRY, curves=row(14000, range(3)), lo="20", hi="20", step="5", min="-22", tol=WHOLE, least="-22")
 

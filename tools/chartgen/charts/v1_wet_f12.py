@@ -2,6 +2,7 @@
 sheet adapters, the prose as statements of the generic kinds), with V1
 against the wet VR chart at the table points."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -44,6 +45,10 @@ def build(doc):
                   services.split("`ChartV1WetF12`", 1)[1])
     for s, v in ((0, m.group(1)), (16, m.group(2))):
         ad._value(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
+    b.add("value_extent", "%s.services.b00000.extent" % DESC.chart, "band 0 at 15 degC: the slots run from %s kt "
+          "(35650 lb) to %s kt (21000 lb)" % (m.group(1), m.group(2)), curves=[c(0, s) for s in DESC.slots], lo="15",
+          hi="15", min=m.group(2), max=m.group(1), tol=KT,
+          interpretation="the two ends the least and the greatest of band 0's rows at 15 degC")
     against_vr(b, t, table_a, table_b)
     prose(b, t)
     for st in b.cat["statements"]:
@@ -131,6 +136,20 @@ def prose(b, t):
         count=1, listed=[w(11000, 35450)])
     add("census", "grid", "breakpoints lie on a 5 degC grid from -50 degC upward, except four values off the grid",
         curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(ad.F(x)) for x in DESC.data["off_grid"]]})
+    m = re.search(r"Coefficients are short decimals: whole knots, ((?:[\d.]+, )+)and for the cubic and some quadratic "
+                  r"pieces values such as ((?:[\d.]+(?:, | and ))+[\d.]+)\.", ad.clean(t))
+    short, long_ = re.findall(r"[\d.]+", m.group(1)), re.findall(r"\d+\.\d+", m.group(2))
+    digits = max(len(x.split(".")[1]) for x in short)
+    add("piece_forms", "short.lines", "coefficients are short decimals, the long values only in the cubic and some "
+        "quadratic pieces: every line's terms with at most %d decimals, as %s" % (digits, ", ".join(short)),
+        curves=every, degree=1, forms=[{"multiple": {"c0": ad.dec(F(1, 10 ** digits)), "c1": ad.dec(F(1, 10 ** digits))}}],
+        interpretation="short: no more decimals than the short examples")
+    add("coef_magnitudes", "short.examples", "coefficients such as %s" % ", ".join(short), curves=every,
+        coefs=["c0", "c1", "c2", "c3"], min_degree=0, values=short,
+        interpretation="each example written as some coefficient, either sign")
+    add("coef_magnitudes", "long.examples", "for the cubic and some quadratic pieces values such as %s" %
+        ", ".join(long_), curves=every, coefs=["c0", "c1", "c2", "c3"], min_degree=2, values=long_,
+        interpretation="each example written as some coefficient of a quadratic or cubic piece, either sign")
     add("precision", "decimals", "coefficients are short decimals: whole knots, 0.2, 0.4, 0.02, and values such as "
         "6.03333, 0.002666667, 118.71 and 0.08571429", curves=every, decimals={"c0": 2, "c1": 5, "c2": 8, "c3": 9},
         interpretation="at most the decimals of the examples: constant terms 2 (118.71), linear terms 5 (6.03333), "
@@ -145,11 +164,21 @@ def prose(b, t):
         const_values=["91", "136"])
     add("degree_counts", "degrees", "of the 1593 pieces 415 are constant, 870 linear, 279 quadratic and 29 cubic",
         curves=every, degrees={"0": 415, "1": 870, "2": 279, "3": 29, "4": 0})
-    tops = [(2000, (31000, 30000, 28000, 26000, 22000, 21000), "46"), (7000, (29000, 28000, 26000, 25000), "36"),
-            (12000, (26000, 25000, 24000, 22000), "26"), (14000, (24000, 23000, 22000, 21000), "22")]
+    text = ad.clean(t.split("Breakpoints lie on a 5 °C grid", 1)[1].split("\n", 1)[0])
+    tops = [(int(bd), [int(lb) for lb in re.findall(r"\d+", lbs)], x)
+            for x, bd, lbs in re.findall(r"(\d+) °C in band (\d+) \((?:rows )?((?:\d+(?:, | and )?)+) lb\)", text)]
     for bd, lbs, x in tops:  # band by band: each band's program holds its own
         add("curve_frames", "off_grid.b%d" % bd, "the four off-grid breakpoints, each the top breakpoint of its band's "
             "rows: %s degC in band %d" % (x, bd), frames=[[w(bd, lb), None, x, None] for lb in lbs])
+    listed = set()
+    for bd, lbs, x in tops:
+        rows = [w(bd, lb) for lb in lbs]
+        listed |= set(rows)
+        add("census", "grid.b%d" % bd, "%s degC in band %d, rows %s lb: their only breakpoint off the 5 degC grid" % (
+            x, bd, ", ".join(map(str, lbs))), curves=rows, bp_grid={"from": "-50", "step": "5", "off": [x]})
+    add("census", "grid.others", "the four off-grid breakpoints only on the listed rows: every other curve's "
+        "breakpoints on the 5 degC grid from -50", curves=[x for x in every if x not in listed],
+        bp_grid={"from": "-50", "step": "5", "off": []})
     add("count_ranges", "pieces", "a curve has 1 to 12 pieces", groups=[[x] for x in every],
         ranges={"pieces": [1, 12]})
     add("count_within", "most", "most curves have 5 to 7 pieces", groups=[[x] for x in every], key="pieces",

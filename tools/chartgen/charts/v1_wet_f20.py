@@ -46,7 +46,17 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-PENDING = {}
+PENDING = {
+    "v1_wet_f20.examples.thirtieths": "0.33333, 1.23333, 1.96667 and 2.96667 are the linear term of no piece: beyond "
+                                      "the end lines, thirtieths are linear terms of cubics only, and the 19 cubics "
+                                      "stand where the sheet lists them; through whole knots moving by at most 2 kt "
+                                      "a 5-degC cell, a cubic of the listed cubed terms from a listed start writes "
+                                      "1.23333 only from 5 degC, band 1000's 28000-lb place, which holds the one "
+                                      "cubic of 0.001333333, and 1.96667 or 2.96667 from none; they need cubics of "
+                                      "0.001333333 whose knots move by 2 to 5 kt a cell (0, -2, -2, +1 kt from "
+                                      "-25 degC, say) on three of the listed rows, shapes the designer's vocabulary "
+                                      "does not make, and their bands designed again around them",
+}
 # Two statements of the sheet that cannot both hold: the weaker one, and why.
 CONFLICTS = {
     "v1_wet_f20.across_bands.constant": "band 11000, 35650 lb and band 12000, 35450 lb are both stated constant "
@@ -98,10 +108,21 @@ def prose(b, t):
         "decimals at most, quadratic terms to two, cubic terms to nine", curves=every,
         decimals={"c0": 0, "c1": [0, 1, 2, 5], "c2": [0, 1, 2], "c3": [0, 9]},
         exceptions=[{"curve": cv, "piece": 0, "decimals": {"c0": 1}, "exact": True} for cv, _ in cold])
+    sp.grid(b, t, every)
+    co = ad.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
+    n = re.search(r"constant terms are whole numbers, or whole numbers and a half in the (\w+) cold-end pieces",
+                  co).group(1)
+    add("piece_forms", "cold_halves", "constant terms whole numbers and a half in the %s cold-end pieces" % n,
+        curves=[cv for cv, _ in cold], degree=1, select={"position": "first"},
+        forms=[{"match": {"c1": sorted({sl for _, sl in cold})}, "multiple": {"c0": "0.5"}, "count": len(cold)}],
+        interpretation="a multiple of 0.5 with one decimal (the precision statement): a whole number and a half")
+    lo, hi = re.search(r"quadratic terms are ([\d.]+) to ([\d.]+) in magnitude", co).groups()
+    add("coef_magnitudes", "quadratic_reach", "quadratic terms are %s to %s in magnitude: both written" % (lo, hi),
+        curves=every, coefs=["c2"], values=[lo, hi], min_degree=2,
+        interpretation="the range is the table's: some quadratic term is each end, either sign")
     add("census", "quadratic_terms", "quadratic terms 0.02 to 0.22 in magnitude", curves=every,
         c2_set=[ad.dec(sg * F(k, 100)) for k in range(2, 23) for sg in (1, -1)],
         interpretation="to two decimals (the precision statement): the hundredths from 0.02 to 0.22, either sign")
-    co = ad.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
     step, also, thirty = re.search(r"linear terms are mostly multiples of ([\d.]+) kt per °C, besides ([\d.]+) and "
                                    r"multiples of one thirtieth written to five decimals \(([^)]*), with either sign\)",
                                    co).groups()
@@ -110,8 +131,13 @@ def prose(b, t):
                                                                                                     thirty))
     add("coef_examples", "examples.c1", "linear terms of one thirtieth written to five decimals", curves=every,
         coef="c1", values=["0.66667", "-2.43333", "6.03333"],
-        interpretation="the three listed in the examples and the given pieces; the rest of the stated set is a "
-                       "vocabulary, not each a required piece")
+        interpretation="the three the examples and the given pieces write, with their signs; that every listed "
+                       "value is written is examples.thirtieths")
+    add("coef_magnitudes", "examples.thirtieths", "linear terms besides the multiples of %s: %s and the listed "
+        "thirtieths, either sign" % (step, also), curves=every, coefs=["c1"],
+        values=[also] + re.findall(r"[\d.]+\d", thirty), min_degree=1,
+        interpretation="the list is no 'such as': it names the linear terms that are no multiple of %s, so each is "
+                       "written, up to its sign, by some piece" % step)
     add("steps_below", "joins", "at every breakpoint the two adjacent pieces agree within 0.001 kt", curves=every,
         limit="0.001", skip=[])
     add("breakpoint", "step.b00000.s06", "band 0, 31000 lb: 117.0 kt just below 45 degC, 117.00015 kt at 45",

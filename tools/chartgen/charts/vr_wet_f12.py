@@ -60,6 +60,11 @@ def build(doc):
     for s, v in ((0, m.group(1)), (16, m.group(2))):
         b.add("value", "%s.services.b00000.s%02d" % (DESC.chart, s), "band 0, slot %d, 15 degC: %s kt" % (s, v),
               curve=c(0, s), x="15", value=v, tol=KT)
+    b.add("value_extent", "%s.services.b00000.extent" % DESC.chart, "band 0 at 15 degC: the slots run from %s kt "
+          "(35650 lb) to %s kt (21000 lb)" % (m.group(1), m.group(2)), curves=[c(0, s) for s in DESC.slots], lo="15",
+          hi="15", min=m.group(2), max=m.group(1), tol=KT,
+          interpretation="the two ends the least and the greatest of band 0's rows at 15 degC")
+    more(b, ad.clean(t))
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
@@ -108,8 +113,7 @@ def prose(b, t):
     pairs = [[c(bd, x), c(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots if x < y]
     add("same_curves", "within_bands", "within a band two rows share one curve only at band 14000, where 35650 and "
         "35450 lb both hold 145 kt", curves=pairs, count=1, listed=[w(14000, 35650)])
-    c1 = [x for v in ("0.03333", "0.43333", "1.23333", "2.43333", "4.03333") for x in (v, "-" + v)] + \
-        ["6.03333", "8.43333"]
+    c1 = cubic_c1(ad.clean(t))
     c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
     add("form_counts", "cubics", "cubics span exactly 15 degC, T cubed -0.002666667 (79) or +0.002666667 (47), T "
         "squared a multiple of 0.02 up to 0.26, T one of the listed values", curves=every, complete=True,
@@ -121,7 +125,9 @@ def prose(b, t):
     add("form_counts", "quadratics", "quadratics span 10 degC (11) or 15 degC (17), T squared 0.02, 0.04 or -0.04",
         curves=every, complete=True,
         forms=[{"degree": 2, "span": "10", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 11},
-               {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}])
+               {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}],
+        interpretation="'T squared 0.02, 0.04 or -0.04' read as the values a quadratic's squared term may take; the "
+                       "sentence does not say that each of them occurs")
     add("form_counts", "lines", "the 557 lines: inner ones of +-0.2 kt per degC (408) but seven (-0.4 twice, +0.4 "
         "once, the steep rises of 0.5, 1 and 0.5), the first pieces of +-0.25 (13) and the last ones of the listed "
         "rates", curves=every, complete=True,
@@ -232,6 +238,84 @@ def prose(b, t):
     for alt, lb, v in (("14000", "35650", "145.0"), ("14000", "33000", "146.0"), ("14000", "21000", "105.0"),
                        ("12500", "35650", "148.5"), ("12500", "35550", "146.75"), ("12500", "35450", "145.0")):
         add_entry(b, alt, lb, v)
+
+
+def cubic_c1(text):
+    """The cubics' T terms as listed: '±0.03333, ..., 6.03333 or 8.43333' (± both signs)."""
+    listed = re.search(r"T coefficient one of (.*?); for example", text).group(1)
+    return [x for v in re.split(r", | or ", listed) for x in ((v[1:], "-" + v[1:]) if v[0] == "±" else (v,))]
+
+
+def more(b, text):
+    """The sentences on pieces per curve, the largest steps, the heavy rows'
+    starts at band 0, the bands' order and the cubics' listed terms."""
+    every = DESC.curves()
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    m = re.search(r"Pieces per curve: \d+ at the least, (\d+) at the most \(band (\d+), rows ((?:\d+(?:, | and )?)+) "
+                  r"lb\), (\d+) to (\d+) in (\d+) of the (\d+) curves", text)
+    most, band, lbs, lo, hi, n, total = m.groups()
+    assert int(total) == len(every)
+    add("count_within", "pieces.within", "%s to %s pieces in %s of the %s curves" % (lo, hi, n, total),
+        groups=[[x] for x in every], key="pieces", within=[lo, hi], count=int(n))
+    top = {w(int(band), lb) for lb in re.findall(r"\d+", lbs)}
+    add("count_ranges", "pieces.most_others", "%s pieces at the most, in band %s, rows %s lb: every other curve has "
+        "fewer" % (most, band, lbs), groups=[[x] for x in every if x not in top],
+        ranges={"pieces": [None, int(most) - 1]})
+    # the largest steps: the end lines of the stated rate whose constant terms carry decimals
+    m = re.search(r"within ([\d.]+) kt of a whole number", text)
+    whole = m.group(1)
+    rate = re.search(r"The largest steps are those of the ([\d.]+)-per-°C end pieces", text).group(1)
+    big = []
+    for s in b.cat["statements"]:
+        cf = s.get("coefs", {})
+        if s["kind"] == "end_piece" and s["applies"].startswith("T>=") and abs(F(cf.get("c1", "0"))) == F(rate) \
+                and F(cf["c0"]).denominator != 1:
+            x = F(s["applies"][3:])
+            above = F(cf["c0"]) + F(cf["c1"]) * x
+            big.append((s["curve"], x, above, above - round(above)))
+    add("steps_below", "joins.largest", "the largest steps are those of the %s-per-degC end pieces whose constants "
+        "carry two decimals: every other step is smaller than the least of them" % rate, curves=every,
+        limit=ad.dec(min(abs(d) for _, _, _, d in big)), skip=[{"curve": cv, "x": ad.dec(x)} for cv, x, _, _ in big],
+        interpretation="every step above the least of those steps lies at the start of one of these end lines")
+    given = {s["id"] for s in b.cat["statements"]}
+    for cv, x, above, d in big:
+        sid = "%s.step.%s" % (DESC.chart, cv)
+        if sid not in given:
+            add("breakpoint", "step.%s" % cv, "%s at %s degC: the end line starts at %s kt, %s off the whole knot "
+                "below" % (cv, ad.dec(x), ad.dec(above), ad.dec(d)), curve=cv, x=ad.dec(x), above=ad.dec(above),
+                step=ad.dec(d), tol=whole, interpretation="the piece below whole at the breakpoint within %s kt" % whole)
+    # the heavy rows' constants at band 0
+    m = re.search(r"one of the (\w+) heaviest rows ends in a constant", text)
+    heavy = DESC.slots[:ad.count_word(m.group(1))]
+    m = re.search(r"The temperature from which a row holds falls with altitude: (-?\d+) °C or above at band (\d+)", text)
+    x, band = m.group(1), int(m.group(2))
+    add("placement", "heavy_start.b%05d" % band, "where one of the heavy rows of band %d ends in a constant, it holds "
+        "from %s degC or above" % (band, x), curves=[c(band, k) for k in heavy],
+        rules=[{"select": {"position": "last", "start": {"below": x}}, "degrees": [1, 2, 3]}],
+        interpretation="'falls with altitude' read as the starts it lists, band by band: no rule between two bands "
+                       "beyond them")
+    # the bands' order: every pair of neighbouring bands has some row lower at the higher band
+    pairs = [[[c(hi_, k), c(lo_, k)] for k in DESC.slots] for lo_, hi_ in zip(DESC.bands, DESC.bands[1:])]
+    g = DESC.data["grid"]
+    at = re.search(r"the largest cases at (-?\d+) °C are", text).group(1)
+    cases = re.findall(r"(\d+) lb from (\d+) to (\d+) ft \((\d+) kt lower, from -?\d+ °C up\)", text)
+    least = min(F(v) for *_, v in cases)
+    add("some_reversal", "bands.reversed", "in every pair of neighbouring bands some rows give a lower speed at the "
+        "higher band over part of the temperature range; the largest cases at %s degC are %s" % (at, "; ".join(
+            "%s lb from %s to %s ft, %s kt lower" % cs for cs in cases)), groups=pairs, lo=str(g["from"]),
+        hi=str(g["to"]), tol=KT, largest={"at": at, "most": ad.dec(least), "listed": [
+            [w(int(up), lb), w(int(low), lb)] for lb, low, up, _ in cases]},
+        interpretation="lower by more than 0.05 kt (speeds stated to 0.1 kt) somewhere from %s to %s degC, the "
+                       "chart's breakpoint grid; at %s degC no other row lower at the higher band by more than the "
+                       "least listed case (%s kt)" % (g["from"], g["to"], at, ad.dec(least)))
+    # the cubics' listed terms: each of them written
+    add("coef_examples", "cubic_c1", "the cubics' T coefficients: each listed value occurs", curves=every, coef="c1",
+        values=cubic_c1(text))
+    m = re.search(r"T² coefficient a multiple of [\d.]+ up to ([\d.]+)", text)
+    add("coef_magnitudes", "cubic_c2", "the cubics' T squared terms up to %s in size: that size reached" % m.group(1),
+        curves=every, coefs=["c2"], min_degree=3, values=[m.group(1)])
 
 
 DRY = "takeoff_charts/mdl_to_flaps12/vr_table.inc"

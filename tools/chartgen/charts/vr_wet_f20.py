@@ -34,7 +34,15 @@ def build(doc):
         "55 degC or its stated end; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
     sp.entry_results(b, doc, "CalcVRWetF20", "VRKt", 0)
     prose(b, t)
+    for st in b.cat["statements"]:
+        if st["id"] in PENDING:
+            st["pending"] = PENDING[st["id"]]
     return b.cat
+
+
+# What the shipped table does not meet yet, and why. Regenerating continues
+# from the shipped table once a statement is taken off this list.
+PENDING = {}
 
 
 def prose(b, t):
@@ -124,11 +132,87 @@ def prose(b, t):
                          (0, 35650, "50", "145"), (0, 31000, "50", "130.7"), (5000, 31000, "-60", "127.5"),
                          (14000, 21000, "15", "103"), (14000, 33000, "15", "134"), (12000, 35650, "15", "140")):
         ad._value(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+    counts(b, t, every)
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "5066.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt, between the row below and the "
             "mark" % (band, lb, v), terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("14000", "21000", "103.0"), ("14000", "33000", "134.0"), ("12000", "35650", "140.0")):
         sp.add_entry(b, "CalcVRWetF20", "VRKt", alt, lb, v)
+
+
+def counts(b, t, every):
+    """The sheet's counts of curves by their pieces, of inner and last pieces by form, of the cubics row by row, the
+    breakpoints' grid, the coefficients named, no other mark and no curve shared between bands."""
+    tx = ad.clean(t)
+
+    def add(kind, sid, source, **kw):
+        return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    one = [[x] for x in every]
+    least, most, n, total, few, many, single = re.search(
+        r"A curve has (\d+) to (\d+) pieces; (\d+) of the (\d+) curves have (\d+) to (\d+), and (\d+) curves are a "
+        r"single constant", tx).groups()
+    add("count_within", "pieces_mid", "%s of the %s curves have %s to %s pieces" % (n, total, few, many), groups=one,
+        key="pieces", within=[int(few), int(many)], count=int(n))
+    add("count_within", "single", "%s curves are a single constant" % single, groups=one, key="pieces",
+        within=[1, 1], count=int(single))
+    add("form_counts", "single_constant", "%s curves are a single constant" % single, curves=every,
+        forms=[{"degree": 0, "lo": None, "hi": None, "count": int(single)}],
+        interpretation="a curve of one piece, a constant at every temperature")
+    bent = re.search(r"End pieces, of the (\d+) curves that have breakpoints", tx).group(1)
+    add("count_within", "with_breakpoints", "the %s curves that have breakpoints" % bent, groups=one,
+        key="breakpoints", within=[int(least), int(most) - 1], count=int(bent))
+    m = re.search(r"straight lines of slope \+?(-?[\d.]+) or (-?[\d.]+) kt per °C \((\d+) pieces\) or \+?(-?[\d.]+) or "
+                  r"(-?[\d.]+) kt per °C \((\d+) pieces\)", tx).groups()
+    add("piece_forms", "inner_lines", "inner pieces: lines of slope +-%s (%s) or +-%s (%s)" % (m[0], m[2], m[3], m[5]),
+        curves=every, degree=1, select={"position": "inner"},
+        forms=[{"match": {"c1": [m[0], m[1]]}, "count": int(m[2])}, {"match": {"c1": [m[3], m[4]]}, "count": int(m[5])}],
+        interpretation="inner pieces only, between two breakpoints: the end pieces are the next sentences'")
+    m = re.search(r"Above the highest breakpoint a curve is constant \((\d+) curves\), changes by \+?(-?[\d.]+) or "
+                  r"(-?[\d.]+) kt per °C \((\d+) curves\) or by ([\d.]+) kt per °C from (-?\d+) °C up \((\d+) curves", tx)
+    level, up, down, n, third, x, n3 = m.groups()
+    add("piece_forms", "last_lines", "above the highest breakpoint: +-%s kt per degC (%s curves) or %s kt per degC "
+        "from %s degC up (%s curves)" % (up, n, third, x, n3), curves=every, degree=1, select={"position": "last"},
+        forms=[{"match": {"c1": [up, down]}, "count": int(n)}, {"match": {"c1": [third, "-" + third]}, "lo": x,
+                                                               "count": int(n3)}],
+        interpretation="of either sign, as the listed rows of %s rise and fall; no other last line" % third)
+    add("piece_forms", "last_level", "above the highest breakpoint a curve is constant (%s curves)" % level,
+        curves=every, degree=0, select={"position": "last", "not": {"position": "first"}},
+        forms=[{"count": int(level)}], interpretation="of the %s curves that have breakpoints" % bent)
+    rows = ad.find(t, "band", "rows with a cubic piece")
+    cb, cr = ad.column(rows[1], "band"), ad.column(rows[1], "rows with a cubic piece")
+    for r in rows[2]:
+        band, cell = int(ad.clean(r[cb])), ad.clean(r[cr])
+        if cell.startswith("none"):
+            continue
+        held = ad._weight_rows(DESC, cell)
+        add("degree_counts", "cubic_rows.b%05d" % band, "band %d, rows with a cubic piece: %s" % (band, cell),
+            curves=[DESC.curve(band, k) for k in DESC.slots], degrees={"3": sum(k for _, k in held)},
+            groups=[{"curves": [DESC.curve(band, x)], "degrees": {"3": k}} for x, k in held],
+            interpretation="each listed row one cubic, a row marked (two) two")
+    sp.grid(b, t, every)
+    named = re.findall(r"[\d.]+\d", re.search(r"The coefficients are short decimals, such as (.*?); an example", tx).group(1))
+    add("coef_magnitudes", "named", "the coefficients are short decimals, such as %s" % ", ".join(named), curves=every,
+        coefs=["c1", "c2", "c3"], values=named, min_degree=1, interpretation="every example is written by some "
+                                                                             "piece, up to its sign")
+    mark, zero = re.search(r"No other row of any band holds (\d+), and no row holds (\d+)\.", tx).groups()
+    marks = {DESC.curve(m_["band"], k): m_["value"] for m_ in DESC.marks for k in m_["slots"]}
+    for c in every:
+        if c not in marks:
+            add("range", "unmarked.%s" % c, "%s: no other row holds %s, no row %s" % (c, mark, zero), curve=c,
+                lo="-50", hi="50", min="0.001", max="999",
+                interpretation="nowhere near the mark or 0 from -50 to 50 degC: above 0 and below 1000 kt")
+    held, every_t = re.search(r"Heaviest rows held at (\d+) kt: from the temperature given up, these rows stay at \d+ "
+                              r"kt: (.*?)\.(?:\n|$)", tx).groups(), []
+    for seg in held[1].split("; "):
+        bd, items = re.fullmatch(r"band (\d+), (.*)", seg).groups()
+        for lbs, when in re.findall(r"((?:\d+(?: and )?)+) lb (at every temperature|from -?\d+ °C)", items):
+            every_t += [w(int(bd), lb) for lb in re.findall(r"\d+", lbs) if when == "at every temperature"]
+    across = [[DESC.curve(a, x), DESC.curve(z, y)] for a in DESC.bands for z in DESC.bands if a < z for x in DESC.slots
+              for y in DESC.slots]
+    alike = [a for a, z in across if (a in marks and marks.get(z) == marks[a]) or (a in every_t and z in every_t)]
+    add("same_curves", "across_bands", "no two bands have the same curves", curves=across, count=len(alike),
+        listed=alike, interpretation="no curve of one band is a curve of another, but those the sheet itself makes "
+                                     "alike: the marks, and the rows held at %s kt at every temperature" % held[0])
 
 
 DRY = "takeoff_charts/mdl_to_flaps20/vr_table.inc"
@@ -139,6 +223,7 @@ def generate(cat):
     again near it; near the dry flaps-20 VR table when none is shipped (or
     with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
     sheet lets them."""
-    from chartgen import entries, speed_design
+    from chartgen import entries, speed_apart, speed_design
     return speed_design.generate(DESC, cat, fallback=lambda: speed_design.shipped(DRY), rounds=30,
-                                 extra=entries.combos(DESC, cat, "CalcVRWetF20"))
+                                 extra=list(entries.combos(DESC, cat, "CalcVRWetF20")) +
+                                 speed_apart.statements(DESC, cat, speed_design.shipped(DESC.output)))
