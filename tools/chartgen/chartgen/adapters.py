@@ -957,7 +957,7 @@ def caption_window(cap):
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 
-def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, whole="0.5"):
     """Places where a lighter row gives more than the next heavier row, by
     band. A cell lists them apart by ";": "35000 over 35450 lb" with the
     onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
@@ -968,7 +968,8 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     the heavier one from its onset (to its end, else to hi). With `complete`,
     every other neighbouring pair of the band keeps its order from lo to hi,
     the listed ones up to the onset (an onset is taken to half a unit of its
-    last decimal, at least 0.005 degC). Returns the places (band, lighter, heavier, onset, end)."""
+    last decimal, at least 0.005 degC); a difference given to the whole foot is held to `whole`. Returns the places
+    (band, lighter, heavier, onset, end)."""
     cap, header, rows = table
     desc = b.descriptor
     if lo is None or hi is None:
@@ -977,7 +978,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     places = []
     ch = next((i for i, h in enumerate(header) if re.match(r"longer than|heavier row", h.lower())), None)
     if ch is not None:  # a place per row: the lighter and the heavier row, the onset, the excess at a temperature
-        _inversion_rows(b, table, ch, places, hi)
+        _inversion_rows(b, table, ch, places, hi, whole)
         rows = []
     co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
     cl = next((i for i, h in enumerate(header) if i not in (cb, co) and any(w in h.lower() for w in (
@@ -1020,7 +1021,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
                       terms=[{"curve": light, "x": num(m.group(2)), "weight": "1"},
                              {"curve": heavy, "x": num(m.group(2)), "weight": "-1"}],
-                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else "0.5")
+                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else whole)
             if ce is not None and clean(r[ce]):
                 m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
@@ -1049,7 +1050,7 @@ def _row_cell(desc, text):
     return weight_slot(desc, text)
 
 
-def _inversion_rows(b, table, ch, places, hi):
+def _inversion_rows(b, table, ch, places, hi, whole="0.5"):
     """The layout of one place per row (see inversions): a lighter row
     column, the heavier row (column `ch`), "From (°C)" and optionally
     "Excess at 45 °C (ft)", the lighter row's lead there."""
@@ -1077,7 +1078,7 @@ def _inversion_rows(b, table, ch, places, hi):
             v = num(clean(r[cx]))
             b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
                   terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
-                  value=v, tol=_half_unit(v) if "." in v else "0.5")
+                  value=v, tol=_half_unit(v) if "." in v else whole)
 
 
 def band_extremes(b, table, lo, hi, tol=None):

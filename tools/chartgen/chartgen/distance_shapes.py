@@ -19,7 +19,20 @@ statement the rows miss (pending ones too) and changes one row at a time:
 - `level_crossing` of two rows with a stated onset (`at`): one row laid at
   the onset onto the other, its end line turned about a place a value or a
   combination names on it, or by the lift's tents and turns
-  (`distance_lift._candidates`).
+  (`distance_lift._candidates`);
+- `value` and `combo` (a stated figure or difference the rows miss, such as
+  an exact half over a figure given to the foot): a row the statement names
+  bent or moved at a knot as for a fall, the pieces beside the knot free of
+  the statement's own place, the least move that meets it first; where no
+  single move is kept, moves of the rows it names and of the rows the
+  statements a move breaks name (a difference stated at the same place on
+  the next row, an order with it), up to `CHAIN` at once, each chosen as the
+  one that breaks least and misses least, until the statement and every
+  statement that held hold (`chained`);
+- `precision` whose exceptions ask an end line's slope for exactly so many
+  decimals (five, say): the slope moved by the fewest units of that last
+  decimal, the constant with it where the line can still meet its knot on
+  the constant's decimals, else kept (a step at the knot).
 
 The size of each move is sought on its lattice (multiples of the least unit
 that keeps the decimals, coarse first, then finer about the best), scored
@@ -40,15 +53,17 @@ from . import distance_lift as L
 from . import verify
 from .distance_dips import _Dips, _change, quadratics
 from .distance_finish import COEFS
-from .kinds import spans_falls
+from .kinds import decimals, spans_falls
 
 AIM = F(1)       # ft a row that does not fall is sought falling by; a fall too large is sought this far inside
 ROUNDS = 6       # rounds of changes kept for one statement
 PAIRS = 3        # first moves of a row a second move is sought on
 TRIES = 64       # candidates tried a round, those that miss least first
 STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000)
-KINDS = ("fall", "level_crossing")
+KINDS = ("fall", "level_crossing", "value", "combo", "precision")
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
+CHAIN = 6        # rows moved at once for a stated figure no single move meets
+CHAIN_M = (1, 2, 3, 5)  # units a chained move is tried by, both ways
 
 
 def _val(p, x):
@@ -119,6 +134,36 @@ def _fall_miss(s, got):
     return out
 
 
+def _least_multiple(rs):
+    """The least positive number that is a whole multiple of every rational in rs (their lcm)."""
+    from math import gcd, lcm
+    rs = [abs(r) for r in rs]
+    return F(lcm(*[r.numerator for r in rs]), gcd(*[r.denominator for r in rs]))
+
+
+def _off_decimals(s, tab):
+    """The curves a precision statement finds off its decimals."""
+    out = []
+    for c in s["curves"]:
+        one = dict(s, curves=[c], exceptions=[e for e in s.get("exceptions", []) if e["curve"] == c])
+        if not verify.check(one, tab, None)[0]:
+            out.append(c)
+    return out
+
+
+def _places(s):
+    """[(row, T)] a stated value or combination reads."""
+    if s["kind"] == "value":
+        return [(s["curve"], F(s["x"]))]
+    return [(t["curve"], F(t["x"])) for t in s["terms"]]
+
+
+def _figure_miss(s, tab):
+    """ft by which a stated value or combination lies outside its tolerance (a hair at the least)."""
+    got = sum(F(t.get("weight", "1")) * tab(c, x) for t, (c, x) in zip(s.get("terms", [s]), _places(s)))
+    return max(abs(got - F(s["value"])) - F(s.get("tol", "0")), F(1, 10 ** 6))
+
+
 def _cross_miss(s, tab):
     """ft by which a stated crossing of two rows is missed: the difference at its onset, and a twentieth of it at
     each place every 1/20 degC where the pair lies on the wrong side."""
@@ -147,7 +192,13 @@ class _Shapes:
             return False
 
     def rows_of(self, s):
-        names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list) for c in e]
+        if s["kind"] == "precision":
+            return [e["curve"] for e in s.get("exceptions", []) if e["curve"] in self.d.bp]
+        if s["kind"] in ("value", "combo"):
+            names = [c for c, _ in _places(s)]
+        else:
+            names = s["curves"] if s["kind"] == "fall" else [c for e in s["curves"] if isinstance(e, list)
+                                                             for c in e]
         return [c for c in names if c in self.f.rows and c in self.d.bp]
 
     def miss(self, s, rows=None):
@@ -159,10 +210,14 @@ class _Shapes:
                 row = rows.get(c, self.f.rows.get(c))
                 got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
             return _fall_miss(s, got)
-        names = self.rows_of(s)
+        names = self.rows_of(s) if s["kind"] != "precision" else s["curves"]
         tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                for c in names})
-        return F(0) if self.holds(s, tab) else _cross_miss(s, tab)
+        if self.holds(s, tab):
+            return F(0)
+        if s["kind"] == "precision":
+            return F(len(_off_decimals(s, tab)))
+        return _figure_miss(s, tab) if s["kind"] in ("value", "combo") else _cross_miss(s, tab)
 
     # -- the moves ---------------------------------------------------------------------------------------------
     def bends(self, c, lo, hi, base):
@@ -186,12 +241,12 @@ class _Shapes:
         return sorted({F(s["x"]) for i in self.f.by.get(c, ()) for s in [self.f.sts[i][0]]
                        if s["kind"] == "value" and s.get("curve") == c})
 
-    def knots(self, c, lo, hi, base):
+    def knots(self, c, lo, hi, base, free=()):
         """[(name, make)]: each knot of the pieces under [lo, hi] of the row `base` moved by m units, each piece
-        beside it turned about its far knot and, where a value is stated inside it, about that value too (a
-        quadratic only); an end line about the value stated on it, or shifted."""
+        beside it turned about its far knot and, where a value is stated inside it (but at the places `free`),
+        about that value too (a quadratic only); an end line about the value stated on it, or shifted."""
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
-        held, n = self._held(c), len(bp)
+        held, n = [y for y in self._held(c) if y not in free], len(bp)
         out = []
         first = max([j for j, x in enumerate(bp) if x <= lo], default=0)  # the knots of the pieces under [lo, hi]
         last = min([j for j, x in enumerate(bp) if x >= hi], default=n - 1)
@@ -228,6 +283,9 @@ class _Shapes:
             unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
                                      F(1, 5), F(1, 2), F(1), F(2), F(5))
                          if all((u * w / v).denominator == 1 for _, ws in parts for w, v in zip(ws, units))), None)
+            if unit is None and free:  # a figure's own move: the least knot move that keeps every decimal
+                unit = _least_multiple([v / w for _, ws in parts for w, v in zip(ws, units) if w])
+                unit = unit if unit <= 5 else None
             if unit is None:
                 continue
 
@@ -241,6 +299,69 @@ class _Shapes:
                     row[i] = dict(q, c0=q["c0"] + delta * w0, c1=q["c1"] + delta * w1, c2=q["c2"] + delta * w2)
                 return row
             out.append(("knot at %s moved" % _f(x), make))
+        return out
+
+    def ends(self, c, x, base, about=()):
+        """[(name, make)]: the end line under x (from the last knot on, or before the first) turned by m units
+        of its slope about its knot, so that its join stays, and (the last) about each other place a value or a
+        combination names on it, its knot moved with it (none where x lies between the knots)."""
+        bp, given = self.d.bp[c], self.d.given.get(c, {})
+        if not bp or bp[0] <= x < bp[-1]:
+            return []
+        i, k = (len(bp), bp[-1]) if x >= bp[-1] else (0, bp[0])
+        if i in given:
+            return []
+        u1 = F(1, 10 ** self.f._dec(c, "c1"))
+        out = []
+        for p in [k] + (sorted(v for v in self._named(c) | set(about) if v >= bp[-1] and v not in (x, k)) if i
+                        else []):
+            unit = next((u1 * m for m in range(1, 1001) if (u1 * m * p * 10 ** self.f._dec(c)).denominator == 1),
+                        None)
+            if unit is None:
+                continue
+            if p == k:
+                def make(m, unit=unit):
+                    row = [dict(q) for q in base]
+                    row[i] = dict(row[i], c1=row[i]["c1"] + m * unit, c0=row[i]["c0"] - m * unit * k)
+                    return row
+            else:
+                def make(m, unit=unit, p=p):
+                    return L._turn(base, bp, m * unit, p, given)
+            out.append(("end line turned about %s" % _f(p), make))
+        fine = self._finest(c)
+        if fine is not None and i:  # by the finest decimal the sheet allows, about a place on the line (named, or
+            u, allowed = fine       # every 5 degC), the knot left to step (a join no statement holds exact)
+            grid = {F(t) for t in range(-50, 51, 5)}
+            for p in sorted(v for v in self._named(c) | set(about) | grid if v >= bp[-1] and v != x):
+                def make(m, p=p, u=u, allowed=allowed):
+                    q = dict(base[i], c1=base[i]["c1"] + m * u, c0=base[i]["c0"] - m * u * p)
+                    if any(decimals(q[k]) not in allowed[k] for k in ("c0", "c1")):
+                        return None
+                    return [dict(r) for r in base[:i]] + [q]
+                out.append(("end line turned finely about %s" % _f(p), make))
+        return out
+
+    def _finest(self, c):
+        """(unit, {coef: allowed decimals}) of the finest slope unit a precision statement allows the row
+        beyond its lattice, or None."""
+        for st in self.d._st("precision"):
+            if c in st["curves"] and not st.get("exceptions"):
+                allowed = {k: v if isinstance(v, list) else list(range(int(v) + 1))
+                           for k, v in st["decimals"].items() if k in ("c0", "c1")}
+                if len(allowed) == 2 and max(allowed["c1"]) > self.f._dec(c, "c1"):
+                    return F(1, 10 ** max(allowed["c1"])), allowed
+        return None
+
+    def _named(self, c):
+        """The places a value or a combination names on the row."""
+        out = set()
+        for i in self.f.by.get(c, ()):
+            s = self.f.sts[i][0]
+            if s["kind"] == "value" and s.get("curve") == c:
+                out.add(F(s["x"]))
+            for t in s.get("terms", []) if s["kind"] == "combo" else ():
+                if t["curve"] == c:
+                    out.add(F(t["x"]))
         return out
 
     def searched(self, s, c, make, now):
@@ -273,6 +394,22 @@ class _Shapes:
                         if got is not None and got[0] < first:
                             out.append((got[0], c, "%s, %s" % (what, what2), got[1]))
             return self._ranked(out)
+        if s["kind"] == "precision":
+            for c, row in self._on_decimals(s):
+                out.append((self.miss(s, {c: row}), c, "end slope on its decimals", row))
+            return self._ranked(out)
+        if s["kind"] in ("value", "combo"):
+            now = self.miss(s)
+            for c, x in _places(s):
+                if c not in self.d.bp or self.d.given.get(c):
+                    continue
+                base = self.f.rows[c]
+                for what, make in self.bends(c, x, x, base) + self.knots(c, x, x, base, free={x}) + \
+                        self.ends(c, x, base):
+                    got = self.searched(s, c, make, now)
+                    if got is not None:
+                        out.append((got[0], c, what, got[1]))
+            return self._ranked(out)
         at = F(s["at"])
         tab = self.f.table()
         for e in s["curves"]:
@@ -302,14 +439,7 @@ class _Shapes:
         bp, given = self.d.bp[c], self.d.given.get(c, {})
         if not bp or x < bp[-2 if len(bp) > 1 else -1]:
             return
-        places = set()
-        for i in self.f.by.get(c, ()):
-            s = self.f.sts[i][0]
-            if s["kind"] == "value" and s.get("curve") == c:
-                places.add(F(s["x"]))
-            for t in s.get("terms", []) if s["kind"] == "combo" else ():
-                if t["curve"] == c:
-                    places.add(F(t["x"]))
+        places = self._named(c)
         unit = F(1, 10 ** self.f._dec(c, "c1"))
         for p in sorted(v for v in places if v >= bp[-1] and v != x):
             step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** self.f._dec(c)).denominator == 1),
@@ -363,6 +493,124 @@ class _Shapes:
         if best is None:
             return None
         return {c, o} if self.f.attempt({c: row, o: best[1]}, wanted) else None
+
+    def _moves(self, c, base, places):
+        """[(name, make)] of the row `base` at each of `places` (its knots and end lines)."""
+        out = []
+        for x in sorted(places):
+            out += self.knots(c, x, x, base, free={x}) + self.ends(c, x, base, about=places)
+        return out
+
+    def _row_places(self, c, units):
+        """The places on row c the broken units (statements that held) read: a value's or a combination's
+        place, an order's or a crossing's span ends and onset, as far as they lie on the row."""
+        out = set()
+        for k, _ in units:
+            st = self.f.sts[k][0]
+            if st["kind"] in ("value", "combo"):
+                out |= {x for r, x in _places(st) if r == c}
+            for key in ("at", "lo", "hi"):
+                if isinstance(st.get(key), str):
+                    out.add(F(st[key]))
+            for e in st.get("exceptions", []):
+                if c in e.get("pair", ()) and "from" in e:
+                    out.add(F(e["from"]))
+        return out
+
+    def _rows_of_units(self, units):
+        out = set()
+        for k, pair in units:
+            st = self.f.sts[k][0]
+            if pair is not None:
+                out |= set(pair)
+            elif st["kind"] in ("value", "combo"):
+                out |= {r for r, _ in _places(st)}
+            elif st["kind"] == "level_crossing":
+                out |= {r for e in st["curves"] if isinstance(e, list) for r in e}
+        return {r for r in out if r in self.d.bp and not self.d.given.get(r)}
+
+    def _with(self, changes):
+        """The table of every row, `changes` ({row: pieces}) put in."""
+        rows = dict(self.f.rows, **changes)
+        return verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in rows.items()
+                                if c in self.d.bp})
+
+    def _on_decimals(self, s):
+        """[(row, pieces)]: each end line an exception asks for exactly so many decimals of its slope, and lacking
+        them, with its slope moved by k units of that decimal (the fewest first, both ways) and its constant with
+        it where the line still meets its knot on the constant's decimals (else a step there at least that
+        decimal)."""
+        out = []
+        for e in s.get("exceptions", []):
+            want = e.get("decimals", {}).get("c1")
+            c = e["curve"]
+            if e.get("piece") != "last" or not isinstance(want, list) or len(want) != 1 or c not in self.d.bp or \
+                    self.d.given.get(c):
+                continue
+            base, bp, n = self.f.rows[c], self.d.bp[c], want[0]
+            if decimals(base[-1]["c1"]) == n or not bp:
+                continue
+            unit, k0 = F(1, 10 ** n), F(1, 10 ** self.f._dec(c))
+            for k in sorted((k for k in range(-99, 100) if k % 10), key=abs):
+                d = k * unit
+                q = dict(base[-1], c1=base[-1]["c1"] + d)
+                if ((d * bp[-1]) / k0).denominator == 1:
+                    q["c0"] = q["c0"] - d * bp[-1]
+                elif abs(d * bp[-1]) < k0 and _val(base[-1], bp[-1]) == _val(base[-2], bp[-1]):
+                    continue  # a join left no smaller than the constant's last decimal
+                out.append((c, base[:-1] + [q]))
+                if len([o for o in out if o[0] == c]) >= 8:
+                    break
+        return out
+
+    def _short(self, units, changes):
+        """ft by which the broken units lie out: a figure off its tolerance, a pair out of its order, a crossing off
+        its onset (1 ft for any other)."""
+        if not units:
+            return F(0)
+        tab, out = self._with(changes), F(0)
+        for u in units:
+            st = self.f.sts[u[0]][0]
+            if st["kind"] in ("value", "combo"):
+                out += _figure_miss(st, tab)
+            elif st["kind"] == "pair_order" and u[1] is not None:
+                out += self.f._shortfall(u, changes, tab)
+            elif st["kind"] == "level_crossing":
+                out += _cross_miss(st, tab)
+            else:
+                out += 1
+        return out
+
+    def chained(self, s):
+        """Rows moved together until the stated figure `s` holds and every statement that held still holds:
+        each step the one move (of a row `s` or a broken statement names, at the places they read) that leaves
+        the fewest statements broken, then misses least; None where `CHAIN` moves leave some broken."""
+        from . import distance_joint as J
+        changes = {}
+        for _ in range(CHAIN):
+            broken = J._broken(self.f, changes) if changes else []
+            rows = {r for r, _ in _places(s)} | self._rows_of_units(broken)
+            best = None
+            for c in sorted(rows):
+                base = changes.get(c, self.f.rows[c])
+                places = {x for r, x in _places(s) if r == c} | self._row_places(c, broken)
+                for what, make in self._moves(c, base, places):
+                    for m in [k * sg for k in CHAIN_M for sg in (1, -1)]:
+                        row = make(m)
+                        if row is None:
+                            continue
+                        trial = dict(changes, **{c: row})
+                        br = J._broken(self.f, trial)
+                        miss = self.miss(s, trial)
+                        score = (len(br) + (1 if miss else 0), miss + self._short(br, trial), abs(m))
+                        if best is None or score < best[0]:
+                            best = (score, c, what, row)
+            if best is None:
+                return None
+            changes[best[1]] = best[3]
+            if best[0][0] == 0 and not self.miss(s, changes):
+                return changes if self.f.attempt(changes) else None
+        return None
 
     def _least(self, score, make):
         """(score, row) of `make(m)` at the m that scores least (nought, no change, among them), on the multiples
@@ -425,6 +673,10 @@ class _Shapes:
             if not done and pairs:
                 break
             pairs = not done  # where one move a row keeps nothing, two at once
+        if s["kind"] in ("value", "combo") and self.miss(s):
+            got = self.chained(s)
+            if got:
+                print("  %s: %s moved together" % (s["id"], ", ".join(sorted(got))), flush=True)
         tab = self.f.table()
         left = self.miss(s)
         self.notes.append("%s: %s" % (s["id"], "holds" if self.holds(s, tab) else "%.2f ft missed" % float(left)))

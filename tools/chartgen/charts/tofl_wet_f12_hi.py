@@ -34,10 +34,11 @@ def build(doc):
     for cv, bp in top.items():
         if [ad.F(x) for x in bp] != [ad.F(x) for x in low_top[cv]]:
             raise ValueError("%s: breakpoints %s here, %s in the lower chart" % (cv, bp, low_top[cv]))
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=lower.FOOT)
     why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
            "degC; elsewhere from -50 to 45 degC the rows fall with weight")
-    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why)
+    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why,
+                           whole=lower.FOOT)
     for s in b.cat["statements"]:  # each onset to half a unit of its last decimal, as the weight order reads it
         for e in s.get("exceptions", []) if s["id"].startswith(DESC.chart + ".inversion.") else []:
             n = len(e["from"].split(".")[1]) if "." in e["from"] else 0
@@ -68,7 +69,7 @@ def prose(b):
     """The chart's prose, sentence by sentence (band 6000 read from the lower
     chart's table)."""
     every = [c(6000, s) for s in DESC.slots] + DESC.curves()
-    tol = DESC.tol("value")
+    tol = lower.FOOT
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
@@ -119,7 +120,7 @@ def prose(b):
         add("combo", "alt.%s.45" % up, "slot %d: band %d %s ft shorter than band %d at 45 degC" % (
             slot, lo_band + 1000, short, lo_band), terms=[{"curve": down, "x": "45", "weight": "1"},
                                                          {"curve": up, "x": "45", "weight": "-1"}],
-            value=short, tol="0.5")
+            value=short, tol=tol)
     # falling last pieces of the light rows
     for band, slots, x, slopes in ((6000, (14, 15, 16), "35", ("-4.66667", "-5", "-5.33333")),
                                    (7000, (14, 15, 16), "35", ("-2", "-2", "-3")),
@@ -131,7 +132,7 @@ def prose(b):
     add("entry", "entry.p6500", "the distance entry at 6500 ft, 35650 lb, 15 degC: 10217 ft (6000 ft) and 10885 ft "
         "(7000 ft) give 10551 ft before the corrections", procedure="CalcTOFLWetF12",
         inputs={"PressAltFt": "6500", "OATDegC": "15", "GrossWeightLb": "35650"}, output="TOFLWetFt", value="10551",
-        tol="0.5", interpretation="before the corrections: no wind, slope or anti-ice")
+        tol=tol, interpretation="before the corrections: no wind, slope or anti-ice")
     light = [c(band, s) for band, first in zip(range(6000, 14001, 1000), (9, 9, 10, 11, 12, 13, 14, 15, 16))
              for s in range(first, 17)]
     # band 6000, 28000 to 25000 lb: the lower chart's sheet states them rising from 15 to 35 degC

@@ -15,6 +15,9 @@ from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f12_lo")
 UPPER = descriptor.load("tofl_wet_f12_hi")
+# a figure given to the foot: the table's value rounds to it, so an exact half above it (6457.5 for 6457) does not
+# hold, the pilot reading the next figure
+FOOT = "0.4999"
 
 
 def entry_models(tab):
@@ -33,12 +36,12 @@ def build(doc):
     table = ad.find(t, "interval", "c2", caption="Worked example")
     ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
     # band 6000 as the upper chart's sheet states it (to the nearest foot)
-    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol="0.5")
-    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol="0.5")
+    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FOOT)
+    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol=FOOT)
     m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
     for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
         ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
-                  "0.5")
+                  FOOT)
     prose(b)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
