@@ -550,17 +550,18 @@ class _Shapes:
             base, bp, n = self.f.rows[c], self.d.bp[c], want[0]
             if decimals(base[-1]["c1"]) == n or not bp:
                 continue
-            unit, k0 = F(1, 10 ** n), F(1, 10 ** self.f._dec(c))
+            c0s = s["decimals"].get("c0", self.f._dec(c))
+            c0s = c0s if isinstance(c0s, list) else list(range(int(c0s) + 1))
+            unit, k0 = F(1, 10 ** n), F(1, 10 ** max(c0s))
+            met, stepped = [], []  # the line meeting its knot as before first, where it can
             for k in sorted((k for k in range(-99, 100) if k % 10), key=abs):
                 d = k * unit
                 q = dict(base[-1], c1=base[-1]["c1"] + d)
-                if ((d * bp[-1]) / k0).denominator == 1:
-                    q["c0"] = q["c0"] - d * bp[-1]
-                elif abs(d * bp[-1]) < k0 and _val(base[-1], bp[-1]) == _val(base[-2], bp[-1]):
-                    continue  # a join left no smaller than the constant's last decimal
-                out.append((c, base[:-1] + [q]))
-                if len([o for o in out if o[0] == c]) >= 8:
-                    break
+                if decimals(q["c0"] - d * bp[-1]) in c0s:
+                    met.append(base[:-1] + [dict(q, c0=q["c0"] - d * bp[-1])])
+                elif abs(d * bp[-1]) >= k0 or _val(base[-1], bp[-1]) != _val(base[-2], bp[-1]):
+                    stepped.append(base[:-1] + [q])  # a join left no smaller than the constant's last decimal
+            out += [(c, row) for row in (met or stepped)[:8]]
         return out
 
     def _short(self, units, changes):

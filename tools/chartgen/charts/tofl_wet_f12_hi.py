@@ -51,6 +51,15 @@ def build(doc):
           hi="45", tol="0.05", exceptions=[{"pair": [h, lt], "from": o} for bd, lt, h, o, _ in places if bd == 6000],
           interpretation=why)
     prose(b)
+    # this sheet sums every piece c0 + c1*T + c2*T^2, band 6000's too; the lower chart's sheet sums its pieces, band
+    # 6000's too, (c2*T^2 + c1*T) + c0, and both state that the two charts give band 6000's values alike at every
+    # temperature: one order for the one table, the lower chart's
+    for cv in top:
+        b.add("shape", "%s.order.%s" % (DESC.chart, cv), "%s summed c0 + c1*T + c2*T^2" % cv, curve=cv, bp=top[cv],
+              order="LowFirst", conflict="the lower chart's sheet sums the same rows (c2*T^2 + c1*T) + c0, and both "
+              "sheets state that band 6000 gives the same values in both charts at every temperature, which one table "
+              "summed in two orders would not (the last bit differs): both charts sum band 6000 high first, the order "
+              "of the table that holds it and of the sheet that writes the sum with its brackets")
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
@@ -122,6 +131,7 @@ def prose(b):
                                                          {"curve": up, "x": "45", "weight": "-1"}],
             value=short, tol=tol)
     # falling last pieces of the light rows
+    falling = []
     for band, slots, x, slopes in ((6000, (14, 15, 16), "35", ("-4.66667", "-5", "-5.33333")),
                                    (7000, (14, 15, 16), "35", ("-2", "-2", "-3")),
                                    (8000, (15, 16), "30", ("-2.25", "-2.75")), (9000, (15, 16), "30", ("-2", "-2.5")),
@@ -129,6 +139,10 @@ def prose(b):
         for s, sl in zip(slots, slopes):
             add("end_slope", "slope.%s" % c(band, s), "band %d slot %d: the last piece falls %s ft per degC from %s"
                 % (band, s, sl, x), curve=c(band, s), end="last", slope=sl, bp=x)
+        falling += [c(band, s) for s in slots]
+    add("end_slope_rule", "slopes.rising", "the listed last pieces are the ones that fall: no other last piece "
+        "falls", curves=every, end="last", slope=["0", None], **{"except": falling},
+        interpretation="a last piece of slope 0 neither falls nor rises")
     add("entry", "entry.p6500", "the distance entry at 6500 ft, 35650 lb, 15 degC: 10217 ft (6000 ft) and 10885 ft "
         "(7000 ft) give 10551 ft before the corrections", procedure="CalcTOFLWetF12",
         inputs={"PressAltFt": "6500", "OATDegC": "15", "GrossWeightLb": "35650"}, output="TOFLWetFt", value="10551",
