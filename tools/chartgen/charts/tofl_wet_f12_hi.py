@@ -156,7 +156,7 @@ def prose(b):
               "largest fall about 200 ft, band 11000, 21000 lb")
     add("fall", "falls.light", source, curves=[x for x in light if x not in rising], window=["10", "45"],
         start=[["10", "1"], ["45", "0"]], end=[["10", "1"], ["45", "0"]],
-        most={"fall": "200", "tol": "10", "curve": c(11000, 16)},
+        most={"fall": "200", "tol": "10", "curve": c(11000, 16)}, step_tol="0.05",
         interpretation="'about 10 degC' read as from 9 degC, 'about 200 ft' to 10 ft")
     # a light row whose stated values rise after 10 degC falls "over a few degrees" only
     for cv in light:
