@@ -42,8 +42,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    bad = _relations() + _seeds() + _cells() + _pieceforms()
-    print("%d passed, %d failed" % (passed + 4 - bad, failed + bad))
+    bad = _relations() + _seeds() + _cells() + _pieceforms() + _examples()
+    print("%d passed, %d failed" % (passed + 5 - bad, failed + bad))
     return failed + bad
 
 
@@ -171,5 +171,45 @@ def _pieceforms():
             [({"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "hi": None, "count": 5}, 5)])
     if got != want:
         print("  FAILS lines counted by their place: %s" % (got,))
+        return 1
+    return 0
+
+
+def _examples():
+    """A stated example coefficient of a cubic that no piece holds is laid
+    on a cubic through whole knots by one inner knot (its ends kept): 116,
+    117, 117, 118 kt over 15 degC (cubic term 0.002666667) to 116, 116, 117,
+    118 (-0.001333333); nothing is laid where the band would then miss more,
+    and a row that holds it is given back."""
+    from . import speed_examples
+
+    class Desc:
+        bands, slots, sum_order = [0], [0, 1], "LowFirst"
+        data = {"grid": {"from": -50, "to": 45, "step": 5}, "precision": {"c0": 4, "c1": 5, "c2": 9, "c3": 9},
+                "vocabulary": {"cubic": {"c1_decimals": 5, "c3_decimals": 9}}}
+
+        @staticmethod
+        def curve(b, sl):
+            return "s%d" % sl
+
+        @staticmethod
+        def curves():
+            return ["s0", "s1"]
+    cubic = [F(103), F("2.43333"), F("-0.14"), F("0.002666667"), F(0)]
+    seed = {"s0": ([F(10), F(25)], [[F(116)] + [F(0)] * 4, cubic, [F(118)] + [F(0)] * 4]),
+            "s1": ([F(0)], [[F(100)] + [F(0)] * 4, [F(101)] + [F(0)] * 4])}
+    cat = {"statements": [{"kind": "coef_examples", "coef": "c3", "values": ["-0.001333333"]}]}
+    quiet = lambda *a: None
+    got = speed_examples.lay(Desc, cat, seed, lambda cat, rows, curves, order: [], quiet)
+    p = got["s0"][1][1]
+    knots = [verify.peval(p, F(x)) for x in (10, 15, 20, 25)]
+    if p[3] != F("-0.001333333") or [round(k) for k in knots] != [116, 116, 117, 118] or \
+            max(abs(k - round(k)) for k in knots) > F(1, 10 ** 4) or got["s1"] != seed["s1"]:
+        print("  FAILS example cubic term laid: %s through %s" % ([str(c) for c in p], [float(k) for k in knots]))
+        return 1
+    worse = lambda cat, rows, curves, order: [("x", "")] * sum(rows[c] != seed[c] for c in curves if c in rows)
+    if speed_examples.lay(Desc, cat, seed, worse, quiet) != seed or \
+            speed_examples.lay(Desc, cat, got, worse, quiet) != got:
+        print("  FAILS example cubic term: laid where the band misses more, or not given back")
         return 1
     return 0

@@ -629,7 +629,10 @@ class Designer:
                     if t != "C":
                         cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
         m.minimize(cost)
-        sol = m.solve(time_limit=time_limit, gap=0.02, presolve=os.environ.get("ZARN_DESIGN_PRESOLVE") == "1")
+        presolve = os.environ.get("ZARN_DESIGN_PRESOLVE") == "1"
+        sol = m.solve(time_limit=time_limit, gap=0.02, presolve=presolve)
+        if sol is None and presolve and m.status == 2:  # a presolve can call a feasible program infeasible
+            sol = m.solve(time_limit=time_limit, gap=0.02, presolve=False)
         speed_units.snap(m, sol)
         if sol is None:
             return None, m.message
@@ -922,9 +925,15 @@ class Designer:
                     if _form_holds(f, self._element(t[0], a), a, a + span):
                         out[b] = out.get(b, 0) + 1
             from .kinds import _form_holds
-            for a, z, p in self.rows[v["id"]].fixed:
+            row = self.rows[v["id"]]
+            for a, z, p in row.fixed:
                 if _form_holds(f, p, a, z):
                     out[None] = out.get(None, 0) + 1
+            for lo, hi, pats, vs, centred in row.shifted:  # an element: the pattern chosen, as its degrees count it
+                first = v["K"][self.xs.index(lo) + 1]
+                for q in range(len(pats)):
+                    if _form_holds(f, self._shifted_poly(row, lo, 0, q), lo, hi):
+                        out[first["X%d" % q]] = out.get(first["X%d" % q], 0) + 1
             return out
         want = f.get("match", {}).get("c1")
         want = None if want is None else {F(x) for x in (want if isinstance(want, list) else [want])}
@@ -1836,6 +1845,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     import os
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
+    rounds = int(os.environ.get("ZARN_DESIGN_ROUNDS", rounds))  # 0: straight to the tally rounds
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     cat = speed_listed.with_placements(desc, cat, seed, log)
     cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints

@@ -46,8 +46,31 @@ def held(desc, cat, missed, forms):
         return forms
     every = set(desc.curves())
     kept = [s for s in cat["statements"] if s["id"] not in missed and not s.get("pending") and not s.get("conflict")
-            and set(s.get("curves") or [c for p in s.get("pairs", []) for c in p]) == every]
+            and _read(s) == every]
     return [(f, n, 0) if any(_of(s, f) for s in kept) else (f, n) for f, n in forms]
+
+
+def keeps(desc, before, after, n):
+    """Whether a band's new rows keep, where the vocabulary asks, every one
+    of the chart's first n counts (its pieces by degree) that was the stated
+    one before (its lack 0): a round judged on all the counts together would
+    take a band's rows that trade such a degree for another's surplus (seven
+    constants fewer for a line more comes nearer), and the next rounds would
+    have to win the line back. A check of the new rows, not a bound of the
+    program: the program's count of a degree may differ from the table's
+    where fixed or given pieces stand, and a bound on it can leave a band
+    whose rows hold everything without a table."""
+    if (desc.data.get("vocabulary") or {}).get("tally_near") is None:
+        return True
+    return all(a == 0 for b, a in zip(before[:n], after[:n]) if b == 0)
+
+
+def _read(s):
+    """The curves a chart-wide statement counts over: its names, or both
+    curves of each of its pairs (a statement against another chart names
+    its curves in pairs)."""
+    names = s.get("curves") or [c for p in s.get("pairs", []) for c in p]
+    return {c for n in names for c in (n if isinstance(n, list) else [n])}
 
 
 def _of(s, f):

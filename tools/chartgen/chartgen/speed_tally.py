@@ -287,7 +287,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
                     continue
             new = dict(table, **got)
             after = _lack(new, every, want, forms)
-            nearer = sum(abs(n) for n in after) < before
+            nearer = sum(abs(n) for n in after) < before and speed_near.keeps(desc, lack, after, len(degs))
             misses = set(i for i, _ in failing(cat, new, every, desc.sum_order)) if nearer else missed
             lost = misses - missed
             if lost or not nearer:

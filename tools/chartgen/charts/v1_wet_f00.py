@@ -42,24 +42,27 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.moves": (
     "on the shipped dry rows it moves to heavier rows from band 0 to 1000 (its lightest row from 29000 to 30000 lb), "
     "from 1000 to 2000 (its heaviest from 31000 to 32000 lb), from 5000 to 6000 (27000 to 28000 lb), from 8000 to "
     "9000 (26000 to 27000 and 24000 lb), from 9000 to 10000 (to 29000 lb) and from 12000 to 13000 (21000 to 22000 "
-    "lb); bands 1000 and 2000 can only follow together, so holding it moves the dry rows at 15 degC in six bands or "
-    "more, each a design of the dry chart's band against its own statements and its stated pieces by degree (band "
-    "13000's alone found rows, but none that kept those pieces)")})
-ROUNDS = ("chart-wide count not reached yet: cut again through their own knots (the relay with its counts), the "
-          "rows hold the stated 844 linear, 322 quadratic (313 over 10 degC, 9 over 15) and 33 cubic pieces, but 525 "
-          "constant pieces against 422, and a level stretch between whole knots only goes where the knots themselves "
-          "move; with the rows drawn again between their stated values (restretch) the cut's rows miss the chart's "
-          "bounds against the dry V1, row extents and heavy-row orders, which its program does not model; the cut "
-          "keeps the nearest rows its programs found, and its last program finds none within its five minutes")
-PENDING.update({"v1_wet_f00.census.chart": ROUNDS})
-PENDING.update({"v1_wet_f00.form.examples.negative": (
-    "no cubic of the designed rows has the cubic term -0.001333333: the cubics' terms are +0.001333333 and "
-    "+0.002666667 but band 5000's 24000-lb row, -0.002666667 from 0 to 15 degC; the speed designer lays cubics of "
-    "the listed rising forms only, and a falling one needs a place where the sheet's shape rules let a row bend "
-    "down over 15 degC")})
+    "lb). The stated dry values allow it, but not with level dry rows through the values stated at ISA: band 0's "
+    "largest (13 kt, both rows stated) lies at 32000 to 29000 lb, so band 2000's must reach 29000 lb or lighter; "
+    "band 2000's dry 29000-lb row is 126 kt at 11.04 degC, so 126 at 15 on rows through whole knots at 10 and 15 "
+    "degC unless a curved piece takes it up (the 28000 and 27000-lb rows lie no higher), 10 kt over the wet 116, "
+    "while the dry 33000-lb row's 140 kt there stands 11 kt over the wet 129. Read at 15 degC alone (the wet "
+    "statements there, the dry chart's orders, its bounds and its cap by the dry VR there), the least moves of the "
+    "dry rows that hold it come to about 25 kt over 14 rows of bands 1000, 2000, 5000, 6000, 9000, 10000 and 13000: "
+    "band 2000's 29000-lb row 129 kt (126 now; a quadratic through 125, 129 and 131 kt at 10, 15 and 20 degC, "
+    "squared term -0.04, passes its 126 at 11.04) and its 32000 to 30000-lb rows 1 kt lower, band 1000's 29000-lb "
+    "row 128 (127; a cubic through its 127 at 13.02) and its 31000 and 30000-lb rows 1 kt lower, band 5000's "
+    "29000-lb row 130 (129), band 6000's 28000-lb row 126 (127), band 9000's 27000-lb row 128 (129), band 10000's "
+    "29000-lb row 138 (140) and 24000-lb row 118 (113), band 13000's 22000-lb row 115 (116) and 21000-lb row 111 "
+    "(105); each a design of the dry chart's band against its own "
+    "statements and its stated pieces by degree, not made yet")})
 # Bands 6000 and 8000 were designed against the light rows' floor with ZARN_DESIGN_SECONDS=1200 and
 # ZARN_DESIGN_FORMS_HELD=1 (without it band 8000's program once traded 25 of its quadratics over 10 degC for
-# lines); band 8000 took the 20 minutes, band 6000 about 13. The shipped rows hold, so `generate` keeps them.
+# lines); band 8000 took the 20 minutes, band 6000 about 13. The chart's 422 constant pieces came from
+# ZARN_DESIGN_ROUNDS=0 ZARN_DESIGN_PRESOLVE=1 ZARN_DESIGN_SECONDS=240 on two processes: the tally rounds near
+# the rows (525 to 432 constants in about 70 minutes over three runs), then the cut through the rows' knots (to
+# 422, about 12 minutes).
+# The shipped rows hold, so `generate` keeps them.
 
 
 def generate(cat):
