@@ -49,8 +49,7 @@ PAIRS = 3        # first moves of a row a second move is sought on
 TRIES = 64       # candidates tried a round, those that miss least first
 STEPS = (1, 2, 3, 5, 7, 10, 15, 20, 30, 50, 70, 100, 150, 200, 300, 500, 700, 1000, 1500, 2000, 3000, 5000, 7000,
          10000, 15000, 20000, 30000, 50000)  # a squared term turned over from a few units of its last decimal
-KINDS = ("fall", "level_crossing", "least_gap", "pair_order")  # a least gap only where it names its pair and place
-REACH = F(10)    # degC beyond a pair's stretch out of order whose pieces are moved
+KINDS = ("fall", "level_crossing", "least_gap")  # a least gap only where it names its pair and place
 BEFORE = F(20)   # degC before a fall's window where the fall it continues is read
 
 
@@ -125,39 +124,6 @@ def _span(s):
     return F(s["at"]) - F(s["at_tol"]), F(s["at"]) + F(s["at_tol"])
 
 
-def _order_short(s, tab, rows=None):
-    """[(upper, lower, (from, to), ft)] of the statement's pairs (those with one of `rows` only) out of order by
-    more than its `allow`: the stretch, sampled every quarter degC, and the most it is out by."""
-    from .distance_finish import _short_pairs
-    pairs = [p for p in s["pairs"] if rows is None or p[0] in rows or p[1] in rows]
-    allow = F(s.get("allow", "0"))
-    out = []
-    for up, low, _, short, (a, b, _) in _short_pairs(tab, dict(s, pairs=pairs)):
-        if short > allow:
-            xs = [t for t in (a + (b - a) * F(k, int(4 * (b - a)) or 1) for k in range(int(4 * (b - a)) + 1))
-                  if tab(low, t) - tab(up, t) > allow]
-            out.append((up, low, (min(xs), max(xs)) if xs else (a, b), short))
-    return out
-
-
-def _order_miss(s, tab, rows):
-    """ft by which the statement's pairs with one of `rows` lie out of order beyond its `allow`, summed over the
-    pairs (each at its worst, on the stretches its exceptions leave)."""
-    lo, hi, tol, allow = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0")), F(s.get("allow", "0"))
-    exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
-    out = F(0)
-    for up, low in (tuple(p) for p in s["pairs"] if p[0] in rows or p[1] in rows):
-        e, spans = exc.get((up, low)), [(lo, hi)]
-        if e is not None:
-            spans = [(lo, F(e["from"]) - tol)] + ([(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi
-                                                 else [])
-        for a, b in spans:
-            d = least_diff(tab, up, low, a, b) if a <= b else None
-            if d is not None and -d > allow:
-                out += -d - allow
-    return out
-
-
 def _gap_miss(s, tab):
     """ft by which a pair's stated least gap at a place (`least_gap` with `pair` and `at`) is missed: how far the
     pair's least gap near the place lies off the stated one (sought within a tenth of its tolerance, not on the
@@ -190,7 +156,6 @@ class _Shapes:
         self.mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in d.cats}
         self.dips = _Dips(f, d, {}, [])
         self.notes = []
-        self.orders = {}  # {statement id: {row: (lo, hi)}} (see `spans`), {(id, rows): ft out of order}
 
     def holds(self, s, tab):
         try:
@@ -199,26 +164,9 @@ class _Shapes:
             return False
 
     def rows_of(self, s):
-        if s["kind"] == "pair_order":
-            return [c for c in self.spans(s) if c in self.f.rows and c in self.d.bp]
         names = s["curves"] if s["kind"] == "fall" else s["pair"] if s["kind"] == "least_gap" else \
             [c for e in s["curves"] if isinstance(e, list) for c in e]
         return [c for c in names if c in self.f.rows and c in self.d.bp]
-
-    def spans(self, s):
-        """{row: (lo, hi)} of the rows a statement is met on and the temperatures their moved pieces lie under;
-        for an order, the rows of its pairs out of it as the rows lie when first asked (one may rise, the other
-        come down), each under its pairs' stretches out of order and REACH beyond."""
-        if s["kind"] != "pair_order":
-            return {c: _span(s) for c in self.rows_of(s)}
-        if s["id"] not in self.orders:
-            got = {}
-            for up, low, (a, b), _ in _order_short(s, self.f.table()):
-                for c in (up, low):
-                    lo, hi = got.get(c, (a, b))
-                    got[c] = (min(lo, a), max(hi, b))
-            self.orders[s["id"]] = {c: (a - REACH, b + REACH) for c, (a, b) in got.items()}
-        return self.orders[s["id"]]
 
     def miss(self, s, rows=None):
         """How far the statement is missed on the rows as they are, `rows` ({row: pieces}) put in."""
@@ -229,27 +177,12 @@ class _Shapes:
                 row = rows.get(c, self.f.rows.get(c))
                 got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
             return _fall_miss(s, got)
-        if s["kind"] == "pair_order":  # the ft its pairs with the rows it is met on lie out of it beyond `allow`
-            moved = set(self.spans(s))
-            key = (s["id"],) + tuple(id(self.f.rows[c]) for c in sorted(moved))  # the rows as they lie now
-            if key not in self.orders:  # the rows kept with it, so that no other row takes their ids
-                self.orders[key] = (self._order_miss(s, {}, moved), [self.f.rows[c] for c in moved])
-            if not rows:
-                return self.orders[key][0]
-            return self.orders[key][0] - self._order_miss(s, {}, set(rows)) + self._order_miss(s, rows, set(rows))
         names = self.rows_of(s)
         tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                for c in names})
         if s["kind"] == "least_gap":
             return _gap_miss(s, tab)
         return F(0) if self.holds(s, tab) else _cross_miss(s, tab)
-
-    def _order_miss(self, s, rows, named):
-        """`_order_miss` of the statement's pairs with one of the `named` rows, `rows` put in."""
-        names = {c for p in s["pairs"] if p[0] in named or p[1] in named for c in p if c in self.d.bp}
-        tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
-                               for c in names})
-        return _order_miss(s, tab, named)
 
     # -- the moves ---------------------------------------------------------------------------------------------
     def bends(self, c, lo, hi, base):
@@ -353,11 +286,10 @@ class _Shapes:
     def candidates(self, s, pairs=False):
         """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
         out = []
-        if s["kind"] in ("fall", "least_gap", "pair_order"):
+        if s["kind"] in ("fall", "least_gap"):
+            lo, hi = _span(s)
             now = self.miss(s)
-            for c, (lo, hi) in self.spans(s).items():
-                if c not in self.rows_of(s):
-                    continue
+            for c in self.rows_of(s):
                 base = self.f.rows[c]
                 ones = []
                 for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
