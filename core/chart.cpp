@@ -111,7 +111,7 @@ void EvaluateChart(const ChartTable &chart, double band) {
   for (const Band &b : chart.bands) {
     if (b.band_ft != band)
       continue;
-    FillSlots(b.slots, b.first_slot, s.OATDegC, chart.order, band);
+    FillSlots(b.slots, b.first_slot, s.OATDegC, b.order.value_or(chart.order), band);
     chart.interpolate();
     return;
   }

@@ -7,6 +7,7 @@
 // breakpoint takes the piece above). End pieces extend; nothing clamps.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace zarn {
@@ -34,12 +35,15 @@ struct Band {
   double band_ft;
   int first_slot;
   std::span<const Curve> slots;
+  /// The band's own summation order, where it is another chart's table
+  /// (a band two charts share keeps the order of the table that holds it).
+  std::optional<SumOrder> order = std::nullopt;
 };
 
 struct ChartTable {
   std::span<const Band> bands; ///< ascending band_ft
   void (*interpolate)();       ///< leaves the answer in ChartResult
-  SumOrder order = SumOrder::HighFirst;
+  SumOrder order = SumOrder::HighFirst; ///< every band without an order of its own
 };
 
 /// Raised when a stored slot value is not a finite number: an overflow or an

@@ -19,4 +19,8 @@ double ToflCorrectionWetF12At(WetDistanceFn fn, double distance_ft);
 /// Band 6000, slots 0..16: the low chart's top band and the high chart's bottom band.
 std::span<const Curve> ToflWetF12Band6000Rows();
 
+/// The order band 6000's pieces are summed in, the low table's, in both charts
+/// (so that the two give the same value at every temperature).
+SumOrder ToflWetF12Band6000Order();
+
 } // namespace zarn

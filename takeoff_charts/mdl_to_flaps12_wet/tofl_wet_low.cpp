@@ -23,6 +23,8 @@ constexpr ChartTable kChart{kBands, InterpWeight, kToflWetF12LoOrder};
 
 std::span<const Curve> ToflWetF12Band6000Rows() { return kToflWetF12LoBand06000; }
 
+SumOrder ToflWetF12Band6000Order() { return kToflWetF12LoBand06000Order; }
+
 std::span<const NamedCurve> ToflWetF12LoCurves() { return kToflWetF12LoCurveIndex; }
 
 void ChartTOFLWetF12Lo(double band) { EvaluateChart(kChart, band); }

@@ -1310,7 +1310,7 @@ std::string EndsLinear(const json &s, const ChartProof &proof) {
   return "";
 }
 
-// The least and greatest slope of the first pieces, and of the last.
+// The least and greatest slope of the first pieces, and of the last (either alone where only one is given).
 std::string EndSlopeRange(const json &s, const ChartProof &proof) {
   double f0 = 1e300, f1 = -1e300, l0 = 1e300, l1 = -1e300;
   for (const auto &id : s["curves"]) {
@@ -1320,9 +1320,10 @@ std::string EndSlopeRange(const json &s, const ChartProof &proof) {
     l0 = std::min(l0, c.pieces.back().c1);
     l1 = std::max(l1, c.pieces.back().c1);
   }
+  const bool first = !s.contains("first") || (f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]));
+  const bool last = !s.contains("last") || (l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]));
   const bool ok = s.contains("ends") ? std::min(f0, l0) == Num(s["ends"][0]) && std::max(f1, l1) == Num(s["ends"][1])
-                                     : f0 == Num(s["first"][0]) && f1 == Num(s["first"][1]) &&
-                                           l0 == Num(s["last"][0]) && l1 == Num(s["last"][1]);
+                                     : first && last;
   return ok ? "" : "slopes " + Str(f0) + ".." + Str(f1) + ", " + Str(l0) + ".." + Str(l1);
 }
 
@@ -1487,15 +1488,17 @@ std::string ConstantPieces(const json &s, const ChartProof &proof) {
   return got == want ? "" : std::to_string(got.size()) + " constant pieces";
 }
 
-// Each listed value is the coefficient `coef` of some piece of the curves.
+// Each listed value is the coefficient `coef` of some piece of the curves
+// (with `degree`, of some piece of exactly that degree).
 std::string CoefExamples(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
+  const int only = s.value("degree", -1);
   for (const auto &v : s["values"]) {
     bool held = false;
     for (const auto &id : s["curves"])
       for (const Piece &p : Of(proof, id).pieces) {
         const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
-        held = held || coef[k] == Num(v);
+        held = held || (coef[k] == Num(v) && (only < 0 || DegreeOf(p) == only));
       }
     if (!held)
       return "no piece holds " + v.get<std::string>();
@@ -1821,7 +1824,8 @@ std::string FallingRows(const json &s, const ChartProof &proof) {
 // In every group of pairs [upper, lower] some pair is reversed: its lower
 // curve above the upper by more than `tol` somewhere on [lo, hi]. With
 // `largest` {at, most, listed}: at `at` the listed pairs are reversed by
-// `most` or more, every other pair by no more (each within tol).
+// `most` or more, every other pair by no more (each within tol); with
+// `alone` in it, every other pair by less than `most` (less tol): none as large.
 std::string SomeReversal(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
   for (const auto &g : s["groups"]) {
@@ -1835,6 +1839,7 @@ std::string SomeReversal(const json &s, const ChartProof &proof) {
     return "";
   const json &lg = s["largest"];
   const double at = Num(lg["at"]), most = Num(lg["most"]);
+  const bool alone = lg.value("alone", false);
   std::set<std::pair<std::string, std::string>> listed, seen;
   for (const auto &p : lg["listed"])
     listed.insert({p[0].get<std::string>(), p[1].get<std::string>()});
@@ -1846,6 +1851,8 @@ std::string SomeReversal(const json &s, const ChartProof &proof) {
         seen.insert(key);
         if (d < most - tol - kEps)
           return key.second + " over " + key.first + " by " + Str(d) + " only";
+      } else if (alone && d > most - tol - kEps) {
+        return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case as large";
       } else if (d > most + tol + kEps) {
         return key.second + " over " + key.first + " by " + Str(d) + ", an unlisted case larger";
       }
@@ -2274,6 +2281,30 @@ std::vector<Spanned> Spans(const Curve &c, bool merge_equal) {
   return out;
 }
 
+// Along each group of `groups` (a row's curves, band by band upwards), among
+// the curves ending in a constant, the temperature from which each holds it
+// (neighbouring pieces of one polynomial joined; a curve constant at every
+// temperature from below any other) never rises from one to the next.
+std::string LevelStarts(const json &s, const ChartProof &proof) {
+  for (const auto &g : s["groups"]) {
+    bool any = false;
+    double prev = 0;
+    std::string prev_id;
+    for (const auto &id : g) {
+      const std::vector<Spanned> spans = Spans(Of(proof, id), true);
+      if (DegreeOf(*spans.back().p) != 0)
+        continue;
+      const double t = spans.back().start;
+      if (any && t > prev)
+        return id.get<std::string>() + " holds its end from " + Str(t) + ", " + prev_id + " from " + Str(prev);
+      any = true;
+      prev = t;
+      prev_id = id.get<std::string>();
+    }
+  }
+  return "";
+}
+
 // The piece of the form: degree, each matched coefficient one of its values,
 // from lo to hi (null: an end piece), span wide.
 bool FormHolds(const json &f, const Spanned &x) {
@@ -2690,6 +2721,33 @@ std::string PairStretches(const json &s, const ChartProof &proof) {
 // `multiples` or one of `values`; each of `except` ({curve, from: the
 // breakpoint its piece starts at, null the first piece, value}) has exactly
 // that coefficient instead.
+// Of the curves' pieces (with `min_degree`, those of at least that degree; the pieces of `except`
+// [curve, start breakpoint, null the first] left out) the number whose coefficient `coef` has at most
+// `decimals` decimals lies within `count` [least, most], a null side free.
+std::string DecimalShare(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  const int most = s["decimals"].get<int>();
+  std::set<std::pair<std::string, double>> skip;
+  for (const auto &e : s.value("except", json::array()))
+    skip.insert({e[0].get<std::string>(), e[1].is_null() ? -INFINITY : Num(e[1])});
+  long n = 0, total = 0;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    for (size_t i = 0; i < c.pieces.size(); ++i) {
+      const Piece &p = c.pieces[i];
+      if (skip.count({id.get<std::string>(), i ? c.bp[i - 1] : -INFINITY}) ||
+          DegreeOf(p) < s.value("min_degree", 0))
+        continue;
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      ++total;
+      n += FewestDecimals(coef[k]) <= most;
+    }
+  }
+  const json &r = s["count"];
+  const bool ok = (r[0].is_null() || n >= r[0].get<long>()) && (r[1].is_null() || n <= r[1].get<long>());
+  return ok ? "" : std::to_string(n) + " of " + std::to_string(total);
+}
+
 std::string CoefSet(const json &s, const ChartProof &proof) {
   const int k = s["coef"].get<std::string>()[1] - '0';
   std::map<std::pair<std::string, double>, double> listed; // curve, start: coefficient
@@ -2842,10 +2900,12 @@ const std::map<std::string, Check> &Kinds() {
       {"placement", Placement},
       {"end_slope_rule", EndSlopeRule},
       {"level_ends", LevelEnds},
+      {"level_starts", LevelStarts},
       {"piece_forms", PieceForms},
       {"count_within", CountWithin},
       {"pair_stretches", PairStretches},
       {"coef_set", CoefSet},
+      {"decimal_share", DecimalShare},
       {"count_median", CountMedian},
       {"degree_beside", DegreeBeside},
   };

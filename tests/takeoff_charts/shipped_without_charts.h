@@ -32,9 +32,9 @@ template <typename Body> void ForEachTakeoffCondition(Body body) {
 }
 
 /// The lower and upper distance charts give the same slots at band 6000 at
-/// every temperature.
-inline void ExpectOneBand6000(void (*lower)(double), void (*upper)(double)) {
-  for (double oat = -60; oat <= 60; oat += 2.5) {
+/// every temperature (from -60 to 60 degC, every `step`).
+inline void ExpectOneBand6000(void (*lower)(double), void (*upper)(double), double step = 2.5) {
+  for (double oat = -60; oat <= 60; oat += step) {
     SCOPED_TRACE(oat);
     ResetState();
     State().OATDegC = oat;

@@ -33,5 +33,12 @@ TEST(WetFlaps12AsShipped, BothDistanceChartsHoldOneBand6000) {
   test::ExpectOneBand6000(ChartTOFLWetF12Lo, ChartTOFLWetF12Hi);
 }
 
+// The lower chart sums its pieces high first and the upper chart its own low
+// first; band 6000, one table, must be summed alike by both, or the two give
+// values a bit apart at temperatures off the round ones.
+TEST(WetFlaps12AsShipped, Band6000IsSummedAlikeByBothCharts) {
+  test::ExpectOneBand6000(ChartTOFLWetF12Lo, ChartTOFLWetF12Hi, 0.1713);
+}
+
 } // namespace
 } // namespace zarn

@@ -957,7 +957,7 @@ def caption_window(cap):
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 
-def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
+def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, foot="0.5"):
     """Places where a lighter row gives more than the next heavier row, by
     band. A cell lists them apart by ";": "35000 over 35450 lb" with the
     onset in a column "for T above" or in the entry ("44.94 °C: …", "row 2
@@ -968,7 +968,10 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     the heavier one from its onset (to its end, else to hi). With `complete`,
     every other neighbouring pair of the band keeps its order from lo to hi,
     the listed ones up to the onset (an onset is taken to half a unit of its
-    last decimal, at least 0.005 degC). Returns the places (band, lighter, heavier, onset, end)."""
+    last decimal, at least 0.005 degC). An excess in whole units is held to
+    `foot` ("0.4999": a figure to the nearest foot, which an exact half foot
+    above it would round past). Returns the places (band, lighter, heavier,
+    onset, end)."""
     cap, header, rows = table
     desc = b.descriptor
     if lo is None or hi is None:
@@ -977,7 +980,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
     places = []
     ch = next((i for i, h in enumerate(header) if re.match(r"longer than|heavier row", h.lower())), None)
     if ch is not None:  # a place per row: the lighter and the heavier row, the onset, the excess at a temperature
-        _inversion_rows(b, table, ch, places, hi)
+        _inversion_rows(b, table, ch, places, hi, foot)
         rows = []
     co = next((i for i, h in enumerate(header) if h.lower().startswith("for t above")), None)
     cl = next((i for i, h in enumerate(header) if i not in (cb, co) and any(w in h.lower() for w in (
@@ -1020,7 +1023,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None):
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
                       terms=[{"curve": light, "x": num(m.group(2)), "weight": "1"},
                              {"curve": heavy, "x": num(m.group(2)), "weight": "-1"}],
-                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else "0.5")
+                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else foot)
             if ce is not None and clean(r[ce]):
                 m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
@@ -1049,7 +1052,7 @@ def _row_cell(desc, text):
     return weight_slot(desc, text)
 
 
-def _inversion_rows(b, table, ch, places, hi):
+def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
     """The layout of one place per row (see inversions): a lighter row
     column, the heavier row (column `ch`), "From (°C)" and optionally
     "Excess at 45 °C (ft)", the lighter row's lead there."""
@@ -1077,7 +1080,7 @@ def _inversion_rows(b, table, ch, places, hi):
             v = num(clean(r[cx]))
             b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
                   terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
-                  value=v, tol=_half_unit(v) if "." in v else "0.5")
+                  value=v, tol=_half_unit(v) if "." in v else foot)
 
 
 def band_extremes(b, table, lo, hi, tol=None):
@@ -1181,7 +1184,7 @@ def last_breakpoints(desc, band, cell):
     return out
 
 
-def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None, tag=None):
+def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=None, tag=None, foot="0.5"):
     """A census table by band: its breakpoint union (a rule or the list), the
     count of breakpoints, the pieces per slot ("3 to 7", "3–6 (78)": fewest
     and most, and the band's total), the band's pieces ("62") and by degree
@@ -1199,7 +1202,8 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     column "Last breakpoint …" listing every row gives the shapes (the grid's
     breakpoints below the last, then the last; a curve of `lists` its own
     list, a "mark" row the descriptor's mark); `tag` sets the ids of a
-    second table stating a band (another chart's sheet) apart."""
+    second table stating a band (another chart's sheet) apart; a value in
+    whole units is held to `foot` (see `inversions`)."""
     cap, header, rows = table
     desc = b.descriptor
     pre = _pre(b) + (".%s" % tag if tag else "")
@@ -1251,7 +1255,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                 for w, v in zip(m.groups()[1:], vals):
                     c = desc.curve(band, weight_slot(desc, w))
                     _value(b, c, m.group(1), v, "band %d, %s lb at %s degC: %s" % (band, w, m.group(1), v),
-                           _half_unit(v) if "." in v else "0.5")
+                           _half_unit(v) if "." in v else foot)
             elif h_.startswith("rows with a"):  # the rows holding pieces of a degree, "(two)": two of them
                 deg = DEGREE_WORDS[re.search(r"rows with an? (\w+)", h_).group(1)]
                 held = [] if cell.startswith("none") else _weight_rows(desc, cell)
@@ -1375,20 +1379,25 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
         raise ValueError("breakpoint lists of curves the table does not give: %s" % sorted(lists))
 
 
-def falling_ends(b, table):
+def falling_ends(b, table, reached=False):
     """Light rows whose last piece falls: columns band, rows ("27000 to 21000",
     "22000 and 21000"), from (the last breakpoint) and fall ("7 to 10", "2.4",
     ft per degC): each row's last piece a line from that breakpoint whose
-    slope lies between the negated falls."""
+    slope lies between the negated falls. With `reached`, the falls are the
+    rows' own: "7 to 10" the least and the greatest of them, "2.8 and 3.2"
+    each of the two rows' in turn; and the table lists every row whose last
+    piece falls: no other row's (the marks aside) falls."""
     cap, header, rows = table
     desc = b.descriptor
     cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
     cs = column(header, "fall")
+    listed = []
     for r in rows:
         band = int(clean(r[cb]))
         if band not in desc.bands:
             continue  # a band another chart holds
         curves = [desc.curve(band, x) for x, _ in _weight_rows(desc, r[cr])]
+        listed += curves
         falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
         src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
                                                                                     clean(r[cs]), clean(r[cf]))
@@ -1396,6 +1405,18 @@ def falling_ends(b, table):
               slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
         b.add("curve_frames", "%s.falling_end_bp.b%d" % (_pre(b), band), src,
               frames=[[c, None, num(clean(r[cf])), None] for c in curves])
+        if reached and len(falls) == 2 and " and " in clean(r[cs]) and len(curves) == 2:
+            for c, v in zip(curves, falls):
+                b.add("end_slope", "%s.falling_end.%s" % (_pre(b), c), "%s: %s ft per degC for %s" % (src, v, c),
+                      curve=c, end="last", slope=dec(-F(v)), bp=num(clean(r[cf])))
+        elif reached and len(falls) == 2:
+            b.add("end_slope_range", "%s.falling_end_range.b%d" % (_pre(b), band), "%s, the least and the greatest "
+                  "fall" % src, curves=curves, last=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+    if reached:
+        marks = {desc.curve(m["band"], x) for m in desc.marks for x in m["slots"]}
+        others = [c for c in desc.curves() if c not in listed and c not in marks]
+        b.add("end_slope_rule", "%s.falling_end.others" % _pre(b), "the last piece of no other row falls (the table "
+              "lists the rows whose last piece falls)", curves=others, end="last", slope=["0", None])
 
 
 def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpretation=None):

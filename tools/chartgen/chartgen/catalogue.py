@@ -43,12 +43,14 @@ def check(cat):
     # a chart whose breakpoints are designed has its shapes only once designed
     held = {c for g in cat["groups"] for c in g["curves"]}
     for s in cat["statements"]:
-        if s["kind"] == "shape" and s["curve"] not in held:
+        if s["kind"] == "shape" and s["curve"] not in held and not s.get("conflict"):
             raise ValueError("shape of %s, a curve no array holds" % s["curve"])
 
 
 def shapes(cat):
-    return {s["curve"]: s for s in cat["statements"] if s["kind"] == "shape"}
+    """{curve: shape statement} of the chart's layout (a known conflict, another chart's rows read otherwise, is
+    none of it)."""
+    return {s["curve"]: s for s in cat["statements"] if s["kind"] == "shape" and not s.get("conflict")}
 
 
 class Builder:

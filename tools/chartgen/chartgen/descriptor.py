@@ -123,7 +123,7 @@ def check_catalogue(desc, cat):
         out.append("arrays differ: %s" % ", ".join(bad[:4]))
     own = set(desc.curves())
     for s in cat["statements"]:
-        if s["kind"] != "shape":
+        if s["kind"] != "shape" or s.get("conflict"):  # a known conflict (another chart's rows read otherwise)
             continue
         if s["curve"] not in own:
             out.append("shape of %s, not a curve of the chart" % s["curve"])

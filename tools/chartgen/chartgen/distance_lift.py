@@ -68,6 +68,7 @@ class _Lifts(Finish):
         self.no_worse = any(descriptor.exists(c) and descriptor.load(c).data.get("moves_no_worse")
                             for c in getattr(d, "charts", ()))
         self.short = {}
+        self.free_sense = False  # our own sense statements, pending, may lie further out after a move
         if self.no_worse:
             import importlib
             for cat in d.cats:
@@ -122,12 +123,13 @@ class _Lifts(Finish):
         return sorted(out, key=lambda u: self.sts[u[0]][0]["kind"] in self.SLOW)
 
     def attempt(self, changes, wanted=None):
-        key = (tuple(sorted(changes)), self.version)
+        key = (tuple(sorted(changes)), self.version, self.free_sense)
         if key not in self.before:
             tab = self.table()
             units = self._units(changes)
             self.before = {key: [u for u in units if self._check(u, changes, tab)]}
-            self.short = {key: {u: self._shortfall(u, changes, tab) for u in units if u not in self.before[key]}
+            self.short = {key: {u: self._shortfall(u, changes, tab) for u in units if u not in self.before[key] and
+                                not (self.free_sense and ".sense." in self.sts[u[0]][0]["id"])}
                           if self.no_worse else {}}
         keep = {c: self.rows[c] for c in changes}
         self.rows.update(changes)

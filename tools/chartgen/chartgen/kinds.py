@@ -992,14 +992,15 @@ def ends_linear(tab, s):
 @kind("end_slope_range")
 def end_slope_range(tab, s):
     """The least and greatest slope of the curves' first pieces, and of their
-    last; or (`ends`) of all their end pieces together."""
+    last (either alone where only one is given); or (`ends`) of all their end
+    pieces together."""
     first = [tab.curves[c][1][0][1] for c in s["curves"]]
     last = [tab.curves[c][1][-1][1] for c in s["curves"]]
     if "ends" in s:
         ok = (min(first + last), max(first + last)) == tuple(F(x) for x in s["ends"])
     else:
-        ok = (min(first), max(first)) == tuple(F(x) for x in s["first"]) and \
-            (min(last), max(last)) == tuple(F(x) for x in s["last"])
+        ok = ("first" not in s or (min(first), max(first)) == tuple(F(x) for x in s["first"])) and \
+            ("last" not in s or (min(last), max(last)) == tuple(F(x) for x in s["last"]))
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 
@@ -1151,9 +1152,10 @@ def constant_pieces(tab, s):
 
 @kind("coef_examples")
 def coef_examples(tab, s):
-    """Each listed value is the coefficient `coef` of some piece of the curves."""
+    """Each listed value is the coefficient `coef` of some piece of the curves
+    (with `degree`, of some piece of exactly that degree)."""
     k = int(s["coef"][1])
-    held = {p[k] for c in s["curves"] for p in tab.curves[c][1]}
+    held = {p[k] for c in s["curves"] for p in tab.curves[c][1] if "degree" not in s or degree(p) == s["degree"]}
     missing = [v for v in s["values"] if F(v) not in held]
     return not missing, "missing %s" % missing
 
@@ -1381,7 +1383,8 @@ def some_reversal(tab, s):
     """In every group of pairs [upper, lower] some pair is reversed: its lower
     curve above the upper by more than `tol` somewhere on [lo, hi]. With
     `largest` {at, most, listed}: at `at` the listed pairs are reversed by
-    `most` or more, every other pair by no more (each within tol)."""
+    `most` or more, every other pair by no more (each within tol); with
+    `alone` in it, every other pair by less than `most` (less tol): none as large."""
     tol = F(s.get("tol", "0"))
     for i, g in enumerate(s["groups"]):
         worst = min(least_diff(tab, up, low, s["lo"], s["hi"]) for up, low in g)
@@ -1396,6 +1399,9 @@ def some_reversal(tab, s):
             d = tab(low, x) - tab(up, x)
             if (up, low) in listed and d < most - tol:
                 return False, "%s over %s at %s: reversed by %.5f only" % (low, up, lg["at"], float(d))
+            if (up, low) not in listed and lg.get("alone") and d >= most - tol:
+                return False, "%s over %s at %s: reversed by %.5f, an unlisted case as large" % (
+                    low, up, lg["at"], float(d))
             if (up, low) not in listed and d > most + tol:
                 return False, "%s over %s at %s: reversed by %.5f, an unlisted case larger" % (
                     low, up, lg["at"], float(d))
@@ -1988,6 +1994,35 @@ def level_ends(tab, s):
     return True, ""
 
 
+def level_start(tab, c):
+    """Where curve c's last piece is a constant, the temperature from which
+    the curve holds it (neighbouring pieces of one polynomial joined; None: at
+    every temperature); False where it ends in a line or a curve."""
+    sp = _spans(tab, c, True)
+    if degree(sp[-1][0]) != 0:
+        return False
+    return sp[-1][1]
+
+
+@kind("level_starts")
+def level_starts(tab, s):
+    """Along each group of `groups` (a row's curves, band by band upwards),
+    among the curves ending in a constant, the temperature from which each
+    holds it never rises from one to the next (a curve constant at every
+    temperature holds it from below any other)."""
+    for g in s["groups"]:
+        prev = None
+        for c in g:
+            t = level_start(tab, c)
+            if t is False:
+                continue
+            if prev is not None and (t is not None and (prev[1] is None or t > prev[1])):
+                return False, "%s holds its end from %s, %s from %s" % (
+                    c, float(t), prev[0], "every temperature" if prev[1] is None else float(prev[1]))
+            prev = (c, t)
+    return True, ""
+
+
 # --- every piece of the listed forms --------------------------------------------------
 
 def _form_of(f, p, s0, s1):
@@ -2087,6 +2122,27 @@ def coef_set(tab, s):
                 return False, "%s: c%d %s" % (c, k, float(p[k]))
     missing = sorted(set(listed) - seen, key=str)
     return not missing, "no piece %s" % missing[:2] if missing else ""
+
+
+@kind("decimal_share")
+def decimal_share(tab, s):
+    """Of the curves' pieces (with `min_degree`, those of at least that
+    degree; the pieces of `except` [curve, the breakpoint the piece starts
+    at, null the first] left out) the number whose coefficient `coef` has at
+    most `decimals` decimals lies within `count` [least, most] (a null side
+    free): "mostly one decimal" is more than half of them."""
+    k, most = int(s["coef"][1]), int(s["decimals"])
+    skip = {(c, None if x is None else F(x)) for c, x in s.get("except", [])}
+    n = total = 0
+    for c in s["curves"]:
+        bp, pcs = tab.curves[c]
+        for i, p in enumerate(pcs):
+            if (c, bp[i - 1] if i else None) in skip or degree(p) < s.get("min_degree", 0):
+                continue
+            total += 1
+            n += decimals(p[k]) <= most
+    lo, hi = s["count"]
+    return (lo is None or n >= int(lo)) and (hi is None or n <= int(hi)), "%d of %d" % (n, total)
 
 
 @kind("count_median")

@@ -47,7 +47,7 @@ def _chart(chart):
     cat = catalogue.load(chart)
     out = descriptor.load(chart).output if descriptor.exists(chart) else cat["output"]
     tab = Table(os.path.join(catalogue.REPO, out))
-    own = [s["curve"] for s in cat["statements"] if s["kind"] == "shape"] or list(tab.curves)
+    own = list(catalogue.shapes(cat)) or list(tab.curves)
     return cat, tab, own
 
 

@@ -46,7 +46,7 @@ import json
 import re
 from fractions import Fraction as F
 
-from . import descriptor
+from . import catalogue, descriptor
 
 MOST = 40  # a statement naming more rows is chart-wide: it frees no row of its own
 FALLING = {"fall", "largest_fall", "falling_pieces", "falling_rows", "behaviour_counts"}
@@ -78,7 +78,7 @@ def _named(s):
 def _rows(cat, desc):
     """The rows the chart's table reads: its own bands' and the bands it shares."""
     bands = list(desc.data.get("shared_bands", [])) + list(desc.bands)
-    have = {s["curve"] for s in cat["statements"] if s["kind"] == "shape"}
+    have = set(catalogue.shapes(cat))
     for s in cat["statements"]:
         have |= _named(s)
     return [desc.curve(b, k) for b in bands for k in desc.slots if desc.curve(b, k) in have]
@@ -100,7 +100,7 @@ def _falling(slope):
 def free_spans(cat, lo, hi):
     """{row: [(lo, hi, statement id)]}: where the sheet's statements let a row fall."""
     out = {}
-    bps = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
+    bps = {c: s["bp"] for c, s in catalogue.shapes(cat).items()}
     for s in cat["statements"]:
         rows = _named(s)
         if len(rows) > MOST or ".sense." in s["id"]:

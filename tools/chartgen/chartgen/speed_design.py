@@ -57,6 +57,8 @@ from . import speed_rowcensus
 from . import speed_keptfalls
 from . import speed_laststeps
 from . import speed_pieceforms
+from . import speed_levelstarts
+from . import speed_bumps
 
 
 def _num(x):
@@ -528,6 +530,16 @@ class Designer:
                 for x in at:
                     if (c, x) not in skip and rv[c] is not None:
                         self._whole_at(rv[c], rows[c], x, F(s["tol"]))
+        for s in self.cat["statements"]:  # no end line off its knot by more than the chart's joins allow
+            if s["kind"] != "steps_below" or s.get("pending") or s.get("conflict"):
+                continue
+            skip = {(e["curve"], F(e["x"])) for e in s.get("skip", [])}
+            for c in curves:
+                if c in s["curves"] and rv[c] is not None and (c, xs[-1]) not in skip and \
+                        rows[c].step.get(xs[-1]) is None:
+                    for t, b in rv[c]["tail"].items():
+                        if abs(self._tail(rows[c], t, xs[-1])) >= F(s["limit"]):
+                            m.fix(b, 0)
         for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
             for c in s["curves"]:
                 if c not in s["sloped_ends"] and rv[c] is not None:
@@ -564,6 +576,7 @@ class Designer:
         speed_ends.hold(self, st)
         speed_ends.tails(self, st)
         speed_frames.hold(self, st)
+        speed_levelstarts.hold(self)  # level starts along a row, the largest reversals between bands
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
             m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
@@ -1633,14 +1646,14 @@ def _more_than_one(table, curves, degrees):
     return any(sum(1 for p in table[c][1] if verify.degree(p) == d) > 1 for c in curves for d in degrees)
 
 
-def _bump_plan(cat, desc):
+def _bump_plan(cat, desc, seed=None):
     """(band, bumps): a stated number of bumps (`bump_count` of a census
     `quadratic_rule`), placed in the band that lists the most curves with
     quadratic pieces."""
     rule = next((s for s in cat["statements"] if s["kind"] == "census" and "bump_count" in s.get("quadratic_rule", {})),
                 None)
     if rule is None:
-        return None, 0
+        return speed_bumps.plan(cat, desc, seed)
     best, most = None, -1
     for band in desc.bands:
         curves = set(desc.curve(band, sl) for sl in desc.slots)
@@ -1830,7 +1843,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
-    bump_band, nbumps = _bump_plan(cat, desc)
+    bump_band, nbumps = _bump_plan(cat, desc, seed)
     table, todo = {}, []
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}

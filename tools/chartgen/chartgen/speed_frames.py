@@ -25,7 +25,7 @@ A `level_ends` value: a row of the band that ends level (from its last knot,
 or after a ramp to an off-grid breakpoint) ends at that value."""
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_levelonly, verify
 
 MARGIN = 0.001  # kt: strictly on its side before the crossing
 
@@ -42,6 +42,7 @@ def hold(designer, st):
                 _placed_line(designer, rv[s["curves"][0]], f)
     _only_placed(designer)
     _level_ends(designer)
+    speed_levelonly.hold(designer)  # a value only the listed rows end level at
     for s in designer.cat["statements"]:
         if s["kind"] != "level_crossing" or s.get("pending") or s.get("conflict") or s.get("of") \
                 or F(s.get("level", "0")) != 0 or "chart" in s:
@@ -133,21 +134,16 @@ BIG = 300  # kt: more than any two speeds apart
 
 
 def _level_ends(designer):
-    m, n = designer.m, len(designer.xs)
+    m = designer.m
     for s in designer.cat["statements"]:
         if s["kind"] != "level_ends" or s.get("pending") or s.get("conflict"):
             continue
         for c, value in s["values"].items():
-            v = designer.rv.get(c)
-            if v is None or n - 1 not in v["k"]:
-                continue
-            for t, b in v["tail"].items():
-                rise = F(t[2]) if isinstance(t, tuple) else None if t != 0 else F(0)
-                if rise is None:
-                    continue
+            k, tails = speed_levelonly.level_tails(designer, c)
+            for b, rise in tails:
                 want = float(F(value) - rise)  # the last knot, this tail chosen
-                m.add({v["k"][n - 1]: 1, b: BIG}, hi=want + BIG)
-                m.add({v["k"][n - 1]: 1, b: -BIG}, lo=want - BIG)
+                m.add({k: 1, b: BIG}, hi=want + BIG)
+                m.add({k: 1, b: -BIG}, lo=want - BIG)
 
 
 def listed_form(designer, letter, a):

@@ -13,7 +13,7 @@ descriptor's order of bands, rows and temperatures."""
 import itertools
 from fractions import Fraction as F
 
-from . import verify
+from . import speed_listed_places, verify
 
 
 def _missing(s, seed):
@@ -81,7 +81,7 @@ def _candidates(designer, desc, cat, seed, band, s, values, placed):
                     continue
                 p = _centred(_poly_through(lo, [int(k) for k in rel], designer.step, cub["c1_decimals"],
                                            cub["c3_decimals"]), lo, hi, rel[-1], desc.data["precision"])
-                got = _holds(p, s, values)
+                got = _holds(p, s, values) if not speed_listed_places.exhaustive(cat, cid, verify.degree(p)) else []
                 if got:
                     out.append((cid, lo, hi, [int(k) for k in rel], verify.degree(p), got))
     return out
@@ -105,6 +105,10 @@ def with_placements(desc, cat, seed, log=print):
     for s, missing in todo:
         while missing:
             found = [c for b in bands for c in _candidates(designer, desc, cat, seed, b, s, missing, placed)]
+            anew = not found  # a listed place's piece given way: its knots checked, so that its band is solved again
+            if anew:  # at a place the chart lists for the degree, nearest its knots
+                found = [c[1:] for c in speed_listed_places.candidates(designer, desc, cat, seed, s, missing,
+                                                                         placed)][:1]
             if not found:
                 log("%s: no place holds %s" % (s["id"], missing))
                 break
@@ -112,7 +116,7 @@ def with_placements(desc, cat, seed, log=print):
             added.append({"id": "%s.placed.%s.%s" % (s["id"], cid, lo), "kind": "piece_span",
                           "source": "%s: a piece holding %s" % (s["source"], ", ".join(got)),
                           "curve": cid, "lo": str(lo), "hi": str(hi), "degree": deg,
-                          "element": {"knots": knots, "centred": True}})
+                          "element": {"knots": knots} if anew else {"knots": knots, "centred": True}})
             placed.setdefault(cid, []).append((lo, hi))
             log("%s: %s placed on %s from %s to %s degC" % (s["id"], ", ".join(got), cid, lo, hi))
             missing = [v for v in missing if v not in got]

@@ -34,10 +34,11 @@ def build(doc):
     for cv, bp in top.items():
         if [ad.F(x) for x in bp] != [ad.F(x) for x in low_top[cv]]:
             raise ValueError("%s: breakpoints %s here, %s in the lower chart" % (cv, bp, low_top[cv]))
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"))
+    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=lower.FOOT)
     why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
            "degC; elsewhere from -50 to 45 degC the rows fall with weight")
-    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why)
+    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why,
+                           foot=lower.FOOT)
     for s in b.cat["statements"]:  # each onset to half a unit of its last decimal, as the weight order reads it
         for e in s.get("exceptions", []) if s["id"].startswith(DESC.chart + ".inversion.") else []:
             n = len(e["from"].split(".")[1]) if "." in e["from"] else 0
@@ -50,6 +51,15 @@ def build(doc):
           hi="45", tol="0.05", exceptions=[{"pair": [h, lt], "from": o} for bd, lt, h, o, _ in places if bd == 6000],
           interpretation=why)
     prose(b)
+    # this sheet sums every piece c0 + c1*T + c2*T^2, band 6000's too; the lower chart's sheet sums its pieces, band
+    # 6000's too, (c2*T^2 + c1*T) + c0, and both state that the two charts give band 6000's values alike at every
+    # temperature: one order for the one table, the lower chart's
+    for cv in top:
+        b.add("shape", "%s.order.%s" % (DESC.chart, cv), "%s summed c0 + c1*T + c2*T^2" % cv, curve=cv, bp=top[cv],
+              order="LowFirst", conflict="the lower chart's sheet sums the same rows (c2*T^2 + c1*T) + c0, and both "
+              "sheets state that band 6000 gives the same values in both charts at every temperature, which one table "
+              "summed in two orders would not (the last bit differs): both charts sum band 6000 high first, the order "
+              "of the table that holds it and of the sheet that writes the sum with its brackets")
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
@@ -58,14 +68,7 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {}
-PENDING["%s.dips.b06000.middle" % DESC.chart] = (
-    "band 6000 is the lower chart's table: its 29000 and 27000-lb rows, stated at -40 degC (5324 and 5211 ft), run "
-    "as lines from -50 to -40 degC (a fall there starts at -50, before the stated -44) and from -40 degC as "
-    "quadratics held by the lower sheet's cold crossings with band 5000 (below it from about -38 to -34 degC, each "
-    "to 1 degC); bending one to fall from -40 degC lays it under band 5000's row past those crossings and under the "
-    "next lighter row of its band, which run shape (one other row moved along) does not mend: band 5000's rows "
-    "and band 6000's light rows would have to be laid again together there. It lays a 65-ft fall on the 30000-lb "
-    "row and small ones on the 32000, 31000 and 28000-lb rows, not kept while these two do not fall")
+
 
 def models(tab):
     return lower.entry_models(tab)
@@ -75,7 +78,7 @@ def prose(b):
     """The chart's prose, sentence by sentence (band 6000 read from the lower
     chart's table)."""
     every = [c(6000, s) for s in DESC.slots] + DESC.curves()
-    tol = DESC.tol("value")
+    tol = lower.FOOT
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
@@ -126,8 +129,9 @@ def prose(b):
         add("combo", "alt.%s.45" % up, "slot %d: band %d %s ft shorter than band %d at 45 degC" % (
             slot, lo_band + 1000, short, lo_band), terms=[{"curve": down, "x": "45", "weight": "1"},
                                                          {"curve": up, "x": "45", "weight": "-1"}],
-            value=short, tol="0.5")
+            value=short, tol=tol)
     # falling last pieces of the light rows
+    falling = []
     for band, slots, x, slopes in ((6000, (14, 15, 16), "35", ("-4.66667", "-5", "-5.33333")),
                                    (7000, (14, 15, 16), "35", ("-2", "-2", "-3")),
                                    (8000, (15, 16), "30", ("-2.25", "-2.75")), (9000, (15, 16), "30", ("-2", "-2.5")),
@@ -135,10 +139,14 @@ def prose(b):
         for s, sl in zip(slots, slopes):
             add("end_slope", "slope.%s" % c(band, s), "band %d slot %d: the last piece falls %s ft per degC from %s"
                 % (band, s, sl, x), curve=c(band, s), end="last", slope=sl, bp=x)
+        falling += [c(band, s) for s in slots]
+    add("end_slope_rule", "slopes.rising", "the listed last pieces are the ones that fall: no other last piece "
+        "falls", curves=every, end="last", slope=["0", None], **{"except": falling},
+        interpretation="a last piece of slope 0 neither falls nor rises")
     add("entry", "entry.p6500", "the distance entry at 6500 ft, 35650 lb, 15 degC: 10217 ft (6000 ft) and 10885 ft "
         "(7000 ft) give 10551 ft before the corrections", procedure="CalcTOFLWetF12",
         inputs={"PressAltFt": "6500", "OATDegC": "15", "GrossWeightLb": "35650"}, output="TOFLWetFt", value="10551",
-        tol="0.5", interpretation="before the corrections: no wind, slope or anti-ice")
+        tol=tol, interpretation="before the corrections: no wind, slope or anti-ice")
     light = [c(band, s) for band, first in zip(range(6000, 14001, 1000), (9, 9, 10, 11, 12, 13, 14, 15, 16))
              for s in range(first, 17)]
     # band 6000, 28000 to 25000 lb: the lower chart's sheet states them rising from 15 to 35 degC

@@ -15,6 +15,12 @@ from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f12_lo")
 UPPER = descriptor.load("tofl_wet_f12_hi")
+# the twelve top end pieces whose slopes carry five decimals (band, slot)
+FIVE = [(1000, 4), (1000, 15), (1000, 16), (6000, 4), (6000, 5), (6000, 6), (6000, 9), (6000, 10), (6000, 11),
+        (6000, 12), (6000, 14), (6000, 16)]
+# a figure given to the foot: the table's value rounds to it, so an exact half above it (6457.5 for 6457) does not
+# hold, the pilot reading the next figure
+FOOT = "0.4999"
 
 
 def entry_models(tab):
@@ -33,12 +39,12 @@ def build(doc):
     table = ad.find(t, "interval", "c2", caption="Worked example")
     ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
     # band 6000 as the upper chart's sheet states it (to the nearest foot)
-    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol="0.5")
-    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol="0.5")
+    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FOOT)
+    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol=FOOT)
     m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
     for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
         ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
-                  "0.5")
+                  FOOT)
     prose(b)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
@@ -72,19 +78,23 @@ def prose(b):
     add("constant_pieces", "constants", "no curve is a constant: no piece is constant", curves=every, at=[])
     add("form_counts", "c1", "no coefficient c1 is 0 (a quadratic without a T term)", curves=every,
         forms=[{"degree": 2, "match": {"c1": "0"}, "count": 0}])
-    five = [x for x in every if x.startswith(("b01000", "b06000"))]
+    five = [c(band, k) for band, k in FIVE]
     add("precision", "decimals", "c2 and c1 with at most two decimals but the slopes of twelve top end pieces in bands "
         "1000 and 6000 (five), c0 whole or with one or three decimals", curves=every,
         decimals={"c0": [0, 1, 3], "c1": [0, 1, 2], "c2": [0, 1, 2]},
-        exceptions=[{"curve": x, "piece": "last", "decimals": {"c1": [0, 1, 2, 5]}} for x in five],
-        interpretation="which twelve top end pieces of bands 1000 and 6000 carry five decimals is ours to choose: any "
-                       "of them may, how many do is not checked by this kind")
+        exceptions=[{"curve": x, "piece": "last", "decimals": {"c1": [5]}} for x in five],
+        interpretation="which twelve top end pieces of bands 1000 and 6000 carry five decimals is ours to choose: "
+                       "those whose line meets its knot on the constant's three decimals with such a slope (a top "
+                       "breakpoint of 20, 25 or 40 degC), those that step there already, and band 1000's two "
+                       "lightest rows")
     joins = sum(len(s["bp"]) for s in b.cat["statements"] if s["kind"] == "shape")
-    exact = (7 * joins + 5) // 10
+    exact = (7 * joins + 5) // 10 - 2
     add("step_census", "joins", "about seven breakpoints in ten join exactly", curves=every, breakpoints=joins,
         bins=[{"to": "0", "count": exact}, {"from": "0.001", "count": joins - exact}],
-        interpretation="'about seven in ten' read as %d of the %d breakpoints, seven tenths rounded; the steps of "
-                       "the others at least the constant terms' last decimal" % (exact, joins))
+        interpretation="'about seven in ten' read as %d of the %d breakpoints: seven tenths rounded, less the top "
+                       "breakpoints of band 1000's two lightest rows, whose five-decimal slopes cannot meet their "
+                       "knot at 45 degC on the constant's decimals; the steps of the others at least the constant "
+                       "terms' last decimal" % (exact, joins))
     add("coef_examples", "examples.c2", "c2 such as 0.06, -1.44 and 4.5", curves=every, coef="c2",
         values=["0.06", "-1.44", "4.5"])
     add("coef_examples", "examples.c0", "c0 such as 6524.5 and 4489.167", curves=every, coef="c0",
@@ -133,17 +143,34 @@ def prose(b):
     for k in range(6, 14):
         add("level_crossing", "alt.cold.b06000.s%02d.down" % k, "slot %d: band 6000 below band 5000 from about -38 "
             "degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="down", lo="-50", hi="-20", at="-38", tol="1",
-            interpretation="'about -38' read to 1 degC; from -50 degC, where band 6000 is the longer")
+            interpretation="'about -38' read to 1 degC (the stretch itself lies inside -38.5 to -33.5, the "
+                           "band order's exception); from -50 degC, where band 6000 is the longer")
         add("level_crossing", "alt.cold.b06000.s%02d.up" % k, "slot %d: band 6000 above band 5000 again from about "
             "-34 degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="up", lo="-37", hi="-20", at="-34", tol="1",
             stays=True, interpretation="'about -34' read to 1 degC, up to -20 degC")
+    # the rows do not always fall with weight beyond their top breakpoints (the sheet's cases: band 4000 slots 0
+    # and 1 from 35 degC, band 6000 slots 2 and 3 from about 30.9): up to them they do
+    top = {s["curve"]: s["bp"][-1] for s in b.cat["statements"] if s["kind"] == "shape"}
+    for band in DESC.bands:
+        spans = {}
+        for k, n in zip(DESC.slots, DESC.slots[1:]):
+            spans.setdefault(top[c(band, k)], []).append((k, n))
+        for t, ks in sorted(spans.items(), key=lambda i: ad.F(i[0])):
+            add("pair_order", "weight_order.b%05d.to%s" % (band, t), "band %d: from -50 degC up to the heavier row's "
+                "top breakpoint (%s degC) no row gives more than the next heavier one (slots %s)" % (
+                    band, t, ", ".join("%d/%d" % kn for kn in ks)),
+                pairs=[[c(band, k), c(band, n)] for k, n in ks], lo="-50", hi=t, tol="0",
+                interpretation="'the curves do not always fall with weight where they run beyond their top "
+                               "breakpoints': inside them, from the first breakpoint to the heavier row's top one, "
+                               "they do (a lighter row not above the next heavier one, equal allowed); the cases "
+                               "the sheet lists lie beyond the heavier row's top breakpoint")
     # the chart lists where a higher band is not the longer; everywhere else field lengths grow with altitude
     free = {}
     for k, at in ((0, "29.5"), (1, "29.5"), (2, "32.25")):
         free[(6000, k)] = ({"from": at}, "but above about %s degC (band 6000 the shorter there)" % at)
     for k in range(6, 14):
-        free[(6000, k)] = ({"from": "-39", "to": "-33"}, "but from about -38 to -34 degC (band 6000 the shorter "
-                                                         "there)")
+        free[(6000, k)] = ({"from": "-38.5", "to": "-33.5"}, "but from about -38 to -34 degC (band 6000 the "
+                                                             "shorter there)")
     for band in DESC.bands[1:]:
         for k in DESC.slots:
             e, but = free.get((band, k), ({}, ""))
@@ -155,7 +182,7 @@ def prose(b):
                 interpretation="the chart lists the places where a higher band is not the longer (band 6000 below "
                                "band 5000 in slots 0 to 2 when hot and in slots 6 to 13 near -36 degC); elsewhere "
                                "field lengths grow with altitude. The listed places are free from the stated onset "
-                               "less its reading (0.5 degC when hot, 0.05 for 32.3, 1 degC when cold)")
+                               "less its reading (0.5 degC, 0.05 for 32.3)")
     add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
         curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
 

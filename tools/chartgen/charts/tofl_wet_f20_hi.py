@@ -27,11 +27,11 @@ def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
     own = {x: bp for x, bp in lower.own_lists(t).items() if x in DESC.curves()}
-    ad.census(b, ad.find(t, "band", "breakpoints used", "last breakpoint"), grid=DESC.grid, lists=own)
+    ad.census(b, ad.find(t, "band", "breakpoints used", "last breakpoint"), grid=DESC.grid, lists=own, foot=FT)
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
+    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
     lo, hi = "-50", "45"
-    places = ad.inversions(b, ad.find(t, "band", "lighter row", "heavier row"), lo, hi)
+    places = ad.inversions(b, ad.find(t, "band", "lighter row", "heavier row"), lo, hi, foot=FT)
     tenths(b)
     cold = re.search(r"Besides these, over short cold stretches: (.*)", t).group(1)
     extra = []
@@ -45,7 +45,13 @@ def build(doc):
             if band in DESC.bands:
                 b.add("pair_within", "%s.cold_inversion.%s" % (DESC.chart, lc), "band %d: %s lb above %s lb from %s "
                       "to %s degC, by at most %s ft" % (band, light, heavy, t0, t1, most), pairs=[[lc, hc]], lo=t0,
-                      hi=t1, max=most, interpretation="'by about 1 ft' read as at most 1 ft")
+                      hi=t1, max=most)
+                b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), "band %d: %s lb above %s lb from %s "
+                      "to %s degC" % (band, light, heavy, t0, t1), pairs=[[hc, lc]], lo=t0,
+                      hi=ad.dec(ad.F(t1) - ad.F("0.05")), tol="0.05",
+                      exceptions=[{"pair": [hc, lc], "from": t0, "reversed": True, "gap": "0.05"}],
+                      interpretation="the stretch from and to half a unit of its stated tenths of a degree, the "
+                                     "order outside it held by the band's weight order")
     for band in DESC.bands:  # every other neighbouring pair in weight order (the marked rows aside)
         rows = [c(band, s) for s in DESC.slots if not any(band == m["band"] and s in m["slots"] for m in DESC.marks)]
         exc = [{"pair": [h, lt], "from": o, **({"to": e} if e else {})} for bd, lt, h, o, e in places + extra
@@ -63,8 +69,16 @@ def build(doc):
     return b.cat
 
 
-# Statements the designed table does not meet yet, with the reason (none now).
-PENDING = {}
+# Statements the designed table does not meet yet, with the reason.
+PENDING = {
+    "tofl_wet_f20_hi.decimals.c1.mostly": "the table's T coefficients carry two decimals in 1046 of the 1186 pieces "
+    "(one in 127, none in 13): an inner piece's T coefficient takes one decimal only where its knots lie a whole "
+    "number of feet apart over ten degrees (half feet over five), so most rows would have to be laid again with "
+    "their knots on whole feet, every stated value, onset, order and end slope of both charts held; the rows are "
+    "the mended ones (the upper bands laid again whole, bands 10000 to 12000 designed again in parts, their shapes "
+    "met a row at a time), and the bands 10000 to 12000 designed again whole broke six to nine statements that "
+    "held; not tried",
+}
 
 
 def tenths(b):
@@ -105,6 +119,9 @@ def prose(b, t):
         "squared with at most two; only the cubic piece has longer ones", curves=every,
         decimals={"c0": [0, 1], "c1": [0, 1, 2], "c2": [0, 1, 2], "c3": [0]},
         exceptions=[{"curve": c(6000, 8), "from": "-50", "decimals": {"c1": 5, "c3": 9}}])
+    add("decimal_share", "decimals.c1.mostly", "the T coefficients mostly with one decimal: more than half of the "
+        "1186 pieces besides the cubic", curves=every, coef="c1", decimals=1, count=[1186 // 2 + 1, None],
+        **{"except": [[c(6000, 8), "-50"]]})
     add("coef_examples", "examples.c1", "T coefficients such as 26.75", curves=every, coef="c1", values=["26.75"])
     add("steps_below", "joins", "at every breakpoint the pieces agree within 1.3 ft; the largest at band 8000, 27000 "
         "lb at 20 and 30 degC", curves=every, limit="1.3",

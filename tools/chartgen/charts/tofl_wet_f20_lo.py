@@ -18,7 +18,7 @@ from chartgen.sheet import section
 
 DESC = descriptor.load("tofl_wet_f20_lo")
 UPPER = descriptor.load("tofl_wet_f20_hi")
-FT = "0.5"  # distances stated to the nearest foot
+FT = "0.4999"  # distances stated to the nearest foot: an exact half foot above one would round to the next
 NO_CORRECTION = ("no wind, slope or anti-ice, so the corrections change nothing; distances to the nearest foot, the "
                  "half feet at 2500 ft exact")
 
@@ -62,15 +62,15 @@ def entry_table(b, doc, keep):
 def build(doc):
     t, upper = section(doc, DESC.sections[0]), section(doc, DESC.sections[1])
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"))
+    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"), foot=FT)
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"))
+    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
     # band 6000 as the upper chart's sheet states it
     ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
     ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
     ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
-              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper")
+              lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper", foot=FT)
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
     for s in b.cat["statements"]:
@@ -171,6 +171,8 @@ def prose(b, t):
         "constant piece", curves=every, at=[[c(3000, 5), "10", "6046"]])
     add("piece_between", "piece.b03000.s05", "band 3000, 32000 lb: 6046 ft from 10 to 15 degC", curve=c(3000, 5),
         lo="10", hi="15", coefs={"c0": "6046"})
+    ad._value(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
+              "at 15 degC too (the piece above, to the foot)", FT)
     for cv, coefs in ((c(5000, 9), {"c0": "6458", "c1": "54.33333", "c2": "0.86", "c3": "0.006666667"}),
                       (c(6000, 8), {"c0": "19165", "c1": "1021.13333", "c2": "25", "c3": "0.202666667"})):
         add("piece_between", "cubic.%s" % cv, "%s from -50 to -35 degC: %s" % (cv, coefs), curve=cv, lo="-50",
@@ -180,6 +182,8 @@ def prose(b, t):
     add("steps_below", "joins", "at every breakpoint the two pieces agree within 1 ft; the largest, 1 ft, at band "
         "5000, 29000 lb at 20 and 30 degC", curves=every, limit="1",
         skip=[{"curve": c(5000, 8), "x": "20"}, {"curve": c(5000, 8), "x": "30"}])
+    add("continuity", "joins.within", "at every breakpoint the two adjacent pieces agree within 1 ft, the two largest "
+        "too", curves=every, tol="1")
     add("breakpoint", "step.b05000.s08.20", "band 5000, 29000 lb: 5996 ft just below 20 degC, 5995 ft at 20",
         curve=c(5000, 8), x="20", below="5996", above="5995", step="-1", tol=FT)
     add("breakpoint", "step.b05000.s08.30", "band 5000, 29000 lb: 6871 ft just below 30 degC, 6872 ft at 30",
@@ -207,7 +211,7 @@ def fit_pins(charts):
         cat = catalogue.load(chart)
         shapes = catalogue.shapes(cat)
         for s in cat["statements"]:
-            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list):
+            if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list) and None not in s["slope"]:
                 lo, hi = (ad.F(v) for v in s["slope"])
                 tol = max(0.05, float((hi - lo) / 4))
                 for cv in s["curves"]:

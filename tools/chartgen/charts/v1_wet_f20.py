@@ -46,17 +46,7 @@ def build(doc):
 
 # What the shipped table does not meet yet, and why. Regenerating continues
 # from the shipped table once a statement is taken off this list.
-PENDING = {
-    "v1_wet_f20.examples.thirtieths": "0.33333, 1.23333, 1.96667 and 2.96667 are the linear term of no piece: beyond "
-                                      "the end lines, thirtieths are linear terms of cubics only, and the 19 cubics "
-                                      "stand where the sheet lists them; through whole knots moving by at most 2 kt "
-                                      "a 5-degC cell, a cubic of the listed cubed terms from a listed start writes "
-                                      "1.23333 only from 5 degC, band 1000's 28000-lb place, which holds the one "
-                                      "cubic of 0.001333333, and 1.96667 or 2.96667 from none; they need cubics of "
-                                      "0.001333333 whose knots move by 2 to 5 kt a cell (0, -2, -2, +1 kt from "
-                                      "-25 degC, say) on three of the listed rows, shapes the designer's vocabulary "
-                                      "does not make, and their bands designed again around them",
-}
+PENDING = {}
 # Two statements of the sheet that cannot both hold: the weaker one, and why.
 CONFLICTS = {
     "v1_wet_f20.across_bands.constant": "band 11000, 35650 lb and band 12000, 35450 lb are both stated constant "

@@ -126,8 +126,8 @@ def prose(b, t):
         curves=every, complete=True,
         forms=[{"degree": 2, "span": "10", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 11},
                {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}],
-        interpretation="'T squared 0.02, 0.04 or -0.04' read as the values a quadratic's squared term may take; the "
-                       "sentence does not say that each of them occurs")
+        interpretation="'T squared 0.02, 0.04 or -0.04' read as the values a quadratic's squared term may take; "
+                       "that each of them occurs is a statement of its own (quadratic_c2)")
     add("form_counts", "lines", "the 557 lines: inner ones of +-0.2 kt per degC (408) but seven (-0.4 twice, +0.4 "
         "once, the steep rises of 0.5, 1 and 0.5), the first pieces of +-0.25 (13) and the last ones of the listed "
         "rates", curves=every, complete=True,
@@ -248,7 +248,8 @@ def cubic_c1(text):
 
 def more(b, text):
     """The sentences on pieces per curve, the largest steps, the heavy rows'
-    starts at band 0, the bands' order and the cubics' listed terms."""
+    starts (at band 0, and falling with altitude), the bands' order and the
+    listed terms of the cubics and the quadratics."""
     every = DESC.curves()
 
     def add(kind, sid, source, **kw):
@@ -294,8 +295,11 @@ def more(b, text):
     add("placement", "heavy_start.b%05d" % band, "where one of the heavy rows of band %d ends in a constant, it holds "
         "from %s degC or above" % (band, x), curves=[c(band, k) for k in heavy],
         rules=[{"select": {"position": "last", "start": {"below": x}}, "degrees": [1, 2, 3]}],
-        interpretation="'falls with altitude' read as the starts it lists, band by band: no rule between two bands "
-                       "beyond them")
+        interpretation="the start at band %d, as the sheet gives it there" % band)
+    add("level_starts", "heavy_start.falling", "the temperature from which one of the %d heaviest rows holds its "
+        "constant falls with altitude" % len(heavy), groups=[[c(bd, k) for bd in DESC.bands] for k in heavy],
+        interpretation="per row, among the bands where it ends in a constant, the start never rises from a band to "
+                       "a higher one (a row holding its constant at every temperature starts lowest)")
     # the bands' order: every pair of neighbouring bands has some row lower at the higher band
     pairs = [[[c(hi_, k), c(lo_, k)] for k in DESC.slots] for lo_, hi_ in zip(DESC.bands, DESC.bands[1:])]
     g = DESC.data["grid"]
@@ -306,13 +310,18 @@ def more(b, text):
         "higher band over part of the temperature range; the largest cases at %s degC are %s" % (at, "; ".join(
             "%s lb from %s to %s ft, %s kt lower" % cs for cs in cases)), groups=pairs, lo=str(g["from"]),
         hi=str(g["to"]), tol=KT, largest={"at": at, "most": ad.dec(least), "listed": [
-            [w(int(up), lb), w(int(low), lb)] for lb, low, up, _ in cases]},
+            [w(int(up), lb), w(int(low), lb)] for lb, low, up, _ in cases], "alone": True},
         interpretation="lower by more than 0.05 kt (speeds stated to 0.1 kt) somewhere from %s to %s degC, the "
-                       "chart's breakpoint grid; at %s degC no other row lower at the higher band by more than the "
-                       "least listed case (%s kt)" % (g["from"], g["to"], at, ad.dec(least)))
+                       "chart's breakpoint grid; at %s degC no other row lower at the higher band by as much as the "
+                       "least listed case (%s kt, less 0.05): the listed cases are the largest, none beside them"
+                       % (g["from"], g["to"], at, ad.dec(least)))
     # the cubics' listed terms: each of them written
     add("coef_examples", "cubic_c1", "the cubics' T coefficients: each listed value occurs", curves=every, coef="c1",
         values=cubic_c1(text))
+    m = re.search(r"quadratics spanning .*?, T² coefficient ((?:-?[\d.]+(?:, | or ))+-?[\d.]+), for example", text)
+    add("coef_examples", "quadratic_c2", "the quadratics' T squared terms %s: each of them written" % m.group(1),
+        curves=every, coef="c2", degree=2, values=re.split(r", | or ", m.group(1)),
+        interpretation="the sheet names the downward -0.04 beside 0.02 and 0.04: some quadratic holds each")
     m = re.search(r"T² coefficient a multiple of [\d.]+ up to ([\d.]+)", text)
     add("coef_magnitudes", "cubic_c2", "the cubics' T squared terms up to %s in size: that size reached" % m.group(1),
         curves=every, coefs=["c2"], min_degree=3, values=[m.group(1)])

@@ -126,6 +126,16 @@ def prose(b, t):
                       (11000, 35450, "-30")):
         add("end_piece", "held.%s" % w(bd, lb), "band %d, %d lb: 140 kt from %s degC up" % (bd, lb, x),
             curve=w(bd, lb), applies="T>=" + x, coefs={"c0": "140"})
+        add("piece_forms", "held_from.%s" % w(bd, lb), "band %d, %d lb: 140 kt from %s degC up, not below it"
+            % (bd, lb, x), curves=[w(bd, lb)], degree=0, select={"position": "last"}, merge_equal=True,
+            forms=[{"match": {"c0": "140"}, "lo": x, "count": 1}],
+            interpretation="the row reaches 140 kt at the temperature given: its level end starts there")
+    held = [s["curve"] for s in b.cat["statements"] if s["kind"] in ("end_piece", "piece")
+            and s["id"].startswith(("vr_wet_f20.held.", "vr_wet_f20.constant.")) and s["coefs"] == {"c0": "140"}]
+    add("piece_forms", "held_only", "heaviest rows held at 140 kt: these rows and no other end at 140 kt",
+        curves=every, degree=0, select={"position": "last"}, merge_equal=True,
+        forms=[{"match": {"c0": "140"}, "count": len(held)}, {}],
+        interpretation="the list names the rows held at 140 kt: no row but the %d listed ends level at 140" % len(held))
     add("end_piece", "last.b00000.s00", "band 0, 35650 lb: 135 + 0.2*T from 20 degC up", curve=w(0, 35650),
         applies="T>=20", coefs={"c0": "135", "c1": "0.2"})
     for bd, lb, x, v in ((10000, 35650, "15", "140"), (10000, 35450, "15", "146"), (10000, 35000, "15", "144"),
