@@ -68,6 +68,12 @@ def build(doc):
 
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {}
+for _k, _n, _what in (("c1", 1020, "T"), ("c2", 578, "squared")):
+    PENDING["tofl_wet_f12_hi.decimals.%s.few" % _k] = (
+        "the rows were designed on the distance designer's lattice, whose knots and slopes carry three and five "
+        "decimals: %d of the 1302 pieces carry a %s coefficient with more than two; laying them on two would lay "
+        "again every row of bands 7000 to 14000 (about 1600 coefficients) with every stated value, onset, order, "
+        "fall and end slope of both charts held; the bound per coefficient (decimals) holds; not tried" % (_n, _what))
 
 
 def models(tab):
@@ -103,6 +109,10 @@ def prose(b):
         "with three or five", curves=every, decimals={"c0": [0, 1, 2, 3, 5], "c1": [0, 1, 2, 3, 5],
                                                       "c2": [0, 1, 2, 3, 5]}, exceptions=[],
         interpretation="which coefficients carry three or five decimals is ours; the bound holds every one")
+    for k in ("c0", "c1", "c2"):  # "a few": under a tenth of the 1302 pieces
+        add("decimal_share", "decimals.%s.few" % k, "coefficients mostly whole or with one or two decimals, a few "
+            "with three or five: %s at most two decimals in nine pieces of ten or more" % k, curves=every, coef=k,
+            decimals=2, count=[1302 * 9 // 10 + 1, None])
     add("coef_examples", "examples.c0", "coefficients such as 7584.833", curves=every, coef="c0", values=["7584.833"])
     add("value_extent", "range", "over -50 to 45 degC from 4586 ft (band 6000, 21000 lb, -50 degC) to 20723 ft "
         "(band 14000, 34000 lb, 45 degC)", curves=every, lo="-50", hi="45", min="4586", max="20723",
