@@ -180,19 +180,6 @@ def _off_decimals(s, tab):
     return out
 
 
-def _places(s):
-    """[(row, T)] a stated value or combination reads."""
-    if s["kind"] == "value":
-        return [(s["curve"], F(s["x"]))]
-    return [(t["curve"], F(t["x"])) for t in s["terms"]]
-
-
-def _figure_miss(s, tab):
-    """ft by which a stated value or combination lies outside its tolerance (a hair at the least)."""
-    got = sum(F(t.get("weight", "1")) * tab(c, x) for t, (c, x) in zip(s.get("terms", [s]), _places(s)))
-    return max(abs(got - F(s["value"])) - F(s.get("tol", "0")), F(1, 10 ** 6))
-
-
 def _cross_miss(s, tab):
     """ft by which a stated crossing of two rows is missed: the difference at its onset, and a twentieth of it at
     each place every 1/20 degC where the pair lies on the wrong side."""
@@ -267,6 +254,10 @@ class _Shapes:
         mod = self.mods[s["id"].split(".")[0]]
         return F(mod.models(tab)[s["procedure"]]({n: F(v) for n, v in s["inputs"].items()})[s["output"]])
 
+    def _off(self, s, tab):
+        """ft by which a stated value lies outside its tolerance (negative inside it)."""
+        return abs(self.value_of(s, tab) - F(s["value"])) - F(s.get("tol", "0"))
+
     def miss(self, s, rows=None):
         """How far the statement is missed on the rows as they are, `rows` ({row: pieces}) put in."""
         rows = rows or {}
@@ -305,7 +296,7 @@ class _Shapes:
                     tab = self.f.table()
                 finally:
                     self.f.rows.update(keep)
-            return max(F(0), abs(self.value_of(s, tab) - F(s["value"])) - F(s.get("tol", "0")))
+            return max(F(0), self._off(s, tab))
         if s["kind"] == "precision":
             tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                    for c in s["curves"]})
@@ -404,28 +395,6 @@ class _Shapes:
                 return row
             out.append((name, make))
         return out
-
-    def turns(self, c, x, base):
-        """[(name, make)]: the end line of the row `base` that holds x (beyond its first or last breakpoint)
-        turned about its knot by m units of its slope."""
-        bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
-        if not bp or bp[0] <= x < bp[-1]:
-            return []
-        i, at = (len(bp), bp[-1]) if x >= bp[-1] else (0, bp[0])
-        if i in given or base[i]["c2"] or base[i]["c3"]:
-            return []
-        unit = next((u for u in (F(1, 1000), F(1, 500), F(1, 200), F(1, 100), F(1, 50), F(1, 20), F(1, 10),
-                                 F(1, 5), F(1, 2), F(1))
-                     if (u * 10 ** decs["c1"]).denominator == 1 and (u * at * 10 ** decs["c0"]).denominator == 1),
-                    None)
-        if unit is None:
-            return []
-
-        def make(m):
-            row = [dict(q) for q in base]
-            row[i] = dict(row[i], c1=row[i]["c1"] + m * unit, c0=row[i]["c0"] - m * unit * at)
-            return row
-        return [("end line from %s turned" % _f(at), make)]
 
     def ends(self, c, x, base, about=()):
         """[(name, make)]: the end line under x (from the last knot on, or before the first) turned by m units
@@ -542,7 +511,7 @@ class _Shapes:
             for c, x in self.places(s):
                 base = self.f.rows[c]
                 for what, make in self.bends(c, x, x, base) + self.knots(c, x, x, base, free={x}) + \
-                        self.turns(c, x, base):
+                        self.ends(c, x, base):
                     for miss, row, way in self.searched(s, c, make, now):
                         out.append((miss, c, "%s %s" % (what, way), row))
             return self._ranked(out)
@@ -668,7 +637,7 @@ class _Shapes:
         for k, _ in units:
             st = self.f.sts[k][0]
             if st["kind"] in ("value", "combo"):
-                out |= {x for r, x in _places(st) if r == c}
+                out |= {x for r, x in self.places(st) if r == c}
             for key in ("at", "lo", "hi"):
                 if isinstance(st.get(key), str):
                     out.add(F(st[key]))
@@ -684,7 +653,7 @@ class _Shapes:
             if pair is not None:
                 out |= set(pair)
             elif st["kind"] in ("value", "combo"):
-                out |= {r for r, _ in _places(st)}
+                out |= {r for r, _ in self.places(st)}
             elif st["kind"] == "level_crossing":
                 out |= {r for e in st["curves"] if isinstance(e, list) for r in e}
         return {r for r in out if r in self.d.bp and not self.d.given.get(r)}
@@ -733,7 +702,7 @@ class _Shapes:
         for u in units:
             st = self.f.sts[u[0]][0]
             if st["kind"] in ("value", "combo"):
-                out += _figure_miss(st, tab)
+                out += max(self._off(st, tab), F(1, 10 ** 6))  # a hair at the least
             elif st["kind"] == "pair_order" and u[1] is not None:
                 out += self.f._shortfall(u, changes, tab)
             elif st["kind"] == "level_crossing":
@@ -750,11 +719,11 @@ class _Shapes:
         changes = {}
         for _ in range(CHAIN):
             broken = J._broken(self.f, changes) if changes else []
-            rows = {r for r, _ in _places(s)} | self._rows_of_units(broken)
+            rows = {r for r, _ in self.places(s)} | self._rows_of_units(broken)
             best = None
             for c in sorted(rows):
                 base = changes.get(c, self.f.rows[c])
-                places = {x for r, x in _places(s) if r == c} | self._row_places(c, broken)
+                places = {x for r, x in self.places(s) if r == c} | self._row_places(c, broken)
                 for what, make in self._moves(c, base, places):
                     for m in [k * sg for k in CHAIN_M for sg in (1, -1)]:
                         row = make(m)
