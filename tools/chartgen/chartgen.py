@@ -141,28 +141,14 @@ def main(argv):
         opts = {a: argv[i + 1] for i, a in enumerate(argv) if a in ("--bands", "--like", "--maps", "--slots")}
         charts = [a for i, a in enumerate(argv[1:], 1) if not a.startswith("--") and argv[i - 1] not in opts]
         maps = opts.get("--maps", "3/1").split("/") + [None]
-        before = {chart: _failing(chart) for chart in charts}
         mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
         kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
         rows = distance_again.again(charts, [int(b) for b in opts["--bands"].split(",")], opts["--like"].split(","),
                                     dict({"rows": int(maps[0]), "temps": int(maps[1])},
                                          **({"fade": maps[2]} if maps[2] else {})),
                                     slots=_slots(opts["--slots"]) if "--slots" in opts else None, **kw)
-        kept = {}
-        for chart in charts:
-            out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
-            kept[out] = open(out, encoding="utf-8").read()
-            path = emit.write(catalogue.load(chart), rows[chart], "tools/chartgen/run generate %s" % chart)
-            print("wrote %s" % os.path.relpath(path, catalogue.REPO))
-        broken = sorted(sid for chart in charts for sid in _failing(chart) - before[chart])
-        if broken:
-            print("these held and no longer hold: %s" % ", ".join(broken))
-            if "--draft" not in argv:
-                for out, text in kept.items():
-                    open(out, "w", encoding="utf-8").write(text)
-                print("not written")
-                return 1
-        return 0
+        return _written(charts, rows, lambda chart: "tools/chartgen/run generate %s" % chart, _failing,
+                        "--draft" in argv)
     if cmd == "again":
         from chartgen import distance_seed
         opts = {"--rows": None, "--like": None}
@@ -217,18 +203,22 @@ def _failing(chart):
     return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
 
 
-def _written(charts, tables, command):
-    """The tables ({chart: {curve: pieces}}) written, unless a statement that held on the committed tables would
-    no longer hold: then the files are put back and what would break is named. 0 where written."""
-    before = {chart: verify.missed(chart) for chart in charts}
+def _written(charts, tables, command, missed=verify.missed, draft=False):
+    """The tables ({chart: {curve: pieces}}) written (each with `command`, or `command(chart)`), unless a
+    statement that held on the committed tables would no longer hold (`missed`: the ids a chart's table
+    misses): then the files are put back and what would break is named, or with `draft` left written.
+    0 where written."""
+    before = {chart: missed(chart) for chart in charts}
     kept = {}
     for chart in charts:
         out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
         kept[out] = open(out, encoding="utf-8").read()
-        path = emit.write(catalogue.load(chart), tables[chart], command)
+        path = emit.write(catalogue.load(chart), tables[chart], command(chart) if callable(command) else command)
         print("wrote %s" % os.path.relpath(path, catalogue.REPO))
-    broken = sorted(sid for chart in charts for sid in verify.missed(chart) - before[chart])
-    if broken:  # a statement that held on the committed tables holds on what is written, or nothing is
+    broken = sorted(sid for chart in charts for sid in missed(chart) - before[chart])
+    if broken and draft:
+        print("these held and no longer hold: %s" % ", ".join(broken))
+    elif broken:  # a statement that held on the committed tables holds on what is written, or nothing is
         for out, text in kept.items():
             open(out, "w", encoding="utf-8").write(text)
         print("not written, these would no longer hold: %s" % ", ".join(broken))
