@@ -1,6 +1,7 @@
 // The sense sweep on the command line:
 //   sense_sweep [--fine] [--condition NAME] [--flaps 0|12|20] [--takeoff|--landing]
 //               [--jobs N] [--worst N] [--exceptions FILE] [--write-ratchet FILE]
+//               [--findings FILE]
 // Prints per runway condition, flaps and quantity the points outside the
 // exceptions table and its worst points, then "N checks, M outside the exceptions".
 #include <unistd.h>
@@ -20,7 +21,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: sense_sweep [--fine] [--condition dry|wet|slush|compacted-snow|wet-ice]\n"
                "                   [--flaps 0|12|20] [--takeoff|--landing] [--jobs N] [--worst N]\n"
-               "                   [--exceptions FILE] [--write-ratchet FILE]\n";
+               "                   [--exceptions FILE] [--write-ratchet FILE] [--findings FILE]\n";
   return 2;
 }
 
@@ -32,7 +33,7 @@ int main(int argc, char **argv) {
   int jobs = cpus > 2 ? static_cast<int>(cpus - 2) : 1;
   size_t worst = 5;
   std::string exceptions_path = ZARN_SENSE_SWEEP_DIR "/exceptions.txt";
-  std::string ratchet_out;
+  std::string ratchet_out, findings_out;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const auto value = [&]() -> std::string {
@@ -68,6 +69,8 @@ int main(int argc, char **argv) {
       exceptions_path = value();
     } else if (arg == "--write-ratchet") {
       ratchet_out = value();
+    } else if (arg == "--findings") {
+      findings_out = value();
     } else {
       return Usage();
     }
@@ -77,7 +80,7 @@ int main(int argc, char **argv) {
     const std::vector<Exception> exceptions = ReadExceptionsFile(exceptions_path);
     const std::vector<SweepCase> cases = MakeGrid(grid);
     const auto figures = RunGrid(cases, jobs);
-    const SweepResult r = Check(cases, figures, exceptions, worst);
+    const SweepResult r = Check(cases, figures, exceptions, worst, !findings_out.empty());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << (grid.fine ? "fine" : "coarse") << " grid, " << jobs << " processes, "
@@ -89,6 +92,10 @@ int main(int argc, char **argv) {
     if (!ratchet_out.empty()) {
       std::ofstream out(ratchet_out);
       WriteRatchet(out, r);
+    }
+    if (!findings_out.empty()) {
+      std::ofstream out(findings_out);
+      WriteFindings(out, cases, r);
     }
     PrintReport(std::cout, cases, r);
   } catch (const std::exception &e) {

@@ -553,7 +553,8 @@ bool Covers(const Exception &e, const SweepCase &c, const Quantity &q, const cha
 
 SweepResult Check(const std::vector<SweepCase> &cases,
                   const std::vector<std::vector<Figures>> &figures,
-                  const std::vector<Exception> &exceptions, size_t worst_kept) {
+                  const std::vector<Exception> &exceptions, size_t worst_kept,
+                  bool keep_all) {
   SweepResult r;
   r.exception_uses.assign(exceptions.size(), 0);
   // The worst points kept per group name each earlier point once, whatever
@@ -567,6 +568,8 @@ SweepResult Check(const std::vector<SweepCase> &cases,
   const auto keep = [&](const GroupKey &key, const Finding &f) {
     ++r.outside;
     ++r.count[key];
+    if (keep_all)
+      r.all.push_back(f);
     std::vector<Finding> &w = r.worst[key];
     const auto twin =
         std::find_if(w.begin(), w.end(), [&](const Finding &g) { return same_place(f, g); });
@@ -582,6 +585,19 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       if (w.size() > worst_kept)
         w.pop_back();
     }
+  };
+  // A point against the aircraft: true when an exception covers it, else kept.
+  const auto judge = [&](const GroupKey &key, const Quantity &q, const Finding &f) {
+    const SweepCase &c = cases[f.case_index];
+    const CellInputs from = InputsOf(c, f.from_cell), to = InputsOf(c, f.to_cell);
+    for (size_t e = 0; e < exceptions.size(); ++e)
+      if (Covers(exceptions[e], c, q, f.along.c_str(), from, to, f.size)) {
+        ++r.exception_uses[e];
+        ++r.excepted;
+        return true;
+      }
+    keep(key, f);
+    return false;
   };
   for (size_t ci = 0; ci < cases.size(); ++ci) {
     const SweepCase &c = cases[ci];
@@ -634,7 +650,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
                   ++r.checks;
                   ++r.group_checks[key];
                   if (!off && ref == 1) {
-                    keep(key, Finding{ci, q.name, AxisName(axis), ref_cell, cell, 0, 1, 1});
+                    judge(key, q, Finding{ci, q.name, AxisName(axis), ref_cell, cell, 0, 1, 1});
                     ref = 0; // counted once for each return to the chart
                   }
                 }
@@ -667,20 +683,11 @@ SweepResult Check(const std::vector<SweepCase> &cases,
                 }
                 continue;
               }
-              const CellInputs from = InputsOf(c, ref_cell), to = InputsOf(c, cell);
-              bool excepted = false;
-              for (size_t e = 0; e < exceptions.size() && !excepted; ++e)
-                if (Covers(exceptions[e], c, q, AxisName(axis), from, to, against)) {
-                  excepted = true;
-                  ++r.exception_uses[e];
-                }
-              if (excepted) {
+              if (judge(key, q,
+                        Finding{ci, q.name, AxisName(axis), ref_cell, cell, ref, v, against})) {
                 // A stated fall: the run goes on from the level it reached.
-                ++r.excepted;
                 ref = v;
                 ref_cell = cell;
-              } else {
-                keep(key, Finding{ci, q.name, AxisName(axis), ref_cell, cell, ref, v, against});
               }
             }
           }
@@ -736,6 +743,20 @@ void PrintReport(std::ostream &out, const std::vector<SweepCase> &cases, const S
           << Describe(cases[f.case_index], f) << "\n";
   }
   out << r.checks << " checks, " << r.outside << " outside the exceptions\n";
+}
+
+void WriteFindings(std::ostream &out, const std::vector<SweepCase> &cases, const SweepResult &r) {
+  out << "window,condition,flaps,quantity,along,anti_ice,slope,wind,runway,"
+         "from_altitude,from_temperature,from_weight,altitude,temperature,weight,from,to,size\n";
+  for (const Finding &f : r.all) {
+    const SweepCase &c = cases[f.case_index];
+    const CellInputs a = InputsOf(c, f.from_cell), b = InputsOf(c, f.to_cell);
+    out << WindowName(c.window) << ',' << ConditionName(c.condition) << ',' << FlapsName(c.flaps)
+        << ',' << f.quantity << ',' << f.along << ',' << (c.anti_ice ? "on" : "off") << ','
+        << c.slope_pct << ',' << c.wind_kt << ',' << c.runway_ft << ',' << a.altitude << ','
+        << a.temperature << ',' << a.weight << ',' << b.altitude << ',' << b.temperature << ','
+        << b.weight << ',' << f.from << ',' << f.to << ',' << f.size << '\n';
+  }
 }
 
 std::map<GroupKey, long> ReadRatchet(std::istream &in) {

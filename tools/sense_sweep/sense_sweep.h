@@ -127,11 +127,16 @@ struct SweepResult {
   std::map<GroupKey, std::vector<Finding>> worst; ///< the largest first
   std::map<GroupKey, long> group_checks;
   std::vector<long> exception_uses; ///< per exception line
+  std::vector<Finding> all;         ///< every point outside, when asked for
 };
 
 SweepResult Check(const std::vector<SweepCase> &cases,
                   const std::vector<std::vector<Figures>> &figures,
-                  const std::vector<Exception> &exceptions, size_t worst_kept = 5);
+                  const std::vector<Exception> &exceptions, size_t worst_kept = 5,
+                  bool keep_all = false);
+
+/// Every point outside as comma-separated lines, a header first.
+void WriteFindings(std::ostream &out, const std::vector<SweepCase> &cases, const SweepResult &r);
 
 /// "dry", "wet", "slush", "compacted-snow", "wet-ice"; flaps "0", "12", "20", "-".
 std::string ConditionName(int condition);
