@@ -129,6 +129,40 @@ TEST(SenseSweepCheck, AnExceptionCoversItsStretchUpToItsSize) {
   EXPECT_EQ(outside("takeoff quantity=distance max=500 Every row falls by up to 500 ft"), 0);
 }
 
+TEST(SenseSweepCheck, AStatedFallIsMeasuredWholeNotStepByStep) {
+  Made m = MadeCase();
+  // 4000, 3980, 3960 ft at sea level and 21000 lb: two steps of 20 ft, 40 ft
+  // in all, against a line that allows 30.
+  m.At(0, 1, 0)[kDistance] = 3980;
+  m.At(0, 2, 0)[kDistance] = 3960;
+  const std::vector<Exception> table =
+      Table("takeoff quantity=distance along=temperature max=30 A fall of at most 30 ft\n");
+  const SweepResult r = Check({m.c}, m.figures, table);
+  ASSERT_EQ(r.count.at(kDistanceGroup), 1);
+  EXPECT_EQ(r.worst.at(kDistanceGroup).front().size, 40);
+}
+
+TEST(SenseSweepCheck, ACarriedFallNeedsTheSameFallCalmAndLevel) {
+  Made plain = MadeCase();
+  Made windy = MadeCase();
+  windy.c.wind_kt = -10;
+  // With the tailwind 4000, 4100, 3950: 150 ft; calm 4000, 4100, 4050: 50 ft.
+  windy.At(0, 2, 0)[kDistance] = 3950;
+  plain.At(0, 2, 0)[kDistance] = 4050;
+  const auto outside = [&](const std::string &lines) {
+    const std::vector<Exception> table = Table(lines);
+    const SweepResult r = Check({plain.c, windy.c}, {plain.figures[0], windy.figures[0]}, table);
+    const auto n = r.count.find(kDistanceGroup);
+    return n == r.count.end() ? 0L : n->second;
+  };
+  const std::string calm = "takeoff quantity=distance along=temperature max=50 Calm fall\n";
+  EXPECT_EQ(outside(calm), 1);
+  EXPECT_EQ(outside(calm + "takeoff quantity=distance carry=3 Corrections\n"), 0);
+  EXPECT_EQ(outside(calm + "takeoff quantity=distance carry=2 Corrections\n"), 1);
+  // Without a line of its own for the calm fall nothing is carried.
+  EXPECT_EQ(outside("takeoff quantity=distance carry=3 Corrections\n"), 2);
+}
+
 TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   const char *const bad[] = {
       "taxi quantity=distance max=1 words",            // no window
@@ -136,7 +170,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
       "takeoff flaps=15 max=1 words",                  // no such flaps
       "takeoff along=wind max=1 words",                // no such axis
       "takeoff altitude=high max=1 words",             // no range
-      "takeoff quantity=distance words",               // no size
+      "takeoff quantity=distance words",               // no size, no carry
       "takeoff quantity=distance max=1",               // nothing says what states it
       "takeoff colour=red max=1 words",                // no such key
   };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "core/air_data.h"
 #include "core/performance_state.h"
@@ -422,6 +423,9 @@ std::vector<Exception> ReadExceptions(std::istream &in) {
       } else if (key == "max") {
         e.max_size = ReadRange(value, line).hi;
         have_max = true;
+      } else if (key == "carry") {
+        e.carry = ReadRange(value, line).hi;
+        have_max = true;
       } else {
         Exception::Range *r = key == "altitude"      ? &e.altitude
                               : key == "temperature" ? &e.temperature
@@ -437,7 +441,7 @@ std::vector<Exception> ReadExceptions(std::istream &in) {
       }
     }
     if (!have_max)
-      fail("no max=");
+      fail("no max= or carry=");
     if (rest.find_first_not_of(" \t") == std::string::npos)
       fail("no words saying what states it");
     e.words = rest.substr(rest.find_first_not_of(" \t"));
@@ -587,15 +591,83 @@ SweepResult Check(const std::vector<SweepCase> &cases,
     }
   };
   // A point against the aircraft: true when an exception covers it, else kept.
+  // The calm, level, anti-ice-off case of each other case, for the lines that
+  // carry a stated fall through the corrections.
+  std::map<std::tuple<int, int, int, bool, int>, size_t> plain;
+  for (size_t ci = 0; ci < cases.size(); ++ci) {
+    const SweepCase &c = cases[ci];
+    if (c.slope_pct == 0 && c.wind_kt == 0 && !c.anti_ice)
+      plain[{static_cast<int>(c.window), c.condition, c.flaps, c.per_weight, c.runway_ft}] = ci;
+  }
+  const auto covered = [&](const SweepCase &c, const Quantity &q, const char *along,
+                           const CellInputs &from, const CellInputs &to, int32_t size) {
+    for (size_t e = 0; e < exceptions.size(); ++e)
+      if (exceptions[e].carry == 0 && Covers(exceptions[e], c, q, along, from, to, size))
+        return static_cast<long>(e);
+    return -1L;
+  };
+  // The same two points in the plain case: their own size when they fall and
+  // a line of their own covers them, else 0.
+  const auto plain_size = [&](const SweepCase &c, const Quantity &q, const Finding &f) -> int32_t {
+    const auto p = plain.find({static_cast<int>(c.window), c.condition, c.flaps, c.per_weight,
+                               c.runway_ft});
+    if (p == plain.end() || p->second == f.case_index)
+      return 0;
+    const SweepCase &b = cases[p->second];
+    const auto cell_of = [&](const CellInputs &in) -> long {
+      const auto at = [](const std::vector<int> &v, int x) -> long {
+        const auto i = std::lower_bound(v.begin(), v.end(), x);
+        return i != v.end() && *i == x ? i - v.begin() : -1;
+      };
+      const long a = at(b.altitude_ft, in.altitude), t = at(b.temperature_c, in.temperature),
+                 w = at(b.weight_lb, in.weight);
+      return a < 0 || t < 0 || w < 0 ? -1
+                                     : static_cast<long>(b.Cell(static_cast<size_t>(a),
+                                                                static_cast<size_t>(t),
+                                                                static_cast<size_t>(w)));
+    };
+    const CellInputs from = InputsOf(c, f.from_cell), to = InputsOf(c, f.to_cell);
+    const long x = cell_of(from), y = cell_of(to);
+    if (x < 0 || y < 0)
+      return 0;
+    const Figures &u = figures[p->second][static_cast<size_t>(x)];
+    const Figures &v = figures[p->second][static_cast<size_t>(y)];
+    int32_t size = 0;
+    if (q.sign == 0) {
+      size = u[kStatus] == kOffChart && v[kStatus] == kOnChart ? 1 : 0;
+    } else if (u[kStatus] == kOnChart && v[kStatus] == kOnChart) {
+      size = q.sign > 0 ? u[q.figure] - v[q.figure] : v[q.figure] - u[q.figure];
+      if (size <= 1)
+        size = 0;
+    }
+    return size > 0 && covered(b, q, f.along.c_str(), from, to, size) >= 0 ? size : 0;
+  };
+  // A point against the aircraft: true when an exception covers it, else kept.
   const auto judge = [&](const GroupKey &key, const Quantity &q, const Finding &f) {
     const SweepCase &c = cases[f.case_index];
     const CellInputs from = InputsOf(c, f.from_cell), to = InputsOf(c, f.to_cell);
-    for (size_t e = 0; e < exceptions.size(); ++e)
-      if (Covers(exceptions[e], c, q, f.along.c_str(), from, to, f.size)) {
-        ++r.exception_uses[e];
-        ++r.excepted;
-        return true;
+    long e = covered(c, q, f.along.c_str(), from, to, f.size);
+    if (e < 0) {
+      int32_t own = -1;
+      for (size_t i = 0; i < exceptions.size() && e < 0; ++i) {
+        const Exception &x = exceptions[i];
+        if (x.carry == 0 || (c.slope_pct == 0 && c.wind_kt == 0 && !c.anti_ice))
+          continue;
+        Exception unbounded = x;
+        unbounded.max_size = 1e300;
+        if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size))
+          continue;
+        if (own < 0)
+          own = plain_size(c, q, f);
+        if (own > 0 && f.size <= x.carry * own)
+          e = static_cast<long>(i);
       }
+    }
+    if (e >= 0) {
+      ++r.exception_uses[static_cast<size_t>(e)];
+      ++r.excepted;
+      return true;
+    }
     keep(key, f);
     return false;
   };
@@ -683,12 +755,9 @@ SweepResult Check(const std::vector<SweepCase> &cases,
                 }
                 continue;
               }
-              if (judge(key, q,
-                        Finding{ci, q.name, AxisName(axis), ref_cell, cell, ref, v, against})) {
-                // A stated fall: the run goes on from the level it reached.
-                ref = v;
-                ref_cell = cell;
-              }
+              // The reference stays the extreme so far, also past a stated
+              // fall: the fall is measured whole, never step by step.
+              judge(key, q, Finding{ci, q.name, AxisName(axis), ref_cell, cell, ref, v, against});
             }
           }
         }

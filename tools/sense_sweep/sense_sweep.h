@@ -94,6 +94,11 @@ struct Exception {
   Range altitude, temperature, weight, runway, slope, wind;
   int anti_ice = -1; ///< 0 off, 1 on, -1 any
   double max_size = 0;
+  /// A line of the wind, slope and anti-ice corrections: it covers a point of
+  /// a case that is not calm, level and anti-ice off when the same two points
+  /// of that case fall under a line of their own and this point's size is at
+  /// most `carry` times theirs. 0 for every other line.
+  double carry = 0;
   std::string words;
   int line = 0;
 };
