@@ -86,9 +86,12 @@ int main(int argc, char **argv) {
     std::cout << (grid.fine ? "fine" : "coarse") << " grid, " << jobs << " processes, "
               << static_cast<long>(seconds + 0.5) << " s, " << exceptions.size()
               << " exceptions (" << r.excepted << " points within them)\n";
+    std::string unused;
     for (size_t e = 0; e < exceptions.size(); ++e)
       if (r.exception_uses[e] == 0)
-        std::cout << "exception on line " << exceptions[e].line << " covers no point\n";
+        unused += " " + std::to_string(exceptions[e].line);
+    if (!unused.empty())
+      std::cout << "exceptions covering no point on this grid, by line:" << unused << "\n";
     if (!ratchet_out.empty()) {
       std::ofstream out(ratchet_out);
       WriteRatchet(out, r);
