@@ -16,6 +16,7 @@ namespace {
 using testing::AirportLine;
 using testing::DbFolder;
 using testing::LoopbackServer;
+using testing::Read;
 using testing::RunwayLine;
 using Mode = LoopbackServer::Mode;
 
@@ -29,16 +30,10 @@ const std::string kNewAirports =
     StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
 const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
 
-std::string Read(const std::string &path) {
-  std::string s;
-  FsError e;
-  ReadFileBytes(path, s, e);
-  return s;
-}
-
 class DbUpdateTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { InstallOld(); }
+  void InstallOld() {
     prog_.WriteRaw("Dvbhp1.hlp", kOldAirports);
     prog_.WriteRaw("Dvbhp2.hlp", kOldRunways);
     prog_.WriteRaw("DBdatumc.txt", kOldStamp);
@@ -52,7 +47,7 @@ protected:
     EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kOldRunways);
     EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
     for (const char *f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
-      for (const char *suffix : {".new", ".old"})
+      for (const char *suffix : {".new", ".old", ".commit"})
         EXPECT_FALSE(std::filesystem::exists(prog_.Path(std::string(f) + suffix)));
   }
   DbFolder prog_{"update_prog"};
@@ -231,6 +226,37 @@ TEST_F(DbUpdateTest, AFailedRenamePutsTheFirstFileBack) {
   EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
   EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
   EXPECT_FALSE(std::filesystem::exists(prog_.Path("Dvbhp1.hlp.old")));
+}
+
+// A link left at a temporary name (to a file elsewhere, or to no file yet)
+// never receives the new content, and no installed file becomes a link.
+TEST_F(DbUpdateTest, ALinkAtATemporaryNameIsNeverFollowed) {
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  DbFolder elsewhere("update_elsewhere");
+  for (const char *name :
+       {"Dvbhp1.hlp.new", "Dvbhp2.hlp.new", "DBdatumc.txt.new", "DBdatumc.txt.commit"})
+    for (const bool target_exists : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (target_exists ? ", to a file" : ", to no file"));
+      InstallOld();
+      const std::string target = elsewhere.Path("target");
+      std::filesystem::remove(target);
+      if (target_exists)
+        DbFolder::WriteAt(target, "someone else's file");
+      std::filesystem::create_symlink(target, prog_.Path(name));
+      EXPECT_EQ(Updater().Update("20260217\r\n").message, "Your Database has been updated!");
+      if (target_exists)
+        EXPECT_EQ(Read(target), "someone else's file");
+      else
+        EXPECT_FALSE(std::filesystem::exists(target));
+      for (const char *f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(prog_.Path(f))));
+      EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kNewAirports + "\r\n");
+      EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kNewRunways + "\r\n");
+      EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), "20260217\r\n\r\n");
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog_.Path(name))));
+    }
 }
 
 class CdImportTest : public DbUpdateTest {
