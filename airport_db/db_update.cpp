@@ -6,6 +6,7 @@
 
 #include "airport_db/db_files.h"
 #include "airport_db/db_format.h"
+#include "core/seqfile.h"
 
 namespace zarn {
 namespace {
@@ -41,6 +42,13 @@ std::string AccessMessage(FsError e) {
     return "Path or File Access Error!\r\nYour drive may be set to Read Only!";
   }
   return "";
+}
+
+// What may replace an installed database file: database text that the
+// search can read (a larger file would make every search fail).
+bool Installable(const std::string &content, int min_fields) {
+  return content.size() <= static_cast<size_t>(kMaxProgramFileBytes) &&
+         IsDatabaseText(content, min_fields);
 }
 
 bool IsFolder(const std::string &path) {
@@ -149,7 +157,7 @@ UpdateStep DbUpdater::Update(const std::string &db_date_new) {
     if (got == Got::Failed)
       return failed;
     files[i] = std::move(reply.body) + "\r\n";
-    if (!IsDatabaseText(files[i], min_fields[i]))
+    if (!Installable(files[i], min_fields[i]))
       return failed;
   }
   const FsError e = ReplaceDatabase(prog_path_, {files[0], files[1], db_date_new + "\r\n"});
@@ -196,9 +204,10 @@ UpdateStep DbUpdater::CdCopy() {
     FsError e;
     if (!ReadFileBytes(cd_root_ + "/" + sources[i], *contents[i], e))
       return {AccessMessage(e)};
-    // A CD file that is no database text is not installed (no message).
+    // A CD file that is no database text, or one larger than the search
+    // reads, is not installed (no message).
     if (i < 2 &&
-        !IsDatabaseText(*contents[i], i == 0 ? kAirportFieldsToInstall : kRunwayFieldsToInstall))
+        !Installable(*contents[i], i == 0 ? kAirportFieldsToInstall : kRunwayFieldsToInstall))
       return {};
   }
   const FsError e = ReplaceDatabase(prog_path_, cd);

@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/seqfile.h"
+
 namespace zarn {
 namespace {
-constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
 // However the bytes trickle in, a fetch ends after this many time-outs.
 constexpr int kOverallTimeouts = 20;
 } // namespace
@@ -28,7 +29,8 @@ FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
-    if (got > kMaxBytes)
+    // Nothing larger can be installed: the search would refuse to read it.
+    if (got > kMaxProgramFileBytes)
       reply->abort();
   });
   QTimer overall;

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "airport_db/airport_search.h"
 #include "airport_db/db_files.h"
 #include "airport_db/db_format.h"
 #include "airport_db/qt_fetcher.h"
+#include "core/seqfile.h"
 #include "db_fixture.h"
 #include "loopback_server.h"
 
@@ -30,6 +32,17 @@ const std::string kNewAirports =
     StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
 const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
 
+// An airport file of exactly `size` bytes: KNEW and KTWO, then filler
+// airports, the last one's name taking up the rest.
+std::string AirportsOfSize(size_t size) {
+  std::string s = kNewAirports;
+  const std::string filler = StoreLine(AirportLine("3", "KFIL"));
+  while (s.size() + 2 * filler.size() <= size)
+    s += filler;
+  const size_t bare = StoreLine(AirportLine("4", "KEND", "", "")).size();
+  return s + StoreLine(AirportLine("4", "KEND", "", std::string(size - s.size() - bare, 'x')));
+}
+
 class DbUpdateTest : public ::testing::Test {
 protected:
   void SetUp() override { InstallOld(); }
@@ -38,9 +51,9 @@ protected:
     prog_.WriteRaw("Dvbhp2.hlp", kOldRunways);
     prog_.WriteRaw("DBdatumc.txt", kOldStamp);
   }
-  DbUpdater Updater(std::vector<std::string> media = {}) {
+  DbUpdater Updater(std::vector<std::string> media = {}, int timeout_ms = kTimeoutMs) {
     return DbUpdater(prog_.Dir().string(), server_.Base() + "/", fetcher_, std::move(media),
-                     kTimeoutMs);
+                     timeout_ms);
   }
   void ExpectInstalledUnchanged() {
     EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
@@ -228,6 +241,41 @@ TEST_F(DbUpdateTest, AFailedRenamePutsTheFirstFileBack) {
   EXPECT_FALSE(std::filesystem::exists(prog_.Path("Dvbhp1.hlp.old")));
 }
 
+// The search reads no file larger than kMaxProgramFileBytes: a larger reply
+// would be installed and then make every search fail, so it is refused before
+// anything is replaced.
+TEST_F(DbUpdateTest, AReplyLargerThanTheSearchReadsIsRefused) {
+  const size_t limit = static_cast<size_t>(kMaxProgramFileBytes);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  struct Case {
+    const char *name;
+    size_t body; ///< installed with CR LF after it
+    bool installed;
+  } cases[] = {
+      {"one byte too large once installed", limit - 1, false},
+      {"far too large", limit + 1024 * 1024, false},
+      {"the largest the search reads", limit - 2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallOld();
+    server_.File("/podatci/Osam87.ini", AirportsOfSize(c.body));
+    // Time enough for 16 MiB on a loaded machine.
+    const UpdateStep step = Updater({}, 20000).Update("20260217\r\n");
+    if (!c.installed) {
+      EXPECT_EQ(step.message, "Error! Could not establish internet connection");
+      ExpectInstalledUnchanged();
+      continue;
+    }
+    EXPECT_EQ(step.message, "Your Database has been updated!");
+    AirportSearch found;
+    EXPECT_EQ(FirstSearch("KNEW", prog_.Path("Dvbhp1.hlp"), prog_.Path("Dvbhp2.hlp"), found),
+              DbReadError::None);
+    EXPECT_EQ(found.ArptNotFound, 0);
+    EXPECT_EQ(found.NumRunways, 1);
+  }
+}
+
 // A link left at a temporary name (to a file elsewhere, or to no file yet)
 // never receives the new content, and no installed file becomes a link.
 TEST_F(DbUpdateTest, ALinkAtATemporaryNameIsNeverFollowed) {
@@ -349,12 +397,23 @@ TEST_F(CdImportTest, ReadOnlyDestinationChangesNothing) {
 }
 
 TEST_F(CdImportTest, ACdFileThatIsNoDatabaseIsNotInstalled) {
-  PutCd(0, "20260302\r\n", "plain text, not a database\r\n");
-  DbUpdater up = Updater(media_);
-  std::string date;
-  ASSERT_TRUE(up.CdCheck(date).go_on);
-  EXPECT_EQ(up.CdCopy().message, "");
-  ExpectInstalledUnchanged();
+  struct Case {
+    const char *name;
+    std::string airports;
+  } cases[] = {
+      {"plain text", "plain text, not a database\r\n"},
+      {"larger than the search reads",
+       AirportsOfSize(static_cast<size_t>(kMaxProgramFileBytes) + 1)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PutCd(0, "20260302\r\n", c.airports);
+    DbUpdater up = Updater(media_);
+    std::string date;
+    ASSERT_TRUE(up.CdCheck(date).go_on);
+    EXPECT_EQ(up.CdCopy().message, "");
+    ExpectInstalledUnchanged();
+  }
 }
 
 TEST(DbFiles, FirstValueAndStampNumber) {
