@@ -1,6 +1,7 @@
 #include "airport_db/db_files.h"
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -261,7 +262,10 @@ double StampNumber(std::string_view text) {
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n')
       packed += c;
-  return BoxNumber(packed);
+  // Past the range of a double a stamp would read as infinite and stay newer
+  // than every later one: it is no number.
+  const double v = BoxNumber(packed);
+  return std::isfinite(v) ? v : 0;
 }
 
 } // namespace zarn

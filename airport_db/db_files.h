@@ -58,7 +58,8 @@ bool ReadFileBytes(const std::string &path, std::string &out, FsError &error);
 std::string FirstValue(std::string_view content);
 
 /// A stamp's number: blanks, tabs and line feeds skipped wherever they
-/// stand, then the decimal number at the start; no number reads as 0.
+/// stand, then the decimal number at the start; no number, or one beyond the
+/// range of a double, reads as 0.
 double StampNumber(std::string_view text);
 
 } // namespace zarn

@@ -10,10 +10,6 @@
 #include "core/seqfile.h"
 
 namespace zarn {
-namespace {
-// However the bytes trickle in, a fetch ends after this many time-outs.
-constexpr int kOverallTimeouts = 20;
-} // namespace
 
 FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
   FetchReply out;
@@ -24,7 +20,6 @@ FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
   QNetworkRequest request(qurl);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setTransferTimeout(timeout_ms);
   QNetworkReply *reply = nam.get(request);
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -33,10 +28,11 @@ FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
     if (got > kMaxProgramFileBytes)
       reply->abort();
   });
+  // The time-out holds for the whole fetch, however slowly the bytes come.
   QTimer overall;
   overall.setSingleShot(true);
   QObject::connect(&overall, &QTimer::timeout, reply, &QNetworkReply::abort);
-  overall.start(timeout_ms * kOverallTimeouts);
+  overall.start(timeout_ms);
   if (!reply->isFinished())
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -31,6 +31,8 @@ const std::string kOldStamp = "20260216\r\n";
 const std::string kNewAirports =
     StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
 const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
+// Too long to be a number: beyond the range of a double.
+const std::string kEndlessStamp(400, '9');
 
 // An airport file of exactly `size` bytes: KNEW and KTWO, then filler
 // airports, the last one's name taking up the rest.
@@ -90,6 +92,11 @@ TEST_F(DbUpdateTest, CheckComparesTheServerStampWithTheInstalledOne) {
        "A new database is available for update",
        false,
        true},
+      {"too long to be a number",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", kEndlessStamp.size()) + kEndlessStamp},
+       "There are no new updates available",
+       true,
+       false},
       {"error page",
        {Mode::Answer, LoopbackServer::Head(200, "OK", 21) + "<p>Page Not Found</p>"},
        "File Not Found!",
@@ -144,8 +151,11 @@ TEST_F(DbUpdateTest, CheckWithoutAddressOrInstalledStamp) {
   EXPECT_EQ(server_.Requests(), 0);
   EXPECT_EQ(date, "0");
 
-  prog_.WriteRaw("DBdatumc.txt", "not a number\r\n"); // reads as 0: anything is newer
-  EXPECT_TRUE(Updater().Check(date).enable_update);
+  for (const std::string &installed : {std::string("not a number"), kEndlessStamp}) {
+    SCOPED_TRACE(installed);
+    prog_.WriteRaw("DBdatumc.txt", installed + "\r\n"); // reads as 0: anything is newer
+    EXPECT_TRUE(Updater().Check(date).enable_update);
+  }
   std::filesystem::remove(prog_.Path("DBdatumc.txt"));
   EXPECT_EQ(Updater().Check(date).message, "Error! Could not establish Internet connection");
 }
@@ -239,6 +249,25 @@ TEST_F(DbUpdateTest, AFailedRenamePutsTheFirstFileBack) {
   EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
   EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
   EXPECT_FALSE(std::filesystem::exists(prog_.Path("Dvbhp1.hlp.old")));
+}
+
+// The time-out holds for the whole fetch: a server that sends a byte every
+// 0.1 s would finish these replies after some 12 s, each byte well within
+// the time-out of the one before.
+TEST_F(DbUpdateTest, ASlowServerIsGivenUpAtTheTimeOutOfTheWholeFetch) {
+  const std::string stamp = LoopbackServer::Head(200, "OK", 8) + "20260217";
+  server_.Set("/podatci/DBdatumi.txt", {Mode::Drip, stamp});
+  std::string date;
+  const UpdateStep check = Updater().Check(date);
+  EXPECT_EQ(check.message, "Error! Could not establish Internet connection");
+  EXPECT_FALSE(check.enable_update);
+
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.Set("/podatci/Sesta87.ini",
+              {Mode::Drip, LoopbackServer::Head(200, "OK", kNewRunways.size()) + kNewRunways});
+  EXPECT_EQ(Updater().Update("20260217\r\n").message,
+            "Error! Could not establish internet connection");
+  ExpectInstalledUnchanged();
 }
 
 // The search reads no file larger than kMaxProgramFileBytes: a larger reply
@@ -378,6 +407,8 @@ TEST_F(CdImportTest, StampNotNewerOrEmpty) {
   EXPECT_EQ(same.message, "There are no new updates available on this CD");
   EXPECT_TRUE(same.close_window);
   EXPECT_FALSE(same.go_on);
+  PutCd(0, kEndlessStamp + "\r\n");
+  EXPECT_EQ(Updater(media_).CdCheck(date).message, "There are no new updates available on this CD");
   PutCd(0, "\r\n");
   EXPECT_EQ(Updater(media_).CdCheck(date).message, "File Not Found!");
   ExpectInstalledUnchanged();
@@ -424,6 +455,9 @@ TEST(DbFiles, FirstValueAndStampNumber) {
   EXPECT_DOUBLE_EQ(StampNumber("2026 02\n16\r\n"), 20260216);
   EXPECT_DOUBLE_EQ(StampNumber("abc"), 0);
   EXPECT_DOUBLE_EQ(StampNumber("12,5"), 12);
+  EXPECT_DOUBLE_EQ(StampNumber(std::string(308, '9')), 1e308);
+  EXPECT_DOUBLE_EQ(StampNumber(kEndlessStamp), 0);
+  EXPECT_DOUBLE_EQ(StampNumber("-" + kEndlessStamp), 0);
 }
 
 } // namespace
