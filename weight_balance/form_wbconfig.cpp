@@ -65,6 +65,7 @@ FormWBconfig::FormWBconfig() {
   for (auto *b :
        {CommandCancel.get(), CommandDone.get(), CommandBackup.get(), CommandRetrieve.get()})
     b->Raise();
+  SetEscapeButton(*CommandCancel);
 }
 
 void FormWBconfig::BuildButtons() {

@@ -1,0 +1,172 @@
+// The windows on a desktop: a window opened from another stays in front of
+// it, Esc closes it, and a window placed by its frame keeps its title bar on
+// the screen.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <functional>
+
+#include "airport_db/frm_arpt_db.h"
+#include "airport_db/frm_db_update.h"
+#include "landing/form1l.h"
+#include "output/form_about.h"
+#include "output/form_file_save.h"
+#include "output/form_help.h"
+#include "output/form_licence.h"
+#include "output/form_print.h"
+#include "weight_balance/form1wb.h"
+#include "weight_balance/form_wbconfig.h"
+#include "window_fixture.h"
+
+namespace zarn {
+
+namespace {
+
+QWindow *NativeWindow(const platform::Form &f) { return f.Widget()->window()->windowHandle(); }
+
+void PressEscape(platform::Form &f) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(f.Widget(), &press);
+}
+
+} // namespace
+
+class DesktopWindowTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenTakeoffWindow();
+  }
+  Form1T &t() { return TakeoffWindow(); }
+};
+
+// Each window that another window opens: transient for its opener while open,
+// the opener disabled where it opens the window so, and Esc as the window's
+// Cancel, Close, Exit or OK (the licence copy, with no button, closes).
+TEST_F(DesktopWindowTest, OpenedWindowsStayInFrontAndEscCloses) {
+  struct Case {
+    const char *name;
+    std::function<platform::Form &()> opener;
+    std::function<platform::MenuItem *()> item;
+    std::function<platform::Form &()> opened;
+    bool disables;
+    const char *mode = "Takeoff"; ///< the opener's, while it is the main window
+  };
+  auto takeoff = [] () -> platform::Form & { return TakeoffWindow(); };
+  auto landing = [] () -> platform::Form & { return LandingWindow(); };
+  auto wb = [] () -> platform::Form & { return WBWindow(); };
+  const Case cases[] = {
+      {"airport data", takeoff, [] { return TakeoffWindow().mnuFileDatabase; },
+       [] () -> platform::Form & { return AirportDataWindow(); }, true},
+      {"airport data from landing", landing, [] { return LandingWindow().mnuAirportsData; },
+       [] () -> platform::Form & { return AirportDataWindow(); }, true, "Landing"},
+      {"database update", takeoff, [] { return TakeoffWindow().mnuFileUpdate; },
+       [] () -> platform::Form & { return DbUpdateWindow(); }, false},
+      {"output editor", takeoff, [] { return TakeoffWindow().MnuFileSaveOutput; },
+       [] () -> platform::Form & { return FileSaveWindow(); }, false},
+      {"print", takeoff, [] { return TakeoffWindow().MnuFilePrint; },
+       [] () -> platform::Form & { return PrintWindow(); }, true},
+      {"help", takeoff, [] { return TakeoffWindow().mnuHelpMainHelp; },
+       [] () -> platform::Form & { return HelpWindow(); }, false},
+      {"licence copy", landing, [] { return LandingWindow().mnuHelpLicense; },
+       [] () -> platform::Form & { return Licence2Window(); }, false, "Landing"},
+      {"about", takeoff, [] { return TakeoffWindow().mnuHelpAbout; },
+       [] () -> platform::Form & { return AboutWindow(); }, false},
+      {"station configuration", wb, [] { return WBWindow().mnuWBconfig; },
+       [] () -> platform::Form & { return WBConfigWindow(); }, true, "WB"},
+      {"print from weight and balance", wb, [] { return WBWindow().MnuFilePrint; },
+       [] () -> platform::Form & { return PrintWindow(); }, true, "WB"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Form &opener = c.opener();
+    opener.Show();
+    State().CalcMode = c.mode;
+    c.item()->Trigger();
+    Settle();
+    platform::Form &opened = c.opened();
+    ASSERT_TRUE(opened.Visible());
+    ASSERT_NE(NativeWindow(opened), nullptr);
+    EXPECT_EQ(NativeWindow(opened)->transientParent(), NativeWindow(opener));
+    EXPECT_EQ(opener.Enabled(), !c.disables);
+    // Esc in the opener does nothing to the window in front of it.
+    PressEscape(opener);
+    EXPECT_TRUE(opened.Visible());
+    PressEscape(opened);
+    EXPECT_TRUE(opened.Unloaded());
+    EXPECT_FALSE(opened.Visible());
+    EXPECT_TRUE(opener.Enabled());
+    Settle();
+    opener.Hide();
+  }
+  EXPECT_TRUE(messages_.shown.empty());
+  EXPECT_EQ(ended_, 0);
+}
+
+// Opened again from another main window, the editor (kept loaded) stands in
+// front of that one.
+TEST_F(DesktopWindowTest, EditorFollowsTheWindowThatBringsItForward) {
+  t().MnuFileSaveOutput->Trigger();
+  Settle();
+  EXPECT_EQ(NativeWindow(FileSaveWindow())->transientParent(), NativeWindow(t()));
+  LandingWindow().Show();
+  LandingWindow().MnuFileSaveOutput->Trigger();
+  Settle();
+  EXPECT_TRUE(FileSaveWindow().Visible());
+  EXPECT_EQ(NativeWindow(FileSaveWindow())->transientParent(), NativeWindow(LandingWindow()));
+}
+
+// Positions are the frame's top-left corner: a window placed where another
+// stands, or beside it, reads back that position; one placed above or left of
+// every screen comes onto the screen with its title bar.
+TEST_F(DesktopWindowTest, PlacedWindowsKeepTheirTitleBarOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  t().Move(3000, 1500);
+  Settle();
+  EXPECT_NEAR(t().Left(), 3000, 15);
+  EXPECT_NEAR(t().Top(), 1500, 15);
+  t().mnuAirportsData->Trigger();
+  Settle();
+  // The airport window's native window exists before it is placed (it is made
+  // transient for its caller first): still placed by its frame.
+  EXPECT_NEAR(AirportDataWindow().Left(), t().Left() + 500, 15);
+  EXPECT_NEAR(AirportDataWindow().Top(), t().Top(), 15);
+  AirportDataWindow().CmndCancel->Click();
+  Settle();
+
+  // The landing window, shown once and hidden, takes the takeoff window's place.
+  t().mnuLanding->Trigger();
+  Settle();
+  LandingWindow().mnuTakeoff->Trigger();
+  Settle();
+  t().Move(4500, 2250);
+  t().mnuLanding->Trigger();
+  Settle();
+  EXPECT_NEAR(LandingWindow().Left(), 4500, 15);
+  EXPECT_NEAR(LandingWindow().Top(), 2250, 15);
+
+  struct Place {
+    int left, top;
+  };
+  for (const Place p : {Place{-6000, -3000}, Place{0, -450}, Place{2000000, 2000000}}) {
+    SCOPED_TRACE(std::to_string(p.left) + ", " + std::to_string(p.top));
+    platform::Form &from = TakeoffWindow().Visible() ? static_cast<platform::Form &>(t())
+                                                      : LandingWindow();
+    platform::Form &to = &from == &t() ? static_cast<platform::Form &>(LandingWindow()) : t();
+    from.Move(p.left, p.top);
+    Settle();
+    (&from == &t() ? t().mnuLanding : LandingWindow().mnuTakeoff)->Trigger();
+    Settle();
+    ASSERT_TRUE(to.Visible());
+    const QRect frame = to.Widget()->window()->frameGeometry();
+    EXPECT_GE(frame.top(), screen.top());
+    EXPECT_GE(frame.left(), screen.left());
+    EXPECT_LE(frame.top(), screen.bottom() - 100);
+    EXPECT_LE(frame.left(), screen.right() - 100);
+  }
+}
+
+} // namespace zarn
