@@ -1,9 +1,12 @@
 // The windows on a desktop: a window opened from another stays in front of
 // it, Esc closes it, and a window placed by its frame keeps its title bar on
 // the screen.
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QTextDocument>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -17,6 +20,7 @@
 #include "output/form_help.h"
 #include "output/form_licence.h"
 #include "output/form_print.h"
+#include "platform/rtf.h"
 #include "weight_balance/form1wb.h"
 #include "weight_balance/form_wbconfig.h"
 #include "window_fixture.h"
@@ -30,6 +34,26 @@ QWindow *NativeWindow(const platform::Form &f) { return f.Widget()->window()->wi
 void PressEscape(platform::Form &f) {
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(f.Widget(), &press);
+}
+
+/// What a menu or button caption shows: "&" marks the access key and is not
+/// shown, "&&" shows one "&".
+std::string Shown(const std::string &caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && ++i == caption.size())
+      break;
+    out += caption[i];
+  }
+  return out;
+}
+
+/// The shown captions of a window's menu bar.
+std::vector<std::string> MenuBarCaptions(const platform::Form &f) {
+  std::vector<std::string> shown;
+  for (const QAction *a : f.Widget()->window()->findChild<QMenuBar *>()->actions())
+    shown.push_back(Shown(a->text().toStdString()));
+  return shown;
 }
 
 } // namespace
@@ -166,6 +190,40 @@ TEST_F(DesktopWindowTest, PlacedWindowsKeepTheirTitleBarOnTheScreen) {
     EXPECT_GE(frame.left(), screen.left());
     EXPECT_LE(frame.top(), screen.bottom() - 100);
     EXPECT_LE(frame.left(), screen.right() - 100);
+  }
+}
+
+// The arms are inches wherever they are named, and an "&" shows once: in the
+// captions and in the help documents.
+TEST_F(DesktopWindowTest, CaptionsNameInchesAndShowOneAmpersand) {
+  WBWindow().Show();
+  WBWindow().mnuWBconfig->Trigger();
+  FormWBconfig &c = WBConfigWindow();
+  HelpWindow().Show();
+  struct Case {
+    std::string shown, expected;
+  };
+  const Case cases[] = {
+      {c.LabelBOWarm->Caption(), "B.O.W. Arm (in)"},
+      {c.Label6->Caption(), "Please Enter Seating Area Labels and Seats CG Arms in Inches"},
+      {c.Label9->Caption(), "Please Enter Baggage Area Labels and Baggage CG Arms in Inches"},
+      {c.LabelTitle->Caption(), "Weight & Balance Configuration Setup"},
+      {MenuBarCaptions(TakeoffWindow()).at(3), "Weight & Bal."},
+      {MenuBarCaptions(LandingWindow()).at(3), "Weight & Bal."},
+      {Shown(HelpWindow().Command(4).Caption()), "W & B"},
+  };
+  for (const Case &k : cases)
+    EXPECT_EQ(k.shown, k.expected);
+  const std::vector<std::string> wb = MenuBarCaptions(WBWindow());
+  EXPECT_NE(std::find(wb.begin(), wb.end(), "W&B Configuration"), wb.end());
+
+  for (int i = 1; i <= 7; ++i) {
+    SCOPED_TRACE(HelpDocumentName(i));
+    QTextDocument doc;
+    ASSERT_TRUE(platform::ReadRtf(*ReadWholeFile(Path(HelpDocumentName(i))), doc));
+    const std::string text = doc.toPlainText().toStdString();
+    EXPECT_EQ(text.find("&&"), std::string::npos);
+    EXPECT_EQ(text.find("Ventral"), std::string::npos); // the window hides that box
   }
 }
 
