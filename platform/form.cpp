@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "platform/step.h"
 #include "platform/units.h"
@@ -70,6 +71,13 @@ std::vector<std::unique_ptr<Form>> &Deferred() {
 
 bool g_ending = false;
 std::function<void()> g_end_handler;
+
+std::set<Form *> &LiveForms() {
+  static std::set<Form *> forms;
+  return forms;
+}
+// The window last shown on its own (not in front of another): the main window.
+Form *g_last_main = nullptr;
 
 } // namespace
 
@@ -175,11 +183,15 @@ void Menu::SetEnabled(bool on) { m_->menuAction()->setEnabled(on); }
 
 Form::Form() : win_(new FormWindow(*this)), client_(new QWidget) {
   Blocker(); // watches every window's input from the first one on
+  LiveForms().insert(this);
   win_->setCentralWidget(client_);
   win_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 Form::~Form() {
+  LiveForms().erase(this);
+  if (g_last_main == this)
+    g_last_main = nullptr;
   Blocker().blocked.remove(win_);
   win_->hide();
   delete win_;
@@ -306,6 +318,8 @@ void Form::SetNoCloseBox() {
 }
 
 void Form::Show() {
+  if (!owned_)
+    g_last_main = this;
   AdjustClient();
   if (!win_->isVisible())
     PlaceFrame();
@@ -327,14 +341,43 @@ void Form::ShowOver(Form &owner) {
   QWindow *own = win_->windowHandle();
   if (win_->isVisible() && own && own->transientParent() == owner_window)
     return Show();
-  // The desktop keeps only a dialog or tool window above its owner, and reads
-  // the owner when the window is mapped.
+  ShowOwnedBy(owner_window);
+}
+
+// The desktop keeps only a dialog or tool window above its owner, and reads
+// the owner when the window is mapped: a window already shown is shown anew
+// where it stands.
+void Form::ShowOwnedBy(QWindow *owner_window) {
+  if (win_->isVisible()) {
+    placed_ = true;
+    frame_x_ = win_->pos().x();
+    frame_y_ = win_->pos().y();
+  }
+  owned_ = true;
   win_->hide();
   if ((win_->windowFlags() & Qt::WindowType_Mask) == Qt::Window)
     win_->setWindowFlags(win_->windowFlags() | Qt::Dialog);
   win_->winId();
   win_->windowHandle()->setTransientParent(owner_window);
   Show();
+}
+
+// A main window that goes away hands the windows it opened, still open, to
+// the main window shown last, or leaves them on their own: they stay on the
+// screen, in front of the window the user works in.
+void Form::HandOverOwned() {
+  QWindow *mine = win_->windowHandle();
+  if (!mine || g_ending)
+    return;
+  Form *heir = g_last_main && g_last_main != this && g_last_main->Visible() ? g_last_main : nullptr;
+  for (Form *f : LiveForms())
+    if (f != this && f->Visible() && f->win_->windowHandle() &&
+        f->win_->windowHandle()->transientParent() == mine) {
+      if (heir)
+        f->ShowOver(*heir);
+      else
+        f->ShowOwnedBy(nullptr);
+    }
 }
 
 void Form::Escape() {
@@ -346,7 +389,10 @@ void Form::Escape() {
   CloseBox();
 }
 
-void Form::Hide() { win_->hide(); }
+void Form::Hide() {
+  HandOverOwned();
+  win_->hide();
+}
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }
 bool Form::Minimized() const { return win_->isMinimized(); }
 bool Form::Maximized() const { return win_->isMaximized(); }
@@ -385,6 +431,7 @@ void Form::Unload() {
   if (g_ending)
     return;
   unloaded_ = true;
+  HandOverOwned();
   win_->hide();
   if (OnUnloaded)
     OnUnloaded(); // may destroy nothing yet: destruction waits for the event loop

@@ -12,6 +12,7 @@
 #include "platform/step.h"
 
 class QMainWindow;
+class QWindow;
 class QMenu;
 class QAction;
 
@@ -133,6 +134,8 @@ private:
   void CloseBox();
   void Escape();
   void PlaceFrame();
+  void ShowOwnedBy(QWindow *owner_window);
+  void HandOverOwned();
   void AdjustClient();
   FormWindow *win_;
   QWidget *client_;
@@ -143,6 +146,7 @@ private:
   bool placed_ = false;
   int frame_x_ = 0, frame_y_ = 0;
   bool placing_ = false; ///< shown there, not yet framed by the desktop
+  bool owned_ = false;   ///< shown in front of another window, once at least
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<std::unique_ptr<MenuItem>> bar_items_;
   int width_ = 0, height_ = 0;

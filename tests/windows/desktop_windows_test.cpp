@@ -130,17 +130,41 @@ TEST_F(DesktopWindowTest, OpenedWindowsStayInFrontAndEscCloses) {
   EXPECT_EQ(ended_, 0);
 }
 
-// Opened again from another main window, the editor (kept loaded) stands in
-// front of that one.
-TEST_F(DesktopWindowTest, EditorFollowsTheWindowThatBringsItForward) {
+// The windows that leave their opener usable stay open when the user goes to
+// another main window, in front of that one; with no main window left they
+// stand on their own (the about box keeps the program until it closes).
+TEST_F(DesktopWindowTest, OpenWindowsFollowTheMainWindow) {
+  t().MnuFileSaveOutput->Trigger();
+  t().mnuHelpMainHelp->Trigger();
+  Settle();
+  EXPECT_EQ(NativeWindow(FileSaveWindow())->transientParent(), NativeWindow(t()));
+  t().mnuLanding->Trigger();
+  Settle();
+  for (platform::Form *f : {static_cast<platform::Form *>(&FileSaveWindow()),
+                            static_cast<platform::Form *>(&HelpWindow())}) {
+    EXPECT_TRUE(f->Visible());
+    EXPECT_EQ(NativeWindow(*f)->transientParent(), NativeWindow(LandingWindow()));
+  }
+  // Opened again from the takeoff window, the editor (kept loaded) stands in
+  // front of that one.
+  LandingWindow().mnuTakeoff->Trigger();
+  Settle();
   t().MnuFileSaveOutput->Trigger();
   Settle();
   EXPECT_EQ(NativeWindow(FileSaveWindow())->transientParent(), NativeWindow(t()));
-  LandingWindow().Show();
-  LandingWindow().MnuFileSaveOutput->Trigger();
+  EXPECT_EQ(NativeWindow(HelpWindow())->transientParent(), NativeWindow(t()));
+
+  FileSaveWindow().Unload();
+  HelpWindow().Unload();
+  t().mnuHelpAbout->Trigger();
+  t().Unload();
   Settle();
-  EXPECT_TRUE(FileSaveWindow().Visible());
-  EXPECT_EQ(NativeWindow(FileSaveWindow())->transientParent(), NativeWindow(LandingWindow()));
+  ASSERT_TRUE(AboutWindowVisible());
+  EXPECT_EQ(NativeWindow(AboutWindow())->transientParent(), nullptr);
+  EXPECT_EQ(ended_, 0);
+  PressEscape(AboutWindow());
+  Settle();
+  EXPECT_EQ(ended_, 1);
 }
 
 // Positions are the frame's top-left corner: a window placed where another
