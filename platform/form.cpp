@@ -317,7 +317,9 @@ void Form::SetNoCloseBox() {
                        ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
 }
 
-void Form::Show() {
+void Form::Show() { Present(true); }
+
+void Form::Present(bool activate) {
   if (!owned_)
     g_last_main = this;
   AdjustClient();
@@ -326,6 +328,8 @@ void Form::Show() {
   win_->show();
   if (placing_)
     win_->WatchFraming();
+  if (!activate)
+    return;
   win_->raise();
   win_->activateWindow();
   if (first_in_tab_order_ && first_in_tab_order_->Visible() && first_in_tab_order_->Enabled())
@@ -341,30 +345,35 @@ void Form::ShowOver(Form &owner) {
   QWindow *own = win_->windowHandle();
   if (win_->isVisible() && own && own->transientParent() == owner_window)
     return Show();
-  ShowOwnedBy(owner_window);
+  ShowOwnedBy(owner_window, true);
 }
 
 // The desktop keeps only a dialog or tool window above its owner, and reads
 // the owner when the window is mapped: a window already shown is shown anew
 // where it stands.
-void Form::ShowOwnedBy(QWindow *owner_window) {
-  if (win_->isVisible()) {
-    placed_ = true;
-    frame_x_ = win_->pos().x();
-    frame_y_ = win_->pos().y();
-  }
+void Form::ShowOwnedBy(QWindow *owner_window, bool activate) {
+  KeepPlace();
   owned_ = true;
   win_->hide();
   if ((win_->windowFlags() & Qt::WindowType_Mask) == Qt::Window)
     win_->setWindowFlags(win_->windowFlags() | Qt::Dialog);
   win_->winId();
   win_->windowHandle()->setTransientParent(owner_window);
-  Show();
+  Present(activate);
+}
+
+// A window shown again after it was hidden comes back where it stood.
+void Form::KeepPlace() {
+  if (!win_->isVisible())
+    return;
+  placed_ = true;
+  frame_x_ = win_->pos().x();
+  frame_y_ = win_->pos().y();
 }
 
 // A main window that goes away hands the windows it opened, still open, to
 // the main window shown last, or leaves them on their own: they stay on the
-// screen, in front of the window the user works in.
+// screen, in front of the window the user works in, which keeps the focus.
 void Form::HandOverOwned() {
   QWindow *mine = win_->windowHandle();
   if (!mine || g_ending)
@@ -373,10 +382,7 @@ void Form::HandOverOwned() {
   for (Form *f : LiveForms())
     if (f != this && f->Visible() && f->win_->windowHandle() &&
         f->win_->windowHandle()->transientParent() == mine) {
-      if (heir)
-        f->ShowOver(*heir);
-      else
-        f->ShowOwnedBy(nullptr);
+      f->ShowOwnedBy(heir ? heir->win_->windowHandle() : nullptr, false);
     }
 }
 
@@ -391,6 +397,7 @@ void Form::Escape() {
 
 void Form::Hide() {
   HandOverOwned();
+  KeepPlace();
   win_->hide();
 }
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }

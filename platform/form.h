@@ -134,7 +134,9 @@ private:
   void CloseBox();
   void Escape();
   void PlaceFrame();
-  void ShowOwnedBy(QWindow *owner_window);
+  void Present(bool activate);
+  void ShowOwnedBy(QWindow *owner_window, bool activate);
+  void KeepPlace();
   void HandOverOwned();
   void AdjustClient();
   FormWindow *win_;
