@@ -484,9 +484,10 @@ void AppendEscaped(std::string &out, const QString &text, bool font_name) {
       continue;
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F || c == u'\uFFFC') {
-      continue;
+    } else if (c == u'\uFFFC') {
+      continue; // an object's place holder: no text
     } else if (int b = ToCp1252(c); b >= 0) {
+      // Control characters too, which the reader keeps from \'hh.
       static const char *const kHex = "0123456789abcdef";
       out += "\\'";
       out += kHex[b >> 4];

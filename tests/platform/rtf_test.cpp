@@ -4,8 +4,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/rtf.h"
 
@@ -147,6 +149,39 @@ TEST(RtfRoundTrip, WrittenDocumentReadsBackTheSame) {
   EXPECT_DOUBLE_EQ(second.tabPositions()[0].position, 40.0);
   // Written again, the same bytes: nothing drifts from save to save.
   EXPECT_EQ(WriteRtf(back), rtf);
+}
+
+TEST(RtfRoundTrip, EveryControlCharacterKeepsItsPlace) {
+  // The C0 controls, DEL and the C1 controls, each between two letters: in a
+  // document as the reader makes it (from \'hh and from \u) and as typed or
+  // pasted into one. Saved and opened again, the text is the same.
+  std::vector<char16_t> controls;
+  for (char16_t c = 0; c < 0x20; ++c)
+    controls.push_back(c);
+  for (char16_t c = 0x7F; c < 0xA0; ++c)
+    controls.push_back(c);
+  for (char16_t c : controls) {
+    SCOPED_TRACE(static_cast<int>(c));
+    std::vector<std::string> sources = {"{\\rtf1 a\\u" + std::to_string(c) + "?b}"};
+    if (c < 0x80) {
+      static const char *const kHex = "0123456789abcdef";
+      sources.push_back(std::string("{\\rtf1 a\\'") + kHex[c >> 4] + kHex[c & 15] + "b}");
+    }
+    std::vector<std::unique_ptr<QTextDocument>> docs;
+    for (const std::string &rtf : sources) {
+      docs.push_back(std::make_unique<QTextDocument>());
+      ASSERT_TRUE(ReadRtf(rtf, *docs.back())) << rtf;
+    }
+    docs.push_back(std::make_unique<QTextDocument>());
+    QTextCursor(docs.back().get()).insertText(QString("a") + QChar(c) + "b");
+    for (const auto &doc : docs) {
+      const std::string rtf = WriteRtf(*doc);
+      QTextDocument back;
+      ASSERT_TRUE(ReadRtf(rtf, back)) << rtf;
+      EXPECT_EQ(back.toRawText(), doc->toRawText()) << rtf;
+      EXPECT_EQ(WriteRtf(back), rtf);
+    }
+  }
 }
 
 TEST(RtfReader, MalformedFilesAreRefused) {
