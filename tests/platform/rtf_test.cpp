@@ -184,6 +184,26 @@ TEST(RtfRoundTrip, EveryControlCharacterKeepsItsPlace) {
   }
 }
 
+TEST(RtfRoundTrip, ObjectReplacementCharacterIsTextButAPictureIsNot) {
+  QTextDocument read;
+  ASSERT_TRUE(ReadRtf("{\\rtf1 a\\u65532?b}", read));
+  ASSERT_EQ(read.toRawText(), QString("a") + QChar(0xFFFC) + "b");
+  QTextDocument back;
+  ASSERT_TRUE(ReadRtf(WriteRtf(read), back));
+  EXPECT_EQ(back.toRawText(), read.toRawText());
+
+  QTextDocument pictured;
+  QTextCursor c(&pictured);
+  c.insertText("a");
+  QTextImageFormat picture;
+  picture.setName("pasted.png");
+  c.insertImage(picture);
+  c.insertText("b");
+  const std::string rtf = WriteRtf(pictured);
+  ASSERT_TRUE(ReadRtf(rtf, back)) << rtf;
+  EXPECT_EQ(back.toRawText(), "ab");
+}
+
 TEST(RtfReader, MalformedFilesAreRefused) {
   const std::string deep = "{\\rtf1 " + std::string(100000, '{') + "x" + std::string(100000, '}') + "}";
   const std::string cases[] = {
@@ -217,7 +237,8 @@ TEST(RtfReader, HugeNumbersAreHeldInRange) {
 }
 
 /// Mutations of a real document: byte changes, cuts, inserted braces, huge
-/// parameters and nesting. Each one must return, whatever it returns.
+/// parameters and nesting. Each one must return, whatever it returns, and a
+/// document read from one is saved and opened again without change.
 TEST(RtfReader, HostileVariantsNeverCrashOrHang) {
   QTextDocument seed_doc;
   QTextCursor c(&seed_doc);
@@ -256,8 +277,12 @@ TEST(RtfReader, HostileVariantsNeverCrashOrHang) {
       }
     }
     QTextDocument doc;
-    if (ReadRtf(s, doc))
-      (void)WriteRtf(doc); // what was read can always be written
+    if (!ReadRtf(s, doc))
+      continue;
+    // What was read can always be written, and it reads back to the same text.
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(doc), back)) << s;
+    EXPECT_EQ(back.toRawText(), doc.toRawText()) << s;
   }
 }
 
