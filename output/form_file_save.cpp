@@ -12,6 +12,7 @@
 #include "core/program_folder.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/report.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -224,9 +225,8 @@ void FormFileSave::MnuFileSaveClick() {
   Text2->SetText(path);
   StatusBar1->SetSimpleText(kFileInUse + path);
   StatusBar1->SetPanelText(1, kFileInUse + path);
-  const bool saved = IsRichTextName(path)
-                         ? RichTextBox1->SaveFile(path)
-                         : WriteFileAtomic(path, RichTextBox1->Text() + "\r\n");
+  const bool saved = SaveUserFile(path, IsRichTextName(path) ? RichTextBox1->RichText()
+                                                              : RichTextBox1->Text() + "\r\n");
   if (!saved) {
     Tell("Could not save " + path);
     RichTextBox1->SetVisible(true);

@@ -54,8 +54,8 @@ public:
   /// rich-text file too). False: the file could not be read; the content is
   /// then unchanged.
   bool LoadFile(const std::string &path);
-  /// The whole content as rich text, replacing the file. False: not written.
-  bool SaveFile(const std::string &path) const;
+  /// The whole content as rich text (the bytes of a rich-text file).
+  std::string RichText() const;
   /// Prints the selection, or everything when nothing is selected.
   void SelPrint(QPagedPaintDevice &device) const;
 

@@ -114,14 +114,14 @@ TEST_F(RichTextBoxTest, FontNameIndentAndWrapWidth) {
   EXPECT_EQ(box_->Editor()->lineWrapColumnOrWidth(), 300);
 }
 
-TEST_F(RichTextBoxTest, SavedFileLoadsBackWithTextAndFormatting) {
+TEST_F(RichTextBoxTest, RichTextLoadsBackWithTextAndFormatting) {
   box_->SetFontName("Courier New");
   box_->SetText("Report \u00e9\u20ac\u2713\r\n\tTOW 12345 {x} \\\r\n");
   box_->SetSelStart(0);
   box_->SetSelLength(6);
   box_->SetSelBold(true);
   box_->SetSelColor(0x0000FF); // red
-  ASSERT_TRUE(box_->SaveFile(Path("r.rtf")));
+  Write("r.rtf", box_->RichText());
 
   RichTextBox back(form_);
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
@@ -131,9 +131,9 @@ TEST_F(RichTextBoxTest, SavedFileLoadsBackWithTextAndFormatting) {
   EXPECT_NE(FormatOf(back, 7).fontWeight(), QFont::Bold);
   EXPECT_EQ(FormatOf(back, 7).fontFamilies().toStringList(), QStringList{"Courier New"});
 
-  // Saving replaces the file.
+  // Loading replaces the content.
   box_->SetText("short");
-  ASSERT_TRUE(box_->SaveFile(Path("r.rtf")));
+  Write("r.rtf", box_->RichText());
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
   EXPECT_EQ(back.Text(), "short");
 }
@@ -161,8 +161,6 @@ TEST_F(RichTextBoxTest, FailuresLeaveTheContentAsItWas) {
   EXPECT_FALSE(box_->LoadFile(Path("missing.rtf")));
   EXPECT_FALSE(box_->LoadFile(dir_.string())); // a folder
   EXPECT_EQ(box_->Text(), "keep");
-  EXPECT_FALSE(box_->SaveFile(Path("no/such/folder/x.rtf")));
-  EXPECT_FALSE(fs::exists(Path("no")));
 }
 
 TEST_F(RichTextBoxTest, PrintsTheSelectionOrEverything) {
