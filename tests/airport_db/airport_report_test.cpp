@@ -102,20 +102,20 @@ TEST(CalcSlopePct, FarEndMinusThisEndOverLength) {
 }
 
 TEST(CalcSlopePct, NoFiniteSlopeIsUnknownNeverFlat) {
-  const std::string huge = "1" + std::string(400, '0'); // beyond the range of a double
+  const std::string huge = "1" + std::string(400, '0');        // beyond the range of a double
   const std::string tiny = "0." + std::string(400, '0') + "1"; // reads as 0
-  const std::string large = "1" + std::string(307, '0');      // finite, 1e307
+  const std::string large = "1" + std::string(307, '0');       // finite, 1e307
   struct Case {
     std::string length, base_elev, recip_elev;
     double base, recip;
   } cases[] = {
-      {"3000", huge, "130", kUnknownSlopePct, kUnknownSlopePct},  // -inf and +inf
+      {"3000", huge, "130", kUnknownSlopePct, kUnknownSlopePct}, // -inf and +inf
       {"3000", "100", huge, kUnknownSlopePct, kUnknownSlopePct},
-      {"3000", huge, huge, kUnknownSlopePct, kUnknownSlopePct},   // not a number
+      {"3000", huge, huge, kUnknownSlopePct, kUnknownSlopePct}, // not a number
       {"3000", "-" + huge, "130", kUnknownSlopePct, kUnknownSlopePct},
-      {"3000", large, "0", kUnknownSlopePct, kUnknownSlopePct},   // overflows on the way
-      {huge, "100", "130", 0, 0},            // a length beyond the range: flat
-      {tiny, "100", "130", 0, 0},            // a length reading 0
+      {"3000", large, "0", kUnknownSlopePct, kUnknownSlopePct}, // overflows on the way
+      {huge, "100", "130", 0, 0},                               // a length beyond the range: flat
+      {tiny, "100", "130", 0, 0},                               // a length reading 0
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.length.substr(0, 8) + " " + c.base_elev.substr(0, 8) + "/" +
@@ -127,8 +127,7 @@ TEST(CalcSlopePct, NoFiniteSlopeIsUnknownNeverFlat) {
 }
 
 TEST(AirportReport, UnknownSlopeHasNoLineAndHandsOverTheUnknownMark) {
-  const AirportSearch s =
-      OneRunway("", "3000", "10", "1" + std::string(400, '0'), "190", "130");
+  const AirportSearch s = OneRunway("", "3000", "10", "1" + std::string(400, '0'), "190", "130");
   const AirportReport r = BuildAirportReport(s);
   EXPECT_EQ(r.text.find("Runway Slope"), std::string::npos);
   EXPECT_EQ(r.text.find("0 % (Up)"), std::string::npos);

@@ -125,8 +125,7 @@ TEST_F(EditorSave, ALinkAtTheTemporaryNameIsNeverFollowed) {
   EXPECT_EQ(ReadWholeFile(User()), kOld);
   EXPECT_TRUE(fs::is_symlink(User() + kTemporarySuffix));
   // The clean-up removes no link either.
-  ASSERT_TRUE(WriteFileAtomic(State().ProgPath + "/" + kEditorSaveNote,
-                              User() + kTemporarySuffix));
+  ASSERT_TRUE(WriteFileAtomic(State().ProgPath + "/" + kEditorSaveNote, User() + kTemporarySuffix));
   RemoveEditorLeftover();
   EXPECT_TRUE(fs::is_symlink(User() + kTemporarySuffix));
   EXPECT_EQ(ReadWholeFile(elsewhere.string()), "not the editor's");

@@ -17,7 +17,7 @@ namespace {
 
 struct ObstacleTakeoff {
   int flaps;         ///< 0, 1, 2 for 0, 12, 20 degrees
-  int condition;     ///< takeoff list: 0 dry, 1 wet
+  int condition;     ///< takeoff list: 0 dry, 1 wet, 2..4 contaminated
   const char *field; ///< field elevation (standard altimeter: the pressure altitude)
   const char *oat;
   const char *height, *distance;
@@ -33,14 +33,16 @@ TakeoffGoOutput Go(const ObstacleTakeoff &c) {
   in.box[6] = c.oat;
   in.box[9] = c.height;
   in.box[10] = c.distance;
+  in.tr_operative = in.ask_operative = in.ab_operative = true;
   State().TakeoffRunwayCondition = c.condition;
   State().ObsSIDMode = kClimbObstacle;
   return TakeoffGo(in);
 }
 
 std::string Name(const ObstacleTakeoff &c) {
-  return "flaps " + std::to_string(c.flaps) + (c.condition == 1 ? " wet" : " dry") + ", field " +
-         c.field + " ft, " + c.oat + " degC, obstacle " + c.height + " ft at " + c.distance + " ft";
+  return "flaps " + std::to_string(c.flaps) + ", condition " + std::to_string(c.condition) +
+         ", field " + c.field + " ft, " + c.oat + " degC, obstacle " + c.height + " ft at " +
+         c.distance + " ft";
 }
 
 TEST(FarObstacleTakeoff, IsOffTheChartWithEveryFlapSetting) {
@@ -48,7 +50,7 @@ TEST(FarObstacleTakeoff, IsOffTheChartWithEveryFlapSetting) {
   // thrust of -7210.5 % at 5e9 ft: its gradient, read at a level-off of
   // 4e7 ft and -80000 degC, had turned upward to 36556 %.
   for (int flaps : {0, 1, 2})
-    for (int condition : {0, 1})
+    for (int condition : {0, 1, 3})
       for (const char *distance : {"5000000000", "100000000000000000000"})
         for (const char *height : {"35", "500", "18000"}) {
           const ObstacleTakeoff c{flaps, condition, "0", "15", height, distance};
@@ -69,10 +71,12 @@ TEST(FarObstacleTakeoff, NoTakeoffShowsAFinalSegmentThrustBeyondTheChart) {
       {"0", "15"}, {"0", "45"}, {"5000", "-30"}, {"10000", "30"}, {"14000", "-40"}};
   int shown = 0;
   for (int flaps : {0, 1, 2})
-    for (int condition : {0, 1})
+    for (int condition : {0, 1, 2, 3, 4})
       for (const auto &[field, oat] : fields)
         for (const char *height : {"35", "200", "1000", "5000", "18000"})
           for (double d = 1000; d < 1e21; d *= 3.1) {
+            if (condition > 1 && std::string(field) == "14000")
+              continue; // no contaminated data above 10000 ft
             char distance[32];
             std::snprintf(distance, sizeof distance, "%.0f", d);
             const ObstacleTakeoff c{flaps, condition, field, oat, height, distance};
