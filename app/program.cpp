@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "airport_db/db_files.h"
 #include "app/form_splash.h"
 #include "core/performance_state.h"
 #include "core/seqfile.h"
@@ -25,7 +26,9 @@ std::string MakeTitleText(const std::string &aircraft_model, const std::string &
 void Main(const std::string &prog_path) {
   PerformanceState &s = State();
   s.ProgPath = prog_path;
-  // Saves killed before their rename leave their temporary files behind.
+  // A database update killed half way is finished or undone before its
+  // temporaries go; saves killed before their rename leave theirs behind.
+  RecoverDatabaseFiles(prog_path);
   RemoveLeftoverTemporaries(prog_path);
   RemoveEditorLeftover();
   s.FormTop = 0;

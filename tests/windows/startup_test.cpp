@@ -1,3 +1,4 @@
+#include "airport_db/db_files.h"
 #include "app/form_splash.h"
 #include "output/editor_files.h"
 #include "output/form_licence.h"
@@ -123,6 +124,45 @@ TEST_F(StartupTest, LeftOverTemporariesAreRemovedAtStart) {
   EXPECT_FALSE(std::filesystem::exists(Path(kEditorSaveNote)));
   EXPECT_TRUE(SaveSettings());
   EXPECT_EQ(SettingsLines().size(), 61u);
+}
+
+// A database update killed before its commit is undone at start, one killed
+// after it is finished, before the leftover temporaries (the new files among
+// them) are cleared.
+TEST_F(StartupTest, ADatabaseUpdateKilledHalfWayIsSettledAtStart) {
+  struct Killed {};
+  const DatabaseEdition old_db{*ReadWholeFile(Path(kAirportDbFile)),
+                               *ReadWholeFile(Path(kRunwayDbFile)),
+                               *ReadWholeFile(Path(kStampFile))};
+  const DatabaseEdition new_db{"new airports\r\n", "new runways\r\n", "20991231\r\n"};
+  struct Case {
+    const char *name;
+    const char *killed_at; ///< the update ends as soon as this file exists
+    const DatabaseEdition &expected;
+  } cases[] = {
+      {"before the commit", "DBdatumc.txt.new", old_db},
+      {"after the commit", "DBdatumc.txt.commit", new_db},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(ReplaceDatabase(dir_.string(), new_db,
+                                 [&] {
+                                   if (std::filesystem::exists(Path(c.killed_at)))
+                                     throw Killed{};
+                                 }),
+                 Killed);
+    StartWithSettings({{2, "#FALSE#"}});
+    // The shipped files are large: compared, not printed.
+    EXPECT_TRUE(ReadWholeFile(Path(kAirportDbFile)) == c.expected.airports);
+    EXPECT_TRUE(ReadWholeFile(Path(kRunwayDbFile)) == c.expected.runways);
+    EXPECT_TRUE(ReadWholeFile(Path(kStampFile)) == c.expected.stamp);
+    for (const auto &entry : std::filesystem::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".commit"), std::string::npos) << name;
+    }
+    platform::DestroyAllForms();
+  }
 }
 
 TEST_F(StartupTest, UnwritableSettingsSayWhichFile) {
