@@ -225,8 +225,9 @@ void FormFileSave::MnuFileSaveClick() {
   Text2->SetText(path);
   StatusBar1->SetSimpleText(kFileInUse + path);
   StatusBar1->SetPanelText(1, kFileInUse + path);
-  const bool saved = SaveUserFile(path, IsRichTextName(path) ? RichTextBox1->RichText()
-                                                              : RichTextBox1->Text() + "\r\n");
+  const bool saved = IsRichTextName(path)
+                         ? RichTextBox1->SaveFile(path, SaveUserFile)
+                         : SaveUserFile(path, RichTextBox1->Text() + "\r\n");
   if (!saved) {
     Tell("Could not save " + path);
     RichTextBox1->SetVisible(true);

@@ -199,7 +199,10 @@ bool RichTextBox::LoadFile(const std::string &path) {
   return true;
 }
 
-std::string RichTextBox::RichText() const { return WriteRtf(*e_->document()); }
+bool RichTextBox::SaveFile(const std::string &path,
+                           bool (*write)(const std::string &path, std::string_view bytes)) const {
+  return write(path, WriteRtf(*e_->document()));
+}
 
 void RichTextBox::SelPrint(QPagedPaintDevice &device) const {
   QTextCursor c = e_->textCursor();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "platform/form.h"
 #include "platform/rich_text_box.h"
@@ -18,6 +19,14 @@ namespace zarn::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The bytes into the file, replacing it: the simplest way a caller may
+/// have the box's saves written.
+bool WriteBytes(const std::string &path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
 
 class RichTextBoxTest : public ::testing::Test {
 protected:
@@ -114,14 +123,14 @@ TEST_F(RichTextBoxTest, FontNameIndentAndWrapWidth) {
   EXPECT_EQ(box_->Editor()->lineWrapColumnOrWidth(), 300);
 }
 
-TEST_F(RichTextBoxTest, RichTextLoadsBackWithTextAndFormatting) {
+TEST_F(RichTextBoxTest, SavedFileLoadsBackWithTextAndFormatting) {
   box_->SetFontName("Courier New");
   box_->SetText("Report \u00e9\u20ac\u2713\r\n\tTOW 12345 {x} \\\r\n");
   box_->SetSelStart(0);
   box_->SetSelLength(6);
   box_->SetSelBold(true);
   box_->SetSelColor(0x0000FF); // red
-  Write("r.rtf", box_->RichText());
+  ASSERT_TRUE(box_->SaveFile(Path("r.rtf"), WriteBytes));
 
   RichTextBox back(form_);
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
@@ -131,9 +140,9 @@ TEST_F(RichTextBoxTest, RichTextLoadsBackWithTextAndFormatting) {
   EXPECT_NE(FormatOf(back, 7).fontWeight(), QFont::Bold);
   EXPECT_EQ(FormatOf(back, 7).fontFamilies().toStringList(), QStringList{"Courier New"});
 
-  // Loading replaces the content.
+  // Saving replaces the file.
   box_->SetText("short");
-  Write("r.rtf", box_->RichText());
+  ASSERT_TRUE(box_->SaveFile(Path("r.rtf"), WriteBytes));
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
   EXPECT_EQ(back.Text(), "short");
 }
@@ -161,6 +170,8 @@ TEST_F(RichTextBoxTest, FailuresLeaveTheContentAsItWas) {
   EXPECT_FALSE(box_->LoadFile(Path("missing.rtf")));
   EXPECT_FALSE(box_->LoadFile(dir_.string())); // a folder
   EXPECT_EQ(box_->Text(), "keep");
+  EXPECT_FALSE(box_->SaveFile(Path("no/such/folder/x.rtf"), WriteBytes));
+  EXPECT_FALSE(fs::exists(Path("no")));
 }
 
 TEST_F(RichTextBoxTest, PrintsTheSelectionOrEverything) {
