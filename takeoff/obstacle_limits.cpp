@@ -51,11 +51,12 @@ bool PathUpdate(Segment seg) {
 /// 1000 ft) against the required gradient, both to 0.01. Written "met" so
 /// that a value that is not a number never meets it.
 ///
-/// A level-off colder than absolute zero (an obstacle millions of feet away
-/// puts it tens of millions of feet up) is no air the aircraft can reach, and
-/// the gradient there is no chart's: the straight temperature lines of the
-/// altitude rows, extended that far, cross, and above the top row the flaps-12
-/// gradient then grows with height without end. Nothing is met there.
+/// A level-off colder than absolute zero (from 15 °C at the field, a true
+/// level-off height above 144075 ft: an obstacle some 18 million feet away)
+/// is no air the aircraft reaches, and the gradient there is no chart's: the
+/// straight temperature lines of the altitude rows, extended that far,
+/// cross, and above the top row the flaps-12 gradient then grows with height
+/// without end (36556 % at a level-off of 4e7 ft). Nothing is met there.
 bool RequirementMet(Segment seg) {
   PerformanceState &s = State();
   if (seg == Segment::Second)
