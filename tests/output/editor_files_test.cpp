@@ -76,6 +76,7 @@ TEST_F(EditorSave, KilledWhileWritingLeavesTheFileWholeAndNothingAfterTheCleanUp
   // The file-size limit kills the child in the middle of writing the
   // temporary file: the note is written, the temporary half.
   const pid_t pid = SavingChild([] {
+    ::signal(SIGXFSZ, SIG_DFL);
     struct rlimit limit = {65536, 65536};
     ::setrlimit(RLIMIT_FSIZE, &limit);
   });
