@@ -5,6 +5,7 @@
 #include "core/performance_state.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/form_licence.h"
 #include "platform/form.h"
 #include "takeoff/form1t.h"
@@ -29,6 +30,7 @@ void Main(const std::string &prog_path) {
   // temporaries go; saves killed before their rename leave theirs behind.
   RecoverDatabaseFiles(prog_path);
   RemoveLeftoverTemporaries(prog_path);
+  RemoveEditorLeftover();
   s.FormTop = 0;
   s.FormLeft = 0;
   s.VersionText = "1.0.8";

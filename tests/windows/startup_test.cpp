@@ -1,5 +1,6 @@
 #include "airport_db/db_files.h"
 #include "app/form_splash.h"
+#include "output/editor_files.h"
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
@@ -112,9 +113,15 @@ TEST_F(StartupTest, ProgramFilesThatAreNoRegularFilesReadAsMissing) {
 TEST_F(StartupTest, LeftOverTemporariesAreRemovedAtStart) {
   for (const char *name : {"Orn63p.ini.new", "WBconfig.txt.new"})
     ASSERT_TRUE(WriteFileAtomic(Path(name), "half a file"));
+  // An editor's save killed beside the user's file, in a folder of the user's.
+  std::filesystem::create_directory(Path("documents"));
+  ASSERT_TRUE(WriteFileAtomic(Path("documents/report.rtf.new"), "half a report"));
+  ASSERT_TRUE(WriteFileAtomic(Path(kEditorSaveNote), Path("documents/report.rtf.new")));
   StartWithSettings({{2, "#FALSE#"}});
   EXPECT_FALSE(std::filesystem::exists(Path("Orn63p.ini.new")));
   EXPECT_FALSE(std::filesystem::exists(Path("WBconfig.txt.new")));
+  EXPECT_FALSE(std::filesystem::exists(Path("documents/report.rtf.new")));
+  EXPECT_FALSE(std::filesystem::exists(Path(kEditorSaveNote)));
   EXPECT_TRUE(SaveSettings());
   EXPECT_EQ(SettingsLines().size(), 61u);
 }
