@@ -72,10 +72,11 @@ bool InWindow(const SweepCase &c, int altitude_ft, int temperature_c) {
 
 std::vector<SweepCase> MakeGrid(const GridOptions &o) {
   // The fine grid: every 250 ft, every degree, every 250 lb; slope and wind
-  // every 1000 ft, 2 degrees and 1000 lb. The coarse grid for CI.
+  // every 1000 ft, every degree (so the coldest temperature of each altitude
+  // is met) and 1000 lb. The coarse grid for CI.
   const int alt_step = o.fine ? 250 : 1000, temp_step = o.fine ? 1 : 5,
             weight_step = o.fine ? 250 : 1000;
-  const int var_alt_step = o.fine ? 1000 : 2000, var_temp_step = o.fine ? 2 : 5,
+  const int var_alt_step = o.fine ? 1000 : 2000, var_temp_step = o.fine ? 1 : 5,
             var_weight_step = o.fine ? 1000 : 2000;
   const std::vector<int> takeoff_lengths =
       o.fine ? std::vector<int>{4000, 5000, 6000, 7000, 8000, 10000, 12000, 15000}
