@@ -1,4 +1,5 @@
 #include "app/form_splash.h"
+#include "landing/form1l.h"
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
@@ -20,19 +21,54 @@ TEST_F(StartupTest, SplashTicksTwiceThenOpensTheTakeoffWindow) {
   EXPECT_EQ(splash.LabelTailNumber->Caption(), s.TailNumber);
   EXPECT_EQ(splash.LabelTailNumber->Top(), 1050);
   EXPECT_EQ(splash.Timer1->Interval(), 200);
-  EXPECT_FALSE(TakeoffWindowVisible());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
 
   splash.Timer1Tick();
   EXPECT_EQ(splash.Timer1->Interval(), 133);
+  EXPECT_TRUE(TakeoffWindowExists());
+  EXPECT_TRUE(LandingWindowExists());
   EXPECT_FALSE(TakeoffWindowVisible());
+  EXPECT_FALSE(LandingWindowVisible());
+  EXPECT_TRUE(splash.Visible());
   splash.Timer1Tick();
   EXPECT_TRUE(TakeoffWindowVisible());
   Settle();
   EXPECT_FALSE(SplashWindowExists());
 }
 
+// The splash is on screen before the calculation windows are made; its first
+// tick makes them from the settings read at start, hidden.
+TEST_F(StartupTest, TheSplashComesFirstAndItsFirstTickMakesTheWindows) {
+  StartWithSettings({{2, "#FALSE#"}, {13, "\"7500\""}, {27, "12"}, {58, "\"27000\""},
+                     {59, "\"KXYZ, Here\""}});
+  EXPECT_TRUE(SplashWindow().Visible());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
+  EXPECT_EQ(State().CalcMode, "Takeoff");
+
+  SplashWindow().Timer1Tick();
+  ASSERT_TRUE(TakeoffWindowExists());
+  ASSERT_TRUE(LandingWindowExists());
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7500");
+  EXPECT_TRUE(TakeoffWindow().OptionFlaps2->Value());
+  EXPECT_EQ(TakeoffWindow().TextInfo(1).Text(), "KXYZ, Here");
+  EXPECT_EQ(LandingWindow().Text1(9).Text(), "27000");
+  EXPECT_EQ(LandingWindow().Caption().rfind("Landing     Zarn", 0), 0u);
+}
+
+// Saved before the windows are made, the windows' values go back as they were read.
+TEST_F(StartupTest, SavedBeforeTheWindowsAreMadeTheirValuesStay) {
+  StartWithSettings({{2, "#FALSE#"}, {13, "\"7500\""}, {27, "20"}, {50, "\"1234\""}});
+  const auto before = ReadWholeFile(Path("Orn63p.ini"));
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
+  EXPECT_EQ(ReadWholeFile(Path("Orn63p.ini")), before);
+}
+
 TEST_F(StartupTest, CaptionAndIdentification) {
-  StartWithSettings({{2, "#FALSE#"}});
+  StartAndMakeWindows({{2, "#FALSE#"}});
   const std::string notice = State().OwnerNotice;
   EXPECT_EQ(TakeoffWindow().Caption(), "Takeoff     Zarn     - Zarn -       " + notice);
   EXPECT_EQ(TakeoffWindow().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
@@ -50,10 +86,25 @@ TEST_F(StartupTest, AgreementFirstWhenAskedFor) {
   EXPECT_FALSE(State().ShowLicence);
   l.Check1->SetValue(false);
   EXPECT_TRUE(State().ShowLicence);
+  EXPECT_FALSE(TakeoffWindowExists()); // made behind the splash, after the agreement
   l.Command1Click();
   EXPECT_TRUE(SplashWindow().Visible());
   SplashWindow().Timer1Tick();
   EXPECT_EQ(SplashWindow().Timer1->Interval(), 100);
+  EXPECT_TRUE(TakeoffWindowExists());
+}
+
+// "Do not show this form again" outlives the settings read into the windows
+// behind the splash: the next start goes straight to the splash.
+TEST_F(StartupTest, TheAgreementNotAskedAgainOutlivesTheWindowsMade) {
+  StartWithSettings({{2, "#TRUE#"}});
+  LicenceWindow().Check1->SetValue(true);
+  LicenceWindow().Command1Click();
+  SplashWindowTicks();
+  EXPECT_TRUE(TakeoffWindowVisible());
+  EXPECT_FALSE(State().ShowLicence);
+  TakeoffWindow().MnuFileExitClick();
+  EXPECT_EQ(SettingsLines().at(1), "#FALSE#");
 }
 
 TEST_F(StartupTest, DecliningEndsWithoutWritingTheSettings) {
@@ -66,7 +117,7 @@ TEST_F(StartupTest, DecliningEndsWithoutWritingTheSettings) {
 }
 
 TEST_F(StartupTest, ExitWritesTheSettingsFirst) {
-  StartWithSettings({{2, "#FALSE#"}});
+  StartAndMakeWindows({{2, "#FALSE#"}});
   TakeoffWindow().Text1(1).SetText("1234");
   TakeoffWindow().MnuFileExitClick();
   EXPECT_EQ(ended_, 1);
@@ -74,7 +125,7 @@ TEST_F(StartupTest, ExitWritesTheSettingsFirst) {
 }
 
 TEST_F(StartupTest, ClosingTheTakeoffWindowEndsTheProgram) {
-  StartWithSettings({{2, "#FALSE#"}});
+  StartAndMakeWindows({{2, "#FALSE#"}});
   TakeoffWindow().Show();
   TakeoffWindow().Unload();
   EXPECT_EQ(ended_, 1);
@@ -85,6 +136,8 @@ TEST_F(StartupTest, FirstRunWithoutSettingsStartsFromTheDesignState) {
   Main(dir_.string());
   EXPECT_TRUE(State().ShowLicence);
   EXPECT_TRUE(LicenceWindowVisible());
+  LicenceWindow().Command1Click();
+  SplashWindow().Timer1Tick();
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
   EXPECT_TRUE(TakeoffWindow().OptionFlaps1->Value());
   EXPECT_TRUE(TakeoffWindow().CheckWeight(1).Value());
@@ -101,8 +154,9 @@ TEST_F(StartupTest, ProgramFilesThatAreNoRegularFilesReadAsMissing) {
   ASSERT_EQ(::mkfifo(Path("KelvaneSplash.jpg").c_str(), 0600), 0);
   Main(dir_.string());
   EXPECT_TRUE(LicenceWindowVisible()); // the design state shows the agreement
+  LicenceWindow().Command1Click(); // the splash's picture is a pipe: a plain background
+  SplashWindow().Timer1Tick();
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
-  SplashWindow(); // its picture is a pipe: a plain background
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_NE(messages_.shown[0].text.find("Orn63p.ini"), std::string::npos);
