@@ -1,8 +1,11 @@
+#include "airport_db/frm_db_update.h"
 #include "app/form_splash.h"
 #include "landing/form1l.h"
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace zarn {
@@ -65,6 +68,25 @@ TEST_F(StartupTest, SavedBeforeTheWindowsAreMadeTheirValuesStay) {
   EXPECT_FALSE(TakeoffWindowExists());
   EXPECT_FALSE(LandingWindowExists());
   EXPECT_EQ(ReadWholeFile(Path("Orn63p.ini")), before);
+}
+
+// Start-up, the main window and the update window itself load no network
+// library: that comes with the update's first fetch.
+TEST_F(StartupTest, NoNetworkLibraryBeforeTheFirstFetch) {
+  const auto maps = [] {
+    std::ostringstream m;
+    m << std::ifstream("/proc/self/maps").rdbuf();
+    return m.str();
+  };
+  if (maps().find("libzarn_network") != std::string::npos)
+    GTEST_SKIP() << "an update test of this process has loaded the network module";
+  StartWithSettings({{2, "#FALSE#"}});
+  SplashWindowTicks();
+  ASSERT_TRUE(TakeoffWindowVisible());
+  TakeoffWindow().mnuFileUpdate->Trigger();
+  EXPECT_TRUE(DbUpdateWindow().Visible());
+  ASSERT_NE(maps().find("libQt6Widgets"), std::string::npos);
+  EXPECT_EQ(maps().find("libQt6Network"), std::string::npos);
 }
 
 TEST_F(StartupTest, CaptionAndIdentification) {
