@@ -67,6 +67,9 @@ class FormWindow : public QMainWindow {
 public:
   explicit FormWindow(Form &f) : form_(f) {}
   Form &form_;
+  /// Gives back the window system's window and its backing store; showing
+  /// the window again makes them anew (the controls keep their state).
+  void ReleaseNativeWindow() { destroy(); }
 
 protected:
   void closeEvent(QCloseEvent *e) override {
@@ -236,7 +239,11 @@ void Form::Show() {
     first_in_tab_order_->SetFocus();
 }
 
-void Form::Hide() { win_->hide(); }
+void Form::Hide() {
+  win_->hide();
+  // A hidden window keeps its controls, not its picture on the screen.
+  win_->ReleaseNativeWindow();
+}
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }
 bool Form::Minimized() const { return win_->isMinimized(); }
 bool Form::Maximized() const { return win_->isMaximized(); }

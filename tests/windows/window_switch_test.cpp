@@ -125,6 +125,28 @@ TEST_F(WindowSwitchTest, WindowsLeftForWeightAndBalanceComeBackAsLoaded) {
   }
 }
 
+// The calculation window left for the other one keeps its controls, not its
+// window on the screen (nor the memory of its picture there): shown again, it
+// is made anew on the screen with its inputs and results as they were.
+TEST_F(WindowSwitchTest, AHiddenWindowGivesBackItsScreenWindow) {
+  StartWithResults(Win::Takeoff);
+  const auto on_screen = [](const platform::Form &f) {
+    return f.Widget()->window()->testAttribute(Qt::WA_WState_Created);
+  };
+  const std::string results = TakeoffWindow().TextOutputA->Text();
+  ASSERT_TRUE(on_screen(TakeoffWindow()));
+  Choose(Win::Takeoff, Win::Landing);
+  EXPECT_FALSE(on_screen(TakeoffWindow()));
+  EXPECT_TRUE(on_screen(LandingWindow()));
+  Choose(Win::Landing, Win::Takeoff);
+  EXPECT_TRUE(on_screen(TakeoffWindow()));
+  EXPECT_FALSE(on_screen(LandingWindow()));
+  EXPECT_TRUE(TakeoffWindowVisible());
+  EXPECT_EQ(TakeoffWindow().TextOutputA->Text(), results);
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7100");
+  EXPECT_TRUE(TakeoffWindow().Text1(1).HasFocus());
+}
+
 TEST_F(WindowSwitchTest, WindowsTakeThePlaceOfTheOneLeft) {
   StartWithResults(Win::Takeoff);
   TakeoffWindow().Move(1500, 900);
