@@ -12,6 +12,7 @@
 #include "core/program_folder.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/report.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -225,8 +226,8 @@ void FormFileSave::MnuFileSaveClick() {
   StatusBar1->SetSimpleText(kFileInUse + path);
   StatusBar1->SetPanelText(1, kFileInUse + path);
   const bool saved = IsRichTextName(path)
-                         ? RichTextBox1->SaveFile(path)
-                         : WriteFileAtomic(path, RichTextBox1->Text() + "\r\n");
+                         ? RichTextBox1->SaveFile(path, SaveUserFile)
+                         : SaveUserFile(path, RichTextBox1->Text() + "\r\n");
   if (!saved) {
     Tell("Could not save " + path);
     RichTextBox1->SetVisible(true);
