@@ -1,6 +1,7 @@
 // Switching between the three main windows through their menus: what each
 // calculation window shows afterwards, where the focus is, and that typed
 // inputs survive every switch.
+#include <QBackingStore>
 #include <functional>
 
 #include "landing/form1l.h"
@@ -125,22 +126,23 @@ TEST_F(WindowSwitchTest, WindowsLeftForWeightAndBalanceComeBackAsLoaded) {
   }
 }
 
-// The calculation window left for the other one keeps its controls, not its
-// window on the screen (nor the memory of its picture there): shown again, it
-// is made anew on the screen with its inputs and results as they were.
-TEST_F(WindowSwitchTest, AHiddenWindowGivesBackItsScreenWindow) {
+// The calculation window left for the other one keeps its controls, not the
+// picture of it held for the screen: shown again, it is painted anew with its
+// inputs and results as they were.
+TEST_F(WindowSwitchTest, AHiddenWindowGivesBackItsPicture) {
   StartWithResults(Win::Takeoff);
-  const auto on_screen = [](const platform::Form &f) {
-    return f.Widget()->window()->testAttribute(Qt::WA_WState_Created);
+  const auto picture = [](const platform::Form &f) {
+    const QBackingStore *b = f.Widget()->window()->backingStore();
+    return b ? b->size() : QSize();
   };
   const std::string results = TakeoffWindow().TextOutputA->Text();
-  ASSERT_TRUE(on_screen(TakeoffWindow()));
+  ASSERT_FALSE(picture(TakeoffWindow()).isEmpty());
   Choose(Win::Takeoff, Win::Landing);
-  EXPECT_FALSE(on_screen(TakeoffWindow()));
-  EXPECT_TRUE(on_screen(LandingWindow()));
+  EXPECT_TRUE(picture(TakeoffWindow()).isEmpty());
+  EXPECT_FALSE(picture(LandingWindow()).isEmpty());
   Choose(Win::Landing, Win::Takeoff);
-  EXPECT_TRUE(on_screen(TakeoffWindow()));
-  EXPECT_FALSE(on_screen(LandingWindow()));
+  EXPECT_FALSE(picture(TakeoffWindow()).isEmpty());
+  EXPECT_TRUE(picture(LandingWindow()).isEmpty());
   EXPECT_TRUE(TakeoffWindowVisible());
   EXPECT_EQ(TakeoffWindow().TextOutputA->Text(), results);
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7100");
