@@ -1,7 +1,7 @@
 #include "airport_db/frm_db_update.h"
 
 #include "airport_db/db_update.h"
-#include "airport_db/qt_fetcher.h"
+#include "airport_db/network_fetcher.h"
 #include "core/performance_state.h"
 #include "platform/dialogs.h"
 #include "platform/system_info.h"
@@ -13,7 +13,7 @@ namespace {
 constexpr const char *kUpdating = "Updating, please wait...";
 
 DbUpdater MakeUpdater() {
-  static QtFetcher network;
+  static NetworkFetcher network;
   const UpdateServices &s = CurrentUpdateServices();
   const std::string &prog = State().ProgPath;
   return DbUpdater(prog, ReadUpdateServerAddress(prog), s.fetcher ? *s.fetcher : network,

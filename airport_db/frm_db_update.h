@@ -18,7 +18,7 @@ struct UpdateStep;
 /// What the update window fetches with and where it looks for a CD; the
 /// program uses the network and the media folders, tests their own.
 struct UpdateServices {
-  Fetcher *fetcher = nullptr;                      ///< none: HTTP(S) on Qt
+  Fetcher *fetcher = nullptr;                      ///< none: HTTP(S) through the network module
   std::function<std::vector<std::string>()> media; ///< none: MediaFolders()
   int timeout_ms = 30000;
 };

@@ -1,5 +1,6 @@
 #include "app/form_splash.h"
 
+#include "app/program.h"
 #include "core/performance_state.h"
 #include "core/program_folder.h"
 #include "core/seqfile.h"
@@ -54,8 +55,10 @@ void FormSplash::Load() {
 void FormSplash::Timer1Tick() {
   Timer1->SetInterval(State().ShowLicence ? 100 : 133);
   tick_flag = !tick_flag;
-  if (tick_flag)
-    return; // first tick
+  if (tick_flag) {
+    MakeCalcWindows(); // behind the splash, which is on screen by now
+    return;
+  }
   const std::string &mode = State().CalcMode;
   if (mode == "Takeoff")
     TakeoffWindow().Show();

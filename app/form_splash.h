@@ -1,5 +1,6 @@
 #pragma once
-// The start-up splash: two timer ticks, then the main window of the last mode.
+// The start-up splash: two timer ticks (the first makes the calculation
+// windows), then the main window of the last mode.
 
 #include <memory>
 

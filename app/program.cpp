@@ -38,10 +38,6 @@ void Main(const std::string &prog_path) {
   s.OwnerNotice = ZARN_OWNER_NOTICE;
   s.AircraftModel = " Zarn ";
   s.TitleText[1] = MakeTitleText(s.AircraftModel, s.OwnerNotice);
-  TakeoffWindow().SetCaption("Takeoff" + s.TitleText[1]); // first use: created and loaded
-  TakeoffWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
-  LandingWindow().SetCaption("Landing" + s.TitleText[1]);
-  LandingWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
   s.StartupFlag = true;
   s.TakeoffInputCount = 13;
   s.LandingInputCount = 9;
@@ -55,11 +51,22 @@ void Main(const std::string &prog_path) {
   s.MaxLandingWeightLb = 30000;
   s.MinLandingWeightLb = 20000;
   s.MaxZeroFuelWeightLb = 24000;
-  LoadSettings();
+  // The calculation windows are made behind the splash (its first tick), so
+  // the first window on screen comes at once.
+  ReadStartSettings();
   if (s.ShowLicence)
     LicenceWindow().Show();
   else
     SplashWindow().Show();
+}
+
+void MakeCalcWindows() {
+  const PerformanceState &s = State();
+  TakeoffWindow().SetCaption("Takeoff" + s.TitleText[1]); // first use: created and loaded
+  TakeoffWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  LandingWindow().SetCaption("Landing" + s.TitleText[1]);
+  LandingWindow().LabelIdent1->SetCaption(s.TailNumber + ", " + s.AircraftModel);
+  LoadStartSettingsIntoWindows();
 }
 
 void SwitchCalcWindow(platform::Form &from, platform::Form &to, const std::string &mode) {

@@ -10,16 +10,24 @@ class Form;
 
 namespace zarn {
 
-/// Sets every program-wide value, creates the takeoff window, loads the
-/// settings and shows the agreement or the splash. `prog_path` is the
-/// program folder.
+/// Sets every program-wide value, reads the settings file's own values
+/// (agreement, mode) and shows the agreement or the splash. `prog_path` is
+/// the program folder.
 void Main(const std::string &prog_path);
+
+/// Creates the takeoff and landing windows (hidden, captioned) and fills them
+/// with the settings read at start-up. The splash's first tick runs it.
+void MakeCalcWindows();
 
 /// Writes the settings file, then ends the program at once.
 void EndProgram();
 
 /// The settings file from and into the windows and the shared values.
 void LoadSettings();
+/// The first part of a load at start-up: the values that are no window's, the
+/// windows' values kept until MakeCalcWindows.
+void ReadStartSettings();
+void LoadStartSettingsIntoWindows();
 /// False (after an OK message naming the file) when the file could not be written.
 bool SaveSettings();
 

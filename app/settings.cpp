@@ -113,14 +113,23 @@ void ApplyLanding(const SettingsRead &r, bool all) {
 
 } // namespace
 
-void LoadSettings() {
-  PerformanceState &s = State();
+namespace {
+
+struct LoadedSettings {
+  SettingsRead read;
+  bool all = false; // no file: every value takes its design state
+};
+
+LoadedSettings ReadSettingsFile() {
   const auto content = ReadWholeFile(ProgFile(kSettingsFile));
   // No file (a first run): the windows' design state, written at the next save.
-  const SettingsRead r = content ? ReadSettings(*content) : SettingsRead{};
-  const bool all = !content;
-  const SettingsValues &v = r.values;
-  const auto has = [&](const auto &field) { return all || r.Has(field); };
+  return content ? LoadedSettings{ReadSettings(*content), false} : LoadedSettings{{}, true};
+}
+
+void ApplyProgramValues(const LoadedSettings &l) {
+  PerformanceState &s = State();
+  const SettingsValues &v = l.read.values;
+  const auto has = [&](const auto &field) { return l.all || l.read.Has(field); };
   if (has(v.StartupFlag))
     s.StartupFlag = v.StartupFlag;
   if (has(v.ShowLicence))
@@ -129,28 +138,48 @@ void LoadSettings() {
     s.PageNo = v.PageNo;
   if (has(v.CalcMode))
     s.CalcMode = v.CalcMode;
-  ApplyTakeoff(r, all);
-  ApplyLanding(r, all);
-  if (has(v.TakeoffInfo))
-    TakeoffWindow().TextInfo(1).SetText(v.TakeoffInfo);
-  if (has(v.LandingInfo))
-    LandingWindow().TextInfo(1).SetText(v.LandingInfo);
   if (has(v.LastArptID))
     s.LastArptID = v.LastArptID;
   Kept() = v;
   s.PageCounter = 0;
 }
 
-bool SaveSettings() {
+void ApplyWindowValues(const LoadedSettings &l) {
+  const SettingsValues &v = l.read.values;
+  const auto has = [&](const auto &field) { return l.all || l.read.Has(field); };
+  ApplyTakeoff(l.read, l.all);
+  ApplyLanding(l.read, l.all);
+  if (has(v.TakeoffInfo))
+    TakeoffWindow().TextInfo(1).SetText(v.TakeoffInfo);
+  if (has(v.LandingInfo))
+    LandingWindow().TextInfo(1).SetText(v.LandingInfo);
+}
+
+LoadedSettings &ReadAtStart() {
+  static LoadedSettings at_start;
+  return at_start;
+}
+
+} // namespace
+
+void LoadSettings() {
+  const LoadedSettings l = ReadSettingsFile();
+  ApplyProgramValues(l);
+  ApplyWindowValues(l);
+}
+
+void ReadStartSettings() {
+  ReadAtStart() = ReadSettingsFile();
+  ApplyProgramValues(ReadAtStart());
+}
+
+void LoadStartSettingsIntoWindows() { ApplyWindowValues(ReadAtStart()); }
+
+namespace {
+
+void TakeTakeoff(SettingsValues &v) {
   PerformanceState &s = State();
   Form1T &t = TakeoffWindow();
-  s.PageNo = 1;
-  SettingsValues v = Kept();
-  v.StartupFlag = s.StartupFlag;
-  v.ShowLicence = s.ShowLicence;
-  v.PageNo = s.PageNo;
-  v.CalcMode = s.CalcMode;
-  v.NightView = s.NightView;
   for (int i = 1; i <= s.TakeoffInputCount; ++i)
     v.TakeoffBox[static_cast<size_t>(i)] = t.Text1(i).Text();
   v.ObsSIDMode = s.ObsSIDMode;
@@ -171,15 +200,37 @@ bool SaveSettings() {
   v.TakeoffASKOperative = s.TakeoffASKOperative;
   v.TakeoffABOperative = s.TakeoffABOperative;
   v.TakeoffRunwayCondition = s.TakeoffRunwayCondition;
+  v.TakeoffInfo = t.TextInfo(1).Text();
+}
+
+void TakeLanding(SettingsValues &v) {
+  const PerformanceState &s = State();
   v.LandingRunwayCondition = s.LandingRunwayCondition;
   v.LandingEAIOn = s.LandingEAIOn;
   v.LandingSDIOn = s.LandingSDIOn;
   v.LandingASKOperative = s.LandingASKOperative;
-  v.TakeoffInfo = t.TextInfo(1).Text();
   Form1L &l = LandingWindow();
   for (int i = 1; i <= s.LandingInputCount; ++i)
     v.LandingBox[static_cast<size_t>(i)] = l.Text1(i).Text();
   v.LandingInfo = l.TextInfo(1).Text();
+}
+
+} // namespace
+
+bool SaveSettings() {
+  PerformanceState &s = State();
+  s.PageNo = 1;
+  SettingsValues v = Kept();
+  v.StartupFlag = s.StartupFlag;
+  v.ShowLicence = s.ShowLicence;
+  v.PageNo = s.PageNo;
+  v.CalcMode = s.CalcMode;
+  v.NightView = s.NightView;
+  // A window not made yet (before the splash's first tick) keeps its values as read.
+  if (TakeoffWindowExists())
+    TakeTakeoff(v);
+  if (LandingWindowExists())
+    TakeLanding(v);
   v.LastArptID = s.LastArptID;
   Kept() = v;
   const std::string path = ProgFile(kSettingsFile);

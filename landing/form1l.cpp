@@ -25,6 +25,7 @@ platform::FormSlot<Form1L> &Slot() {
 
 Form1L &LandingWindow() { return Slot()(); }
 bool LandingWindowVisible() { return Slot().Visible(); }
+bool LandingWindowExists() { return Slot().Exists(); }
 
 Form1L::Form1L() {
   SetCaption("Landing");

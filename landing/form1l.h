@@ -72,5 +72,6 @@ private:
 Form1L &LandingWindow();
 /// Whether the landing window exists and is shown; never creates it.
 bool LandingWindowVisible();
+bool LandingWindowExists();
 
 } // namespace zarn

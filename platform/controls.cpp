@@ -474,6 +474,8 @@ bool Picture::Load(const std::string &path) {
 // --- Timer ---------------------------------------------------------------------
 
 Timer::Timer(Container &owner) : t_(new QTimer(owner.Widget())) {
+  // Ticks at the interval to the millisecond (a coarse timer may be 5 % late).
+  t_->setTimerType(Qt::PreciseTimer);
   QObject::connect(t_, &QTimer::timeout, t_, [this] { Tick(); });
 }
 Timer::~Timer() = default;

@@ -85,6 +85,13 @@ class FormWindow : public QMainWindow {
 public:
   explicit FormWindow(Form &f) : form_(f) {}
   Form &form_;
+  /// Gives back the window system's window and the picture of it held for
+  /// the screen, and makes a new window that holds none until it is shown
+  /// again (the controls keep their state).
+  void ReleaseNativeWindow() {
+    destroy();
+    winId();
+  }
   QTimer *framing_ = nullptr;
   int tries_ = 0;
   /// False when the window has nothing that Esc does.
@@ -399,6 +406,8 @@ void Form::Hide() {
   HandOverOwned();
   KeepPlace();
   win_->hide();
+  // A hidden window keeps its controls, not its picture on the screen.
+  win_->ReleaseNativeWindow();
 }
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }
 bool Form::Minimized() const { return win_->isMinimized(); }

@@ -98,6 +98,8 @@ public:
   /// Shows the window as the one `owner` opened: the desktop keeps it in front
   /// of `owner` for as long as it is open (it is transient for it).
   void ShowOver(Form &owner);
+  /// Hidden, the window keeps its controls as they are but no picture of
+  /// itself for the screen: showing it again paints it anew.
   void Hide();
   /// Esc presses this button: the window's Cancel, Close, Exit or OK.
   void SetEscapeButton(CommandButton &b) { escape_button_ = &b; }

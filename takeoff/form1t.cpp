@@ -24,6 +24,7 @@ platform::FormSlot<Form1T> &Slot() {
 
 Form1T &TakeoffWindow() { return Slot()(); }
 bool TakeoffWindowVisible() { return Slot().Visible(); }
+bool TakeoffWindowExists() { return Slot().Exists(); }
 
 Form1T::Form1T() {
   SetCaption("Takeoff");

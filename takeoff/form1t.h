@@ -114,5 +114,6 @@ private:
 Form1T &TakeoffWindow();
 /// Whether the takeoff window exists and is shown; never creates it.
 bool TakeoffWindowVisible();
+bool TakeoffWindowExists();
 
 } // namespace zarn

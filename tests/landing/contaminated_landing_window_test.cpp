@@ -13,7 +13,7 @@ class ContaminatedLandingWindowTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartWithSettings({{2, "#FALSE#"}, {4, "\"Landing\""}});
+    StartAndMakeWindows({{2, "#FALSE#"}, {4, "\"Landing\""}});
     l().Show();
     Settle();
   }

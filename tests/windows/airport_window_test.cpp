@@ -6,6 +6,7 @@
 #include "airport_db/db_format.h"
 #include "airport_db/frm_arpt_db.h"
 #include "airport_db/frm_db_update.h"
+#include "airport_db/network_fetcher.h"
 #include "landing/form1l.h"
 #include "platform/rich_text_box.h"
 #include "tests/airport_db/db_fixture.h"
@@ -208,7 +209,8 @@ class UpdateWindowTest : public AirportWindowTest {
 protected:
   void SetUp() override {
     AirportWindowTest::SetUp();
-    CurrentUpdateServices() = {nullptr, [this] { return media_; }, 2000};
+    // The program's fetcher, its network module taken from the build.
+    CurrentUpdateServices() = {&network_, [this] { return media_; }, 2000};
     testing::DbFolder::WriteAt(Path("update.ini"), "address=" + server_.Base() + "\r\n");
   }
   void TearDown() override {
@@ -222,6 +224,7 @@ protected:
     return v;
   }
   testing::LoopbackServer server_;
+  NetworkFetcher network_{ZARN_NETWORK_MODULE};
   std::vector<std::string> media_;
 };
 

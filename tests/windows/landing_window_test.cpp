@@ -13,7 +13,7 @@ class LandingWindowTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    StartWithSettings({{2, "#FALSE#"}, {4, "\"Landing\""}});
+    StartAndMakeWindows({{2, "#FALSE#"}, {4, "\"Landing\""}});
     l().Show();
     Settle();
   }
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LandingWindowTest, StartsInTheLandingModeWithItsCaption) {
   platform::DestroyAllForms();
-  StartWithSettings({{2, "#FALSE#"}, {4, "\"Landing\""}});
+  StartAndMakeWindows({{2, "#FALSE#"}, {4, "\"Landing\""}});
   EXPECT_EQ(l().Caption(), "Landing     Zarn     - Zarn -       " + State().OwnerNotice);
   EXPECT_EQ(l().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
   SplashWindowTicks();

@@ -1,9 +1,13 @@
 #include "airport_db/db_files.h"
+#include "airport_db/frm_db_update.h"
 #include "app/form_splash.h"
+#include "landing/form1l.h"
 #include "output/editor_files.h"
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace zarn {
@@ -22,19 +26,73 @@ TEST_F(StartupTest, SplashTicksTwiceThenOpensTheTakeoffWindow) {
   EXPECT_EQ(splash.LabelTailNumber->Caption(), s.TailNumber);
   EXPECT_EQ(splash.LabelTailNumber->Top(), 1050);
   EXPECT_EQ(splash.Timer1->Interval(), 200);
-  EXPECT_FALSE(TakeoffWindowVisible());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
 
   splash.Timer1Tick();
   EXPECT_EQ(splash.Timer1->Interval(), 133);
+  EXPECT_TRUE(TakeoffWindowExists());
+  EXPECT_TRUE(LandingWindowExists());
   EXPECT_FALSE(TakeoffWindowVisible());
+  EXPECT_FALSE(LandingWindowVisible());
+  EXPECT_TRUE(splash.Visible());
   splash.Timer1Tick();
   EXPECT_TRUE(TakeoffWindowVisible());
   Settle();
   EXPECT_FALSE(SplashWindowExists());
 }
 
-TEST_F(StartupTest, CaptionAndIdentification) {
+// The splash is on screen before the calculation windows are made; its first
+// tick makes them from the settings read at start, hidden.
+TEST_F(StartupTest, TheSplashComesFirstAndItsFirstTickMakesTheWindows) {
+  StartWithSettings({{2, "#FALSE#"}, {13, "\"7500\""}, {27, "12"}, {58, "\"27000\""},
+                     {59, "\"KXYZ, Here\""}});
+  EXPECT_TRUE(SplashWindow().Visible());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
+  EXPECT_EQ(State().CalcMode, "Takeoff");
+
+  SplashWindow().Timer1Tick();
+  ASSERT_TRUE(TakeoffWindowExists());
+  ASSERT_TRUE(LandingWindowExists());
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7500");
+  EXPECT_TRUE(TakeoffWindow().OptionFlaps2->Value());
+  EXPECT_EQ(TakeoffWindow().TextInfo(1).Text(), "KXYZ, Here");
+  EXPECT_EQ(LandingWindow().Text1(9).Text(), "27000");
+  EXPECT_EQ(LandingWindow().Caption().rfind("Landing     Zarn", 0), 0u);
+}
+
+// Saved before the windows are made, the windows' values go back as they were read.
+TEST_F(StartupTest, SavedBeforeTheWindowsAreMadeTheirValuesStay) {
+  StartWithSettings({{2, "#FALSE#"}, {13, "\"7500\""}, {27, "20"}, {50, "\"1234\""}});
+  const auto before = ReadWholeFile(Path("Orn63p.ini"));
+  EXPECT_TRUE(SaveSettings());
+  EXPECT_FALSE(TakeoffWindowExists());
+  EXPECT_FALSE(LandingWindowExists());
+  EXPECT_EQ(ReadWholeFile(Path("Orn63p.ini")), before);
+}
+
+// Start-up, the main window and the update window itself load no network
+// library: that comes with the update's first fetch.
+TEST_F(StartupTest, NoNetworkLibraryBeforeTheFirstFetch) {
+  const auto maps = [] {
+    std::ostringstream m;
+    m << std::ifstream("/proc/self/maps").rdbuf();
+    return m.str();
+  };
+  if (maps().find("libzarn_network") != std::string::npos)
+    GTEST_SKIP() << "an update test of this process has loaded the network module";
   StartWithSettings({{2, "#FALSE#"}});
+  SplashWindowTicks();
+  ASSERT_TRUE(TakeoffWindowVisible());
+  TakeoffWindow().mnuFileUpdate->Trigger();
+  EXPECT_TRUE(DbUpdateWindow().Visible());
+  ASSERT_NE(maps().find("libQt6Widgets"), std::string::npos);
+  EXPECT_EQ(maps().find("libQt6Network"), std::string::npos);
+}
+
+TEST_F(StartupTest, CaptionAndIdentification) {
+  StartAndMakeWindows({{2, "#FALSE#"}});
   const std::string notice = State().OwnerNotice;
   EXPECT_EQ(TakeoffWindow().Caption(), "Takeoff     Zarn     - Zarn -       " + notice);
   EXPECT_EQ(TakeoffWindow().LabelIdent1->Caption(), State().TailNumber + ",  Zarn ");
@@ -52,10 +110,25 @@ TEST_F(StartupTest, AgreementFirstWhenAskedFor) {
   EXPECT_FALSE(State().ShowLicence);
   l.Check1->SetValue(false);
   EXPECT_TRUE(State().ShowLicence);
+  EXPECT_FALSE(TakeoffWindowExists()); // made behind the splash, after the agreement
   l.Command1Click();
   EXPECT_TRUE(SplashWindow().Visible());
   SplashWindow().Timer1Tick();
   EXPECT_EQ(SplashWindow().Timer1->Interval(), 100);
+  EXPECT_TRUE(TakeoffWindowExists());
+}
+
+// "Do not show this form again" outlives the settings read into the windows
+// behind the splash: the next start goes straight to the splash.
+TEST_F(StartupTest, TheAgreementNotAskedAgainOutlivesTheWindowsMade) {
+  StartWithSettings({{2, "#TRUE#"}});
+  LicenceWindow().Check1->SetValue(true);
+  LicenceWindow().Command1Click();
+  SplashWindowTicks();
+  EXPECT_TRUE(TakeoffWindowVisible());
+  EXPECT_FALSE(State().ShowLicence);
+  TakeoffWindow().MnuFileExitClick();
+  EXPECT_EQ(SettingsLines().at(1), "#FALSE#");
 }
 
 TEST_F(StartupTest, DecliningEndsWithoutWritingTheSettings) {
@@ -68,7 +141,7 @@ TEST_F(StartupTest, DecliningEndsWithoutWritingTheSettings) {
 }
 
 TEST_F(StartupTest, ExitWritesTheSettingsFirst) {
-  StartWithSettings({{2, "#FALSE#"}});
+  StartAndMakeWindows({{2, "#FALSE#"}});
   TakeoffWindow().Text1(1).SetText("1234");
   TakeoffWindow().MnuFileExitClick();
   EXPECT_EQ(ended_, 1);
@@ -76,7 +149,7 @@ TEST_F(StartupTest, ExitWritesTheSettingsFirst) {
 }
 
 TEST_F(StartupTest, ClosingTheTakeoffWindowEndsTheProgram) {
-  StartWithSettings({{2, "#FALSE#"}});
+  StartAndMakeWindows({{2, "#FALSE#"}});
   TakeoffWindow().Show();
   TakeoffWindow().Unload();
   EXPECT_EQ(ended_, 1);
@@ -87,6 +160,8 @@ TEST_F(StartupTest, FirstRunWithoutSettingsStartsFromTheDesignState) {
   Main(dir_.string());
   EXPECT_TRUE(State().ShowLicence);
   EXPECT_TRUE(LicenceWindowVisible());
+  LicenceWindow().Command1Click();
+  SplashWindow().Timer1Tick();
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
   EXPECT_TRUE(TakeoffWindow().OptionFlaps1->Value());
   EXPECT_TRUE(TakeoffWindow().CheckWeight(1).Value());
@@ -103,8 +178,9 @@ TEST_F(StartupTest, ProgramFilesThatAreNoRegularFilesReadAsMissing) {
   ASSERT_EQ(::mkfifo(Path("KelvaneSplash.jpg").c_str(), 0600), 0);
   Main(dir_.string());
   EXPECT_TRUE(LicenceWindowVisible()); // the design state shows the agreement
+  LicenceWindow().Command1Click(); // the splash's picture is a pipe: a plain background
+  SplashWindow().Timer1Tick();
   EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "0");
-  SplashWindow(); // its picture is a pipe: a plain background
   EXPECT_FALSE(SaveSettings());
   ASSERT_EQ(messages_.shown.size(), 1u);
   EXPECT_NE(messages_.shown[0].text.find("Orn63p.ini"), std::string::npos);

@@ -151,6 +151,7 @@ TEST_F(TakeoffWindowTest, SettingsRoundTripThroughTheWindow) {
   platform::DestroyAllForms();
   ResetState();
   Main(dir_.string());
+  SplashWindow().Timer1Tick(); // makes the windows from the settings
   EXPECT_TRUE(t().OptionFlaps2->Value());
   EXPECT_TRUE(t().OptionEAI2->Value());
   EXPECT_EQ(t().Text1(3).Text(), "7500");
@@ -163,7 +164,7 @@ TEST_F(TakeoffWindowTest, SettingsRoundTripThroughTheWindow) {
 
 TEST_F(TakeoffWindowTest, LandingConditionNoneLeavesTheTakeoffOne) {
   platform::DestroyAllForms();
-  StartWithSettings({{2, "#FALSE#"}, {35, "2"}, {42, "-1"}, {25, "2"}});
+  StartAndMakeWindows({{2, "#FALSE#"}, {35, "2"}, {42, "-1"}, {25, "2"}});
   EXPECT_EQ(State().RunwayCondition, 2);
   EXPECT_FALSE(t().CheckWeight(1).Value());
 }

@@ -50,11 +50,21 @@ protected:
       content += l + "\r\n";
     WriteFileAtomic(Path("Orn63p.ini"), content);
     Main(dir_.string());
+    // The test gives the splash its ticks; its own timer never does.
+    if (SplashWindowExists())
+      SplashWindow().Timer1->SetEnabled(false);
+  }
+
+  /// Starts as StartWithSettings, then gives the splash its first tick, which
+  /// makes the calculation windows from the settings read.
+  void StartAndMakeWindows(const std::map<int, std::string> &changes) {
+    StartWithSettings(changes);
+    SplashWindow().Timer1Tick();
   }
 
   /// Starts past the splash with the takeoff window shown.
   void OpenTakeoffWindow() {
-    StartWithSettings({{2, "#FALSE#"}});
+    StartAndMakeWindows({{2, "#FALSE#"}});
     TakeoffWindow().Show();
     Settle();
   }
@@ -73,9 +83,10 @@ protected:
     for (char ch : chars)
       Key(box, 0, QString(QChar(ch)));
   }
-  /// The splash's two ticks, as its timer gives them.
+  /// The splash's ticks as its timer gives them, the first one unless given.
   static void SplashWindowTicks() {
-    SplashWindow().Timer1Tick();
+    if (!SplashWindow().tick_flag)
+      SplashWindow().Timer1Tick();
     SplashWindow().Timer1Tick();
   }
   static void Settle() {

@@ -1,6 +1,7 @@
 // Switching between the three main windows through their menus: what each
 // calculation window shows afterwards, where the focus is, and that typed
 // inputs survive every switch.
+#include <QBackingStore>
 #include <functional>
 
 #include "landing/form1l.h"
@@ -123,6 +124,29 @@ TEST_F(WindowSwitchTest, WindowsLeftForWeightAndBalanceComeBackAsLoaded) {
     EXPECT_EQ(t.LabelIdent1->Caption(), "ZR-001,  Zarn ");
     EXPECT_EQ(l.LabelIdent1->Caption(), "ZR-001,  Zarn ");
   }
+}
+
+// The calculation window left for the other one keeps its controls, not the
+// picture of it held for the screen: shown again, it is painted anew with its
+// inputs and results as they were.
+TEST_F(WindowSwitchTest, AHiddenWindowGivesBackItsPicture) {
+  StartWithResults(Win::Takeoff);
+  const auto picture = [](const platform::Form &f) {
+    const QBackingStore *b = f.Widget()->window()->backingStore();
+    return b ? b->size() : QSize();
+  };
+  const std::string results = TakeoffWindow().TextOutputA->Text();
+  ASSERT_FALSE(picture(TakeoffWindow()).isEmpty());
+  Choose(Win::Takeoff, Win::Landing);
+  EXPECT_TRUE(picture(TakeoffWindow()).isEmpty());
+  EXPECT_FALSE(picture(LandingWindow()).isEmpty());
+  Choose(Win::Landing, Win::Takeoff);
+  EXPECT_FALSE(picture(TakeoffWindow()).isEmpty());
+  EXPECT_TRUE(picture(LandingWindow()).isEmpty());
+  EXPECT_TRUE(TakeoffWindowVisible());
+  EXPECT_EQ(TakeoffWindow().TextOutputA->Text(), results);
+  EXPECT_EQ(TakeoffWindow().Text1(3).Text(), "7100");
+  EXPECT_TRUE(TakeoffWindow().Text1(1).HasFocus());
 }
 
 TEST_F(WindowSwitchTest, WindowsTakeThePlaceOfTheOneLeft) {
