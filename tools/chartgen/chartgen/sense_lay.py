@@ -141,9 +141,13 @@ class Program:
         if terms:
             self.eq.append((list(terms), rhs - const))
 
-    def change(self, terms, weight):
-        """|sum| at that cost."""
+    def change(self, terms, weight, lower=1.0):
+        """|sum| at that cost, a fall of the sum at `lower` times it."""
         if not terms:
+            return
+        if lower != 1.0:
+            up, down = self.column(weight), self.column(weight * lower)
+            self.eq.append((list(terms) + [(up, -1.0), (down, 1.0)], 0.0))
             return
         t = self.column(weight)
         self.ub.append((list(terms) + [(t, -1.0)], 0.0))
@@ -535,13 +539,15 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     return pairs
 
 
-def _least_change(prog, laid, lo, hi):
+def _least_change(prog, laid, lo, hi, lower=1.0):
+    """The change of every row's value, summed every degree; with the descriptor's `lowering` (a
+    shortened figure being the unsafe side) a value laid lower costs that many times a value laid higher."""
     for c in laid:
         for x in _grid(lo, hi, set(prog.rows[c][0])):
             if x != int(x) and x not in prog.rows[c][0]:
                 continue
             terms, _ = prog.form(c, x)
-            prog.change(terms, 1.0)
+            prog.change(terms, 1.0, lower)
 
 
 def _kinks(prog):
@@ -757,7 +763,7 @@ def laid(charts, frozen=(), log=print):
     _sense(prog, cats, descs, laid_rows, tab, lo, hi, top)
     _curvatures(prog)
     _kinks(prog)
-    _least_change(prog, laid_rows, lo, top)
+    _least_change(prog, laid_rows, lo, top, float(F(key.get("lowering", "1"))))
     log("program: %d variables, %d inequalities, %d equalities (%.0f s to build)" % (
         prog.n, len(prog.ub), len(prog.eq), time.time() - t0))
     t0 = time.time()
