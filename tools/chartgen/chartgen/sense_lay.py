@@ -466,6 +466,34 @@ def _crossings(cats, pair):
     return out
 
 
+def _caps(cats, descs):
+    """{row: [(from, to, ft)]}: the largest fall a statement lets the row take there: under a stated largest
+    fall of a chart (but on its own row), a stated fall's size, the descriptor's own reading of a sentence
+    that frees rows (a free entry's `most`)."""
+    out = {}
+    for cat in cats:
+        for s in cat["statements"]:
+            if s["kind"] == "largest_fall":
+                size = F(s["v0"]) - F(s["v1"]) - F(1, 2)
+                for c in s["curves"]:
+                    if c != s["curve"]:
+                        out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+            elif s["kind"] == "fall" and "most" in s and "fall" in s["most"]:
+                size = F(s["most"]["fall"]) + F(s["most"].get("tol", "0"))
+                for c in s.get("curves", []):
+                    out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+    for d in descs:
+        for e in d.data.get("sense", {}).get("free", []):
+            if "most" in e:
+                for c in e["curves"]:
+                    out.setdefault(c, []).append((F(e["lo"]), F(e["hi"]), float(F(e["most"]))))
+    for cat in cats:  # a row stated to fall over a stretch takes the fall its own statements give
+        for s in cat["statements"]:
+            if s["kind"] == "monotone" and s.get("direction") == "falling":
+                out.pop(s["curve"], None)
+    return out
+
+
 def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     """The sense samples, sought; returns [(what, pair or row)] of the sets sought, for the report."""
     sense = {}
@@ -496,6 +524,22 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                 prog.at_most(terms, now, now / 2)
             else:
                 prog.at_least(terms, now, min(RISE, now))
+    # a fall the sheet lets a row take no larger than the size it states
+    for c, spans in _caps(cats, descs).items():
+        if c not in laid:
+            continue
+        for a, b, most in spans:
+            b = min(b, upto(_band_slot(c)[0] - 1000))
+            peak, highest = None, None
+            for x, side in _samples(prog, [c], a, b):
+                terms, now = prog.form(c, x, side)
+                m = prog.column(0.0)  # the highest value so far
+                prog.ub.append(([(col, v) for col, v in terms] + [(m, -1.0)], -now))
+                if peak is not None:
+                    prog.ub.append(([(peak, 1.0), (m, -1.0)], 0.0))
+                peak, highest = m, max(now, highest if highest is not None else now)
+                prog.at_least(terms + [(m, -1.0)], now, -most, SOFT)
+                prog.sought[-1] = (("fall", c, x), highest - now - most)
     # weight order in every band, band order in every slot (the window interpolates between neighbours)
     desc = descs[0]
     heavy = [s for _, s in sorted(zip(desc.row_values, desc.slots), reverse=True)]
@@ -749,12 +793,20 @@ def laid(charts, frozen=(), log=print):
     cats, descs, rows, tab, below = _read(charts)
     owner = {c: chart for chart in charts
              for c in verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves}
+    new, moved = lay(cats, descs, rows, tab, below, frozen, log)
+    return {chart: {c: literals(new[c]) for c in rows if owner[c] == chart} for chart in charts}, moved
+
+
+def lay(cats, descs, rows, tab, below=frozenset(), frozen=(), log=print):
+    """({curve: pieces (exact)}, the rows moved): the rows ({curve: (bp, pieces)}) laid again within the sense
+    of the catalogues' charts (`tab` reads them and the charts they are compared with; `below`: the rows
+    tested from the top; `frozen`: the rows kept as they are)."""
     key = next(d.data["sense"] for d in descs if "sense" in d.data)
     lo, hi = (F(x) for x in key["window"])
     laid_rows = sorted(rows)
     t0 = time.time()
     prog = Program(rows, *_free_pieces(rows, cats, set(frozen)))
-    prog.below = below
+    prog.below = set(below)
     exact = _exact_points(cats, rows)
     _joins(prog)
     _exact(prog, exact)
@@ -769,16 +821,16 @@ def laid(charts, frozen=(), log=print):
     t0 = time.time()
     sol = prog.solve()
     log("solved in %.0f s" % (time.time() - t0))
-    places = descs[0].precision
-    new = _round(prog, sol, rows, laid_rows, places, exact, _listed_squares(cats))
-    moved = sorted(c for c in laid_rows if new[c] != rows[c][1])
-    return {chart: {c: literals(new[c]) for c in rows if owner[c] == chart} for chart in charts}, moved
+    new = _round(prog, sol, rows, laid_rows, descs[0].precision, exact, _listed_squares(cats))
+    return new, sorted(c for c in laid_rows if new[c] != rows[c][1])
 
 
 def _breach_text(found):
     parts = []
     if "falls" in found:
         parts.append("steepest fall outside the free stretches %.2f ft per degC (%s at %.2f degC)" % found["falls"])
+    if "fall" in found:
+        parts.append("largest fall beyond its stated size %.1f ft (%s at %.2f degC)" % found["fall"])
     if "below" in found:
         parts.append("largest reversal %.1f ft (%s at %.2f degC)" % found["below"])
     return "; ".join(parts) or "no row out of its sense where the window reads it"
