@@ -868,9 +868,11 @@ def _culprits(chart, s):
     return out or _named(s)
 
 
-def _write(charts, tables, command):
+def _write(charts, tables):
+    """The tables written; each says it is regenerated from its own literals (`run generate` writes a seeded
+    chart's shipped rows back)."""
     for chart in charts:
-        emit.write(catalogue.load(chart), tables[chart], command)
+        emit.write(catalogue.load(chart), tables[chart], "tools/chartgen/run generate %s" % chart)
 
 
 def run(charts, rounds=6, log=print):
@@ -878,14 +880,13 @@ def run(charts, rounds=6, log=print):
     statements that held and no longer do are either held by holding their rows as shipped (stated values
     and pieces, statements of a few rows) or, counts over a whole chart, marked pending with their reason.
     0 where written."""
-    command = "tools/chartgen/run sense-lay %s" % " ".join(charts)
     kept = {c: open(os.path.join(catalogue.REPO, descriptor.load(c).output), encoding="utf-8").read() for c in charts}
     before = {c: failing(c) for c in charts}
     log("before: %s" % _breach_text(breaches(charts)))
     frozen, t0 = set(), time.time()
     for _ in range(rounds):
         tables, moved = laid(charts, frozen, log)
-        _write(charts, tables, command)
+        _write(charts, tables)
         broken = {}
         for chart in charts:
             cat = {s["id"]: s for s in catalogue.load(chart)["statements"]}
