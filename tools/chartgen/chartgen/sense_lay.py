@@ -514,16 +514,21 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     # beneath up, so sought up to that band's ceiling
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
+        steepest = {}
         for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
             terms, now = prog.form(c, x, side, deriv=True)
             if not any(a <= x <= b for a, b in free):
                 prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
                               ("falls", c, x))
-            elif now < 0:  # a fall the sheet states stays a fall, no steeper than shipped
+            elif now < 0:  # a fall the sheet lets the row take, no steeper than shipped
                 prog.at_least(terms, now, now)
-                prog.at_most(terms, now, now / 2)
+                span = next((a, b) for a, b in free if a <= x <= b)
+                if now < steepest.get(span, (0.0,))[0]:
+                    steepest[span] = (now, terms)
             else:
                 prog.at_least(terms, now, min(RISE, now))
+        for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
+            prog.at_most(terms, now, min(now / 2, -RISE))
     # a fall the sheet lets a row take no larger than the size it states
     for c, spans in _caps(cats, descs).items():
         if c not in laid:
@@ -869,9 +874,11 @@ def _culprits(chart, s):
     return out or _named(s)
 
 
-def _write(charts, tables, command):
+def _write(charts, tables):
+    """The tables written; each says it is regenerated from its own literals (`run generate` writes a seeded
+    chart's shipped rows back)."""
     for chart in charts:
-        emit.write(catalogue.load(chart), tables[chart], command)
+        emit.write(catalogue.load(chart), tables[chart], "tools/chartgen/run generate %s" % chart)
 
 
 def run(charts, rounds=6, log=print):
@@ -879,14 +886,13 @@ def run(charts, rounds=6, log=print):
     statements that held and no longer do are either held by holding their rows as shipped (stated values
     and pieces, statements of a few rows) or, counts over a whole chart, marked pending with their reason.
     0 where written."""
-    command = "tools/chartgen/run sense-lay %s" % " ".join(charts)
     kept = {c: open(os.path.join(catalogue.REPO, descriptor.load(c).output), encoding="utf-8").read() for c in charts}
     before = {c: failing(c) for c in charts}
     log("before: %s" % _breach_text(breaches(charts)))
     frozen, t0 = set(), time.time()
     for _ in range(rounds):
         tables, moved = laid(charts, frozen, log)
-        _write(charts, tables, command)
+        _write(charts, tables)
         broken = {}
         for chart in charts:
             cat = {s["id"]: s for s in catalogue.load(chart)["statements"]}
