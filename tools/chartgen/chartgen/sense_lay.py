@@ -512,14 +512,18 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         return min(top, max(lo, F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * max(band, 0)))
     # each row rises, but on its free stretches falls no faster than shipped; a row is read from the band
     # beneath up, so sought up to that band's ceiling
+    caps = _caps(cats, descs)
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
+        capped = [(a, b) for a, b, _ in caps.get(c, [])]  # a stated size bounds the fall there, not the shape
         steepest = {}
         for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
             terms, now = prog.form(c, x, side, deriv=True)
             if not any(a <= x <= b for a, b in free):
                 prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
                               ("falls", c, x))
+            elif any(a <= x <= b for a, b in capped):
+                continue  # a stated size bounds the fall there (below), not the shipped shape
             elif now < 0:  # a fall the sheet lets the row take, no steeper than shipped
                 prog.at_least(terms, now, now)
                 span = next((a, b) for a, b in free if a <= x <= b)
@@ -530,7 +534,7 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
             prog.at_most(terms, now, min(now / 2, -RISE))
     # a fall the sheet lets a row take no larger than the size it states
-    for c, spans in _caps(cats, descs).items():
+    for c, spans in caps.items():
         if c not in laid:
             continue
         for a, b, most in spans:
@@ -617,7 +621,8 @@ def _kinks(prog):
 
 
 def _curvatures(prog):
-    """Every squared term keeps its sign and does not vanish, so no piece changes its degree."""
+    """Every squared term keeps its sign and does not vanish, so no piece changes its degree; a rising line
+    stays a line (a falling one may turn to rise, through nought only where a program's vertex lands)."""
     for (c, i, k), col in list(prog.var.items()):
         if k == 2:
             now = float(prog.rows[c][1][i][2])
@@ -625,6 +630,9 @@ def _curvatures(prog):
                 prog.at_least([(col, 1.0)], now, min(now, 1e-4))
             elif now < 0:
                 prog.at_most([(col, 1.0)], now, max(now, -1e-4))
+        elif k == 1 and degree(prog.rows[c][1][i]) == 1 and prog.rows[c][1][i][1] > 0:
+            now = float(prog.rows[c][1][i][1])
+            prog.at_least([(col, 1.0)], now, min(now, 1e-4))
 
 
 def _odd(q):
