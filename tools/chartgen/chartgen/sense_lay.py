@@ -949,6 +949,7 @@ def _pending(charts, wide, moved):
                 "the rows laid again within physical sense (run sense-lay) no longer hold it; a count over the "
                 "chart yields to the figures' sense")
         lines = sense.against(chart)
+        reach = _breach_text(breaches(charts))
         key = data.get("sense")
         if key is not None:
             for name in ("rises", "bands", "dry"):
@@ -956,7 +957,8 @@ def _pending(charts, wide, moved):
                 if left:
                     key.setdefault("pending", {})[name] = (
                         "laid again within physical sense by one linear program (run sense-lay), every stated "
-                        "value, given piece and stated order held, these are left: %s" % "; ".join(left))
+                        "value, given piece and stated order held, these are left: %s; where the takeoff "
+                        "window reads the rows (up to its OAT ceiling): %s" % ("; ".join(left), reach))
                 elif name in key.get("pending", {}):
                     del key["pending"][name]
             if key.get("pending") == {}:
