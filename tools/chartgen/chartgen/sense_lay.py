@@ -241,6 +241,13 @@ def _free_pieces(rows, cats, frozen):
                                 coefs |= {(c, i, k) for k in match}
                                 if min(match) < 2:  # a listed constant or slope: the whole piece
                                     fixed.add((c, i))
+            elif kind == "end_slope_range":  # the least and the greatest end slope stated: each end line's kept
+                for c in s["curves"]:
+                    if c in rows:
+                        n = len(rows[c][1])
+                        ends = ([0] if "first" in s or "ends" in s else []) + (
+                            [n - 1] if "last" in s or "ends" in s else [])
+                        coefs |= {(c, i, 1) for i in ends}
             elif kind == "coef_examples":  # a listed coefficient stays on the pieces that hold it
                 want = {F(v) for v in _listed(s)}
                 for c in s.get("curves", []):
@@ -282,7 +289,7 @@ def _listed(s):
     return out
 
 
-def _exact_points(cats, rows):
+def _exact_points(cats, rows, descs=()):
     """{curve: {x}} where a statement wants the value exact (a whole value, a value without tolerance)."""
     out = {}
     for cat in cats:
@@ -298,7 +305,32 @@ def _exact_points(cats, rows):
             elif s["kind"] == "value_extent" and F(s.get("tol", "0")) < EXACT:
                 for c, x in _extremes(s, rows):
                     out.setdefault(c, set()).add(x)
+            elif s["kind"] == "entry" and descs:  # a whole procedure's value: the rows it reads kept there
+                for c, x in _read_by(s, descs):
+                    if c in rows:
+                        out.setdefault(c, set()).add(x)
     return out
+
+
+def _read_by(s, descs):
+    """[(curve, x)]: the rows an entry's inputs read (the bands within 1000 ft of its altitude, the weight rows
+    next to its weight, at its temperature)."""
+    inp = s.get("inputs", {})
+    if "OATDegC" not in inp:
+        return []
+    x = F(inp["OATDegC"])
+    h, w = inp.get("PressAltFt"), inp.get("GrossWeightLb")
+    desc = descs[0]
+    bands = sorted({b for d in descs for b in d.bands})
+    near = [b for b in bands if h is None or abs(b - F(h)) <= 1000]
+    weights = sorted(zip(desc.row_values, desc.slots))
+    if w is None:
+        slots = [k for _, k in weights]
+    else:
+        below = [k for v, k in weights if v <= F(w)][-1:]
+        above = [k for v, k in weights if v >= F(w)][:1]
+        slots = sorted(set(below + above))
+    return [(desc.curve(b, k), x) for b in near for k in slots]
 
 
 def _extremes(s, rows):
@@ -310,8 +342,12 @@ def _extremes(s, rows):
         if want not in s:
             continue
         for c in tab.curves:
-            xs = sorted({lo, hi} | {b for b in tab.curves[c][0] if lo <= b <= hi})
-            out += [(c, x) for x in xs if tab(c, x) == F(s[want])]
+            xs = {lo, hi} | {b for b in tab.curves[c][0] if lo <= b <= hi}
+            for a, b in verify.subintervals(tab, [c], lo, hi):  # a squared term's vertex inside its piece
+                p = tab.piece(c, (a + b) / 2)
+                if degree(p) == 2 and a < -p[1] / (2 * p[2]) < b:
+                    xs.add(-p[1] / (2 * p[2]))
+            out += [(c, x) for x in sorted(xs) if tab(c, x) == F(s[want])]
     return out
 
 
@@ -510,31 +546,36 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         if not ceiling:
             return top
         return min(top, max(lo, F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * max(band, 0)))
-    # each row rises, but on its free stretches falls no faster than shipped; a row is read from the band
-    # beneath up, so sought up to that band's ceiling
-    caps = _caps(cats, descs)
+    # each row rises, but on a free stretch falls nowhere steeper than it falls most there as shipped (a row
+    # that rises over it keeps rising), and where a free entry's `most` bounds the fall, that bound alone
+    # (below) holds it; a row is read from the band beneath up, so sought up to that band's ceiling
+    capped = {}  # {row: [(from, to)]} of the free entries with a `most`
+    for d in descs:
+        for e in d.data.get("sense", {}).get("free", []):
+            for c in e["curves"] if "most" in e else ():
+                capped.setdefault(c, []).append((F(e["lo"]), F(e["hi"])))
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
-        capped = [(a, b) for a, b, _ in caps.get(c, [])]  # a stated size bounds the fall there, not the shape
+        samples = [(x, side) + prog.form(c, x, side, deriv=True)
+                   for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000))
+                   if not any(a <= x <= b for a, b in capped.get(c, []))]
         steepest = {}
-        for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
-            terms, now = prog.form(c, x, side, deriv=True)
-            if not any(a <= x <= b for a, b in free):
-                prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
-                              ("falls", c, x))
-            elif any(a <= x <= b for a, b in capped):
-                continue  # a stated size bounds the fall there (below), not the shipped shape
-            elif now < 0:  # a fall the sheet lets the row take, no steeper than shipped
-                prog.at_least(terms, now, now)
-                span = next((a, b) for a, b in free if a <= x <= b)
-                if now < steepest.get(span, (0.0,))[0]:
-                    steepest[span] = (now, terms)
+        for x, side, terms, now in samples:
+            span = next(((a, b) for a, b in free if a <= x <= b), None)
+            if span is not None and now < steepest.get(span, (0.0,))[0]:
+                steepest[span] = (now, terms)
+        for x, side, terms, now in samples:
+            span = next(((a, b) for a, b in free if a <= x <= b), None)
+            if span is None:
+                prog.at_least(terms, now, RISE if terms else 0.0, SOFT, ("falls", c, x))
+            elif span in steepest:
+                prog.at_least(terms, now, min(now, steepest[span][0]))
             else:
                 prog.at_least(terms, now, min(RISE, now))
         for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
             prog.at_most(terms, now, min(now / 2, -RISE))
     # a fall the sheet lets a row take no larger than the size it states
-    for c, spans in caps.items():
+    for c, spans in _caps(cats, descs).items():
         if c not in laid:
             continue
         for a, b, most in spans:
@@ -720,7 +761,8 @@ def _round(prog, sol, rows, laid, places, exact, listed=frozenset()):
             elif 0 < j < last:
                 a, b = cuts[j - 1], cuts[j]
                 dl, dr = knots[j - 1], knots[j]
-                if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1:
+                if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1 \
+                        and _odd(F(inside[j][0].denominator)) == 1:
                     x = inside[j][0]
                     e2 = -(dl + (dr - dl) * (x - a) / (b - a)) / ((x - a) * (x - b))
                 e1 = (dr - dl) / (b - a) - e2 * (a + b)
@@ -729,7 +771,7 @@ def _round(prog, sol, rows, laid, places, exact, listed=frozenset()):
                 b = cuts[0] if j == 0 else cuts[-1]
                 db = knots[0] if j == 0 else knots[-1]
                 slope = _on(dj[1] + 2 * dj[2] * float(b), places["c1"]) if free(j, 1) else 2 * e2 * b
-                if free(j, 1) and inside[j]:
+                if free(j, 1) and inside[j] and _odd(F(inside[j][0].denominator)) == 1:
                     x = inside[j][0]
                     slope = -(db + e2 * (x - b) ** 2) / (x - b)
                 e1 = slope - 2 * e2 * b
@@ -820,7 +862,7 @@ def lay(cats, descs, rows, tab, below=frozenset(), frozen=(), log=print):
     t0 = time.time()
     prog = Program(rows, *_free_pieces(rows, cats, set(frozen)))
     prog.below = set(below)
-    exact = _exact_points(cats, rows)
+    exact = _exact_points(cats, rows, descs)
     _joins(prog)
     _exact(prog, exact)
     _held(prog, cats, tab, rows)
@@ -963,6 +1005,7 @@ def _pending(charts, wide, moved):
                 "the rows laid again within physical sense (run sense-lay) no longer hold it; a count over the "
                 "chart yields to the figures' sense")
         lines = sense.against(chart)
+        reach = _breach_text(breaches(charts))
         key = data.get("sense")
         if key is not None:
             for name in ("rises", "bands", "dry"):
@@ -970,7 +1013,8 @@ def _pending(charts, wide, moved):
                 if left:
                     key.setdefault("pending", {})[name] = (
                         "laid again within physical sense by one linear program (run sense-lay), every stated "
-                        "value, given piece and stated order held, these are left: %s" % "; ".join(left))
+                        "value, given piece and stated order held, these are left: %s; where the takeoff "
+                        "window reads the rows (up to its OAT ceiling): %s" % ("; ".join(left), reach))
                 elif name in key.get("pending", {}):
                     del key["pending"][name]
             if key.get("pending") == {}:
