@@ -29,7 +29,11 @@ double Rate(const Curve &c, double distance) {
   return EvaluateCurve(c, distance, SumOrder::LowFirst);
 }
 
+SecondPassObserver second_pass_observer = nullptr;
+
 } // namespace
+
+void ObserveSecondPass(SecondPassObserver observer) { second_pass_observer = observer; }
 
 void InterpSlopePoints(int n) {
   // The segment below the first point strictly above the distance, the
@@ -59,7 +63,10 @@ void CorrTOFLCntam() {
   s.TOFLContamFt = s.ChartResult;
   CalcVmcg();
   RouteV1Cntam();
-  if (s.VmcgKt + kVmcgMarginKt > s.ContamV1Kt) {
+  SecondPassRecord pass;
+  pass.before_ft = s.TOFLContamFt;
+  pass.ran = s.VmcgKt + kVmcgMarginKt > s.ContamV1Kt;
+  if (pass.ran) {
     if (s.RunwayCondition == kRunwaySlushGroup)
       CorrTOFLVmcgCntam2();
     else if (s.RunwayCondition == kRunwayCompactedSnow)
@@ -67,6 +74,9 @@ void CorrTOFLCntam() {
     else
       CorrTOFLVmcgCntam4();
   }
+  pass.after_ft = s.TOFLContamFt;
+  if (second_pass_observer)
+    second_pass_observer(pass);
 }
 
 } // namespace zarn

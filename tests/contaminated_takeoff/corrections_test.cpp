@@ -102,15 +102,26 @@ TEST(ContaminatedDistanceCorrection, SecondPassRunsWhenVmcgPlus5ExceedsV1) {
   s.RunwaySlopePct = 0.5;
   CorrTOFLVmcgCntam3();
   const double snow_ft = s.TOFLContamFt;
+  // Each call tells its observer whether the second pass ran and the
+  // distance before and after it.
+  static std::vector<SecondPassRecord> seen;
+  seen.clear();
+  ObserveSecondPass([](const SecondPassRecord &r) { seen.push_back(r); });
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     Set(5000, -5, 0.5);
     State().RunwayCondition = c.condition;
     Entries().vmcg_kt = c.vmcg_kt;
     Entries().v1_kt = c.v1_kt;
+    const size_t before = seen.size();
     CorrTOFLCntam();
     EXPECT_NEAR(State().TOFLContamFt, c.condition == 3 ? snow_ft : c.want_ft, 1e-4);
+    ASSERT_EQ(seen.size(), before + 1);
+    EXPECT_EQ(seen.back().ran, c.vmcg_kt + 5 > c.v1_kt);
+    EXPECT_NEAR(seen.back().before_ft, 5505.947296, 1e-6);
+    EXPECT_EQ(seen.back().after_ft, State().TOFLContamFt);
   }
+  ObserveSecondPass(nullptr);
   for (double other : {5505.947296, 5807.0338, 5799.0091})
     EXPECT_GT(std::abs(snow_ft - other), 1);
 }

@@ -163,6 +163,97 @@ TEST(SenseSweepCheck, ACarriedFallNeedsTheSameFallCalmAndLevel) {
   EXPECT_EQ(outside("takeoff quantity=distance carry=3 Corrections\n"), 2);
 }
 
+// The contaminated takeoff's second correction pass, where it stops between
+// the earlier point and the point, covers a fall up to what it added there.
+TEST(SenseSweepCheck, TheSecondPassStoppingCoversAFallUpToWhatItAdded) {
+  const struct {
+    const char *name;
+    bool ran_before, ran_after;
+    int32_t added_ft, distance_ft; // at 16 degC (4100 ft), at 17 degC
+    long outside;
+  } cases[] = {
+      {"the pass stops: a fall of what it added", true, false, 400, 3700, 0},
+      {"the pass stops: 1 ft of display rounding beyond it", true, false, 400, 3699, 0},
+      {"the pass stops: a fall larger than what it added", true, false, 400, 3698, 1},
+      {"the pass ran at neither point", false, false, 400, 3700, 1},
+      {"the pass runs at both points", true, true, 400, 3700, 1},
+      {"the pass starts at the point", false, true, 400, 3700, 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=distance second_pass=stops max=1 The pass stops\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    Made m = MadeCase();
+    m.c.condition = 2;
+    m.c.wind_kt = -10;
+    m.At(0, 1, 0)[kSecondPass] = k.ran_before ? kPassAtWeight : 0;
+    m.At(0, 1, 0)[kSecondPassFt] = k.added_ft;
+    m.At(0, 2, 0)[kSecondPass] = k.ran_after ? kPassAtWeight : 0;
+    m.At(0, 2, 0)[kDistance] = k.distance_ft;
+    const SweepResult r = Check({m.c}, m.figures, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "distance"});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
+// In the field-length search the pass's distance is worth the weight between
+// the limit and the limit without the pass; a run back on the chart is covered
+// where the earlier point would have been on it without the pass.
+TEST(SenseSweepCheck, TheSecondPassStoppingCoversTheFieldLengthLimitItHeldDown) {
+  const struct {
+    const char *name;
+    bool off_before, ran_after;
+    int32_t without_pass_lb, limit_after_lb; // the limit at 16 degC is 29900 lb
+    const char *quantity;
+    long outside;
+  } cases[] = {
+      {"the limit rises by the weight the distance is worth", false, false, 30500, 30500,
+       "field-length-limit", 0},
+      {"and 1 lb beyond it", false, false, 30500, 30501, "field-length-limit", 0},
+      {"the limit rises beyond it", false, false, 30500, 30502, "field-length-limit", 1},
+      {"the pass runs at both limits", false, true, 30500, 30400, "field-length-limit", 1},
+      {"back on the chart at the limit without the pass", true, false, 29000, 29001,
+       "off-chart", 0},
+      {"back on the chart heavier than that", true, false, 29000, 29002, "off-chart", 1},
+      {"off the chart without the pass too", true, false, 0, 29000, "off-chart", 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=field-length-limit second_pass=stops max=1 Held down\n"
+            "takeoff quantity=off-chart second_pass=stops max=1 Taken off the chart\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    SweepCase c;
+    c.condition = 2;
+    c.flaps = 0;
+    c.slope_pct = -2;
+    c.runway_ft = 6000;
+    c.per_weight = false;
+    c.altitude_ft = {0};
+    c.temperature_c = {15, 16, 17};
+    c.weight_lb = {35650};
+    std::vector<Figures> f(3);
+    for (size_t t = 0; t < 3; ++t) {
+      f[t][kStatus] = kOnChart;
+      f[t][kGrossWeight] = f[t][kFieldLimit] = 30000;
+      f[t][kClimbLimit] = f[t][kBrakeLimit] = 35650;
+      f[t][kV1] = f[t][kVR] = f[t][kV2] = 120;
+    }
+    f[1][kFieldLimit] = 29900;
+    f[1][kSecondPass] = kPassAtLimit;
+    f[1][kFieldLimitWithoutPass] = k.without_pass_lb;
+    if (k.off_before) {
+      f[0][kStatus] = f[1][kStatus] = kOffChart;
+      f[0][kSecondPass] = kPassAtLimit;
+      f[0][kFieldLimitWithoutPass] = k.without_pass_lb;
+    }
+    f[2][kFieldLimit] = k.limit_after_lb;
+    f[2][kSecondPass] = k.ran_after ? kPassAtLimit : 0;
+    const SweepResult r = Check({c}, {f}, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, k.quantity});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
 TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   const char *const bad[] = {
       "taxi quantity=distance max=1 words",            // no window
@@ -173,6 +264,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
       "takeoff quantity=distance words",               // no size, no carry
       "takeoff quantity=distance max=1",               // nothing says what states it
       "takeoff colour=red max=1 words",                // no such key
+      "takeoff second_pass=starts max=1 words",        // the pass only stops
   };
   for (const char *line : bad) {
     SCOPED_TRACE(line);
@@ -192,6 +284,35 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   EXPECT_EQ(t[0].weight.lo, 35450);
   EXPECT_EQ(t[0].max_size, 2);
   EXPECT_EQ(t[0].words, "Above the top row the distance falls 1 ft for every 200 lb");
+}
+
+// Slush, 8000 ft, 24000 lb, 2 % downhill, 10-kt tailwind: at 30 degC V1 lies
+// below Vmcg + 5 and the second pass lengthens the distance; at 31 degC V1
+// reaches Vmcg + 5 and the distance shown falls by what the pass added.
+TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLineAlone) {
+  SweepCase c;
+  c.condition = 2;
+  c.flaps = 0;
+  c.slope_pct = -2;
+  c.wind_kt = -10;
+  c.runway_ft = 18000;
+  c.altitude_ft = {8000};
+  c.temperature_c = {30, 31};
+  c.weight_lb = {24000};
+  const std::vector<std::vector<Figures>> figures = RunGrid({c}, 1);
+  const Figures &cold = figures[0][0], &hot = figures[0][1];
+  ASSERT_EQ(cold[kStatus], kOnChart);
+  ASSERT_EQ(hot[kStatus], kOnChart);
+  EXPECT_TRUE(cold[kSecondPass] & kPassAtWeight);
+  EXPECT_FALSE(hot[kSecondPass] & kPassAtWeight);
+  EXPECT_GT(cold[kDistance] - hot[kDistance], 1000);
+  EXPECT_LE(cold[kDistance] - hot[kDistance], cold[kSecondPassFt] + 1);
+
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey distance{Window::Takeoff, 2, 0, "distance"};
+  EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 0u);
+  std::erase_if(shipped, [](const Exception &e) { return e.second_pass_stops; });
+  EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 1u);
 }
 
 // The coarse grid through the real windows. Every designed chart is to hold

@@ -11,8 +11,10 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "contaminated_takeoff/contaminated_corrections.h"
 #include "core/air_data.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/landing_go.h"
 #include "takeoff/takeoff_go.h"
 
@@ -187,8 +189,81 @@ RunStatus StatusOf(bool arithmetic_fault, bool faulted, bool off_chart) {
   return arithmetic_fault ? kNoResult : faulted ? kRefused : off_chart ? kOffChart : kOnChart;
 }
 
+/// Every contaminated distance a takeoff computed, in order: the weight, the
+/// dry distance and what the second correction pass did. The field-length
+/// search computes one per trial weight, the takeoff then one at the weight
+/// it shows.
+struct DistanceRun {
+  double weight_lb, dry_ft;
+  SecondPassRecord pass;
+  /// The distance compared with the runway and shown, and what it would be
+  /// had the pass not run (every item of equipment is operative in the
+  /// sweep, so the contaminated distance carries no factor).
+  double Shown() const { return std::max(pass.after_ft, dry_ft); }
+  double ShownWithoutPass() const { return std::max(pass.before_ft, dry_ft); }
+};
+std::vector<DistanceRun> distance_runs;
+
+void RecordDistanceRun(const SecondPassRecord &pass) {
+  const PerformanceState &s = State();
+  distance_runs.push_back({s.GrossWeightLb, s.TOFLDryFt, pass});
+}
+
+/// The weight at which the distances before the second pass fill the runway:
+/// from the lightest weight tried up, to where they first exceed it, in a
+/// straight line between the two weights tried around it; the heaviest
+/// weight tried when none exceeds it, 0 when the lightest already does.
+double FieldLimitWithoutPass(std::vector<DistanceRun> runs, double min_lb, double runway_ft) {
+  std::erase_if(runs, [&](const DistanceRun &r) { return !(r.weight_lb >= min_lb); });
+  std::stable_sort(runs.begin(), runs.end(), [](const DistanceRun &a, const DistanceRun &b) {
+    return a.weight_lb < b.weight_lb;
+  });
+  if (runs.empty() || !(runs.front().ShownWithoutPass() <= runway_ft))
+    return 0;
+  for (size_t i = 1; i < runs.size(); ++i) {
+    const double d = runs[i].ShownWithoutPass();
+    if (d <= runway_ft)
+      continue;
+    const DistanceRun &fit = runs[i - 1];
+    const double fit_d = fit.ShownWithoutPass();
+    return fit.weight_lb +
+           (runs[i].weight_lb - fit.weight_lb) * (runway_ft - fit_d) / (d - fit_d);
+  }
+  return runs.back().weight_lb;
+}
+
+/// The second pass's figures of a contaminated takeoff from its distance runs.
+void SecondPassFigures(const PerformanceState &s, Figures &f) {
+  const std::vector<DistanceRun> &runs = distance_runs;
+  // The window shows the weights whole: the last run within half a pound.
+  const auto last_at = [&](double weight) {
+    const auto r = std::find_if(runs.rbegin(), runs.rend(), [&](const DistanceRun &x) {
+      return std::abs(x.weight_lb - weight) <= 0.5;
+    });
+    return r == runs.rend() ? nullptr : &*r;
+  };
+  if (const DistanceRun *shown = last_at(s.GrossWeightLb); shown && shown->pass.ran) {
+    f[kSecondPass] |= kPassAtWeight;
+    f[kSecondPassFt] = Whole(shown->Shown() - shown->ShownWithoutPass());
+  }
+  const DistanceRun *limit = nullptr;
+  if (s.TOWLimitLb[1] > 0) {
+    limit = last_at(s.TOWLimitLb[1]);
+  } else {
+    for (const DistanceRun &r : runs)
+      if (r.weight_lb >= s.MinTakeoffWeightLb && (!limit || r.weight_lb <= limit->weight_lb))
+        limit = &r;
+  }
+  if (limit && limit->pass.ran)
+    f[kSecondPass] |= kPassAtLimit;
+  f[kFieldLimitWithoutPass] =
+      Whole(FieldLimitWithoutPass(runs, s.MinTakeoffWeightLb, s.RunwayLengthFt));
+}
+
 Figures RunTakeoff(const SweepCase &c, int altitude, int temperature, int weight) {
   PerformanceState &s = FreshState();
+  distance_runs.clear();
+  ObserveSecondPass(RecordDistanceRun);
   s.TakeoffRunwayCondition = c.condition;
   TakeoffGoInput in;
   FieldBoxes(in.box, c, altitude, temperature);
@@ -200,6 +275,7 @@ Figures RunTakeoff(const SweepCase &c, int altitude, int temperature, int weight
   in.tr_operative = in.ask_operative = in.ab_operative = true;
   in.use_proposed_weight = c.per_weight;
   const TakeoffGoOutput out = TakeoffGo(in);
+  ObserveSecondPass(nullptr);
   Figures f{};
   f[kStatus] = StatusOf(out.arithmetic_fault, out.faulted, s.OffChart == -1);
   if (f[kStatus] == kOnChart) {
@@ -212,6 +288,8 @@ Figures RunTakeoff(const SweepCase &c, int altitude, int temperature, int weight
     f[kVR] = Whole(s.VRKt);
     f[kV2] = Whole(s.V2Kt);
   }
+  if (Contaminated(c.condition) && (f[kStatus] == kOnChart || f[kStatus] == kOffChart))
+    SecondPassFigures(s, f);
   return f;
 }
 
@@ -424,6 +502,10 @@ std::vector<Exception> ReadExceptions(std::istream &in) {
       } else if (key == "max") {
         e.max_size = ReadRange(value, line).hi;
         have_max = true;
+      } else if (key == "second_pass") {
+        if (value != "stops")
+          fail("second_pass \"" + value + "\"");
+        e.second_pass_stops = true;
       } else if (key == "carry") {
         e.carry = ReadRange(value, line).hi;
         have_max = true;
@@ -541,8 +623,37 @@ CellInputs InputsOf(const SweepCase &c, size_t cell) {
           c.weight_lb[cell % nw]};
 }
 
+/// No second-pass share: the pass did not stop between the two points.
+constexpr int32_t kNoShare = INT32_MIN;
+
+/// What the contaminated takeoff's second correction pass gave the earlier
+/// point where it ran there and not at the point: the distance it added, the
+/// weight that distance is worth in the field-length limit, 1 for a run back
+/// on the chart where the earlier point would have been on it without the
+/// pass, no heavier than the point's limit. kNoShare elsewhere.
+int32_t SecondPassShare(const Quantity &q, const Figures &from, const Figures &to) {
+  if (q.window != Window::Takeoff)
+    return kNoShare;
+  const auto stops = [&](int32_t at) {
+    return (from[kSecondPass] & at) != 0 && (to[kSecondPass] & at) == 0;
+  };
+  if (q.figure == kDistance && stops(kPassAtWeight))
+    return from[kSecondPassFt];
+  if (q.figure == kFieldLimit && stops(kPassAtLimit) && from[kFieldLimitWithoutPass] > 0)
+    return from[kFieldLimitWithoutPass] - from[kFieldLimit];
+  if (q.sign == 0 && stops(kPassAtLimit) && from[kFieldLimitWithoutPass] > 0 &&
+      to[kFieldLimit] <= from[kFieldLimitWithoutPass] + 1)
+    return 1;
+  return kNoShare;
+}
+
 bool Covers(const Exception &e, const SweepCase &c, const Quantity &q, const char *along,
-            const CellInputs &from, const CellInputs &to, int32_t size) {
+            const CellInputs &from, const CellInputs &to, int32_t size, int32_t share) {
+  if (e.second_pass_stops) {
+    if (share == kNoShare)
+      return false;
+    size -= share;
+  }
   if (e.window != c.window || (e.condition >= 0 && e.condition != c.condition) ||
       (e.flaps >= 0 && e.flaps != c.flaps) || (!e.quantity.empty() && e.quantity != q.name) ||
       (!e.along.empty() && e.along != along) ||
@@ -601,9 +712,10 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       plain[{static_cast<int>(c.window), c.condition, c.flaps, c.per_weight, c.runway_ft}] = ci;
   }
   const auto covered = [&](const SweepCase &c, const Quantity &q, const char *along,
-                           const CellInputs &from, const CellInputs &to, int32_t size) {
+                           const CellInputs &from, const CellInputs &to, int32_t size,
+                           int32_t share) {
     for (size_t e = 0; e < exceptions.size(); ++e)
-      if (exceptions[e].carry == 0 && Covers(exceptions[e], c, q, along, from, to, size))
+      if (exceptions[e].carry == 0 && Covers(exceptions[e], c, q, along, from, to, size, share))
         return static_cast<long>(e);
     return -1L;
   };
@@ -641,13 +753,17 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       if (size <= 1)
         size = 0;
     }
-    return size > 0 && covered(b, q, f.along.c_str(), from, to, size) >= 0 ? size : 0;
+    return size > 0 && covered(b, q, f.along.c_str(), from, to, size, SecondPassShare(q, u, v)) >= 0
+               ? size
+               : 0;
   };
   // A point against the aircraft: true when an exception covers it, else kept.
   const auto judge = [&](const GroupKey &key, const Quantity &q, const Finding &f) {
     const SweepCase &c = cases[f.case_index];
     const CellInputs from = InputsOf(c, f.from_cell), to = InputsOf(c, f.to_cell);
-    long e = covered(c, q, f.along.c_str(), from, to, f.size);
+    const std::vector<Figures> &fig = figures[f.case_index];
+    const int32_t share = SecondPassShare(q, fig[f.from_cell], fig[f.to_cell]);
+    long e = covered(c, q, f.along.c_str(), from, to, f.size, share);
     if (e < 0) {
       int32_t own = -1;
       for (size_t i = 0; i < exceptions.size() && e < 0; ++i) {
@@ -656,7 +772,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
           continue;
         Exception unbounded = x;
         unbounded.max_size = 1e300;
-        if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size))
+        if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size, share))
           continue;
         if (own < 0)
           own = plain_size(c, q, f);

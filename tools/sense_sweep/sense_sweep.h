@@ -29,9 +29,19 @@ enum Figure : int {
   kV1,              ///< takeoff V1; landing climb limit
   kVR,              ///< takeoff VR; landing distance limit
   kV2,              ///< takeoff V2; landing field-length limit
+  /// Takeoff on a contaminated runway: where the second correction pass ran
+  /// (kPassAtWeight, kPassAtLimit), whatever the run's status.
+  kSecondPass,
+  kSecondPassFt,    ///< what the pass added to the distance at the weight shown
+  kFieldLimitWithoutPass, ///< the field-length limit of the distance before the pass; 0 off the chart
   kFigureCount
 };
 using Figures = std::array<int32_t, kFigureCount>;
+
+/// Bits of kSecondPass: the pass ran at the weight the figures are for; at
+/// the field-length limit's weight (off the chart: at the search's last,
+/// lightest trial).
+enum SecondPassAt : int32_t { kPassAtWeight = 1, kPassAtLimit = 2 };
 
 enum RunStatus : int32_t {
   kNotInGrid = 0, ///< an input the window would refuse: never run
@@ -94,6 +104,11 @@ struct Exception {
   Range altitude, temperature, weight, runway, slope, wind;
   int anti_ice = -1; ///< 0 off, 1 on, -1 any
   double max_size = 0;
+  /// A line of the contaminated takeoff's second correction pass: it covers
+  /// only a point where the pass ran at the earlier point and not at the
+  /// point, and its size counts beyond what the pass added at the earlier
+  /// point (for a limit weight, the weight that distance is worth).
+  bool second_pass_stops = false;
   /// A line of the wind, slope and anti-ice corrections: it covers a point of
   /// a case that is not calm, level and anti-ice off when the same two points
   /// of that case fall under a line of their own and this point's size is at
