@@ -196,6 +196,41 @@ TEST(SenseSweepCheck, TheSecondPassStoppingCoversAFallUpToWhatItAdded) {
   }
 }
 
+// Where the pass starts between the earlier point and the point (a headwind or
+// an uphill slope, where it shortens the distance), its line covers a fall up
+// to what it took off at the point.
+TEST(SenseSweepCheck, TheSecondPassStartingCoversAFallUpToWhatItTookOff) {
+  const struct {
+    const char *name;
+    bool ran_before, ran_after;
+    int32_t pass_ft, distance_ft; // what the pass did at 17 degC; 4100 ft at 16 degC
+    long outside;
+  } cases[] = {
+      {"the pass starts: a fall of what it took off", false, true, -400, 3700, 0},
+      {"the pass starts: 1 ft of display rounding beyond it", false, true, -400, 3699, 0},
+      {"the pass starts: a fall larger than what it took off", false, true, -400, 3698, 1},
+      {"the pass starts and lengthens the distance", false, true, 400, 3700, 1},
+      {"the pass runs at both points", true, true, -400, 3700, 1},
+      {"the pass stops at the point", true, false, -400, 3700, 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=distance second_pass=starts max=1 The pass starts\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    Made m = MadeCase();
+    m.c.condition = 2;
+    m.c.wind_kt = 10;
+    m.At(0, 1, 0)[kSecondPass] = k.ran_before ? kPassAtWeight : 0;
+    m.At(0, 1, 0)[kSecondPassFt] = k.ran_before ? k.pass_ft : 0;
+    m.At(0, 2, 0)[kSecondPass] = k.ran_after ? kPassAtWeight : 0;
+    m.At(0, 2, 0)[kSecondPassFt] = k.ran_after ? k.pass_ft : 0;
+    m.At(0, 2, 0)[kDistance] = k.distance_ft;
+    const SweepResult r = Check({m.c}, m.figures, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "distance"});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
 // In the field-length search the pass's distance is worth the weight between
 // the limit and the limit without the pass; a run back on the chart is covered
 // where the earlier point would have been on it without the pass.
@@ -264,7 +299,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
       "takeoff quantity=distance words",               // no size, no carry
       "takeoff quantity=distance max=1",               // nothing says what states it
       "takeoff colour=red max=1 words",                // no such key
-      "takeoff second_pass=starts max=1 words",        // the pass only stops
+      "takeoff second_pass=both max=1 words",          // the pass stops or starts
   };
   for (const char *line : bad) {
     SCOPED_TRACE(line);
@@ -311,7 +346,7 @@ TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLin
   std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
   const GroupKey distance{Window::Takeoff, 2, 0, "distance"};
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 0u);
-  std::erase_if(shipped, [](const Exception &e) { return e.second_pass_stops; });
+  std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 1u);
 }
 

@@ -503,9 +503,9 @@ std::vector<Exception> ReadExceptions(std::istream &in) {
         e.max_size = ReadRange(value, line).hi;
         have_max = true;
       } else if (key == "second_pass") {
-        if (value != "stops")
+        if (value != "stops" && value != "starts")
           fail("second_pass \"" + value + "\"");
-        e.second_pass_stops = true;
+        e.second_pass = value == "stops" ? PassSwitch::Stops : PassSwitch::Starts;
       } else if (key == "carry") {
         e.carry = ReadRange(value, line).hi;
         have_max = true;
@@ -623,33 +623,51 @@ CellInputs InputsOf(const SweepCase &c, size_t cell) {
           c.weight_lb[cell % nw]};
 }
 
-/// No second-pass share: the pass did not stop between the two points.
+/// No second-pass share: the pass did not switch between the two points.
 constexpr int32_t kNoShare = INT32_MIN;
 
-/// What the contaminated takeoff's second correction pass gave the earlier
-/// point where it ran there and not at the point: the distance it added, the
-/// weight that distance is worth in the field-length limit, 1 for a run back
-/// on the chart where the earlier point would have been on it without the
-/// pass, no heavier than the point's limit. kNoShare elsewhere.
-int32_t SecondPassShare(const Quantity &q, const Figures &from, const Figures &to) {
+/// What the contaminated takeoff's second correction pass gave where it
+/// switched between the earlier point and the point, kNoShare elsewhere.
+struct PassShares {
+  /// Where it ran at the earlier point and not at the point: the distance it
+  /// added there, the weight that distance is worth in the field-length
+  /// limit, 1 for a run back on the chart where the earlier point would have
+  /// been on it without the pass, no heavier than the point's limit.
+  int32_t stops = kNoShare;
+  /// Where it runs at the point and did not at the earlier one: the distance
+  /// it took off at the point, the weight that is worth in the field-length
+  /// limit, 1 for a run back on the chart that the pass alone brings on it.
+  int32_t starts = kNoShare;
+};
+
+PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figures &to) {
+  PassShares p;
   if (q.window != Window::Takeoff)
-    return kNoShare;
-  const auto stops = [&](int32_t at) {
-    return (from[kSecondPass] & at) != 0 && (to[kSecondPass] & at) == 0;
-  };
-  if (q.figure == kDistance && stops(kPassAtWeight))
-    return from[kSecondPassFt];
-  if (q.figure == kFieldLimit && stops(kPassAtLimit) && from[kFieldLimitWithoutPass] > 0)
-    return from[kFieldLimitWithoutPass] - from[kFieldLimit];
-  if (q.sign == 0 && stops(kPassAtLimit) && from[kFieldLimitWithoutPass] > 0 &&
-      to[kFieldLimit] <= from[kFieldLimitWithoutPass] + 1)
-    return 1;
-  return kNoShare;
+    return p;
+  const auto ran = [](const Figures &f, int32_t at) { return (f[kSecondPass] & at) != 0; };
+  if (ran(from, kPassAtWeight) && !ran(to, kPassAtWeight) && q.figure == kDistance)
+    p.stops = from[kSecondPassFt];
+  if (!ran(from, kPassAtWeight) && ran(to, kPassAtWeight) && q.figure == kDistance)
+    p.starts = -to[kSecondPassFt];
+  if (ran(from, kPassAtLimit) && !ran(to, kPassAtLimit) && from[kFieldLimitWithoutPass] > 0) {
+    if (q.figure == kFieldLimit)
+      p.stops = from[kFieldLimitWithoutPass] - from[kFieldLimit];
+    if (q.sign == 0 && to[kFieldLimit] <= from[kFieldLimitWithoutPass] + 1)
+      p.stops = 1;
+  }
+  if (!ran(from, kPassAtLimit) && ran(to, kPassAtLimit)) {
+    if (q.figure == kFieldLimit && to[kFieldLimitWithoutPass] > 0)
+      p.starts = to[kFieldLimit] - to[kFieldLimitWithoutPass];
+    if (q.sign == 0 && to[kFieldLimitWithoutPass] <= 0)
+      p.starts = 1;
+  }
+  return p;
 }
 
 bool Covers(const Exception &e, const SweepCase &c, const Quantity &q, const char *along,
-            const CellInputs &from, const CellInputs &to, int32_t size, int32_t share) {
-  if (e.second_pass_stops) {
+            const CellInputs &from, const CellInputs &to, int32_t size, const PassShares &pass) {
+  if (e.second_pass != PassSwitch::None) {
+    const int32_t share = e.second_pass == PassSwitch::Stops ? pass.stops : pass.starts;
     if (share == kNoShare)
       return false;
     size -= share;
@@ -713,7 +731,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
   }
   const auto covered = [&](const SweepCase &c, const Quantity &q, const char *along,
                            const CellInputs &from, const CellInputs &to, int32_t size,
-                           int32_t share) {
+                           const PassShares &share) {
     for (size_t e = 0; e < exceptions.size(); ++e)
       if (exceptions[e].carry == 0 && Covers(exceptions[e], c, q, along, from, to, size, share))
         return static_cast<long>(e);
@@ -753,7 +771,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       if (size <= 1)
         size = 0;
     }
-    return size > 0 && covered(b, q, f.along.c_str(), from, to, size, SecondPassShare(q, u, v)) >= 0
+    return size > 0 && covered(b, q, f.along.c_str(), from, to, size, SecondPassShares(q, u, v)) >= 0
                ? size
                : 0;
   };
@@ -762,7 +780,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
     const SweepCase &c = cases[f.case_index];
     const CellInputs from = InputsOf(c, f.from_cell), to = InputsOf(c, f.to_cell);
     const std::vector<Figures> &fig = figures[f.case_index];
-    const int32_t share = SecondPassShare(q, fig[f.from_cell], fig[f.to_cell]);
+    const PassShares share = SecondPassShares(q, fig[f.from_cell], fig[f.to_cell]);
     long e = covered(c, q, f.along.c_str(), from, to, f.size, share);
     if (e < 0) {
       int32_t own = -1;

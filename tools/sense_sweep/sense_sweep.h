@@ -92,6 +92,9 @@ Figures RunCell(const SweepCase &c, size_t a, size_t t, size_t w);
 std::vector<std::vector<Figures>> RunGrid(const std::vector<SweepCase> &cases, int jobs);
 
 /// One line of the exceptions table.
+/// Where the contaminated second correction pass switches between two points.
+enum class PassSwitch { None, Stops, Starts };
+
 struct Exception {
   Window window = Window::Takeoff;
   int condition = -1, flaps = -1; ///< -1 any
@@ -104,11 +107,13 @@ struct Exception {
   Range altitude, temperature, weight, runway, slope, wind;
   int anti_ice = -1; ///< 0 off, 1 on, -1 any
   double max_size = 0;
-  /// A line of the contaminated takeoff's second correction pass: it covers
-  /// only a point where the pass ran at the earlier point and not at the
-  /// point, and its size counts beyond what the pass added at the earlier
-  /// point (for a limit weight, the weight that distance is worth).
-  bool second_pass_stops = false;
+  /// A line of the contaminated takeoff's second correction pass. Stops: it
+  /// covers only a point where the pass ran at the earlier point and not at
+  /// the point, and its size counts beyond what the pass added at the earlier
+  /// point (for a limit weight, the weight that distance is worth). Starts:
+  /// only a point where the pass runs and did not at the earlier point, its
+  /// size counted beyond what the pass took off at the point.
+  PassSwitch second_pass = PassSwitch::None;
   /// A line of the wind, slope and anti-ice corrections: it covers a point of
   /// a case that is not calm, level and anti-ice off when the same two points
   /// of that case fall under a line of their own and this point's size is at
