@@ -72,7 +72,14 @@ double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order) {
                                       : Sum<SumOrder::LowFirst>(p, x);
 }
 
+namespace {
+unsigned long long chart_evaluations = 0;
+unsigned long long slot_fills = 0;
+unsigned long long curve_evaluations = 0;
+} // namespace
+
 double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order) {
+  ++curve_evaluations;
   return EvaluatePiece(curve.pieces[CurvePieceIndex(curve, T.x())], T, order);
 }
 
@@ -80,13 +87,9 @@ double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
   return EvaluateCurve(curve, Powers(T), order);
 }
 
-namespace {
-unsigned long long chart_evaluations = 0;
-unsigned long long slot_fills = 0;
-} // namespace
-
 unsigned long long ChartEvaluationCount() { return chart_evaluations; }
 unsigned long long SlotFillCount() { return slot_fills; }
+unsigned long long CurveEvaluationCount() { return curve_evaluations; }
 
 void StoreSlot(int slot, double v, double band) {
   State().ChartSlot[static_cast<std::size_t>(slot)] = v;
@@ -97,6 +100,7 @@ void StoreSlot(int slot, double v, double band) {
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band) {
   ++slot_fills;
+  curve_evaluations += curves.size();
   const Powers powers(x);
   if (order == SumOrder::HighFirst)
     Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);

@@ -108,10 +108,12 @@ void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder
 /// writes no slot and leaves ChartResult 0.
 void EvaluateChart(const ChartTable &chart, double band);
 
-/// Number of EvaluateChart calls so far in this run, and of slot fills by
-/// every chart, banded or not (plain counters, for timing figures).
+/// Number of EvaluateChart calls so far in this run, of slot fills by every
+/// chart, banded or not, and of curves evaluated (each slot of a fill, each
+/// single curve); plain counters, for timing figures.
 unsigned long long ChartEvaluationCount();
 unsigned long long SlotFillCount();
+unsigned long long CurveEvaluationCount();
 
 /// How a row interpolator finds the pair of rows around its argument and
 /// what it makes of them. Rows are given in slot order; the tests are
