@@ -1,8 +1,10 @@
 #include "core/chart.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "core/performance_state.h"
 
@@ -87,6 +89,61 @@ double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
   return EvaluateCurve(curve, Powers(T), order);
 }
 
+namespace {
+
+constexpr std::size_t kSlotCount = std::tuple_size_v<decltype(PerformanceState::ChartSlot)>;
+
+/// A fill kept in one Go: what asked for it and the values it stored.
+struct KeptFill {
+  const Curve *curves = nullptr;
+  std::uint64_t x = 0;     ///< the argument's bits
+  std::uint32_t shape = 0; ///< curve count, first slot and order
+  unsigned go = 0;         ///< the Go that kept it; 0 for none
+  double values[kSlotCount] = {};
+};
+
+constexpr std::size_t kKeptFillBits = 10;
+constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
+/// Places tried from a fill's home place on; when all are taken by other
+/// fills of the Go, the fill is evaluated every time.
+constexpr std::size_t kKeptFillProbes = 8;
+
+KeptFill kept_fills[kKeptFillCount];
+bool keeping_allowed = true;
+unsigned go_keeping = 0; ///< the Go whose fills are kept, 0 outside a Go
+unsigned last_go = 0;
+
+std::uint32_t FillShape(std::size_t count, int first_slot, SumOrder order) {
+  return static_cast<std::uint32_t>(count) | static_cast<std::uint32_t>(first_slot) << 8 |
+         static_cast<std::uint32_t>(order) << 16;
+}
+
+std::size_t HomePlace(const Curve *curves, std::uint64_t x) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(curves) ^ x * kMix) * kMix;
+  return static_cast<std::size_t>(h >> (64 - kKeptFillBits));
+}
+
+} // namespace
+
+KeptChartFills::KeptChartFills() : outer_(go_keeping) {
+  if (!keeping_allowed) {
+    go_keeping = 0;
+    return;
+  }
+  if (++last_go == 0) {
+    // Numbers of Gos begin again: every place is free.
+    for (KeptFill &k : kept_fills)
+      k.go = 0;
+    last_go = 1;
+  }
+  go_keeping = last_go;
+}
+
+KeptChartFills::~KeptChartFills() { go_keeping = outer_; }
+
+void KeptChartFills::Allow(bool on) { keeping_allowed = on; }
+
 unsigned long long ChartEvaluationCount() { return chart_evaluations; }
 unsigned long long SlotFillCount() { return slot_fills; }
 unsigned long long CurveEvaluationCount() { return curve_evaluations; }
@@ -100,12 +157,39 @@ void StoreSlot(int slot, double v, double band) {
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band) {
   ++slot_fills;
-  curve_evaluations += curves.size();
+  auto &slots = State().ChartSlot;
+  KeptFill *keep = nullptr;
+  const std::size_t count = curves.size();
+  if (go_keeping != 0 && first_slot >= 0 &&
+      count <= kSlotCount - static_cast<std::size_t>(first_slot)) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint32_t shape = FillShape(count, first_slot, order);
+    const std::size_t home = HomePlace(curves.data(), bits);
+    for (std::size_t p = 0; p < kKeptFillProbes; ++p) {
+      KeptFill &k = kept_fills[(home + p) & (kKeptFillCount - 1)];
+      if (k.go != go_keeping) {
+        keep = &k;
+        break;
+      }
+      if (k.curves == curves.data() && k.x == bits && k.shape == shape) {
+        std::copy_n(k.values, count, slots.begin() + first_slot);
+        return;
+      }
+    }
+  }
+  curve_evaluations += count;
   const Powers powers(x);
   if (order == SumOrder::HighFirst)
     Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
   else
     Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
+  if (keep != nullptr) {
+    keep->curves = curves.data();
+    keep->x = std::bit_cast<std::uint64_t>(x);
+    keep->shape = FillShape(count, first_slot, order);
+    keep->go = go_keeping;
+    std::copy_n(slots.begin() + first_slot, count, keep->values);
+  }
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {

@@ -99,9 +99,35 @@ double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order);
 void StoreSlot(int slot, double v, double band = 0);
 
 /// The one way slots are filled from curves: slot first_slot + i from
-/// curves[i] at x, in slot order, each through StoreSlot.
+/// curves[i] at x, in slot order, each through StoreSlot. While a
+/// KeptChartFills lives, a fill already computed is stored from what it kept.
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band = 0);
+
+/// The chart fills of one Go. While it lives, every fill FillSlots computes
+/// is kept, and a fill asked again from the same curves (the same table in
+/// memory, not a table of equal contents), first slot and order at the same
+/// argument (bit for bit) stores the values kept instead of evaluating its
+/// curves again: the slots are bit for bit those a fresh fill leaves, and
+/// the interpolator after it runs as always. A fill that fails the
+/// finiteness check is not kept. Nothing kept before it starts is used, and
+/// nothing kept is used after it ends. The weight searches of a Go ask for
+/// the same bands at every trial weight.
+class KeptChartFills {
+public:
+  KeptChartFills();
+  ~KeptChartFills();
+  KeptChartFills(const KeptChartFills &) = delete;
+  KeptChartFills &operator=(const KeptChartFills &) = delete;
+
+  /// Off: a KeptChartFills made from then on keeps nothing, so that every
+  /// fill is evaluated within it (for tests that compare a Go with kept
+  /// fills against one without).
+  static void Allow(bool on);
+
+private:
+  unsigned outer_;
+};
 
 /// The chart contract: ChartResult = 0; the first band equal to `band`;
 /// fill its slots at OATDegC; call the interpolator. A band not held
