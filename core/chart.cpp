@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <tuple>
 
 #include "core/performance_state.h"
@@ -124,6 +126,24 @@ std::size_t HomePlace(const Curve *curves, std::uint64_t x) {
   return static_cast<std::size_t>(h >> (64 - kKeptFillBits));
 }
 
+/// `count` values from `from` to `to`; the usual counts of a band are
+/// copied as blocks of a size known here.
+inline void CopyValues(const double *from, std::size_t count, double *to) {
+  switch (count) {
+  case 17:
+    std::memcpy(to, from, 17 * sizeof(double));
+    break;
+  case 16:
+    std::memcpy(to, from, 16 * sizeof(double));
+    break;
+  case 15:
+    std::memcpy(to, from, 15 * sizeof(double));
+    break;
+  default:
+    std::copy_n(from, count, to);
+  }
+}
+
 } // namespace
 
 KeptChartFills::KeptChartFills() : outer_(go_keeping) {
@@ -154,10 +174,32 @@ void StoreSlot(int slot, double v, double band) {
     throw ChartArithmeticFault{band, slot};
 }
 
+namespace {
+
+/// The fill evaluated, and kept in `keep` when given.
+[[gnu::noinline]] void EvaluateFill(std::span<const Curve> curves, int first_slot, double x,
+                                    SumOrder order, double band, KeptFill *keep) {
+  const std::size_t count = curves.size();
+  curve_evaluations += count;
+  const Powers powers(x);
+  if (order == SumOrder::HighFirst)
+    Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
+  else
+    Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
+  if (keep != nullptr) {
+    keep->curves = curves.data();
+    keep->x = std::bit_cast<std::uint64_t>(x);
+    keep->shape = FillShape(count, first_slot, order);
+    keep->go = go_keeping;
+    CopyValues(State().ChartSlot.data() + first_slot, count, keep->values);
+  }
+}
+
+} // namespace
+
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band) {
   ++slot_fills;
-  auto &slots = State().ChartSlot;
   KeptFill *keep = nullptr;
   const std::size_t count = curves.size();
   if (go_keeping != 0 && first_slot >= 0 &&
@@ -172,24 +214,12 @@ void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder
         break;
       }
       if (k.curves == curves.data() && k.x == bits && k.shape == shape) {
-        std::copy_n(k.values, count, slots.begin() + first_slot);
+        CopyValues(k.values, count, State().ChartSlot.data() + first_slot);
         return;
       }
     }
   }
-  curve_evaluations += count;
-  const Powers powers(x);
-  if (order == SumOrder::HighFirst)
-    Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
-  else
-    Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
-  if (keep != nullptr) {
-    keep->curves = curves.data();
-    keep->x = std::bit_cast<std::uint64_t>(x);
-    keep->shape = FillShape(count, first_slot, order);
-    keep->go = go_keeping;
-    std::copy_n(slots.begin() + first_slot, count, keep->values);
-  }
+  EvaluateFill(curves, first_slot, x, order, band, keep);
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {
@@ -205,39 +235,91 @@ void EvaluateChart(const ChartTable &chart, double band) {
   }
 }
 
-double InterpolateRows(const RowGrid &g, double x) {
-  const double *S = State().ChartSlot.data() + g.first_slot;
-  const double *r = g.rows.data();
-  const std::size_t n = g.rows.size();
-  const bool descending = g.order == RowOrder::Descending;
-  if (g.ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
+namespace {
+
+/// How many of rows[0 .. n - 1] pass `test`, where the rows that pass all
+/// come before those that fail: halving the rows still open, without a
+/// branch on the outcome (the weight changes at every trial).
+template <typename Test> std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
+  const double *first = rows;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    first = test(first[half - 1]) ? first + half : first;
+    n -= half;
+  }
+  return static_cast<std::size_t>(first - rows) + (n == 1 && test(*first) ? 1 : 0);
+}
+
+} // namespace
+
+namespace {
+
+/// The row interpolation of a grid whose order, ends and arithmetic are
+/// known here; S is the slot of rows[0].
+template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
+double Rows(const double *S, const double *r, std::size_t n, double x) {
+  constexpr bool descending = order == RowOrder::Descending;
+  if (ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
     return S[0];
   // The pair (i, i + 1) is the first whose second row x is before; the
-  // last pair takes the rest, or the last row holds.
-  const std::size_t tested = g.ends == RowEnds::Extend ? n - 2 : n - 1;
-  std::size_t i = 0;
-  if (descending)
-    while (i < tested && !(x > r[i + 1]))
-      ++i;
-  else
-    while (i < tested && !(x < r[i + 1]))
-      ++i;
-  if (i == n - 1)
+  // last pair takes the rest, or the last row holds. The rows run one way,
+  // so the rows 1 .. tested that x is not before come first, and i is their
+  // count: found by halving, the same i as testing row after row.
+  const std::size_t tested = ends == RowEnds::Extend ? n - 2 : n - 1;
+  const std::size_t i = descending
+                            ? RowsBefore(r + 1, tested, [x](double row) { return !(x > row); })
+                            : RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+  if (ends != RowEnds::Extend && i == n - 1)
     return S[n - 1];
   // h is the higher row of the pair, l the lower.
   const std::size_t h = descending ? i : i + 1;
   const std::size_t l = descending ? i + 1 : i;
   const double rh = r[h], rl = r[l];
   const double Sh = S[h], Sl = S[l];
-  switch (g.arithmetic) {
-  case RowArithmetic::FractionFirst:
+  if constexpr (arithmetic == RowArithmetic::FractionFirst)
     return Sh - (Sh - Sl) * ((rh - x) / (rh - rl));
-  case RowArithmetic::ProductFirst:
+  else if constexpr (arithmetic == RowArithmetic::ProductFirst)
     return Sh - (Sh - Sl) * (rh - x) / (rh - rl);
+  else
+    return Sl + (Sh - Sl) * (x - rl) / (rh - rl);
+}
+
+template <RowOrder order, RowEnds ends>
+double RowsBy(RowArithmetic a, const double *S, const double *r, std::size_t n, double x) {
+  switch (a) {
+  case RowArithmetic::FractionFirst:
+    return Rows<order, ends, RowArithmetic::FractionFirst>(S, r, n, x);
+  case RowArithmetic::ProductFirst:
+    return Rows<order, ends, RowArithmetic::ProductFirst>(S, r, n, x);
   case RowArithmetic::FromLowerRow:
     break;
   }
-  return Sl + (Sh - Sl) * (x - rl) / (rh - rl);
+  return Rows<order, ends, RowArithmetic::FromLowerRow>(S, r, n, x);
+}
+
+template <RowOrder order>
+double RowsBy(RowEnds e, RowArithmetic a, const double *S, const double *r, std::size_t n,
+              double x) {
+  switch (e) {
+  case RowEnds::Extend:
+    return RowsBy<order, RowEnds::Extend>(a, S, r, n, x);
+  case RowEnds::HoldLast:
+    return RowsBy<order, RowEnds::HoldLast>(a, S, r, n, x);
+  case RowEnds::HoldBoth:
+    break;
+  }
+  return RowsBy<order, RowEnds::HoldBoth>(a, S, r, n, x);
+}
+
+} // namespace
+
+double InterpolateRows(const RowGrid &g, double x) {
+  const double *S = State().ChartSlot.data() + g.first_slot;
+  return g.order == RowOrder::Descending
+             ? RowsBy<RowOrder::Descending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
+                                            x)
+             : RowsBy<RowOrder::Ascending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
+                                           x);
 }
 
 namespace {
@@ -294,7 +376,9 @@ const double kAltitude2000RowsFt[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 
 
 void InterpWeight() {
   PerformanceState &s = State();
-  s.ChartResult = InterpolateRows({kWeightRowsLb, 0, RowOrder::Descending}, s.GrossWeightLb);
+  // The grid of every banded chart, interpolated at each trial weight.
+  s.ChartResult = Rows<RowOrder::Descending, RowEnds::Extend, RowArithmetic::FractionFirst>(
+      s.ChartSlot.data(), kWeightRowsLb, std::size(kWeightRowsLb), s.GrossWeightLb);
 }
 
 void InterpAltitude() {
