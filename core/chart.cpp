@@ -95,12 +95,22 @@ namespace {
 
 constexpr std::size_t kSlotCount = std::tuple_size_v<decltype(PerformanceState::ChartSlot)>;
 
+/// What asked for a fill: a band of a chart (the band's bits in `more`) at
+/// OATDegC, or curves (their count and first slot in `more`) summed in an
+/// order at an argument.
+struct FillKey {
+  const void *table = nullptr; ///< the chart or the curves
+  std::uint64_t x = 0;         ///< the argument's bits
+  std::uint64_t more = 0;
+  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves
+  bool operator==(const FillKey &) const = default;
+};
+
 /// A fill kept in one Go: what asked for it and the values it stored.
 struct KeptFill {
-  const Curve *curves = nullptr;
-  std::uint64_t x = 0;     ///< the argument's bits
-  std::uint32_t shape = 0; ///< curve count, first slot and order
-  unsigned go = 0;         ///< the Go that kept it; 0 for none
+  FillKey key;
+  unsigned go = 0; ///< the Go that kept it; 0 for none
+  std::uint32_t first_slot = 0, count = 0;
   double values[kSlotCount] = {};
 };
 
@@ -115,15 +125,26 @@ bool keeping_allowed = true;
 unsigned go_keeping = 0; ///< the Go whose fills are kept, 0 outside a Go
 unsigned last_go = 0;
 
-std::uint32_t FillShape(std::size_t count, int first_slot, SumOrder order) {
-  return static_cast<std::uint32_t>(count) | static_cast<std::uint32_t>(first_slot) << 8 |
-         static_cast<std::uint32_t>(order) << 16;
-}
+/// The fill `key` asks for as kept in this Go, or else the place to keep it
+/// in (none when every place tried is taken).
+struct Place {
+  const KeptFill *kept = nullptr;
+  KeptFill *free = nullptr;
+};
 
-std::size_t HomePlace(const Curve *curves, std::uint64_t x) {
+Place Find(const FillKey &key) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-  const std::uint64_t h = (reinterpret_cast<std::uintptr_t>(curves) ^ x * kMix) * kMix;
-  return static_cast<std::size_t>(h >> (64 - kKeptFillBits));
+  const std::uint64_t h =
+      (reinterpret_cast<std::uintptr_t>(key.table) ^ (key.x ^ key.more) * kMix) * kMix;
+  const std::size_t home = static_cast<std::size_t>(h >> (64 - kKeptFillBits));
+  for (std::size_t p = 0; p < kKeptFillProbes; ++p) {
+    KeptFill &k = kept_fills[(home + p) & (kKeptFillCount - 1)];
+    if (k.go != go_keeping)
+      return {nullptr, &k};
+    if (k.key == key)
+      return {&k, nullptr};
+  }
+  return {};
 }
 
 /// `count` values from `from` to `to`; the usual counts of a band are
@@ -176,9 +197,15 @@ void StoreSlot(int slot, double v, double band) {
 
 namespace {
 
+/// The slots a kept fill stored, stored again.
+void Restore(const KeptFill &k) {
+  CopyValues(k.values, k.count, State().ChartSlot.data() + k.first_slot);
+}
+
 /// The fill evaluated, and kept in `keep` when given.
 [[gnu::noinline]] void EvaluateFill(std::span<const Curve> curves, int first_slot, double x,
-                                    SumOrder order, double band, KeptFill *keep) {
+                                    SumOrder order, double band, KeptFill *keep,
+                                    const FillKey &key) {
   const std::size_t count = curves.size();
   curve_evaluations += count;
   const Powers powers(x);
@@ -186,11 +213,12 @@ namespace {
     Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
   else
     Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
-  if (keep != nullptr) {
-    keep->curves = curves.data();
-    keep->x = std::bit_cast<std::uint64_t>(x);
-    keep->shape = FillShape(count, first_slot, order);
+  if (keep != nullptr && first_slot >= 0 &&
+      count <= kSlotCount - static_cast<std::size_t>(first_slot)) {
+    keep->key = key;
     keep->go = go_keeping;
+    keep->first_slot = static_cast<std::uint32_t>(first_slot);
+    keep->count = static_cast<std::uint32_t>(count);
     CopyValues(State().ChartSlot.data() + first_slot, count, keep->values);
   }
 }
@@ -200,36 +228,43 @@ namespace {
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band) {
   ++slot_fills;
-  KeptFill *keep = nullptr;
-  const std::size_t count = curves.size();
-  if (go_keeping != 0 && first_slot >= 0 &&
-      count <= kSlotCount - static_cast<std::size_t>(first_slot)) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    const std::uint32_t shape = FillShape(count, first_slot, order);
-    const std::size_t home = HomePlace(curves.data(), bits);
-    for (std::size_t p = 0; p < kKeptFillProbes; ++p) {
-      KeptFill &k = kept_fills[(home + p) & (kKeptFillCount - 1)];
-      if (k.go != go_keeping) {
-        keep = &k;
-        break;
-      }
-      if (k.curves == curves.data() && k.x == bits && k.shape == shape) {
-        CopyValues(k.values, count, State().ChartSlot.data() + first_slot);
-        return;
-      }
-    }
+  const FillKey key{curves.data(), std::bit_cast<std::uint64_t>(x),
+                    std::uint64_t{static_cast<std::uint32_t>(curves.size())} |
+                        std::uint64_t{static_cast<std::uint32_t>(first_slot)} << 32,
+                    1 + static_cast<std::uint32_t>(order)};
+  Place place;
+  if (go_keeping != 0) {
+    place = Find(key);
+    if (place.kept != nullptr)
+      return Restore(*place.kept);
   }
-  EvaluateFill(curves, first_slot, x, order, band, keep);
+  EvaluateFill(curves, first_slot, x, order, band, place.free, key);
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {
   ++chart_evaluations;
   PerformanceState &s = State();
   s.ChartResult = 0;
+  // A band asked again at the same temperature: its fill as kept, without
+  // looking for the band.
+  const FillKey key{&chart, std::bit_cast<std::uint64_t>(s.OATDegC),
+                    std::bit_cast<std::uint64_t>(band), 0};
+  Place place;
+  if (go_keeping != 0) {
+    place = Find(key);
+    if (place.kept != nullptr) {
+      ++slot_fills;
+      Restore(*place.kept);
+      chart.interpolate();
+      return;
+    }
+  }
   for (const Band &b : chart.bands) {
     if (b.band_ft != band)
       continue;
-    FillSlots(b.slots, b.first_slot, s.OATDegC, b.order.value_or(chart.order), band);
+    ++slot_fills;
+    EvaluateFill(b.slots, b.first_slot, s.OATDegC, b.order.value_or(chart.order), band, place.free,
+                 key);
     chart.interpolate();
     return;
   }
