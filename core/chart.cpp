@@ -132,7 +132,7 @@ struct Place {
   KeptFill *free = nullptr;
 };
 
-Place Find(const FillKey &key) {
+[[gnu::always_inline]] inline Place Find(const FillKey &key) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
   const std::uint64_t h =
       (reinterpret_cast<std::uintptr_t>(key.table) ^ (key.x ^ key.more) * kMix) * kMix;
@@ -275,7 +275,8 @@ namespace {
 /// How many of rows[0 .. n - 1] pass `test`, where the rows that pass all
 /// come before those that fail: halving the rows still open, without a
 /// branch on the outcome (the weight changes at every trial).
-template <typename Test> std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
+template <typename Test>
+[[gnu::always_inline]] inline std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
   const double *first = rows;
   while (n > 1) {
     const std::size_t half = n / 2;
@@ -292,7 +293,8 @@ namespace {
 /// The row interpolation of a grid whose order, ends and arithmetic are
 /// known here; S is the slot of rows[0].
 template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
-double Rows(const double *S, const double *r, std::size_t n, double x) {
+[[gnu::always_inline]] inline double Rows(const double *S, const double *r, std::size_t n,
+                                          double x) {
   constexpr bool descending = order == RowOrder::Descending;
   if (ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
     return S[0];
