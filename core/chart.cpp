@@ -114,7 +114,9 @@ struct KeptFill {
   double values[kSlotCount] = {};
 };
 
-constexpr std::size_t kKeptFillBits = 10;
+// The costliest takeoffs compute about 300 fills, most of them at an
+// argument that changes with the trial weight.
+constexpr std::size_t kKeptFillBits = 9;
 constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
 /// Places tried from a fill's home place on; when all are taken by other
 /// fills of the Go, the fill is evaluated every time.

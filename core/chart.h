@@ -104,15 +104,17 @@ void StoreSlot(int slot, double v, double band = 0);
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band = 0);
 
-/// The chart fills of one Go. While it lives, every fill FillSlots computes
-/// is kept, and a fill asked again from the same curves (the same table in
-/// memory, not a table of equal contents), first slot and order at the same
-/// argument (bit for bit) stores the values kept instead of evaluating its
-/// curves again: the slots are bit for bit those a fresh fill leaves, and
-/// the interpolator after it runs as always. A fill that fails the
-/// finiteness check is not kept. Nothing kept before it starts is used, and
-/// nothing kept is used after it ends. The weight searches of a Go ask for
-/// the same bands at every trial weight.
+/// The chart fills of one Go. While it lives, every fill computed is kept,
+/// and a fill asked again stores the values kept instead of evaluating its
+/// curves again: a band of the same chart at the same OATDegC, or the same
+/// curves into the same first slot, summed in the same order, at the same
+/// argument (arguments and bands compared bit for bit; charts and curves
+/// by the table in memory, not by contents, so tables must stay in place
+/// while it lives). The slots are bit for bit those a fresh fill leaves,
+/// and a chart's interpolator runs after them as always. A fill that fails
+/// the finiteness check is not kept. Nothing kept before it starts is used,
+/// and nothing kept is used after it ends. The weight searches of a Go ask
+/// for the same bands at every trial weight.
 class KeptChartFills {
 public:
   KeptChartFills();
@@ -130,8 +132,9 @@ private:
 };
 
 /// The chart contract: ChartResult = 0; the first band equal to `band`;
-/// fill its slots at OATDegC; call the interpolator. A band not held
-/// writes no slot and leaves ChartResult 0.
+/// fill its slots at OATDegC (or store them as kept, see KeptChartFills);
+/// call the interpolator. A band not held writes no slot and leaves
+/// ChartResult 0.
 void EvaluateChart(const ChartTable &chart, double band);
 
 /// Number of EvaluateChart calls so far in this run, of slot fills by every
