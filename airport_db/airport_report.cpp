@@ -102,7 +102,9 @@ void EndPart(const AirportSearch &s, int k, int base, ReportWriter &w, RunwayEnd
   ends.EndMagHdg[e] = mag == -9999 ? 9999 : mag;
   const double slope = CalcSlopePct(s, k, base);
   ends.EndSlope[e] = slope;
-  w.Line("        Runway Slope: " + SlopeText(slope));
+  // An unknown slope has no line, as an unknown heading has none.
+  if (slope != kUnknownSlopePct)
+    w.Line("        Runway Slope: " + SlopeText(slope));
   const int first = base == 1 ? 20 : 24;
   const char *labels[] = {"            TORA:  ", "            TODA:  ", "            ASDA:  "};
   for (int i = 0; i < 3; ++i) {
@@ -214,6 +216,8 @@ double CalcSlopePct(const AirportSearch &s, int k, int base) {
   const double here = FieldNumber(base == 1 ? rwy[7] : rwy[14]);
   const double far = FieldNumber(base == 1 ? rwy[14] : rwy[7]);
   const double slope = std::floor(100 * ((far - here) * 100 / length) + 0.5) / 100;
+  if (!std::isfinite(slope))
+    return kUnknownSlopePct;
   return std::fabs(slope) < 0.02 ? 0 : slope;
 }
 

@@ -10,11 +10,18 @@
 
 namespace zarn {
 
+/// The slope of an end whose elevations give no finite slope (an elevation
+/// beyond the range of a double): like an unknown heading's 9999, a value
+/// that the calculation windows refuse, so no slope is taken for flat.
+inline constexpr double kUnknownSlopePct = 9999;
+
 /// Per-end values: element 2k - 1 the base end of runway k, 2k its
 /// reciprocal end.
 struct RunwayEnds {
   std::array<double, 31> EndMagHdg{}; ///< magnetic heading, 9999 when unknown
-  std::array<double, 31> EndSlope{};  ///< percent, + uphill; 0 when unknown
+  /// percent, + uphill; 0 when an end elevation is missing, kUnknownSlopePct
+  /// when the elevations give no finite slope
+  std::array<double, 31> EndSlope{};
 };
 
 /// The report of one search.
@@ -45,6 +52,7 @@ int FindMagHeading(const AirportSearch &s, int k, int base);
 
 /// Slope of the end in percent, + uphill, two decimals halves up; below 0.02
 /// in size it is 0, as when the length reads 0 or an end elevation is empty.
+/// kUnknownSlopePct when the result is not a finite number.
 double CalcSlopePct(const AirportSearch &s, int k, int base);
 
 /// Where the identifier stands in the report's first line, "(" + id + ")".

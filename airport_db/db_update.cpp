@@ -6,6 +6,7 @@
 
 #include "airport_db/db_files.h"
 #include "airport_db/db_format.h"
+#include "core/seqfile.h"
 
 namespace zarn {
 namespace {
@@ -41,6 +42,13 @@ std::string AccessMessage(FsError e) {
     return "Path or File Access Error!\r\nYour drive may be set to Read Only!";
   }
   return "";
+}
+
+// What may replace an installed database file: database text that the
+// search can read (a larger file would make every search fail).
+bool Installable(const std::string &content, int min_fields) {
+  return content.size() <= static_cast<size_t>(kMaxProgramFileBytes) &&
+         IsDatabaseText(content, min_fields);
 }
 
 bool IsFolder(const std::string &path) {
@@ -126,7 +134,7 @@ UpdateStep DbUpdater::Check(std::string &db_date_new) {
   db_date_new = reply.body;
   std::string installed;
   FsError e;
-  if (!ReadFileBytes(Installed("DBdatumc.txt"), installed, e) || installed.empty())
+  if (!ReadFileBytes(Installed(kStampFile), installed, e) || installed.empty())
     return failed;
   if (StampNumber(FirstValue(installed)) >= StampNumber(db_date_new))
     return {"There are no new updates available", true};
@@ -146,13 +154,13 @@ UpdateStep DbUpdater::Update(const std::string &db_date_new) {
     const Got got = Judge(reply);
     if (got == Got::Missing)
       return {kFileNotFound};
-    if (got == Got::Failed || !IsDatabaseText(reply.body, min_fields[i]))
+    if (got == Got::Failed)
       return failed;
-    files[i] = std::move(reply.body);
+    files[i] = std::move(reply.body) + "\r\n";
+    if (!Installable(files[i], min_fields[i]))
+      return failed;
   }
-  const FsError e = ReplaceFilesTogether({{Installed("Dvbhp1.hlp"), files[0] + "\r\n"},
-                                          {Installed("Dvbhp2.hlp"), files[1] + "\r\n"},
-                                          {Installed("DBdatumc.txt"), db_date_new + "\r\n"}});
+  const FsError e = ReplaceDatabase(prog_path_, {files[0], files[1], db_date_new + "\r\n"});
   if (e != FsError::None)
     return failed;
   return {kUpdated};
@@ -181,7 +189,7 @@ UpdateStep DbUpdater::CdCheck(std::string &db_date_new) {
     return {kFileNotFound};
   db_date_new = cd_stamp;
   std::string installed;
-  if (!ReadFileBytes(Installed("DBdatumc.txt"), installed, e))
+  if (!ReadFileBytes(Installed(kStampFile), installed, e))
     return {AccessMessage(e)};
   if (StampNumber(FirstValue(installed)) >= StampNumber(cd_stamp))
     return {"There are no new updates available on this CD", true};
@@ -190,20 +198,19 @@ UpdateStep DbUpdater::CdCheck(std::string &db_date_new) {
 
 UpdateStep DbUpdater::CdCopy() {
   const char *sources[3] = {"Osam87.ini", "Sesta87.ini", "DBdatumCD.txt"};
-  const char *targets[3] = {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"};
-  std::vector<Replacement> files;
+  DatabaseEdition cd;
+  std::string *contents[3] = {&cd.airports, &cd.runways, &cd.stamp};
   for (int i = 0; i < 3; ++i) {
-    std::string content;
     FsError e;
-    if (!ReadFileBytes(cd_root_ + "/" + sources[i], content, e))
+    if (!ReadFileBytes(cd_root_ + "/" + sources[i], *contents[i], e))
       return {AccessMessage(e)};
-    // A CD file that is no database text is not installed (no message).
+    // A CD file that is no database text, or one larger than the search
+    // reads, is not installed (no message).
     if (i < 2 &&
-        !IsDatabaseText(content, i == 0 ? kAirportFieldsToInstall : kRunwayFieldsToInstall))
+        !Installable(*contents[i], i == 0 ? kAirportFieldsToInstall : kRunwayFieldsToInstall))
       return {};
-    files.push_back({Installed(targets[i]), std::move(content)});
   }
-  const FsError e = ReplaceFilesTogether(files);
+  const FsError e = ReplaceDatabase(prog_path_, cd);
   if (e != FsError::None)
     return {AccessMessage(e)};
   return {kUpdated};

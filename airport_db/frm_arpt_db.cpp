@@ -89,6 +89,7 @@ FrmArptDB::FrmArptDB() {
   Combo1->OnSelect = [this] { Combo1Click(); };
   CmndDone->OnClick = [this] { CmndDoneClick(); };
   CmndCancel->OnClick = [this] { CmndCancelClick(); };
+  SetEscapeButton(*CmndCancel);
 }
 
 FrmArptDB::~FrmArptDB() = default;
@@ -249,7 +250,7 @@ FrmArptDB &AirportDataWindow() { return g_arpt_db(); }
 
 void OpenAirportData(RunwayInputs &caller) {
   caller.InputForm().SetEnabled(false);
-  AirportDataWindow().Show();
+  AirportDataWindow().ShowOver(caller.InputForm());
 }
 
 } // namespace zarn

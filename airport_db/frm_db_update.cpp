@@ -56,6 +56,7 @@ FrmDbUpdate::FrmDbUpdate() {
   CmndCancel->Move(4800, 2520, 1275, 375);
   CmndCancel->SetFont(Sans(8.25, false));
   CmndCancel->OnClick = [this] { CmndCancelClick(); };
+  SetEscapeButton(*CmndCancel);
 }
 
 void FrmDbUpdate::Load() {

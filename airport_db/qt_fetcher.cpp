@@ -7,12 +7,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/seqfile.h"
+
 namespace zarn {
-namespace {
-constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
-// However the bytes trickle in, a fetch ends after this many time-outs.
-constexpr int kOverallTimeouts = 20;
-} // namespace
 
 FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
   FetchReply out;
@@ -23,18 +20,19 @@ FetchReply QtFetcher::Get(const std::string &url, int timeout_ms) {
   QNetworkRequest request(qurl);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::NoLessSafeRedirectPolicy);
-  request.setTransferTimeout(timeout_ms);
   QNetworkReply *reply = nam.get(request);
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 got, qint64) {
-    if (got > kMaxBytes)
+    // Nothing larger can be installed: the search would refuse to read it.
+    if (got > kMaxProgramFileBytes)
       reply->abort();
   });
+  // The time-out holds for the whole fetch, however slowly the bytes come.
   QTimer overall;
   overall.setSingleShot(true);
   QObject::connect(&overall, &QTimer::timeout, reply, &QNetworkReply::abort);
-  overall.start(timeout_ms * kOverallTimeouts);
+  overall.start(timeout_ms);
   if (!reply->isFinished())
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -6,7 +6,8 @@
 namespace zarn {
 
 /// Fetches while the window keeps repainting but takes no input; gives up
-/// when no byte has come for the time-out, or past 64 MiB.
+/// when the whole fetch has taken the time-out, or past the largest file the
+/// program reads.
 class QtFetcher : public Fetcher {
 public:
   FetchReply Get(const std::string &url, int timeout_ms) override;

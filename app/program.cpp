@@ -1,9 +1,11 @@
 #include "app/program.h"
 
+#include "airport_db/db_files.h"
 #include "app/form_splash.h"
 #include "core/performance_state.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/form_licence.h"
 #include "platform/form.h"
 #include "takeoff/form1t.h"
@@ -24,8 +26,11 @@ std::string MakeTitleText(const std::string &aircraft_model, const std::string &
 void Main(const std::string &prog_path) {
   PerformanceState &s = State();
   s.ProgPath = prog_path;
-  // Saves killed before their rename leave their temporary files behind.
+  // A database update killed half way is finished or undone before its
+  // temporaries go; saves killed before their rename leave theirs behind.
+  RecoverDatabaseFiles(prog_path);
   RemoveLeftoverTemporaries(prog_path);
+  RemoveEditorLeftover();
   s.FormTop = 0;
   s.FormLeft = 0;
   s.VersionText = "1.0.8";

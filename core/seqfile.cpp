@@ -232,13 +232,21 @@ void RemoveLeftoverTemporaries(const std::string &folder) {
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
     std::error_code kind;
-    if (!it->is_regular_file(kind) || !IsLeftoverTemporary(it->path().filename().string()))
-      continue;
-    // One a save of another instance holds right now is not left over.
-    Fd held(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (held.fd >= 0 && ::flock(held.fd, LOCK_EX | LOCK_NB) == 0)
-      std::filesystem::remove(it->path(), kind);
+    if (it->is_regular_file(kind) && IsLeftoverTemporary(it->path().filename().string()))
+      (void)RemoveLeftoverTemporary(it->path().string());
   }
+}
+
+bool RemoveLeftoverTemporary(const std::string &path) {
+  Fd held(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat st = {};
+  if (held.fd < 0 || ::fstat(held.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    return true; // gone, or not a file of ours
+  // One a save of another instance holds right now is not left over.
+  if (::flock(held.fd, LOCK_EX | LOCK_NB) != 0)
+    return false;
+  ::unlink(path.c_str());
+  return true;
 }
 
 } // namespace zarn

@@ -72,4 +72,9 @@ bool WriteFileAtomic(const std::string &path, std::string_view content);
 /// earlier versions). Called once at start-up, before anything is read.
 void RemoveLeftoverTemporaries(const std::string &folder);
 
+/// Removes the one temporary file `path` that a killed save left, unless a
+/// save running now holds it; a link or anything else that is not a plain
+/// file is no temporary of ours and stays. False only while a save holds it.
+bool RemoveLeftoverTemporary(const std::string &path);
+
 } // namespace zarn

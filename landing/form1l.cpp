@@ -210,7 +210,7 @@ void Form1L::BuildMenus() {
   for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
     m->OnClick = [this] { OpenAirportData(*this); };
   for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})
-    m->OnClick = [] { DbUpdateWindow().Show(); };
+    m->OnClick = [this] { DbUpdateWindow().ShowOver(*this); };
 }
 
 std::string Form1L::RunwayInput(int box) const { return RunwayBoxText(*this, box); }

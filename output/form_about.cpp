@@ -45,6 +45,7 @@ FormSplash2::FormSplash2() {
     l->SetTransparent();
   CommandOK = std::make_unique<platform::CommandButton>(*this, "OK");
   CommandOK->OnClick = [this] { CommandOKClick(); };
+  SetEscapeButton(*CommandOK);
 }
 
 void FormSplash2::Load() {

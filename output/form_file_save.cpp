@@ -12,6 +12,7 @@
 #include "core/program_folder.h"
 #include "core/seqfile.h"
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/report.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
@@ -47,9 +48,9 @@ bool IsRichTextName(const std::string &path) {
 FormFileSave &FileSaveWindow() { return Slot()(); }
 bool FileSaveWindowExists() { return Slot().Exists(); }
 
-void ShowOutputEditor(const std::string &mode) {
+void ShowOutputEditor(const std::string &mode, platform::Form &main) {
   State().CalcMode = mode;
-  FileSaveWindow().Show(); // a loaded editor only comes to the front
+  FileSaveWindow().ShowOver(main); // a loaded editor only comes to the front
 }
 
 FormFileSave::FormFileSave() {
@@ -91,6 +92,7 @@ void FormFileSave::BuildButtons() {
     b->SetFont({"Arial", 9.75, true});
   Command6->SetFont({"Arial", 11.25, true});
   Command6->SetBackColor(platform::Bgr(255, 242, 181));
+  SetEscapeButton(*Command6);
   for (CommandButton *b : {Command7.get(), CommandCopy.get(), CommandPaste.get()}) {
     b->SetFont({"MS Sans Serif", 8.25, false});
     b->SetBackColor(platform::Bgr(217, 243, 255));
@@ -225,8 +227,8 @@ void FormFileSave::MnuFileSaveClick() {
   StatusBar1->SetSimpleText(kFileInUse + path);
   StatusBar1->SetPanelText(1, kFileInUse + path);
   const bool saved = IsRichTextName(path)
-                         ? RichTextBox1->SaveFile(path)
-                         : WriteFileAtomic(path, RichTextBox1->Text() + "\r\n");
+                         ? RichTextBox1->SaveFile(path, SaveUserFile)
+                         : SaveUserFile(path, RichTextBox1->Text() + "\r\n");
   if (!saved) {
     Tell("Could not save " + path);
     RichTextBox1->SetVisible(true);

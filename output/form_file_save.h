@@ -69,6 +69,6 @@ bool FileSaveWindowExists();
 
 /// A main window's output menu: `CalcMode` set to its mode, the editor shown
 /// (built with a new report) or, while it is open, brought to the front.
-void ShowOutputEditor(const std::string &mode);
+void ShowOutputEditor(const std::string &mode, platform::Form &main);
 
 } // namespace zarn

@@ -51,6 +51,7 @@ FormHelp1::FormHelp1() {
   CommandClose->Move(7500, 0, 750, 400);
   CommandClose->SetBackColor(0x00FFFFFF);
   CommandClose->OnClick = [this] { Unload(); };
+  SetEscapeButton(*CommandClose);
   RTBox1 = std::make_unique<RichTextBox>(*this);
   RTBox1->SetReadOnly(true);
   SetSizable(CommandClose->Left() + CommandClose->Width() + 200, kMinHeight);

@@ -88,6 +88,7 @@ FormLicence2::FormLicence2() : LicenceLayout(0, 0) {
   for (platform::Control *c :
        std::initializer_list<platform::Control *>{Command1.get(), Command2.get(), Check1.get()})
     c->SetEnabled(false);
+  SetEscapeCloses(); // it has no button of its own that closes it
   SetSize(5670, 7020);
 }
 

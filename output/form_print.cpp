@@ -21,7 +21,7 @@ bool PrintWindowVisible() { return Slot().Visible(); }
 
 void ShowPrintWindow(const std::string &mode, platform::Form &main) {
   State().CalcMode = mode;
-  PrintWindow().Show();
+  PrintWindow().ShowOver(main);
   main.SetEnabled(false);
 }
 
@@ -37,6 +37,7 @@ FormPrint::FormPrint() {
   CommandCancel = std::make_unique<platform::CommandButton>(*this, "Cancel");
   CommandCancel->Move(1020, 1080, 1215, 315);
   CommandCancel->OnClick = [this] { CommandCancelClick(); };
+  SetEscapeButton(*CommandCancel);
   SetSize(3375, 2805);
 }
 

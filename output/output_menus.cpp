@@ -13,11 +13,11 @@
 namespace zarn {
 
 void ConnectOutputMenus(platform::Form &main, const std::string &mode, const OutputMenus &items) {
-  items.save_output->OnClick = [mode] { ShowOutputEditor(mode); };
+  items.save_output->OnClick = [&main, mode] { ShowOutputEditor(mode, main); };
   items.print->OnClick = [&main, mode] { ShowPrintWindow(mode, main); };
-  items.help->OnClick = [] { HelpWindow().Show(); };
-  items.licence->OnClick = [] { Licence2Window().Show(); };
-  items.about->OnClick = [] { AboutWindow().Show(); };
+  items.help->OnClick = [&main] { HelpWindow().ShowOver(main); };
+  items.licence->OnClick = [&main] { Licence2Window().ShowOver(main); };
+  items.about->OnClick = [&main] { AboutWindow().ShowOver(main); };
   for (platform::MenuItem *m : {items.save_output, items.print, items.help, items.licence,
                                 items.about})
     m->SetEnabled(true);

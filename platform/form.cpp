@@ -2,14 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "platform/step.h"
 #include "platform/units.h"
@@ -20,11 +23,19 @@ namespace {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
+bool EscapePressed(QWidget *window);
+
 // Input to a disabled window is dropped here; the window keeps its look.
+// Esc reaches the window's own escape before any of its controls.
 class InputBlocker : public QObject {
 public:
   QSet<QWidget *> blocked;
   bool eventFilter(QObject *obj, QEvent *e) override {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier)
+      if (auto *w = qobject_cast<QWidget *>(obj); w && !blocked.contains(w->window()) &&
+                                                 EscapePressed(w->window()))
+        return true;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -61,12 +72,54 @@ std::vector<std::unique_ptr<Form>> &Deferred() {
 bool g_ending = false;
 std::function<void()> g_end_handler;
 
+std::set<Form *> &LiveForms() {
+  static std::set<Form *> forms;
+  return forms;
+}
+// The window last shown on its own (not in front of another): the main window.
+Form *g_last_main = nullptr;
+
 } // namespace
 
 class FormWindow : public QMainWindow {
 public:
   explicit FormWindow(Form &f) : form_(f) {}
   Form &form_;
+  QTimer *framing_ = nullptr;
+  int tries_ = 0;
+  /// False when the window has nothing that Esc does.
+  bool Escape() {
+    if (g_ending || form_.unloaded_ || (!form_.escape_closes_ && !form_.escape_button_))
+      return false;
+    RunStep([this] { form_.Escape(); });
+    return true;
+  }
+
+  // The desktop frames a window some time after it is shown, and Qt may have
+  // placed the client area where the frame was asked: once the frame is known,
+  // the frame is put where it was asked. A desktop without frames leaves the
+  // window as it stands.
+  void WatchFraming() {
+    if (!framing_) {
+      framing_ = new QTimer(this);
+      framing_->setInterval(20);
+      QObject::connect(framing_, &QTimer::timeout, this, [this] { FramePlaced(); });
+    }
+    tries_ = 0;
+    framing_->start();
+  }
+  void FramePlaced() {
+    const QWindow *w = windowHandle();
+    const bool framed = w && !w->frameMargins().isNull();
+    if (form_.placing_ && !framed && ++tries_ < 100)
+      return;
+    framing_->stop();
+    if (!form_.placing_)
+      return;
+    form_.placing_ = false;
+    if (framed && isVisible() && pos() != QPoint(form_.frame_x_, form_.frame_y_))
+      move(form_.frame_x_, form_.frame_y_);
+  }
 
 protected:
   void closeEvent(QCloseEvent *e) override {
@@ -92,6 +145,13 @@ protected:
       RunStep([this] { form_.Resize(); });
   }
 };
+
+namespace {
+bool EscapePressed(QWidget *window) {
+  auto *fw = dynamic_cast<FormWindow *>(window);
+  return fw && fw->Escape();
+}
+} // namespace
 
 // --- MenuItem / Menu ------------------------------------------------------------
 
@@ -122,11 +182,16 @@ void Menu::SetEnabled(bool on) { m_->menuAction()->setEnabled(on); }
 // --- Form ------------------------------------------------------------------------
 
 Form::Form() : win_(new FormWindow(*this)), client_(new QWidget) {
+  Blocker(); // watches every window's input from the first one on
+  LiveForms().insert(this);
   win_->setCentralWidget(client_);
   win_->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 Form::~Form() {
+  LiveForms().erase(this);
+  if (g_last_main == this)
+    g_last_main = nullptr;
   Blocker().blocked.remove(win_);
   win_->hide();
   delete win_;
@@ -138,11 +203,42 @@ int Form::ClientHeight() const { return Twips(client_->height()); }
 
 void Form::SetCaption(const std::string &s) { win_->setWindowTitle(Q(s)); }
 std::string Form::Caption() const { return win_->windowTitle().toStdString(); }
-int Form::Top() const { return Twips(win_->pos().y()); }
-int Form::Left() const { return Twips(win_->pos().x()); }
-void Form::SetTop(int twips) { win_->move(win_->pos().x(), Px(twips)); }
-void Form::SetLeft(int twips) { win_->move(Px(twips), win_->pos().y()); }
-void Form::Move(int left, int top) { win_->move(Px(left), Px(top)); }
+// Positions are the frame's: its top-left corner, title bar included.
+int Form::Top() const { return Twips(win_->isVisible() || !placed_ ? win_->pos().y() : frame_y_); }
+int Form::Left() const { return Twips(win_->isVisible() || !placed_ ? win_->pos().x() : frame_x_); }
+void Form::SetTop(int twips) { Move(Left(), twips); }
+void Form::SetLeft(int twips) { Move(twips, Top()); }
+void Form::Move(int left, int top) {
+  placed_ = true;
+  frame_x_ = Px(left);
+  frame_y_ = Px(top);
+  if (win_->isVisible())
+    win_->move(frame_x_, frame_y_);
+}
+
+// Qt places the frame of a window shown for the first time, but may place the
+// client area of one whose native window exists already (shown before, or
+// made transient for its owner): that one is given its frame's corner too.
+// A position off every screen, or one that would leave no room for the title
+// bar, is brought onto the primary screen.
+void Form::PlaceFrame() {
+  if (!placed_)
+    return;
+  const QPoint corner(frame_x_, frame_y_);
+  if (QScreen *p = QGuiApplication::primaryScreen()) {
+    const QScreen *s = QGuiApplication::screenAt(corner);
+    const QRect a = (s ? s : p)->availableGeometry();
+    const bool room = s && corner.x() <= a.right() - 100 && corner.y() <= a.bottom() - 100;
+    if (!room || corner.y() < a.top()) {
+      frame_x_ = std::clamp(frame_x_, a.left(), std::max(a.left(), a.right() - 100));
+      frame_y_ = std::clamp(frame_y_, a.top(), std::max(a.top(), a.bottom() - 100));
+    }
+  }
+  win_->move(frame_x_, frame_y_);
+  if (QWindow *w = win_->windowHandle())
+    w->setFramePosition(QPoint(frame_x_, frame_y_));
+  placing_ = !borderless_;
+}
 
 void Form::SetSize(int width, int height) {
   width_ = width;
@@ -203,7 +299,8 @@ void Form::CenterOnScreen() {
   AdjustClient();
   if (QScreen *p = QGuiApplication::primaryScreen()) {
     const QRect a = p->availableGeometry();
-    win_->move(a.center() - QPoint(win_->width() / 2, win_->height() / 2));
+    const QPoint corner = a.center() - QPoint(win_->width() / 2, win_->height() / 2);
+    Move(Twips(corner.x()), Twips(corner.y()));
   }
 }
 
@@ -216,27 +313,93 @@ void Form::SetFixedBorder() {
 }
 
 void Form::SetNoCloseBox() {
-  win_->setWindowFlags(win_->windowFlags() & ~Qt::WindowCloseButtonHint);
+  win_->setWindowFlags((win_->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                       ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
 }
 
-void Form::Show() {
+void Form::Show() { Present(true); }
+
+void Form::Present(bool activate) {
+  if (!owned_)
+    g_last_main = this;
   AdjustClient();
-  // A stored position is kept on a visible screen.
-  if (QScreen *s = QGuiApplication::screenAt(win_->pos()); !s) {
-    if (QScreen *p = QGuiApplication::primaryScreen()) {
-      const QRect a = p->availableGeometry();
-      win_->move(std::clamp(win_->x(), a.left(), std::max(a.left(), a.right() - 100)),
-                 std::clamp(win_->y(), a.top(), std::max(a.top(), a.bottom() - 100)));
-    }
-  }
+  if (!win_->isVisible())
+    PlaceFrame();
   win_->show();
+  if (placing_)
+    win_->WatchFraming();
+  if (!activate)
+    return;
   win_->raise();
   win_->activateWindow();
   if (first_in_tab_order_ && first_in_tab_order_->Visible() && first_in_tab_order_->Enabled())
     first_in_tab_order_->SetFocus();
 }
 
-void Form::Hide() { win_->hide(); }
+void Form::ShowOver(Form &owner) {
+  QWindow *owner_window = owner.win_->windowHandle();
+  if (!owner_window) {
+    owner.win_->winId();
+    owner_window = owner.win_->windowHandle();
+  }
+  QWindow *own = win_->windowHandle();
+  if (win_->isVisible() && own && own->transientParent() == owner_window)
+    return Show();
+  ShowOwnedBy(owner_window, true);
+}
+
+// The desktop keeps only a dialog or tool window above its owner, and reads
+// the owner when the window is mapped: a window already shown is shown anew
+// where it stands.
+void Form::ShowOwnedBy(QWindow *owner_window, bool activate) {
+  KeepPlace();
+  owned_ = true;
+  win_->hide();
+  if ((win_->windowFlags() & Qt::WindowType_Mask) == Qt::Window)
+    win_->setWindowFlags(win_->windowFlags() | Qt::Dialog);
+  win_->winId();
+  win_->windowHandle()->setTransientParent(owner_window);
+  Present(activate);
+}
+
+// A window shown again after it was hidden comes back where it stood.
+void Form::KeepPlace() {
+  if (!win_->isVisible())
+    return;
+  placed_ = true;
+  frame_x_ = win_->pos().x();
+  frame_y_ = win_->pos().y();
+}
+
+// A main window that goes away hands the windows it opened, still open, to
+// the main window shown last, or leaves them on their own: they stay on the
+// screen, in front of the window the user works in, which keeps the focus.
+void Form::HandOverOwned() {
+  QWindow *mine = win_->windowHandle();
+  if (!mine || g_ending)
+    return;
+  Form *heir = g_last_main && g_last_main != this && g_last_main->Visible() ? g_last_main : nullptr;
+  for (Form *f : LiveForms())
+    if (f != this && f->Visible() && f->win_->windowHandle() &&
+        f->win_->windowHandle()->transientParent() == mine) {
+      f->ShowOwnedBy(heir ? heir->win_->windowHandle() : nullptr, false);
+    }
+}
+
+void Form::Escape() {
+  if (escape_button_) {
+    if (escape_button_->Visible() && escape_button_->Enabled())
+      escape_button_->Click();
+    return;
+  }
+  CloseBox();
+}
+
+void Form::Hide() {
+  HandOverOwned();
+  KeepPlace();
+  win_->hide();
+}
 bool Form::Visible() const { return !unloaded_ && win_->isVisible(); }
 bool Form::Minimized() const { return win_->isMinimized(); }
 bool Form::Maximized() const { return win_->isMaximized(); }
@@ -275,6 +438,7 @@ void Form::Unload() {
   if (g_ending)
     return;
   unloaded_ = true;
+  HandOverOwned();
   win_->hide();
   if (OnUnloaded)
     OnUnloaded(); // may destroy nothing yet: destruction waits for the event loop

@@ -12,6 +12,7 @@
 #include "platform/step.h"
 
 class QMainWindow;
+class QWindow;
 class QMenu;
 class QAction;
 
@@ -83,6 +84,7 @@ public:
   int CurrentHeight() const;
   void SetBackColor(unsigned long bgr);
   void SetBorderless(); ///< no border, no task-bar entry
+  /// No control box: no close, minimise or maximise button on the title bar.
   void SetNoCloseBox();
   /// A fixed single border: the user cannot size the window, and it has no
   /// minimise or maximise button.
@@ -93,7 +95,14 @@ public:
   /// Shows the window and gives the focus to the first control of its tab
   /// order, when it has one.
   void Show();
+  /// Shows the window as the one `owner` opened: the desktop keeps it in front
+  /// of `owner` for as long as it is open (it is transient for it).
+  void ShowOver(Form &owner);
   void Hide();
+  /// Esc presses this button: the window's Cancel, Close, Exit or OK.
+  void SetEscapeButton(CommandButton &b) { escape_button_ = &b; }
+  /// Esc acts as the close box (a window with no button of its own to close it).
+  void SetEscapeCloses() { escape_closes_ = true; }
   void SetFirstInTabOrder(Control &c) { first_in_tab_order_ = &c; }
   bool Visible() const;
   bool Minimized() const;
@@ -123,10 +132,23 @@ protected:
 private:
   friend class FormWindow;
   void CloseBox();
+  void Escape();
+  void PlaceFrame();
+  void Present(bool activate);
+  void ShowOwnedBy(QWindow *owner_window, bool activate);
+  void KeepPlace();
+  void HandOverOwned();
   void AdjustClient();
   FormWindow *win_;
   QWidget *client_;
   Control *first_in_tab_order_ = nullptr;
+  CommandButton *escape_button_ = nullptr;
+  bool escape_closes_ = false;
+  // Where the frame's top-left corner goes when the window is shown, pixels.
+  bool placed_ = false;
+  int frame_x_ = 0, frame_y_ = 0;
+  bool placing_ = false; ///< shown there, not yet framed by the desktop
+  bool owned_ = false;   ///< shown in front of another window, once at least
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<std::unique_ptr<MenuItem>> bar_items_;
   int width_ = 0, height_ = 0;

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFile>
 #include <QPagedPaintDevice>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -200,14 +199,9 @@ bool RichTextBox::LoadFile(const std::string &path) {
   return true;
 }
 
-bool RichTextBox::SaveFile(const std::string &path) const {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly))
-    return false;
-  std::string rtf = WriteRtf(*e_->document());
-  if (file.write(rtf.data(), static_cast<qint64>(rtf.size())) != static_cast<qint64>(rtf.size()))
-    return false;
-  return file.commit();
+bool RichTextBox::SaveFile(const std::string &path,
+                           bool (*write)(const std::string &path, std::string_view bytes)) const {
+  return write(path, WriteRtf(*e_->document()));
 }
 
 void RichTextBox::SelPrint(QPagedPaintDevice &device) const {

@@ -7,6 +7,7 @@
 // character, not a byte of the UTF-8 string.
 
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 
@@ -54,8 +55,10 @@ public:
   /// rich-text file too). False: the file could not be read; the content is
   /// then unchanged.
   bool LoadFile(const std::string &path);
-  /// The whole content as rich text, replacing the file. False: not written.
-  bool SaveFile(const std::string &path) const;
+  /// The whole content as rich text, replacing the file: `write` puts the
+  /// bytes in place, as the caller writes its files. False: not written.
+  bool SaveFile(const std::string &path,
+                bool (*write)(const std::string &path, std::string_view bytes)) const;
   /// Prints the selection, or everything when nothing is selected.
   void SelPrint(QPagedPaintDevice &device) const;
 

@@ -484,9 +484,8 @@ void AppendEscaped(std::string &out, const QString &text, bool font_name) {
       continue;
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F || c == u'\uFFFC') {
-      continue;
     } else if (int b = ToCp1252(c); b >= 0) {
+      // Control characters too, which the reader keeps from \'hh.
       static const char *const kHex = "0123456789abcdef";
       out += "\\'";
       out += kHex[b >> 4];
@@ -557,6 +556,10 @@ std::string WriteRtf(const QTextDocument &doc) {
       if (!frag.isValid())
         continue;
       QTextCharFormat cf = frag.charFormat();
+      // An object (a pasted picture) is no text; its place holder U+FFFC
+      // elsewhere is a character like any other.
+      if (cf.objectType() != QTextFormat::NoObject)
+        continue;
       QFont f = cf.font().resolve(doc.defaultFont());
       double points = f.pointSizeF() > 0 ? f.pointSizeF() : 12.0;
       body += "{\\f" + std::to_string(font_index(f.family())) + "\\fs" +

@@ -274,7 +274,7 @@ void Form1T::BuildMenus() {
   for (platform::MenuItem *m : {mnuFileDatabase, mnuAirportsData})
     m->OnClick = [this] { OpenAirportData(*this); };
   for (platform::MenuItem *m : {mnuFileUpdate, mnuAirportsUpdate})
-    m->OnClick = [] { DbUpdateWindow().Show(); };
+    m->OnClick = [this] { DbUpdateWindow().ShowOver(*this); };
 }
 
 void Form1T::WireKeys() {

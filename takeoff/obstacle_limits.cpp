@@ -19,6 +19,7 @@ constexpr double kGrossToNet = 0.008;
 constexpr double kWetObstacleRaiseFt = 20;
 constexpr double kCoarseSteps = 50;
 constexpr double kFineDivisor = 50;
+constexpr double kAbsoluteZeroDegC = -273.15;
 
 enum class Segment { Second, Level, Final };
 
@@ -49,6 +50,13 @@ bool PathUpdate(Segment seg) {
 /// Mean of the gradients at field and level-off conditions (2 °C colder per
 /// 1000 ft) against the required gradient, both to 0.01. Written "met" so
 /// that a value that is not a number never meets it.
+///
+/// A level-off colder than absolute zero (from 15 °C at the field, a true
+/// level-off height above 144075 ft: an obstacle some 18 million feet away)
+/// is no air the aircraft reaches, and the gradient there is no chart's: the
+/// straight temperature lines of the altitude rows, extended that far,
+/// cross, and above the top row the flaps-12 gradient then grows with height
+/// without end (36556 % at a level-off of 4e7 ft). Nothing is met there.
 bool RequirementMet(Segment seg) {
   PerformanceState &s = State();
   if (seg == Segment::Second)
@@ -60,10 +68,12 @@ bool RequirementMet(Segment seg) {
   const double g1 = s.SecondSegmentGradientPct;
   TempCorrLevelOffHt();
   s.LevelOffPressAltFt = s.PressAltFt + s.TrueLevelOffHeightFt;
-  RouteSecondSegGrad(s.LevelOffPressAltFt, s.OATDegC - 2 * s.TrueLevelOffHeightFt / 1000);
+  const double level_off_oat = s.OATDegC - 2 * s.TrueLevelOffHeightFt / 1000;
+  RouteSecondSegGrad(s.LevelOffPressAltFt, level_off_oat);
   const double g2 = s.SecondSegmentGradientPct;
   s.AvgSecondSegmentGradientPct = R2((g1 + g2) / 2);
-  return s.AvgSecondSegmentGradientPct >= s.RequiredGradientPct;
+  return level_off_oat >= kAbsoluteZeroDegC &&
+         s.AvgSecondSegmentGradientPct >= s.RequiredGradientPct;
 }
 
 /// Hand-over of the second-segment search to the segment that holds the obstacle.

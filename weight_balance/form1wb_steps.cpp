@@ -280,7 +280,7 @@ void Form1WB::MnuWBconfigClick() {
     s.BaggLoadBackupLb[i] = BoxNumber(TextBagg1(i).Text());
   SetEnabled(false);
   FormWBconfig &c = WBConfigWindow();
-  c.Show();
+  c.ShowOver(*this);
   c.LoadWBsettings();
 }
 

@@ -65,6 +65,7 @@ FormWBconfig::FormWBconfig() {
   for (auto *b :
        {CommandCancel.get(), CommandDone.get(), CommandBackup.get(), CommandRetrieve.get()})
     b->Raise();
+  SetEscapeButton(*CommandCancel);
 }
 
 void FormWBconfig::BuildButtons() {
@@ -123,7 +124,7 @@ void FormWBconfig::BuildHead() {
   };
   label(LabelBOW, *FrameBOW, "B.O.W.    (lb)", 90, 300, 1400);
   box(TextBOW, *FrameBOW, 1500, 220, 1100);
-  label(LabelBOWarm, *FrameBOW, "B.O.W. Arm (ft)", 90, 630, 1400);
+  label(LabelBOWarm, *FrameBOW, "B.O.W. Arm (in)", 90, 630, 1400);
   box(TextBOWarm, *FrameBOW, 1500, 550, 1100);
   label(Label3, *Frame1, "Number of Seats (including pilots)....", 45, 255, 3150);
   box(Text2, *Frame1, 3250, 240, 900);
@@ -131,9 +132,9 @@ void FormWBconfig::BuildHead() {
   label(Label2, *Frame1, "Number of Baggage Areas.................", 45, 580, 3150);
   box(Text1, *Frame1, 3250, 550, 900);
   label(Label5, *Frame1, "(Max. 10)", 4300, 600, 950);
-  label(Label6, *FrameLoad1, "Please Enter Seating Area Labels and Seats CG Arms in Feet", 420, 240,
+  label(Label6, *FrameLoad1, "Please Enter Seating Area Labels and Seats CG Arms in Inches", 420, 240,
         7000);
-  label(Label9, *FrameBags1, "Please Enter Baggage Area Labels and Baggage CG Arms in Feet", 240,
+  label(Label9, *FrameBags1, "Please Enter Baggage Area Labels and Baggage CG Arms in Inches", 240,
         300, 7000);
   Label9->SetToolTip(kBaggTip);
 }

@@ -101,6 +101,43 @@ TEST(CalcSlopePct, FarEndMinusThisEndOverLength) {
   }
 }
 
+TEST(CalcSlopePct, NoFiniteSlopeIsUnknownNeverFlat) {
+  const std::string huge = "1" + std::string(400, '0');        // beyond the range of a double
+  const std::string tiny = "0." + std::string(400, '0') + "1"; // reads as 0
+  const std::string large = "1" + std::string(307, '0');       // finite, 1e307
+  struct Case {
+    std::string length, base_elev, recip_elev;
+    double base, recip;
+  } cases[] = {
+      {"3000", huge, "130", kUnknownSlopePct, kUnknownSlopePct}, // -inf and +inf
+      {"3000", "100", huge, kUnknownSlopePct, kUnknownSlopePct},
+      {"3000", huge, huge, kUnknownSlopePct, kUnknownSlopePct}, // not a number
+      {"3000", "-" + huge, "130", kUnknownSlopePct, kUnknownSlopePct},
+      {"3000", large, "0", kUnknownSlopePct, kUnknownSlopePct}, // overflows on the way
+      {huge, "100", "130", 0, 0},                               // a length beyond the range: flat
+      {tiny, "100", "130", 0, 0},                               // a length reading 0
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.length.substr(0, 8) + " " + c.base_elev.substr(0, 8) + "/" +
+                 c.recip_elev.substr(0, 8));
+    const AirportSearch s = OneRunway("", c.length, "", c.base_elev, "", c.recip_elev);
+    EXPECT_DOUBLE_EQ(CalcSlopePct(s, 1, 1), c.base);
+    EXPECT_DOUBLE_EQ(CalcSlopePct(s, 1, 0), c.recip);
+  }
+}
+
+TEST(AirportReport, UnknownSlopeHasNoLineAndHandsOverTheUnknownMark) {
+  const AirportSearch s = OneRunway("", "3000", "10", "1" + std::string(400, '0'), "190", "130");
+  const AirportReport r = BuildAirportReport(s);
+  EXPECT_EQ(r.text.find("Runway Slope"), std::string::npos);
+  EXPECT_EQ(r.text.find("0 % (Up)"), std::string::npos);
+  EXPECT_NE(r.text.find("     Runway 01\r\n        Magn./True Heading:  10 / 10\r\n"
+                        "     Runway 19\r\n        Magn./True Heading:  190 / 190\r\n"),
+            std::string::npos);
+  EXPECT_DOUBLE_EQ(r.ends.EndSlope[1], kUnknownSlopePct);
+  EXPECT_DOUBLE_EQ(r.ends.EndSlope[2], kUnknownSlopePct);
+}
+
 TEST(AirportReport, NotFoundIsOneLineWithoutBreak) {
   AirportSearch s;
   s.ArptNotFound = -1;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "airport_db/db_files.h"
 #include "airport_db/db_format.h"
 
 namespace zarn::testing {
@@ -45,6 +46,14 @@ public:
 private:
   std::filesystem::path dir_;
 };
+
+/// The whole file; empty when it cannot be read.
+inline std::string Read(const std::string &path) {
+  std::string s;
+  FsError e;
+  ReadFileBytes(path, s, e);
+  return s;
+}
 
 /// An airport line of 23 fields: key, identifier, name, elevation, variation
 /// as given, every other field a readable filler.

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "airport_db/airport_search.h"
 #include "airport_db/db_files.h"
 #include "airport_db/db_format.h"
 #include "airport_db/qt_fetcher.h"
+#include "core/seqfile.h"
 #include "db_fixture.h"
 #include "loopback_server.h"
 
@@ -16,6 +18,7 @@ namespace {
 using testing::AirportLine;
 using testing::DbFolder;
 using testing::LoopbackServer;
+using testing::Read;
 using testing::RunwayLine;
 using Mode = LoopbackServer::Mode;
 
@@ -28,31 +31,38 @@ const std::string kOldStamp = "20260216\r\n";
 const std::string kNewAirports =
     StoreLine(AirportLine("1", "KNEW")) + StoreLine(AirportLine("2", "KTWO"));
 const std::string kNewRunways = StoreLine(RunwayLine("1", "9000", "18", "36"));
+// Too long to be a number: beyond the range of a double.
+const std::string kEndlessStamp(400, '9');
 
-std::string Read(const std::string &path) {
-  std::string s;
-  FsError e;
-  ReadFileBytes(path, s, e);
-  return s;
+// An airport file of exactly `size` bytes: KNEW and KTWO, then filler
+// airports, the last one's name taking up the rest.
+std::string AirportsOfSize(size_t size) {
+  std::string s = kNewAirports;
+  const std::string filler = StoreLine(AirportLine("3", "KFIL"));
+  while (s.size() + 2 * filler.size() <= size)
+    s += filler;
+  const size_t bare = StoreLine(AirportLine("4", "KEND", "", "")).size();
+  return s + StoreLine(AirportLine("4", "KEND", "", std::string(size - s.size() - bare, 'x')));
 }
 
 class DbUpdateTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { InstallOld(); }
+  void InstallOld() {
     prog_.WriteRaw("Dvbhp1.hlp", kOldAirports);
     prog_.WriteRaw("Dvbhp2.hlp", kOldRunways);
     prog_.WriteRaw("DBdatumc.txt", kOldStamp);
   }
-  DbUpdater Updater(std::vector<std::string> media = {}) {
+  DbUpdater Updater(std::vector<std::string> media = {}, int timeout_ms = kTimeoutMs) {
     return DbUpdater(prog_.Dir().string(), server_.Base() + "/", fetcher_, std::move(media),
-                     kTimeoutMs);
+                     timeout_ms);
   }
   void ExpectInstalledUnchanged() {
     EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kOldAirports);
     EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kOldRunways);
     EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), kOldStamp);
     for (const char *f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
-      for (const char *suffix : {".new", ".old"})
+      for (const char *suffix : {".new", ".old", ".commit"})
         EXPECT_FALSE(std::filesystem::exists(prog_.Path(std::string(f) + suffix)));
   }
   DbFolder prog_{"update_prog"};
@@ -82,6 +92,11 @@ TEST_F(DbUpdateTest, CheckComparesTheServerStampWithTheInstalledOne) {
        "A new database is available for update",
        false,
        true},
+      {"too long to be a number",
+       {Mode::Answer, LoopbackServer::Head(200, "OK", kEndlessStamp.size()) + kEndlessStamp},
+       "There are no new updates available",
+       true,
+       false},
       {"error page",
        {Mode::Answer, LoopbackServer::Head(200, "OK", 21) + "<p>Page Not Found</p>"},
        "File Not Found!",
@@ -136,8 +151,11 @@ TEST_F(DbUpdateTest, CheckWithoutAddressOrInstalledStamp) {
   EXPECT_EQ(server_.Requests(), 0);
   EXPECT_EQ(date, "0");
 
-  prog_.WriteRaw("DBdatumc.txt", "not a number\r\n"); // reads as 0: anything is newer
-  EXPECT_TRUE(Updater().Check(date).enable_update);
+  for (const std::string &installed : {std::string("not a number"), kEndlessStamp}) {
+    SCOPED_TRACE(installed);
+    prog_.WriteRaw("DBdatumc.txt", installed + "\r\n"); // reads as 0: anything is newer
+    EXPECT_TRUE(Updater().Check(date).enable_update);
+  }
   std::filesystem::remove(prog_.Path("DBdatumc.txt"));
   EXPECT_EQ(Updater().Check(date).message, "Error! Could not establish Internet connection");
 }
@@ -233,6 +251,91 @@ TEST_F(DbUpdateTest, AFailedRenamePutsTheFirstFileBack) {
   EXPECT_FALSE(std::filesystem::exists(prog_.Path("Dvbhp1.hlp.old")));
 }
 
+// The time-out holds for the whole fetch: a server that sends a byte every
+// 0.1 s would finish these replies after some 12 s, each byte well within
+// the time-out of the one before.
+TEST_F(DbUpdateTest, ASlowServerIsGivenUpAtTheTimeOutOfTheWholeFetch) {
+  const std::string stamp = LoopbackServer::Head(200, "OK", 8) + "20260217";
+  server_.Set("/podatci/DBdatumi.txt", {Mode::Drip, stamp});
+  std::string date;
+  const UpdateStep check = Updater().Check(date);
+  EXPECT_EQ(check.message, "Error! Could not establish Internet connection");
+  EXPECT_FALSE(check.enable_update);
+
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.Set("/podatci/Sesta87.ini",
+              {Mode::Drip, LoopbackServer::Head(200, "OK", kNewRunways.size()) + kNewRunways});
+  EXPECT_EQ(Updater().Update("20260217\r\n").message,
+            "Error! Could not establish internet connection");
+  ExpectInstalledUnchanged();
+}
+
+// The search reads no file larger than kMaxProgramFileBytes: a larger reply
+// would be installed and then make every search fail, so it is refused before
+// anything is replaced.
+TEST_F(DbUpdateTest, AReplyLargerThanTheSearchReadsIsRefused) {
+  const size_t limit = static_cast<size_t>(kMaxProgramFileBytes);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  struct Case {
+    const char *name;
+    size_t body; ///< installed with CR LF after it
+    bool installed;
+  } cases[] = {
+      {"one byte too large once installed", limit - 1, false},
+      {"far too large", limit + 1024 * 1024, false},
+      {"the largest the search reads", limit - 2, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallOld();
+    server_.File("/podatci/Osam87.ini", AirportsOfSize(c.body));
+    // Time enough for 16 MiB on a loaded machine.
+    const UpdateStep step = Updater({}, 20000).Update("20260217\r\n");
+    if (!c.installed) {
+      EXPECT_EQ(step.message, "Error! Could not establish internet connection");
+      ExpectInstalledUnchanged();
+      continue;
+    }
+    EXPECT_EQ(step.message, "Your Database has been updated!");
+    AirportSearch found;
+    EXPECT_EQ(FirstSearch("KNEW", prog_.Path("Dvbhp1.hlp"), prog_.Path("Dvbhp2.hlp"), found),
+              DbReadError::None);
+    EXPECT_EQ(found.ArptNotFound, 0);
+    EXPECT_EQ(found.NumRunways, 1);
+  }
+}
+
+// A link left at a temporary name (to a file elsewhere, or to no file yet)
+// never receives the new content, and no installed file becomes a link.
+TEST_F(DbUpdateTest, ALinkAtATemporaryNameIsNeverFollowed) {
+  server_.File("/podatci/Osam87.ini", kNewAirports);
+  server_.File("/podatci/Sesta87.ini", kNewRunways);
+  DbFolder elsewhere("update_elsewhere");
+  for (const char *name :
+       {"Dvbhp1.hlp.new", "Dvbhp2.hlp.new", "DBdatumc.txt.new", "DBdatumc.txt.commit"})
+    for (const bool target_exists : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (target_exists ? ", to a file" : ", to no file"));
+      InstallOld();
+      const std::string target = elsewhere.Path("target");
+      std::filesystem::remove(target);
+      if (target_exists)
+        DbFolder::WriteAt(target, "someone else's file");
+      std::filesystem::create_symlink(target, prog_.Path(name));
+      EXPECT_EQ(Updater().Update("20260217\r\n").message, "Your Database has been updated!");
+      if (target_exists)
+        EXPECT_EQ(Read(target), "someone else's file");
+      else
+        EXPECT_FALSE(std::filesystem::exists(target));
+      for (const char *f : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DBdatumc.txt"})
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(prog_.Path(f))));
+      EXPECT_EQ(Read(prog_.Path("Dvbhp1.hlp")), kNewAirports + "\r\n");
+      EXPECT_EQ(Read(prog_.Path("Dvbhp2.hlp")), kNewRunways + "\r\n");
+      EXPECT_EQ(Read(prog_.Path("DBdatumc.txt")), "20260217\r\n\r\n");
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(prog_.Path(name))));
+    }
+}
+
 class CdImportTest : public DbUpdateTest {
 protected:
   // Media folders D, E, F, ..., M, B, A, and one more that is never tried.
@@ -304,6 +407,8 @@ TEST_F(CdImportTest, StampNotNewerOrEmpty) {
   EXPECT_EQ(same.message, "There are no new updates available on this CD");
   EXPECT_TRUE(same.close_window);
   EXPECT_FALSE(same.go_on);
+  PutCd(0, kEndlessStamp + "\r\n");
+  EXPECT_EQ(Updater(media_).CdCheck(date).message, "There are no new updates available on this CD");
   PutCd(0, "\r\n");
   EXPECT_EQ(Updater(media_).CdCheck(date).message, "File Not Found!");
   ExpectInstalledUnchanged();
@@ -323,12 +428,23 @@ TEST_F(CdImportTest, ReadOnlyDestinationChangesNothing) {
 }
 
 TEST_F(CdImportTest, ACdFileThatIsNoDatabaseIsNotInstalled) {
-  PutCd(0, "20260302\r\n", "plain text, not a database\r\n");
-  DbUpdater up = Updater(media_);
-  std::string date;
-  ASSERT_TRUE(up.CdCheck(date).go_on);
-  EXPECT_EQ(up.CdCopy().message, "");
-  ExpectInstalledUnchanged();
+  struct Case {
+    const char *name;
+    std::string airports;
+  } cases[] = {
+      {"plain text", "plain text, not a database\r\n"},
+      {"larger than the search reads",
+       AirportsOfSize(static_cast<size_t>(kMaxProgramFileBytes) + 1)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PutCd(0, "20260302\r\n", c.airports);
+    DbUpdater up = Updater(media_);
+    std::string date;
+    ASSERT_TRUE(up.CdCheck(date).go_on);
+    EXPECT_EQ(up.CdCopy().message, "");
+    ExpectInstalledUnchanged();
+  }
 }
 
 TEST(DbFiles, FirstValueAndStampNumber) {
@@ -339,6 +455,9 @@ TEST(DbFiles, FirstValueAndStampNumber) {
   EXPECT_DOUBLE_EQ(StampNumber("2026 02\n16\r\n"), 20260216);
   EXPECT_DOUBLE_EQ(StampNumber("abc"), 0);
   EXPECT_DOUBLE_EQ(StampNumber("12,5"), 12);
+  EXPECT_DOUBLE_EQ(StampNumber(std::string(308, '9')), 1e308);
+  EXPECT_DOUBLE_EQ(StampNumber(kEndlessStamp), 0);
+  EXPECT_DOUBLE_EQ(StampNumber("-" + kEndlessStamp), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
@@ -22,6 +23,7 @@ public:
     Answer, ///< send the raw answer, then close
     Silent, ///< read the request and never answer
     Hangup, ///< close without a byte
+    Drip,   ///< send the raw answer one byte every 0.1 s, as a slow server does
   };
   struct Route {
     Mode mode = Mode::Answer;
@@ -106,6 +108,13 @@ private:
           if (n <= 0)
             break;
           done += static_cast<size_t>(n);
+        }
+      else if (r.mode == Mode::Drip)
+        // Ends when the client gives up (the send fails) or the server stops.
+        for (size_t done = 0; done < r.raw.size() && !stop_; ++done) {
+          if (::send(c, r.raw.data() + done, 1, MSG_NOSIGNAL) != 1)
+            break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
       else if (r.mode == Mode::Silent)
         while (Readable(c) && ::read(c, buf, sizeof buf) > 0) {

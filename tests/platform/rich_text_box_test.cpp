@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "platform/form.h"
 #include "platform/rich_text_box.h"
@@ -18,6 +19,14 @@ namespace zarn::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The bytes into the file, replacing it: the simplest way a caller may
+/// have the box's saves written.
+bool WriteBytes(const std::string &path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
 
 class RichTextBoxTest : public ::testing::Test {
 protected:
@@ -121,7 +130,7 @@ TEST_F(RichTextBoxTest, SavedFileLoadsBackWithTextAndFormatting) {
   box_->SetSelLength(6);
   box_->SetSelBold(true);
   box_->SetSelColor(0x0000FF); // red
-  ASSERT_TRUE(box_->SaveFile(Path("r.rtf")));
+  ASSERT_TRUE(box_->SaveFile(Path("r.rtf"), WriteBytes));
 
   RichTextBox back(form_);
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
@@ -133,7 +142,7 @@ TEST_F(RichTextBoxTest, SavedFileLoadsBackWithTextAndFormatting) {
 
   // Saving replaces the file.
   box_->SetText("short");
-  ASSERT_TRUE(box_->SaveFile(Path("r.rtf")));
+  ASSERT_TRUE(box_->SaveFile(Path("r.rtf"), WriteBytes));
   ASSERT_TRUE(back.LoadFile(Path("r.rtf")));
   EXPECT_EQ(back.Text(), "short");
 }
@@ -161,7 +170,7 @@ TEST_F(RichTextBoxTest, FailuresLeaveTheContentAsItWas) {
   EXPECT_FALSE(box_->LoadFile(Path("missing.rtf")));
   EXPECT_FALSE(box_->LoadFile(dir_.string())); // a folder
   EXPECT_EQ(box_->Text(), "keep");
-  EXPECT_FALSE(box_->SaveFile(Path("no/such/folder/x.rtf")));
+  EXPECT_FALSE(box_->SaveFile(Path("no/such/folder/x.rtf"), WriteBytes));
   EXPECT_FALSE(fs::exists(Path("no")));
 }
 

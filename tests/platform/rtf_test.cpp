@@ -4,8 +4,10 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/rtf.h"
 
@@ -149,6 +151,59 @@ TEST(RtfRoundTrip, WrittenDocumentReadsBackTheSame) {
   EXPECT_EQ(WriteRtf(back), rtf);
 }
 
+TEST(RtfRoundTrip, EveryControlCharacterKeepsItsPlace) {
+  // The C0 controls, DEL and the C1 controls, each between two letters: in a
+  // document as the reader makes it (from \'hh and from \u) and as typed or
+  // pasted into one. Saved and opened again, the text is the same.
+  std::vector<char16_t> controls;
+  for (char16_t c = 0; c < 0x20; ++c)
+    controls.push_back(c);
+  for (char16_t c = 0x7F; c < 0xA0; ++c)
+    controls.push_back(c);
+  for (char16_t c : controls) {
+    SCOPED_TRACE(static_cast<int>(c));
+    std::vector<std::string> sources = {"{\\rtf1 a\\u" + std::to_string(c) + "?b}"};
+    if (c < 0x80) {
+      static const char *const kHex = "0123456789abcdef";
+      sources.push_back(std::string("{\\rtf1 a\\'") + kHex[c >> 4] + kHex[c & 15] + "b}");
+    }
+    std::vector<std::unique_ptr<QTextDocument>> docs;
+    for (const std::string &rtf : sources) {
+      docs.push_back(std::make_unique<QTextDocument>());
+      ASSERT_TRUE(ReadRtf(rtf, *docs.back())) << rtf;
+    }
+    docs.push_back(std::make_unique<QTextDocument>());
+    QTextCursor(docs.back().get()).insertText(QString("a") + QChar(c) + "b");
+    for (const auto &doc : docs) {
+      const std::string rtf = WriteRtf(*doc);
+      QTextDocument back;
+      ASSERT_TRUE(ReadRtf(rtf, back)) << rtf;
+      EXPECT_EQ(back.toRawText(), doc->toRawText()) << rtf;
+      EXPECT_EQ(WriteRtf(back), rtf);
+    }
+  }
+}
+
+TEST(RtfRoundTrip, ObjectReplacementCharacterIsTextButAPictureIsNot) {
+  QTextDocument read;
+  ASSERT_TRUE(ReadRtf("{\\rtf1 a\\u65532?b}", read));
+  ASSERT_EQ(read.toRawText(), QString("a") + QChar(0xFFFC) + "b");
+  QTextDocument back;
+  ASSERT_TRUE(ReadRtf(WriteRtf(read), back));
+  EXPECT_EQ(back.toRawText(), read.toRawText());
+
+  QTextDocument pictured;
+  QTextCursor c(&pictured);
+  c.insertText("a");
+  QTextImageFormat picture;
+  picture.setName("pasted.png");
+  c.insertImage(picture);
+  c.insertText("b");
+  const std::string rtf = WriteRtf(pictured);
+  ASSERT_TRUE(ReadRtf(rtf, back)) << rtf;
+  EXPECT_EQ(back.toRawText(), "ab");
+}
+
 TEST(RtfReader, MalformedFilesAreRefused) {
   const std::string deep = "{\\rtf1 " + std::string(100000, '{') + "x" + std::string(100000, '}') + "}";
   const std::string cases[] = {
@@ -182,7 +237,8 @@ TEST(RtfReader, HugeNumbersAreHeldInRange) {
 }
 
 /// Mutations of a real document: byte changes, cuts, inserted braces, huge
-/// parameters and nesting. Each one must return, whatever it returns.
+/// parameters and nesting. Each one must return, whatever it returns, and a
+/// document read from one is saved and opened again without change.
 TEST(RtfReader, HostileVariantsNeverCrashOrHang) {
   QTextDocument seed_doc;
   QTextCursor c(&seed_doc);
@@ -221,8 +277,12 @@ TEST(RtfReader, HostileVariantsNeverCrashOrHang) {
       }
     }
     QTextDocument doc;
-    if (ReadRtf(s, doc))
-      (void)WriteRtf(doc); // what was read can always be written
+    if (!ReadRtf(s, doc))
+      continue;
+    // What was read can always be written, and it reads back to the same text.
+    QTextDocument back;
+    ASSERT_TRUE(ReadRtf(WriteRtf(doc), back)) << s;
+    EXPECT_EQ(back.toRawText(), doc.toRawText()) << s;
   }
 }
 

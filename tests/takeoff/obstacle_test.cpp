@@ -127,6 +127,28 @@ TEST_F(Obstacle, NotANumberEndsTheSearch) {
   EXPECT_EQ(State().TOWLimitLb[4], 0);
 }
 
+TEST_F(Obstacle, LevelOffColderThanAbsoluteZeroMeetsNothing) {
+  // Any gradient a chart extrapolates to, however steep, at a level-off of
+  // L ft: 2 degC colder per 1000 ft from 15 degC, absolute zero at 144075 ft.
+  const struct {
+    double level_off_ft;
+    double limit;
+  } cases[] = {{1095, 35650}, {140000, 35650}, {150000, 0}, {4e7, 0}, {8e17, 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.level_off_ft);
+    SetUp();
+    PerformanceState &s = State();
+    s.OATDegC = 15;
+    s.ISADeviationDegC = 0;
+    s.ObstacleDistanceFt = s.ObstaclePathDistanceFt = (c.level_off_ft - 535) / 0.008;
+    Doubles().second_seg = [](double, double, double) { return 1e6; };
+    ObsWtLimFinalSeg();
+    EXPECT_NEAR(s.LevelOffHeightFt, c.level_off_ft, 1e-6 * c.level_off_ft);
+    EXPECT_EQ(s.TOWLimitLb[4], c.limit);
+    EXPECT_EQ(s.OffChart, c.limit == 0 ? -1 : 0);
+  }
+}
+
 TEST_F(Obstacle, ObstacleHeightOnWetAndContaminatedRunways) {
   for (int condition : {0, 1, 3}) {
     SCOPED_TRACE(condition);

@@ -169,6 +169,27 @@ TEST_F(AirportWindowTest, UnknownHeadingHandsOver9999AndGoListsIt) {
   EXPECT_NE(t.TextOutputA->Text().find("Runway Heading"), std::string::npos);
 }
 
+TEST_F(AirportWindowTest, UnknownSlopeHandsOver9999AndGoListsIt) {
+  // An end elevation of 400 digits: no finite slope for either end.
+  testing::DbFolder::WriteAt(Path("Dvbhp1.hlp"), StoreLine(testing::AirportLine("1", "KUNK")));
+  testing::DbFolder::WriteAt(
+      Path("Dvbhp2.hlp"),
+      StoreLine("1,6000,100,CONC,04,40,1" + std::string(400, '0') + ",,,,,22,220,130,"));
+  Form1T &t = TakeoffWindow();
+  t.mnuAirportsData->Trigger();
+  Search("KUNK");
+  EXPECT_EQ(a().RTBox1->Text().find("Runway Slope"), std::string::npos);
+  for (int end : {0, 1}) {
+    SCOPED_TRACE(end);
+    a().Combo1->SetListIndex(end);
+    EXPECT_EQ(t.Text1(4).Text(), "9999");
+  }
+  a().CmndDone->Click();
+  Settle();
+  t.CommandGo1Click();
+  EXPECT_NE(t.TextOutputA->Text().find("Runway Slope"), std::string::npos);
+}
+
 TEST_F(AirportWindowTest, MissingDatabaseIsAMessageAndTheProgramGoesOn) {
   std::filesystem::remove(Path("Dvbhp2.hlp"));
   TakeoffWindow().mnuAirportsData->Trigger();

@@ -5,10 +5,12 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "landing/form1l.h"
+#include "output/editor_files.h"
 #include "output/form_about.h"
 #include "output/form_file_save.h"
 #include "output/form_help.h"
@@ -163,6 +165,11 @@ TEST_F(OutputWindowTest, SaveAsByTheNamesKind) {
     EXPECT_EQ(editor().StatusBar1->PanelText(1), "File in Use: " + Path(c.name));
     EXPECT_EQ(editor().StatusBar1->PanelText(2), "File Type: " + State().FileTypeText);
     EXPECT_TRUE(editor().RichTextBox1->Visible());
+    // Nothing beside the file: no temporary file, no note of the save.
+    for (const auto &entry : std::filesystem::directory_iterator(Path("")))
+      EXPECT_TRUE(entry.path().filename().string().rfind(std::string(c.name) + ".", 0) != 0)
+          << entry.path();
+    EXPECT_FALSE(std::filesystem::exists(Path(kEditorSaveNote)));
   }
   EXPECT_EQ(files_.requests.back().filter, "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
   EXPECT_TRUE(files_.requests.back().save);
@@ -173,11 +180,14 @@ TEST_F(OutputWindowTest, SaveAsByTheNamesKind) {
   editor().MnuFileSave->Trigger();
   EXPECT_EQ(Shown(), before);
   // A folder that is not there: the save says so.
-  files_.answers = {Path("missing/x.txt")};
-  editor().MnuFileSave->Trigger();
-  ASSERT_FALSE(messages_.shown.empty());
-  EXPECT_EQ(messages_.shown.back().text, "Could not save " + Path("missing/x.txt"));
-  EXPECT_TRUE(editor().RichTextBox1->Visible());
+  for (const char *name : {"missing/x.txt", "missing/x.rtf"}) {
+    files_.answers = {Path(name)};
+    editor().MnuFileSave->Trigger();
+    ASSERT_FALSE(messages_.shown.empty());
+    EXPECT_EQ(messages_.shown.back().text, "Could not save " + Path(name));
+    EXPECT_TRUE(editor().RichTextBox1->Visible());
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("missing")));
 }
 
 TEST_F(OutputWindowTest, OpenReadsEitherKindAndKeepsTheReportWhenItCannot) {

@@ -1,4 +1,6 @@
+#include "airport_db/db_files.h"
 #include "app/form_splash.h"
+#include "output/editor_files.h"
 #include "output/form_licence.h"
 #include "window_fixture.h"
 
@@ -111,11 +113,56 @@ TEST_F(StartupTest, ProgramFilesThatAreNoRegularFilesReadAsMissing) {
 TEST_F(StartupTest, LeftOverTemporariesAreRemovedAtStart) {
   for (const char *name : {"Orn63p.ini.new", "WBconfig.txt.new"})
     ASSERT_TRUE(WriteFileAtomic(Path(name), "half a file"));
+  // An editor's save killed beside the user's file, in a folder of the user's.
+  std::filesystem::create_directory(Path("documents"));
+  ASSERT_TRUE(WriteFileAtomic(Path("documents/report.rtf.new"), "half a report"));
+  ASSERT_TRUE(WriteFileAtomic(Path(kEditorSaveNote), Path("documents/report.rtf.new")));
   StartWithSettings({{2, "#FALSE#"}});
   EXPECT_FALSE(std::filesystem::exists(Path("Orn63p.ini.new")));
   EXPECT_FALSE(std::filesystem::exists(Path("WBconfig.txt.new")));
+  EXPECT_FALSE(std::filesystem::exists(Path("documents/report.rtf.new")));
+  EXPECT_FALSE(std::filesystem::exists(Path(kEditorSaveNote)));
   EXPECT_TRUE(SaveSettings());
   EXPECT_EQ(SettingsLines().size(), 61u);
+}
+
+// A database update killed before its commit is undone at start, one killed
+// after it is finished, before the leftover temporaries (the new files among
+// them) are cleared.
+TEST_F(StartupTest, ADatabaseUpdateKilledHalfWayIsSettledAtStart) {
+  struct Killed {};
+  const DatabaseEdition old_db{*ReadWholeFile(Path(kAirportDbFile)),
+                               *ReadWholeFile(Path(kRunwayDbFile)),
+                               *ReadWholeFile(Path(kStampFile))};
+  const DatabaseEdition new_db{"new airports\r\n", "new runways\r\n", "20991231\r\n"};
+  struct Case {
+    const char *name;
+    const char *killed_at; ///< the update ends as soon as this file exists
+    const DatabaseEdition &expected;
+  } cases[] = {
+      {"before the commit", "DBdatumc.txt.new", old_db},
+      {"after the commit", "DBdatumc.txt.commit", new_db},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_THROW(ReplaceDatabase(dir_.string(), new_db,
+                                 [&] {
+                                   if (std::filesystem::exists(Path(c.killed_at)))
+                                     throw Killed{};
+                                 }),
+                 Killed);
+    StartWithSettings({{2, "#FALSE#"}});
+    // The shipped files are large: compared, not printed.
+    EXPECT_TRUE(ReadWholeFile(Path(kAirportDbFile)) == c.expected.airports);
+    EXPECT_TRUE(ReadWholeFile(Path(kRunwayDbFile)) == c.expected.runways);
+    EXPECT_TRUE(ReadWholeFile(Path(kStampFile)) == c.expected.stamp);
+    for (const auto &entry : std::filesystem::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_EQ(name.find(".new"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".commit"), std::string::npos) << name;
+    }
+    platform::DestroyAllForms();
+  }
 }
 
 TEST_F(StartupTest, UnwritableSettingsSayWhichFile) {
