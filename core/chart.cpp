@@ -120,7 +120,7 @@ constexpr std::size_t kKeptFillBits = 9;
 constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
 /// Places tried from a fill's home place on; when all are taken by other
 /// fills of the Go, the fill is evaluated every time.
-constexpr std::size_t kKeptFillProbes = 8;
+constexpr std::size_t kKeptFillProbes = 32;
 
 KeptFill kept_fills[kKeptFillCount];
 bool keeping_allowed = true;

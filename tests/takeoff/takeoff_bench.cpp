@@ -4,8 +4,9 @@
 // (breakpoint scan and a Horner quartic) measured in the same run. The
 // table printed at the end gives each figure as a ratio to that loop: a
 // whole run in loops, and against its chart evaluations, its slot fills and
-// the curves it evaluated (17 to a loop). Run with --benchmark_repetitions=5
-// for steadier figures on a busy machine: the table then takes the medians.
+// the curves it evaluated (17 to a loop), all in processor time. Run with
+// --benchmark_repetitions=5 for steadier figures on a busy machine: the
+// table then takes the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -203,7 +204,9 @@ public:
       if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median))
         continue;
       Figure f;
-      f.ns = r.GetAdjustedRealTime() * NsPerUnit(r.time_unit);
+      // Processor time: on a busy machine a run is also taken off the
+      // processor, which the wall clock would count.
+      f.ns = r.GetAdjustedCPUTime() * NsPerUnit(r.time_unit);
       const auto e = r.counters.find("chart_evaluations");
       f.evaluations = e == r.counters.end() ? 0 : e->second.value;
       const auto fl = r.counters.find("slot_fills");
@@ -223,7 +226,7 @@ public:
     if (base == figures_.end())
       return;
     const double loop = base->second.ns;
-    std::printf("\nRatios to the bare loop of 17 rows (%.1f ns):\n", loop);
+    std::printf("\nRatios to the bare loop of 17 rows (%.1f ns of processor time):\n", loop);
     std::printf("(loops: the run in loops; ratio: to chart evaluations x loop; per fill: to slot\n"
                 " fills of every chart x loop; per 17: to the curves evaluated / 17 x loop)\n");
     std::printf("%-30s %9s %8s %6s %6s %7s %8s %6s %8s\n", "run", "ns", "loops", "evals",
