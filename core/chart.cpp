@@ -1,8 +1,12 @@
 #include "core/chart.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <tuple>
 
 #include "core/performance_state.h"
 
@@ -72,7 +76,14 @@ double EvaluatePiece(const Piece &p, const Powers &x, SumOrder order) {
                                       : Sum<SumOrder::LowFirst>(p, x);
 }
 
+namespace {
+unsigned long long chart_evaluations = 0;
+unsigned long long slot_fills = 0;
+unsigned long long curve_evaluations = 0;
+} // namespace
+
 double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order) {
+  ++curve_evaluations;
   return EvaluatePiece(curve.pieces[CurvePieceIndex(curve, T.x())], T, order);
 }
 
@@ -81,12 +92,104 @@ double EvaluateCurve(const Curve &curve, double T, SumOrder order) {
 }
 
 namespace {
-unsigned long long chart_evaluations = 0;
-unsigned long long slot_fills = 0;
+
+constexpr std::size_t kSlotCount = std::tuple_size_v<decltype(PerformanceState::ChartSlot)>;
+
+/// What asked for a fill: a band of a chart (the band's bits in `more`) at
+/// OATDegC, or curves (their count and first slot in `more`) summed in an
+/// order at an argument.
+struct FillKey {
+  const void *table = nullptr; ///< the chart or the curves
+  std::uint64_t x = 0;         ///< the argument's bits
+  std::uint64_t more = 0;
+  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves
+  bool operator==(const FillKey &) const = default;
+};
+
+/// A fill kept in one Go: what asked for it and the values it stored.
+struct KeptFill {
+  FillKey key;
+  unsigned go = 0; ///< the Go that kept it; 0 for none
+  std::uint32_t first_slot = 0, count = 0;
+  double values[kSlotCount] = {};
+};
+
+// The costliest takeoffs compute about 300 fills, most of them at an
+// argument that changes with the trial weight.
+constexpr std::size_t kKeptFillBits = 9;
+constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
+/// Places tried from a fill's home place on; when all are taken by other
+/// fills of the Go, the fill is evaluated every time.
+constexpr std::size_t kKeptFillProbes = 32;
+
+KeptFill kept_fills[kKeptFillCount];
+bool keeping_allowed = true;
+unsigned go_keeping = 0; ///< the Go whose fills are kept, 0 outside a Go
+unsigned last_go = 0;
+
+/// The fill `key` asks for as kept in this Go, or else the place to keep it
+/// in (none when every place tried is taken).
+struct Place {
+  const KeptFill *kept = nullptr;
+  KeptFill *free = nullptr;
+};
+
+[[gnu::always_inline]] inline Place Find(const FillKey &key) {
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  const std::uint64_t h =
+      (reinterpret_cast<std::uintptr_t>(key.table) ^ (key.x ^ key.more) * kMix) * kMix;
+  const std::size_t home = static_cast<std::size_t>(h >> (64 - kKeptFillBits));
+  for (std::size_t p = 0; p < kKeptFillProbes; ++p) {
+    KeptFill &k = kept_fills[(home + p) & (kKeptFillCount - 1)];
+    if (k.go != go_keeping)
+      return {nullptr, &k};
+    if (k.key == key)
+      return {&k, nullptr};
+  }
+  return {};
+}
+
+/// `count` values from `from` to `to`; the usual counts of a band are
+/// copied as blocks of a size known here.
+inline void CopyValues(const double *from, std::size_t count, double *to) {
+  switch (count) {
+  case 17:
+    std::memcpy(to, from, 17 * sizeof(double));
+    break;
+  case 16:
+    std::memcpy(to, from, 16 * sizeof(double));
+    break;
+  case 15:
+    std::memcpy(to, from, 15 * sizeof(double));
+    break;
+  default:
+    std::copy_n(from, count, to);
+  }
+}
+
 } // namespace
+
+KeptChartFills::KeptChartFills() : outer_(go_keeping) {
+  if (!keeping_allowed) {
+    go_keeping = 0;
+    return;
+  }
+  if (++last_go == 0) {
+    // Numbers of Gos begin again: every place is free.
+    for (KeptFill &k : kept_fills)
+      k.go = 0;
+    last_go = 1;
+  }
+  go_keeping = last_go;
+}
+
+KeptChartFills::~KeptChartFills() { go_keeping = outer_; }
+
+void KeptChartFills::Allow(bool on) { keeping_allowed = on; }
 
 unsigned long long ChartEvaluationCount() { return chart_evaluations; }
 unsigned long long SlotFillCount() { return slot_fills; }
+unsigned long long CurveEvaluationCount() { return curve_evaluations; }
 
 void StoreSlot(int slot, double v, double band) {
   State().ChartSlot[static_cast<std::size_t>(slot)] = v;
@@ -94,62 +197,168 @@ void StoreSlot(int slot, double v, double band) {
     throw ChartArithmeticFault{band, slot};
 }
 
-void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
-               double band) {
-  ++slot_fills;
+namespace {
+
+/// The slots a kept fill stored, stored again.
+void Restore(const KeptFill &k) {
+  CopyValues(k.values, k.count, State().ChartSlot.data() + k.first_slot);
+}
+
+/// The fill evaluated, and kept in `keep` when given.
+[[gnu::noinline]] void EvaluateFill(std::span<const Curve> curves, int first_slot, double x,
+                                    SumOrder order, double band, KeptFill *keep,
+                                    const FillKey &key) {
+  const std::size_t count = curves.size();
+  curve_evaluations += count;
   const Powers powers(x);
   if (order == SumOrder::HighFirst)
     Fill<SumOrder::HighFirst>(curves, first_slot, powers, band);
   else
     Fill<SumOrder::LowFirst>(curves, first_slot, powers, band);
+  if (keep != nullptr && first_slot >= 0 &&
+      count <= kSlotCount - static_cast<std::size_t>(first_slot)) {
+    keep->key = key;
+    keep->go = go_keeping;
+    keep->first_slot = static_cast<std::uint32_t>(first_slot);
+    keep->count = static_cast<std::uint32_t>(count);
+    CopyValues(State().ChartSlot.data() + first_slot, count, keep->values);
+  }
+}
+
+} // namespace
+
+void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
+               double band) {
+  ++slot_fills;
+  const FillKey key{curves.data(), std::bit_cast<std::uint64_t>(x),
+                    std::uint64_t{static_cast<std::uint32_t>(curves.size())} |
+                        std::uint64_t{static_cast<std::uint32_t>(first_slot)} << 32,
+                    1 + static_cast<std::uint32_t>(order)};
+  Place place;
+  if (go_keeping != 0) {
+    place = Find(key);
+    if (place.kept != nullptr)
+      return Restore(*place.kept);
+  }
+  EvaluateFill(curves, first_slot, x, order, band, place.free, key);
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {
   ++chart_evaluations;
   PerformanceState &s = State();
   s.ChartResult = 0;
+  // A band asked again at the same temperature: its fill as kept, without
+  // looking for the band.
+  const FillKey key{&chart, std::bit_cast<std::uint64_t>(s.OATDegC),
+                    std::bit_cast<std::uint64_t>(band), 0};
+  Place place;
+  if (go_keeping != 0) {
+    place = Find(key);
+    if (place.kept != nullptr) {
+      ++slot_fills;
+      Restore(*place.kept);
+      chart.interpolate();
+      return;
+    }
+  }
   for (const Band &b : chart.bands) {
     if (b.band_ft != band)
       continue;
-    FillSlots(b.slots, b.first_slot, s.OATDegC, b.order.value_or(chart.order), band);
+    ++slot_fills;
+    EvaluateFill(b.slots, b.first_slot, s.OATDegC, b.order.value_or(chart.order), band, place.free,
+                 key);
     chart.interpolate();
     return;
   }
 }
 
-double InterpolateRows(const RowGrid &g, double x) {
-  const double *S = State().ChartSlot.data() + g.first_slot;
-  const double *r = g.rows.data();
-  const std::size_t n = g.rows.size();
-  const bool descending = g.order == RowOrder::Descending;
-  if (g.ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
+namespace {
+
+/// How many of rows[0 .. n - 1] pass `test`, where the rows that pass all
+/// come before those that fail: halving the rows still open, without a
+/// branch on the outcome (the weight changes at every trial).
+template <typename Test>
+[[gnu::always_inline]] inline std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
+  const double *first = rows;
+  while (n > 1) {
+    const std::size_t half = n / 2;
+    first = test(first[half - 1]) ? first + half : first;
+    n -= half;
+  }
+  return static_cast<std::size_t>(first - rows) + (n == 1 && test(*first) ? 1 : 0);
+}
+
+} // namespace
+
+namespace {
+
+/// The row interpolation of a grid whose order, ends and arithmetic are
+/// known here; S is the slot of rows[0].
+template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
+[[gnu::always_inline]] inline double Rows(const double *S, const double *r, std::size_t n,
+                                          double x) {
+  constexpr bool descending = order == RowOrder::Descending;
+  if (ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
     return S[0];
   // The pair (i, i + 1) is the first whose second row x is before; the
-  // last pair takes the rest, or the last row holds.
-  const std::size_t tested = g.ends == RowEnds::Extend ? n - 2 : n - 1;
-  std::size_t i = 0;
-  if (descending)
-    while (i < tested && !(x > r[i + 1]))
-      ++i;
-  else
-    while (i < tested && !(x < r[i + 1]))
-      ++i;
-  if (i == n - 1)
+  // last pair takes the rest, or the last row holds. The rows run one way,
+  // so the rows 1 .. tested that x is not before come first, and i is their
+  // count: found by halving, the same i as testing row after row.
+  const std::size_t tested = ends == RowEnds::Extend ? n - 2 : n - 1;
+  const std::size_t i = descending
+                            ? RowsBefore(r + 1, tested, [x](double row) { return !(x > row); })
+                            : RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+  if (ends != RowEnds::Extend && i == n - 1)
     return S[n - 1];
   // h is the higher row of the pair, l the lower.
   const std::size_t h = descending ? i : i + 1;
   const std::size_t l = descending ? i + 1 : i;
   const double rh = r[h], rl = r[l];
   const double Sh = S[h], Sl = S[l];
-  switch (g.arithmetic) {
-  case RowArithmetic::FractionFirst:
+  if constexpr (arithmetic == RowArithmetic::FractionFirst)
     return Sh - (Sh - Sl) * ((rh - x) / (rh - rl));
-  case RowArithmetic::ProductFirst:
+  else if constexpr (arithmetic == RowArithmetic::ProductFirst)
     return Sh - (Sh - Sl) * (rh - x) / (rh - rl);
+  else
+    return Sl + (Sh - Sl) * (x - rl) / (rh - rl);
+}
+
+template <RowOrder order, RowEnds ends>
+double RowsBy(RowArithmetic a, const double *S, const double *r, std::size_t n, double x) {
+  switch (a) {
+  case RowArithmetic::FractionFirst:
+    return Rows<order, ends, RowArithmetic::FractionFirst>(S, r, n, x);
+  case RowArithmetic::ProductFirst:
+    return Rows<order, ends, RowArithmetic::ProductFirst>(S, r, n, x);
   case RowArithmetic::FromLowerRow:
     break;
   }
-  return Sl + (Sh - Sl) * (x - rl) / (rh - rl);
+  return Rows<order, ends, RowArithmetic::FromLowerRow>(S, r, n, x);
+}
+
+template <RowOrder order>
+double RowsBy(RowEnds e, RowArithmetic a, const double *S, const double *r, std::size_t n,
+              double x) {
+  switch (e) {
+  case RowEnds::Extend:
+    return RowsBy<order, RowEnds::Extend>(a, S, r, n, x);
+  case RowEnds::HoldLast:
+    return RowsBy<order, RowEnds::HoldLast>(a, S, r, n, x);
+  case RowEnds::HoldBoth:
+    break;
+  }
+  return RowsBy<order, RowEnds::HoldBoth>(a, S, r, n, x);
+}
+
+} // namespace
+
+double InterpolateRows(const RowGrid &g, double x) {
+  const double *S = State().ChartSlot.data() + g.first_slot;
+  return g.order == RowOrder::Descending
+             ? RowsBy<RowOrder::Descending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
+                                            x)
+             : RowsBy<RowOrder::Ascending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
+                                           x);
 }
 
 namespace {
@@ -206,7 +415,9 @@ const double kAltitude2000RowsFt[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 
 
 void InterpWeight() {
   PerformanceState &s = State();
-  s.ChartResult = InterpolateRows({kWeightRowsLb, 0, RowOrder::Descending}, s.GrossWeightLb);
+  // The grid of every banded chart, interpolated at each trial weight.
+  s.ChartResult = Rows<RowOrder::Descending, RowEnds::Extend, RowArithmetic::FractionFirst>(
+      s.ChartSlot.data(), kWeightRowsLb, std::size(kWeightRowsLb), s.GrossWeightLb);
 }
 
 void InterpAltitude() {

@@ -99,19 +99,50 @@ double EvaluateCurve(const Curve &curve, const Powers &T, SumOrder order);
 void StoreSlot(int slot, double v, double band = 0);
 
 /// The one way slots are filled from curves: slot first_slot + i from
-/// curves[i] at x, in slot order, each through StoreSlot.
+/// curves[i] at x, in slot order, each through StoreSlot. While a
+/// KeptChartFills lives, a fill already computed is stored from what it kept.
 void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder order,
                double band = 0);
 
+/// The chart fills of one Go. While it lives, every fill computed is kept,
+/// and a fill asked again stores the values kept instead of evaluating its
+/// curves again: a band of the same chart at the same OATDegC, or the same
+/// curves into the same first slot, summed in the same order, at the same
+/// argument (arguments and bands compared bit for bit; charts and curves
+/// by the table in memory, not by contents, so tables must stay in place
+/// while it lives). The slots are bit for bit those a fresh fill leaves,
+/// and a chart's interpolator runs after them as always. A fill that fails
+/// the finiteness check is not kept. Nothing kept before it starts is used,
+/// and nothing kept is used after it ends. The weight searches of a Go ask
+/// for the same bands at every trial weight.
+class KeptChartFills {
+public:
+  KeptChartFills();
+  ~KeptChartFills();
+  KeptChartFills(const KeptChartFills &) = delete;
+  KeptChartFills &operator=(const KeptChartFills &) = delete;
+
+  /// Off: a KeptChartFills made from then on keeps nothing, so that every
+  /// fill is evaluated within it (for tests that compare a Go with kept
+  /// fills against one without).
+  static void Allow(bool on);
+
+private:
+  unsigned outer_;
+};
+
 /// The chart contract: ChartResult = 0; the first band equal to `band`;
-/// fill its slots at OATDegC; call the interpolator. A band not held
-/// writes no slot and leaves ChartResult 0.
+/// fill its slots at OATDegC (or store them as kept, see KeptChartFills);
+/// call the interpolator. A band not held writes no slot and leaves
+/// ChartResult 0.
 void EvaluateChart(const ChartTable &chart, double band);
 
-/// Number of EvaluateChart calls so far in this run, and of slot fills by
-/// every chart, banded or not (plain counters, for timing figures).
+/// Number of EvaluateChart calls so far in this run, of slot fills by every
+/// chart, banded or not, and of curves evaluated (each slot of a fill, each
+/// single curve); plain counters, for timing figures.
 unsigned long long ChartEvaluationCount();
 unsigned long long SlotFillCount();
+unsigned long long CurveEvaluationCount();
 
 /// How a row interpolator finds the pair of rows around its argument and
 /// what it makes of them. Rows are given in slot order; the tests are

@@ -2,12 +2,8 @@
 
 namespace zarn {
 
-namespace {
-PerformanceState g_state;
-}
+PerformanceState detail::g_state;
 
-PerformanceState &State() { return g_state; }
-
-void ResetState() { g_state = PerformanceState{}; }
+void ResetState() { detail::g_state = PerformanceState{}; }
 
 } // namespace zarn

@@ -150,8 +150,13 @@ struct PerformanceState {
   double ChartResult = 0;
 };
 
-/// The one program-wide instance.
-PerformanceState &State();
+namespace detail {
+extern PerformanceState g_state;
+} // namespace detail
+
+/// The one program-wide instance (inline: the chart code reaches it on
+/// every slot fill and interpolation).
+inline PerformanceState &State() { return detail::g_state; }
 
 /// Back to the state of a fresh run (tests use this between cases).
 void ResetState();

@@ -129,6 +129,8 @@ void ShowResults(LandingGoOutput &out) {
 } // namespace
 
 LandingGoOutput LandingGo(const LandingGoInput &in) {
+  // The weight searches fill the same chart bands at every trial weight.
+  const KeptChartFills fills;
   PerformanceState &s = State();
   LandingGoOutput out;
   out.box = in.box;

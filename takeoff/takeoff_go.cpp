@@ -171,6 +171,8 @@ bool RunTakeoff(void (*driver)(), TakeoffGoOutput &out) {
 } // namespace
 
 TakeoffGoOutput TakeoffGo(const TakeoffGoInput &in, void (*driver)()) {
+  // The weight searches fill the same chart bands at every trial weight.
+  const KeptChartFills fills;
   PerformanceState &s = State();
   TakeoffGoOutput out;
   out.box = in.box;

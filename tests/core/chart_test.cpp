@@ -177,6 +177,10 @@ TEST_F(ChartTest, NonFiniteSlotIsAnArithmeticFault) {
   const ChartTable t{bands, InterpAltitude};
   s.OATDegC = 10;
   EXPECT_THROW(EvaluateChart(t, 0), ChartArithmeticFault);
+  // A fill that faults is not kept for the rest of a Go.
+  const KeptChartFills go;
+  EXPECT_THROW(EvaluateChart(t, 0), ChartArithmeticFault);
+  EXPECT_THROW(EvaluateChart(t, 0), ChartArithmeticFault);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// Time of chart evaluations and of whole takeoff "Go" runs on the real
-// flaps-0 dry charts, against a bare loop over 17 rows of the same chart
+// Time of chart evaluations and of whole "Go" runs on the real charts (dry
+// flaps-0 takeoffs over a grid, the costliest contaminated takeoffs and
+// landings found), against a bare loop over 17 rows of the flaps-0 V2 chart
 // (breakpoint scan and a Horner quartic) measured in the same run. The
 // table printed at the end gives each figure as a ratio to that loop: a
-// chart evaluation against one loop, a "Go" against its chart evaluations
-// times one loop. Run with --benchmark_repetitions=5 for steadier figures
-// on a busy machine: the table then takes the medians.
+// whole run in loops, and against its chart evaluations, its slot fills and
+// the curves it evaluated (17 to a loop), all in processor time. Run with
+// --benchmark_repetitions=5 for steadier figures on a busy machine: the
+// table then takes the medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "landing/landing_go.h"
 #include "takeoff/takeoff_go.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/speed_chart_curves.h"
@@ -79,14 +82,17 @@ BENCHMARK_CAPTURE(Chart, tofl_hi_b12000, ChartTOFLF00Hi, 12000);
 
 enum Mode { kNeither = 0, kSID = 1, kObstacle = 2 };
 
-/// A dry flaps-0 takeoff from a field at `elevation` ft on a standard
-/// altimeter, 11000 ft of runway, calm, at `temperature`.
-TakeoffGoInput GoInput(Mode mode, double elevation, double temperature) {
+/// A flaps-0 takeoff from a field at `elevation` ft on a standard
+/// altimeter, 11000 ft of runway, calm, at `temperature`, without a
+/// proposed weight; on a contaminated runway with every option operative.
+TakeoffGoInput GoInput(Mode mode, double elevation, double temperature, int condition) {
   TakeoffGoInput in = ValidTakeoffInput();
   in.box[1] = std::to_string(static_cast<int>(elevation));
   in.box[3] = "11000";
   in.box[6] = std::to_string(temperature);
   in.use_proposed_weight = false;
+  if (condition > 1)
+    in.tr_operative = in.ask_operative = in.ab_operative = true;
   if (mode == kSID) {
     in.box[9] = "420";
     in.box[10] = std::to_string(static_cast<int>(elevation) + 3000);
@@ -97,26 +103,65 @@ TakeoffGoInput GoInput(Mode mode, double elevation, double temperature) {
   return in;
 }
 
-void Go(benchmark::State &state, Mode mode, double elevation, double temperature) {
-  ResetForGo();
-  State().ObsSIDMode = mode;
+/// The counters of one run: what the last iteration evaluated.
+class Counted {
+public:
+  void Start() {
+    evaluations_ = ChartEvaluationCount();
+    fills_ = SlotFillCount();
+    curves_ = CurveEvaluationCount();
+  }
+  void Stop() {
+    evaluations_ = ChartEvaluationCount() - evaluations_;
+    fills_ = SlotFillCount() - fills_;
+    curves_ = CurveEvaluationCount() - curves_;
+  }
+  void Report(benchmark::State &state) const {
+    state.counters["chart_evaluations"] = static_cast<double>(evaluations_);
+    state.counters["slot_fills"] = static_cast<double>(fills_);
+    state.counters["curve_evaluations"] = static_cast<double>(curves_);
+  }
+
+private:
+  unsigned long long evaluations_ = 0, fills_ = 0, curves_ = 0;
+};
+
+/// Times `go` (a whole "Go") from the same start state in every iteration.
+template <typename RunGo> void TimeGo(benchmark::State &state, RunGo go) {
   const PerformanceState start = State();
-  const TakeoffGoInput in = GoInput(mode, elevation, temperature);
-  unsigned long long evaluations = 0, fills = 0;
-  TakeoffGoOutput out;
+  Counted counted;
+  decltype(go()) out;
   for (auto _ : state) {
     State() = start;
-    const unsigned long long before = ChartEvaluationCount(), fills_before = SlotFillCount();
-    out = TakeoffGo(in);
-    evaluations = ChartEvaluationCount() - before;
-    fills = SlotFillCount() - fills_before;
+    counted.Start();
+    out = go();
+    counted.Stop();
     benchmark::DoNotOptimize(out);
   }
   if (out.faulted)
     state.SkipWithError(("inputs refused: " + out.output_a).c_str());
-  state.counters["chart_evaluations"] = static_cast<double>(evaluations);
-  state.counters["slot_fills"] = static_cast<double>(fills);
+  counted.Report(state);
+}
+
+void Go(benchmark::State &state, Mode mode, double elevation, double temperature, int condition) {
+  ResetForGo();
+  State().ObsSIDMode = mode;
+  State().TakeoffRunwayCondition = condition;
+  const TakeoffGoInput in = GoInput(mode, elevation, temperature, condition);
+  TimeGo(state, [&] { return TakeoffGo(in); });
   state.counters["limit_lb"] = State().GrossWeightLb;
+}
+
+/// A landing at `elevation` ft on a standard altimeter, 8000 ft of level
+/// runway, calm, at `temperature`, 25000 lb, anti-skid operative.
+void Landing(benchmark::State &state, double elevation, double temperature, int condition) {
+  ResetForGo();
+  State().LandingRunwayCondition = condition;
+  LandingGoInput in;
+  in.box = {"", std::to_string(static_cast<int>(elevation)), "90", "8000", "0", "29.92",
+            std::to_string(temperature), "0", "0", "25000"};
+  in.ask_operative = true;
+  TimeGo(state, [&] { return LandingGo(in); });
 }
 
 void RegisterGoRuns() {
@@ -132,8 +177,19 @@ void RegisterGoRuns() {
         const std::string name = std::string("Go/") + m.name + "/" +
                                  std::to_string(static_cast<int>(e)) + "ft/" +
                                  std::to_string(static_cast<int>(t)) + "C";
-        benchmark::RegisterBenchmark(name.c_str(), Go, m.mode, e, t);
+        benchmark::RegisterBenchmark(name.c_str(), Go, m.mode, e, t, 0);
       }
+  // The costliest takeoffs found over a grid of conditions, flaps, modes,
+  // altitudes, temperatures, runways and climb requirements: slush, flaps
+  // 0, a SID or an obstacle, warm and high.
+  benchmark::RegisterBenchmark("Go/slush/sid/7500ft/35C", Go, kSID, 7500, 35, 2);
+  benchmark::RegisterBenchmark("Go/slush/obstacle/5000ft/35C", Go, kObstacle, 5000, 35, 2);
+  benchmark::RegisterBenchmark("Go/slush/sid/2500ft/25C", Go, kSID, 2500, 25, 2);
+  // Landings: dry, and the costliest found (every contaminant costs about
+  // the same; slush, warm and high).
+  benchmark::RegisterBenchmark("Landing/dry/5000ft/35C", Landing, 5000, 35, 0);
+  benchmark::RegisterBenchmark("Landing/slush/5000ft/35C", Landing, 5000, 35, 2);
+  benchmark::RegisterBenchmark("Landing/snow/7500ft/35C", Landing, 7500, 35, 3);
 }
 
 /// The console report, then every figure as a ratio to the bare loop.
@@ -148,11 +204,15 @@ public:
       if (r.error_occurred || (r.run_type != Run::RT_Iteration && !median))
         continue;
       Figure f;
-      f.ns = r.GetAdjustedRealTime() * NsPerUnit(r.time_unit);
+      // Processor time: on a busy machine a run is also taken off the
+      // processor, which the wall clock would count.
+      f.ns = r.GetAdjustedCPUTime() * NsPerUnit(r.time_unit);
       const auto e = r.counters.find("chart_evaluations");
       f.evaluations = e == r.counters.end() ? 0 : e->second.value;
       const auto fl = r.counters.find("slot_fills");
       f.fills = fl == r.counters.end() ? 0 : fl->second.value;
+      const auto cu = r.counters.find("curve_evaluations");
+      f.curves = cu == r.counters.end() ? 0 : cu->second.value;
       const std::string name = r.run_name.str();
       if (figures_.find(name) == figures_.end())
         names_.push_back(name);
@@ -166,22 +226,24 @@ public:
     if (base == figures_.end())
       return;
     const double loop = base->second.ns;
-    std::printf("\nRatios to the bare loop of 17 rows (%.1f ns):\n", loop);
-    std::printf("(ratio: to chart evaluations x loop; per fill: to slot fills of every chart x loop)\n");
-    std::printf("%-26s %10s %12s %8s %8s %9s\n", "run", "ns", "evaluations", "fills", "ratio",
-                "per fill");
+    std::printf("\nRatios to the bare loop of 17 rows (%.1f ns of processor time):\n", loop);
+    std::printf("(loops: the run in loops; ratio: to chart evaluations x loop; per fill: to slot\n"
+                " fills of every chart x loop; per 17: to the curves evaluated / 17 x loop)\n");
+    std::printf("%-30s %9s %8s %6s %6s %7s %8s %6s %8s\n", "run", "ns", "loops", "evals",
+                "fills", "curves", "ratio", "fill", "per 17");
     for (const std::string &n : names_) {
       const Figure &f = figures_[n];
       if (n == "BareRows" || f.evaluations <= 0)
         continue;
-      std::printf("%-26s %10.0f %12.0f %8.0f %8.2f %9.2f\n", n.c_str(), f.ns, f.evaluations,
-                  f.fills, f.ns / (f.evaluations * loop), f.ns / (f.fills * loop));
+      std::printf("%-30s %9.0f %8.1f %6.0f %6.0f %7.0f %8.2f %6.2f %8.2f\n", n.c_str(), f.ns,
+                  f.ns / loop, f.evaluations, f.fills, f.curves, f.ns / (f.evaluations * loop),
+                  f.ns / (f.fills * loop), f.curves > 0 ? f.ns * 17 / (f.curves * loop) : 0.0);
     }
   }
 
 private:
   struct Figure {
-    double ns = 0, evaluations = 0, fills = 0;
+    double ns = 0, evaluations = 0, fills = 0, curves = 0;
   };
   static double NsPerUnit(benchmark::TimeUnit u) {
     switch (u) {
