@@ -125,18 +125,25 @@ bool WriteAll(int fd, std::string_view content) {
 
 /// Opens the temporary file locked for this save alone: a second save of the
 /// same file waits, then opens the name afresh if the first one renamed the
-/// file it waited on (that file is the live one now).
+/// file it waited on (that file is the live one now). Anything but a plain
+/// file at the name (a link, a pipe) is removed, never written through.
 int OpenLockedTemporary(const std::string &tmp) {
   for (int attempt = 0; attempt < 100; ++attempt) { // more saves at once than ever happen
     // O_NONBLOCK: a pipe left at the name fails instead of waiting for a
     // reader; O_NOFOLLOW: a link never sends the content elsewhere.
     const int fd =
         ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-      return -1;
     struct stat held = {};
+    if (fd < 0 || ::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      const bool not_plain = fd >= 0 || errno == ELOOP || errno == ENXIO;
+      if (fd >= 0)
+        ::close(fd);
+      if (not_plain && ::unlink(tmp.c_str()) == 0) // the link itself, not what it names
+        continue;
+      return -1;
+    }
     struct stat named = {};
-    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode) || ::flock(fd, LOCK_EX) != 0) {
+    if (::flock(fd, LOCK_EX) != 0) {
       ::close(fd);
       return -1;
     }

@@ -108,8 +108,8 @@ TEST_F(SeqFileOnDisk, ReadsOnlyRegularFilesUpToTheLimit) {
 }
 
 // A save killed before its rename leaves "<name>.new": the next save reuses
-// it whatever it holds, and a name that is not a plain file is never written
-// through.
+// it whatever it holds; a link or a pipe at that name is removed and never
+// written through.
 TEST_F(SeqFileOnDisk, LeftOverTemporaryIsReusedAndNeverFollowed) {
   const std::string path = Path("Orn63p.ini");
   ASSERT_TRUE(WriteFileAtomic(path, "old"));
@@ -123,14 +123,19 @@ TEST_F(SeqFileOnDisk, LeftOverTemporaryIsReusedAndNeverFollowed) {
 
   ASSERT_TRUE(WriteFileAtomic(Path("other"), "other"));
   fs::create_symlink(Path("other"), path + kTemporarySuffix);
-  EXPECT_FALSE(WriteFileAtomic(path, "through a link"));
+  EXPECT_TRUE(WriteFileAtomic(path, "past a link"));
   EXPECT_EQ(ReadWholeFile(Path("other")), "other");
-  EXPECT_EQ(ReadWholeFile(path), "new");
-  fs::remove(path + kTemporarySuffix);
+  EXPECT_EQ(ReadWholeFile(path), "past a link");
+  EXPECT_FALSE(fs::is_symlink(path));
+  fs::create_symlink(Path("nowhere"), path + kTemporarySuffix); // a link to nothing
+  EXPECT_TRUE(WriteFileAtomic(path, "past a dangling link"));
+  EXPECT_FALSE(fs::exists(Path("nowhere")));
+  EXPECT_EQ(ReadWholeFile(path), "past a dangling link");
 
   ASSERT_EQ(::mkfifo((path + kTemporarySuffix).c_str(), 0600), 0);
-  EXPECT_FALSE(WriteFileAtomic(path, "into a pipe")); // fails at once, no reader needed
-  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_TRUE(WriteFileAtomic(path, "past a pipe")); // at once, no reader needed
+  EXPECT_EQ(ReadWholeFile(path), "past a pipe");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Orn63p.ini", "other"}));
 }
 
 // Two saves of one file at once (two instances of the program) take turns on

@@ -121,16 +121,16 @@ TEST_F(EditorSave, ALinkAtTheTemporaryNameIsNeverFollowed) {
   const fs::path elsewhere = root_ / "elsewhere.txt";
   std::ofstream(elsewhere) << "not the editor's";
   fs::create_symlink(elsewhere, User() + kTemporarySuffix);
-  EXPECT_FALSE(SaveUserFile(User(), kA));
-  EXPECT_EQ(ReadWholeFile(elsewhere.string()), "not the editor's");
-  EXPECT_EQ(ReadWholeFile(User()), kOld);
-  EXPECT_TRUE(fs::is_symlink(User() + kTemporarySuffix));
-  // The clean-up removes no link either.
+  // The clean-up removes no link.
   ASSERT_TRUE(WriteFileAtomic(State().ProgPath + "/" + kEditorSaveNote, User() + kTemporarySuffix));
   RemoveEditorLeftover();
   EXPECT_TRUE(fs::is_symlink(User() + kTemporarySuffix));
-  EXPECT_EQ(ReadWholeFile(elsewhere.string()), "not the editor's");
   EXPECT_TRUE(ProgramFolder().empty());
+  // The save removes the link itself and writes past it.
+  EXPECT_TRUE(SaveUserFile(User(), kA));
+  EXPECT_EQ(ReadWholeFile(elsewhere.string()), "not the editor's");
+  EXPECT_EQ(ReadWholeFile(User()), kA);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(User() + kTemporarySuffix)));
 }
 
 TEST_F(EditorSave, TheCleanUpRemovesOnlyTheEditorsOwnTemporary) {
