@@ -470,6 +470,12 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             if s["id"].endswith(".sense.rises"):
                 for e in s.get("free", []):
                     sense.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+    sized = {}  # falls the sheet gives a size: kept as shipped, so that the size still holds
+    for cat in cats:
+        for s in cat["statements"]:
+            if s["kind"] == "fall" and "most" in s and ".sense." not in s["id"] and len(_named(s)) <= MOST:
+                for c in _named(s):
+                    sized.setdefault(c, []).append(tuple(F(x) for x in s.get("window", (lo, hi))))
     key = descs[0].data.get("sense", {})
     ceiling = key.get("ceiling")
 
@@ -487,9 +493,9 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             if not any(a <= x <= b for a, b in free):
                 prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
                               ("falls", c, x))
-            elif now < 0:  # a fall the sheet states stays a fall, no steeper than shipped
+            elif now < 0:  # a fall the sheet states stays a fall, no steeper than shipped (a sized one as shipped)
                 prog.at_least(terms, now, now)
-                prog.at_most(terms, now, now / 2)
+                prog.at_most(terms, now, now if any(a <= x <= b for a, b in sized.get(c, [])) else now / 2)
             else:
                 prog.at_least(terms, now, min(RISE, now))
     # weight order in every band, band order in every slot (the window interpolates between neighbours)
