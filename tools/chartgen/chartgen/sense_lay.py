@@ -38,7 +38,7 @@ import numpy as np
 from scipy.optimize import linprog
 from scipy.sparse import coo_matrix
 
-from . import catalogue, descriptor, emit, verify
+from . import catalogue, descriptor, emit, entries, verify
 from .kinds import compared, outside_at
 from .sense_own import MOST, _crossing_from, _named
 from .verify import degree, peval
@@ -328,6 +328,13 @@ def _held(prog, cats, tab, rows):
                 continue
             k = s["kind"]
             tol = float(F(s.get("tol", "0")))
+            if k == "entry":  # a whole entry with no correction at work: the sum of the rows it reads
+                rest = [v for n, v in s["inputs"].items() if n not in ("PressAltFt", "OATDegC", "GrossWeightLb")]
+                rows_read = [] if any(F(v) for v in rest) else entries.combos(
+                    descriptor.load(cat["chart"]), {"statements": [s]}, s["procedure"])
+                if not rows_read:
+                    continue
+                s, k = rows_read[0], "combo"
             if k in ("value", "combo"):
                 terms, const = [], 0.0
                 for c, x, w in ([(s["curve"], F(s["x"]), 1.0)] if k == "value" else
@@ -380,6 +387,9 @@ def _held(prog, cats, tab, rows):
                     i = 0 if end == "first" else len(rows[c][1]) - 1
                     col, now = prog.var.get((c, i, 1)), float(rows[c][1][i][1])
                     if col is None:
+                        continue
+                    if k == "end_slope_range" and F(rows[c][1][i][1]) in [F(x) for x in rng if x is not None]:
+                        prog.equal([(col, 1.0)], 0.0, 0.0)  # a row that gives the stated least or greatest slope
                         continue
                     if rng[0] is not None and now >= float(F(rng[0])):
                         prog.at_least([(col, 1.0)], now, float(F(rng[0])))
