@@ -405,10 +405,10 @@ def _held(prog, cats, tab, rows):
                 for c in s["curves"]:
                     for x, side in _samples(prog, [c], lo, hi):
                         terms, const = prog.form(c, x, side)
-                        if "min" in s:
-                            prog.at_least(terms, const, float(F(s["min"])))
+                        if "min" in s:  # inside by the rounding's margin, but where a row reaches it
+                            prog.at_least(terms, const, float(F(s["min"])) + MARGIN)
                         if "max" in s:
-                            prog.at_most(terms, const, float(F(s["max"])))
+                            prog.at_most(terms, const, float(F(s["max"])) - MARGIN)
             elif k == "monotone" and verify.holds(s, tab, None):
                 sign = 1.0 if s["direction"] == "rising" else -1.0
                 for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
