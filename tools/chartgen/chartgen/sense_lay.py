@@ -440,6 +440,22 @@ def _held(prog, cats, tab, rows):
                 for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
                     terms, const = prog.form(s["curve"], x, side, deriv=True)
                     prog.at_least([(c, sign * v) for c, v in terms], sign * const, 0.0)
+            elif k in ("level_crossing", "onset_crossing") and "at" in s and verify.holds(s, tab, None):
+                # two rows crossing at a stated onset: apart before it, apart the other way after it
+                at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
+                if k == "onset_crossing":
+                    pairs = [(s["under"], s["over"])]
+                else:
+                    pairs = [tuple(p) for p in s.get("curves", []) if isinstance(p, list)]
+                    pairs = [p if s.get("direction") == "down" else p[::-1] for p in pairs]
+                for first, second in pairs:
+                    spans = [(F(s.get("lo", "-60")), at - tol, first, second)]
+                    if s.get("stays", True):
+                        spans.append((at + tol, F(s.get("end", s.get("hi", "60"))), second, first))
+                    for a, b, up, low in spans:
+                        for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
+                            terms, const = _diff(prog, up, low, x, side)
+                            prog.at_least(terms, const, min(APART, const))
             elif k == "pair_order" and verify.holds(s, tab, None):
                 exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
                 lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
