@@ -63,7 +63,7 @@ def combos(desc, cat, procedure):
         r = (F(ws[k]) - w) / (ws[k] - ws[k + 1])
         terms = []
         for band, share in ((int(a), 1 - (p - a) / 1000), (int(a) + 1000, (p - a) / 1000)):
-            if share == 0 or band not in desc.bands:
+            if share == 0 or band not in desc.bands + desc.shared_bands:
                 continue  # a band not held gives 0
             terms += [{"curve": desc.curve(band, desc.slots[j]), "x": t, "weight": str(share * f)}
                       for j, f in ((k, 1 - r), (k + 1, r)) if f]

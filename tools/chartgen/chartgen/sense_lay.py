@@ -54,6 +54,7 @@ EXACT = F(1, 10 ** 4)  # a tolerance below this is held exactly
 CLASS1 = {"value", "piece", "combo", "breakpoint", "end_piece", "piece_between", "piece_on", "entry", "meet",
           "shape"}
 ROW = re.compile(r"b(\d+)\.s(\d+)$")
+LOCAL = {"value", "combo", "breakpoint", "meet", "same_polynomial", "same_share", "end_slope"}
 
 
 def _band_slot(c):
@@ -368,6 +369,8 @@ def _held(prog, cats, tab, rows):
                 continue
             k = s["kind"]
             tol = float(F(s.get("tol", "0")))
+            if k in LOCAL and not _named(s) <= set(rows):
+                continue  # reads rows of another chart: left to the check after
             if k in ("value", "combo"):
                 terms, const = [], 0.0
                 for c, x, w in ([(s["curve"], F(s["x"]), 1.0)] if k == "value" else
@@ -425,29 +428,49 @@ def _held(prog, cats, tab, rows):
                         prog.at_least([(col, 1.0)], now, float(F(rng[0])))
                     if rng[1] is not None and now <= float(F(rng[1])):
                         prog.at_most([(col, 1.0)], now, float(F(rng[1])))
-            elif k == "order" and verify.holds(s, tab, None):
+            elif k == "order" and s["upper"] in rows and s["lower"] in rows and verify.holds(s, tab, None):
                 lo, hi, margin = F(s["lo"]), F(s["hi"]), float(F(s.get("margin", "0")))
                 for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
                     terms, const = _diff(prog, s["upper"], s["lower"], x, side)
                     prog.at_least(terms, const, margin + APART)
             elif k == "value_extent" and verify.holds(s, tab, None):
                 lo, hi = F(s["lo"]), F(s["hi"])
-                for c in s["curves"]:
+                for c in [c for c in s["curves"] if c in rows]:
                     for x, side in _samples(prog, [c], lo, hi):
                         terms, const = prog.form(c, x, side)
                         if "min" in s:
                             prog.at_least(terms, const, float(F(s["min"])))
                         if "max" in s:
                             prog.at_most(terms, const, float(F(s["max"])))
-            elif k == "monotone" and verify.holds(s, tab, None):
+            elif k == "monotone" and s["curve"] in rows and verify.holds(s, tab, None):
                 sign = 1.0 if s["direction"] == "rising" else -1.0
                 for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
                     terms, const = prog.form(s["curve"], x, side, deriv=True)
                     prog.at_least([(c, sign * v) for c, v in terms], sign * const, 0.0)
+            elif k in ("level_crossing", "onset_crossing") and "at" in s and verify.holds(s, tab, None):
+                # two rows crossing at a stated onset: apart before it, apart the other way after it
+                at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
+                if k == "onset_crossing":
+                    pairs = [(s["under"], s["over"])]
+                else:
+                    pairs = [tuple(p) for p in s.get("curves", []) if isinstance(p, list)]
+                    pairs = [p if s.get("direction") == "down" else p[::-1] for p in pairs]
+                for first, second in pairs:
+                    if "chart" in s or first not in rows or second not in rows:
+                        continue  # against another chart's rows: left to the check after
+                    spans = [(F(s.get("lo", "-60")), at - tol, first, second)]
+                    if s.get("stays", True):
+                        spans.append((at + tol, F(s.get("end", s.get("hi", "60"))), second, first))
+                    for a, b, up, low in spans:
+                        for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
+                            terms, const = _diff(prog, up, low, x, side)
+                            prog.at_least(terms, const, min(APART, const))
             elif k == "pair_order" and verify.holds(s, tab, None):
                 exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
                 lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
                 for up, low in (tuple(p) for p in s["pairs"]):
+                    if up not in rows or low not in rows:
+                        continue
                     e = exc.get((up, low))
                     spans = [(lo, hi)] if e is None else (
                         [(lo, F(e["from"]) - tol)] + ([(F(e["to"]) + tol, hi)] if "to" in e else []))
@@ -459,6 +482,8 @@ def _held(prog, cats, tab, rows):
                     if not e.get("reversed"):
                         continue
                     up, low = e["pair"]
+                    if up not in rows or low not in rows:
+                        continue
                     a = F(e["from"]) + F(e.get("gap", s.get("tol", "0")))
                     for x, side in _samples(prog, [up, low], a, F(s["hi"])):
                         terms, const = _diff(prog, low, up, x, side)
@@ -662,9 +687,12 @@ def _kinks(prog):
 
 
 def _curvatures(prog):
-    """Every squared term keeps its sign and does not vanish, so no piece changes its degree; a rising line
-    stays a line (a falling one may turn to rise, through nought only where a program's vertex lands)."""
+    """Every squared term keeps its sign and does not vanish, and a rising line keeps rising (also where no
+    sense sample reads it, below the window), so no piece changes its degree."""
     for (c, i, k), col in list(prog.var.items()):
+        if k == 1 and verify.degree(prog.rows[c][1][i]) == 1 and prog.rows[c][1][i][1] > 0:
+            now = float(prog.rows[c][1][i][1])
+            prog.at_least([(col, 1.0)], now, min(now, RISE))
         if k == 2:
             now = float(prog.rows[c][1][i][2])
             if now > 0:

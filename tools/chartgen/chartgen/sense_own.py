@@ -125,6 +125,17 @@ def free_spans(cat, lo, hi):
     return out
 
 
+def _turns(s, pair):
+    """Whether a level crossing of a difference of the pair (upper, lower) turns it over: the upper row going
+    below the lower one, or the lower row above the upper (a crossing back into order, or of another
+    quantity, frees nothing)."""
+    if s.get("level", "0") not in ("0", 0) or "of" in s:
+        return False
+    down = s.get("direction", "up") == "down"
+    return any(isinstance(e, list) and list(e) in (list(pair), list(pair)[::-1]) and (e[0] == pair[0]) == down
+               for e in s["curves"])
+
+
 def _crossing_from(s, pair):
     """The temperature from which a statement naming both rows of the pair lets them cross, or None."""
     if s["kind"] == "pair_order":
@@ -134,6 +145,12 @@ def _crossing_from(s, pair):
         return None
     if s["kind"] not in CROSSING:
         return None
+    if s["kind"] == "level_crossing" and not _turns(s, pair):
+        return None
+    if s["kind"] == "level_crossing" and not s.get("stays"):  # where the rows cross, not how long they stay so
+        return F(s["at"]) - F(s.get("tol", "0")), F(s["at"]) + F(s.get("tol", "0"))
+    if s["kind"] == "inversion" and "lo" in s and "hi" in s:  # a stretch, its deepest place at `at`
+        return F(s["lo"]) - F(s.get("tol", "0")), F(s["hi"]) + F(s.get("tol", "0"))
     if "at" in s:
         return F(s["at"]) - F(s.get("tol", "0")) - F(s.get("eps", "0")), None
     if "lo" in s:
@@ -184,8 +201,10 @@ def statements(cat, desc, key):
             if mine:  # a crossing the sheet's statements force where it names none (back in order from `to`)
                 spans.append(("the descriptor: " + mine[0]["reason"],
                               (F(mine[0]["from"]), F(mine[0]["to"]) if "to" in mine[0] else None)))
-            if spans:
-                sid, (a, b) = min(spans, key=lambda z: z[1][0])
+            if spans:  # the statements of one crossing together: from the earliest onset to the latest end
+                sid = min(spans, key=lambda z: z[1][0])[0]
+                a = min(x[0] for _, x in spans)
+                b = None if any(x[1] is None for _, x in spans) else max(x[1] for _, x in spans)
                 e = {"pair": [up, low], "from": _dec(max(a, lo))}
                 if b is not None and b < hi:
                     e["to"] = _dec(b)
