@@ -54,7 +54,7 @@
                                  and the statements that name them
 
 Run from the repository root or anywhere; paths are taken relative to the
-repository. Never run by the build or CI."""
+repository. Never run by the build; the tests run selftest and verify."""
 import importlib
 import os
 import sys
