@@ -7,7 +7,8 @@
   run generate CHART...          design or fit the curves and write the table files
                                  (charts designed together, as a pair sharing a band,
                                  from one design in one run)
-  run verify CHART... [-v]       check every catalogue statement on the table
+  run verify CHART... [-v]       check every catalogue statement on the table (exit 1 on
+                                 one that misses, neither pending nor a known conflict)
   run selftest                   the generic statement kinds on the proof's small table
   run whole [--windows] CHART... the committed tables of charts that share a band mended
                                  by the whole-row program where their sense statements or
@@ -53,7 +54,7 @@
                                  and the statements that name them
 
 Run from the repository root or anywhere; paths are taken relative to the
-repository. Never run by the build or CI."""
+repository. Never run by the build; the tests run selftest and verify."""
 import importlib
 import os
 import sys
@@ -101,10 +102,10 @@ def main(argv):
         return 0
     if cmd == "verify":
         verbose = "-v" in argv
-        bad = 0
+        bad = 0  # a pending statement or a known conflict that does not hold fails nothing
         for chart in [a for a in argv[1:] if a != "-v"]:
-            held, total = verify.run(chart, verbose)
-            bad += total - held
+            held, total, failing = verify.run(chart, verbose)
+            bad += failing
         return 1 if bad else 0
     if cmd == "whole":
         from chartgen import distance_seed, distance_whole

@@ -42,9 +42,23 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    bad = _relations() + _seeds() + _cells() + _pieceforms() + _examples() + _sense_lay()
-    print("%d passed, %d failed" % (passed + 6 - bad, failed + bad))
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples]
+    if _solver():
+        parts.append(_sense_lay)
+    else:
+        print("  skipped sense-lay on a small pair: its linear program needs numpy and scipy (tools/chartgen/setup)")
+    bad = sum(part() for part in parts)
+    print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
+
+
+def _solver():
+    """Whether numpy and scipy, which the linear programs of the designers need, are installed."""
+    try:
+        import numpy, scipy.optimize  # noqa: F401
+    except ImportError:
+        return False
+    return True
 
 
 def _relations():

@@ -33,7 +33,6 @@ from . import speed_offramps
 from . import speed_stretches
 from . import speed_unlisted
 from .speed_cells import dec
-from .milp import Model
 from . import speed_order
 from . import speed_merge
 from . import speed_relay
@@ -323,6 +322,7 @@ class Designer:
             self.c0_dec = self.voc.get("end_c0_decimals")
         self.extra = self._extra_lines(st, slopes)
         self.ramp_kinds = dict(self.base_ramps, **{t: e[0] for t, e in self.extra.items()})
+        from .milp import Model  # numpy and scipy: only a band's program needs them
         m = Model()
         rows = {c: Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows

@@ -513,9 +513,11 @@ def holds(s, tab, mod):
 
 
 def run(chart, verbose=False):
-    """Checks every statement; a catalogue whose layout is not its
-    descriptor's counts as holding nothing (charts without a descriptor yet
-    take the table file their catalogue names)."""
+    """Checks every statement: (held, total, failing), failing the
+    statements, neither pending nor in conflict, that do not hold. A
+    catalogue whose layout is not its descriptor's counts as holding nothing
+    and failing in all (charts without a descriptor yet take the table file
+    their catalogue names)."""
     cat = catalogue.load(chart)
     desc = descriptor.load(chart) if descriptor.exists(chart) else None
     findings = descriptor.check_catalogue(desc, cat) if desc else []
@@ -523,9 +525,9 @@ def run(chart, verbose=False):
         print("  LAYOUT %s: %s" % (chart, f))
     if findings:
         print("%s: 0/%d statements hold (catalogue and descriptor disagree)" % (chart, len(cat["statements"])))
-        return 0, len(cat["statements"])
+        return 0, len(cat["statements"]), len(cat["statements"])
     mod, tab = importlib.import_module("charts." + chart), _chart_table(cat, desc)
-    held, total, known = 0, 0, []
+    held, total, failing, known = 0, 0, 0, []
     for s in cat["statements"]:
         total += 1
         try:
@@ -539,6 +541,8 @@ def run(chart, verbose=False):
             continue
         if ok:
             held += 1
+        else:
+            failing += 1
         if not ok or verbose:
             print("  %s %s: %s (%s)" % ("held" if ok else "FAILS", s["id"], s["source"], detail))
     for s, ok in known:
@@ -546,4 +550,4 @@ def run(chart, verbose=False):
         print("  %s %s (%s): %s" % (what, s["id"], "holds" if ok else "does not hold",
                                     s.get("conflict") or s["pending"]))
     print("%s: %d/%d statements hold" % (chart, held, total))
-    return held, total
+    return held, total, failing

@@ -1,0 +1,2 @@
+"""Stands in for numpy where the chart verifier is tested on the standard library alone."""
+raise ModuleNotFoundError("numpy is hidden here: the chart verifier and self-test run on the standard library alone")
