@@ -256,7 +256,7 @@ def _free_pieces(rows, cats, frozen):
                         coefs |= {(c, i, k) for k in range(5) if p[k] in want and p[k] != 0}
                         if any(p[k] in want and p[k] != 0 for k in (0, 1)):
                             fixed.add((c, i))
-    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and degree(p) <= 2}
+    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and (c, i) not in frozen and degree(p) <= 2}
             for c, (bp, pcs) in rows.items() if c not in frozen}, coefs
 
 
@@ -931,6 +931,31 @@ def _table(chart):
     return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
+def tables_rows(charts):
+    """{curve: (bp, pieces)} of the rows the charts' committed tables hold."""
+    return _read(charts)[2]
+
+
+def _place(s):
+    """(from, to) degC where a statement reads its rows, or None (a count, a whole row)."""
+    if "window" in s:
+        return F(s["window"][0]), F(s["window"][1])
+    if "at" in s and not isinstance(s["at"], list):
+        return F(s["at"]) - 1, F(s["at"]) + 1
+    if "x" in s:
+        return F(s["x"]), F(s["x"])
+    if "lo" in s and "hi" in s:
+        return F(s["lo"]), F(s["hi"])
+    return None
+
+
+def _over(row, lo, hi):
+    """The indices of the row's pieces that reach into [lo, hi] (a degree beyond it on both sides)."""
+    bp, pcs = row
+    cuts = [F(-10 ** 6)] + list(bp) + [F(10 ** 6)]
+    return [i for i in range(len(pcs)) if cuts[i] <= hi + 1 and cuts[i + 1] >= lo - 1]
+
+
 def _detail(chart, s):
     import importlib
     try:
@@ -967,7 +992,8 @@ def run(charts, rounds=6, log=print):
     kept = {c: open(os.path.join(catalogue.REPO, descriptor.load(c).output), encoding="utf-8").read() for c in charts}
     before = {c: failing(c) for c in charts}
     log("before: %s" % _breach_text(breaches(charts)))
-    frozen, t0 = set(), time.time()
+    frozen, tried, t0 = set(), set(), time.time()
+    shipped = tables_rows(charts)
     for _ in range(rounds):
         tables, moved = laid(charts, frozen, log)
         _write(charts, tables)
@@ -978,12 +1004,26 @@ def run(charts, rounds=6, log=print):
                 broken[sid] = (chart, cat[sid])
         hold = set()
         for sid, (chart, s) in broken.items():
+            if s["kind"] == "rises":  # the rows that now fall: their pieces over each fall held as shipped
+                from .kinds import falls_outside
+                runs = {c: r for c, r in falls_outside(_table(chart), s).items() if c in moved}
+                hold |= {(c, i) for c, rs in runs.items() for r in rs for i in _over(shipped[c], r[0], r[2])}
+                log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
+                continue
             rows = _culprits(chart, s) & set(moved)
             if s["kind"] in CLASS1 or len(_named(s)) <= MOST or "pairs" in s:
-                hold |= rows
-                log("  broken %s (%s; %s): rows held as shipped: %s" % (
-                    sid, s["source"], _detail(chart, s), ", ".join(sorted(rows))))
-        if not hold:
+                place = _place(s)
+                if place and sid not in tried:  # first the pieces over the statement's place, then whole rows
+                    pieces = {(c, i) for c in rows for i in _over(shipped[c], *place)}
+                    hold |= pieces
+                    what = "pieces over %s to %s degC of" % tuple(float(x) for x in place)
+                else:
+                    hold |= rows
+                    what = "rows"
+                tried.add(sid)
+                log("  broken %s (%s; %s): %s held as shipped: %s" % (
+                    sid, s["source"], _detail(chart, s), what, ", ".join(sorted(rows))))
+        if not hold - frozen:
             break
         frozen |= hold
         for c, text in kept.items():
@@ -991,13 +1031,15 @@ def run(charts, rounds=6, log=print):
     else:
         broken = {"rounds": None}
     wide = {sid: v for sid, v in broken.items() if v is not None and not (
-        v[1]["kind"] in CLASS1 or len(_named(v[1])) <= MOST or "pairs" in v[1])}
+        v[1]["kind"] in CLASS1 or v[1]["kind"] == "rises" or len(_named(v[1])) <= MOST or "pairs" in v[1])}
     if len(wide) != len(broken):
         for c, text in kept.items():
             open(os.path.join(catalogue.REPO, descriptor.load(c).output), "w", encoding="utf-8").write(text)
         log("not written: the rows could not be laid with every stated value held")
         return 1
-    log("written; %d rows laid again, %d held as shipped (%.0f s)" % (len(moved), len(frozen), time.time() - t0))
+    log("written; %d rows laid again, %d rows and %d pieces held as shipped (%.0f s)" % (
+        len(moved), len([f for f in frozen if isinstance(f, str)]), len([f for f in frozen if not isinstance(f, str)]),
+        time.time() - t0))
     log("after: %s" % _breach_text(breaches(charts)))
     for sid, (chart, s) in sorted(wide.items()):
         log("  no longer holds (a count over the chart): %s (%s)" % (sid, s["source"]))
