@@ -44,6 +44,10 @@
                                  at a place, a largest fall) or crossings at a stated onset
                                  miss (pending ones too; --only: those statements), and
                                  written unless a statement that held would no longer hold
+  run sense-lay CHART...         the rows of charts designed together laid again within
+                                 physical sense by one linear program (rows rising, weight
+                                 rows and bands in order, wet no lower than dry), every
+                                 stated value held, and written
   run sense CHART... [--over FT] rows that fall by more than FT (60) and rise again,
                                  rows below the band beneath by more than FT (100),
                                  and the statements that name them
@@ -79,7 +83,9 @@ def main(argv):
     if cmd == "catalogue":
         mod = importlib.import_module("charts." + argv[1])
         doc = "\n".join(open(p, encoding="utf-8").read() for p in argv[2:])
-        cat = sense_own.add(mod.build(doc))  # the chart's physical sense, where its descriptor asks for it
+        from chartgen import sense_lay
+        # the chart's physical sense, where its descriptor asks for it, and the statements it marks pending
+        cat = sense_own.add(sense_lay.marked(mod.build(doc)))
         catalogue.save(cat)
         print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
         return 0
@@ -178,6 +184,9 @@ def main(argv):
                     open(out, "w", encoding="utf-8").write(text)
             tables = {chart: {c: rows[c] for c in tables[chart]} for chart in charts}
         return _written(charts, tables, "tools/chartgen/run %s" % " ".join(argv))
+    if cmd == "sense-lay":
+        from chartgen import sense_lay
+        return sense_lay.run(argv[1:])
     if cmd == "sense":
         from fractions import Fraction
         from chartgen import sense
