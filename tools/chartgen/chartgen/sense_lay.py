@@ -480,6 +480,7 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         return min(top, max(lo, F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * max(band, 0)))
     # each row rises, but on its free stretches falls no faster than shipped; a row is read from the band
     # beneath up, so sought up to that band's ceiling
+    bounded = _bounded_falls(cats, [c for c in laid if c in sense])
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
         for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
@@ -489,9 +490,10 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                               ("falls", c, x))
             elif now < 0:  # a fall the sheet states stays a fall, no steeper than shipped
                 prog.at_least(terms, now, now)
-                prog.at_most(terms, now, now / 2)
+                prog.at_most(terms, now, 0.0 if c in bounded else now / 2)  # a bounded fall may shrink to it
             else:
                 prog.at_least(terms, now, min(RISE, now))
+    _no_larger_falls(prog, bounded)
     # weight order in every band, band order in every slot (the window interpolates between neighbours)
     desc = descs[0]
     heavy = [s for _, s in sorted(zip(desc.row_values, desc.slots), reverse=True)]
@@ -533,6 +535,41 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                         terms, const = _diff(prog, c, d, x, 0, other)
                         prog.at_least(terms, const, 0.0, SOFT, ("below", "%s below the dry %s" % (c, d), x))
     return pairs
+
+
+def _bounded_falls(cats, rows):
+    """{row: (lo, hi, most)}: the rows of `rows` a stated largest fall bounds (a fall over its window, from
+    any temperature to any warmer one, of at most `most` ft)."""
+    out = {}
+    for cat in cats:
+        for s in cat["statements"]:
+            f = s.get("falls") if s["kind"] == "behaviour_counts" and not s.get("conflict") else None
+            if f and "most" in f:
+                lo, hi = (F(x) for x in s["window"])
+                most = F(f["most"]) + F(f.get("tol", "0"))
+                for c in set(s["curves"]) & set(rows):
+                    out[c] = (lo, hi, min(most, out[c][2])) if c in out else (lo, hi, most)
+    return out
+
+
+def _no_larger_falls(prog, bounded):
+    """Sought: each bounded row no lower, at every whole degree and both sides of its breakpoints, than its
+    highest value below there less its bound (the running highest value as shipped plus a column of its
+    rise, one a sample)."""
+    for c, (lo, hi, most) in sorted(bounded.items()):
+        before = None  # (the shipped highest value so far, its rise's column)
+        for x, side in _samples(prog, [c], lo, hi):
+            if x != int(x) and x not in prog.rows[c][0]:
+                continue
+            terms, now = prog.form(c, x, side)
+            if before is not None:
+                prog.at_least(terms + [(before[1], -1.0)], now - before[0], MARGIN - float(most), SOFT,
+                              ("fall", c, x))
+            highest = (max(now, before[0]) if before else now, prog.column(0.0))
+            prog.ub.append((list(terms) + [(highest[1], -1.0)], highest[0] - now))  # no lower than here
+            if before is not None:  # nor than before
+                prog.ub.append(([(before[1], 1.0), (highest[1], -1.0)], highest[0] - before[0]))
+            before = highest
 
 
 def _least_change(prog, laid, lo, hi):
@@ -775,6 +812,8 @@ def _breach_text(found):
         parts.append("steepest fall outside the free stretches %.2f ft per degC (%s at %.2f degC)" % found["falls"])
     if "below" in found:
         parts.append("largest reversal %.1f ft (%s at %.2f degC)" % found["below"])
+    if "fall" in found:
+        parts.append("largest fall beyond its stated bound %.1f ft (%s at %.2f degC)" % found["fall"])
     return "; ".join(parts) or "no row out of its sense where the window reads it"
 
 
