@@ -211,7 +211,8 @@ def _spans_out(lo, hi, cuts):
 
 def _free_pieces(rows, cats, frozen):
     """({curve: {piece index}}, {(curve, index, power)}): the pieces the program may change (not given, not
-    cubic, not of a frozen row) and, of those, the coefficients a statement lists (kept as they are)."""
+    of a frozen row) and, of those, the coefficients kept as they are: those a statement lists, and a cubic
+    piece's cubic term."""
     fixed, coefs = set(), set()
     for cat in cats:
         for s in cat["statements"]:
@@ -244,7 +245,9 @@ def _free_pieces(rows, cats, frozen):
                         coefs |= {(c, i, k) for k in range(5) if p[k] in want and p[k] != 0}
                         if any(p[k] in want and p[k] != 0 for k in (0, 1)):
                             fixed.add((c, i))
-    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and degree(p) <= 2}
+    for c, (bp, pcs) in rows.items():  # a cubic piece keeps its cubic term: its change is at most quadratic
+        coefs |= {(c, i, 3) for i, p in enumerate(pcs) if degree(p) == 3}
+    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and degree(p) <= 3}
             for c, (bp, pcs) in rows.items() if c not in frozen}, coefs
 
 
@@ -546,21 +549,18 @@ def _bounded_falls(cats, rows):
             f = s.get("falls") if s["kind"] == "behaviour_counts" and not s.get("conflict") else None
             if f and "most" in f:
                 lo, hi = (F(x) for x in s["window"])
-                most = F(f["most"]) + F(f.get("tol", "0"))
+                most = F(f["most"])  # its tolerance left for what falls between the samples
                 for c in set(s["curves"]) & set(rows):
                     out[c] = (lo, hi, min(most, out[c][2])) if c in out else (lo, hi, most)
     return out
 
 
 def _no_larger_falls(prog, bounded):
-    """Sought: each bounded row no lower, at every whole degree and both sides of its breakpoints, than its
-    highest value below there less its bound (the running highest value as shipped plus a column of its
-    rise, one a sample)."""
+    """Sought: each bounded row no lower, at every sample, than its highest value below there less its bound
+    (the running highest value as shipped plus a column of its rise, one a sample)."""
     for c, (lo, hi, most) in sorted(bounded.items()):
         before = None  # (the shipped highest value so far, its rise's column)
         for x, side in _samples(prog, [c], lo, hi):
-            if x != int(x) and x not in prog.rows[c][0]:
-                continue
             terms, now = prog.form(c, x, side)
             if before is not None:
                 prog.at_least(terms + [(before[1], -1.0)], now - before[0], MARGIN - float(most), SOFT,
