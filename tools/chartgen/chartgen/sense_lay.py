@@ -393,6 +393,13 @@ def _held(prog, cats, tab, rows):
                 for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
                     terms, const = _diff(prog, s["upper"], s["lower"], x, side)
                     prog.at_least(terms, const, margin + APART)
+            elif k == "least_gap" and verify.holds(s, tab, None):  # a stated least gap between rows stays
+                lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
+                for up, low in (tuple(p) for p in s["pairs"]):
+                    top = rows[up][0][-1] if s.get("to_top") else F(s["hi"])
+                    for x, side in (_samples(prog, [up, low], lo, top) if lo < top else []):
+                        terms, const = _diff(prog, up, low, x, side)
+                        prog.at_least(terms, const, least)
             elif k == "value_extent" and verify.holds(s, tab, None):
                 lo, hi = F(s["lo"]), F(s["hi"])
                 for c in s["curves"]:
@@ -484,6 +491,12 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     # each row rises, but on its free stretches falls no faster than shipped; a row is read from the band
     # beneath up, so sought up to that band's ceiling
     bounded = _bounded_falls(cats, [c for c in laid if c in sense])
+    sized = {}  # {row: [(lo, hi)]}: the windows of the falls the sheet states with their sizes
+    for cat in cats:
+        for s in cat["statements"]:
+            if s["kind"] == "fall" and not s.get("conflict") and "window" in s:
+                for c in s["curves"]:
+                    sized.setdefault(c, []).append(tuple(F(x) for x in s["window"]))
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
         for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
@@ -491,9 +504,15 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             if not any(a <= x <= b for a, b in free):
                 prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
                               ("falls", c, x))
-            elif now < 0:  # a fall the sheet states stays a fall, no steeper than shipped
-                prog.at_least(terms, now, now)
-                prog.at_most(terms, now, 0.0 if c in bounded else now / 2)  # a bounded fall may shrink to it
+            elif now < 0:  # a fall the sheet states stays a fall (no steeper than shipped, but a bounded one)
+                if any(a <= x <= b for a, b in sized.get(c, [])):  # of a stated size: kept as it is
+                    prog.at_least(terms, now, now)
+                    prog.at_most(terms, now, now)
+                elif c in bounded:  # a bounded fall may shrink to level, or grow to its bound
+                    prog.at_most(terms, now, 0.0)
+                else:
+                    prog.at_least(terms, now, now)
+                    prog.at_most(terms, now, now / 2)
             else:
                 prog.at_least(terms, now, min(RISE, now))
     _no_larger_falls(prog, bounded)
