@@ -42,8 +42,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    bad = _relations() + _seeds() + _cells() + _pieceforms() + _examples()
-    print("%d passed, %d failed" % (passed + 5 - bad, failed + bad))
+    bad = _relations() + _seeds() + _cells() + _pieceforms() + _examples() + _sense_lay()
+    print("%d passed, %d failed" % (passed + 6 - bad, failed + bad))
     return failed + bad
 
 
@@ -211,5 +211,50 @@ def _examples():
     if speed_examples.lay(Desc, cat, seed, worse, quiet) != seed or \
             speed_examples.lay(Desc, cat, got, worse, quiet) != got:
         print("  FAILS example cubic term: laid where the band misses more, or not given back")
+        return 1
+    return 0
+
+
+def _sense_lay():
+    """Two bands of two weight rows laid again within sense: the light row of band 0 dips 12.5 ft between
+    0 and 10 degC and is stated at 10 degC, the heavy row of band 1000 lies up to 30 ft below band 0's from
+    about 25 degC; laid, every row rises, each band lies on or above the band beneath and each heavy row
+    above the light one, the stated value holds, and breakpoints, degrees and steps stay."""
+    from . import descriptor, sense_lay
+    lines = {  # (c0, c1, c2) below 0, from 0 to 10, from 10 degC
+        "b00000.s00": [(1000, 10, 0), (1000, 10, F(1, 10)), (990, 12, 0)],
+        "b00000.s01": [(890, 8, 0), (900, -5, F(1, 2)), (850, 5, 0)],
+        "b01000.s00": [(1050, 10, 0), (1050, 8, F(1, 10)), (1040, 10, 0)],
+        "b01000.s01": [(950, 8, 0), (950, 8, F(1, 10)), (950, 9, 0)]}
+    rows = {c: ([F(0), F(10)], [[F(v) for v in p] + [F(0), F(0)] for p in pcs]) for c, pcs in lines.items()}
+    desc = descriptor.Descriptor({"chart": "t", "description": "", "output": "", "variable": "T", "sections": [],
+                                  "rows": {"kind": "weight", "slots": [0, 1], "values": [30000, 25000]},
+                                  "sets": [], "sum_order": "HighFirst", "bands": [0, 1000],
+                                  "precision": {"c0": 7, "c1": 7, "c2": 9},
+                                  "sense": {"window": ["-10", "40"], "over": "25"}})
+    stated = {"id": "t.value", "kind": "value", "source": "band 0, slot 1 at 10 degC", "curve": "b00000.s01",
+              "x": "10", "value": "900", "tol": "0.0005"}
+    new, moved = sense_lay.lay([{"chart": "t", "statements": [stated]}], [desc], rows, verify.Table.of(rows),
+                               log=lambda *a: None)
+    tab = verify.Table.of({c: (rows[c][0], new[c]) for c in new})
+    xs = [F(k, 8) for k in range(-80, 441)]
+    bad = []
+    for c in new:
+        if any(tab(c, b) > tab(c, a) + F(1, 10 ** 6) for a, b in zip(xs[1:], xs)):
+            bad.append("%s falls" % c)
+        if [verify.degree(p) for p in new[c]] != [verify.degree(p) for p in rows[c][1]]:
+            bad.append("%s changed a degree" % c)
+        for i, b in enumerate(rows[c][0]):
+            if verify.peval(new[c][i + 1], b) - verify.peval(new[c][i], b) != \
+                    verify.peval(rows[c][1][i + 1], b) - verify.peval(rows[c][1][i], b):
+                bad.append("%s stepped at %s" % (c, b))
+    for up, low in (("b01000.s00", "b00000.s00"), ("b01000.s01", "b00000.s01"),
+                    ("b00000.s00", "b00000.s01"), ("b01000.s00", "b01000.s01")):
+        if any(tab(up, x) < tab(low, x) - F(1, 100) for x in xs):
+            bad.append("%s below %s" % (up, low))
+    if abs(tab("b00000.s01", 10) - 900) > F(5, 10000):
+        bad.append("the stated value moved")
+    if bad or not moved:
+        print("  FAILS sense-lay on a small pair: %s" % ("; ".join(bad) or "nothing laid"))
         return 1
     return 0

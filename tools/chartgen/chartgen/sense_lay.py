@@ -54,6 +54,7 @@ EXACT = F(1, 10 ** 4)  # a tolerance below this is held exactly
 CLASS1 = {"value", "piece", "combo", "breakpoint", "end_piece", "piece_between", "piece_on", "entry", "meet",
           "shape"}
 ROW = re.compile(r"b(\d+)\.s(\d+)$")
+LOCAL = {"value", "combo", "breakpoint", "meet", "same_polynomial", "same_share", "end_slope"}
 
 
 def _band_slot(c):
@@ -238,6 +239,13 @@ def _free_pieces(rows, cats, frozen):
                                 coefs |= {(c, i, k) for k in match}
                                 if min(match) < 2:  # a listed constant or slope: the whole piece
                                     fixed.add((c, i))
+            elif kind == "end_slope_range":  # the least and the greatest end slope stated: each end line's kept
+                for c in s["curves"]:
+                    if c in rows:
+                        n = len(rows[c][1])
+                        ends = ([0] if "first" in s or "ends" in s else []) + (
+                            [n - 1] if "last" in s or "ends" in s else [])
+                        coefs |= {(c, i, 1) for i in ends}
             elif kind == "coef_examples":  # a listed coefficient stays on the pieces that hold it
                 want = {F(v) for v in _listed(s)}
                 for c in s.get("curves", []):
@@ -247,7 +255,7 @@ def _free_pieces(rows, cats, frozen):
                             fixed.add((c, i))
     for c, (bp, pcs) in rows.items():  # a cubic piece keeps its cubic term: its change is at most quadratic
         coefs |= {(c, i, 3) for i, p in enumerate(pcs) if degree(p) == 3}
-    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and degree(p) <= 3}
+    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and (c, i) not in frozen and degree(p) <= 3}
             for c, (bp, pcs) in rows.items() if c not in frozen}, coefs
 
 
@@ -281,7 +289,7 @@ def _listed(s):
     return out
 
 
-def _exact_points(cats, rows):
+def _exact_points(cats, rows, descs=()):
     """{curve: {x}} where a statement wants the value exact (a whole value, a value without tolerance)."""
     out = {}
     for cat in cats:
@@ -297,7 +305,32 @@ def _exact_points(cats, rows):
             elif s["kind"] == "value_extent" and F(s.get("tol", "0")) < EXACT:
                 for c, x in _extremes(s, rows):
                     out.setdefault(c, set()).add(x)
+            elif s["kind"] == "entry" and descs:  # a whole procedure's value: the rows it reads kept there
+                for c, x in _read_by(s, descs):
+                    if c in rows:
+                        out.setdefault(c, set()).add(x)
     return out
+
+
+def _read_by(s, descs):
+    """[(curve, x)]: the rows an entry's inputs read (the bands within 1000 ft of its altitude, the weight rows
+    next to its weight, at its temperature)."""
+    inp = s.get("inputs", {})
+    if "OATDegC" not in inp:
+        return []
+    x = F(inp["OATDegC"])
+    h, w = inp.get("PressAltFt"), inp.get("GrossWeightLb")
+    desc = descs[0]
+    bands = sorted({b for d in descs for b in d.bands})
+    near = [b for b in bands if h is None or abs(b - F(h)) <= 1000]
+    weights = sorted(zip(desc.row_values, desc.slots))
+    if w is None:
+        slots = [k for _, k in weights]
+    else:
+        below = [k for v, k in weights if v <= F(w)][-1:]
+        above = [k for v, k in weights if v >= F(w)][:1]
+        slots = sorted(set(below + above))
+    return [(desc.curve(b, k), x) for b in near for k in slots]
 
 
 def _extremes(s, rows):
@@ -309,8 +342,12 @@ def _extremes(s, rows):
         if want not in s:
             continue
         for c in tab.curves:
-            xs = sorted({lo, hi} | {b for b in tab.curves[c][0] if lo <= b <= hi})
-            out += [(c, x) for x in xs if tab(c, x) == F(s[want])]
+            xs = {lo, hi} | {b for b in tab.curves[c][0] if lo <= b <= hi}
+            for a, b in verify.subintervals(tab, [c], lo, hi):  # a squared term's vertex inside its piece
+                p = tab.piece(c, (a + b) / 2)
+                if degree(p) == 2 and a < -p[1] / (2 * p[2]) < b:
+                    xs.add(-p[1] / (2 * p[2]))
+            out += [(c, x) for x in sorted(xs) if tab(c, x) == F(s[want])]
     return out
 
 
@@ -331,6 +368,8 @@ def _held(prog, cats, tab, rows):
                 continue
             k = s["kind"]
             tol = float(F(s.get("tol", "0")))
+            if k in LOCAL and not _named(s) <= set(rows):
+                continue  # reads rows of another chart: left to the check after
             if k in ("value", "combo"):
                 terms, const = [], 0.0
                 for c, x, w in ([(s["curve"], F(s["x"]), 1.0)] if k == "value" else
@@ -388,7 +427,7 @@ def _held(prog, cats, tab, rows):
                         prog.at_least([(col, 1.0)], now, float(F(rng[0])))
                     if rng[1] is not None and now <= float(F(rng[1])):
                         prog.at_most([(col, 1.0)], now, float(F(rng[1])))
-            elif k == "order" and verify.holds(s, tab, None):
+            elif k == "order" and s["upper"] in rows and s["lower"] in rows and verify.holds(s, tab, None):
                 lo, hi, margin = F(s["lo"]), F(s["hi"]), float(F(s.get("margin", "0")))
                 for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
                     terms, const = _diff(prog, s["upper"], s["lower"], x, side)
@@ -402,22 +441,42 @@ def _held(prog, cats, tab, rows):
                         prog.at_least(terms, const, least)
             elif k == "value_extent" and verify.holds(s, tab, None):
                 lo, hi = F(s["lo"]), F(s["hi"])
-                for c in s["curves"]:
+                for c in [c for c in s["curves"] if c in rows]:
                     for x, side in _samples(prog, [c], lo, hi):
                         terms, const = prog.form(c, x, side)
                         if "min" in s:
                             prog.at_least(terms, const, float(F(s["min"])))
                         if "max" in s:
                             prog.at_most(terms, const, float(F(s["max"])))
-            elif k == "monotone" and verify.holds(s, tab, None):
+            elif k == "monotone" and s["curve"] in rows and verify.holds(s, tab, None):
                 sign = 1.0 if s["direction"] == "rising" else -1.0
                 for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
                     terms, const = prog.form(s["curve"], x, side, deriv=True)
                     prog.at_least([(c, sign * v) for c, v in terms], sign * const, 0.0)
+            elif k in ("level_crossing", "onset_crossing") and "at" in s and verify.holds(s, tab, None):
+                # two rows crossing at a stated onset: apart before it, apart the other way after it
+                at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
+                if k == "onset_crossing":
+                    pairs = [(s["under"], s["over"])]
+                else:
+                    pairs = [tuple(p) for p in s.get("curves", []) if isinstance(p, list)]
+                    pairs = [p if s.get("direction") == "down" else p[::-1] for p in pairs]
+                for first, second in pairs:
+                    if "chart" in s or first not in rows or second not in rows:
+                        continue  # against another chart's rows: left to the check after
+                    spans = [(F(s.get("lo", "-60")), at - tol, first, second)]
+                    if s.get("stays", True):
+                        spans.append((at + tol, F(s.get("end", s.get("hi", "60"))), second, first))
+                    for a, b, up, low in spans:
+                        for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
+                            terms, const = _diff(prog, up, low, x, side)
+                            prog.at_least(terms, const, min(APART, const))
             elif k == "pair_order" and verify.holds(s, tab, None):
                 exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
                 lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
                 for up, low in (tuple(p) for p in s["pairs"]):
+                    if up not in rows or low not in rows:
+                        continue
                     e = exc.get((up, low))
                     spans = [(lo, hi)] if e is None else (
                         [(lo, F(e["from"]) - tol)] + ([(F(e["to"]) + tol, hi)] if "to" in e else []))
@@ -429,6 +488,8 @@ def _held(prog, cats, tab, rows):
                     if not e.get("reversed"):
                         continue
                     up, low = e["pair"]
+                    if up not in rows or low not in rows:
+                        continue
                     a = F(e["from"]) + F(e.get("gap", s.get("tol", "0")))
                     for x, side in _samples(prog, [up, low], a, F(s["hi"])):
                         terms, const = _diff(prog, low, up, x, side)
@@ -472,6 +533,38 @@ def _crossings(cats, pair):
     return out
 
 
+def _caps(cats, descs):
+    """{row: [(from, to, ft)]}: the largest fall a statement lets the row take there: under a stated largest
+    fall of a chart (but on its own row), a stated fall's size, the descriptor's own reading of a sentence
+    that frees rows (a free entry's `most`)."""
+    out = {}
+    for cat in cats:
+        for s in cat["statements"]:
+            if s["kind"] == "largest_fall":
+                size = F(s["v0"]) - F(s["v1"]) - F(1, 2)
+                for c in s["curves"]:
+                    if c != s["curve"]:
+                        out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+            elif s["kind"] == "behaviour_counts" and "most" in s.get("falls", {}) and not s.get("conflict"):
+                size = F(s["falls"]["most"])  # the chart's largest fall, every row's bound
+                for c in s["curves"]:
+                    out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+            elif s["kind"] == "fall" and "most" in s and "fall" in s["most"]:
+                size = F(s["most"]["fall"]) + F(s["most"].get("tol", "0"))
+                for c in s.get("curves", []):
+                    out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+    for d in descs:
+        for e in d.data.get("sense", {}).get("free", []):
+            if "most" in e:
+                for c in e["curves"]:
+                    out.setdefault(c, []).append((F(e["lo"]), F(e["hi"]), float(F(e["most"]))))
+    for cat in cats:  # a row stated to fall over a stretch takes the fall its own statements give
+        for s in cat["statements"]:
+            if s["kind"] == "monotone" and s.get("direction") == "falling":
+                out.pop(s["curve"], None)
+    return out
+
+
 def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     """The sense samples, sought; returns [(what, pair or row)] of the sets sought, for the report."""
     sense = {}
@@ -488,34 +581,44 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         if not ceiling:
             return top
         return min(top, max(lo, F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * max(band, 0)))
-    # each row rises, but on its free stretches falls no faster than shipped; a row is read from the band
-    # beneath up, so sought up to that band's ceiling
-    bounded = _bounded_falls(cats, [c for c in laid if c in sense])
-    sized = {}  # {row: [(lo, hi)]}: the windows of the falls the sheet states with their sizes
-    for cat in cats:
-        for s in cat["statements"]:
-            if s["kind"] == "fall" and not s.get("conflict") and "window" in s:
-                for c in s["curves"]:
-                    sized.setdefault(c, []).append(tuple(F(x) for x in s["window"]))
+    # each row rises, but on a free stretch falls nowhere steeper than it falls most there as shipped (a row
+    # that rises over it keeps rising); a row is read from the band beneath up, so sought up to that band's
+    # ceiling
     for c in laid:
         free = [(a, top if b >= hi else b) for a, b in sense.get(c, [])]  # a fall to the window's end runs on
-        for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000)):
-            terms, now = prog.form(c, x, side, deriv=True)
-            if not any(a <= x <= b for a, b in free):
-                prog.at_least(terms, now, RISE if terms else 0.0, SOFT,
-                              ("falls", c, x))
-            elif now < 0:  # a fall the sheet states stays a fall (no steeper than shipped, but a bounded one)
-                if any(a <= x <= b for a, b in sized.get(c, [])):  # of a stated size: kept as it is
-                    prog.at_least(terms, now, now)
-                    prog.at_most(terms, now, now)
-                elif c in bounded:  # a bounded fall may shrink to level, or grow to its bound
-                    prog.at_most(terms, now, 0.0)
-                else:
-                    prog.at_least(terms, now, now)
-                    prog.at_most(terms, now, now / 2)
+        samples = [(x, side) + prog.form(c, x, side, deriv=True)
+                   for x, side in _samples(prog, [c], lo, upto(_band_slot(c)[0] - 1000))]
+        steepest = {}
+        for x, side, terms, now in samples:
+            span = next(((a, b) for a, b in free if a <= x <= b), None)
+            if span is not None and now < steepest.get(span, (0.0,))[0]:
+                steepest[span] = (now, terms)
+        for x, side, terms, now in samples:
+            span = next(((a, b) for a, b in free if a <= x <= b), None)
+            if span is None:
+                prog.at_least(terms, now, RISE if terms else 0.0, SOFT, ("falls", c, x))
+            elif span in steepest:
+                prog.at_least(terms, now, min(now, steepest[span][0]))
             else:
                 prog.at_least(terms, now, min(RISE, now))
-    _no_larger_falls(prog, bounded)
+        for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
+            prog.at_most(terms, now, min(now / 2, -RISE))
+    # a fall the sheet lets a row take no larger than the size it states
+    for c, spans in _caps(cats, descs).items():
+        if c not in laid:
+            continue
+        for a, b, most in spans:
+            b = min(b, upto(_band_slot(c)[0] - 1000))
+            peak, highest = None, None
+            for x, side in _samples(prog, [c], a, b):
+                terms, now = prog.form(c, x, side)
+                m = prog.column(0.0)  # the highest value so far
+                prog.ub.append(([(col, v) for col, v in terms] + [(m, -1.0)], -now))
+                if peak is not None:
+                    prog.ub.append(([(peak, 1.0), (m, -1.0)], 0.0))
+                peak, highest = m, max(now, highest if highest is not None else now)
+                prog.at_least(terms + [(m, -1.0)], now, -most, SOFT)
+                prog.sought[-1] = (("fall", c, x), highest - now - most)
     # weight order in every band, band order in every slot (the window interpolates between neighbours)
     desc = descs[0]
     heavy = [s for _, s in sorted(zip(desc.row_values, desc.slots), reverse=True)]
@@ -559,38 +662,6 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     return pairs
 
 
-def _bounded_falls(cats, rows):
-    """{row: (lo, hi, most)}: the rows of `rows` a stated largest fall bounds (a fall over its window, from
-    any temperature to any warmer one, of at most `most` ft)."""
-    out = {}
-    for cat in cats:
-        for s in cat["statements"]:
-            f = s.get("falls") if s["kind"] == "behaviour_counts" and not s.get("conflict") else None
-            if f and "most" in f:
-                lo, hi = (F(x) for x in s["window"])
-                most = F(f["most"])  # its tolerance left for what falls between the samples
-                for c in set(s["curves"]) & set(rows):
-                    out[c] = (lo, hi, min(most, out[c][2])) if c in out else (lo, hi, most)
-    return out
-
-
-def _no_larger_falls(prog, bounded):
-    """Sought: each bounded row no lower, at every sample, than its highest value below there less its bound
-    (the running highest value as shipped plus a column of its rise, one a sample)."""
-    for c, (lo, hi, most) in sorted(bounded.items()):
-        before = None  # (the shipped highest value so far, its rise's column)
-        for x, side in _samples(prog, [c], lo, hi):
-            terms, now = prog.form(c, x, side)
-            if before is not None:
-                prog.at_least(terms + [(before[1], -1.0)], now - before[0], MARGIN - float(most), SOFT,
-                              ("fall", c, x))
-            highest = (max(now, before[0]) if before else now, prog.column(0.0))
-            prog.ub.append((list(terms) + [(highest[1], -1.0)], highest[0] - now))  # no lower than here
-            if before is not None:  # nor than before
-                prog.ub.append(([(before[1], 1.0), (highest[1], -1.0)], highest[0] - before[0]))
-            before = highest
-
-
 def _least_change(prog, laid, lo, hi):
     for c in laid:
         for x in _grid(lo, hi, set(prog.rows[c][0])):
@@ -618,8 +689,12 @@ def _kinks(prog):
 
 
 def _curvatures(prog):
-    """Every squared term keeps its sign and does not vanish, so no piece changes its degree."""
+    """Every squared term keeps its sign and does not vanish, and a rising line keeps rising (also where no
+    sense sample reads it, below the window), so no piece changes its degree."""
     for (c, i, k), col in list(prog.var.items()):
+        if k == 1 and verify.degree(prog.rows[c][1][i]) == 1 and prog.rows[c][1][i][1] > 0:
+            now = float(prog.rows[c][1][i][1])
+            prog.at_least([(col, 1.0)], now, min(now, RISE))
         if k == 2:
             now = float(prog.rows[c][1][i][2])
             if now > 0:
@@ -713,7 +788,8 @@ def _round(prog, sol, rows, laid, places, exact, listed=frozenset()):
             elif 0 < j < last:
                 a, b = cuts[j - 1], cuts[j]
                 dl, dr = knots[j - 1], knots[j]
-                if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1:
+                if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1 \
+                        and _odd(F(inside[j][0].denominator)) == 1:
                     x = inside[j][0]
                     e2 = -(dl + (dr - dl) * (x - a) / (b - a)) / ((x - a) * (x - b))
                 e1 = (dr - dl) / (b - a) - e2 * (a + b)
@@ -722,7 +798,7 @@ def _round(prog, sol, rows, laid, places, exact, listed=frozenset()):
                 b = cuts[0] if j == 0 else cuts[-1]
                 db = knots[0] if j == 0 else knots[-1]
                 slope = _on(dj[1] + 2 * dj[2] * float(b), places["c1"]) if free(j, 1) else 2 * e2 * b
-                if free(j, 1) and inside[j]:
+                if free(j, 1) and inside[j] and _odd(F(inside[j][0].denominator)) == 1:
                     x = inside[j][0]
                     slope = -(db + e2 * (x - b) ** 2) / (x - b)
                 e1 = slope - 2 * e2 * b
@@ -799,13 +875,21 @@ def laid(charts, frozen=(), log=print):
     cats, descs, rows, tab, below = _read(charts)
     owner = {c: chart for chart in charts
              for c in verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves}
+    new, moved = lay(cats, descs, rows, tab, below, frozen, log)
+    return {chart: {c: literals(new[c]) for c in rows if owner[c] == chart} for chart in charts}, moved
+
+
+def lay(cats, descs, rows, tab, below=frozenset(), frozen=(), log=print):
+    """({curve: pieces (exact)}, the rows moved): the rows ({curve: (bp, pieces)}) laid again within the sense
+    of the catalogues' charts (`tab` reads them and the charts they are compared with; `below`: the rows
+    tested from the top; `frozen`: the rows kept as they are)."""
     key = next(d.data["sense"] for d in descs if "sense" in d.data)
     lo, hi = (F(x) for x in key["window"])
     laid_rows = sorted(rows)
     t0 = time.time()
     prog = Program(rows, *_free_pieces(rows, cats, set(frozen)))
-    prog.below = below
-    exact = _exact_points(cats, rows)
+    prog.below = set(below)
+    exact = _exact_points(cats, rows, descs)
     _joins(prog)
     _exact(prog, exact)
     _held(prog, cats, tab, rows)
@@ -819,20 +903,18 @@ def laid(charts, frozen=(), log=print):
     t0 = time.time()
     sol = prog.solve()
     log("solved in %.0f s" % (time.time() - t0))
-    places = descs[0].precision
-    new = _round(prog, sol, rows, laid_rows, places, exact, _listed_squares(cats))
-    moved = sorted(c for c in laid_rows if new[c] != rows[c][1])
-    return {chart: {c: literals(new[c]) for c in rows if owner[c] == chart} for chart in charts}, moved
+    new = _round(prog, sol, rows, laid_rows, descs[0].precision, exact, _listed_squares(cats))
+    return new, sorted(c for c in laid_rows if new[c] != rows[c][1])
 
 
 def _breach_text(found):
     parts = []
     if "falls" in found:
         parts.append("steepest fall outside the free stretches %.2f ft per degC (%s at %.2f degC)" % found["falls"])
+    if "fall" in found:
+        parts.append("largest fall beyond its stated size %.1f ft (%s at %.2f degC)" % found["fall"])
     if "below" in found:
         parts.append("largest reversal %.1f ft (%s at %.2f degC)" % found["below"])
-    if "fall" in found:
-        parts.append("largest fall beyond its stated bound %.1f ft (%s at %.2f degC)" % found["fall"])
     return "; ".join(parts) or "no row out of its sense where the window reads it"
 
 
@@ -846,6 +928,31 @@ def failing(chart):
 
 def _table(chart):
     return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
+
+
+def tables_rows(charts):
+    """{curve: (bp, pieces)} of the rows the charts' committed tables hold."""
+    return _read(charts)[2]
+
+
+def _place(s):
+    """(from, to) degC where a statement reads its rows, or None (a count, a whole row)."""
+    if "window" in s:
+        return F(s["window"][0]), F(s["window"][1])
+    if "at" in s and not isinstance(s["at"], list):
+        return F(s["at"]) - 1, F(s["at"]) + 1
+    if "x" in s:
+        return F(s["x"]), F(s["x"])
+    if "lo" in s and "hi" in s:
+        return F(s["lo"]), F(s["hi"])
+    return None
+
+
+def _over(row, lo, hi):
+    """The indices of the row's pieces that reach into [lo, hi] (a degree beyond it on both sides)."""
+    bp, pcs = row
+    cuts = [F(-10 ** 6)] + list(bp) + [F(10 ** 6)]
+    return [i for i in range(len(pcs)) if cuts[i] <= hi + 1 and cuts[i + 1] >= lo - 1]
 
 
 def _detail(chart, s):
@@ -869,9 +976,11 @@ def _culprits(chart, s):
     return out or _named(s)
 
 
-def _write(charts, tables, command):
+def _write(charts, tables):
+    """The tables written; each says it is regenerated from its own literals (`run generate` writes a seeded
+    chart's shipped rows back)."""
     for chart in charts:
-        emit.write(catalogue.load(chart), tables[chart], command)
+        emit.write(catalogue.load(chart), tables[chart], "tools/chartgen/run generate %s" % chart)
 
 
 def run(charts, rounds=6, log=print):
@@ -879,14 +988,14 @@ def run(charts, rounds=6, log=print):
     statements that held and no longer do are either held by holding their rows as shipped (stated values
     and pieces, statements of a few rows) or, counts over a whole chart, marked pending with their reason.
     0 where written."""
-    command = "tools/chartgen/run sense-lay %s" % " ".join(charts)
     kept = {c: open(os.path.join(catalogue.REPO, descriptor.load(c).output), encoding="utf-8").read() for c in charts}
     before = {c: failing(c) for c in charts}
     log("before: %s" % _breach_text(breaches(charts)))
-    frozen, t0 = set(), time.time()
+    frozen, tried, t0 = set(), set(), time.time()
+    shipped = tables_rows(charts)
     for _ in range(rounds):
         tables, moved = laid(charts, frozen, log)
-        _write(charts, tables, command)
+        _write(charts, tables)
         broken = {}
         for chart in charts:
             cat = {s["id"]: s for s in catalogue.load(chart)["statements"]}
@@ -894,12 +1003,26 @@ def run(charts, rounds=6, log=print):
                 broken[sid] = (chart, cat[sid])
         hold = set()
         for sid, (chart, s) in broken.items():
+            if s["kind"] == "rises":  # the rows that now fall: their pieces over each fall held as shipped
+                from .kinds import falls_outside
+                runs = {c: r for c, r in falls_outside(_table(chart), s).items() if c in moved}
+                hold |= {(c, i) for c, rs in runs.items() for r in rs for i in _over(shipped[c], r[0], r[2])}
+                log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
+                continue
             rows = _culprits(chart, s) & set(moved)
             if s["kind"] in CLASS1 or len(_named(s)) <= MOST or "pairs" in s:
-                hold |= rows
-                log("  broken %s (%s; %s): rows held as shipped: %s" % (
-                    sid, s["source"], _detail(chart, s), ", ".join(sorted(rows))))
-        if not hold:
+                place = _place(s)
+                if place and sid not in tried:  # first the pieces over the statement's place, then whole rows
+                    pieces = {(c, i) for c in rows for i in _over(shipped[c], *place)}
+                    hold |= pieces
+                    what = "pieces over %s to %s degC of" % tuple(float(x) for x in place)
+                else:
+                    hold |= rows
+                    what = "rows"
+                tried.add(sid)
+                log("  broken %s (%s; %s): %s held as shipped: %s" % (
+                    sid, s["source"], _detail(chart, s), what, ", ".join(sorted(rows))))
+        if not hold - frozen:
             break
         frozen |= hold
         for c, text in kept.items():
@@ -907,13 +1030,15 @@ def run(charts, rounds=6, log=print):
     else:
         broken = {"rounds": None}
     wide = {sid: v for sid, v in broken.items() if v is not None and not (
-        v[1]["kind"] in CLASS1 or len(_named(v[1])) <= MOST or "pairs" in v[1])}
+        v[1]["kind"] in CLASS1 or v[1]["kind"] == "rises" or len(_named(v[1])) <= MOST or "pairs" in v[1])}
     if len(wide) != len(broken):
         for c, text in kept.items():
             open(os.path.join(catalogue.REPO, descriptor.load(c).output), "w", encoding="utf-8").write(text)
         log("not written: the rows could not be laid with every stated value held")
         return 1
-    log("written; %d rows laid again, %d held as shipped (%.0f s)" % (len(moved), len(frozen), time.time() - t0))
+    log("written; %d rows laid again, %d rows and %d pieces held as shipped (%.0f s)" % (
+        len(moved), len([f for f in frozen if isinstance(f, str)]), len([f for f in frozen if not isinstance(f, str)]),
+        time.time() - t0))
     log("after: %s" % _breach_text(breaches(charts)))
     for sid, (chart, s) in sorted(wide.items()):
         log("  no longer holds (a count over the chart): %s (%s)" % (sid, s["source"]))
@@ -949,6 +1074,7 @@ def _pending(charts, wide, moved):
                 "the rows laid again within physical sense (run sense-lay) no longer hold it; a count over the "
                 "chart yields to the figures' sense")
         lines = sense.against(chart)
+        reach = _breach_text(breaches(charts))
         key = data.get("sense")
         if key is not None:
             for name in ("rises", "bands", "dry"):
@@ -956,7 +1082,8 @@ def _pending(charts, wide, moved):
                 if left:
                     key.setdefault("pending", {})[name] = (
                         "laid again within physical sense by one linear program (run sense-lay), every stated "
-                        "value, given piece and stated order held, these are left: %s" % "; ".join(left))
+                        "value, given piece and stated order held, these are left: %s; where the takeoff "
+                        "window reads the rows (up to its OAT ceiling): %s" % ("; ".join(left), reach))
                 elif name in key.get("pending", {}):
                     del key["pending"][name]
             if key.get("pending") == {}:
