@@ -216,7 +216,8 @@ def _spans_out(lo, hi, cuts):
 
 def _free_pieces(rows, cats, frozen):
     """({curve: {piece index}}, {(curve, index, power)}): the pieces the program may change (not given, not
-    cubic, not of a frozen row) and, of those, the coefficients a statement lists (kept as they are)."""
+    of a frozen row) and, of those, the coefficients kept as they are: those a statement lists, and a cubic
+    piece's cubic term."""
     fixed, coefs = set(), set()
     for cat in cats:
         for s in cat["statements"]:
@@ -256,7 +257,9 @@ def _free_pieces(rows, cats, frozen):
                         coefs |= {(c, i, k) for k in range(5) if p[k] in want and p[k] != 0}
                         if any(p[k] in want and p[k] != 0 for k in (0, 1)):
                             fixed.add((c, i))
-    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and (c, i) not in frozen and degree(p) <= 2}
+    for c, (bp, pcs) in rows.items():  # a cubic piece keeps its cubic term: its change is at most quadratic
+        coefs |= {(c, i, 3) for i, p in enumerate(pcs) if degree(p) == 3}
+    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and (c, i) not in frozen and degree(p) <= 3}
             for c, (bp, pcs) in rows.items() if c not in frozen}, coefs
 
 
@@ -433,6 +436,13 @@ def _held(prog, cats, tab, rows):
                 for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
                     terms, const = _diff(prog, s["upper"], s["lower"], x, side)
                     prog.at_least(terms, const, margin + APART)
+            elif k == "least_gap" and verify.holds(s, tab, None):  # a stated least gap between rows stays
+                lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
+                for up, low in (tuple(p) for p in s["pairs"]):
+                    top = rows[up][0][-1] if s.get("to_top") else F(s["hi"])
+                    for x, side in (_samples(prog, [up, low], lo, top) if lo < top else []):
+                        terms, const = _diff(prog, up, low, x, side)
+                        prog.at_least(terms, const, least)
             elif k == "value_extent" and verify.holds(s, tab, None):
                 lo, hi = F(s["lo"]), F(s["hi"])
                 for c in [c for c in s["curves"] if c in rows]:
@@ -539,6 +549,10 @@ def _caps(cats, descs):
                 for c in s["curves"]:
                     if c != s["curve"]:
                         out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+            elif s["kind"] == "behaviour_counts" and "most" in s.get("falls", {}) and not s.get("conflict"):
+                size = F(s["falls"]["most"])  # the chart's largest fall, every row's bound
+                for c in s["curves"]:
+                    out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
             elif s["kind"] == "fall" and "most" in s and "fall" in s["most"]:
                 size = F(s["most"]["fall"]) + F(s["most"].get("tol", "0"))
                 for c in s.get("curves", []):
