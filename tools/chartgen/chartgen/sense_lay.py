@@ -216,7 +216,8 @@ def _spans_out(lo, hi, cuts):
 
 def _free_pieces(rows, cats, frozen):
     """({curve: {piece index}}, {(curve, index, power)}): the pieces the program may change (not given, not
-    cubic, not of a frozen row) and, of those, the coefficients a statement lists (kept as they are)."""
+    of a frozen row) and, of those, the coefficients kept as they are: those a statement lists, and a cubic
+    piece's cubic term."""
     fixed, coefs = set(), set()
     for cat in cats:
         for s in cat["statements"]:
@@ -256,7 +257,9 @@ def _free_pieces(rows, cats, frozen):
                         coefs |= {(c, i, k) for k in range(5) if p[k] in want and p[k] != 0}
                         if any(p[k] in want and p[k] != 0 for k in (0, 1)):
                             fixed.add((c, i))
-    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and degree(p) <= 2}
+    for c, (bp, pcs) in rows.items():  # a cubic piece keeps its cubic term: its change is at most quadratic
+        coefs |= {(c, i, 3) for i, p in enumerate(pcs) if degree(p) == 3}
+    return {c: {i for i, p in enumerate(pcs) if (c, i) not in fixed and (c, i) not in frozen and degree(p) <= 3}
             for c, (bp, pcs) in rows.items() if c not in frozen}, coefs
 
 
@@ -433,6 +436,13 @@ def _held(prog, cats, tab, rows):
                 for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
                     terms, const = _diff(prog, s["upper"], s["lower"], x, side)
                     prog.at_least(terms, const, margin + APART)
+            elif k == "least_gap" and verify.holds(s, tab, None):  # a stated least gap between rows stays
+                lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
+                for up, low in (tuple(p) for p in s["pairs"]):
+                    top = rows[up][0][-1] if s.get("to_top") else F(s["hi"])
+                    for x, side in (_samples(prog, [up, low], lo, top) if lo < top else []):
+                        terms, const = _diff(prog, up, low, x, side)
+                        prog.at_least(terms, const, least)
             elif k == "value_extent" and verify.holds(s, tab, None):
                 lo, hi = F(s["lo"]), F(s["hi"])
                 for c in [c for c in s["curves"] if c in rows]:
@@ -539,6 +549,10 @@ def _caps(cats, descs):
                 for c in s["curves"]:
                     if c != s["curve"]:
                         out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
+            elif s["kind"] == "behaviour_counts" and "most" in s.get("falls", {}) and not s.get("conflict"):
+                size = F(s["falls"]["most"])  # the chart's largest fall, every row's bound
+                for c in s["curves"]:
+                    out.setdefault(c, []).append((F(s["window"][0]), F(s["window"][1]), float(size)))
             elif s["kind"] == "fall" and "most" in s and "fall" in s["most"]:
                 size = F(s["most"]["fall"]) + F(s["most"].get("tol", "0"))
                 for c in s.get("curves", []):
@@ -931,6 +945,31 @@ def _table(chart):
     return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
+def tables_rows(charts):
+    """{curve: (bp, pieces)} of the rows the charts' committed tables hold."""
+    return _read(charts)[2]
+
+
+def _place(s):
+    """(from, to) degC where a statement reads its rows, or None (a count, a whole row)."""
+    if "window" in s:
+        return F(s["window"][0]), F(s["window"][1])
+    if "at" in s and not isinstance(s["at"], list):
+        return F(s["at"]) - 1, F(s["at"]) + 1
+    if "x" in s:
+        return F(s["x"]), F(s["x"])
+    if "lo" in s and "hi" in s:
+        return F(s["lo"]), F(s["hi"])
+    return None
+
+
+def _over(row, lo, hi):
+    """The indices of the row's pieces that reach into [lo, hi] (a degree beyond it on both sides)."""
+    bp, pcs = row
+    cuts = [F(-10 ** 6)] + list(bp) + [F(10 ** 6)]
+    return [i for i in range(len(pcs)) if cuts[i] <= hi + 1 and cuts[i + 1] >= lo - 1]
+
+
 def _detail(chart, s):
     import importlib
     try:
@@ -967,7 +1006,8 @@ def run(charts, rounds=6, log=print):
     kept = {c: open(os.path.join(catalogue.REPO, descriptor.load(c).output), encoding="utf-8").read() for c in charts}
     before = {c: failing(c) for c in charts}
     log("before: %s" % _breach_text(breaches(charts)))
-    frozen, t0 = set(), time.time()
+    frozen, tried, t0 = set(), set(), time.time()
+    shipped = tables_rows(charts)
     for _ in range(rounds):
         tables, moved = laid(charts, frozen, log)
         _write(charts, tables)
@@ -978,12 +1018,26 @@ def run(charts, rounds=6, log=print):
                 broken[sid] = (chart, cat[sid])
         hold = set()
         for sid, (chart, s) in broken.items():
+            if s["kind"] == "rises":  # the rows that now fall: their pieces over each fall held as shipped
+                from .kinds import falls_outside
+                runs = {c: r for c, r in falls_outside(_table(chart), s).items() if c in moved}
+                hold |= {(c, i) for c, rs in runs.items() for r in rs for i in _over(shipped[c], r[0], r[2])}
+                log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
+                continue
             rows = _culprits(chart, s) & set(moved)
             if s["kind"] in CLASS1 or len(_named(s)) <= MOST or "pairs" in s:
-                hold |= rows
-                log("  broken %s (%s; %s): rows held as shipped: %s" % (
-                    sid, s["source"], _detail(chart, s), ", ".join(sorted(rows))))
-        if not hold:
+                place = _place(s)
+                if place and sid not in tried:  # first the pieces over the statement's place, then whole rows
+                    pieces = {(c, i) for c in rows for i in _over(shipped[c], *place)}
+                    hold |= pieces
+                    what = "pieces over %s to %s degC of" % tuple(float(x) for x in place)
+                else:
+                    hold |= rows
+                    what = "rows"
+                tried.add(sid)
+                log("  broken %s (%s; %s): %s held as shipped: %s" % (
+                    sid, s["source"], _detail(chart, s), what, ", ".join(sorted(rows))))
+        if not hold - frozen:
             break
         frozen |= hold
         for c, text in kept.items():
@@ -991,13 +1045,15 @@ def run(charts, rounds=6, log=print):
     else:
         broken = {"rounds": None}
     wide = {sid: v for sid, v in broken.items() if v is not None and not (
-        v[1]["kind"] in CLASS1 or len(_named(v[1])) <= MOST or "pairs" in v[1])}
+        v[1]["kind"] in CLASS1 or v[1]["kind"] == "rises" or len(_named(v[1])) <= MOST or "pairs" in v[1])}
     if len(wide) != len(broken):
         for c, text in kept.items():
             open(os.path.join(catalogue.REPO, descriptor.load(c).output), "w", encoding="utf-8").write(text)
         log("not written: the rows could not be laid with every stated value held")
         return 1
-    log("written; %d rows laid again, %d held as shipped (%.0f s)" % (len(moved), len(frozen), time.time() - t0))
+    log("written; %d rows laid again, %d rows and %d pieces held as shipped (%.0f s)" % (
+        len(moved), len([f for f in frozen if isinstance(f, str)]), len([f for f in frozen if not isinstance(f, str)]),
+        time.time() - t0))
     log("after: %s" % _breach_text(breaches(charts)))
     for sid, (chart, s) in sorted(wide.items()):
         log("  no longer holds (a count over the chart): %s (%s)" % (sid, s["source"]))

@@ -41,18 +41,27 @@ def build(doc):
 # Statements the designed table does not meet yet, with the reason.
 PENDING = {}
 # Two statements of the sheets that cannot both hold, the weaker one's id and the reason.
-CONFLICTS = {"tofl_wet_f00_lo.largest_fall.every": "the lightest rows of bands 1000 to 5000 fall further than 221.7 ft "
-             "from their highest value: each is stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft), its last piece "
-             "falls as stated (6.0, 6.0, 5.0, 8.5 and 4.8 ft per degC from 45, 45, 40, 40 and 35 degC) and it meets the "
-             "dry row at the stated 56.2, 51.9, 49.9, 48.8 and 45.3 degC, where the dry rows give 4270.3, 4289.4, 4568.5, "
-             "4688.8 and 4889.9 ft; so at 50 degC they give 4307.5, 4300.8, 4568.0, 4678.6 and 4867.3 ft, falls of at "
-             "least 661.8, 840.2, 709.0, 682.4 and 558.7 ft from 15 degC",
-             "tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
+CONFLICTS = {"tofl_wet_f00_lo.dry_cross.b00000": "the lightest row of band 0 cannot fall below the dry one by 55.0 "
              "degC: wet slot 16 gives 4910 ft at 45 degC (stated) and its last piece from 45 degC falls 6.0 ft per degC "
              "(stated), 4850 ft at 55 degC, against the dry slot 16's stated 3936 ft at 55 degC; on these lines the "
              "two meet only near 97.7 degC",
              "tofl_wet_f00_lo.dry_cross.b06000": "the stated last pieces of band 6000 slot 16, wet (5631 - 6.0*T from "
              "35 degC) and dry (slope 59.33333 from 35 degC, 5596.9665 ft at 50 degC), meet at 45.93 degC, not 46.0"}
+# The lightest rows of bands 1000 to 5000 are stated at 15 degC (4969.3, 5141, 5277, 5361 and 5426 ft) and no
+# row falls by more than 221.7 ft, so by 50 degC they lie at 4747.6, 4919.3, 5055.3, 5139.3 and 5204.3 ft or
+# higher, and on their stated last pieces (6.0, 6.0, 5.0, 8.5 and 4.8 ft per degC) far above the dry rows at
+# the stated crossings (4270.3, 4289.4, 4568.5, 4688.8 and 4889.9 ft at 56.2, 51.9, 49.9, 48.8 and 45.3 degC).
+# The size of a stated fall ranks above the temperature of a stated crossing: a figure that falls further
+# than the sheet says is a wrong figure, a wet row that meets the dry one later is none (the entry takes the
+# larger of the two).
+for x, at, fifteen, least in ((1000, "56.2", "4969.3", "4747.6"), (2000, "51.9", "5141", "4919.3"),
+                              (3000, "49.9", "5277", "5055.3"), (4000, "48.8", "5361", "5139.3"),
+                              (5000, "45.3", "5426", "5204.3")):
+    CONFLICTS["tofl_wet_f00_lo.dry_cross.b%05d" % x] = (
+        "the lightest row of band %d cannot meet the dry one at %s degC: it is stated at %s ft at 15 degC and falls "
+        "by no more than the largest fall, 221.7 ft, so it lies at %s ft or more up to 50 degC and falls on from "
+        "there by its stated last slope, far above the dry row; the largest fall holds, this crossing yields" %
+        (x, at, fifteen, least))
 
 
 def dec(f):
@@ -193,12 +202,9 @@ def prose(b):
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})
     add("extreme_at", "peak.b04000.s15", "band 4000 slot 15 has its highest value at 7.8 degC", curve=c(4000, 15),
         which="max", lo="-50", hi="50", at="7.8", tol="0.05")
-    forced = [c(x, 16) for x in range(1000, 6000, 1000)]
-    for sid, rows in (("largest_fall", [x for x in every if x not in forced]), ("largest_fall.every", every)):
-        add("behaviour_counts", sid, "the light rows fall beyond their highest value; the largest such fall is 221.7 ft "
-            "(band 4000 slot 15)", curves=rows, window=["-50", "50"], falls={"most": "221.7", "tol": "0.05"},
-            interpretation="no row falls by more than 221.7 ft from -50 to 50 degC, and some row by that much" +
-            (": every row but the lightest of bands 1000 to 5000" if sid == "largest_fall" else ""))
+    add("behaviour_counts", "largest_fall", "the light rows fall beyond their highest value; the largest such fall is "
+        "221.7 ft (band 4000 slot 15)", curves=every, window=["-50", "50"], falls={"most": "221.7", "tol": "0.05"},
+        interpretation="no row falls by more than 221.7 ft from -50 to 50 degC, and some row by that much")
     add("fall", "dip.b01000.s11", "band 1000 slot 11 dips from 5413 ft at 30 degC to 5374.3 ft at 32.75 degC and "
         "rises again above", curves=[c(1000, 11)], window=["25", "40"], start=[["30", "0"], ["30", "0"]],
         end=[["32.75", "0.005"], ["32.75", "0.005"]], most={"fall": "38.7", "tol": "0.01"})
