@@ -14,20 +14,22 @@ chart is that chart's) in order over the window, but
 
 - from the onset a statement naming both rows gives for their crossing (a
   listed exception of a stated order, a stated crossing or onset, a stated
-  order of the lighter row over the heavier); a crossing stated up to
+  order of the lighter row over the heavier and, where the sheet states the
+  lighter row above, the end of a stated order of the heavier row over the
+  lighter short of the sheet's end); a crossing stated up to
   the end of the sheet's range (`sheet_to`, default the window's end) runs
   on to the window's end, where the rows' end lines carry it;
-- where the stated values, the level ends and the rows given in full put
+- where the stated values, the last pieces and the rows given in full put
   the lighter row above the heavier: from as many grid steps before the
   first such temperature as the steepest ramp of the chart needs to climb
   the gap (one at least) to one step after the last (to the window's end
   where the heavier row stays level there);
 - rows holding an off-chart mark are in no pair.
 
-A reversal under `allow` (0.01 kt: the rounding of written coefficients)
-is no fall. An inversion the stated values force across rows between them
-that are free to the design is spread over those rows: the allowance is
-then twice the largest share (the designer keeps within half of it). `pending` (a reason)
+An inversion the stated values force across rows between them (a row two
+or more slots lighter stated above a heavier one) frees each pair between
+from one grid step before to one after. A reversal under `allow` (0.01 kt:
+the rounding of written coefficients) is no fall. `pending` (a reason)
 marks the statement pending."""
 import math
 from fractions import Fraction as F
@@ -37,7 +39,7 @@ from .sense_own import MOST, _crossing_from, _dec, _named
 
 
 def pinned(cat, lo, hi):
-    """{(curve, x): V} at whole degrees from lo to hi: the stated values, level last pieces and rows given in full."""
+    """{(curve, x): V} at whole degrees from lo to hi: the stated values, last pieces and rows given in full."""
     out = {}
     given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     pieces = {}
@@ -46,9 +48,10 @@ def pinned(cat, lo, hi):
             continue
         if s["kind"] == "value" and "curve" in s and "x" in s:
             out[s["curve"], F(s["x"])] = F(s["value"])
-        elif s["kind"] == "end_piece" and s.get("applies", "").startswith("T>=") and set(s["coefs"]) == {"c0"}:
+        elif s["kind"] == "end_piece" and s.get("applies", "").startswith("T>="):  # a last piece given in full
+            c = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
             for x in range(math.floor(F(s["applies"][3:])) + 1, math.floor(hi) + 1):
-                out.setdefault((s["curve"], F(x)), F(s["coefs"]["c0"]))
+                out.setdefault((s["curve"], F(x)), verify.peval(c, F(x)))
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
     whole = {c: p for c, p in pieces.items() if len(p) == len(given[c]) + 1}
@@ -63,11 +66,21 @@ def _stated_crossing(cat, heavy, light, end):
     """(from, to or None, statement id) of the earliest crossing of the pair a statement of the sheet names; one
     stated to the end of the sheet's range (`end`) runs on to the window's end, as the rows' end lines carry it."""
     found = []
-    for s in cat["statements"]:
-        if ".sense." in s["id"] or s.get("conflict"):
+    orders = [s for s in cat["statements"] if s["kind"] == "order" and "lo" in s and not s.get("conflict")
+              and {s.get("upper"), s.get("lower")} == {heavy, light}]
+    spans = {(s["upper"], F(s["lo"]), F(s["hi"])) for s in orders}
+    lighter_above = any(s["kind"] in ("order", "above") and s.get("upper") == light and s.get("lower") == heavy
+                        and not s.get("conflict") for s in cat["statements"])
+    for s in orders:
+        lo, hi = F(s["lo"]), F(s["hi"])
+        if (s["lower"], lo, hi) in spans:  # both ways over one stretch: the rows are equal there
             continue
-        if s["kind"] == "order" and s.get("upper") == light and s.get("lower") == heavy and "lo" in s:
-            found.append((F(s["lo"]), F(s["hi"]), s["id"]))
+        if s["upper"] == light:  # the lighter row stated above
+            found.append((lo, hi, s["id"]))
+        elif lighter_above and hi < end:  # the heavier row stated above only up to the lighter row's onset
+            found.append((hi, None, s["id"]))
+    for s in cat["statements"]:
+        if ".sense." in s["id"] or s.get("conflict") or s["kind"] == "order":
             continue
         named = _named(s)
         if not {heavy, light} <= named or (len(named) > MOST and s["kind"] != "pair_order"):
@@ -89,41 +102,39 @@ def statement(cat, desc, key):
     climb = max([voc.get("ramp", 1)] + [abs(r) for r in voc.get("knot_ramps", [])])  # kt over one grid step
     xs_all = [F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)]
     pairs, exceptions = [], []
-    need = F(0)
     for band in desc.bands:
         row = [desc.curve(band, k) for k in desc.slots]
-        free = {}
+        spans = {}  # pair index -> [(from, to or None)]
         for i, (heavy, light) in enumerate(zip(row, row[1:])):
             if heavy in marked or light in marked:
                 continue
             pairs.append([heavy, light])
-            spans = []
             xs = [x for x in xs_all if (light, x) in at and (heavy, x) in at and at[light, x] > at[heavy, x]]
             if xs:
                 gap = max(at[light, x] - at[heavy, x] for x in xs)
                 a = min(xs) - step * max(1, math.ceil(gap / climb))
                 level = all((heavy, x) in at and at[heavy, x] == at[heavy, max(xs)] for x in xs_all if x >= max(xs))
-                spans.append((a, None if level else max(xs) + step, "the stated values"))
+                spans.setdefault(i, []).append((a, None if level else max(xs) + step))
             crossing = _stated_crossing(cat, heavy, light, end)
             if crossing:
-                spans.append(crossing)
-            if not spans:
-                continue
-            a = max(lo, min(s[0] for s in spans))
-            z = None if any(s[1] is None for s in spans) else max(s[1] for s in spans)
-            free[i] = (a, hi if z is None else z)
-            e = {"pair": [heavy, light], "from": _dec(a)}
-            if z is not None and z < hi:
-                e["to"] = _dec(z)
-            exceptions.append(e)
-        for x in xs_all:  # a stated inversion across free rows between is shared among them
+                spans.setdefault(i, []).append(crossing[:2])
+        for x in xs_all:  # a stated inversion across rows between: each pair between free one step each side
             for i in range(len(row)):
                 for j in range(i + 2, len(row)):
                     if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
                         continue
-                    if {row[i], row[j]} & marked or any(k in free and free[k][0] <= x <= free[k][1] for k in range(i, j)):
+                    if {row[i], row[j]} & marked or any(a <= x <= (hi if z is None else z)
+                                                        for k in range(i, j) for a, z in spans.get(k, [])):
                         continue
-                    need = max(need, (at[row[j], x] - at[row[i], x]) / (j - i))
+                    for k in range(i, j):
+                        spans.setdefault(k, []).append((x - step, x + step))
+        for i in sorted(spans):
+            a = max(lo, min(f for f, _ in spans[i]))
+            z = None if any(t is None for _, t in spans[i]) else max(t for _, t in spans[i])
+            e = {"pair": [row[i], row[i + 1]], "from": _dec(a)}
+            if z is not None and z < hi:
+                e["to"] = _dec(z)
+            exceptions.append(e)
     out = {"kind": "pair_order", "id": "%s.sense.weights" % cat["chart"], "origin": "physical",
            "source": key.get("source", "our own: a heavier aircraft needs no lower speed, but where the sheet "
                                        "states otherwise"),
@@ -131,5 +142,5 @@ def statement(cat, desc, key):
            "interpretation": "every heavier row at or above the next lighter one of its band from %s to %s degC, but "
                              "where the sheet's statements or stated values invert or cross them (%d pairs free from an onset "
                              "or over a stretch)" % (lo, hi, len(exceptions))}
-    out["allow"] = _dec(max(2 * need, F(key.get("allow", "0.01"))))
+    out["allow"] = key.get("allow", "0.01")
     return out
