@@ -19,7 +19,9 @@ chart is that chart's) in order over the window, but
   lighter short of the sheet's end); a crossing stated up to
   the end of the sheet's range (`sheet_to`, default the window's end) runs
   on to the window's end, where the rows' end lines carry it;
-- where the stated values, the last pieces and the rows given in full put
+- where the stated values, the first and last pieces and the rows given in
+  full (a value stated colder than the window read at its cold end, where a
+  row without a first piece of its own is level) put
   the lighter row above the heavier: from as many grid steps before the
   first such temperature as the steepest ramp of the chart needs to climb
   the gap (one at least) to one step after the last (to the window's end
@@ -54,6 +56,15 @@ def pinned(cat, lo, hi):
                 out.setdefault((s["curve"], F(x)), verify.peval(c, F(x)))
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+    firsts = {s["curve"]: s for s in cat["statements"] if s["kind"] == "end_piece" and not s.get("conflict")
+              and s.get("applies", "").startswith("T<")}
+    for s in firsts.values():  # a first piece given in full: its value where it ends, as its next piece meets it
+        c, x = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)], F(s["applies"][2:])
+        if lo <= x <= hi and x.denominator == 1:
+            out.setdefault((s["curve"], x), verify.peval(c, x))
+    for s in cat["statements"]:  # a value stated colder than the window: a row level below its first breakpoint
+        if s["kind"] == "value" and "x" in s and F(s["x"]) < lo and s["curve"] not in firsts and not s.get("conflict"):
+            out.setdefault((s["curve"], F(math.ceil(lo))), F(s["value"]))
     whole = {c: p for c, p in pieces.items() if len(p) == len(given[c]) + 1}
     rows = verify.Table.of({c: (given[c], [whole[c][i] for i in range(len(given[c]) + 1)]) for c in whole})
     for c in whole:
