@@ -19,8 +19,8 @@ chart is that chart's) in order over the window, but
   lighter short of the sheet's end); a crossing stated up to
   the end of the sheet's range (`sheet_to`, default the window's end) runs
   on to the window's end, where the rows' end lines carry it;
-- where the stated values, the first and last pieces and the rows given in
-  full (a value stated colder than the window read at its cold end, where a
+- where the stated values, the first and last pieces, the rows stated
+  constant and the rows given in full (a value stated colder than the window read at its cold end, where a
   row without a first piece of its own is level) put
   the lighter row above the heavier: from as many grid steps before the
   first such temperature as the steepest ramp of the chart needs to climb
@@ -41,7 +41,7 @@ from .sense_own import MOST, _crossing_from, _dec, _named
 
 
 def pinned(cat, lo, hi):
-    """{(curve, x): V} at whole degrees from lo to hi: the stated values, last pieces and rows given in full."""
+    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows and rows given in full."""
     out = {}
     given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     pieces = {}
@@ -56,6 +56,11 @@ def pinned(cat, lo, hi):
                 out.setdefault((s["curve"], F(x)), verify.peval(c, F(x)))
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+    for s in cat["statements"]:  # rows stated constant at every temperature
+        if s["kind"] == "census" and isinstance(s.get("constant"), list) and not s.get("conflict"):
+            for e in s["constant"]:
+                for x in range(math.ceil(lo), math.floor(hi) + 1):
+                    out.setdefault((e["curve"], F(x)), F(e["value"]))
     firsts = {s["curve"]: s for s in cat["statements"] if s["kind"] == "end_piece" and not s.get("conflict")
               and s.get("applies", "").startswith("T<")}
     for s in firsts.values():  # a first piece given in full: its value where it ends, as its next piece meets it
