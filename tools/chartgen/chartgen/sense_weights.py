@@ -24,7 +24,7 @@ chart is that chart's) in order over the window, but
   row without a first piece of its own is level) put
   the lighter row above the heavier: from as many grid steps before the
   first such temperature as the steepest ramp of the chart needs to climb
-  the gap (one at least) to one step after the last (to the window's end
+  the gap (one at least) to as many after the last (to the window's end
   where the heavier row stays level there);
 - rows holding an off-chart mark are in no pair.
 
@@ -128,9 +128,9 @@ def statement(cat, desc, key):
             xs = [x for x in xs_all if (light, x) in at and (heavy, x) in at and at[light, x] > at[heavy, x]]
             if xs:
                 gap = max(at[light, x] - at[heavy, x] for x in xs)
-                a = min(xs) - step * max(1, math.ceil(gap / climb))
+                turn = step * max(1, math.ceil(gap / climb))  # grid steps to climb the gap, or come down from it
                 level = all((heavy, x) in at and at[heavy, x] == at[heavy, max(xs)] for x in xs_all if x >= max(xs))
-                spans.setdefault(i, []).append((a, None if level else max(xs) + step))
+                spans.setdefault(i, []).append((min(xs) - turn, None if level else max(xs) + turn))
             crossing = _stated_crossing(cat, heavy, light, end)
             if crossing:
                 spans.setdefault(i, []).append(crossing[:2])
