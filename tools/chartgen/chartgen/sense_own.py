@@ -246,12 +246,20 @@ def _stretch(e):
 def add(cat):
     """The catalogue with its chart's sense statements, where its descriptor asks for them."""
     chart = cat["chart"]
-    if not descriptor.exists(chart) or "sense" not in descriptor.load(chart).data:
+    if not descriptor.exists(chart):
         return cat
     desc = descriptor.load(chart)
+    if "sense" not in desc.data and "weights" not in desc.data:
+        return cat
     cat["statements"] = [s for s in cat["statements"] if not s["id"].startswith(chart + ".sense.")]
-    key = desc.data["sense"]
-    for s in statements(cat, desc, key):
-        why = key.get("pending", {}).get(s["id"].rsplit(".", 1)[1])
-        cat["statements"].append(dict(s, pending=why) if why else s)
+    if "sense" in desc.data:
+        key = desc.data["sense"]
+        for s in statements(cat, desc, key):
+            why = key.get("pending", {}).get(s["id"].rsplit(".", 1)[1])
+            cat["statements"].append(dict(s, pending=why) if why else s)
+    if "weights" in desc.data:  # a speed chart's rows in weight order
+        from . import sense_weights
+        key = desc.data["weights"]
+        s = sense_weights.statement(cat, desc, key)
+        cat["statements"].append(dict(s, pending=key["pending"]) if "pending" in key else s)
     return cat

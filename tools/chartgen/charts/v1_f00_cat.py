@@ -212,6 +212,10 @@ def _altitude(b, t):
                 b.add("order", "v1.alt.b%d.s%d.cold" % (band, s), "band %d row %d at most %s kt below band %d, -50 "
                       "to %s degC" % (band, s, cold, band - 1000, x), upper=up, lower=low, lo="-50", hi=x,
                       margin="-" + cold)
+            else:  # only the light rows lie below the band beneath there: the heavy rows do not
+                b.add("order", "v1.alt.b%d.s%d.cold" % (band, s), "band %d row %d not below band %d, -50 to %s degC "
+                      "(only rows %s to %s lie below it there)" % (band, s, band - 1000, x, s_lo, s_hi), upper=up,
+                      lower=low, lo="-50", hi=x, margin="0")
             b.add("order", "v1.alt.b%d.s%d.hot" % (band, s), "band %d row %d at most %s kt below band %d, -50 to 50 "
                   "degC" % (band, s, hot, band - 1000), upper=up, lower=low, lo="-50", hi="50", margin="-" + hot)
 

@@ -1,0 +1,162 @@
+"""A speed chart's weight order as a statement of its catalogue.
+
+V1, VR and V2 grow with weight: a heavier row lies at or above the next
+lighter one of its band. A sheet states where it is otherwise (a lighter
+row above a heavier one from an onset, a crossing, stated values that
+invert two rows) and is silent elsewhere. A chart whose descriptor says
+
+    "weights": {"window": ["-50", "55"], "sheet_to": "50", "source": "..."}
+
+has, whenever its catalogue is read, the statement `<chart>.sense.weights`
+(kind `pair_order`, our own, `origin: physical`): every pair of neighbouring
+weight rows of each of the chart's own bands (a band it shares with another
+chart is that chart's) in order over the window, but
+
+- from the onset a statement naming both rows gives for their crossing (a
+  listed exception of a stated order, a stated crossing or onset, a stated
+  order of the lighter row over the heavier and, where the sheet states the
+  lighter row above, the end of a stated order of the heavier row over the
+  lighter short of the sheet's end); a crossing stated up to
+  the end of the sheet's range (`sheet_to`, default the window's end) runs
+  on to the window's end, where the rows' end lines carry it;
+- where the stated values, the first and last pieces, the rows stated
+  constant and the rows given in full (a value stated colder than the window read at its cold end, where a
+  row without a first piece of its own is level) put
+  the lighter row above the heavier: from as many grid steps before the
+  first such temperature as the steepest ramp of the chart needs to climb
+  the gap (one at least) to as many after the last (to the window's end
+  where the heavier row stays level there);
+- rows holding an off-chart mark are in no pair.
+
+An inversion the stated values force across rows between them (a row two
+or more slots lighter stated above a heavier one) frees each pair between
+from one grid step before to one after. A reversal under `allow` (0.01 kt:
+the rounding of written coefficients) is no fall. `pending` (a reason)
+marks the statement pending."""
+import math
+from fractions import Fraction as F
+
+from . import verify
+from .sense_own import MOST, _crossing_from, _dec, _named
+
+
+def pinned(cat, lo, hi):
+    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows and rows given in full."""
+    out = {}
+    given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
+    pieces = {}
+    for s in cat["statements"]:
+        if s.get("conflict"):
+            continue
+        if s["kind"] == "value" and "curve" in s and "x" in s:
+            out[s["curve"], F(s["x"])] = F(s["value"])
+        elif s["kind"] == "end_piece" and s.get("applies", "").startswith("T>="):  # a last piece given in full
+            c = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+            for x in range(math.floor(F(s["applies"][3:])) + 1, math.floor(hi) + 1):
+                out.setdefault((s["curve"], F(x)), verify.peval(c, F(x)))
+        elif s["kind"] == "piece" and s["curve"] in given:
+            pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+    for s in cat["statements"]:  # rows stated constant at every temperature
+        if s["kind"] == "census" and isinstance(s.get("constant"), list) and not s.get("conflict"):
+            for e in s["constant"]:
+                for x in range(math.ceil(lo), math.floor(hi) + 1):
+                    out.setdefault((e["curve"], F(x)), F(e["value"]))
+    firsts = {s["curve"]: s for s in cat["statements"] if s["kind"] == "end_piece" and not s.get("conflict")
+              and s.get("applies", "").startswith("T<")}
+    for s in firsts.values():  # a first piece given in full: its value where it ends, as its next piece meets it
+        c, x = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)], F(s["applies"][2:])
+        if lo <= x <= hi and x.denominator == 1:
+            out.setdefault((s["curve"], x), verify.peval(c, x))
+    for s in cat["statements"]:  # a value stated colder than the window: a row level below its first breakpoint
+        if s["kind"] == "value" and "x" in s and F(s["x"]) < lo and s["curve"] not in firsts and not s.get("conflict"):
+            out.setdefault((s["curve"], F(math.ceil(lo))), F(s["value"]))
+    whole = {c: p for c, p in pieces.items() if len(p) == len(given[c]) + 1}
+    rows = verify.Table.of({c: (given[c], [whole[c][i] for i in range(len(given[c]) + 1)]) for c in whole})
+    for c in whole:
+        for x in range(math.ceil(lo), math.floor(hi) + 1):
+            out.setdefault((c, F(x)), rows(c, F(x)))
+    return out
+
+
+def _stated_crossing(cat, heavy, light, end):
+    """(from, to or None, statement id) of the earliest crossing of the pair a statement of the sheet names; one
+    stated to the end of the sheet's range (`end`) runs on to the window's end, as the rows' end lines carry it."""
+    found = []
+    orders = [s for s in cat["statements"] if s["kind"] == "order" and "lo" in s and not s.get("conflict")
+              and {s.get("upper"), s.get("lower")} == {heavy, light}]
+    spans = {(s["upper"], F(s["lo"]), F(s["hi"])) for s in orders}
+    lighter_above = any(s["kind"] in ("order", "above") and s.get("upper") == light and s.get("lower") == heavy
+                        and not s.get("conflict") for s in cat["statements"])
+    for s in orders:
+        lo, hi = F(s["lo"]), F(s["hi"])
+        if (s["lower"], lo, hi) in spans:  # both ways over one stretch: the rows are equal there
+            continue
+        if s["upper"] == light:  # the lighter row stated above
+            found.append((lo, hi, s["id"]))
+        elif lighter_above and hi < end:  # the heavier row stated above only up to the lighter row's onset
+            found.append((hi, None, s["id"]))
+    for s in cat["statements"]:
+        if ".sense." in s["id"] or s.get("conflict") or s["kind"] == "order":
+            continue
+        named = _named(s)
+        if not {heavy, light} <= named or (len(named) > MOST and s["kind"] != "pair_order"):
+            continue
+        x = _crossing_from(s, (heavy, light))
+        if x:
+            found.append((x[0], x[1], s["id"]))
+    found = [(a, None if z is not None and z >= end else z, sid) for a, z, sid in found]
+    return min(found, key=lambda f: f[0]) if found else None
+
+
+def statement(cat, desc, key):
+    lo, hi = (F(x) for x in key["window"])
+    end = F(key.get("sheet_to", hi))
+    marked = {desc.curve(m["band"], k) for m in desc.data.get("marks", []) for k in m["slots"]}
+    at = pinned(cat, lo, hi)
+    step = int(desc.data["grid"]["step"])
+    voc = desc.data.get("vocabulary", {})
+    climb = max([voc.get("ramp", 1)] + [abs(r) for r in voc.get("knot_ramps", [])])  # kt over one grid step
+    xs_all = [F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)]
+    pairs, exceptions = [], []
+    for band in desc.bands:
+        row = [desc.curve(band, k) for k in desc.slots]
+        spans = {}  # pair index -> [(from, to or None)]
+        for i, (heavy, light) in enumerate(zip(row, row[1:])):
+            if heavy in marked or light in marked:
+                continue
+            pairs.append([heavy, light])
+            xs = [x for x in xs_all if (light, x) in at and (heavy, x) in at and at[light, x] > at[heavy, x]]
+            if xs:
+                gap = max(at[light, x] - at[heavy, x] for x in xs)
+                turn = step * max(1, math.ceil(gap / climb))  # grid steps to climb the gap, or come down from it
+                level = all((heavy, x) in at and at[heavy, x] == at[heavy, max(xs)] for x in xs_all if x >= max(xs))
+                spans.setdefault(i, []).append((min(xs) - turn, None if level else max(xs) + turn))
+            crossing = _stated_crossing(cat, heavy, light, end)
+            if crossing:
+                spans.setdefault(i, []).append(crossing[:2])
+        for x in xs_all:  # a stated inversion across rows between: each pair between free one step each side
+            for i in range(len(row)):
+                for j in range(i + 2, len(row)):
+                    if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+                        continue
+                    if {row[i], row[j]} & marked or any(a <= x <= (hi if z is None else z)
+                                                        for k in range(i, j) for a, z in spans.get(k, [])):
+                        continue
+                    for k in range(i, j):
+                        spans.setdefault(k, []).append((x - step, x + step))
+        for i in sorted(spans):
+            a = max(lo, min(f for f, _ in spans[i]))
+            z = None if any(t is None for _, t in spans[i]) else max(t for _, t in spans[i])
+            e = {"pair": [row[i], row[i + 1]], "from": _dec(a)}
+            if z is not None and z < hi:
+                e["to"] = _dec(z)
+            exceptions.append(e)
+    out = {"kind": "pair_order", "id": "%s.sense.weights" % cat["chart"], "origin": "physical",
+           "source": key.get("source", "our own: a heavier aircraft needs no lower speed, but where the sheet "
+                                       "states otherwise"),
+           "pairs": pairs, "lo": _dec(lo), "hi": _dec(hi), "tol": "0", "exceptions": exceptions,
+           "interpretation": "every heavier row at or above the next lighter one of its band from %s to %s degC, but "
+                             "where the sheet's statements or stated values invert or cross them (%d pairs free from an onset "
+                             "or over a stretch)" % (lo, hi, len(exceptions))}
+    out["allow"] = key.get("allow", "0.01")
+    return out
