@@ -30,7 +30,10 @@ chart is that chart's) in order over the window, but
 
 An inversion the stated values force across rows between them (a row two
 or more slots lighter stated above a heavier one) frees each pair between
-from one grid step before to one after. A reversal under `allow` (0.01 kt:
+from as many grid steps before as the steepest ramp needs to climb that gap
+(one at least) to as many after, unless a pair between is free already over
+all but one of those steps each side (a pair whose two rows the
+statements pin in order over that stretch stays held). A reversal under `allow` (0.01 kt:
 the rounding of written coefficients) is no fall. `pending` (a reason)
 marks the statement pending."""
 import math
@@ -134,16 +137,23 @@ def statement(cat, desc, key):
             crossing = _stated_crossing(cat, heavy, light, end)
             if crossing:
                 spans.setdefault(i, []).append(crossing[:2])
-        for x in xs_all:  # a stated inversion across rows between: each pair between free one step each side
+        for x in xs_all:  # a stated inversion across rows between: each pair between free while the lighter row climbs
             for i in range(len(row)):
                 for j in range(i + 2, len(row)):
                     if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
                         continue
-                    if {row[i], row[j]} & marked or any(a <= x <= (hi if z is None else z)
+                    # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
+                    turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
+                    reach = turn - step  # a pair between already free over this much each side breaks the chain
+                    if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
                                                         for k in range(i, j) for a, z in spans.get(k, [])):
                         continue
-                    for k in range(i, j):
-                        spans.setdefault(k, []).append((x - step, x + step))
+                    for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
+                        near = [y for y in xs_all if x - turn <= y <= x + turn]
+                        if all((row[k], y) in at and (row[k + 1], y) in at and at[row[k], y] >= at[row[k + 1], y]
+                               for y in near):
+                            continue
+                        spans.setdefault(k, []).append((x - turn, x + turn))
         for i in sorted(spans):
             a = max(lo, min(f for f, _ in spans[i]))
             z = None if any(t is None for _, t in spans[i]) else max(t for _, t in spans[i])
