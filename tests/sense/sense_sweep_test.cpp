@@ -164,62 +164,38 @@ TEST(SenseSweepCheck, ACarriedFallNeedsTheSameFallCalmAndLevel) {
 }
 
 // The contaminated takeoff's second correction pass, where it stops between
-// the earlier point and the point, covers a fall up to what it added there.
-TEST(SenseSweepCheck, TheSecondPassStoppingCoversAFallUpToWhatItAdded) {
+// the earlier point and the point, covers a fall up to what it added at the
+// earlier point; where it starts (a headwind or an uphill slope, where it
+// shortens the distance), a fall up to what it took off at the point.
+TEST(SenseSweepCheck, TheSecondPassSwitchingCoversAFallUpToWhatItDid) {
   const struct {
-    const char *name;
+    const char *name, *line;
     bool ran_before, ran_after;
-    int32_t added_ft, distance_ft; // at 16 degC (4100 ft), at 17 degC
+    int32_t pass_ft, distance_ft; // what the pass did where it ran; 4100 ft at 16 degC
     long outside;
   } cases[] = {
-      {"the pass stops: a fall of what it added", true, false, 400, 3700, 0},
-      {"the pass stops: 1 ft of display rounding beyond it", true, false, 400, 3699, 0},
-      {"the pass stops: a fall larger than what it added", true, false, 400, 3698, 1},
-      {"the pass ran at neither point", false, false, 400, 3700, 1},
-      {"the pass runs at both points", true, true, 400, 3700, 1},
-      {"the pass starts at the point", false, true, 400, 3700, 1},
+      {"the pass stops: a fall of what it added", "stops", true, false, 400, 3700, 0},
+      {"the pass stops: 1 ft of display rounding beyond it", "stops", true, false, 400, 3699, 0},
+      {"the pass stops: a fall larger than what it added", "stops", true, false, 400, 3698, 1},
+      {"the pass ran at neither point", "stops", false, false, 400, 3700, 1},
+      {"the pass runs at both points", "stops", true, true, 400, 3700, 1},
+      {"the pass starts at the point", "stops", false, true, 400, 3700, 1},
+      {"the pass starts: a fall of what it took off", "starts", false, true, -400, 3700, 0},
+      {"the pass starts: 1 ft of display rounding beyond it", "starts", false, true, -400, 3699,
+       0},
+      {"the pass starts: a fall larger than what it took off", "starts", false, true, -400, 3698,
+       1},
+      {"the pass starts and lengthens the distance", "starts", false, true, 400, 3700, 1},
+      {"the pass runs at both points, shortening", "starts", true, true, -400, 3700, 1},
+      {"the pass stops at the point, shortening", "starts", true, false, -400, 3700, 1},
   };
-  const std::vector<Exception> table =
-      Table("takeoff quantity=distance second_pass=stops max=1 The pass stops\n");
   for (const auto &k : cases) {
     SCOPED_TRACE(k.name);
+    const std::vector<Exception> table = Table(std::string("takeoff quantity=distance second_pass=") +
+                                               k.line + " max=1 The pass switches\n");
     Made m = MadeCase();
     m.c.condition = 2;
-    m.c.wind_kt = -10;
-    m.At(0, 1, 0)[kSecondPass] = k.ran_before ? kPassAtWeight : 0;
-    m.At(0, 1, 0)[kSecondPassFt] = k.added_ft;
-    m.At(0, 2, 0)[kSecondPass] = k.ran_after ? kPassAtWeight : 0;
-    m.At(0, 2, 0)[kDistance] = k.distance_ft;
-    const SweepResult r = Check({m.c}, m.figures, table);
-    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "distance"});
-    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
-  }
-}
-
-// Where the pass starts between the earlier point and the point (a headwind or
-// an uphill slope, where it shortens the distance), its line covers a fall up
-// to what it took off at the point.
-TEST(SenseSweepCheck, TheSecondPassStartingCoversAFallUpToWhatItTookOff) {
-  const struct {
-    const char *name;
-    bool ran_before, ran_after;
-    int32_t pass_ft, distance_ft; // what the pass did at 17 degC; 4100 ft at 16 degC
-    long outside;
-  } cases[] = {
-      {"the pass starts: a fall of what it took off", false, true, -400, 3700, 0},
-      {"the pass starts: 1 ft of display rounding beyond it", false, true, -400, 3699, 0},
-      {"the pass starts: a fall larger than what it took off", false, true, -400, 3698, 1},
-      {"the pass starts and lengthens the distance", false, true, 400, 3700, 1},
-      {"the pass runs at both points", true, true, -400, 3700, 1},
-      {"the pass stops at the point", true, false, -400, 3700, 1},
-  };
-  const std::vector<Exception> table =
-      Table("takeoff quantity=distance second_pass=starts max=1 The pass starts\n");
-  for (const auto &k : cases) {
-    SCOPED_TRACE(k.name);
-    Made m = MadeCase();
-    m.c.condition = 2;
-    m.c.wind_kt = 10;
+    m.c.wind_kt = k.pass_ft > 0 ? -10 : 10;
     m.At(0, 1, 0)[kSecondPass] = k.ran_before ? kPassAtWeight : 0;
     m.At(0, 1, 0)[kSecondPassFt] = k.ran_before ? k.pass_ft : 0;
     m.At(0, 2, 0)[kSecondPass] = k.ran_after ? kPassAtWeight : 0;
