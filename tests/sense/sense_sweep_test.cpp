@@ -50,6 +50,29 @@ std::vector<Exception> Table(const std::string &text) {
 
 const GroupKey kDistanceGroup{Window::Takeoff, 1, 0, "distance"};
 
+/// A slush flaps-0 field-length search at sea level at 15, 16 and 17 degC,
+/// every limit `limit_lb`, every other limit the maximum.
+std::pair<SweepCase, std::vector<Figures>> LimitCase(int slope_pct, int runway_ft,
+                                                     int32_t limit_lb) {
+  SweepCase c;
+  c.condition = 2;
+  c.flaps = 0;
+  c.slope_pct = slope_pct;
+  c.runway_ft = runway_ft;
+  c.per_weight = false;
+  c.altitude_ft = {0};
+  c.temperature_c = {15, 16, 17};
+  c.weight_lb = {35650};
+  std::vector<Figures> f(3);
+  for (Figures &x : f) {
+    x[kStatus] = kOnChart;
+    x[kGrossWeight] = x[kFieldLimit] = limit_lb;
+    x[kClimbLimit] = x[kBrakeLimit] = 35650;
+    x[kV1] = x[kVR] = x[kV2] = 120;
+  }
+  return {c, f};
+}
+
 TEST(SenseSweepCheck, FiguresThatMoveWithTheAircraftGiveNoPoint) {
   Made m = MadeCase();
   const SweepResult r = Check({m.c}, m.figures, {});
@@ -233,22 +256,7 @@ TEST(SenseSweepCheck, TheSecondPassStoppingCoversTheFieldLengthLimitItHeldDown) 
             "takeoff quantity=off-chart second_pass=stops max=1 Taken off the chart\n");
   for (const auto &k : cases) {
     SCOPED_TRACE(k.name);
-    SweepCase c;
-    c.condition = 2;
-    c.flaps = 0;
-    c.slope_pct = -2;
-    c.runway_ft = 6000;
-    c.per_weight = false;
-    c.altitude_ft = {0};
-    c.temperature_c = {15, 16, 17};
-    c.weight_lb = {35650};
-    std::vector<Figures> f(3);
-    for (size_t t = 0; t < 3; ++t) {
-      f[t][kStatus] = kOnChart;
-      f[t][kGrossWeight] = f[t][kFieldLimit] = 30000;
-      f[t][kClimbLimit] = f[t][kBrakeLimit] = 35650;
-      f[t][kV1] = f[t][kVR] = f[t][kV2] = 120;
-    }
+    auto [c, f] = LimitCase(-2, 6000, 30000);
     f[1][kFieldLimit] = 29900;
     f[1][kSecondPass] = kPassAtLimit;
     f[1][kFieldLimitWithoutPass] = k.without_pass_lb;
@@ -265,6 +273,86 @@ TEST(SenseSweepCheck, TheSecondPassStoppingCoversTheFieldLengthLimitItHeldDown) 
   }
 }
 
+// What the pass leaves beyond what it did is the move of the figures without
+// it: covered where another line covers that move, directly or carried from
+// the calm, level case's own fall.
+TEST(SenseSweepCheck, WhatThePassLeavesIsJudgedByTheOtherLines) {
+  const std::string pass = "takeoff quantity=distance second_pass=stops max=1 The pass stops\n";
+  const std::string stated = "takeoff quantity=distance along=temperature max=50 Stated fall\n";
+  const std::string carry = "takeoff quantity=distance carry=2 Corrections\n";
+  const struct {
+    const char *name;
+    std::string table;
+    int32_t distance_ft; // at 17 degC; 4100 ft at 16 degC, 400 ft of it the pass's
+    int32_t calm_ft;     // the calm, level case at 17 degC; 4100 ft at 16 degC
+    long outside;
+  } cases[] = {
+      {"the rest within a stated fall", pass + stated, 3650, 4200, 0},
+      {"the rest beyond it", pass + stated, 3649, 4200, 1},
+      {"no line for the rest", pass, 3650, 4200, 1},
+      {"the rest carried from the calm fall", pass + stated + carry, 3620, 4060, 0},
+      {"the rest carried beyond its bound", pass + stated + carry, 3619, 4060, 1},
+      {"the pass's line alone for a stated fall", stated, 3650, 4200, 1},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    Made calm = MadeCase();
+    calm.c.condition = 2;
+    Made windy = MadeCase();
+    windy.c.condition = 2;
+    windy.c.wind_kt = -10;
+    windy.At(0, 1, 0)[kSecondPass] = kPassAtWeight;
+    windy.At(0, 1, 0)[kSecondPassFt] = 400;
+    windy.At(0, 2, 0)[kDistance] = k.distance_ft;
+    calm.At(0, 2, 0)[kDistance] = k.calm_ft;
+    const SweepResult r =
+        Check({calm.c, windy.c}, {calm.figures[0], windy.figures[0]}, Table(k.table));
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "distance"});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
+// Where the pass holds the field-length limit at both points (the limit lies
+// at the weight where V1 reaches Vmcg + 5), the limit may move by what the
+// limits without the pass did not; a run back on the chart is covered unless
+// the run without the pass came back on it too.
+TEST(SenseSweepCheck, ThePassHoldingTheLimitAtBothPointsCoversWhatItMoved) {
+  const struct {
+    const char *name;
+    int32_t without_before, without_after; // the limits without the pass at 16, 17 degC
+    int32_t limit_after_lb;                // 29900 lb at 16 degC
+    bool off_before;
+    const char *quantity;
+    long outside;
+  } cases[] = {
+      {"the limit rises, without the pass it falls", 30500, 30400, 30900, false,
+       "field-length-limit", 0},
+      {"without the pass it rises 1 lb", 30500, 30501, 30900, false, "field-length-limit", 0},
+      {"without the pass it rises too", 30500, 30502, 30900, false, "field-length-limit", 1},
+      {"off the chart without the pass at both", 0, 0, 30900, false, "field-length-limit", 0},
+      {"back on the chart, without the pass on at both", 30500, 30400, 29900, true, "off-chart",
+       0},
+      {"back on the chart, without the pass too", 0, 30400, 29900, true, "off-chart", 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=field-length-limit second_pass=holds max=1 Held\n"
+            "takeoff quantity=off-chart second_pass=holds max=1 Held on or off\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    auto [c, f] = LimitCase(2, 8000, 29900);
+    for (size_t t = 0; t < 3; ++t) {
+      f[t][kSecondPass] = kPassAtLimit;
+      f[t][kFieldLimitWithoutPass] = t == 2 ? k.without_after : k.without_before;
+    }
+    if (k.off_before)
+      f[0][kStatus] = f[1][kStatus] = kOffChart;
+    f[2][kFieldLimit] = f[2][kGrossWeight] = k.limit_after_lb;
+    const SweepResult r = Check({c}, {f}, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, k.quantity});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
 TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   const char *const bad[] = {
       "taxi quantity=distance max=1 words",            // no window
@@ -275,7 +363,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
       "takeoff quantity=distance words",               // no size, no carry
       "takeoff quantity=distance max=1",               // nothing says what states it
       "takeoff colour=red max=1 words",                // no such key
-      "takeoff second_pass=both max=1 words",          // the pass stops or starts
+      "takeoff second_pass=both max=1 words",          // the pass stops, starts or holds
   };
   for (const char *line : bad) {
     SCOPED_TRACE(line);
@@ -324,6 +412,74 @@ TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLin
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 0u);
   std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 1u);
+}
+
+// Slush, sea level, 21000 lb, 2 % downhill, 10-kt tailwind: at 23 degC the
+// pass lengthens the distance, at 54 degC it no longer runs; beyond what it
+// added the distance falls by the lower chart's stated fall of the light rows
+// as the first correction carries it.
+TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried) {
+  SweepCase calm;
+  calm.condition = 2;
+  calm.flaps = 0;
+  calm.runway_ft = 18000;
+  calm.altitude_ft = {0};
+  calm.temperature_c = {23, 54};
+  calm.weight_lb = {21000};
+  SweepCase windy = calm;
+  windy.slope_pct = -2;
+  windy.wind_kt = -10;
+  const auto figures = RunGrid({calm, windy}, 1);
+  const Figures &cold = figures[1][0], &hot = figures[1][1];
+  ASSERT_TRUE(cold[kSecondPass] & kPassAtWeight);
+  ASSERT_FALSE(hot[kSecondPass] & kPassAtWeight);
+  EXPECT_GT(cold[kDistance] - hot[kDistance], cold[kSecondPassFt] + 100);
+
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey distance{Window::Takeoff, 2, 0, "distance"};
+  EXPECT_EQ(Check({calm, windy}, figures, shipped).count.count(distance), 0u);
+  std::erase_if(shipped, [](const Exception &e) {
+    return e.condition == 2 && e.quantity == "distance" && e.along == "temperature";
+  });
+  // Without the chart's stated fall neither the calm fall nor the one carried.
+  EXPECT_EQ(Check({calm, windy}, figures, shipped).count.at(distance), 2);
+}
+
+// Slush field-length limits the pass holds, through the real takeoff: with a
+// tailwind on an 8000-ft runway at 1000 ft the limit at 10 degC lies where the
+// pass starts (V1 reaches Vmcg + 5 just above it), at 41 degC the pass does
+// not run; uphill at -15 degC the limit lies where it stops, at 8000 and at
+// 9000 ft, where V1 is lower.
+TEST(SenseSweepSecondPass, TheRealLimitsThePassHoldsAreCoveredByItsLines) {
+  SweepCase tail;
+  tail.condition = 2;
+  tail.flaps = 0;
+  tail.wind_kt = -10;
+  tail.runway_ft = 8000;
+  tail.per_weight = false;
+  tail.altitude_ft = {1000};
+  tail.temperature_c = {10, 41};
+  tail.weight_lb = {35650};
+  SweepCase uphill = tail;
+  uphill.wind_kt = 0;
+  uphill.slope_pct = 2;
+  uphill.altitude_ft = {8000, 9000};
+  uphill.temperature_c = {-15};
+  const std::vector<SweepCase> cases = {tail, uphill};
+  const auto figures = RunGrid(cases, 1);
+  EXPECT_TRUE(figures[0][0][kSecondPass] & kPassAtLimit);
+  EXPECT_FALSE(figures[0][1][kSecondPass] & kPassAtLimit);
+  EXPECT_GT(figures[0][1][kFieldLimit], figures[0][0][kFieldLimit] + 1000);
+  EXPECT_GT(figures[0][0][kFieldLimitWithoutPass], figures[0][1][kFieldLimit]);
+  for (const Figures &f : figures[1])
+    EXPECT_TRUE(f[kSecondPass] & kPassAtLimit);
+  EXPECT_GT(figures[1][1][kFieldLimit], figures[1][0][kFieldLimit] + 1000);
+
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey limit{Window::Takeoff, 2, 0, "field-length-limit"};
+  EXPECT_EQ(Check(cases, figures, shipped).count.count(limit), 0u);
+  std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
+  EXPECT_EQ(Check(cases, figures, shipped).count.at(limit), 2);
 }
 
 // The coarse grid through the real windows. Every designed chart is to hold
