@@ -353,6 +353,33 @@ TEST(SenseSweepCheck, ThePassHoldingTheLimitAtBothPointsCoversWhatItMoved) {
   }
 }
 
+// Where the pass starts at the limit and the run without it would be off the
+// chart, the pass alone keeps the run on it: the whole limit is its doing.
+TEST(SenseSweepCheck, ThePassStartingCoversALimitOnlyItKeepsOnTheChart) {
+  const struct {
+    const char *name;
+    int32_t without_after; // the limit without the pass at 17 degC; 0 off the chart
+    long outside;
+  } cases[] = {
+      {"off the chart without the pass", 0, 0},
+      {"without the pass on the chart, 1 lb heavier than before", 29901, 0},
+      {"without the pass on the chart, heavier than before", 30000, 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=field-length-limit second_pass=starts max=1 Started\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    auto [c, f] = LimitCase(0, 6000, 29900);
+    c.wind_kt = 10;
+    f[2][kFieldLimit] = f[2][kGrossWeight] = 30900;
+    f[2][kSecondPass] = kPassAtLimit;
+    f[2][kFieldLimitWithoutPass] = k.without_after;
+    const SweepResult r = Check({c}, {f}, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "field-length-limit"});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
 TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   const char *const bad[] = {
       "taxi quantity=distance max=1 words",            // no window

@@ -706,8 +706,11 @@ PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figure
       p.stops = 1;
   }
   if (!ran(from, kPassAtLimit) && ran(to, kPassAtLimit)) {
-    if (q.figure == kFieldLimit && to[kFieldLimitWithoutPass] > 0)
-      p.starts = to[kFieldLimit] - to[kFieldLimitWithoutPass];
+    // Off the chart without the pass at the point: the pass alone keeps the
+    // run on it, and the whole limit is the weight its distance is worth.
+    if (q.figure == kFieldLimit)
+      p.starts = to[kFieldLimitWithoutPass] > 0 ? to[kFieldLimit] - to[kFieldLimitWithoutPass]
+                                                : to[kFieldLimit] - from[kFieldLimit];
     if (q.sign == 0 && to[kFieldLimitWithoutPass] <= 0)
       p.starts = 1;
   }
