@@ -85,6 +85,8 @@ TEST(SenseSweepCheck, AFallIsMeasuredFromTheHighestFigureBeforeIt) {
   // 4000, 4100, 4200 ft over the temperatures becomes 4000, 4100, 3950:
   // 150 ft below the figure at 16 degC, and below the one at 15 too.
   m.At(0, 2, 0)[kDistance] = 3950;
+  // Asked to keep no worst points, it still counts them.
+  EXPECT_EQ(Check({m.c}, m.figures, {}, 0).count.at(kDistanceGroup), 1);
   const SweepResult r = Check({m.c}, m.figures, {});
   ASSERT_EQ(r.count.at(kDistanceGroup), 1);
   const Finding &worst = r.worst.at(kDistanceGroup).front();

@@ -772,7 +772,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
         return;
       w.erase(twin);
     }
-    if (w.size() < worst_kept || f.size > w.back().size) {
+    if (worst_kept > 0 && (w.size() < worst_kept || f.size > w.back().size)) {
       w.insert(std::upper_bound(w.begin(), w.end(), f,
                                 [](const Finding &a, const Finding &b) { return a.size > b.size; }),
                f);
