@@ -50,19 +50,27 @@ std::vector<Exception> Table(const std::string &text) {
 
 const GroupKey kDistanceGroup{Window::Takeoff, 1, 0, "distance"};
 
-/// A slush flaps-0 field-length search at sea level at 15, 16 and 17 degC,
-/// every limit `limit_lb`, every other limit the maximum.
-std::pair<SweepCase, std::vector<Figures>> LimitCase(int slope_pct, int runway_ft,
-                                                     int32_t limit_lb) {
+/// A slush-group flaps-0 takeoff case.
+SweepCase SlushFlaps0(int slope_pct, int wind_kt, int runway_ft, std::vector<int> altitude_ft,
+                      std::vector<int> temperature_c, std::vector<int> weight_lb) {
   SweepCase c;
   c.condition = 2;
   c.flaps = 0;
   c.slope_pct = slope_pct;
+  c.wind_kt = wind_kt;
   c.runway_ft = runway_ft;
+  c.altitude_ft = std::move(altitude_ft);
+  c.temperature_c = std::move(temperature_c);
+  c.weight_lb = std::move(weight_lb);
+  return c;
+}
+
+/// A slush flaps-0 field-length search at sea level at 15, 16 and 17 degC,
+/// every limit `limit_lb`, every other limit the maximum.
+std::pair<SweepCase, std::vector<Figures>> LimitCase(int slope_pct, int runway_ft,
+                                                     int32_t limit_lb) {
+  SweepCase c = SlushFlaps0(slope_pct, 0, runway_ft, {0}, {15, 16, 17}, {35650});
   c.per_weight = false;
-  c.altitude_ft = {0};
-  c.temperature_c = {15, 16, 17};
-  c.weight_lb = {35650};
   std::vector<Figures> f(3);
   for (Figures &x : f) {
     x[kStatus] = kOnChart;
@@ -418,15 +426,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
 // below Vmcg + 5 and the second pass lengthens the distance; at 31 degC V1
 // reaches Vmcg + 5 and the distance shown falls by what the pass added.
 TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLineAlone) {
-  SweepCase c;
-  c.condition = 2;
-  c.flaps = 0;
-  c.slope_pct = -2;
-  c.wind_kt = -10;
-  c.runway_ft = 18000;
-  c.altitude_ft = {8000};
-  c.temperature_c = {30, 31};
-  c.weight_lb = {24000};
+  const SweepCase c = SlushFlaps0(-2, -10, 18000, {8000}, {30, 31}, {24000});
   const std::vector<std::vector<Figures>> figures = RunGrid({c}, 1);
   const Figures &cold = figures[0][0], &hot = figures[0][1];
   ASSERT_EQ(cold[kStatus], kOnChart);
@@ -448,16 +448,8 @@ TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLin
 // added the distance falls by the lower chart's stated fall of the light rows
 // as the first correction carries it.
 TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried) {
-  SweepCase calm;
-  calm.condition = 2;
-  calm.flaps = 0;
-  calm.runway_ft = 18000;
-  calm.altitude_ft = {0};
-  calm.temperature_c = {23, 54};
-  calm.weight_lb = {21000};
-  SweepCase windy = calm;
-  windy.slope_pct = -2;
-  windy.wind_kt = -10;
+  const SweepCase calm = SlushFlaps0(0, 0, 18000, {0}, {23, 54}, {21000});
+  const SweepCase windy = SlushFlaps0(-2, -10, 18000, {0}, {23, 54}, {21000});
   const auto figures = RunGrid({calm, windy}, 1);
   const Figures &cold = figures[1][0], &hot = figures[1][1];
   ASSERT_TRUE(cold[kSecondPass] & kPassAtWeight);
@@ -480,21 +472,10 @@ TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried)
 // not run; uphill at -15 degC the limit lies where it stops, at 8000 and at
 // 9000 ft, where V1 is lower.
 TEST(SenseSweepSecondPass, TheRealLimitsThePassHoldsAreCoveredByItsLines) {
-  SweepCase tail;
-  tail.condition = 2;
-  tail.flaps = 0;
-  tail.wind_kt = -10;
-  tail.runway_ft = 8000;
-  tail.per_weight = false;
-  tail.altitude_ft = {1000};
-  tail.temperature_c = {10, 41};
-  tail.weight_lb = {35650};
-  SweepCase uphill = tail;
-  uphill.wind_kt = 0;
-  uphill.slope_pct = 2;
-  uphill.altitude_ft = {8000, 9000};
-  uphill.temperature_c = {-15};
-  const std::vector<SweepCase> cases = {tail, uphill};
+  std::vector<SweepCase> cases = {SlushFlaps0(0, -10, 8000, {1000}, {10, 41}, {35650}),
+                                  SlushFlaps0(2, 0, 8000, {8000, 9000}, {-15}, {35650})};
+  for (SweepCase &c : cases)
+    c.per_weight = false;
   const auto figures = RunGrid(cases, 1);
   EXPECT_TRUE(figures[0][0][kSecondPass] & kPassAtLimit);
   EXPECT_FALSE(figures[0][1][kSecondPass] & kPassAtLimit);
@@ -509,6 +490,20 @@ TEST(SenseSweepSecondPass, TheRealLimitsThePassHoldsAreCoveredByItsLines) {
   EXPECT_EQ(Check(cases, figures, shipped).count.count(limit), 0u);
   std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
   EXPECT_EQ(Check(cases, figures, shipped).count.at(limit), 2);
+}
+
+// Slush, 250 ft, 12 degC: inside the V1 charts' light-weight floor the rows
+// step by up to 1.5 kt either way (band 0: 115 kt at 22000 lb, 113.88 at
+// 24000), and between two bands the V1 shown falls 2 kt from 22000 to 24000 lb.
+TEST(SenseSweepSecondPass, TheRealV1InsideTheStatedFloorIsCoveredByItsLine) {
+  const SweepCase c = SlushFlaps0(0, 0, 18000, {250}, {12}, {22000, 24000});
+  const auto figures = RunGrid({c}, 1);
+  EXPECT_EQ(figures[0][0][kV1] - figures[0][1][kV1], 2);
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey v1{Window::Takeoff, 2, 0, "V1"};
+  EXPECT_EQ(Check({c}, figures, shipped).count.count(v1), 0u);
+  std::erase_if(shipped, [](const Exception &e) { return e.condition == 2 && e.quantity == "V1"; });
+  EXPECT_EQ(Check({c}, figures, shipped).count.at(v1), 1);
 }
 
 // The coarse grid through the real windows. Every designed chart is to hold
