@@ -322,47 +322,6 @@ TEST(SenseSweepCheck, WhatThePassLeavesIsJudgedByTheOtherLines) {
   }
 }
 
-// Where the pass holds the field-length limit at both points (the limit lies
-// at the weight where V1 reaches Vmcg + 5), the limit may move by what the
-// limits without the pass did not; a run back on the chart is covered unless
-// the run without the pass came back on it too.
-TEST(SenseSweepCheck, ThePassHoldingTheLimitAtBothPointsCoversWhatItMoved) {
-  const struct {
-    const char *name;
-    int32_t without_before, without_after; // the limits without the pass at 16, 17 degC
-    int32_t limit_after_lb;                // 29900 lb at 16 degC
-    bool off_before;
-    const char *quantity;
-    long outside;
-  } cases[] = {
-      {"the limit rises, without the pass it falls", 30500, 30400, 30900, false,
-       "field-length-limit", 0},
-      {"without the pass it rises 1 lb", 30500, 30501, 30900, false, "field-length-limit", 0},
-      {"without the pass it rises too", 30500, 30502, 30900, false, "field-length-limit", 1},
-      {"off the chart without the pass at both", 0, 0, 30900, false, "field-length-limit", 0},
-      {"back on the chart, without the pass on at both", 30500, 30400, 29900, true, "off-chart",
-       0},
-      {"back on the chart, without the pass too", 0, 30400, 29900, true, "off-chart", 1},
-  };
-  const std::vector<Exception> table =
-      Table("takeoff quantity=field-length-limit second_pass=holds max=1 Held\n"
-            "takeoff quantity=off-chart second_pass=holds max=1 Held on or off\n");
-  for (const auto &k : cases) {
-    SCOPED_TRACE(k.name);
-    auto [c, f] = LimitCase(2, 8000, 29900);
-    for (size_t t = 0; t < 3; ++t) {
-      f[t][kSecondPass] = kPassAtLimit;
-      f[t][kFieldLimitWithoutPass] = t == 2 ? k.without_after : k.without_before;
-    }
-    if (k.off_before)
-      f[0][kStatus] = f[1][kStatus] = kOffChart;
-    f[2][kFieldLimit] = f[2][kGrossWeight] = k.limit_after_lb;
-    const SweepResult r = Check({c}, {f}, table);
-    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, k.quantity});
-    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
-  }
-}
-
 // Where the pass starts at the limit and the run without it would be off the
 // chart, the pass alone keeps the run on it: the whole limit is its doing.
 TEST(SenseSweepCheck, ThePassStartingCoversALimitOnlyItKeepsOnTheChart) {
@@ -400,7 +359,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
       "takeoff quantity=distance words",               // no size, no carry
       "takeoff quantity=distance max=1",               // nothing says what states it
       "takeoff colour=red max=1 words",                // no such key
-      "takeoff second_pass=both max=1 words",          // the pass stops, starts or holds
+      "takeoff second_pass=both max=1 words",          // the pass stops or starts
   };
   for (const char *line : bad) {
     SCOPED_TRACE(line);
@@ -466,12 +425,14 @@ TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried)
   EXPECT_EQ(Check({calm, windy}, figures, shipped).count.at(distance), 2);
 }
 
-// Slush field-length limits the pass holds, through the real takeoff: with a
-// tailwind on an 8000-ft runway at 1000 ft the limit at 10 degC lies where the
-// pass starts (V1 reaches Vmcg + 5 just above it), at 41 degC the pass does
-// not run; uphill at -15 degC the limit lies where it stops, at 8000 and at
-// 9000 ft, where V1 is lower.
-TEST(SenseSweepSecondPass, TheRealLimitsThePassHoldsAreCoveredByItsLines) {
+// Slush field-length limits the pass holds down, through the real takeoff:
+// with a tailwind on an 8000-ft runway at 1000 ft the limit at 10 degC lies
+// where the pass starts (V1 reaches Vmcg + 5 just above it), at 41 degC the
+// pass does not run, and the limit rises by less than the weight the pass's
+// distance is worth. Uphill at -15 degC the limit lies where the pass stops
+// at 8000 ft and at 9000 ft alike: the V1 rows alone place it, and it rising
+// with altitude is no rule's and no chart's.
+TEST(SenseSweepSecondPass, TheRealLimitThePassHeldDownIsCoveredWhereItStops) {
   std::vector<SweepCase> cases = {SlushFlaps0(0, -10, 8000, {1000}, {10, 41}, {35650}),
                                   SlushFlaps0(2, 0, 8000, {8000, 9000}, {-15}, {35650})};
   for (SweepCase &c : cases)
@@ -485,11 +446,11 @@ TEST(SenseSweepSecondPass, TheRealLimitsThePassHoldsAreCoveredByItsLines) {
     EXPECT_TRUE(f[kSecondPass] & kPassAtLimit);
   EXPECT_GT(figures[1][1][kFieldLimit], figures[1][0][kFieldLimit] + 1000);
 
-  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const std::vector<Exception> shipped =
+      ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
   const GroupKey limit{Window::Takeoff, 2, 0, "field-length-limit"};
-  EXPECT_EQ(Check(cases, figures, shipped).count.count(limit), 0u);
-  std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
-  EXPECT_EQ(Check(cases, figures, shipped).count.at(limit), 2);
+  EXPECT_EQ(Check({cases[0]}, {figures[0]}, shipped).count.count(limit), 0u);
+  EXPECT_EQ(Check({cases[1]}, {figures[1]}, shipped).count.at(limit), 1);
 }
 
 // Slush, 250 ft, 12 degC: inside the V1 charts' light-weight floor the rows

@@ -542,11 +542,9 @@ std::vector<Exception> ReadExceptions(std::istream &in) {
         e.max_size = ReadRange(value, line).hi;
         have_max = true;
       } else if (key == "second_pass") {
-        if (value != "stops" && value != "starts" && value != "holds")
+        if (value != "stops" && value != "starts")
           fail("second_pass \"" + value + "\"");
-        e.second_pass = value == "stops"    ? PassSwitch::Stops
-                        : value == "starts" ? PassSwitch::Starts
-                                            : PassSwitch::Holds;
+        e.second_pass = value == "stops" ? PassSwitch::Stops : PassSwitch::Starts;
       } else if (key == "carry") {
         e.carry = ReadRange(value, line).hi;
         have_max = true;
@@ -679,15 +677,8 @@ struct PassShares {
   /// it took off at the point, the weight that is worth in the field-length
   /// limit, 1 for a run back on the chart that the pass alone brings on it.
   int32_t starts = kNoShare;
-  /// Where it held the field-length limit at both points: the move of the
-  /// limit beyond what the limits without the pass moved (all of it where
-  /// either point has no limit without the pass); for a run back on the
-  /// chart, 1 unless the run without the pass came back on it too.
-  int32_t holds = kNoShare;
 
-  int32_t Of(PassSwitch s) const {
-    return s == PassSwitch::Stops ? stops : s == PassSwitch::Starts ? starts : holds;
-  }
+  int32_t Of(PassSwitch s) const { return s == PassSwitch::Stops ? stops : starts; }
 };
 
 PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figures &to) {
@@ -713,13 +704,6 @@ PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figure
                                                 : to[kFieldLimit] - from[kFieldLimit];
     if (q.sign == 0 && to[kFieldLimitWithoutPass] <= 0)
       p.starts = 1;
-  }
-  if (ran(from, kPassAtLimit) && ran(to, kPassAtLimit)) {
-    const int32_t a = from[kFieldLimitWithoutPass], b = to[kFieldLimitWithoutPass];
-    if (q.figure == kFieldLimit)
-      p.holds = (to[kFieldLimit] - from[kFieldLimit]) - (a > 0 && b > 0 ? b - a : 0);
-    if (q.sign == 0)
-      p.holds = a <= 0 && b > 0 ? kNoShare : 1;
   }
   return p;
 }

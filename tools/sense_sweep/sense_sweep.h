@@ -94,7 +94,7 @@ std::vector<std::vector<Figures>> RunGrid(const std::vector<SweepCase> &cases, i
 
 /// One line of the exceptions table.
 /// Where the contaminated second correction pass switches between two points.
-enum class PassSwitch { None, Stops, Starts, Holds };
+enum class PassSwitch { None, Stops, Starts };
 
 struct Exception {
   Window window = Window::Takeoff;
@@ -113,11 +113,9 @@ struct Exception {
   /// the point, and its size counts beyond what the pass added at the earlier
   /// point (for a limit weight, the weight that distance is worth). Starts:
   /// only a point where the pass runs and did not at the earlier point, its
-  /// size counted beyond what the pass took off at the point. Holds: only a
-  /// point where the pass held the field-length limit at both points, its
-  /// size counted beyond what the limits without the pass moved. Where the
-  /// rest is more than `max_size`, it is covered when another line of the
-  /// table covers that rest as a point of its own.
+  /// size counted beyond what the pass took off at the point. Where the rest
+  /// is more than `max_size`, it is covered when another line of the table
+  /// covers that rest as a point of its own.
   PassSwitch second_pass = PassSwitch::None;
   /// A line of the wind, slope and anti-ice corrections: it covers a point of
   /// a case that is not calm, level and anti-ice off when the same two points
