@@ -102,9 +102,12 @@ struct FillKey {
   const void *table = nullptr; ///< the chart or the curves
   std::uint64_t x = 0;         ///< the argument's bits
   std::uint64_t more = 0;
-  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves
+  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves, 3 for a procedure's
   bool operator==(const FillKey &) const = default;
 };
+
+/// The kind of the slots a procedure keeps (RestoreKeptSlots).
+constexpr std::uint32_t kProcedureKind = 3;
 
 /// A fill kept in one Go: what asked for it and the values it stored.
 struct KeptFill {
@@ -112,11 +115,13 @@ struct KeptFill {
   unsigned go = 0; ///< the Go that kept it; 0 for none
   std::uint32_t first_slot = 0, count = 0;
   double values[kSlotCount] = {};
+  double extra = 0; ///< a procedure's own value
 };
 
-// The costliest takeoffs compute about 300 fills, most of them at an
-// argument that changes with the trial weight.
-constexpr std::size_t kKeptFillBits = 9;
+// The costliest takeoffs compute about 300 fills and keep about 100
+// second-segment stages, most of them at an argument that changes with the
+// trial weight.
+constexpr std::size_t kKeptFillBits = 10;
 constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
 /// Places tried from a fill's home place on; when all are taken by other
 /// fills of the Go, the fill is evaluated every time.
@@ -241,6 +246,35 @@ void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder
       return Restore(*place.kept);
   }
   EvaluateFill(curves, first_slot, x, order, band, place.free, key);
+}
+
+bool RestoreKeptSlots(const void *owner, double a, double b, double &extra) {
+  if (go_keeping == 0)
+    return false;
+  const Place place = Find(
+      {owner, std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), kProcedureKind});
+  if (place.kept == nullptr)
+    return false;
+  Restore(*place.kept);
+  extra = place.kept->extra;
+  return true;
+}
+
+void KeepSlots(const void *owner, double a, double b, int first_slot, int count, double extra) {
+  if (go_keeping == 0 || first_slot < 0 || count < 0 ||
+      static_cast<std::size_t>(first_slot) + static_cast<std::size_t>(count) > kSlotCount)
+    return;
+  const FillKey key{owner, std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b),
+                    kProcedureKind};
+  KeptFill *keep = Find(key).free;
+  if (keep == nullptr)
+    return;
+  keep->key = key;
+  keep->go = go_keeping;
+  keep->first_slot = static_cast<std::uint32_t>(first_slot);
+  keep->count = static_cast<std::uint32_t>(count);
+  keep->extra = extra;
+  CopyValues(State().ChartSlot.data() + first_slot, static_cast<std::size_t>(count), keep->values);
 }
 
 void EvaluateChart(const ChartTable &chart, double band) {

@@ -2,6 +2,8 @@
 // the low- or high-temperature first stage at the argument altitude; the
 // reference value goes through the weight rows; then wind, and anti-ice above
 // its threshold temperature.
+#include <iterator>
+
 #include "takeoff/chart_curves.h"
 #include "takeoff/climb_corrections.h"
 #include "takeoff/thrust_speeds_gradients.h"
@@ -17,6 +19,16 @@ namespace f12 {
 namespace f00 {
 #include "takeoff/second_segment_gradient_f00_table.inc"
 }
+
+// The second stage fills slots 0..16, over every slot the first stage
+// fills (1..8), so the slots a gradient leaves are the second stage's alone.
+#define ZARN_STAGES_OVERLAP(ns)                                                                    \
+  static_assert(std::size(ns::kSecondSegGrad) == 17 && std::size(ns::kSecondSegLow) <= 16 &&       \
+                std::size(ns::kSecondSegHigh) <= 16)
+ZARN_STAGES_OVERLAP(f00);
+ZARN_STAGES_OVERLAP(f12);
+ZARN_STAGES_OVERLAP(f20);
+#undef ZARN_STAGES_OVERLAP
 
 namespace {
 
@@ -42,7 +54,14 @@ const Member kF12 = ZARN_MEMBER(f12);
 const Member kF00 = ZARN_MEMBER(f00);
 #undef ZARN_MEMBER
 
-void CalcSecondSegGrad(const Member &m, double h, double T) {
+/// The weight rows of the second stage at (h, T) in slots 0..16, and whether
+/// T is above the anti-ice threshold at h: nothing here depends on the
+/// weight, so a Go keeps them for the trial weights of its searches (the
+/// second stage fills every slot the first stage filled).
+bool WeightRows(const Member &m, double h, double T) {
+  double above = 0;
+  if (RestoreKeptSlots(&m, h, T, above))
+    return above != 0;
   PerformanceState &s = State();
   const double tb = EvaluateCurve(m.tb[0], h, m.tb_order);
   if (T < tb)
@@ -51,12 +70,20 @@ void CalcSecondSegGrad(const Member &m, double h, double T) {
     FillSlots(m.high, 1, T, m.high_order);
   InterpAltitude2000Ft(h);
   FillSlots(m.grad, 0, s.ChartResult, m.grad_order);
+  // The threshold is tested from the top with strict greater-than: an
+  // altitude on a breakpoint takes the piece below.
+  above = T > EvaluateCurveBelow(m.ta[0], h, m.ta_order) ? 1 : 0;
+  KeepSlots(&m, h, T, 0, static_cast<int>(m.grad.size()), above);
+  return above != 0;
+}
+
+void CalcSecondSegGrad(const Member &m, double h, double T) {
+  PerformanceState &s = State();
+  const bool above_anti_ice_threshold = WeightRows(m, h, T);
   InterpWeightSecondSegGrad();
   double G = WindCorrected(s.ChartResult, m.wind, m.wind_order);
   s.ChartResult = G;
-  // The threshold is tested from the top with strict greater-than: an
-  // altitude on a breakpoint takes the piece below.
-  if (T > EvaluateCurveBelow(m.ta[0], h, m.ta_order) && s.EAIOn == 1) {
+  if (above_anti_ice_threshold && s.EAIOn == 1) {
     G = EvaluateCurve(m.anti_ice[0], G, m.anti_ice_order);
     s.ChartResult = G;
   }
