@@ -326,6 +326,18 @@ template <typename Test>
 
 namespace {
 
+/// The first row i of the pair (i, i + 1) that x is before the second row
+/// of, testing rows 1 .. tested: the rows run one way, so those that x is
+/// not before come first, and i is their count, found by halving (the same
+/// i as testing row after row).
+template <RowOrder order>
+[[gnu::always_inline]] inline std::size_t PairBelow(const double *r, std::size_t tested, double x) {
+  if constexpr (order == RowOrder::Descending)
+    return RowsBefore(r + 1, tested, [x](double row) { return !(x > row); });
+  else
+    return RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+}
+
 /// The row interpolation of a grid whose order, ends and arithmetic are
 /// known here; S is the slot of rows[0].
 template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
@@ -335,13 +347,8 @@ template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
   if (ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
     return S[0];
   // The pair (i, i + 1) is the first whose second row x is before; the
-  // last pair takes the rest, or the last row holds. The rows run one way,
-  // so the rows 1 .. tested that x is not before come first, and i is their
-  // count: found by halving, the same i as testing row after row.
-  const std::size_t tested = ends == RowEnds::Extend ? n - 2 : n - 1;
-  const std::size_t i = descending
-                            ? RowsBefore(r + 1, tested, [x](double row) { return !(x > row); })
-                            : RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+  // last pair takes the rest, or the last row holds.
+  const std::size_t i = PairBelow<order>(r, ends == RowEnds::Extend ? n - 2 : n - 1, x);
   if (ends != RowEnds::Extend && i == n - 1)
     return S[n - 1];
   // h is the higher row of the pair, l the lower.
@@ -393,6 +400,13 @@ double InterpolateRows(const RowGrid &g, double x) {
                                             x)
              : RowsBy<RowOrder::Ascending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
                                            x);
+}
+
+std::size_t RowPair(const RowGrid &g, double x) {
+  const std::size_t tested = g.rows.size() - 2;
+  return g.order == RowOrder::Descending
+             ? PairBelow<RowOrder::Descending>(g.rows.data(), tested, x)
+             : PairBelow<RowOrder::Ascending>(g.rows.data(), tested, x);
 }
 
 namespace {

@@ -192,6 +192,11 @@ struct RowGrid {
 /// the pair it takes.
 double InterpolateRows(const RowGrid &grid, double x);
 
+/// The pair that InterpolateRows takes at x on a grid whose outer pairs
+/// extend (RowEnds::Extend): it reads the slots of rows i and i + 1, i
+/// returned here.
+std::size_t RowPair(const RowGrid &grid, double x);
+
 /// Two-band entry: lo = Int(PressAltFt/1000)·1000, the chart at lo and at
 /// lo + 1000, linear in PressAltFt. Returns the result, also left in ChartResult.
 double EntryTwoBands(void (*chart)(double band));
