@@ -314,11 +314,19 @@ namespace {
 template <typename Test>
 [[gnu::always_inline]] inline std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
   const double *first = rows;
-  while (n > 1) {
+  const auto halve = [&] {
     const std::size_t half = n / 2;
     first = test(first[half - 1]) ? first + half : first;
     n -= half;
-  }
+  };
+  // Five halvings take the 17 slots down to one row; unrolled, they are
+  // folded where n is known.
+#pragma GCC unroll 5
+  for (int k = 0; k < 5; ++k)
+    if (n > 1)
+      halve();
+  while (n > 1)
+    halve();
   return static_cast<std::size_t>(first - rows) + (n == 1 && test(*first) ? 1 : 0);
 }
 
@@ -395,6 +403,15 @@ double RowsBy(RowEnds e, RowArithmetic a, const double *S, const double *r, std:
 
 double InterpolateRows(const RowGrid &g, double x) {
   const double *S = State().ChartSlot.data() + g.first_slot;
+  // The grids of the gradients at every trial weight: 17 weight rows and 8
+  // altitude rows, extended, fraction first, with the row count known.
+  if (g.ends == RowEnds::Extend && g.arithmetic == RowArithmetic::FractionFirst) {
+    constexpr auto kArithmetic = RowArithmetic::FractionFirst;
+    if (g.order == RowOrder::Descending && g.rows.size() == 17)
+      return Rows<RowOrder::Descending, RowEnds::Extend, kArithmetic>(S, g.rows.data(), 17, x);
+    if (g.order == RowOrder::Ascending && g.rows.size() == 8)
+      return Rows<RowOrder::Ascending, RowEnds::Extend, kArithmetic>(S, g.rows.data(), 8, x);
+  }
   return g.order == RowOrder::Descending
              ? RowsBy<RowOrder::Descending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
                                             x)
