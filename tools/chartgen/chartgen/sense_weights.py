@@ -161,23 +161,25 @@ def statement(cat, desc, key):
                 spans.setdefault(i, []).extend(free)
             if any(e.get("replaces") for e in key.get("free", []) if e["pair"] == [heavy, light]):
                 laid[i] = free  # the stretch a stated inversion is laid over, and no other
+        spread = [(i, j) for i in range(len(row)) for j in range(i + 2, len(row))]
+        if key.get("most"):  # the nearest stated rows first: a fall is laid between them, not across the rows beside
+            spread.sort(key=lambda ij: ij[1] - ij[0])
         for x in xs_all:  # a stated inversion across rows between: each pair between free while the lighter row climbs
-            for i in range(len(row)):
-                for j in range(i + 2, len(row)):
-                    if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+            for i, j in spread:
+                if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+                    continue
+                # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
+                turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
+                reach = turn - step  # a pair between already free over this much each side breaks the chain
+                if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
+                                                    for k in range(i, j) for a, z, _ in spans.get(k, [])):
+                    continue
+                for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
+                    near = [y for y in xs_all if x - turn <= y <= x + turn]
+                    if all((row[k], y) in at and (row[k + 1], y) in at and at[row[k], y] >= at[row[k + 1], y]
+                           for y in near):
                         continue
-                    # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
-                    turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
-                    reach = turn - step  # a pair between already free over this much each side breaks the chain
-                    if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
-                                                        for k in range(i, j) for a, z, _ in spans.get(k, [])):
-                        continue
-                    for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
-                        near = [y for y in xs_all if x - turn <= y <= x + turn]
-                        if all((row[k], y) in at and (row[k + 1], y) in at and at[row[k], y] >= at[row[k + 1], y]
-                               for y in near):
-                            continue
-                        spans.setdefault(k, []).append((x - turn, x + turn, at[row[j], x] - at[row[i], x]))
+                    spans.setdefault(k, []).append((x - turn, x + turn, at[row[j], x] - at[row[i], x]))
         spans.update(laid)
         for i in sorted(spans):
             a = max(lo, min(f for f, _, _ in spans[i]))
