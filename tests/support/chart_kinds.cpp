@@ -940,6 +940,53 @@ double Ratio(const json &v) {
 // Each pair [upper, lower] keeps upper >= lower on [lo, hi], except the
 // listed ones: free from `from` (less tol), ordered again after `to` (plus
 // tol); reversed: the lower strictly above from `from` (plus tol) to hi.
+// An exception with `most` frees its pair by that much only: over its stretch
+// no row of the chain of pairs it lies in (a pair's lower row the next pair's
+// upper) lies above a heavier one across it by more than the largest `most`
+// between them, so that a fall over several rows is no larger than the stated one.
+std::string MostBreach(const json &s, const ChartProof &proof,
+                       const std::map<std::pair<std::string, std::string>, const json *> &exc,
+                       double lo, double hi, double allow) {
+  std::map<std::string, std::string> after;
+  std::set<std::string> lowers;
+  for (const auto &p : s["pairs"]) {
+    after[p[0]] = p[1];
+    lowers.insert(p[1]);
+  }
+  for (const auto &p : s["pairs"]) {
+    if (lowers.count(p[0]))
+      continue;
+    std::vector<std::string> chain{p[0]};
+    while (after.count(chain.back()))
+      chain.push_back(after.at(chain.back()));
+    const auto at = [&](size_t m) -> const json * {
+      const auto it = exc.find({chain[m], chain[m + 1]});
+      return it == exc.end() ? nullptr : it->second;
+    };
+    for (size_t k = 0; k + 1 < chain.size(); ++k) {
+      const json *e = at(k);
+      if (!e || !e->contains("most"))
+        continue;
+      const double a = std::max(lo, Num((*e)["from"])), z = e->contains("to") ? std::min(hi, Num((*e)["to"])) : hi;
+      for (size_t i = 0; i <= k; ++i)
+        for (size_t j = k + 1; j < chain.size(); ++j) {
+          double most = 0;
+          bool bounded = true;
+          for (size_t m = i; m < j; ++m) {
+            const json *b = at(m);
+            if (b && !b->contains("most"))
+              bounded = false;
+            else if (b)
+              most = std::max(most, Num((*b)["most"]));
+          }
+          if (bounded && a <= z && LeastDifference(Of(proof, chain[i]), Of(proof, chain[j]), a, z) < -most - allow - kEps)
+            return chain[j] + " above " + chain[i] + " by more than " + Str(most);
+        }
+    }
+  }
+  return "";
+}
+
 std::string PairOrder(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = s.contains("tol") ? Num(s["tol"]) : 0;
   // a pair in order may be reversed by less than `allow`
@@ -948,6 +995,8 @@ std::string PairOrder(const json &s, const ChartProof &proof) {
   std::map<std::pair<std::string, std::string>, const json *> exc;
   for (const auto &e : listed)
     exc[{e["pair"][0], e["pair"][1]}] = &e;
+  if (const std::string bad = MostBreach(s, proof, exc, lo, hi, allow); !bad.empty())
+    return bad;
   size_t used = 0;
   for (const auto &p : s["pairs"]) {
     const std::string up = p[0], low = p[1];

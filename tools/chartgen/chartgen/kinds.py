@@ -135,16 +135,56 @@ def same_share(tab, s):
 
 # --- orders and crossings ---------------------------------------------------------
 
+def most_spans(s, exc, lo, hi):
+    """[(upper, lower, a, z, most)]: the rows of a chain of `s`'s pairs across an exception with `most`, over its
+    stretch [a, z], with the largest `most` between them; none across a pair free without one."""
+    pairs = [tuple(p) for p in s["pairs"]]
+    after = {u: l for u, l in pairs}
+    heads = [u for u, _ in pairs if u not in {l for _, l in pairs}]
+    out = []
+    for head in heads:
+        chain = [head]
+        while chain[-1] in after:
+            chain.append(after[chain[-1]])
+        for k in range(len(chain) - 1):
+            e = exc.get((chain[k], chain[k + 1]))
+            if e is None or "most" not in e:
+                continue
+            a, z = F(e["from"]), F(e["to"]) if "to" in e else hi
+            for i in range(k + 1):
+                for j in range(k + 1, len(chain)):
+                    between = [exc.get((chain[m], chain[m + 1])) for m in range(i, j)]
+                    if all(b is None or "most" in b for b in between):
+                        most = max(F(b["most"]) for b in between if b is not None)
+                        out.append((chain[i], chain[j], max(a, lo), min(z, hi), most))
+    return out
+
+
+def _most_breach(tab, s, exc, lo, hi, allow):
+    for up, low, a, z, most in most_spans(s, exc, lo, hi):
+        d = least_diff(tab, up, low, a, z)
+        if d is not None and -d > most + allow:
+            return "%s above %s by %.5f, more than %s" % (low, up, float(-d), most)
+    return ""
+
+
 @kind("pair_order")
 def pair_order(tab, s):
     """Each pair [upper, lower] keeps upper ≥ lower on [lo, hi], except the
     listed ones: from `from` (less tol) the order is free, up to `to` (plus
     tol) where it holds again; `reversed`: from `from` (plus `gap`, default
     tol) to hi the lower is strictly above (or by at least `margin`); with
-    `allow`, a pair in order may be reversed by less than that."""
+    `allow`, a pair in order may be reversed by less than that. An exception
+    with `most` is free only by that much: over its stretch no row of the
+    chain of pairs it lies in (a pair's lower row the next pair's upper) lies
+    above a heavier one across it by more than the largest `most` between
+    them (a fall over several rows no larger than the one stated)."""
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
     allow = F(s.get("allow", "0"))
     exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+    bad = _most_breach(tab, s, exc, lo, hi, allow)
+    if bad:
+        return False, bad
     for up, low in (tuple(p) for p in s["pairs"]):
         e = exc.pop((up, low), None)
         if e is None:

@@ -26,7 +26,17 @@ chart is that chart's) in order over the window, but
   first such temperature as the steepest ramp of the chart needs to climb
   the gap (one at least) to as many after the last (to the window's end
   where the heavier row stays level there);
-- rows holding an off-chart mark are in no pair.
+- rows holding an off-chart mark are in no pair;
+- over the key's `free` entries (`{"pair": [HEAVY, LIGHT], "from": "-50",
+  "to": "-45", "reason": "..."}`): where a band's stated extent reaches above
+  a heavier row stated constant, or given in full, without naming the row or
+  the place, the lighter row reaches it over the stretch the entry names
+  (where it is the same size anywhere, colder than the takeoff window reads
+  the band: the window computes a colder air at ISA - 15); an entry with
+  `"replaces": true` is the one stretch of its pair, in place of the one
+  read from the statements (a value stated above a level heavier row at one
+  temperature, laid over the grid steps either side of it rather than to the
+  window's end).
 
 An inversion the stated values force across rows between them (a row two
 or more slots lighter stated above a heavier one) frees each pair between
@@ -111,6 +121,13 @@ def _stated_crossing(cat, heavy, light, end):
     return min(found, key=lambda f: f[0]) if found else None
 
 
+def _across(at, row, i, x, marked):
+    """The largest amount by which the stated values at x put a row lighter than pair i's above one heavier."""
+    got = [at[row[j], x] - at[row[k], x] for k in range(i + 1) for j in range(i + 1, len(row))
+           if (row[k], x) in at and (row[j], x) in at and not {row[k], row[j]} & marked]
+    return max([F(0)] + got)
+
+
 def statement(cat, desc, key):
     lo, hi = (F(x) for x in key["window"])
     end = F(key.get("sheet_to", hi))
@@ -124,6 +141,7 @@ def statement(cat, desc, key):
     for band in desc.bands:
         row = [desc.curve(band, k) for k in desc.slots]
         spans = {}  # pair index -> [(from, to or None)]
+        laid = {}  # pair index -> the descriptor's stretches that replace those read from the statements
         for i, (heavy, light) in enumerate(zip(row, row[1:])):
             if heavy in marked or light in marked:
                 continue
@@ -133,33 +151,45 @@ def statement(cat, desc, key):
                 gap = max(at[light, x] - at[heavy, x] for x in xs)
                 turn = step * max(1, math.ceil(gap / climb))  # grid steps to climb the gap, or come down from it
                 level = all((heavy, x) in at and at[heavy, x] == at[heavy, max(xs)] for x in xs_all if x >= max(xs))
-                spans.setdefault(i, []).append((min(xs) - turn, None if level else max(xs) + turn))
+                spans.setdefault(i, []).append((min(xs) - turn, None if level else max(xs) + turn, gap))
             crossing = _stated_crossing(cat, heavy, light, end)
             if crossing:
-                spans.setdefault(i, []).append(crossing[:2])
+                spans.setdefault(i, []).append(crossing[:2] + (None,))
+            free = [(F(e["from"]), F(e["to"]) if "to" in e else None, F(e["most"]) if "most" in e else None)
+                    for e in key.get("free", []) if e["pair"] == [heavy, light]]
+            if free:
+                spans.setdefault(i, []).extend(free)
+            if any(e.get("replaces") for e in key.get("free", []) if e["pair"] == [heavy, light]):
+                laid[i] = free  # the stretch a stated inversion is laid over, and no other
+        spread = [(i, j) for i in range(len(row)) for j in range(i + 2, len(row))]
+        if key.get("most"):  # the nearest stated rows first: a fall is laid between them, not across the rows beside
+            spread.sort(key=lambda ij: ij[1] - ij[0])
         for x in xs_all:  # a stated inversion across rows between: each pair between free while the lighter row climbs
-            for i in range(len(row)):
-                for j in range(i + 2, len(row)):
-                    if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+            for i, j in spread:
+                if (row[i], x) not in at or (row[j], x) not in at or at[row[j], x] <= at[row[i], x]:
+                    continue
+                # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
+                turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
+                reach = turn - step  # a pair between already free over this much each side breaks the chain
+                if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
+                                                    for k in range(i, j) for a, z, _ in spans.get(k, [])):
+                    continue
+                for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
+                    near = [y for y in xs_all if x - turn <= y <= x + turn]
+                    if all((row[k], y) in at and (row[k + 1], y) in at and at[row[k], y] >= at[row[k + 1], y]
+                           for y in near):
                         continue
-                    # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
-                    turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
-                    reach = turn - step  # a pair between already free over this much each side breaks the chain
-                    if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
-                                                        for k in range(i, j) for a, z in spans.get(k, [])):
-                        continue
-                    for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
-                        near = [y for y in xs_all if x - turn <= y <= x + turn]
-                        if all((row[k], y) in at and (row[k + 1], y) in at and at[row[k], y] >= at[row[k + 1], y]
-                               for y in near):
-                            continue
-                        spans.setdefault(k, []).append((x - turn, x + turn))
+                    spans.setdefault(k, []).append((x - turn, x + turn, at[row[j], x] - at[row[i], x]))
+        spans.update(laid)
         for i in sorted(spans):
-            a = max(lo, min(f for f, _ in spans[i]))
-            z = None if any(t is None for _, t in spans[i]) else max(t for _, t in spans[i])
+            a = max(lo, min(f for f, _, _ in spans[i]))
+            z = None if any(t is None for _, t, _ in spans[i]) else max(t for _, t, _ in spans[i])
             e = {"pair": [row[i], row[i + 1]], "from": _dec(a)}
             if z is not None and z < hi:
                 e["to"] = _dec(z)
+            if key.get("most") and "to" in e and all(g is not None for _, _, g in spans[i]):
+                e["most"] = _dec(max([g for _, _, g in spans[i]] + [_across(at, row, i, y, marked) for y in xs_all
+                                                                   if a <= y <= z]))
             exceptions.append(e)
     out = {"kind": "pair_order", "id": "%s.sense.weights" % cat["chart"], "origin": "physical",
            "source": key.get("source", "our own: a heavier aircraft needs no lower speed, but where the sheet "

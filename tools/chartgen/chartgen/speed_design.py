@@ -58,6 +58,7 @@ from . import speed_laststeps
 from . import speed_pieceforms
 from . import speed_levelstarts
 from . import speed_bumps
+from . import kinds
 
 
 def _num(x):
@@ -766,8 +767,9 @@ class Designer:
             exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
             for up, low in (tuple(p) for p in s["pairs"]):
                 e = exc.get((up, low))
-                spans = [(lo, hi)] if e is None else [(lo, F(e["from"]) - tol)] + (
-                    [(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi else [])
+                # an exception from the window's start frees the start too, as the verifier and the proofs read it
+                spans = [(lo, hi)] if e is None else ([(lo, F(e["from"]) - tol)] if F(e["from"]) - tol > lo else []) \
+                    + ([(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi else [])
                 for a, z in spans:
                     for x in (self.samples(a, z) if a <= z else []):
                         m.add(_sub(self.expr(up, x), self.expr(low, x)), least)
@@ -778,6 +780,10 @@ class Designer:
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
                         m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
                               (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
+            for up, low, a, z, most in kinds.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
+                if up in self.rows and low in self.rows:
+                    for x in self.samples(a, z):
+                        m.add(_sub(self.expr(up, x), self.expr(low, x)), least - float(most))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
