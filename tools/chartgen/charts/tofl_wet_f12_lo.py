@@ -46,10 +46,44 @@ def build(doc):
         ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
                   FOOT)
     prose(b)
+    light_falls(b, upper)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
     return b.cat
+
+
+def light_falls(b, upper):
+    """Band 6000's light rows fall from about 10 degC (the upper chart's sheet), each by no more than its stated
+    values give: from the highest stated from 10 degC on to the lowest after it, the last pieces stated falling
+    carried to 45 degC."""
+    m = re.search(r"band 6000, slots ((?:\d+, )*\d+) and (\d+) from (\d+) °C "
+                  r"\(((?:[^,)]+, )*[^,)]+) and ([^)]+) ft per °C\)", upper)
+    slots = [int(k) for k in m.group(1).split(", ")] + [int(m.group(2))]
+    slopes = dict(zip(slots, [ad.F(ad.clean(x)) for x in m.group(4).split(", ")] + [ad.F(ad.clean(m.group(5)))]))
+    top = ad.F(m.group(3))
+    for k in DESC.slots:
+        cv = c(6000, k)
+        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"]
+                     if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 10)
+        if k in slopes:
+            pts.append((ad.F(45), dict(pts)[top] + slopes[k] * (45 - top)))
+        falls = [(p[1] - q[1], p, q) for i, p in enumerate(pts) for q in pts[i + 1:]]
+        size, hi, lo = max(falls)
+        if size <= 1:
+            continue
+        words = "%s ft at %s degC" % (ad.dec(hi[1]), ad.dec(hi[0])) + "".join(
+            ", %s ft at %s" % (ad.dec(v), ad.dec(x)) for x, v in pts if x > hi[0] and x <= top)
+        if k in slopes:
+            words += " and %s ft per degC from %s degC" % (ad.dec(slopes[k]), ad.dec(top))
+        b.add("fall", "%s.falls.light.%s" % (DESC.chart, cv), "band 6000, %d lb: %s; from about 10 degC it falls by "
+              "no more than those values give, %s ft" % (DESC.row_values[k], words, ad.dec(round(size, 2))),
+              curves=[cv], window=["10", "45"], start=[["10", "1"], [ad.dec(hi[0]), "0"]],
+              end=[[ad.dec(lo[0]), "0"], ["45", "0"]], most={"fall": ad.dec(round(size, 2)), "tol": "0.05"},
+              step_tol="0.1", interpretation="the upper chart's sheet lets the row fall from about 10 degC, read as "
+              "from 9; its highest value no higher than its stated value at %s degC and its fall no larger than its "
+              "stated values give, through the steps of up to 0.1 ft at its breakpoints (its stated values to the "
+              "hundredth)" % ad.dec(hi[0]))
 
 
 # Statements the shipped table does not meet yet, with the reason (none: bands 1000 to 5000, designed again
