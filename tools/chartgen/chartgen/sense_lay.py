@@ -655,6 +655,16 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             for x, side in _samples(prog, [up, low], a, b):
                 terms, const = _diff(prog, up, low, x, side)
                 prog.at_least(terms, const, 0.0, SOFT, ("below", "%s below %s" % (up, low), x))
+    # the descriptor's `held` pairs: a band held no lower than the band beneath over a stretch outright, where
+    # sought alone the program leaves it below to spare a reversal the window never reads (held even where
+    # the shipped rows miss it: the program then finds no lay rather than keep the reversal)
+    for d in descs:
+        for e in d.data.get("sense", {}).get("held", []):
+            for up, low in e["pairs"]:
+                if up in prog.rows and low in prog.rows:
+                    for x, side in _samples(prog, [up, low], F(e["lo"]), F(e["hi"])):
+                        terms, const = _diff(prog, up, low, x, side)
+                        prog.ub.append(([(col, -v) for col, v in terms], const - APART))
     # a wet row no lower than the dry one
     for cat in cats:
         for s in cat["statements"]:
