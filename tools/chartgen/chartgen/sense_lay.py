@@ -613,6 +613,20 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                 prog.at_least(terms, now, min(RISE, now))
         for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
             prog.at_most(terms, now, min(now / 2, -RISE))
+    # the descriptor's `climb`: a row that levels off before a stated fall climbs into it at the slope given,
+    # so that its highest figure lies where the stated fall starts, not degrees before it (the piece from the
+    # stretch's end on is the stated fall's own)
+    for d in descs:
+        for e in d.data.get("sense", {}).get("climb", []):
+            a, b, slope = F(e["lo"]), F(e["hi"]), float(F(e["slope"]))
+            for c in e["curves"]:
+                if c not in laid:
+                    continue
+                for x, side in _samples(prog, [c], a, b):
+                    if x == b and side >= 0:
+                        continue
+                    terms, now = prog.form(c, x, side, deriv=True)
+                    prog.at_least(terms, now, slope, SOFT, ("climbs", c, x))
     # a fall the sheet lets a row take no larger than the size it states
     for c, spans in _caps(cats, descs).items():
         if c not in laid:
