@@ -81,6 +81,7 @@ class Program:
         self.bounded = {}  # {column: upper bound or None} of the columns from nought
         self.sought = []  # (what, how far the shipped rows miss it) of every sense sample
         self.below = set()
+        self.climb_ends = set()  # (row, degC) where a `climb` stretch ends in a stated fall
 
     # -- linear forms of a row ---------------------------------------------------------------------------
     def index(self, c, x, side=0):
@@ -622,6 +623,7 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             for c in e["curves"]:
                 if c not in laid:
                     continue
+                prog.climb_ends.add((c, b))
                 for x, side in _samples(prog, [c], a, b):
                     if x == b and side >= 0:
                         continue
@@ -718,7 +720,9 @@ def _kinks(prog):
             now = float(q[1] - p[1])
             terms = [(col, v) for col, v in ((prog.var.get((c, i + 1, 1)), 1.0), (prog.var.get((c, i, 1)), -1.0))
                      if col is not None]
-            if now > 0:
+            if (c, bp[i]) in prog.climb_ends:  # a line climbing into a stated falling one: the kink turns over
+                prog.at_most(terms, now, -RISE)
+            elif now > 0:
                 prog.at_least(terms, now, min(now, RISE))
             else:
                 prog.at_most(terms, now, max(now, -RISE))
