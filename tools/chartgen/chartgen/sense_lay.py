@@ -81,6 +81,7 @@ class Program:
         self.bounded = {}  # {column: upper bound or None} of the columns from nought
         self.sought = []  # (what, how far the shipped rows miss it) of every sense sample
         self.below = set()
+        self.climb_ends = set()  # (row, degC) where a `climb` stretch ends in a stated fall
 
     # -- linear forms of a row ---------------------------------------------------------------------------
     def index(self, c, x, side=0):
@@ -613,6 +614,21 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                 prog.at_least(terms, now, min(RISE, now))
         for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
             prog.at_most(terms, now, min(now / 2, -RISE))
+    # the descriptor's `climb`: a row that levels off before a stated fall climbs into it at the slope given,
+    # so that its highest figure lies where the stated fall starts, not degrees before it (the piece from the
+    # stretch's end on is the stated fall's own)
+    for d in descs:
+        for e in d.data.get("sense", {}).get("climb", []):
+            a, b, slope = F(e["lo"]), F(e["hi"]), float(F(e["slope"]))
+            for c in e["curves"]:
+                if c not in laid:
+                    continue
+                prog.climb_ends.add((c, b))
+                for x, side in _samples(prog, [c], a, b):
+                    if x == b and side >= 0:
+                        continue
+                    terms, now = prog.form(c, x, side, deriv=True)
+                    prog.at_least(terms, now, slope, SOFT, ("climbs", c, x))
     # a fall the sheet lets a row take no larger than the size it states
     for c, spans in _caps(cats, descs).items():
         if c not in laid:
@@ -655,6 +671,16 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             for x, side in _samples(prog, [up, low], a, b):
                 terms, const = _diff(prog, up, low, x, side)
                 prog.at_least(terms, const, 0.0, SOFT, ("below", "%s below %s" % (up, low), x))
+    # the descriptor's `held` pairs: a band held no lower than the band beneath over a stretch outright, where
+    # sought alone the program leaves it below to spare a reversal the window never reads (held even where
+    # the shipped rows miss it: the program then finds no lay rather than keep the reversal)
+    for d in descs:
+        for e in d.data.get("sense", {}).get("held", []):
+            for up, low in e["pairs"]:
+                if up in prog.rows and low in prog.rows:
+                    for x, side in _samples(prog, [up, low], F(e["lo"]), F(e["hi"])):
+                        terms, const = _diff(prog, up, low, x, side)
+                        prog.ub.append(([(col, -v) for col, v in terms], const - APART))
     # a wet row no lower than the dry one
     for cat in cats:
         for s in cat["statements"]:
@@ -694,7 +720,9 @@ def _kinks(prog):
             now = float(q[1] - p[1])
             terms = [(col, v) for col, v in ((prog.var.get((c, i + 1, 1)), 1.0), (prog.var.get((c, i, 1)), -1.0))
                      if col is not None]
-            if now > 0:
+            if (c, bp[i]) in prog.climb_ends:  # a line climbing into a stated falling one: the kink turns over
+                prog.at_most(terms, now, -RISE)
+            elif now > 0:
                 prog.at_least(terms, now, min(now, RISE))
             else:
                 prog.at_most(terms, now, max(now, -RISE))
