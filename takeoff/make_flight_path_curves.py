@@ -5,7 +5,7 @@ required-gradient chart and the equivalent-height transforms of the final
 segment geometry.
 
 Run from the source root:  python3 takeoff/make_flight_path_curves.py
-It writes takeoff/flight_path_curves_table.inc and prints a check of every
+It writes takeoff_charts/thrust_speeds_gradients/flight_path_curves_table.inc and prints a check of every
 pinned value. Standard library only; exact arithmetic in the solver.
 
 Method, per piecewise curve:
@@ -424,7 +424,7 @@ for name, t in FSG.items():
     for a, c in t["pieces"]:
         out.append("    {%s, %s}," % (fnum(a), fnum(c)))
     out.append("};")
-open("takeoff/flight_path_curves_table.inc", "w").write("\n".join(out) + "\n")
+open("takeoff_charts/thrust_speeds_gradients/flight_path_curves_table.inc", "w").write("\n".join(out) + "\n")
 if FAILS:
     print("FAILED:", FAILS)
     sys.exit(1)

@@ -9,7 +9,7 @@
 #include "takeoff/flight_path.h"
 #include "takeoff/obstacle_limits.h"
 #include "takeoff/takeoff_routers.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
 namespace zarn {
 

@@ -2,20 +2,20 @@
 // the low- or high-temperature first stage at the argument altitude; the
 // reference value goes through the weight rows; then wind, and anti-ice above
 // its threshold temperature.
-#include "takeoff/chart_curves.h"
-#include "takeoff/climb_corrections.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/climb_corrections.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
 namespace zarn {
 
 namespace f20 {
-#include "takeoff/second_segment_gradient_f20_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/second_segment_gradient_f20_table.inc"
 }
 namespace f12 {
-#include "takeoff/second_segment_gradient_f12_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/second_segment_gradient_f12_table.inc"
 }
 namespace f00 {
-#include "takeoff/second_segment_gradient_f00_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/second_segment_gradient_f00_table.inc"
 }
 
 namespace {

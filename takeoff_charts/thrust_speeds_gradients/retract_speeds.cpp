@@ -1,9 +1,9 @@
 // Flap- and slat-retraction and en-route climb speeds: straight lines in the
 // gross weight, raised by 10 % with surface de-ice.
-#include "takeoff/chart_curves.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
-#include "takeoff/retract_speeds_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/retract_speeds_table.inc"
 
 namespace zarn {
 

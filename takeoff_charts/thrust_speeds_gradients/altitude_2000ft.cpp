@@ -1,7 +1,7 @@
 // Altitude rows 2000 ft apart (slots 1..8 = 0, 2000, …, 14000 ft).
 #include "core/chart.h"
 #include "core/performance_state.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
 namespace zarn {
 

@@ -2,7 +2,7 @@
 // short-distance gradient of the near chart, the mid and the far chart are
 // the aircraft's curves as drawn, transcribed with their own coefficients and
 // breakpoints; the others are generated (see flight_path_curves_table.inc).
-#include "takeoff/flight_path_tables.h"
+#include "takeoff_charts/thrust_speeds_gradients/flight_path_tables.h"
 
 #include <iterator>
 
@@ -92,7 +92,7 @@ constexpr Piece kFar4Pieces[] = {{-42.764, 0.031979, 0}};
 constexpr Piece kFar3Pieces[] = {{-48.603, 0.022035, 0}};
 constexpr Piece kFar2Pieces[] = {{-11.097, 0.011786, 0}};
 
-#include "takeoff/flight_path_curves_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/flight_path_curves_table.inc"
 
 ZARN_CHECK_CURVE(TempFactor);
 ZARN_CHECK_CURVE(DistanceBreak);

@@ -2,10 +2,10 @@
 // low- or high-temperature set; its eight rows (0 … 14000 ft) are
 // interpolated at the pressure altitude; Vmca adds 3 kt for flaps 0.
 #include "core/run_codes.h"
-#include "takeoff/chart_curves.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
-#include "takeoff/min_control_speeds_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/min_control_speeds_table.inc"
 
 namespace zarn {
 

@@ -1,4 +1,4 @@
-#include "takeoff/climb_corrections.h"
+#include "takeoff_charts/thrust_speeds_gradients/climb_corrections.h"
 
 #include "core/performance_state.h"
 

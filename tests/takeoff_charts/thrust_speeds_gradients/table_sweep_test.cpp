@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "takeoff/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
 
 namespace zarn {
 namespace {

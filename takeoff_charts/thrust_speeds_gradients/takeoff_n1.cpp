@@ -1,10 +1,10 @@
 // Takeoff N1: the altitude value from seven rows (0 … 6000 ft), limited by
 // the low-altitude curve up to 5000 ft and the high-altitude curve above,
 // capped at 103 %.
-#include "takeoff/chart_curves.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
-#include "takeoff/takeoff_n1_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/takeoff_n1_table.inc"
 
 namespace zarn {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
-#include "takeoff/chart_curves.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn {

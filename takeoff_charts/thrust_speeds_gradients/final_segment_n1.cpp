@@ -1,9 +1,9 @@
 // Final-segment N1 at the level-off conditions: the base rows interpolated
 // and capped, never above the interpolated ceiling rows.
-#include "takeoff/chart_curves.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
-#include "takeoff/final_segment_n1_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/final_segment_n1_table.inc"
 
 namespace zarn {
 

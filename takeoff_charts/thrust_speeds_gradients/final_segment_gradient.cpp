@@ -1,10 +1,10 @@
 // Final-segment gradient at the field: reference value from the altitude rows
 // (capped by M(T)), gradient per weight row, then wind and anti-ice.
-#include "takeoff/chart_curves.h"
-#include "takeoff/climb_corrections.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/climb_corrections.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
-#include "takeoff/final_segment_gradient_table.inc"
+#include "takeoff_charts/thrust_speeds_gradients/final_segment_gradient_table.inc"
 
 namespace zarn {
 
