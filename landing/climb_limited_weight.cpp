@@ -10,8 +10,8 @@
 #include "core/performance_state.h"
 #include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
-#include "landing/landing_chart_tables.h"
-#include "landing/landing_tables.h"
+#include "landing_charts/landing_chart_tables.h"
+#include "landing_charts/landing_tables.h"
 
 namespace zarn {
 

@@ -5,9 +5,9 @@
 
 #include "core/chart.h"
 #include "core/curve_index.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "landing/landing_distance.h"
-#include "landing/landing_tables.h"
+#include "landing_charts/landing_tables.h"
 
 namespace zarn {
 

@@ -3,7 +3,7 @@
 // landing weight interpolation.
 #include "core/chart.h"
 #include "core/curve_index.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam3_lo_table.inc"

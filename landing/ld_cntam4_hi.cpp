@@ -4,7 +4,7 @@
 // two charts agree there at every temperature and weight.
 #include "core/chart.h"
 #include "core/curve_index.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 
 #include "landing/ld_cntam4_hi_table.inc"

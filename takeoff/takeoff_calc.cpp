@@ -4,7 +4,7 @@
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "landing/vref.h"
+#include "landing_charts/vref.h"
 #include "takeoff/field_length_limits.h"
 #include "takeoff/flight_path.h"
 #include "takeoff/obstacle_limits.h"

@@ -5,7 +5,7 @@ Reads tools/landing_charts_interim_catalogue.json (the curves given in full)
 and writes, digit for digit:
 
   landing/landing_corrections_table.inc   slope, wind and anti-skid curves
-  landing/landing_speeds_table.inc        Vref and approach climb speed
+  landing_charts/landing_speeds_table.inc Vref and approach climb speed
 
 (The dry landing distance, climb-limited weight and climb gradient tables are
 made by tools/chartgen.)
@@ -119,7 +119,7 @@ def speeds():
     bps = [r[0].replace(' ', '').split('W<')[1] for r in vac_dry[:-1]]
     emit_curve(out, 'kVacDry', bps, [parse_formula(r[1]) for r in vac_dry],
                'approach climb speed, dry or wet runway (W < b from the bottom up)')
-    write('landing/landing_speeds_table.inc', out)
+    write('landing_charts/landing_speeds_table.inc', out)
 
 
 def emit_desc(out, name, above, pieces, comment):

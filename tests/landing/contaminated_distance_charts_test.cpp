@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/performance_state.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "landing/mdl_ld_cntam.h"
 #include "tests/support/chart_catalogue.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/performance_state.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "landing/landing_distance.h"
 #include "tests/support/chart_catalogue.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
-#include "landing/landing_chart_tables.h"
-#include "landing/landing_gradients.h"
+#include "landing_charts/landing_chart_tables.h"
+#include "landing_charts/landing_gradients.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn {

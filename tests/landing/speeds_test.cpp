@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/performance_state.h"
-#include "landing/vref.h"
+#include "landing_charts/vref.h"
 
 namespace zarn {
 namespace {

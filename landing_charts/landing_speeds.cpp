@@ -5,13 +5,13 @@
 
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "landing/landing_tables.h"
-#include "landing/vref.h"
+#include "landing_charts/landing_tables.h"
+#include "landing_charts/vref.h"
 
 namespace zarn {
 
 namespace {
-#include "landing/landing_speeds_table.inc"
+#include "landing_charts/landing_speeds_table.inc"
 
 /// Anti-ice or surface de-ice on: the speeds are 1.1 times the curve, once
 /// (not 1.21 with both).

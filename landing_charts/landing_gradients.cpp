@@ -2,7 +2,7 @@
 // cold-side or warm-side set of eight altitude rows in OATDegC, interpolated
 // at PressAltFt into a reference gradient R; fifteen weight rows in R,
 // interpolated at GrossWeightLb; then wind, anti-ice and surface de-ice.
-#include "landing/landing_gradients.h"
+#include "landing_charts/landing_gradients.h"
 
 #include <cmath>
 #include <iterator>
@@ -10,19 +10,19 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "core/performance_state.h"
-#include "landing/landing_chart_tables.h"
-#include "landing/landing_tables.h"
+#include "landing_charts/landing_chart_tables.h"
+#include "landing_charts/landing_tables.h"
 
 namespace zarn {
 
 namespace {
 
 namespace landing_climb {
-#include "landing/landing_climb_gradient_table.inc"
+#include "landing_charts/landing_climb_gradient_table.inc"
 } // namespace landing_climb
 
 namespace approach_climb {
-#include "landing/approach_climb_gradient_table.inc"
+#include "landing_charts/approach_climb_gradient_table.inc"
 } // namespace approach_climb
 
 /// Weight rows of the second stage, slots 1..15.
