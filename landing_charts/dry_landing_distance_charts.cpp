@@ -1,18 +1,24 @@
 // Dry landing distance charts: bands 0..7000 ft (low) and 7000..14000 ft
-// (high), fifteen weight rows each, curves in OATDegC. Band 7000 is one set
-// of curves held by both charts.
+// (high), fifteen weight rows each, curves in OATDegC, and their weight
+// interpolation. Band 7000 is one set of curves held by both charts.
+#include "landing_charts/dry_landing_distance_charts.h"
+
 #include <iterator>
 
 #include "core/chart.h"
 #include "core/curve_index.h"
+#include "core/performance_state.h"
 #include "landing_charts/landing_chart_tables.h"
-#include "landing/landing_distance.h"
 #include "landing_charts/landing_tables.h"
 
 namespace zarn {
 
 namespace {
-#include "landing/dry_landing_distance_table.inc"
+#include "landing_charts/dry_landing_distance_table.inc"
+
+/// Weight of slot 1..15 of the dry landing distance charts.
+constexpr double kLandDistRowsLb[15] = {35450, 35000, 34000, 33000, 32000, 31000, 30000, 29000,
+                                        28000, 27000, 26000, 25000, 24000, 22000, 20000};
 
 constexpr Band kLoBands[] = {
     {0, 1, kLoB0Slots},       {1000, 1, kLoB1000Slots}, {2000, 1, kLoB2000Slots},
@@ -38,5 +44,16 @@ std::span<const NamedCurve> DryLandingDistanceCurves() { return kDryLandingDista
 void ChartLandDistLo(double band) { EvaluateChart(kLandDistLo, band); }
 
 void ChartLandDistHi(double band) { EvaluateChart(kLandDistHi, band); }
+
+void InterpWeightLandDist() {
+  PerformanceState &s = State();
+  const double W = s.GrossWeightLb;
+  // Each pair from its lower row; the end pairs extend.
+  s.ChartResult = InterpolateRows(
+      {kLandDistRowsLb, 1, RowOrder::Descending, RowEnds::Extend, RowArithmetic::FromLowerRow}, W);
+  // Above the 35450-lb row the chart falls 1 ft for every 200 lb.
+  if (W > 35450)
+    s.ChartResult = s.ChartResult - (W - 35450) / 200;
+}
 
 } // namespace zarn
