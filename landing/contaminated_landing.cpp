@@ -1,6 +1,6 @@
 // Landing distance on a contaminated runway: routing by runway condition, the
-// two-band entries, the weight rows of the charts and the slope, wind and
-// anti-skid corrections of each contaminant.
+// two-band entries and the slope, wind and anti-skid corrections of each
+// contaminant.
 #include "landing/contaminated_landing.h"
 
 #include <span>
@@ -25,17 +25,6 @@ struct SlopeRow {
 #include "landing/contaminated_corrections_table.inc"
 
 namespace zarn {
-
-const double kCntamLandingWeightRowsLb[16] = {35450, 35000, 34000, 33000, 32000, 31000,
-                                              30000, 29000, 28000, 27000, 26000, 25000,
-                                              24000, 23000, 22000, 20000};
-
-void InterpWeightLandCntam() {
-  PerformanceState &s = State();
-  s.ChartResult = InterpolateRows({kCntamLandingWeightRowsLb, 1, RowOrder::Descending,
-                                   RowEnds::Extend, RowArithmetic::ProductFirst},
-                                  s.GrossWeightLb);
-}
 
 namespace {
 

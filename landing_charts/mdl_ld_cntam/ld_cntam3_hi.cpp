@@ -5,9 +5,9 @@
 #include "core/chart.h"
 #include "core/curve_index.h"
 #include "landing_charts/landing_chart_tables.h"
-#include "landing/mdl_ld_cntam.h"
+#include "landing_charts/mdl_ld_cntam/ld_cntam_charts.h"
 
-#include "landing/ld_cntam3_hi_table.inc"
+#include "landing_charts/mdl_ld_cntam/ld_cntam3_hi_table.inc"
 
 namespace zarn {
 namespace {
