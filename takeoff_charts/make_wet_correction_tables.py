@@ -19,7 +19,7 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools", "transcribe"))
+sys.path.insert(0, os.path.join(HERE, "..", "tools", "tables"))
 from sheet import find, labelled_tables, norm, read_sections  # noqa: E402
 
 COMMAND = "python3 takeoff_charts/make_wet_correction_tables.py SHEET.md [SHEET.md ...]"

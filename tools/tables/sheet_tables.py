@@ -8,7 +8,8 @@ order. A row whose coefficient cells say "rate 0" is the zero piece and one
 saying "unchanged" the identity piece. The coefficients are copied as written
 (with the typographic minus made ASCII), so every constant keeps its digits.
 
-Usage: sheet_tables.py TEXT NAME=HEADING [NAME=HEADING ...] > table.inc
+Usage: python3 tools/tables/sheet_tables.py TEXT NAME=HEADING [NAME=HEADING ...] > table.inc
+The table file names this command (with the chart text as CHART_TEXT).
 """
 import re
 import sys
@@ -66,7 +67,15 @@ def transcribe(rows):
 
 def main():
     text = open(sys.argv[1], encoding="utf-8").read().splitlines()
-    out = []
+    names = " ".join("%s='%s'" % tuple(arg.split("=", 1)) for arg in sys.argv[2:])
+    out = ["// Transcribed from the chart text by tools/tables/sheet_tables.py: do not edit.",
+           "// Regenerate: python3 tools/tables/sheet_tables.py CHART_TEXT " + names,
+           "// Pieces {c0, c1, c2}; included by exactly one source file.",
+           "",
+           "#include <iterator>",
+           "",
+           "namespace {",
+           ""]
     for arg in sys.argv[2:]:
         name, heading = arg.split("=", 1)
         bps, pieces = transcribe(read_table(text, heading))
@@ -77,6 +86,7 @@ def main():
         out.append("};")
         out.append(f"static_assert(std::size(kPc{name}) == std::size(kBp{name}) + 1);")
         out.append(f"static_assert(std::size(kBp{name}) == {len(bps)});")
+    out += ["", "} // namespace"]
     print("\n".join(out))
 
 
