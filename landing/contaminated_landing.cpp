@@ -7,6 +7,7 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/mdl_ld_cntam.h"
 
 namespace zarn {
@@ -136,11 +137,11 @@ void CalcLandDistCntam4() {
 void RouteLandDistCntam() {
   PerformanceState &s = State();
   // Three separate tests; any other condition leaves the distance as it was.
-  if (s.RunwayCondition == 2)
+  if (s.RunwayCondition == kRunwaySlushGroup)
     CalcLandDistCntam2();
-  if (s.RunwayCondition == 3)
+  if (s.RunwayCondition == kRunwayCompactedSnow)
     CalcLandDistCntam3();
-  if (s.RunwayCondition == 4)
+  if (s.RunwayCondition == kRunwayWetIce)
     CalcLandDistCntam4();
   if (s.EAIOn == 1 || s.SDIOn == 1)
     s.ContamLandingDistanceFt = s.ContamLandingDistanceFt * 1.2;

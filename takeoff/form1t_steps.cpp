@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "core/airport_file.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "core/seqfile.h"
 #include "output/form_about.h"
 #include "platform/dialogs.h"
@@ -83,7 +84,7 @@ void Form1T::CommandClear1Click() {
   OptionCntam1(1).SetValue(true);
   LabelWarning->SetCaption("");
   Combo1->SetListIndex(0);
-  State().TakeoffRunwayCondition = 0;
+  State().TakeoffRunwayCondition = kRunwayDry;
   Text1(1).SetFocus();
 }
 
