@@ -13,7 +13,7 @@
 
 #include "core/performance_state.h"
 #include "landing_charts/landing_chart_tables.h"
-#include "landing/mdl_ld_cntam.h"
+#include "landing_charts/mdl_ld_cntam/ld_cntam_charts.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn {

@@ -7,7 +7,7 @@
 
 #include "core/performance_state.h"
 #include "landing_charts/landing_chart_tables.h"
-#include "landing/landing_distance.h"
+#include "landing_charts/dry_landing_distance_charts.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn {
