@@ -102,9 +102,12 @@ struct FillKey {
   const void *table = nullptr; ///< the chart or the curves
   std::uint64_t x = 0;         ///< the argument's bits
   std::uint64_t more = 0;
-  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves
+  std::uint32_t kind = 0; ///< 0 for a chart band, 1 + the order for curves, 3 for a procedure's
   bool operator==(const FillKey &) const = default;
 };
+
+/// The kind of the slots a procedure keeps (RestoreKeptSlots).
+constexpr std::uint32_t kProcedureKind = 3;
 
 /// A fill kept in one Go: what asked for it and the values it stored.
 struct KeptFill {
@@ -112,11 +115,13 @@ struct KeptFill {
   unsigned go = 0; ///< the Go that kept it; 0 for none
   std::uint32_t first_slot = 0, count = 0;
   double values[kSlotCount] = {};
+  double extra = 0; ///< a procedure's own value
 };
 
-// The costliest takeoffs compute about 300 fills, most of them at an
-// argument that changes with the trial weight.
-constexpr std::size_t kKeptFillBits = 9;
+// The costliest takeoffs compute about 300 fills and keep about 100
+// second-segment stages, most of them at an argument that changes with the
+// trial weight.
+constexpr std::size_t kKeptFillBits = 10;
 constexpr std::size_t kKeptFillCount = std::size_t{1} << kKeptFillBits;
 /// Places tried from a fill's home place on; when all are taken by other
 /// fills of the Go, the fill is evaluated every time.
@@ -243,6 +248,35 @@ void FillSlots(std::span<const Curve> curves, int first_slot, double x, SumOrder
   EvaluateFill(curves, first_slot, x, order, band, place.free, key);
 }
 
+bool RestoreKeptSlots(const void *owner, double a, double b, double &extra) {
+  if (go_keeping == 0)
+    return false;
+  const Place place = Find(
+      {owner, std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), kProcedureKind});
+  if (place.kept == nullptr)
+    return false;
+  Restore(*place.kept);
+  extra = place.kept->extra;
+  return true;
+}
+
+void KeepSlots(const void *owner, double a, double b, int first_slot, int count, double extra) {
+  if (go_keeping == 0 || first_slot < 0 || count < 0 ||
+      static_cast<std::size_t>(first_slot) + static_cast<std::size_t>(count) > kSlotCount)
+    return;
+  const FillKey key{owner, std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b),
+                    kProcedureKind};
+  KeptFill *keep = Find(key).free;
+  if (keep == nullptr)
+    return;
+  keep->key = key;
+  keep->go = go_keeping;
+  keep->first_slot = static_cast<std::uint32_t>(first_slot);
+  keep->count = static_cast<std::uint32_t>(count);
+  keep->extra = extra;
+  CopyValues(State().ChartSlot.data() + first_slot, static_cast<std::size_t>(count), keep->values);
+}
+
 void EvaluateChart(const ChartTable &chart, double band) {
   ++chart_evaluations;
   PerformanceState &s = State();
@@ -280,17 +314,37 @@ namespace {
 template <typename Test>
 [[gnu::always_inline]] inline std::size_t RowsBefore(const double *rows, std::size_t n, Test test) {
   const double *first = rows;
-  while (n > 1) {
+  const auto halve = [&] {
     const std::size_t half = n / 2;
     first = test(first[half - 1]) ? first + half : first;
     n -= half;
-  }
+  };
+  // Five halvings take the 17 slots down to one row; unrolled, they are
+  // folded where n is known.
+#pragma GCC unroll 5
+  for (int k = 0; k < 5; ++k)
+    if (n > 1)
+      halve();
+  while (n > 1)
+    halve();
   return static_cast<std::size_t>(first - rows) + (n == 1 && test(*first) ? 1 : 0);
 }
 
 } // namespace
 
 namespace {
+
+/// The first row i of the pair (i, i + 1) that x is before the second row
+/// of, testing rows 1 .. tested: the rows run one way, so those that x is
+/// not before come first, and i is their count, found by halving (the same
+/// i as testing row after row).
+template <RowOrder order>
+[[gnu::always_inline]] inline std::size_t PairBelow(const double *r, std::size_t tested, double x) {
+  if constexpr (order == RowOrder::Descending)
+    return RowsBefore(r + 1, tested, [x](double row) { return !(x > row); });
+  else
+    return RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+}
 
 /// The row interpolation of a grid whose order, ends and arithmetic are
 /// known here; S is the slot of rows[0].
@@ -301,13 +355,8 @@ template <RowOrder order, RowEnds ends, RowArithmetic arithmetic>
   if (ends == RowEnds::HoldBoth && (descending ? x >= r[0] : x <= r[0]))
     return S[0];
   // The pair (i, i + 1) is the first whose second row x is before; the
-  // last pair takes the rest, or the last row holds. The rows run one way,
-  // so the rows 1 .. tested that x is not before come first, and i is their
-  // count: found by halving, the same i as testing row after row.
-  const std::size_t tested = ends == RowEnds::Extend ? n - 2 : n - 1;
-  const std::size_t i = descending
-                            ? RowsBefore(r + 1, tested, [x](double row) { return !(x > row); })
-                            : RowsBefore(r + 1, tested, [x](double row) { return !(x < row); });
+  // last pair takes the rest, or the last row holds.
+  const std::size_t i = PairBelow<order>(r, ends == RowEnds::Extend ? n - 2 : n - 1, x);
   if (ends != RowEnds::Extend && i == n - 1)
     return S[n - 1];
   // h is the higher row of the pair, l the lower.
@@ -354,11 +403,27 @@ double RowsBy(RowEnds e, RowArithmetic a, const double *S, const double *r, std:
 
 double InterpolateRows(const RowGrid &g, double x) {
   const double *S = State().ChartSlot.data() + g.first_slot;
+  // The grids of the gradients at every trial weight: 17 weight rows and 8
+  // altitude rows, extended, fraction first, with the row count known.
+  if (g.ends == RowEnds::Extend && g.arithmetic == RowArithmetic::FractionFirst) {
+    constexpr auto kArithmetic = RowArithmetic::FractionFirst;
+    if (g.order == RowOrder::Descending && g.rows.size() == 17)
+      return Rows<RowOrder::Descending, RowEnds::Extend, kArithmetic>(S, g.rows.data(), 17, x);
+    if (g.order == RowOrder::Ascending && g.rows.size() == 8)
+      return Rows<RowOrder::Ascending, RowEnds::Extend, kArithmetic>(S, g.rows.data(), 8, x);
+  }
   return g.order == RowOrder::Descending
              ? RowsBy<RowOrder::Descending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
                                             x)
              : RowsBy<RowOrder::Ascending>(g.ends, g.arithmetic, S, g.rows.data(), g.rows.size(),
                                            x);
+}
+
+std::size_t RowPair(const RowGrid &g, double x) {
+  const std::size_t tested = g.rows.size() - 2;
+  return g.order == RowOrder::Descending
+             ? PairBelow<RowOrder::Descending>(g.rows.data(), tested, x)
+             : PairBelow<RowOrder::Ascending>(g.rows.data(), tested, x);
 }
 
 namespace {

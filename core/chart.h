@@ -131,6 +131,19 @@ private:
   unsigned outer_;
 };
 
+/// What a procedure filled from arguments that stay the same within a Go,
+/// kept for the Go under its own key: `owner` (a table of the procedure's,
+/// in place while the Go lives) and the arguments a and b, compared bit for
+/// bit. While a KeptChartFills lives, KeepSlots keeps slots first_slot ..
+/// first_slot + count − 1 as they stand and one value of the procedure's
+/// own (`extra`); RestoreKeptSlots stores those slots again, sets `extra`
+/// and returns true, or returns false when nothing is kept under the key
+/// (always outside a Go). A procedure keeps only what every fresh run from
+/// the same arguments leaves, after its fills have passed the finiteness
+/// check.
+bool RestoreKeptSlots(const void *owner, double a, double b, double &extra);
+void KeepSlots(const void *owner, double a, double b, int first_slot, int count, double extra);
+
 /// The chart contract: ChartResult = 0; the first band equal to `band`;
 /// fill its slots at OATDegC (or store them as kept, see KeptChartFills);
 /// call the interpolator. A band not held writes no slot and leaves
@@ -178,6 +191,11 @@ struct RowGrid {
 /// The value at x of the rows held in ChartSlot. Reads only the slots of
 /// the pair it takes.
 double InterpolateRows(const RowGrid &grid, double x);
+
+/// The pair that InterpolateRows takes at x on a grid whose outer pairs
+/// extend (RowEnds::Extend): it reads the slots of rows i and i + 1, i
+/// returned here.
+std::size_t RowPair(const RowGrid &grid, double x);
 
 /// Two-band entry: lo = Int(PressAltFt/1000)·1000, the chart at lo and at
 /// lo + 1000, linear in PressAltFt. Returns the result, also left in ChartResult.

@@ -44,8 +44,13 @@ void CalcLevelOffHeight() {
 
 void TempCorrLevelOffHt() {
   PerformanceState &s = State();
-  // Colder than standard air gives a larger true height.
-  const double f = EvaluateCurve(kTempFactor, s.ISADeviationDegC, SumOrder::LowFirst);
+  // Colder than standard air gives a larger true height. The deviation is
+  // the field's, the same at every trial weight of a Go.
+  double f = 0;
+  if (!RestoreKeptSlots(&kTempFactor, s.ISADeviationDegC, 0, f)) {
+    f = EvaluateCurve(kTempFactor, s.ISADeviationDegC, SumOrder::LowFirst);
+    KeepSlots(&kTempFactor, s.ISADeviationDegC, 0, 0, 0, f);
+  }
   s.TrueLevelOffHeightFt = f * s.LevelOffHeightFt;
 }
 

@@ -69,6 +69,11 @@ bool RequirementMet(Segment seg) {
   TempCorrLevelOffHt();
   s.LevelOffPressAltFt = s.PressAltFt + s.TrueLevelOffHeightFt;
   const double level_off_oat = s.OATDegC - 2 * s.TrueLevelOffHeightFt / 1000;
+  // The field gradient's weight rows are kept for the Go. In the second-
+  // segment and level-acceleration searches the level-off conditions move
+  // with the excess runway of each trial weight (0.008 ft of level-off
+  // height per foot), so their rows are new at nearly every trial, kept
+  // only where the excess runway rounds to the same foot as before.
   RouteSecondSegGrad(s.LevelOffPressAltFt, level_off_oat);
   const double g2 = s.SecondSegmentGradientPct;
   s.AvgSecondSegmentGradientPct = R2((g1 + g2) / 2);

@@ -5,9 +5,17 @@
 
 namespace zarn {
 
+namespace {
+constexpr RowGrid kRows{kAltitude2000RowsFt, 1, RowOrder::Ascending};
+} // namespace
+
 void InterpAltitude2000Ft(double altitude) {
   // From 12000 ft the top pair extends, below 0 ft the lowest.
-  State().ChartResult = InterpolateRows({kAltitude2000RowsFt, 1, RowOrder::Ascending}, altitude);
+  State().ChartResult = InterpolateRows(kRows, altitude);
+}
+
+int Altitude2000FtPairSlot(double altitude) {
+  return kRows.first_slot + static_cast<int>(RowPair(kRows, altitude));
 }
 
 } // namespace zarn

@@ -18,4 +18,7 @@ std::span<const NamedCurve> SecondSegmentGradientCurves(int flaps); ///< 0, 12 o
 std::span<const NamedCurve> FinalSegmentGradientCurves();
 std::span<const NamedCurve> RetractSpeedCurves();
 
+/// The first of the two slots that InterpAltitude2000Ft reads at `altitude`.
+int Altitude2000FtPairSlot(double altitude);
+
 } // namespace zarn

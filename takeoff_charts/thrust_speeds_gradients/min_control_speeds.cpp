@@ -17,12 +17,16 @@ double MinControlSpeed(std::span<const Curve> brk, std::span<const Curve> low,
   PerformanceState &s = State();
   const double H = s.PressAltFt; // copies taken at entry
   const double T = s.OATDegC;
+  // The field conditions do not change within a Go, and the contaminated
+  // distance asks for Vmcg at every trial weight.
+  double speed = 0;
+  if (RestoreKeptSlots(brk.data(), H, T, speed))
+    return s.ChartResult = speed;
   const double tb = EvaluateCurve(brk[0], H, kVmcgBreakOrder);
-  if (T < tb)
-    FillSlots(low, 1, T, kVmcgLowOrder);
-  else
-    FillSlots(high, 1, T, kVmcgLowOrder);
+  const std::span<const Curve> rows = T < tb ? low : high;
+  FillSlots(rows, 1, T, kVmcgLowOrder);
   InterpAltitude2000Ft(H);
+  KeepSlots(brk.data(), H, T, 1, static_cast<int>(rows.size()), s.ChartResult);
   return s.ChartResult;
 }
 } // namespace

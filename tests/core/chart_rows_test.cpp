@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,42 @@ TEST(SharedRows, HeldEndsReturnTheRowItself) {
   EXPECT_EQ(InterpolateRows(both, 1e9), 0.3);
   const RowGrid extend{std::span(kAltitudeRowsFt).subspan(8, 3), 1, RowOrder::Ascending};
   EXPECT_DOUBLE_EQ(InterpolateRows(extend, 11000), -0.1);
+}
+
+// The pair RowPair names is all an extended grid reads: with every other
+// slot not a number the value is the same, on the rows, beside them and
+// beyond both ends.
+TEST(SharedRows, AnExtendedGridReadsOnlyThePairRowPairNames) {
+  const RowGrid grids[] = {{kWeightRowsLb, 0, RowOrder::Descending},
+                           {kSecondSegmentRows, 0, RowOrder::Descending},
+                           {kAltitudeRowsFt, 1, RowOrder::Ascending},
+                           {kAltitude2000RowsFt, 1, RowOrder::Ascending}};
+  reference::Slots S;
+  for (int k = 0; k < 17; ++k)
+    S[static_cast<size_t>(k)] = 300 - 11.0 * k + 0.25 * k * k;
+  for (const RowGrid &g : grids) {
+    SCOPED_TRACE(g.rows.front());
+    std::vector<double> xs = {-1e300, 1e300};
+    for (double row : g.rows)
+      for (double d : {-1000.0, -0.5, 0.0, 0.5, 1000.0})
+        xs.push_back(row + d);
+    for (double row : g.rows)
+      for (double x : {std::nextafter(row, -INFINITY), std::nextafter(row, INFINITY)})
+        xs.push_back(x);
+    for (double x : xs) {
+      State().ChartSlot = S;
+      const double all = InterpolateRows(g, x);
+      const std::size_t i = RowPair(g, x);
+      ASSERT_LT(i + 1, g.rows.size()) << x;
+      reference::Slots pair_only;
+      pair_only.fill(NAN);
+      for (std::size_t k : {i, i + 1})
+        pair_only[g.first_slot + k] = S[g.first_slot + k];
+      State().ChartSlot = pair_only;
+      ASSERT_TRUE(SameBits(InterpolateRows(g, x), all)) << x;
+    }
+    EXPECT_LT(RowPair(g, NAN) + 1, g.rows.size());
+  }
 }
 
 } // namespace

@@ -220,5 +220,47 @@ TEST_F(KeptFills, MoreFillsThanPlacesStillGiveFreshValues) {
   }
 }
 
+TEST_F(KeptFills, AProcedureGetsBackWhatItKeptUnderItsKeyWithinTheGoOnly) {
+  static const int owner = 0, other_owner = 0;
+  PerformanceState &s = State();
+  double extra = -1;
+  for (int k = 0; k < 17; ++k)
+    s.ChartSlot[k] = 0.5 + k;
+  KeepSlots(&owner, 1, 2, 3, 5, 7.25);
+  EXPECT_FALSE(RestoreKeptSlots(&owner, 1, 2, extra)) << "kept outside a Go";
+  {
+    const KeptChartFills go;
+    KeepSlots(&owner, 1, 2, 3, 5, 7.25);
+    s.ChartSlot.fill(42);
+    struct Case {
+      const char *name;
+      const void *owner;
+      double a, b;
+    } others[] = {{"another owner", &other_owner, 1, 2},
+                  {"another first argument", &owner, 1.0000000000000002, 2},
+                  {"another second argument", &owner, 1, -2},
+                  {"the arguments swapped", &owner, 2, 1}};
+    for (const Case &c : others) {
+      SCOPED_TRACE(c.name);
+      EXPECT_FALSE(RestoreKeptSlots(c.owner, c.a, c.b, extra));
+      EXPECT_EQ(extra, -1);
+    }
+    ASSERT_TRUE(RestoreKeptSlots(&owner, 1, 2, extra));
+    EXPECT_EQ(extra, 7.25);
+    for (int k = 0; k < 17; ++k)
+      EXPECT_EQ(s.ChartSlot[k], k >= 3 && k < 8 ? 0.5 + k : 42) << "slot " << k;
+
+    KeepSlots(&owner, 0.0, 0, 0, 1, 1);
+    EXPECT_FALSE(RestoreKeptSlots(&owner, -0.0, 0, extra)) << "-0 is another argument";
+  }
+  EXPECT_FALSE(RestoreKeptSlots(&owner, 1, 2, extra)) << "after the Go";
+  const KeptChartFills next;
+  EXPECT_FALSE(RestoreKeptSlots(&owner, 1, 2, extra)) << "in the next Go";
+  KeptChartFills::Allow(false);
+  const KeptChartFills off;
+  KeepSlots(&owner, 1, 2, 3, 5, 7.25);
+  EXPECT_FALSE(RestoreKeptSlots(&owner, 1, 2, extra)) << "keeping off";
+}
+
 } // namespace
 } // namespace zarn

@@ -50,6 +50,37 @@ std::vector<Exception> Table(const std::string &text) {
 
 const GroupKey kDistanceGroup{Window::Takeoff, 1, 0, "distance"};
 
+/// A slush-group flaps-0 takeoff case.
+SweepCase SlushFlaps0(int slope_pct, int wind_kt, int runway_ft, std::vector<int> altitude_ft,
+                      std::vector<int> temperature_c, std::vector<int> weight_lb) {
+  SweepCase c;
+  c.condition = 2;
+  c.flaps = 0;
+  c.slope_pct = slope_pct;
+  c.wind_kt = wind_kt;
+  c.runway_ft = runway_ft;
+  c.altitude_ft = std::move(altitude_ft);
+  c.temperature_c = std::move(temperature_c);
+  c.weight_lb = std::move(weight_lb);
+  return c;
+}
+
+/// A slush flaps-0 field-length search at sea level at 15, 16 and 17 degC,
+/// every limit `limit_lb`, every other limit the maximum.
+std::pair<SweepCase, std::vector<Figures>> LimitCase(int slope_pct, int runway_ft,
+                                                     int32_t limit_lb) {
+  SweepCase c = SlushFlaps0(slope_pct, 0, runway_ft, {0}, {15, 16, 17}, {35650});
+  c.per_weight = false;
+  std::vector<Figures> f(3);
+  for (Figures &x : f) {
+    x[kStatus] = kOnChart;
+    x[kGrossWeight] = x[kFieldLimit] = limit_lb;
+    x[kClimbLimit] = x[kBrakeLimit] = 35650;
+    x[kV1] = x[kVR] = x[kV2] = 120;
+  }
+  return {c, f};
+}
+
 TEST(SenseSweepCheck, FiguresThatMoveWithTheAircraftGiveNoPoint) {
   Made m = MadeCase();
   const SweepResult r = Check({m.c}, m.figures, {});
@@ -62,6 +93,8 @@ TEST(SenseSweepCheck, AFallIsMeasuredFromTheHighestFigureBeforeIt) {
   // 4000, 4100, 4200 ft over the temperatures becomes 4000, 4100, 3950:
   // 150 ft below the figure at 16 degC, and below the one at 15 too.
   m.At(0, 2, 0)[kDistance] = 3950;
+  // Asked to keep no worst points, it still counts them.
+  EXPECT_EQ(Check({m.c}, m.figures, {}, 0).count.at(kDistanceGroup), 1);
   const SweepResult r = Check({m.c}, m.figures, {});
   ASSERT_EQ(r.count.at(kDistanceGroup), 1);
   const Finding &worst = r.worst.at(kDistanceGroup).front();
@@ -233,22 +266,7 @@ TEST(SenseSweepCheck, TheSecondPassStoppingCoversTheFieldLengthLimitItHeldDown) 
             "takeoff quantity=off-chart second_pass=stops max=1 Taken off the chart\n");
   for (const auto &k : cases) {
     SCOPED_TRACE(k.name);
-    SweepCase c;
-    c.condition = 2;
-    c.flaps = 0;
-    c.slope_pct = -2;
-    c.runway_ft = 6000;
-    c.per_weight = false;
-    c.altitude_ft = {0};
-    c.temperature_c = {15, 16, 17};
-    c.weight_lb = {35650};
-    std::vector<Figures> f(3);
-    for (size_t t = 0; t < 3; ++t) {
-      f[t][kStatus] = kOnChart;
-      f[t][kGrossWeight] = f[t][kFieldLimit] = 30000;
-      f[t][kClimbLimit] = f[t][kBrakeLimit] = 35650;
-      f[t][kV1] = f[t][kVR] = f[t][kV2] = 120;
-    }
+    auto [c, f] = LimitCase(-2, 6000, 30000);
     f[1][kFieldLimit] = 29900;
     f[1][kSecondPass] = kPassAtLimit;
     f[1][kFieldLimitWithoutPass] = k.without_pass_lb;
@@ -261,6 +279,72 @@ TEST(SenseSweepCheck, TheSecondPassStoppingCoversTheFieldLengthLimitItHeldDown) 
     f[2][kSecondPass] = k.ran_after ? kPassAtLimit : 0;
     const SweepResult r = Check({c}, {f}, table);
     const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, k.quantity});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
+// What the pass leaves beyond what it did is the move of the figures without
+// it: covered where another line covers that move, directly or carried from
+// the calm, level case's own fall.
+TEST(SenseSweepCheck, WhatThePassLeavesIsJudgedByTheOtherLines) {
+  const std::string pass = "takeoff quantity=distance second_pass=stops max=1 The pass stops\n";
+  const std::string stated = "takeoff quantity=distance along=temperature max=50 Stated fall\n";
+  const std::string carry = "takeoff quantity=distance carry=2 Corrections\n";
+  const struct {
+    const char *name;
+    std::string table;
+    int32_t distance_ft; // at 17 degC; 4100 ft at 16 degC, 400 ft of it the pass's
+    int32_t calm_ft;     // the calm, level case at 17 degC; 4100 ft at 16 degC
+    long outside;
+  } cases[] = {
+      {"the rest within a stated fall", pass + stated, 3650, 4200, 0},
+      {"the rest beyond it", pass + stated, 3649, 4200, 1},
+      {"no line for the rest", pass, 3650, 4200, 1},
+      {"the rest carried from the calm fall", pass + stated + carry, 3620, 4060, 0},
+      {"the rest carried beyond its bound", pass + stated + carry, 3619, 4060, 1},
+      {"the pass's line alone for a stated fall", stated, 3650, 4200, 1},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    Made calm = MadeCase();
+    calm.c.condition = 2;
+    Made windy = MadeCase();
+    windy.c.condition = 2;
+    windy.c.wind_kt = -10;
+    windy.At(0, 1, 0)[kSecondPass] = kPassAtWeight;
+    windy.At(0, 1, 0)[kSecondPassFt] = 400;
+    windy.At(0, 2, 0)[kDistance] = k.distance_ft;
+    calm.At(0, 2, 0)[kDistance] = k.calm_ft;
+    const SweepResult r =
+        Check({calm.c, windy.c}, {calm.figures[0], windy.figures[0]}, Table(k.table));
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "distance"});
+    EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
+  }
+}
+
+// Where the pass starts at the limit and the run without it would be off the
+// chart, the pass alone keeps the run on it: the whole limit is its doing.
+TEST(SenseSweepCheck, ThePassStartingCoversALimitOnlyItKeepsOnTheChart) {
+  const struct {
+    const char *name;
+    int32_t without_after; // the limit without the pass at 17 degC; 0 off the chart
+    long outside;
+  } cases[] = {
+      {"off the chart without the pass", 0, 0},
+      {"without the pass on the chart, 1 lb heavier than before", 29901, 0},
+      {"without the pass on the chart, heavier than before", 30000, 1},
+  };
+  const std::vector<Exception> table =
+      Table("takeoff quantity=field-length-limit second_pass=starts max=1 Started\n");
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.name);
+    auto [c, f] = LimitCase(0, 6000, 29900);
+    c.wind_kt = 10;
+    f[2][kFieldLimit] = f[2][kGrossWeight] = 30900;
+    f[2][kSecondPass] = kPassAtLimit;
+    f[2][kFieldLimitWithoutPass] = k.without_after;
+    const SweepResult r = Check({c}, {f}, table);
+    const auto n = r.count.find(GroupKey{Window::Takeoff, 2, 0, "field-length-limit"});
     EXPECT_EQ(n == r.count.end() ? 0L : n->second, k.outside);
   }
 }
@@ -301,15 +385,7 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
 // below Vmcg + 5 and the second pass lengthens the distance; at 31 degC V1
 // reaches Vmcg + 5 and the distance shown falls by what the pass added.
 TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLineAlone) {
-  SweepCase c;
-  c.condition = 2;
-  c.flaps = 0;
-  c.slope_pct = -2;
-  c.wind_kt = -10;
-  c.runway_ft = 18000;
-  c.altitude_ft = {8000};
-  c.temperature_c = {30, 31};
-  c.weight_lb = {24000};
+  const SweepCase c = SlushFlaps0(-2, -10, 18000, {8000}, {30, 31}, {24000});
   const std::vector<std::vector<Figures>> figures = RunGrid({c}, 1);
   const Figures &cold = figures[0][0], &hot = figures[0][1];
   ASSERT_EQ(cold[kStatus], kOnChart);
@@ -324,6 +400,71 @@ TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLin
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 0u);
   std::erase_if(shipped, [](const Exception &e) { return e.second_pass != PassSwitch::None; });
   EXPECT_EQ(Check({c}, figures, shipped).count.count(distance), 1u);
+}
+
+// Slush, sea level, 21000 lb, 2 % downhill, 10-kt tailwind: at 23 degC the
+// pass lengthens the distance, at 54 degC it no longer runs; beyond what it
+// added the distance falls by the lower chart's stated fall of the light rows
+// as the first correction carries it.
+TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried) {
+  const SweepCase calm = SlushFlaps0(0, 0, 18000, {0}, {23, 54}, {21000});
+  const SweepCase windy = SlushFlaps0(-2, -10, 18000, {0}, {23, 54}, {21000});
+  const auto figures = RunGrid({calm, windy}, 1);
+  const Figures &cold = figures[1][0], &hot = figures[1][1];
+  ASSERT_TRUE(cold[kSecondPass] & kPassAtWeight);
+  ASSERT_FALSE(hot[kSecondPass] & kPassAtWeight);
+  EXPECT_GT(cold[kDistance] - hot[kDistance], cold[kSecondPassFt] + 100);
+
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey distance{Window::Takeoff, 2, 0, "distance"};
+  EXPECT_EQ(Check({calm, windy}, figures, shipped).count.count(distance), 0u);
+  std::erase_if(shipped, [](const Exception &e) {
+    return e.condition == 2 && e.quantity == "distance" && e.along == "temperature";
+  });
+  // Without the chart's stated fall neither the calm fall nor the one carried.
+  EXPECT_EQ(Check({calm, windy}, figures, shipped).count.at(distance), 2);
+}
+
+// Slush field-length limits the pass holds down, through the real takeoff:
+// with a tailwind on an 8000-ft runway at 1000 ft the limit at 10 degC lies
+// where the pass starts (V1 reaches Vmcg + 5 just above it), at 41 degC the
+// pass does not run, and the limit rises by less than the weight the pass's
+// distance is worth. Uphill at -15 degC the limit lies where the pass stops
+// at 8000 ft and at 9000 ft alike: the V1 rows alone place it, and it rising
+// with altitude is no rule's and no chart's.
+TEST(SenseSweepSecondPass, TheRealLimitThePassHeldDownIsCoveredWhereItStops) {
+  std::vector<SweepCase> cases = {SlushFlaps0(0, -10, 8000, {1000}, {10, 41}, {35650}),
+                                  SlushFlaps0(2, 0, 8000, {8000, 9000}, {-15}, {35650})};
+  for (SweepCase &c : cases)
+    c.per_weight = false;
+  const auto figures = RunGrid(cases, 1);
+  EXPECT_TRUE(figures[0][0][kSecondPass] & kPassAtLimit);
+  EXPECT_FALSE(figures[0][1][kSecondPass] & kPassAtLimit);
+  EXPECT_GT(figures[0][1][kFieldLimit], figures[0][0][kFieldLimit] + 1000);
+  EXPECT_GT(figures[0][0][kFieldLimitWithoutPass], figures[0][1][kFieldLimit]);
+  for (const Figures &f : figures[1])
+    EXPECT_TRUE(f[kSecondPass] & kPassAtLimit);
+  EXPECT_GT(figures[1][1][kFieldLimit], figures[1][0][kFieldLimit] + 1000);
+
+  const std::vector<Exception> shipped =
+      ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey limit{Window::Takeoff, 2, 0, "field-length-limit"};
+  EXPECT_EQ(Check({cases[0]}, {figures[0]}, shipped).count.count(limit), 0u);
+  EXPECT_EQ(Check({cases[1]}, {figures[1]}, shipped).count.at(limit), 1);
+}
+
+// Slush, 250 ft, 12 degC: inside the V1 charts' light-weight floor the rows
+// step by up to 1.5 kt either way (band 0: 115 kt at 22000 lb, 113.88 at
+// 24000), and between two bands the V1 shown falls 2 kt from 22000 to 24000 lb.
+TEST(SenseSweepSecondPass, TheRealV1InsideTheStatedFloorIsCoveredByItsLine) {
+  const SweepCase c = SlushFlaps0(0, 0, 18000, {250}, {12}, {22000, 24000});
+  const auto figures = RunGrid({c}, 1);
+  EXPECT_EQ(figures[0][0][kV1] - figures[0][1][kV1], 2);
+  std::vector<Exception> shipped = ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
+  const GroupKey v1{Window::Takeoff, 2, 0, "V1"};
+  EXPECT_EQ(Check({c}, figures, shipped).count.count(v1), 0u);
+  std::erase_if(shipped, [](const Exception &e) { return e.condition == 2 && e.quantity == "V1"; });
+  EXPECT_EQ(Check({c}, figures, shipped).count.at(v1), 1);
 }
 
 // The coarse grid through the real windows. Every designed chart is to hold

@@ -17,6 +17,7 @@
 #include "core/run_codes.h"
 #include "landing/landing_go.h"
 #include "takeoff/takeoff_go.h"
+#include "takeoff/takeoff_routers.h"
 
 namespace zarn::sense {
 
@@ -232,9 +233,34 @@ double FieldLimitWithoutPass(std::vector<DistanceRun> runs, double min_lb, doubl
   return runs.back().weight_lb;
 }
 
+/// Where the lightest weight the search tried fits the runway only with the
+/// pass, the limit without it lies lighter still: its distances are computed
+/// on, a coarse search step at a time, until one fits or the minimum weight
+/// is reached. Changes the shared state's weight and distances.
+void ExtendWithoutPass(PerformanceState &s) {
+  const double min_lb = s.MinTakeoffWeightLb;
+  const DistanceRun *lightest = nullptr;
+  for (const DistanceRun &r : distance_runs)
+    if (r.weight_lb >= min_lb && (!lightest || r.weight_lb < lightest->weight_lb))
+      lightest = &r;
+  if (!lightest || lightest->ShownWithoutPass() <= s.RunwayLengthFt)
+    return;
+  const double step = (s.MaxTakeoffWeightLb - min_lb) / 50;
+  double w = lightest->weight_lb;
+  ObserveSecondPass(RecordDistanceRun);
+  while (w > min_lb) {
+    w = std::max(w - step, min_lb);
+    s.GrossWeightLb = w;
+    RouteTOFL();
+    if (distance_runs.back().ShownWithoutPass() <= s.RunwayLengthFt)
+      break;
+  }
+  ObserveSecondPass(nullptr);
+}
+
 /// The second pass's figures of a contaminated takeoff from its distance runs.
-void SecondPassFigures(const PerformanceState &s, Figures &f) {
-  const std::vector<DistanceRun> &runs = distance_runs;
+void SecondPassFigures(PerformanceState &s, Figures &f) {
+  std::vector<DistanceRun> runs = distance_runs;
   // The window shows the weights whole: the last run within half a pound.
   const auto last_at = [&](double weight) {
     const auto r = std::find_if(runs.rbegin(), runs.rend(), [&](const DistanceRun &x) {
@@ -254,10 +280,23 @@ void SecondPassFigures(const PerformanceState &s, Figures &f) {
       if (r.weight_lb >= s.MinTakeoffWeightLb && (!limit || r.weight_lb <= limit->weight_lb))
         limit = &r;
   }
-  if (limit && limit->pass.ran)
+  // The pass holds the limit where it ran there, and where the limit lies at
+  // a weight it starts or stops at: the distance jumps across the runway
+  // length between the limit and the next weight tried on one side, where it
+  // ran.
+  const DistanceRun *above = nullptr, *below = nullptr;
+  if (limit && s.TOWLimitLb[1] > 0)
+    for (const DistanceRun &r : runs) {
+      if (r.weight_lb > limit->weight_lb && (!above || r.weight_lb < above->weight_lb))
+        above = &r;
+      if (r.weight_lb < limit->weight_lb && (!below || r.weight_lb > below->weight_lb))
+        below = &r;
+    }
+  if (limit && (limit->pass.ran || (above && above->pass.ran) || (below && below->pass.ran)))
     f[kSecondPass] |= kPassAtLimit;
+  ExtendWithoutPass(s);
   f[kFieldLimitWithoutPass] =
-      Whole(FieldLimitWithoutPass(runs, s.MinTakeoffWeightLb, s.RunwayLengthFt));
+      Whole(FieldLimitWithoutPass(distance_runs, s.MinTakeoffWeightLb, s.RunwayLengthFt));
 }
 
 Figures RunTakeoff(const SweepCase &c, int altitude, int temperature, int weight) {
@@ -638,6 +677,8 @@ struct PassShares {
   /// it took off at the point, the weight that is worth in the field-length
   /// limit, 1 for a run back on the chart that the pass alone brings on it.
   int32_t starts = kNoShare;
+
+  int32_t Of(PassSwitch s) const { return s == PassSwitch::Stops ? stops : starts; }
 };
 
 PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figures &to) {
@@ -656,8 +697,11 @@ PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figure
       p.stops = 1;
   }
   if (!ran(from, kPassAtLimit) && ran(to, kPassAtLimit)) {
-    if (q.figure == kFieldLimit && to[kFieldLimitWithoutPass] > 0)
-      p.starts = to[kFieldLimit] - to[kFieldLimitWithoutPass];
+    // Off the chart without the pass at the point: the pass alone keeps the
+    // run on it, and the whole limit is the weight its distance is worth.
+    if (q.figure == kFieldLimit)
+      p.starts = to[kFieldLimitWithoutPass] > 0 ? to[kFieldLimit] - to[kFieldLimitWithoutPass]
+                                                : to[kFieldLimit] - from[kFieldLimit];
     if (q.sign == 0 && to[kFieldLimitWithoutPass] <= 0)
       p.starts = 1;
   }
@@ -667,7 +711,7 @@ PassShares SecondPassShares(const Quantity &q, const Figures &from, const Figure
 bool Covers(const Exception &e, const SweepCase &c, const Quantity &q, const char *along,
             const CellInputs &from, const CellInputs &to, int32_t size, const PassShares &pass) {
   if (e.second_pass != PassSwitch::None) {
-    const int32_t share = e.second_pass == PassSwitch::Stops ? pass.stops : pass.starts;
+    const int32_t share = pass.Of(e.second_pass);
     if (share == kNoShare)
       return false;
     size -= share;
@@ -712,7 +756,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
         return;
       w.erase(twin);
     }
-    if (w.size() < worst_kept || f.size > w.back().size) {
+    if (worst_kept > 0 && (w.size() < worst_kept || f.size > w.back().size)) {
       w.insert(std::upper_bound(w.begin(), w.end(), f,
                                 [](const Finding &a, const Finding &b) { return a.size > b.size; }),
                f);
@@ -775,6 +819,29 @@ SweepResult Check(const std::vector<SweepCase> &cases,
                ? size
                : 0;
   };
+  // A line carrying the plain case's own covered fall through the
+  // corrections to `size`, -1 when none does.
+  const auto carried = [&](const SweepCase &c, const Quantity &q, const Finding &f,
+                           const CellInputs &from, const CellInputs &to, int32_t size,
+                           const PassShares &share) {
+    if (c.slope_pct == 0 && c.wind_kt == 0 && !c.anti_ice)
+      return -1L;
+    int32_t own = -1;
+    for (size_t i = 0; i < exceptions.size(); ++i) {
+      const Exception &x = exceptions[i];
+      if (x.carry == 0)
+        continue;
+      Exception unbounded = x;
+      unbounded.max_size = 1e300;
+      if (!Covers(unbounded, c, q, f.along.c_str(), from, to, size, share))
+        continue;
+      if (own < 0)
+        own = plain_size(c, q, f);
+      if (own > 0 && size <= x.carry * own)
+        return static_cast<long>(i);
+    }
+    return -1L;
+  };
   // A point against the aircraft: true when an exception covers it, else kept.
   const auto judge = [&](const GroupKey &key, const Quantity &q, const Finding &f) {
     const SweepCase &c = cases[f.case_index];
@@ -782,21 +849,23 @@ SweepResult Check(const std::vector<SweepCase> &cases,
     const std::vector<Figures> &fig = figures[f.case_index];
     const PassShares share = SecondPassShares(q, fig[f.from_cell], fig[f.to_cell]);
     long e = covered(c, q, f.along.c_str(), from, to, f.size, share);
-    if (e < 0) {
-      int32_t own = -1;
-      for (size_t i = 0; i < exceptions.size() && e < 0; ++i) {
-        const Exception &x = exceptions[i];
-        if (x.carry == 0 || (c.slope_pct == 0 && c.wind_kt == 0 && !c.anti_ice))
-          continue;
-        Exception unbounded = x;
-        unbounded.max_size = 1e300;
-        if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size, share))
-          continue;
-        if (own < 0)
-          own = plain_size(c, q, f);
-        if (own > 0 && f.size <= x.carry * own)
-          e = static_cast<long>(i);
-      }
+    if (e < 0)
+      e = carried(c, q, f, from, to, f.size, share);
+    // Where the second pass switches, what its line leaves beyond what the
+    // pass did is the move of the figures without the pass: covered where
+    // another line of the table covers that move as a point of its own.
+    for (size_t i = 0; i < exceptions.size() && e < 0; ++i) {
+      const Exception &x = exceptions[i];
+      if (x.second_pass == PassSwitch::None)
+        continue;
+      Exception unbounded = x;
+      unbounded.max_size = 1e300;
+      if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size, share))
+        continue;
+      const int32_t rest = f.size - share.Of(x.second_pass);
+      if (covered(c, q, f.along.c_str(), from, to, rest, PassShares{}) >= 0 ||
+          carried(c, q, f, from, to, rest, PassShares{}) >= 0)
+        e = static_cast<long>(i);
     }
     if (e >= 0) {
       ++r.exception_uses[static_cast<size_t>(e)];

@@ -39,8 +39,9 @@ enum Figure : int {
 using Figures = std::array<int32_t, kFigureCount>;
 
 /// Bits of kSecondPass: the pass ran at the weight the figures are for; at
-/// the field-length limit's weight (off the chart: at the search's last,
-/// lightest trial).
+/// the field-length limit's weight, or at the next weight the search tried
+/// on either side of it, where the limit lies at a weight the pass starts or
+/// stops at (off the chart: at the search's last, lightest trial).
 enum SecondPassAt : int32_t { kPassAtWeight = 1, kPassAtLimit = 2 };
 
 enum RunStatus : int32_t {
@@ -112,7 +113,9 @@ struct Exception {
   /// the point, and its size counts beyond what the pass added at the earlier
   /// point (for a limit weight, the weight that distance is worth). Starts:
   /// only a point where the pass runs and did not at the earlier point, its
-  /// size counted beyond what the pass took off at the point.
+  /// size counted beyond what the pass took off at the point. Where the rest
+  /// is more than `max_size`, it is covered when another line of the table
+  /// covers that rest as a point of its own.
   PassSwitch second_pass = PassSwitch::None;
   /// A line of the wind, slope and anti-ice corrections: it covers a point of
   /// a case that is not calm, level and anti-ice off when the same two points
