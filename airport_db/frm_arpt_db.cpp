@@ -5,12 +5,10 @@
 #include "airport_db/runway_inputs.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
-#include "landing/form1l.h"
 #include "platform/dialogs.h"
 #include "platform/rich_text_box.h"
 #include "platform/system_info.h"
 #include "platform/units.h"
-#include "takeoff/form1t.h"
 
 namespace zarn {
 namespace {
@@ -36,15 +34,6 @@ AirportSearch &LastAirportSearch() {
 RunwayEnds &LastRunwayEnds() {
   static RunwayEnds e;
   return e;
-}
-
-RunwayInputs *AirportDataCaller() {
-  const std::string &mode = State().CalcMode;
-  if (mode == "Takeoff")
-    return &TakeoffWindow();
-  if (mode == "Landing")
-    return &LandingWindow();
-  return nullptr;
 }
 
 FrmArptDB::FrmArptDB() {

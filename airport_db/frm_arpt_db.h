@@ -63,7 +63,8 @@ private:
   bool by_button_ = false;
 };
 
-/// The calculation window named by `CalcMode`, or none.
+/// The calculation window named by `CalcMode`, or none (the program's: it
+/// knows the calculation windows).
 RunwayInputs *AirportDataCaller();
 
 /// The airport-data window, created on first use.

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "airport_db/db_files.h"
+#include "airport_db/frm_arpt_db.h"
 #include "app/form_splash.h"
 #include "core/performance_state.h"
 #include "core/seqfile.h"
@@ -79,6 +80,15 @@ void SwitchCalcWindow(platform::Form &from, platform::Form &to, const std::strin
   from.Hide();
   LoadSettings();
   s.CalcMode = mode;
+}
+
+RunwayInputs *AirportDataCaller() {
+  const std::string &mode = State().CalcMode;
+  if (mode == "Takeoff")
+    return &TakeoffInputs();
+  if (mode == "Landing")
+    return &LandingInputs();
+  return nullptr;
 }
 
 void EndProgram() {

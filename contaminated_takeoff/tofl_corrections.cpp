@@ -11,7 +11,7 @@
 #include "core/curve_index.h"
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 #include "takeoff_charts/runway_corrections.h"
 
 #include "contaminated_takeoff/tofl_corrections_table.inc"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/run_codes.h"
 #include "core/seqfile.h"
 
 namespace zarn {
@@ -177,9 +178,13 @@ SettingsRead ReadSettings(std::string_view content) {
 
 SettingsValues ParseSettings(std::string_view content) { return ReadSettings(content).values; }
 
-int NormaliseTakeoffCondition(int index) { return index >= 0 && index <= 4 ? index : 0; }
+int NormaliseTakeoffCondition(int index) {
+  return index >= kRunwayDry && index <= kRunwayWetIce ? index : kRunwayDry;
+}
 
-int NormaliseLandingCondition(int index) { return index >= -1 && index <= 4 ? index : 0; }
+int NormaliseLandingCondition(int index) {
+  return index >= -1 && index <= kRunwayWetIce ? index : kRunwayDry;
+}
 
 int NormaliseObsSIDMode(int mode) { return mode >= 0 && mode <= 2 ? mode : 0; }
 

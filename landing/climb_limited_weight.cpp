@@ -1,31 +1,17 @@
-// Climb-limited landing weight: fifteen altitude rows in OATDegC, one set
-// for engine anti-ice off and one for anti-ice on.
+// Climb-limited landing weight: the chart's altitude rows at OATDegC, the
+// surface de-ice decrement and the cap; the contaminated-runway data on a
+// contaminated runway.
 #include "landing/climb_limited_weight.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/chart.h"
-#include "core/curve_index.h"
 #include "core/performance_state.h"
 #include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
-#include "landing/landing_chart_tables.h"
-#include "landing/landing_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 
 namespace zarn {
-
-namespace {
-#include "landing/climb_limited_weight_table.inc"
-} // namespace
-
-std::span<const Curve> ClimbWeightRows(bool anti_ice_on) {
-  if (anti_ice_on)
-    return kClimbOnRows;
-  return kClimbOffRows;
-}
-
-std::span<const NamedCurve> ClimbLimitedWeightCurves() { return kClimbLimitedWeightCurveIndex; }
 
 void LandClimbWt() {
   PerformanceState &s = State();

@@ -1,12 +1,13 @@
 // Landing distance on a contaminated runway: routing by runway condition, the
-// two-band entries, the weight rows of the charts and the slope, wind and
-// anti-skid corrections of each contaminant.
+// two-band entries and the slope, wind and anti-skid corrections of each
+// contaminant.
 #include "landing/contaminated_landing.h"
 
 #include <span>
 
 #include "core/chart.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "landing/mdl_ld_cntam.h"
 
 namespace zarn {
@@ -25,17 +26,6 @@ struct SlopeRow {
 #include "landing/contaminated_corrections_table.inc"
 
 namespace zarn {
-
-const double kCntamLandingWeightRowsLb[16] = {35450, 35000, 34000, 33000, 32000, 31000,
-                                              30000, 29000, 28000, 27000, 26000, 25000,
-                                              24000, 23000, 22000, 20000};
-
-void InterpWeightLandCntam() {
-  PerformanceState &s = State();
-  s.ChartResult = InterpolateRows({kCntamLandingWeightRowsLb, 1, RowOrder::Descending,
-                                   RowEnds::Extend, RowArithmetic::ProductFirst},
-                                  s.GrossWeightLb);
-}
 
 namespace {
 
@@ -147,11 +137,11 @@ void CalcLandDistCntam4() {
 void RouteLandDistCntam() {
   PerformanceState &s = State();
   // Three separate tests; any other condition leaves the distance as it was.
-  if (s.RunwayCondition == 2)
+  if (s.RunwayCondition == kRunwaySlushGroup)
     CalcLandDistCntam2();
-  if (s.RunwayCondition == 3)
+  if (s.RunwayCondition == kRunwayCompactedSnow)
     CalcLandDistCntam3();
-  if (s.RunwayCondition == 4)
+  if (s.RunwayCondition == kRunwayWetIce)
     CalcLandDistCntam4();
   if (s.EAIOn == 1 || s.SDIOn == 1)
     s.ContamLandingDistanceFt = s.ContamLandingDistanceFt * 1.2;

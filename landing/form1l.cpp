@@ -24,6 +24,7 @@ platform::FormSlot<Form1L> &Slot() {
 } // namespace
 
 Form1L &LandingWindow() { return Slot()(); }
+CalcWindowInputs &LandingInputs() { return LandingWindow(); }
 bool LandingWindowVisible() { return Slot().Visible(); }
 bool LandingWindowExists() { return Slot().Exists(); }
 

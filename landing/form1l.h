@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "airport_db/runway_inputs.h"
+#include "app/main_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -11,7 +11,7 @@ namespace zarn {
 
 struct LandingWindowReport;
 
-class Form1L : public platform::Form, public RunwayInputs {
+class Form1L : public platform::Form, public CalcWindowInputs {
 public:
   using TextBox = platform::TextBox;
   using Label = platform::Label;
@@ -23,6 +23,9 @@ public:
   platform::Form &InputForm() override { return *this; }
   std::string RunwayInput(int box) const override;
   void SetRunwayInput(int box, const std::string &text) override;
+  // The other main windows' hand-over: the shared boxes and the weight, box 9.
+  std::string SharedInput(int box) const override { return Text1(box).Text(); }
+  void SetWeightInput(const std::string &text) override { Text1(9).SetText(text); }
   /// The load step: position, list, output boxes, caption, alignment.
   void Load();
   void UpdateCombo1();
@@ -70,8 +73,5 @@ private:
 
 /// The landing window, created on first use.
 Form1L &LandingWindow();
-/// Whether the landing window exists and is shown; never creates it.
-bool LandingWindowVisible();
-bool LandingWindowExists();
 
 } // namespace zarn

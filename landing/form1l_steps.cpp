@@ -7,8 +7,6 @@
 #include "core/seqfile.h"
 #include "landing/form1l.h"
 #include "platform/dialogs.h"
-#include "takeoff/form1t.h"
-#include "weight_balance/form1wb.h"
 
 namespace zarn {
 
@@ -61,9 +59,9 @@ void Form1L::CommandClear1Click() {
 }
 
 void Form1L::CommandCopyTClick() {
-  Form1T &t = TakeoffWindow();
+  const CalcWindowInputs &t = TakeoffInputs();
   for (int i = 1; i <= 8; ++i)
-    Text1(i).SetText(t.Text1(i).Text());
+    Text1(i).SetText(t.SharedInput(i));
 }
 
 // Reads the first eleven values of an airport file: the airport line, the
@@ -87,7 +85,7 @@ void Form1L::MnuFileOpenClick() {
     Text1(i).SetText(UnquoteText(lines[static_cast<size_t>(i)]));
 }
 
-void Form1L::MnuTakeoffClick() { SwitchCalcWindow(*this, TakeoffWindow(), "Takeoff"); }
+void Form1L::MnuTakeoffClick() { SwitchCalcWindow(*this, TakeoffInputs().InputForm(), "Takeoff"); }
 
 void Form1L::MnuWBClick() { SwitchToWBWindow(*this); }
 

@@ -6,8 +6,8 @@
 #include "core/weight_search.h"
 #include "landing/climb_limited_weight.h"
 #include "landing/landing_distance.h"
-#include "landing/landing_gradients.h"
-#include "landing/vref.h"
+#include "landing_charts/landing_gradients.h"
+#include "landing_charts/vref.h"
 
 namespace zarn {
 

@@ -1,5 +1,5 @@
-// Landing distance by runway condition, the dry distance entry, its
-// corrections and the weight interpolation of the dry distance charts.
+// Landing distance by runway condition, the dry distance entry and its
+// corrections.
 #include "landing/landing_distance.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "core/performance_state.h"
 #include "core/run_codes.h"
 #include "landing/contaminated_landing.h"
-#include "landing/landing_tables.h"
+#include "landing_charts/landing_tables.h"
 
 namespace zarn {
 
@@ -17,10 +17,6 @@ namespace {
 #include "landing/landing_corrections_table.inc"
 
 double At(const Curve &c, double x) { return EvaluateCurve(c, x, SumOrder::LowFirst); }
-
-/// Weight of slot 1..15 of the dry landing distance charts.
-constexpr double kLandDistRowsLb[15] = {35450, 35000, 34000, 33000, 32000, 31000, 30000, 29000,
-                                        28000, 27000, 26000, 25000, 24000, 22000, 20000};
 } // namespace
 
 void RouteLandDist() {
@@ -88,17 +84,6 @@ void CorrLandDist() {
   if (s.EAIOn == 1 || s.SDIOn == 1)
     s.ChartResult = 1.2 * s.ChartResult;
   s.LandingDistanceFt = s.ChartResult;
-}
-
-void InterpWeightLandDist() {
-  PerformanceState &s = State();
-  const double W = s.GrossWeightLb;
-  // Each pair from its lower row; the end pairs extend.
-  s.ChartResult = InterpolateRows(
-      {kLandDistRowsLb, 1, RowOrder::Descending, RowEnds::Extend, RowArithmetic::FromLowerRow}, W);
-  // Above the 35450-lb row the chart falls 1 ft for every 200 lb.
-  if (W > 35450)
-    s.ChartResult = s.ChartResult - (W - 35450) / 200;
 }
 
 } // namespace zarn

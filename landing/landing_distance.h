@@ -1,6 +1,8 @@
 #pragma once
 // Landing distance and field length at GrossWeightLb and the working set.
 
+#include "landing_charts/dry_landing_distance_charts.h"
+
 namespace zarn {
 
 /// Distance and field length for RunwayCondition: dry first (kept as the dry
@@ -18,15 +20,5 @@ void CalcLandDist();
 /// Slope, wind, anti-skid inoperative and anti-ice or surface de-ice
 /// corrections of LandingDistanceFt, in that order, in place (also ChartResult).
 void CorrLandDist();
-
-/// Weight rows 35450, 35000, 34000 … 24000, 22000, 20000 lb in slots 1..15,
-/// at GrossWeightLb → ChartResult; beyond 35450 lb a further (W − 35450)/200 ft off.
-void InterpWeightLandDist();
-
-/// Dry landing distance charts: ChartResult = 0; for a band they hold
-/// (low 0..7000 ft, high 7000..14000 ft) slots 1..15 at OATDegC, then
-/// InterpWeightLandDist.
-void ChartLandDistLo(double band);
-void ChartLandDistHi(double band);
 
 } // namespace zarn

@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 
 namespace zarn {
 
@@ -56,7 +57,7 @@ std::string RunwayConditionLine(int condition) {
       "Runway Condition: Dry", "Runway Condition: Wet",
       "Runway Condition: Slush,Standing Water,Loose Snow", "Runway Condition: Compacted Snow",
       "Runway Condition: Wet Ice"};
-  if (condition < 0 || condition > 4)
+  if (condition < kRunwayDry || condition > kRunwayWetIce)
     return "";
   return std::string(kLines[condition]) + kCrLf;
 }

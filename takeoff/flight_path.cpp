@@ -2,7 +2,7 @@
 
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "takeoff/flight_path_tables.h"
+#include "takeoff_charts/thrust_speeds_gradients/flight_path_tables.h"
 
 namespace zarn {
 

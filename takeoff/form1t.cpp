@@ -23,6 +23,7 @@ platform::FormSlot<Form1T> &Slot() {
 } // namespace
 
 Form1T &TakeoffWindow() { return Slot()(); }
+CalcWindowInputs &TakeoffInputs() { return TakeoffWindow(); }
 bool TakeoffWindowVisible() { return Slot().Visible(); }
 bool TakeoffWindowExists() { return Slot().Exists(); }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "airport_db/runway_inputs.h"
+#include "app/main_windows.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -13,7 +13,7 @@ namespace zarn {
 
 struct TakeoffWindowReport;
 
-class Form1T : public platform::Form, public RunwayInputs {
+class Form1T : public platform::Form, public CalcWindowInputs {
 public:
   using TextBox = platform::TextBox;
   using Label = platform::Label;
@@ -25,6 +25,9 @@ public:
   platform::Form &InputForm() override { return *this; }
   std::string RunwayInput(int box) const override;
   void SetRunwayInput(int box, const std::string &text) override;
+  // The other main windows' hand-over: the shared boxes and the weight, box 13.
+  std::string SharedInput(int box) const override { return Text1(box).Text(); }
+  void SetWeightInput(const std::string &text) override { Text1(13).SetText(text); }
   /// The load step: position, list, output boxes, colours, boxes "0", labels.
   void Load();
 
@@ -112,8 +115,5 @@ private:
 
 /// The takeoff window, created on first use.
 Form1T &TakeoffWindow();
-/// Whether the takeoff window exists and is shown; never creates it.
-bool TakeoffWindowVisible();
-bool TakeoffWindowExists();
 
 } // namespace zarn

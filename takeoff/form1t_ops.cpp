@@ -4,7 +4,6 @@
 #include "core/air_data.h"
 #include "core/numbers.h"
 #include "core/performance_state.h"
-#include "landing/form1l.h"
 #include "takeoff/form1t.h"
 
 namespace zarn {
@@ -79,7 +78,7 @@ void Form1T::ShowTakeoffPageColors() {
 
 void Form1T::ShowLandingFromTakeoff() {
   State().CalcMode = "Landing";
-  LandingWindow().Show();
+  LandingInputs().InputForm().Show();
   Unload();
 }
 

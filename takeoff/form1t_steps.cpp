@@ -4,12 +4,11 @@
 #include "app/program.h"
 #include "core/airport_file.h"
 #include "core/performance_state.h"
+#include "core/run_codes.h"
 #include "core/seqfile.h"
-#include "landing/form1l.h"
 #include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "takeoff/form1t.h"
-#include "weight_balance/form1wb.h"
 
 namespace zarn {
 
@@ -85,14 +84,14 @@ void Form1T::CommandClear1Click() {
   OptionCntam1(1).SetValue(true);
   LabelWarning->SetCaption("");
   Combo1->SetListIndex(0);
-  State().TakeoffRunwayCondition = 0;
+  State().TakeoffRunwayCondition = kRunwayDry;
   Text1(1).SetFocus();
 }
 
 void Form1T::CommandCopyLClick() {
-  Form1L &l = LandingWindow();
+  const CalcWindowInputs &l = LandingInputs();
   for (int i = 1; i <= 8; ++i)
-    Text1(i).SetText(l.Text1(i).Text());
+    Text1(i).SetText(l.SharedInput(i));
 }
 
 void Form1T::ShowClimbRequirement(int mode) {
@@ -148,7 +147,7 @@ void Form1T::MnuFileOpenClick() {
 
 void Form1T::MnuFileExitClick() { EndProgram(); }
 
-void Form1T::MnuLandingClick() { SwitchCalcWindow(*this, LandingWindow(), "Landing"); }
+void Form1T::MnuLandingClick() { SwitchCalcWindow(*this, LandingInputs().InputForm(), "Landing"); }
 
 void Form1T::MnuWBClick() { SwitchToWBWindow(*this); }
 

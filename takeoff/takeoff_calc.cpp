@@ -4,12 +4,12 @@
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "landing/vref.h"
+#include "landing_charts/vref.h"
 #include "takeoff/field_length_limits.h"
 #include "takeoff/flight_path.h"
 #include "takeoff/obstacle_limits.h"
 #include "takeoff/takeoff_routers.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
 namespace zarn {
 
@@ -41,11 +41,11 @@ bool CapLimit(int element) {
 
 void FieldLengthLimit() {
   const int condition = State().RunwayCondition;
-  if (condition == 0)
+  if (condition == kRunwayDry)
     FindWtLimTOFLDry();
-  if (condition == 1)
+  if (condition == kRunwayWet)
     FindWtLimTOFLWet();
-  if (condition > 1)
+  if (Contaminated(condition))
     FindWtLimTOFLContam();
 }
 
@@ -176,7 +176,9 @@ void LevelOffV2() {
 
 } // namespace
 
-double LevelOffV2TopBandFt(int runway_condition) { return runway_condition > 1 ? 10000 : 14000; }
+double LevelOffV2TopBandFt(int runway_condition) {
+  return Contaminated(runway_condition) ? 10000 : 14000;
+}
 
 void TakeoffCalc() {
   PerformanceState &s = State();

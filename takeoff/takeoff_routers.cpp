@@ -3,7 +3,7 @@
 #include "contaminated_takeoff/contaminated_routers.h"
 #include "core/performance_state.h"
 #include "core/run_codes.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00_wet/mdl_to_flaps00_wet.h"
 #include "takeoff_charts/mdl_to_flaps12/mdl_to_flaps12.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/main_windows.h"
 #include "platform/controls.h"
 #include "platform/drawing.h"
 #include "platform/form.h"
@@ -123,13 +124,5 @@ private:
 
 /// The weight-and-balance window, created on first use.
 Form1WB &WBWindow();
-/// Whether the weight-and-balance window exists and is shown; never creates it.
-bool WBWindowVisible();
-/// Whether it exists at all.
-bool WBWindowExists();
-/// The Weight & Bal. menu of a calculation window: the settings are saved
-/// first (typed inputs are not lost), the window is shown at `from`'s place,
-/// `from` is unloaded and the settings are read again, which creates it anew.
-void SwitchToWBWindow(platform::Form &from);
 
 } // namespace zarn

@@ -6,11 +6,9 @@
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "core/program_folder.h"
-#include "landing/form1l.h"
 #include "output/form_about.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
-#include "takeoff/form1t.h"
 #include "weight_balance/form1wb.h"
 #include "weight_balance/form_wbconfig.h"
 
@@ -233,15 +231,9 @@ void Form1WB::SwitchWithHandOver(bool to_takeoff) {
   SaveCurrentSettings();
   const TextBox &result = to_takeoff ? *TextTOW : *TextLndW;
   s.WBTransferWeightLb = result.Text().empty() ? 0 : (to_takeoff ? s.TOWLb : s.LDWLb);
-  if (to_takeoff) {
-    Form1T &t = TakeoffWindow();
-    t.Move(s.FormLeft, s.FormTop);
-    t.Show();
-  } else {
-    Form1L &l = LandingWindow();
-    l.Move(s.FormLeft, s.FormTop);
-    l.Show();
-  }
+  platform::Form &calc = (to_takeoff ? TakeoffInputs() : LandingInputs()).InputForm();
+  calc.Move(s.FormLeft, s.FormTop);
+  calc.Show();
   Unload();
   LoadSettings();
   if (s.WBTransferWeightLb != 0) {
@@ -249,8 +241,8 @@ void Form1WB::SwitchWithHandOver(bool to_takeoff) {
     if (s.PageNo == 1) {
       const double other = std::floor((to_takeoff ? s.LDWLb : s.TOWLb) + 0.5);
       const std::string mine = NumberText(s.WBTransferWeightLb), theirs = NumberText(other);
-      TakeoffWindow().Text1(13).SetText(to_takeoff ? mine : theirs);
-      LandingWindow().Text1(9).SetText(to_takeoff ? theirs : mine);
+      TakeoffInputs().SetWeightInput(to_takeoff ? mine : theirs);
+      LandingInputs().SetWeightInput(to_takeoff ? theirs : mine);
     }
   }
   s.CalcMode = to_takeoff ? "Takeoff" : "Landing";

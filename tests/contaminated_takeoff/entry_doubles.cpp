@@ -3,7 +3,7 @@
 
 #include "contaminated_takeoff/contaminated_entries.h"
 #include "core/performance_state.h"
-#include "takeoff/thrust_speeds_gradients.h"
+#include "takeoff_charts/thrust_speeds_gradients/thrust_speeds_gradients.h"
 
 namespace zarn::test {
 

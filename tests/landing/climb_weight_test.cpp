@@ -5,7 +5,7 @@
 
 #include "core/performance_state.h"
 #include "landing/climb_limited_weight.h"
-#include "landing/landing_chart_tables.h"
+#include "landing_charts/landing_chart_tables.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn {

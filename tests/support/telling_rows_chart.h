@@ -5,8 +5,11 @@
 
 #include <array>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "core/chart.h"
+#include "tests/support/chart_calls.h"
 
 namespace zarn::test {
 
@@ -41,4 +44,27 @@ private:
   ChartTable table_{};
 };
 
+/// The calls of one set of chart doubles, in order.
+class ChartCallLog {
+public:
+  const std::vector<ChartCall> &Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+  /// Logs the call, then evaluates the double like the chart it stands for.
+  void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
+    calls_.push_back({name, band});
+    chart.Evaluate(band);
+  }
+
+private:
+  std::vector<ChartCall> calls_;
+};
+
 } // namespace zarn::test
+
+/// Defines the chart procedure `proc` as a double over the telling rows
+/// `rows` (made on its first call) that logs each call in `log` under `name`.
+#define ZARN_TELLING_ROWS_DOUBLE(log, proc, name, rows)                                            \
+  void proc(double band) {                                                                         \
+    static const ::zarn::test::TellingRowsChart chart(rows);                                       \
+    (log).Evaluate(name, chart, band);                                                             \
+  }

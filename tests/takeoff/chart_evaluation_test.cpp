@@ -12,9 +12,9 @@
 
 #include "core/chart.h"
 #include "core/performance_state.h"
-#include "landing/landing_chart_tables.h"
-#include "takeoff/chart_curves.h"
-#include "takeoff/flight_path_tables.h"
+#include "landing_charts/landing_chart_tables.h"
+#include "takeoff_charts/thrust_speeds_gradients/chart_curves.h"
+#include "takeoff_charts/thrust_speeds_gradients/flight_path_tables.h"
 #include "takeoff_charts/mdl_to_flaps00/flaps00_internal.h"
 #include "takeoff_charts/mdl_to_flaps00/mdl_to_flaps00.h"
 #include "takeoff_charts/mdl_to_flaps00/speed_chart_curves.h"

@@ -7,7 +7,7 @@
 #include "core/numbers.h"
 #include "core/performance_state.h"
 #include "takeoff/flight_path.h"
-#include "takeoff/flight_path_tables.h"
+#include "takeoff_charts/thrust_speeds_gradients/flight_path_tables.h"
 
 namespace zarn {
 namespace {

@@ -17,17 +17,19 @@ namespace {
 std::span<const TellingBand> Low(std::span<const TellingBand> all) { return all.first(7); }
 std::span<const TellingBand> High(std::span<const TellingBand> all) { return all.last(5); }
 
-std::vector<std::string> calls;
-
-void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
-  calls.push_back(std::string(name) + " " + std::to_string(static_cast<long>(band)));
-  chart.Evaluate(band);
-}
+/// The calls as texts: the chart's name and the band.
+struct SlushCallLog {
+  void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
+    calls.push_back(std::string(name) + " " + std::to_string(static_cast<long>(band)));
+    chart.Evaluate(band);
+  }
+  std::vector<std::string> calls;
+} slush_calls;
 
 } // namespace
 
-const std::vector<std::string> &SlushChartCalls() { return calls; }
-void ClearSlushChartCalls() { calls.clear(); }
+const std::vector<std::string> &SlushChartCalls() { return slush_calls.calls; }
+void ClearSlushChartCalls() { slush_calls.calls.clear(); }
 
 } // namespace zarn::test
 
@@ -35,21 +37,14 @@ namespace zarn {
 
 using test::High;
 using test::Low;
-using test::TellingRowsChart;
 
-#define ZARN_SLUSH_CHART_DOUBLE(proc, name, rows)                                                  \
-  void proc(double band) {                                                                         \
-    static const TellingRowsChart chart(rows);                                                     \
-    test::Evaluate(name, chart, band);                                                             \
-  }
-
-ZARN_SLUSH_CHART_DOUBLE(ChartTOFLCntam2F00Lo, "TOFL Lo", test::kToflLo)
-ZARN_SLUSH_CHART_DOUBLE(ChartTOFLCntam2F00Hi, "TOFL Hi", test::kToflHi)
-ZARN_SLUSH_CHART_DOUBLE(ChartV1Cntam2F00Lo, "V1 Lo", Low(test::kV1))
-ZARN_SLUSH_CHART_DOUBLE(ChartV1Cntam2F00Hi, "V1 Hi", High(test::kV1))
-ZARN_SLUSH_CHART_DOUBLE(ChartVRCntam2F00Lo, "VR Lo", Low(test::kVR))
-ZARN_SLUSH_CHART_DOUBLE(ChartVRCntam2F00Hi, "VR Hi", High(test::kVR))
-ZARN_SLUSH_CHART_DOUBLE(ChartV2Cntam2F00Lo, "V2 Lo", Low(test::kV2))
-ZARN_SLUSH_CHART_DOUBLE(ChartV2Cntam2F00Hi, "V2 Hi", High(test::kV2))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartTOFLCntam2F00Lo, "TOFL Lo", test::kToflLo)
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartTOFLCntam2F00Hi, "TOFL Hi", test::kToflHi)
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartV1Cntam2F00Lo, "V1 Lo", Low(test::kV1))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartV1Cntam2F00Hi, "V1 Hi", High(test::kV1))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartVRCntam2F00Lo, "VR Lo", Low(test::kVR))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartVRCntam2F00Hi, "VR Hi", High(test::kVR))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartV2Cntam2F00Lo, "V2 Lo", Low(test::kV2))
+ZARN_TELLING_ROWS_DOUBLE(test::slush_calls, ChartV2Cntam2F00Hi, "V2 Hi", High(test::kV2))
 
 } // namespace zarn

@@ -98,41 +98,20 @@ constexpr TellingBand kVR[] = {
     {14000, {164, 155, 154, 151, 149, 146, 147, 141, 139, 137, 133, 130, 127, 124, 121, 117, 114}},
 };
 
-std::vector<WetChartCall> calls;
-
-/// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
-  calls.push_back({name, band});
-  chart.Evaluate(band);
-}
+ChartCallLog calls;
 
 } // namespace
 
-const std::vector<WetChartCall> &WetChartCalls() { return calls; }
-void ClearWetChartCalls() { calls.clear(); }
+const std::vector<WetChartCall> &WetChartCalls() { return calls.Calls(); }
+void ClearWetChartCalls() { calls.Clear(); }
 
 } // namespace zarn::test
 
 namespace zarn {
 
-void ChartVRWetF00(double band) {
-  static const test::TellingRowsChart chart(test::kVR);
-  test::Evaluate("VR", chart, band);
-}
-
-void ChartV1WetF00(double band) {
-  static const test::TellingRowsChart chart(test::kV1);
-  test::Evaluate("V1", chart, band);
-}
-
-void ChartTOFLWetF00Lo(double band) {
-  static const test::TellingRowsChart chart(test::kToflLo);
-  test::Evaluate("TOFL Lo", chart, band);
-}
-
-void ChartTOFLWetF00Hi(double band) {
-  static const test::TellingRowsChart chart(test::kToflHi);
-  test::Evaluate("TOFL Hi", chart, band);
-}
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartVRWetF00, "VR", test::kVR)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV1WetF00, "V1", test::kV1)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLWetF00Lo, "TOFL Lo", test::kToflLo)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLWetF00Hi, "TOFL Hi", test::kToflHi)
 
 } // namespace zarn

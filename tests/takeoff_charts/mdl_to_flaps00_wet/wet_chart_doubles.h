@@ -4,15 +4,14 @@
 // telling rows), at every temperature, and runs them through the real chart
 // evaluator and weight interpolation. Every call is logged.
 
-#include <string>
 #include <vector>
+
+#include "tests/support/chart_calls.h"
 
 namespace zarn::test {
 
-struct WetChartCall {
-  std::string chart; ///< "VR", "V1", "TOFL Lo" or "TOFL Hi"
-  double band_ft;
-};
+/// A call's chart is "VR", "V1", "TOFL Lo" or "TOFL Hi".
+using WetChartCall = ChartCall;
 
 /// The calls since the last ClearWetChartCalls, in order.
 const std::vector<WetChartCall> &WetChartCalls();

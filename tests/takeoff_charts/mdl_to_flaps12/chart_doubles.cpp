@@ -44,46 +44,21 @@ constexpr TellingBand kToflHi[] = {
       6824, 6231, 5664}},
 };
 
-std::vector<F12ChartCall> calls;
-
-/// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
-  calls.push_back({name, band});
-  chart.Evaluate(band);
-}
+ChartCallLog calls;
 
 } // namespace
 
-const std::vector<F12ChartCall> &F12ChartCalls() { return calls; }
-void ClearF12ChartCalls() { calls.clear(); }
+const std::vector<F12ChartCall> &F12ChartCalls() { return calls.Calls(); }
+void ClearF12ChartCalls() { calls.Clear(); }
 
 } // namespace zarn::test
 
 namespace zarn {
 
-void ChartV2F12(double band) {
-  static const test::TellingRowsChart chart(test::kV2);
-  test::Evaluate("V2", chart, band);
-}
-
-void ChartVRF12(double band) {
-  static const test::TellingRowsChart chart(test::kVR);
-  test::Evaluate("VR", chart, band);
-}
-
-void ChartV1F12(double band) {
-  static const test::TellingRowsChart chart(test::kV1);
-  test::Evaluate("V1", chart, band);
-}
-
-void ChartTOFLF12Lo(double band) {
-  static const test::TellingRowsChart chart(test::kToflLo);
-  test::Evaluate("TOFL Lo", chart, band);
-}
-
-void ChartTOFLF12Hi(double band) {
-  static const test::TellingRowsChart chart(test::kToflHi);
-  test::Evaluate("TOFL Hi", chart, band);
-}
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV2F12, "V2", test::kV2)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartVRF12, "VR", test::kVR)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV1F12, "V1", test::kV1)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLF12Lo, "TOFL Lo", test::kToflLo)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLF12Hi, "TOFL Hi", test::kToflHi)
 
 } // namespace zarn

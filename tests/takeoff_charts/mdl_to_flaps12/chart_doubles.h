@@ -4,15 +4,14 @@
 // temperature, run through the real chart evaluator and weight interpolation.
 // Every call is logged.
 
-#include <string>
 #include <vector>
+
+#include "tests/support/chart_calls.h"
 
 namespace zarn::test {
 
-struct F12ChartCall {
-  std::string chart; ///< "V2", "VR", "V1", "TOFL Lo" or "TOFL Hi"
-  double band_ft;
-};
+/// A call's chart is "V2", "VR", "V1", "TOFL Lo" or "TOFL Hi".
+using F12ChartCall = ChartCall;
 
 /// The calls since the last ClearF12ChartCalls, in order.
 const std::vector<F12ChartCall> &F12ChartCalls();

@@ -5,15 +5,14 @@
 // (see stated_rows.h for the rows a chart does not state). Every call is
 // logged.
 
-#include <string>
 #include <vector>
+
+#include "tests/support/chart_calls.h"
 
 namespace zarn::test {
 
-struct WetF12ChartCall {
-  std::string chart; ///< "VR", "V1", "TOFL Lo" or "TOFL Hi"
-  double band_ft;
-};
+/// A call's chart is "VR", "V1", "TOFL Lo" or "TOFL Hi".
+using WetF12ChartCall = ChartCall;
 
 /// The calls since the last ClearWetF12ChartCalls, in order.
 const std::vector<WetF12ChartCall> &WetF12ChartCalls();

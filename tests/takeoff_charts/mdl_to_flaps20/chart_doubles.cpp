@@ -57,46 +57,21 @@ constexpr TellingBand kToflHi[] = {
       6963, 6384, 5838, 5382}},
 };
 
-std::vector<F20ChartCall> calls;
-
-/// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
-  calls.push_back({name, band});
-  chart.Evaluate(band);
-}
+ChartCallLog calls;
 
 } // namespace
 
-const std::vector<F20ChartCall> &F20ChartCalls() { return calls; }
-void ClearF20ChartCalls() { calls.clear(); }
+const std::vector<F20ChartCall> &F20ChartCalls() { return calls.Calls(); }
+void ClearF20ChartCalls() { calls.Clear(); }
 
 } // namespace zarn::test
 
 namespace zarn {
 
-void ChartV2F20(double band) {
-  static const test::TellingRowsChart chart(test::kV2);
-  test::Evaluate("V2", chart, band);
-}
-
-void ChartVRF20(double band) {
-  static const test::TellingRowsChart chart(test::kVR);
-  test::Evaluate("VR", chart, band);
-}
-
-void ChartV1F20(double band) {
-  static const test::TellingRowsChart chart(test::kV1);
-  test::Evaluate("V1", chart, band);
-}
-
-void ChartTOFLF20Lo(double band) {
-  static const test::TellingRowsChart chart(test::kToflLo);
-  test::Evaluate("TOFL Lo", chart, band);
-}
-
-void ChartTOFLF20Hi(double band) {
-  static const test::TellingRowsChart chart(test::kToflHi);
-  test::Evaluate("TOFL Hi", chart, band);
-}
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV2F20, "V2", test::kV2)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartVRF20, "VR", test::kVR)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV1F20, "V1", test::kV1)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLF20Lo, "TOFL Lo", test::kToflLo)
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLF20Hi, "TOFL Hi", test::kToflHi)
 
 } // namespace zarn

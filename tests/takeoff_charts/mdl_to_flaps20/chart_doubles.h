@@ -5,15 +5,14 @@
 // real chart evaluator and weight interpolation; a band without stated rows
 // is not held. Every call is logged.
 
-#include <string>
 #include <vector>
+
+#include "tests/support/chart_calls.h"
 
 namespace zarn::test {
 
-struct F20ChartCall {
-  std::string chart; ///< "V2", "VR", "V1", "TOFL Lo" or "TOFL Hi"
-  double band_ft;
-};
+/// A call's chart is "V2", "VR", "V1", "TOFL Lo" or "TOFL Hi".
+using F20ChartCall = ChartCall;
 
 /// The calls since the last ClearF20ChartCalls, in order.
 const std::vector<F20ChartCall> &F20ChartCalls();

@@ -82,41 +82,20 @@ const std::vector<TellingBand> &VR() {
   return bands;
 }
 
-std::vector<WetF20ChartCall> calls;
-
-/// Logs the call, then evaluates the double like the chart it stands for.
-void Evaluate(const char *name, const TellingRowsChart &chart, double band) {
-  calls.push_back({name, band});
-  chart.Evaluate(band);
-}
+ChartCallLog calls;
 
 } // namespace
 
-const std::vector<WetF20ChartCall> &WetF20ChartCalls() { return calls; }
-void ClearWetF20ChartCalls() { calls.clear(); }
+const std::vector<WetF20ChartCall> &WetF20ChartCalls() { return calls.Calls(); }
+void ClearWetF20ChartCalls() { calls.Clear(); }
 
 } // namespace zarn::test
 
 namespace zarn {
 
-void ChartVRWetF20(double band) {
-  static const test::TellingRowsChart chart(test::VR());
-  test::Evaluate("VR", chart, band);
-}
-
-void ChartV1WetF20(double band) {
-  static const test::TellingRowsChart chart(test::V1());
-  test::Evaluate("V1", chart, band);
-}
-
-void ChartTOFLWetF20Lo(double band) {
-  static const test::TellingRowsChart chart(test::ToflLo());
-  test::Evaluate("TOFL Lo", chart, band);
-}
-
-void ChartTOFLWetF20Hi(double band) {
-  static const test::TellingRowsChart chart(test::ToflHi());
-  test::Evaluate("TOFL Hi", chart, band);
-}
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartVRWetF20, "VR", test::VR())
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartV1WetF20, "V1", test::V1())
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLWetF20Lo, "TOFL Lo", test::ToflLo())
+ZARN_TELLING_ROWS_DOUBLE(test::calls, ChartTOFLWetF20Hi, "TOFL Hi", test::ToflHi())
 
 } // namespace zarn

@@ -53,7 +53,7 @@ def build(doc):
     text = section(doc, "Climb-limited landing weight").replace(MINUS, "-")
     tabs = tables(text)
     b = Builder("climb_limited_weight", "Climb-limited landing weight (lb) by altitude row (0 … 14000 ft), engine "
-                "anti-ice off and on, of OAT (degC).", "landing/climb_limited_weight_table.inc")
+                "anti-ice off and on, of OAT (degC).", "landing_charts/climb_limited_weight_table.inc")
     for s, cap, _ in SETS:
         _, rows = _table(tabs, cap)
         for r in rows:

@@ -43,7 +43,7 @@ def _breakpoints(band, slot, last, offset):
 def build(doc):
     b = Builder("dry_landing_distance", "Dry landing distance (ft) by altitude band (low chart 0 … 7000 ft, high "
                 "chart 7000 … 14000 ft) and weight row (slots 1 … 15), of OAT (degC).",
-                "landing/dry_landing_distance_table.inc")
+                "landing_charts/dry_landing_distance_table.inc")
     ids = set()
 
     def add(kind, sid, source, **kw):

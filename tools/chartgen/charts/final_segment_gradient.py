@@ -21,7 +21,7 @@ def build(doc):
     b = Builder("final_segment_gradient", "Final-segment gradient: first stage (reference value against "
                 "OAT, rows 0..14000 ft), its maximum M(T), second stage (gradient % against the reference "
                 "value, weight rows 35650..20000 lb), wind rates and the anti-ice curve.",
-                "takeoff/final_segment_gradient_table.inc")
+                "takeoff_charts/thrust_speeds_gradients/final_segment_gradient_table.inc")
     _, rows = gr.table_by_caption(text, "Table 1, first stage")
     gr.row_shapes(b, "ref", rows, 0, 1, 2, 3, lambda l: "h%d" % int(l.split()[0]), "first stage")
     _, rows = gr.table_by_caption(text, "Table 2, maximum reference value")

@@ -27,7 +27,7 @@ def cid(s, kind, h):
 def build(doc):
     text = section(doc, "Final-segment thrust setting")
     b = Builder("final_segment_n1", "Final-segment N1 (%) against the level-off temperature: base and ceiling "
-                "rows, engine anti-ice off and on.", "takeoff/final_segment_n1_table.inc")
+                "rows, engine anti-ice off and on.", "takeoff_charts/thrust_speeds_gradients/final_segment_n1_table.inc")
     tabs = tables(text)
     for s, kind, cap in SETS:
         rows = [r for c, h, r in tabs if c.startswith(cap + ":")][0]

@@ -25,14 +25,14 @@ INPUTS = ["PressAltFt", "OATDegC", "GrossWeightLb", "HeadwindKt", "EAIOn", "SDIO
 # weights (row, R, G).
 CHARTS = {
     "landing_climb_gradient": dict(
-        key="lcg", title="Landing climb gradient", output="landing/landing_climb_gradient_table.inc",
+        key="lcg", title="Landing climb gradient", output="landing_charts/landing_climb_gradient_table.inc",
         result="LandingClimbGradientPct", sdi="2.5", ta_below=False, quadratic=set(),
         rows={("warm", 1, 15): 20.28249, ("cold", 2, -20): 22.9071, ("cold", 3, -20): 22.9471,
               ("cold", 7, -30): 12.7861},
         means=[("warm", 2, 3, 0, 20.6900), ("warm", 4, 5, -5, 15.8676)],
         weights=[(6, 15.8676, 17.5255), (8, 12.7861, 17.5589)]),
     "approach_climb_gradient": dict(
-        key="acg", title="Approach climb gradient", output="landing/approach_climb_gradient_table.inc",
+        key="acg", title="Approach climb gradient", output="landing_charts/approach_climb_gradient_table.inc",
         result="ApproachClimbGradientPct", sdi="1", ta_below=True, quadratic={(1, 1)},
         rows={("cold", 1, 15): None, ("cold", 2, -20): 19.3389, ("cold", 3, -20): 19.3809,
               ("warm", 7, -30): 10.5532},

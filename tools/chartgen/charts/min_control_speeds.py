@@ -24,7 +24,7 @@ def build(doc):
     t = text.replace(MINUS, "-")
     b = Builder("min_control_speeds", "Vmcg and Vmca (kt): break-temperature lines in the pressure altitude "
                 "and the low- and high-temperature sets of rows 0..14000 ft in OAT.",
-                "takeoff/min_control_speeds_table.inc")
+                "takeoff_charts/thrust_speeds_gradients/min_control_speeds_table.inc")
     tabs = tables(text)
     rows = [r for c, h, r in tabs if h[0].startswith("band test")][0]
     for k, p in ((1, "vmcg"), (2, "vmca")):

@@ -13,7 +13,7 @@ SPEEDS = [("Vfr", "vfr", "VfrKt"), ("Vsr", "vsr", "VsrKt"), ("Venr", "venr", "Ve
 def build(doc):
     text = section(doc, "Retraction and en-route speeds")
     b = Builder("retract_speeds", "Vfr, Vsr and Venr (kt) against gross weight (lb).",
-                "takeoff/retract_speeds_table.inc", variable="W")
+                "takeoff_charts/thrust_speeds_gradients/retract_speeds_table.inc", variable="W")
     _, rows = table_after(text, "The speed lines")
     for name, cid, _ in SPEEDS:
         mine = [r for r in rows if r[0] == name]

@@ -33,7 +33,7 @@ def build(doc, flaps):
     b = Builder(chart, "Second-segment gradient, flaps %d: boundary temperature, low- and high-temperature "
                 "first stages (reference value against OAT, rows 0..14000 ft), second stage (gradient %% "
                 "against the reference value, weight rows), wind rates, anti-ice threshold and curve." % flaps,
-                "takeoff/%s_table.inc" % chart)
+                "takeoff_charts/thrust_speeds_gradients/%s_table.inc" % chart)
     _, rows = gr.table_by_caption(text, "Table 1, boundary temperature")
     gr.given_curve(b, "tb", [[r[0], r[COLUMN[flaps]]] for r in rows], "h", "boundary temperature TB(h)")
     t1, t2 = TABLE[flaps]

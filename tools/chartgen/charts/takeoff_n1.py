@@ -26,7 +26,7 @@ def build(doc):
     text = section(doc, "Takeoff thrust setting")
     b = Builder("takeoff_n1", "Takeoff N1 (%) against OAT: altitude rows 0..6000 ft and the "
                 "low- and high-altitude limit curves, engine anti-ice off and on.",
-                "takeoff/takeoff_n1_table.inc")
+                "takeoff_charts/thrust_speeds_gradients/takeoff_n1_table.inc")
     for s, (cap, name) in SETS.items():
         _, rows = table_after(text, cap + " (`EAIOn`")
         for label, bps, pcs in rows:

@@ -1,0 +1,31 @@
+// Landing distance on compacted snow, pressure-altitude bands 6000 .. 10000 ft:
+// 16 weight rows per band, each a curve of OATDegC, then the contaminated
+// landing weight interpolation. Band 6000 is the low chart's own table, so the
+// two charts agree there at every temperature and weight.
+#include "core/chart.h"
+#include "core/curve_index.h"
+#include "landing_charts/landing_chart_tables.h"
+#include "landing_charts/mdl_ld_cntam/ld_cntam_charts.h"
+
+#include "landing_charts/mdl_ld_cntam/ld_cntam3_hi_table.inc"
+
+namespace zarn {
+namespace {
+
+const ChartTable &Chart() {
+  static const Band bands[] = {
+      {6000, 1, LandDistCntam3Band6000Rows()}, {7000, 1, kLdCntam3HiBand07000},
+      {8000, 1, kLdCntam3HiBand08000},         {9000, 1, kLdCntam3HiBand09000},
+      {10000, 1, kLdCntam3HiBand10000},
+  };
+  static const ChartTable chart{bands, InterpWeightLandCntam, kLdCntam3HiOrder};
+  return chart;
+}
+
+} // namespace
+
+std::span<const NamedCurve> LdCntam3HiCurves() { return kLdCntam3HiCurveIndex; }
+
+void ChartLandDistCntam3Hi(double band) { EvaluateChart(Chart(), band); }
+
+} // namespace zarn
