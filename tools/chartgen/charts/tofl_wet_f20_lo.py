@@ -73,10 +73,32 @@ def build(doc):
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper", foot=FT)
     entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
     prose(b, t)
+    light_falls(b)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
     return breakpoints_of_ours(b.cat)
+
+
+def light_falls(b):
+    """Band 6000's rows stated shorter at 40 degC than at 15 (the 23000 and 21000-lb rows): where the sheet is
+    silent a row rises, so each is highest at its stated 15-degC value and falls from there by no more than its
+    stated values give, to 40 degC (beyond it the stated falling end line)."""
+    for k in DESC.slots:
+        cv = c(6000, k)
+        pts = {ad.F(s["x"]): ad.F(s["value"]) for s in b.cat["statements"]
+               if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 15}
+        if sorted(pts) != [15, 40] or pts[ad.F(15)] <= pts[ad.F(40)]:
+            continue
+        size = ad.dec(pts[ad.F(15)] - pts[ad.F(40)])
+        b.add("fall", "%s.falls.light.%s" % (DESC.chart, cv), "band 6000, %d lb: %s ft at 15 degC, %s ft at 40; from "
+              "15 degC it falls by no more than those values give, %s ft" % (
+                  DESC.row_values[k], ad.dec(pts[ad.F(15)]), ad.dec(pts[ad.F(40)]), size),
+              curves=[cv], window=["15", "40"], start=[["15", "0"], ["15", "1"]], end=[["40", "0"], ["40", "0"]],
+              most={"fall": size, "tol": "0.9998"},
+              interpretation="the row's highest value is its stated one at 15 degC (its fall read as starting from "
+              "15 to 16 degC) and its fall to 40 degC the two stated values' difference, each held to the foot "
+              "(0.4999 ft)")
 
 
 # Statements the shipped table does not meet yet, with the reason (none now: the weight order of bands 1000
