@@ -430,8 +430,9 @@ TEST(SenseSweepSecondPass, TheRealFallBeyondThePassIsTheChartsStatedFallCarried)
 // where the pass starts (V1 reaches Vmcg + 5 just above it), at 41 degC the
 // pass does not run, and the limit rises by less than the weight the pass's
 // distance is worth. Uphill at -15 degC the limit lies where the pass stops
-// at 8000 ft and at 9000 ft alike: the V1 rows alone place it, and it rising
-// with altitude is no rule's and no chart's.
+// at 8000 ft and at 9000 ft alike: the V1 rows alone place it, and as no
+// light row lies more than 1 kt below the band beneath there, it does not
+// rise with altitude.
 TEST(SenseSweepSecondPass, TheRealLimitThePassHeldDownIsCoveredWhereItStops) {
   std::vector<SweepCase> cases = {SlushFlaps0(0, -10, 8000, {1000}, {10, 41}, {35650}),
                                   SlushFlaps0(2, 0, 8000, {8000, 9000}, {-15}, {35650})};
@@ -444,13 +445,13 @@ TEST(SenseSweepSecondPass, TheRealLimitThePassHeldDownIsCoveredWhereItStops) {
   EXPECT_GT(figures[0][0][kFieldLimitWithoutPass], figures[0][1][kFieldLimit]);
   for (const Figures &f : figures[1])
     EXPECT_TRUE(f[kSecondPass] & kPassAtLimit);
-  EXPECT_GT(figures[1][1][kFieldLimit], figures[1][0][kFieldLimit] + 1000);
+  EXPECT_LE(figures[1][1][kFieldLimit], figures[1][0][kFieldLimit]);
 
   const std::vector<Exception> shipped =
       ReadExceptionsFile(ZARN_SENSE_SWEEP_DIR "/exceptions.txt");
   const GroupKey limit{Window::Takeoff, 2, 0, "field-length-limit"};
   EXPECT_EQ(Check({cases[0]}, {figures[0]}, shipped).count.count(limit), 0u);
-  EXPECT_EQ(Check({cases[1]}, {figures[1]}, shipped).count.at(limit), 1);
+  EXPECT_EQ(Check({cases[1]}, {figures[1]}, shipped).count.count(limit), 0u);
 }
 
 // Slush, 250 ft, 12 degC: inside the V1 charts' light-weight floor the rows

@@ -262,4 +262,6 @@ def add(cat):
         key = desc.data["weights"]
         s = sense_weights.statement(cat, desc, key)
         cat["statements"].append(dict(s, pending=key["pending"]) if "pending" in key else s)
+        if "bands" in key:  # and no lower than the band beneath where the window reads both
+            cat["statements"] += sense_weights.band_statements(cat, desc, key)
     return cat

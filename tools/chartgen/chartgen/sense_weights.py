@@ -200,3 +200,56 @@ def statement(cat, desc, key):
                              "or over a stretch)" % (lo, hi, len(exceptions))}
     out["allow"] = key.get("allow", "0.01")
     return out
+
+
+def band_statements(cat, desc, key):
+    """`<chart>.sense.bands.<curve>` (kind `order`, our own, `origin: physical`):
+    a speed row of each of the chart's own bands at or above the same row of
+    the band beneath, less `margin`, over the temperatures the window reads
+    both bands at: from the coldest OAT it accepts at the upper band's
+    altitude (ISA plus `from_isa`) to `to`, or with a `ceiling` to the
+    warmest it accepts at the lower band's. The rows named by `slots` only (the heavy rows lie far above
+    every speed the driver compares V1 with). Where the stated values put the
+    row more than `margin` below the band beneath, the stretch from as many
+    grid steps before as the steepest ramp needs to climb that gap to as many
+    after is left out (the statement splits in two about it). With `shared`
+    false the lowest band is held over no band another chart holds."""
+    from .sense_own import _dec
+    spec = key["bands"]
+    margin = F(spec.get("margin", "0"))
+    ceiling = spec.get("ceiling")
+    step = int(desc.data["grid"]["step"])
+    voc = desc.data.get("vocabulary", {})
+    climb = max([voc.get("ramp", 1)] + [abs(r) for r in voc.get("knot_ramps", [])])
+    marked = {desc.curve(m["band"], k) for m in desc.data.get("marks", []) for k in m["slots"]}
+    below = sorted(set(desc.bands) | ({int(b) for b in desc.data.get("shared_bands", [])}
+                                      if spec.get("shared", True) else set()))
+    at = pinned(cat, F(-60), F(60))
+    out = []
+    for band in desc.bands:
+        beneath = [b for b in below if b < band]
+        if not beneath:
+            continue
+        low_band = beneath[-1]
+        lo = desc.isa_temp(band) + F(spec.get("from_isa", "-15"))
+        hi = F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * low_band if ceiling else F(spec["to"])
+        for slot in spec.get("slots", desc.slots):
+            up, low = desc.curve(band, slot), desc.curve(low_band, slot)
+            if up in marked or low in marked:
+                continue
+            xs = [F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)
+                  if (up, F(x)) in at and (low, F(x)) in at and at[up, F(x)] < at[low, F(x)] - margin]
+            spans = [(lo, hi)]
+            if xs:
+                gap = max(at[low, x] - margin - at[up, x] for x in xs)
+                turn = step * max(1, math.ceil(gap / climb))
+                spans = [(a, z) for a, z in ((lo, min(xs) - turn), (max(xs) + turn, hi)) if z > a]
+            for i, (a, z) in enumerate(spans):
+                out.append({
+                    "kind": "order", "id": "%s.sense.bands.%s%s" % (cat["chart"], up, ".%d" % i if i else ""),
+                    "origin": "physical", "upper": up, "lower": low, "lo": _dec(a), "hi": _dec(z),
+                    "margin": _dec(-margin),
+                    "source": spec.get("source", "our own: no lower speed a band higher, but by the stated "
+                                                 "margin") + " (%s over %s, %s to %s degC)" % (up, low, _dec(a),
+                                                                                              _dec(z))})
+    return out

@@ -42,6 +42,7 @@ of knots a grid step, is a fixed piece there (`piece_between`, likewise),
 the rest of the row free."""
 from fractions import Fraction as F
 
+from . import speed_orderslack
 from . import speed_seed_free, verify
 
 BIG = 300  # kt: more than two rows of a speed chart are ever apart
@@ -186,7 +187,7 @@ def _across(d, s, curves):
     seed = verify.Table.of({s[_OTHER[k]]: d.seed[s[_OTHER[k]]]})
     for x in d.samples(F(s["lo"]), F(s["hi"])):
         t = float(seed(s[_OTHER[k]], x))
-        margin = float(F(s["margin"])) + 1e-6
+        margin = float(F(s["margin"])) + speed_orderslack.slack(d.voc)
         if k == "upper":
             d.m.add(d.expr(s[k], x), lo=t + margin)
         else:
@@ -194,6 +195,24 @@ def _across(d, s, curves):
 
 
 _OTHER = {"upper": "lower", "lower": "upper"}
+
+
+def across_missed(cat, seed, curves, order="LowFirst"):
+    """The ids of the `order` statements between a row of these and a row of
+    another band of the seed that the seed's rows miss: the band is solved
+    again against the other band's row, as its program holds such an order."""
+    cs = set(curves)
+    out = []
+    for s in cat["statements"]:
+        if s["kind"] != "order" or s.get("pending") or s.get("conflict"):
+            continue
+        ends = {s["upper"], s["lower"]}
+        if len(ends & cs) != 1 or not ends <= set(seed):
+            continue
+        ok, _ = verify.check(s, verify.Table.of({c: seed[c] for c in ends}, order), None)
+        if not ok:
+            out.append(s["id"])
+    return out
 
 
 def _pieces(d, s, curves):

@@ -1859,11 +1859,13 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     cat = speed_bottom.with_bottoms(desc, cat, seed, log)
     cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = speed_band.with_seed(desc, cat, seed)
+    cat = _held_above(desc, cat, seed)
     bump_band, nbumps = _bump_plan(cat, desc, seed)
     table, todo = {}, []
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}
         bad = failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
+        bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
         if band == bump_band and len(rows) == len(curves):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
@@ -1941,6 +1943,33 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
+
+
+def _held_above(desc, cat, seed):
+    """With ZARN_DESIGN_HOLD_ABOVE=T, every row a band solved again lays keeps
+    its seed's value at each grid temperature from T up, and beyond the grid
+    at two more steps (its end line): a band designed again for what is stated
+    of its cold rows leaves its warm rows as they are."""
+    import os
+    if not os.environ.get("ZARN_DESIGN_HOLD_ABOVE"):
+        return cat
+    lo = F(os.environ["ZARN_DESIGN_HOLD_ABOVE"])
+    g = desc.data["grid"]
+    step = F(g["step"])
+    xs, x = [], lo
+    while x <= F(g["to"]) + 2 * step:
+        xs.append(x)
+        x += step
+    extra = []
+    for c in desc.curves():
+        if c not in seed:
+            continue
+        tab = verify.Table.of({c: seed[c]}, desc.sum_order)
+        for x in xs:
+            extra.append({"id": "%s.held.%s.t%s" % (cat["chart"], c, x), "kind": "value", "curve": c,
+                          "x": str(x), "value": str(tab(c, x)), "tol": "0.000001",
+                          "source": "row %s at %s degC as the seed has it" % (c, x)})
+    return dict(cat, statements=cat["statements"] + extra)
 
 
 def with_sharing(cat):
