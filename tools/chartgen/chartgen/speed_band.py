@@ -21,7 +21,8 @@ states itself against another chart's shipped table, such as VR against V1):
   is the seed's; a share of at most 0 that the seed misses keeps the rows
   apart everywhere, either side;
 - an `order` between a row of the band and a row of another band: held
-  against the seed's row of that band;
+  against the seed's row of that band (with the vocabulary's `orders_exact`,
+  the rows may meet where its margin allows it, as within a band);
 - a band census's `pieces` (one that is not the census of its breakpoint
   union, which the core reads): the band's rows hold that many pieces;
 - a band census's `value_range`: every row within its least and greatest
@@ -42,8 +43,7 @@ of knots a grid step, is a fixed piece there (`piece_between`, likewise),
 the rest of the row free."""
 from fractions import Fraction as F
 
-from . import speed_orderslack
-from . import speed_seed_free, verify
+from . import speed_orderslack, speed_seed_free, verify
 
 BIG = 300  # kt: more than two rows of a speed chart are ever apart
 EPS = 1e-4  # kt: strictly on the other side, apart
@@ -187,7 +187,7 @@ def _across(d, s, curves):
     seed = verify.Table.of({s[_OTHER[k]]: d.seed[s[_OTHER[k]]]})
     for x in d.samples(F(s["lo"]), F(s["hi"])):
         t = float(seed(s[_OTHER[k]], x))
-        margin = float(F(s["margin"])) + speed_orderslack.slack(d.voc)
+        margin = float(F(s["margin"])) + speed_orderslack.slack(d.voc)  # rows may meet where the margin allows it
         if k == "upper":
             d.m.add(d.expr(s[k], x), lo=t + margin)
         else:

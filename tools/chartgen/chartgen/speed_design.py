@@ -52,6 +52,7 @@ from . import speed_falling
 from . import speed_exact
 from . import speed_steps
 from . import speed_orderslack
+from . import speed_turn
 from . import speed_rowcensus
 from . import speed_keptfalls
 from . import speed_laststeps
@@ -1899,6 +1900,10 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
 
     seed_now = seed
     seen = {}
+    turn = speed_turn.bands(os.environ)
+    if turn:  # the bands named, one after the other, each against the table so far
+        todo = []
+        table = speed_turn.design(desc, cat, table, turn, time_limit, log)
     todo = speed_mend_wide.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
     if todo:
         run(todo)
