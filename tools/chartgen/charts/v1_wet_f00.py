@@ -56,6 +56,10 @@ PENDING.update({"v1_wet_f00.dry.t15.largest.moves": (
     "29000-lb row 138 (140) and 24000-lb row 118 (113), band 13000's 22000-lb row 115 (116) and 21000-lb row 111 "
     "(105); each a design of the dry chart's band against its own "
     "statements and its stated pieces by degree, not made yet")})
+PENDING.update({"v1_wet_f00.census.chart": (
+    "the light rows' floors mended knot by knot into the sheet's 1-kt rises (bands 0, 1000, 3000, 5000, 7000 and 9000) "
+    "took 13 pieces more (1634: 426 constant, 853 linear), a chart-wide count the mend does not hold; the bands are to be "
+    "designed again in weight order, which takes the count back up")})
 # Bands 6000 and 8000 were designed against the light rows' floor with ZARN_DESIGN_SECONDS=1200 and
 # ZARN_DESIGN_FORMS_HELD=1 (without it band 8000's program once traded 25 of its quadratics over 10 degC for
 # lines); band 8000 took the 20 minutes, band 6000 about 13. The chart's 422 constant pieces came from
