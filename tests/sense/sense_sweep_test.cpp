@@ -381,11 +381,11 @@ TEST(SenseSweepExceptions, LinesTheTableCannotReadAreRefusedWithTheirNumber) {
   EXPECT_EQ(t[0].words, "Above the top row the distance falls 1 ft for every 200 lb");
 }
 
-// Slush, 8000 ft, 24000 lb, 2 % downhill, 10-kt tailwind: at 30 degC V1 lies
-// below Vmcg + 5 and the second pass lengthens the distance; at 31 degC V1
+// Slush, 8000 ft, 24000 lb, 2 % downhill, 10-kt tailwind: at 19 degC V1 lies
+// below Vmcg + 5 and the second pass lengthens the distance; at 20 degC V1
 // reaches Vmcg + 5 and the distance shown falls by what the pass added.
 TEST(SenseSweepSecondPass, TheRealTakeoffsFallWhereThePassStopsIsCoveredByItsLineAlone) {
-  const SweepCase c = SlushFlaps0(-2, -10, 18000, {8000}, {30, 31}, {24000});
+  const SweepCase c = SlushFlaps0(-2, -10, 18000, {8000}, {19, 20}, {24000});
   const std::vector<std::vector<Figures>> figures = RunGrid({c}, 1);
   const Figures &cold = figures[0][0], &hot = figures[0][1];
   ASSERT_EQ(cold[kStatus], kOnChart);
