@@ -215,15 +215,15 @@ def band_statements(cat, desc, key):
     after is left out (the statement splits in two about it). With `shared`
     false the lowest band is held over no band another chart holds."""
     from .sense_own import _dec
-    spec = key["bands"]
-    margin = F(spec.get("margin", "0"))
-    ceiling = spec.get("ceiling")
+    entry = key["bands"]
+    margin = F(entry.get("margin", "0"))
+    ceiling = entry.get("ceiling")
     step = int(desc.data["grid"]["step"])
     voc = desc.data.get("vocabulary", {})
     climb = max([voc.get("ramp", 1)] + [abs(r) for r in voc.get("knot_ramps", [])])
     marked = {desc.curve(m["band"], k) for m in desc.data.get("marks", []) for k in m["slots"]}
     below = sorted(set(desc.bands) | ({int(b) for b in desc.data.get("shared_bands", [])}
-                                      if spec.get("shared", True) else set()))
+                                      if entry.get("shared", True) else set()))
     at = pinned(cat, F(-60), F(60))
     out = []
     for band in desc.bands:
@@ -231,9 +231,9 @@ def band_statements(cat, desc, key):
         if not beneath:
             continue
         low_band = beneath[-1]
-        lo = desc.isa_temp(band) + F(spec.get("from_isa", "-15"))
-        hi = F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * low_band if ceiling else F(spec["to"])
-        for slot in spec.get("slots", desc.slots):
+        lo = desc.isa_temp(band) + F(entry.get("from_isa", "-15"))
+        hi = F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * low_band if ceiling else F(entry["to"])
+        for slot in entry.get("slots", desc.slots):
             up, low = desc.curve(band, slot), desc.curve(low_band, slot)
             if up in marked or low in marked:
                 continue
@@ -249,7 +249,7 @@ def band_statements(cat, desc, key):
                     "kind": "order", "id": "%s.sense.bands.%s%s" % (cat["chart"], up, ".%d" % i if i else ""),
                     "origin": "physical", "upper": up, "lower": low, "lo": _dec(a), "hi": _dec(z),
                     "margin": _dec(-margin),
-                    "source": spec.get("source", "our own: no lower speed a band higher, but by the stated "
+                    "source": entry.get("source", "our own: no lower speed a band higher, but by the stated "
                                                  "margin") + " (%s over %s, %s to %s degC)" % (up, low, _dec(a),
                                                                                               _dec(z))})
     return out
