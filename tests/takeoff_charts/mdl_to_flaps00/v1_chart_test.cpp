@@ -56,6 +56,22 @@ TEST(ChartV1F00, FlatInWeightAcrossTheLightRows) {
   }
 }
 
+// The light rows lie at most 1 kt above the 26000-lb row, so V1 between the
+// 27000- and 26000-lb rows is no more than 1 kt below any lighter weight's,
+// also in the hot stretch where the rows of bands 2000 to 4000 turn upward.
+TEST(ChartV1F00, LightRowsNoMoreThanOneKnotAboveThe26000LbRowWhenHot) {
+  for (double band : {2000.0, 3000.0, 4000.0}) {
+    for (double t = 35; t <= 55; t += 0.5) {
+      SCOPED_TRACE(testing::Message() << band << " ft, " << t << " degC");
+      ResetState();
+      RunChart(ChartV1F00, band, t, 30000);
+      const auto &slot = State().ChartSlot;
+      for (size_t light = 12; light <= 16; ++light)
+        EXPECT_LE(slot[light], slot[11] + 1 + 1e-9) << "slot " << light;
+    }
+  }
+}
+
 TEST(ChartV1F00, BreakpointTakesThePieceAboveAndEndsExtend) {
   struct {
     const char *name;
