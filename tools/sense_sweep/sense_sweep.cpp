@@ -727,6 +727,13 @@ bool Covers(const Exception &e, const SweepCase &c, const Quantity &q, const cha
          e.weight.Holds(from.weight) && e.weight.Holds(to.weight);
 }
 
+/// The line's place and kind hold for both points, whatever the size.
+bool CoversAnySize(Exception e, const SweepCase &c, const Quantity &q, const char *along,
+                   const CellInputs &from, const CellInputs &to, const PassShares &pass) {
+  e.max_size = 1e300;
+  return Covers(e, c, q, along, from, to, 0, pass);
+}
+
 } // namespace
 
 SweepResult Check(const std::vector<SweepCase> &cases,
@@ -831,9 +838,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       const Exception &x = exceptions[i];
       if (x.carry == 0)
         continue;
-      Exception unbounded = x;
-      unbounded.max_size = 1e300;
-      if (!Covers(unbounded, c, q, f.along.c_str(), from, to, size, share))
+      if (!CoversAnySize(x, c, q, f.along.c_str(), from, to, share))
         continue;
       if (own < 0)
         own = plain_size(c, q, f);
@@ -858,9 +863,7 @@ SweepResult Check(const std::vector<SweepCase> &cases,
       const Exception &x = exceptions[i];
       if (x.second_pass == PassSwitch::None)
         continue;
-      Exception unbounded = x;
-      unbounded.max_size = 1e300;
-      if (!Covers(unbounded, c, q, f.along.c_str(), from, to, f.size, share))
+      if (!CoversAnySize(x, c, q, f.along.c_str(), from, to, share))
         continue;
       const int32_t rest = f.size - share.Of(x.second_pass);
       if (covered(c, q, f.along.c_str(), from, to, rest, PassShares{}) >= 0 ||
