@@ -13,7 +13,7 @@ import json
 import os
 from fractions import Fraction as F
 
-HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 REQUIRED = ("chart", "description", "output", "variable", "sections", "rows", "sets", "sum_order")
 SUM_ORDERS = ("HighFirst", "LowFirst")

@@ -4,36 +4,36 @@ import os
 
 from . import descriptor
 
-HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 REPO = os.path.dirname(os.path.dirname(HERE))
-KINDS = {"shape", "piece", "value", "combo", "continuity", "meet", "monotone", "order",
-         "range", "entry", "census"}
 
 
 def path(chart):
     return os.path.join(HERE, "catalogue", chart + ".json")
 
 
-def load(chart):
+def load(chart, known=None):
+    """The chart's catalogue, checked (`check`)."""
     with open(path(chart), encoding="utf-8") as f:
         cat = json.load(f)
-    check(cat)
+    check(cat, known)
     return cat
 
 
-def save(cat):
-    check(cat)
+def save(cat, known=None):
+    check(cat, known)
     with open(path(cat["chart"]), "w", encoding="utf-8") as f:
         json.dump(cat, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
 
-def check(cat):
-    from . import kinds  # the generic kinds, checked by chartgen/kinds.py
-    known = KINDS | set(kinds.KINDS)
+def check(cat, known=None):
+    """Raises ValueError on the first statement of an unknown kind (`known`:
+    the kind names; None checks no kind), a duplicate id or one without a
+    source, then on a shape of a curve no array holds."""
     ids = set()
     for s in cat["statements"]:
-        if s["kind"] not in known:
+        if known is not None and s["kind"] not in known:
             raise ValueError("unknown kind %s" % s["kind"])
         if s["id"] in ids:
             raise ValueError("duplicate id %s" % s["id"])

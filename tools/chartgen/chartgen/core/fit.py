@@ -138,11 +138,11 @@ class Fitter:
                 left, right = j, j + 1
                 fl, kl = self._piece_form(idx, cid, left, b, False)
                 fr, kr = self._piece_form(idx, cid, right, b, False)
-                rows.append((_sub(fl, fr), kr - kl, 1.0 / tol))
+                rows.append((subtract(fl, fr), kr - kl, 1.0 / tol))
                 if c.degrees[left] > 0 and c.degrees[right] > 0 and (cid, b) not in self.kinks:
                     dl, kdl = self._piece_form(idx, cid, left, b, True)
                     dr, kdr = self._piece_form(idx, cid, right, b, True)
-                    rows.append((_sub(dl, dr), kdr - kdl, self.slope_w))
+                    rows.append((subtract(dl, dr), kdr - kdl, self.slope_w))
         for p in self.pins:
             if not any(t[0] in ids for t in p.terms):
                 continue
@@ -242,7 +242,7 @@ class Fitter:
         return failed
 
 
-def _sub(a, b):
+def subtract(a, b):
     out = dict(a)
     for k, v in b.items():
         out[k] = out.get(k, 0.0) - v
@@ -289,3 +289,7 @@ def pchip(points, left_slope=None, right_slope=None):
         return h00 * ys[i] + h10 * h[i] * m[i] + h01 * ys[i + 1] + h11 * h[i] * m[i + 1]
 
     return f
+
+
+# Old names, kept until the imports are rewritten.
+_sub = subtract
