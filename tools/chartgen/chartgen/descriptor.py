@@ -1,0 +1,2 @@
+"""Moved to chartgen.core.descriptor (kept until the imports are rewritten)."""
+import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.core.descriptor")
