@@ -209,7 +209,7 @@ def _failing(chart):
     """The ids of the chart's statements, pending ones too, its table misses (the known conflicts left aside)."""
     import importlib
     cat, desc = catalogue.load(chart), descriptor.load(chart)
-    mod, tab = importlib.import_module("charts." + chart), verify._chart_table(cat, desc)
+    mod, tab = importlib.import_module("charts." + chart), verify.chart_table(cat, desc)
     return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
 
 

@@ -218,7 +218,7 @@ def rows_table(b, table):
 
 # --- shapes -------------------------------------------------------------------------
 
-def _shape(b, curve, bp, source):
+def shape_statement(b, curve, bp, source):
     b.add("shape", "%s.shape.%s" % (_pre(b), curve), source, curve=curve, bp=bp, order=b.descriptor.sum_order)
 
 
@@ -254,7 +254,7 @@ def ladder(b, table, step=10, only=None):
                     raise ValueError("band %d slot %d: two ladders, %s and %s" % (band, s, out[c], bp))
                 out[c] = bp
                 if band in desc.bands:
-                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
+                    shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, s, clean(r[cr])))
     return out
 
 
@@ -278,7 +278,7 @@ def tops(b, table, grids, second_column="offset"):
             out[c] = bp
             if band not in b.descriptor.bands:
                 continue  # a band another chart holds: the caller compares
-            _shape(b, c, bp, "band %d, slot %d: breakpoints %s (top %s, %s grid)" % (
+            shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s (top %s, %s grid)" % (
                 band, s, ", ".join(bp), dec(top), "second" if s in second else "first"))
     return out
 
@@ -332,7 +332,7 @@ def _stated(b, sid, field, v):
         raise ValueError("%s: %s and %s" % (sid, same[0][field], num(v)))
     return bool(same)
 
-def _value(b, curve, x, v, source, tol):
+def value_statement(b, curve, x, v, source, tol):
     """One value statement; a value two tables both state is stated once, and
     two tables that disagree are a fault of the sheet."""
     sid = "%s.value.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
@@ -406,7 +406,7 @@ def values(b, table, at=None, band=None, tol=None):
             if bd not in desc.bands:
                 continue  # a band another chart holds
             for s, v in zip(cols, r[1:]):
-                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+                value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
         return
     if first.startswith("row"):  # rows of a curve set (named in the caption) by temperatures
         k = set_index(desc, cap) or 0
@@ -416,7 +416,7 @@ def values(b, table, at=None, band=None, tol=None):
             for i, _, temps in points:
                 for x in temps:
                     c = desc.curve(None, s, k)
-                    _value(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
+                    value_statement(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
         return
     weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
     if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
@@ -425,7 +425,7 @@ def values(b, table, at=None, band=None, tol=None):
         for r in rows:
             x = num(clean(r[0]))
             for i, s in weights:
-                _value(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+                value_statement(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
         return
     if first.startswith("band"):
         ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
@@ -444,7 +444,7 @@ def values(b, table, at=None, band=None, tol=None):
                 continue  # a band another chart holds
             x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
             for s, v in cells:
-                _value(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+                value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
         return
     cs = column(header, "slot")
     cw = next((i for i, h in enumerate(header) if h.lower().startswith("weight")), None)
@@ -455,10 +455,10 @@ def values(b, table, at=None, band=None, tol=None):
             raise ValueError("slot %d: the table's row %s is not the descriptor's" % (s, r[cw]))
         for i, bd, temps in points:
             for x in temps:
-                _value(b, desc.curve(bd, s), x, r[i], "band %d at %s degC, slot %d" % (bd, x, s), tol)
+                value_statement(b, desc.curve(bd, s), x, r[i], "band %d at %s degC, slot %d" % (bd, x, s), tol)
 
 
-def _interp_terms(desc, band, w, x):
+def interp_terms(desc, band, w, x):
     """The weight interpolation between rows (the end segments extended) at
     weight w: combo terms over the two rows it falls between."""
     ws = desc.row_values
@@ -478,10 +478,10 @@ def result(b, band, w, x, v, source, tol=None):
     tol = tol or desc.tol("value")
     s = weight_slot(desc, str(w))
     if s is not None:
-        _value(b, desc.curve(band, s), x, v, source, tol)
+        value_statement(b, desc.curve(band, s), x, v, source, tol)
     else:
         b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), band, w, dec(F(num(x)))), source,
-              terms=_interp_terms(desc, band, w, num(x)), value=num(v), tol=tol)
+              terms=interp_terms(desc, band, w, num(x)), value=num(v), tol=tol)
 
 
 def results(b, table, at=None, tol=None):
@@ -512,10 +512,10 @@ def results(b, table, at=None, tol=None):
         s = weight_slot(desc, str(w))
         src = "band %d at %s degC, %d lb: %s after the weight interpolation" % (bd, at, w, clean(v))
         if s is not None:
-            _value(b, desc.curve(bd, s), at, v, src, tol)
+            value_statement(b, desc.curve(bd, s), at, v, src, tol)
         else:
             b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), bd, w, dec(F(num(at)))), src,
-                  terms=_interp_terms(desc, bd, w, num(at)), value=num(v), tol=tol)
+                  terms=interp_terms(desc, bd, w, num(at)), value=num(v), tol=tol)
 
 
 def value_lists(b, text, lead, tol=None):
@@ -538,7 +538,7 @@ def value_lists(b, text, lead, tol=None):
         if len(vals) != len(desc.slots):
             raise ValueError("band %d: %d values" % (bd, len(vals)))
         for s, v in zip(desc.slots, vals):
-            _value(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
+            value_statement(b, desc.curve(bd, s), at, v, "band %d at %s degC, slot %d" % (bd, at, s), tol)
         n += 1
     if not n:
         raise KeyError("no band values under %r" % lead)
@@ -568,7 +568,7 @@ def interval(text):
 _ABSENT = ("none", "-", "")
 
 
-def _worded_powers(text, var):
+def worded_powers(text, var):
     """ "0.06 x T squared - 0.002666667 x T cubed + 0.2 x T" -> the written powers."""
     t = re.sub(r"\s*x\s*%s\s+squared" % var, "·%s²" % var, text)
     t = re.sub(r"\s*x\s*%s\s+cubed" % var, "·%s³" % var, t)
@@ -596,7 +596,7 @@ def pieces(b, table, curve, var="T", shape=True):
             coefs = {p: num(r[k]) for k, p in coef_cols if clean(r[k]) not in _ABSENT and F(num(r[k])) != 0} or {0: "0"}
             text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in _ABSENT)
         else:
-            coefs, order = poly(_worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
+            coefs, order = poly(worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
             text = clean(r[cp])
         degrees.append(max(coefs))
         b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
@@ -612,7 +612,7 @@ def pieces(b, table, curve, var="T", shape=True):
     return bp
 
 
-def _given(b, curve, items, source):
+def given_curve(b, curve, items, source):
     """A curve given in full: items [(upper breakpoint or None, {power:
     literal})] in ascending order. Piece statements and the curve's shape
     (breakpoints and degrees); a shape already stated must be the same."""
@@ -687,7 +687,7 @@ def piece_rows(b, table, named=None):
         for part in re.split(r"\s*[;\u00b7]\s*", clean(r[1])):
             m = re.fullmatch(r"(?:T\s*)?<\s*(-?[\d.]+):\s*(.*)", part) or re.fullmatch(_OPEN + r"():\s*(.*)", part)
             items.append((m.group(1) or None, _coef_list(m.group(2), named)))
-        out[curve] = _given(b, curve, items, clean(r[0]))
+        out[curve] = given_curve(b, curve, items, clean(r[0]))
     return out
 
 
@@ -706,7 +706,7 @@ def piece_columns(b, table):
             if i < len(r) and clean(r[i]):
                 m = re.fullmatch(r"(-?[\d.]+|none):\s*(.*)", clean(r[i]))
                 items.append((None if m.group(1) == "none" else m.group(1), _coef_list(m.group(2), {})))
-        out[curve] = _given(b, curve, items, clean(h))
+        out[curve] = given_curve(b, curve, items, clean(h))
     return out
 
 
@@ -740,7 +740,7 @@ def top_rules(b, table, grid, departs=()):
                     continue
                 out[c] = bp
                 if band in desc.bands:
-                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s (top %s)" % (band, s, ", ".join(bp), dec(top)))
+                    shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s (top %s)" % (band, s, ", ".join(bp), dec(top)))
         if sorted(seen) != desc.slots:
             raise ValueError("band %d: top breakpoints for slots %s" % (band, seen))
     return out
@@ -785,7 +785,7 @@ def shared_breakpoints(b, table):
                 c = desc.curve(band, x)
                 out[c] = bp
                 if band in desc.bands:
-                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, x, ", ".join(bp)))
+                    shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s" % (band, x, ", ".join(bp)))
         if sorted(seen) != desc.slots:
             raise ValueError("band %d: breakpoints for slots %s" % (band, sorted(seen)))
     return out
@@ -871,7 +871,7 @@ def top_columns(b, table, grid, lists=None):
                 how = "top %s" % dec(top)
             out[c] = bp
             if held:
-                _shape(b, c, bp, "band %d, slot %d: breakpoints %s (%s)" % (band, x, ", ".join(bp), how))
+                shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s (%s)" % (band, x, ", ".join(bp), how))
     left = sorted(marks) + sorted(lists)
     if left:
         raise ValueError("stated but not in the table: %s" % left)
@@ -930,10 +930,10 @@ def curve_values(b, table, curve, tol=None):
     for x, v in zip(header[1:], rows[0][1:]):
         d = len(num(v).split(".")[1]) if "." in num(v) else 0
         t = dec(F(1, 2 * 10 ** d) if d else tol)
-        _value(b, curve, num(x), v, "%s at %s degC: %s" % (curve, num(x), num(v)), t)
+        value_statement(b, curve, num(x), v, "%s at %s degC: %s" % (curve, num(x), num(v)), t)
 
 
-def _half_unit(lit):
+def half_unit(lit):
     """Half a unit of the last decimal of a literal ("44.94" -> 0.005), at
     most 0.005: an onset in whole degrees or tenths is held to 0.005 too."""
     d = len(lit.split(".")[1]) if "." in lit else 0
@@ -1005,8 +1005,8 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
                               r"and (-?[\d.]+))", part)
                 onset = num(m.group(1) or m.group(2) or m.group(4))
                 end = num(m.group(3) or m.group(5)) if (m.group(3) or m.group(5)) else None
-            tol = _half_unit(onset)
-            top = dec(F(end) - F(_half_unit(end))) if end else hi
+            tol = half_unit(onset)
+            top = dec(F(end) - F(half_unit(end))) if end else hi
             src = "band %d: %s" % (band, part)
             for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
                 light, heavy = _row_pair(desc, band, pair)
@@ -1023,11 +1023,11 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
                 b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
                       terms=[{"curve": light, "x": num(m.group(2)), "weight": "1"},
                              {"curve": heavy, "x": num(m.group(2)), "weight": "-1"}],
-                      value=num(m.group(1)), tol=_half_unit(m.group(1)) if "." in m.group(1) else foot)
+                      value=num(m.group(1)), tol=half_unit(m.group(1)) if "." in m.group(1) else foot)
             if ce is not None and clean(r[ce]):
                 m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
-                    _value(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)), desc.tol("value"))
+                    value_statement(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)), desc.tol("value"))
     for band in desc.bands if complete else []:
         pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
         here = [p for p in places if p[0] == band]
@@ -1070,7 +1070,7 @@ def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
         if band not in desc.bands and band not in desc.shared_bands:
             continue  # a band another chart holds, which its own sheet does not name
         onset = num(clean(r[cf]))
-        tol = _half_unit(onset)
+        tol = half_unit(onset)
         lc, hc = desc.curve(band, light), desc.curve(band, heavy)
         src = "band %d: slot %d above slot %d from %s degC" % (band, light, heavy, onset)
         places.append((band, lc, hc, onset, None, tol))
@@ -1080,7 +1080,7 @@ def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
             v = num(clean(r[cx]))
             b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
                   terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
-                  value=v, tol=_half_unit(v) if "." in v else foot)
+                  value=v, tol=half_unit(v) if "." in v else foot)
 
 
 def band_extremes(b, table, lo, hi, tol=None):
@@ -1104,7 +1104,7 @@ def band_extremes(b, table, lo, hi, tol=None):
         for i, what, x, slot in cols:
             m = re.fullmatch(r"(-?[\d.]+)(?: \(slot (\d+)\))?", clean(r[i]))
             s = int(m.group(2) or slot)
-            _value(b, desc.curve(band, s), x, m.group(1), "band %d: the %s value, slot %d at %s degC" % (
+            value_statement(b, desc.curve(band, s), x, m.group(1), "band %d: the %s value, slot %d at %s degC" % (
                 band, what, s, x), tol)
             got[what] = num(m.group(1))
         sid = "%s.extent.b%d" % (_pre(b), band)
@@ -1142,7 +1142,7 @@ def _degree_counts(words, cell):
     return {str(d): n for d, n in zip(degs, counts)}
 
 
-def _weight_rows(desc, text):
+def weight_rows(desc, text):
     """ "28000 to 21000 lb", "35650 to 35000", "31000, 28000", "25000 (two)" -> [(slot, times)]."""
     t = clean(text).replace(" lb", "")
     m = re.fullmatch(r"(\d+) to (\d+)", t)
@@ -1164,7 +1164,7 @@ def last_breakpoints(desc, band, cell):
     out, slots = {}, list(desc.slots)
     m = re.match(r"mark for (.*?) lb, then ", t)
     if m:
-        for x, _ in _weight_rows(desc, m.group(1)):
+        for x, _ in weight_rows(desc, m.group(1)):
             out[x] = "mark"
         t = t[m.end():]
     m = re.search(r",? then (-?[\d.]+) for (?:slots (\d+) to (\d+)|(?:the rows )?(\d+) to (\d+)(?: lb)?)$", t)
@@ -1173,7 +1173,7 @@ def last_breakpoints(desc, band, cell):
         if m.group(2):
             rest = list(range(int(m.group(2)), int(m.group(3)) + 1))
         else:
-            rest = [x for x, _ in _weight_rows(desc, "%s to %s" % (m.group(4), m.group(5)))]
+            rest = [x for x, _ in weight_rows(desc, "%s to %s" % (m.group(4), m.group(5)))]
         t = t[:m.start()]
     free = [x for x in slots if x not in out and x not in rest]
     vals = [num(v) for v in t.split(",")]
@@ -1241,7 +1241,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                     if F(bp[-1]) != F(last):
                         raise ValueError("%s: its list ends at %s, the table gives %s" % (c, bp[-1], last))
                     shapes[c] = bp
-                    _shape(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
+                    shape_statement(b, c, bp, "band %d, slot %d: breakpoints %s (last %s)" % (band, x, ", ".join(bp), last))
             elif re.match(r"(lowest|highest) breakpoint", h_) and "bp_union" not in fields:
                 # only the band's lowest and highest breakpoint, no union: the least and greatest over its rows
                 fields.setdefault("bp_range", [None, None])[h_.startswith("highest")] = num(cell)
@@ -1254,11 +1254,11 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                 vals = re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", cell).groups()
                 for w, v in zip(m.groups()[1:], vals):
                     c = desc.curve(band, weight_slot(desc, w))
-                    _value(b, c, m.group(1), v, "band %d, %s lb at %s degC: %s" % (band, w, m.group(1), v),
-                           _half_unit(v) if "." in v else foot)
+                    value_statement(b, c, m.group(1), v, "band %d, %s lb at %s degC: %s" % (band, w, m.group(1), v),
+                           half_unit(v) if "." in v else foot)
             elif h_.startswith("rows with a"):  # the rows holding pieces of a degree, "(two)": two of them
                 deg = DEGREE_WORDS[re.search(r"rows with an? (\w+)", h_).group(1)]
-                held = [] if cell.startswith("none") else _weight_rows(desc, cell)
+                held = [] if cell.startswith("none") else weight_rows(desc, cell)
                 fields.setdefault("degrees", {})[str(deg)] = sum(n for _, n in held)
                 more.append(("degree_places", "rows with %s pieces" % h_.split()[3], {
                     "degree": deg, "listed": [desc.curve(band, x) for x, _ in held]}))
@@ -1396,7 +1396,7 @@ def falling_ends(b, table, reached=False):
         band = int(clean(r[cb]))
         if band not in desc.bands:
             continue  # a band another chart holds
-        curves = [desc.curve(band, x) for x, _ in _weight_rows(desc, r[cr])]
+        curves = [desc.curve(band, x) for x, _ in weight_rows(desc, r[cr])]
         listed += curves
         falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
         src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
@@ -1471,7 +1471,7 @@ def piece_prose(b, curve, text, var="T"):
         if hi is not None and nxt is not None and F(num(hi)) != F(num(nxt)):
             raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
         items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
-    return _given(b, curve, items, "%s: %s" % (curve, clean(text)))
+    return given_curve(b, curve, items, "%s: %s" % (curve, clean(text)))
 
 
 def marks(b):
@@ -1550,7 +1550,7 @@ def breakpoint_bullets(b, text):
             c = desc.curve(band, x)
             out[c] = got[x]
             if band in desc.bands:
-                _shape(b, c, got[x], "band %d, slot %d: breakpoints %s%s" % (
+                shape_statement(b, c, got[x], "band %d, slot %d: breakpoints %s%s" % (
                     band, x, ", ".join(got[x]), " (its own list)" if x in own else ""))
     if not alls:
         raise KeyError("no breakpoint bullets")
@@ -1564,16 +1564,16 @@ def _band_of(cell):
     return int(re.findall(r"\d+", clean(cell))[-1])
 
 
-def _place(b, band, light, heavy, onset, end, hi, src, places, gap=None):
-    tol = _half_unit(onset)
-    top = dec(F(end) - F(_half_unit(end))) if end else hi
+def inversion_place(b, band, light, heavy, onset, end, hi, src, places, gap=None):
+    tol = half_unit(onset)
+    top = dec(F(end) - F(half_unit(end))) if end else hi
     places.append((band, light, heavy, onset, end, tol))
     b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
           lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True,
                                                  "gap": gap or tol}])
 
 
-def _complete_order(b, places, lo, hi, interpretation, free=()):
+def complete_order(b, places, lo, hi, interpretation, free=()):
     """Every other neighbouring pair of each band keeps its order on [lo, hi]
     (the listed ones up to their onset; `free`: (band, heavy, light, from, to)
     stretches where a pair may cross)."""
@@ -1619,7 +1619,7 @@ def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
         m = re.fullmatch(r"(-?[\d.]+)(?: \(to (-?[\d.]+)\))?", clean(r[co]))
         onset, end = num(m.group(1)), (num(m.group(2)) if m.group(2) else None)
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
-        _place(b, band, light, heavy, onset, end, hi, src, places)
+        inversion_place(b, band, light, heavy, onset, end, hi, src, places)
         for i, x in diffs:
             if clean(r[i]) in _ABSENT:
                 continue
@@ -1627,7 +1627,7 @@ def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
                   terms=[{"curve": light, "x": x, "weight": "1"}, {"curve": heavy, "x": x, "weight": "-1"}],
                   value=num(r[i]), tol=dec(2 * F(desc.tol("value"))))
     if complete:
-        _complete_order(b, places, lo, hi, interpretation)
+        complete_order(b, places, lo, hi, interpretation)
     return [p[:5] for p in places]
 
 
@@ -1655,10 +1655,10 @@ def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
             for hv, lt in re.findall(r"(\d+) below (\d+)", part):
                 heavy, light = (desc.curve(band, weight_slot(desc, w)) for w in (hv, lt))
                 src = "band %d: %s" % (band, part)
-                _place(b, band, light, heavy, onset, None, hi, src, places)
+                inversion_place(b, band, light, heavy, onset, None, hi, src, places)
                 b.add("meet", "%s.meet.%s.%s" % (_pre(b), light, heavy), src, a=light, b=heavy, x=onset,
                       tol=dec(2 * F(desc.tol("value"))))
-    _complete_order(b, places, lo, hi, interpretation, free)
+    complete_order(b, places, lo, hi, interpretation, free)
     return [p[:5] for p in places]
 
 
@@ -1794,3 +1794,15 @@ def entry(b, procedure, inputs, output, v, source, tol=None):
     key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
     b.add("entry", "%s.entry.%s.%s" % (_pre(b), output, key), source, procedure=procedure, inputs=inputs,
           output=output, value=num(v), tol=tol or b.descriptor.tol("value"))
+
+
+# Old names, kept until the imports are rewritten.
+_complete_order = complete_order
+_given = given_curve
+_half_unit = half_unit
+_interp_terms = interp_terms
+_place = inversion_place
+_shape = shape_statement
+_value = value_statement
+_weight_rows = weight_rows
+_worded_powers = worded_powers

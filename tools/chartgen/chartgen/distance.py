@@ -216,12 +216,12 @@ class DistanceDesign:
     def _place_selected(self, sel, degree, curves, deg, fixed):
         """A placement rule of one degree by breakpoints (the pieces beginning
         or ending at them, or in bins of them): those pieces take it."""
-        from .kinds import _selected
+        from .kinds import selected_piece
         for c in curves:
             bp, n = self.bp[c], len(deg[c])
             for i in range(n):
                 s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
-                if (c, i) not in fixed and _selected(sel, i, n, s0, s1):
+                if (c, i) not in fixed and selected_piece(sel, i, n, s0, s1):
                     deg[c][i] = degree
                     fixed.add((c, i))
 

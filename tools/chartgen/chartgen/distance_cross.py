@@ -53,7 +53,7 @@ def _at(s):
     """The temperatures of a bound at named temperatures: every step from lo to hi, or lo = hi alone."""
     if "step" not in s:
         return [F(s["lo"])]
-    return list(kinds._samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])))
+    return list(kinds.sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])))
 
 
 def near_pieces(bp, xs):

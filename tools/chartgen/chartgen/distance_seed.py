@@ -71,7 +71,7 @@ def literals(chart, ref=None):
 
 def _table(chart):
     """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
-    return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
+    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 def missed(charts):

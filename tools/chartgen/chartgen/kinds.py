@@ -283,7 +283,7 @@ def onset_crossing(tab, s):
     return True, "least difference on the stretch %.5f" % float(least)
 
 
-def _samples(lo, hi, closed, step):
+def sample_points(lo, hi, closed, step):
     x = lo
     while x < hi or (closed and x == hi):
         yield x
@@ -302,13 +302,13 @@ def cross_order(tab, s):
     sign = 1 if s["side"] == "above" else -1
     if not s.get("somewhere"):
         c = s["curve"]
-        xs = set(_samples(lo, hi, closed, step))
+        xs = set(sample_points(lo, hi, closed, step))
         xs.update(x for x in tab.curves[c][0] + other.curves[c][0] if lo <= x < hi or (closed and x == hi))
         for x in sorted(xs):
             if sign * (tab(c, x) - other(c, x)) < 0:
                 return False, "%s against %s at %s" % (float(tab(c, x)), float(other(c, x)), float(x))
         return True, "sampled"
-    for x in _samples(lo, hi, closed, step):
+    for x in sample_points(lo, hi, closed, step):
         if x != lo and not any(sign * (tab(c, x) - other(c, x)) < 0 for c in s["curves"]):
             return False, "on the stated side in every curve at %s" % float(x)
     return True, "sampled"
@@ -329,7 +329,7 @@ def cross_largest(tab, s):
     other = tab.other(s["chart"])
     best, where = None, None
     for c in s["curves"]:
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             d = other(c, x) - tab(c, x)
             if best is None or d > best:
                 best, where = d, (c, x)
@@ -365,7 +365,7 @@ def cross_stretches(tab, s):
     tol, n = F(s["tol"]), 0
     for c in s["curves"]:
         was = False
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             now = tab(c, x) - other(c, x) > tol
             n += now and not was
             was = now
@@ -410,7 +410,7 @@ def cross_ratio(tab, s):
     stated = "tol" in s
     pairs = compared(s)
     if "step" in s:
-        xs = list(_samples(lo, hi, True, F(s["step"])))
+        xs = list(sample_points(lo, hi, True, F(s["step"])))
         if any(other(b, x) <= 0 for _, b in pairs for x in xs):
             return False, "a compared value not above zero"
         shares = [tab(a, x) / other(b, x) * 100 for a, b in pairs for x in xs]
@@ -489,7 +489,7 @@ def cross_between(tab, s):
     equal = {key(e) for e in s["equal"]} if "equal" in s else None
     found, ordinary = set(), []
     for a, b in compared(s):
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             d = other(b, x) - tab(a, x)
             if equal is not None:
                 listed = (a, x) in equal or (a, None) in equal
@@ -611,7 +611,7 @@ def level_crossing(tab, s):
     return ok, "first at %.4f on %s" % (float(x), name)
 
 
-def _critical(p, a, b):
+def critical_points(p, a, b):
     """Points of [a, b] where polynomial p may take its extremes: the ends,
     the roots of its slope up to degree 3 (to double precision), a fine
     sample above."""
@@ -642,7 +642,7 @@ def extreme_at(tab, s):
         [(a, b, tab.piece(s["curve"], (a + b) / 2)) for a, b in subintervals(tab, [s["curve"]], lo, hi)] + \
         [(hi, hi, tab.piece(s["curve"], hi))]  # the ends as the evaluator gives them
     for a, b, p in spans:
-        for x in _critical(p, a, b):
+        for x in critical_points(p, a, b):
             v = sign * peval(p, x)
             if best is None or v > best[1]:
                 best = (x, v)
@@ -796,7 +796,7 @@ def common_value(tab, s):
         if sorted(got) != sorted(g["curves"]):
             return False, "%s at %s: %s" % (g["value"], s["x"], got)
     if "most" in s:
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             vals = [tab(c, x) for c in s["curves"]]
             n = max(sum(1 for w in vals if abs(w - v) <= tol) for v in vals)
             if n > s["most"]:
@@ -1766,7 +1766,7 @@ def curve_frames(tab, s):
 
 # --- counts per vocabulary item, count ranges per group, grid pairs -------------------
 
-def _spans(tab, c, merge_equal=False):
+def curve_spans(tab, c, merge_equal=False):
     """[(piece, start bp or None, end bp or None)] of curve c; with
     merge_equal, neighbouring pieces of one polynomial once."""
     bp, pcs = tab.curves[c]
@@ -1780,7 +1780,7 @@ def _spans(tab, c, merge_equal=False):
     return out
 
 
-def _form_holds(f, p, s0, s1):
+def form_holds(f, p, s0, s1):
     """A piece (with its breakpoints) of the form: `degree`, each coefficient
     of `match` one of its values, from `lo` to `hi` (null: an end piece), `span` wide."""
     if "degree" in f and degree(p) != f["degree"]:
@@ -1800,23 +1800,23 @@ def form_counts(tab, s):
     one polynomial once) of each form of `forms` ({degree, match{ck: value or
     [values]}, lo, hi, span, count}); with `complete`, every piece of a
     degree the forms name is of one of them."""
-    pieces = [x for c in s["curves"] for x in _spans(tab, c, s.get("merge_equal"))]
+    pieces = [x for c in s["curves"] for x in curve_spans(tab, c, s.get("merge_equal"))]
     for f in s["forms"]:
-        n = sum(1 for x in pieces if _form_holds(f, *x))
+        n = sum(1 for x in pieces if form_holds(f, *x))
         if n != f["count"]:
             return False, "%d pieces of %s" % (n, {k: v for k, v in f.items() if k != "count"})
     if s.get("complete"):
         degs = {f["degree"] for f in s["forms"]}
-        odd = [x for x in pieces if degree(x[0]) in degs and not any(_form_holds(f, *x) for f in s["forms"])]
+        odd = [x for x in pieces if degree(x[0]) in degs and not any(form_holds(f, *x) for f in s["forms"])]
         if odd:
             return False, "a piece of no listed form: %s" % [float(v) for v in odd[0][0]]
     return True, ""
 
 
-def _group_count(tab, group, key, merge_equal):
+def group_count(tab, group, key, merge_equal):
     if key == "breakpoints":
         return sum(len(tab.curves[c][0]) for c in group)
-    pieces = [x[0] for c in group for x in _spans(tab, c, merge_equal)]
+    pieces = [x[0] for c in group for x in curve_spans(tab, c, merge_equal)]
     if key == "pieces":
         return len(pieces)
     degs = {int(d) for d in key.split(",")}
@@ -1830,7 +1830,7 @@ def count_ranges(tab, s):
     the least and the greatest count of a group are [min, max]; a null side
     leaves that side free and the other a bound only."""
     for key, (mn, mx) in s["ranges"].items():
-        got = [_group_count(tab, g, key, s.get("merge_equal")) for g in s["groups"]]
+        got = [group_count(tab, g, key, s.get("merge_equal")) for g in s["groups"]]
         lo, hi = min(got), max(got)
         if mn is not None and mx is not None:
             ok = (lo, hi) == (int(mn), int(mx))
@@ -1855,7 +1855,7 @@ def grid_pairs(tab, s):
 
 # --- degrees by place --------------------------------------------------------------
 
-def _selected(sel, i, n, s0, s1):
+def selected_piece(sel, i, n, s0, s1):
     """Piece i of n (from breakpoint s0 to s1, None: unbounded) chosen by a
     selector: `position` (first, last, inner, next_to_last: ending at the top
     breakpoint), `lo`/`hi` (its breakpoints: a value or a list), `start`/`end`
@@ -1875,7 +1875,7 @@ def _selected(sel, i, n, s0, s1):
             return False
     if "width" in sel and (s0 is None or s1 is None or s1 - s0 != F(sel["width"])):
         return False
-    return not ("not" in sel and _selected(sel["not"], i, n, s0, s1))
+    return not ("not" in sel and selected_piece(sel["not"], i, n, s0, s1))
 
 
 @kind("placement")
@@ -1891,7 +1891,7 @@ def placement(tab, s):
             bp, pcs = tab.curves[c]
             for i, p in enumerate(pcs):
                 s0, s1 = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
-                if not _selected(r.get("select", {}), i, len(pcs), s0, s1):
+                if not selected_piece(r.get("select", {}), i, len(pcs), s0, s1):
                     continue
                 chosen.append(degree(p))
                 allowed = r["listed"]["degrees"] if (c, s0) in listed else r.get("degrees")
@@ -2038,7 +2038,7 @@ def level_start(tab, c):
     """Where curve c's last piece is a constant, the temperature from which
     the curve holds it (neighbouring pieces of one polynomial joined; None: at
     every temperature); False where it ends in a line or a curve."""
-    sp = _spans(tab, c, True)
+    sp = curve_spans(tab, c, True)
     if degree(sp[-1][0]) != 0:
         return False
     return sp[-1][1]
@@ -2066,13 +2066,13 @@ def level_starts(tab, s):
 # --- every piece of the listed forms --------------------------------------------------
 
 def _form_of(f, p, s0, s1):
-    """_form_holds, with `lo` and `hi` a value or a list of them, and each
+    """form_holds, with `lo` and `hi` a value or a list of them, and each
     coefficient of `multiple` ({ck: m}) a whole multiple of m."""
     for key, x in (("lo", s0), ("hi", s1)):
         want = f.get(key, [])
         if key in f and x not in {None if w is None else F(w) for w in (want if isinstance(want, list) else [want])}:
             return False
-    return _form_holds({k: v for k, v in f.items() if k not in ("lo", "hi")}, p, s0, s1) and all(
+    return form_holds({k: v for k, v in f.items() if k not in ("lo", "hi")}, p, s0, s1) and all(
         (p[int(k[1])] / F(m)).denominator == 1 for k, m in f.get("multiple", {}).items())
 
 
@@ -2084,9 +2084,9 @@ def piece_forms(tab, s):
     holds exactly so many of them."""
     got = [0] * len(s["forms"])
     for c in s["curves"]:
-        spans = _spans(tab, c, s.get("merge_equal"))
+        spans = curve_spans(tab, c, s.get("merge_equal"))
         for i, (p, s0, s1) in enumerate(spans):
-            if degree(p) != s["degree"] or not _selected(s.get("select", {}), i, len(spans), s0, s1):
+            if degree(p) != s["degree"] or not selected_piece(s.get("select", {}), i, len(spans), s0, s1):
                 continue
             hit = [j for j, f in enumerate(s["forms"]) if _form_of(f, p, s0, s1)]
             if not hit:
@@ -2108,7 +2108,7 @@ def count_within(tab, s):
     the `groups` (lists of curves) have a count of `key` ("pieces",
     "breakpoints" or degrees, as `count_ranges`) from `within` [least, most]."""
     lo, hi = (int(x) for x in s["within"])
-    n = sum(1 for g in s["groups"] if lo <= _group_count(tab, g, s["key"], s.get("merge_equal")) <= hi)
+    n = sum(1 for g in s["groups"] if lo <= group_count(tab, g, s["key"], s.get("merge_equal")) <= hi)
     least, most = (s["count"], s["count"]) if isinstance(s["count"], int) else s["count"]
     return least <= n <= most, "%d groups" % n
 
@@ -2122,7 +2122,7 @@ def pair_stretches(tab, s):
     tol, runs = F(s["tol"]), []
     for up, low in s["pairs"]:
         most = None
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             d = tab(low, x) - tab(up, x)
             if d > tol:
                 most = d if most is None else max(most, d)
@@ -2190,7 +2190,7 @@ def count_median(tab, s):
     """The median over `groups` (lists of curves) of each group's count of
     `key` (as count_ranges counts it) is `median`: the middle count, or the
     mean of the two middle ones for an even number of groups."""
-    got = sorted(_group_count(tab, g, s["key"], s.get("merge_equal")) for g in s["groups"])
+    got = sorted(group_count(tab, g, s["key"], s.get("merge_equal")) for g in s["groups"])
     n = len(got)
     med = F(got[n // 2]) if n % 2 else F(got[n // 2 - 1] + got[n // 2], 2)
     return med == F(s["median"]), "median %s" % float(med)
@@ -2209,3 +2209,12 @@ def degree_beside(tab, s):
             if degree(p) != s["degree"]:
                 return False, "%s at %s: a piece of degree %d" % (c, x, degree(p))
     return True, ""
+
+
+# Old names, kept until the imports are rewritten.
+_samples = sample_points
+_spans = curve_spans
+_critical = critical_points
+_group_count = group_count
+_selected = selected_piece
+_form_holds = form_holds

@@ -12,10 +12,10 @@ from fractions import Fraction as F
 
 from chartgen import catalogue
 from chartgen.adapters import dec
-from chartgen.kinds import _samples, compared
+from chartgen.kinds import sample_points, compared
 
 
-def _d_bounds(s, a, x):
+def d_bounds(s, a, x):
     """The bounds (lo, hi; None: open) of d at the other chart's curve a and
     x that the relation statement s gives, widened by its tol; None where s
     does not reach that place."""
@@ -23,7 +23,7 @@ def _d_bounds(s, a, x):
 
     def of(e):
         return (F(e["min"]) if "min" in e else None), (F(e["max"]) if "max" in e else None)
-    if not any(a == c for c, _ in compared(s)) or x not in set(_samples(F(s["lo"]), F(s["hi"]), True, F(s["step"]))):
+    if not any(a == c for c, _ in compared(s)) or x not in set(sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"]))):
         return None
     equal = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("equal", [])}
     if (a, x) in equal or (a, None) in equal:
@@ -59,7 +59,7 @@ def cell_bounds(mine, other):
         lo = hi = None
         whence = []
         for s in rel:
-            got = _d_bounds(s, v["curve"], x)
+            got = d_bounds(s, v["curve"], x)
             if got is None:
                 continue
             whence.append(s["source"])
@@ -164,3 +164,7 @@ def cells_against(b, other, prefix):
                            % (mine, s["lo"], other, s["source"]), chart=other, curves=[[mine, theirs]], lo=s["lo"],
                            hi=s["hi"], step=s["step"], tol=s.get("tol", "0"), **bound))
     return added
+
+
+# Old names, kept until the imports are rewritten.
+_d_bounds = d_bounds

@@ -13,7 +13,7 @@ from fractions import Fraction as F
 
 from chartgen import catalogue
 from chartgen.adapters import dec
-from chartgen.kinds import _samples, compared
+from chartgen.kinds import sample_points, compared
 
 
 def orders_from(b, other, prefix):
@@ -30,7 +30,7 @@ def orders_from(b, other, prefix):
         tol = F(s.get("tol", "0"))
         top, = s["greatest_on"]
         pairs = dict(compared(s))  # other's curve: this chart's curve
-        for x in _samples(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
+        for x in sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])):
             apart = {(e["curve"], F(e["x"]) if "x" in e else None) for e in s.get("equal", []) + s.get("outside", [])}
             rows = [a for a in pairs if (a, x) not in apart and (a, None) not in apart]
             if top not in rows or any((a, x) not in values for a in rows):

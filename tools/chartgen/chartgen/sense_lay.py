@@ -40,7 +40,7 @@ from scipy.sparse import coo_matrix
 
 from . import catalogue, descriptor, emit, verify
 from .kinds import compared, outside_at
-from .sense_own import MOST, _crossing_from, _named
+from .sense_own import MOST, crossing_from, rows_named
 from .verify import degree, peval
 
 STEP = F(1, 4)      # sense samples, degC
@@ -373,7 +373,7 @@ def _held(prog, cats, tab, rows):
                 continue
             k = s["kind"]
             tol = float(F(s.get("tol", "0")))
-            if k in LOCAL and not _named(s) <= set(rows):
+            if k in LOCAL and not rows_named(s) <= set(rows):
                 continue  # reads rows of another chart: left to the check after
             if k in ("value", "combo"):
                 terms, const = [], 0.0
@@ -530,9 +530,9 @@ def _crossings(cats, pair):
     out = []
     for cat in cats:
         for s in cat["statements"]:
-            if ".sense." in s["id"] or not set(pair) <= _named(s) or len(_named(s)) > MOST:
+            if ".sense." in s["id"] or not set(pair) <= rows_named(s) or len(rows_named(s)) > MOST:
                 continue
-            x = _crossing_from(s, pair)
+            x = crossing_from(s, pair)
             if x:
                 out.append((x[0], x[1] if x[1] is not None else F(10 ** 6)))
     return out
@@ -903,7 +903,7 @@ def _read(charts):
     the other charts, the rows tested from the top)."""
     cats = [catalogue.load(c) for c in charts]
     descs = [descriptor.load(c) for c in charts]
-    tabs = {c: verify._chart_table(cat, d) for c, cat, d in zip(charts, cats, descs)}
+    tabs = {c: verify.chart_table(cat, d) for c, cat, d in zip(charts, cats, descs)}
     rows = {}
     for chart in charts:
         rows.update(verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves)
@@ -965,12 +965,12 @@ def failing(chart):
     """The ids of the chart's statements (the known conflicts left aside) its committed table misses."""
     import importlib
     cat, desc = catalogue.load(chart), descriptor.load(chart)
-    mod, tab = importlib.import_module("charts." + chart), verify._chart_table(cat, desc)
+    mod, tab = importlib.import_module("charts." + chart), verify.chart_table(cat, desc)
     return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
 
 
 def _table(chart):
-    return verify._chart_table(catalogue.load(chart), descriptor.load(chart))
+    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 def tables_rows(charts):
@@ -1010,13 +1010,13 @@ def _culprits(chart, s):
     """The rows of a broken statement to hold as shipped: of a statement of pairs, the rows of the pairs it
     misses; else every row it names."""
     if "pairs" not in s:
-        return _named(s)
+        return rows_named(s)
     tab, out = _table(chart), set()
     for p in s["pairs"]:
         one = dict(s, pairs=[p], exceptions=[e for e in s.get("exceptions", []) if e["pair"] == p])
         if not verify.holds(one, tab, None):
             out |= set(p)
-    return out or _named(s)
+    return out or rows_named(s)
 
 
 def _write(charts, tables):
@@ -1053,7 +1053,7 @@ def run(charts, rounds=6, log=print):
                 log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
                 continue
             rows = _culprits(chart, s) & set(moved)
-            if s["kind"] in CLASS1 or len(_named(s)) <= MOST or "pairs" in s:
+            if s["kind"] in CLASS1 or len(rows_named(s)) <= MOST or "pairs" in s:
                 place = _place(s)
                 if place and sid not in tried:  # first the pieces over the statement's place, then whole rows
                     pieces = {(c, i) for c in rows for i in _over(shipped[c], *place)}
@@ -1073,7 +1073,7 @@ def run(charts, rounds=6, log=print):
     else:
         broken = {"rounds": None}
     wide = {sid: v for sid, v in broken.items() if v is not None and not (
-        v[1]["kind"] in CLASS1 or v[1]["kind"] == "rises" or len(_named(v[1])) <= MOST or "pairs" in v[1])}
+        v[1]["kind"] in CLASS1 or v[1]["kind"] == "rises" or len(rows_named(v[1])) <= MOST or "pairs" in v[1])}
     if len(wide) != len(broken):
         for c, text in kept.items():
             open(os.path.join(catalogue.REPO, descriptor.load(c).output), "w", encoding="utf-8").write(text)
@@ -1108,7 +1108,7 @@ def _pending(charts, wide, moved):
         if data.get("pending") == {}:
             del data["pending"]
         for sid, s in mine.items():
-            rows = sorted(_named(s) & set(moved))
+            rows = sorted(rows_named(s) & set(moved))
             data.setdefault("pending", {})[sid] = (
                 "the rows laid again within physical sense (run sense-lay: rows rising, weight rows and bands "
                 "in order, every stated value and given piece held) no longer hold it: %s%s; a count over the "

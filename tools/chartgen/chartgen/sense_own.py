@@ -57,7 +57,7 @@ OURS = {"rises": "our own: the field length grows as the air warms, but where th
         "dry": "our own: a wet runway needs no shorter field than the dry one"}
 
 
-def _dec(x):
+def catalogue_decimal(x):
     """A temperature as the catalogue writes it: a decimal, exact where it ends within nine places, else to six."""
     x = F(x)
     for k in range(10):
@@ -71,7 +71,7 @@ def _dec(x):
     return ("%.6f" % float(x)).rstrip("0").rstrip(".")
 
 
-def _named(s):
+def rows_named(s):
     return set(ROW.findall(json.dumps({k: v for k, v in s.items() if k not in ("source", "interpretation")})))
 
 
@@ -80,7 +80,7 @@ def _rows(cat, desc):
     bands = list(desc.data.get("shared_bands", [])) + list(desc.bands)
     have = set(catalogue.shapes(cat))
     for s in cat["statements"]:
-        have |= _named(s)
+        have |= rows_named(s)
     return [desc.curve(b, k) for b in bands for k in desc.slots if desc.curve(b, k) in have]
 
 
@@ -102,7 +102,7 @@ def free_spans(cat, lo, hi):
     out = {}
     bps = {c: s["bp"] for c, s in catalogue.shapes(cat).items()}
     for s in cat["statements"]:
-        rows = _named(s)
+        rows = rows_named(s)
         if len(rows) > MOST or ".sense." in s["id"]:
             continue
         spans = []
@@ -136,7 +136,7 @@ def _turns(s, pair):
                for e in s["curves"])
 
 
-def _crossing_from(s, pair):
+def crossing_from(s, pair):
     """The temperature from which a statement naming both rows of the pair lets them cross, or None."""
     if s["kind"] == "pair_order":
         for e in s.get("exceptions", []):
@@ -167,7 +167,7 @@ def statements(cat, desc, key):
     for c in rows:
         for a, b, sid in stated.get(c, []):
             if a < b:
-                free.append({"curve": c, "lo": _dec(a), "hi": _dec(b)})
+                free.append({"curve": c, "lo": catalogue_decimal(a), "hi": catalogue_decimal(b)})
                 why.setdefault(sid, 0)
                 why[sid] += 1
     own_free = []
@@ -181,7 +181,7 @@ def statements(cat, desc, key):
     def whose(name):  # one text for all three, or one each by the statement's name
         return sources.get(name, OURS[name]) if isinstance(sources, dict) else sources
     rises = {"kind": "rises", "id": "%s.sense.rises" % cat["chart"], "source": whose("rises"),
-             "curves": rows, "lo": _dec(lo), "hi": _dec(hi), "over": key["over"], "free": free,
+             "curves": rows, "lo": catalogue_decimal(lo), "hi": catalogue_decimal(hi), "over": key["over"], "free": free,
              "interpretation": "a row falls by no more than %s ft from %s to %s degC but where the sheet lets it fall "
                                "(%s)%s" % (key["over"], lo, hi, ", ".join(sorted(why)) or "nowhere",
                                            "; and, where a chart-wide sentence leaves the rows to us: " +
@@ -195,8 +195,8 @@ def statements(cat, desc, key):
         ranked = sorted(by_slot[slot])
         for (_, low), (_, up) in zip(ranked, ranked[1:]):
             pairs.append([up, low])
-            spans = [(sid, x) for sid, x in ((s["id"], _crossing_from(s, (up, low))) for s in cat["statements"]
-                                             if {up, low} <= _named(s) and len(_named(s)) <= MOST) if x]
+            spans = [(sid, x) for sid, x in ((s["id"], crossing_from(s, (up, low))) for s in cat["statements"]
+                                             if {up, low} <= rows_named(s) and len(rows_named(s)) <= MOST) if x]
             mine = [e for e in key.get("crossings", []) if e["pair"] == [up, low]]
             if mine:  # a crossing the sheet's statements force where it names none (back in order from `to`)
                 spans.append(("the descriptor: " + mine[0]["reason"],
@@ -205,13 +205,13 @@ def statements(cat, desc, key):
                 sid = min(spans, key=lambda z: z[1][0])[0]
                 a = min(x[0] for _, x in spans)
                 b = None if any(x[1] is None for _, x in spans) else max(x[1] for _, x in spans)
-                e = {"pair": [up, low], "from": _dec(max(a, lo))}
+                e = {"pair": [up, low], "from": catalogue_decimal(max(a, lo))}
                 if b is not None and b < hi:
-                    e["to"] = _dec(b)
+                    e["to"] = catalogue_decimal(b)
                 exceptions.append(e)
                 crossed.append(sid)
     bands = {"kind": "pair_order", "id": "%s.sense.bands" % cat["chart"], "source": whose("bands"),
-             "pairs": pairs, "lo": _dec(lo), "hi": _dec(hi), "tol": "0", "allow": key.get("allow", key["over"]),
+             "pairs": pairs, "lo": catalogue_decimal(lo), "hi": catalogue_decimal(hi), "tol": "0", "allow": key.get("allow", key["over"]),
              "exceptions": exceptions,
              "interpretation": "each row at or above the same slot of the band beneath from %s to %s degC (a reversal "
                                "under %s ft allowed), but from the crossing the sheet states (%s)" % (
@@ -226,7 +226,7 @@ def statements(cat, desc, key):
             return c if other.curve(band, slot) == c else [c, other.curve(band, slot)]
         dlo, dhi = (F(x) for x in dry.get("window", key["window"]))
         out.append({"kind": "cross_between", "id": "%s.sense.dry" % cat["chart"], "source": whose("dry"), "chart": dry["chart"],
-                    "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": _dec(dlo), "hi": _dec(dhi),
+                    "curves": [named(c) for c in rows if c not in dry.get("skip", [])], "lo": catalogue_decimal(dlo), "hi": catalogue_decimal(dhi),
                     "step": dry.get("step", "1"), "max": key.get("allow", key["over"]), "tol": "0",
                     "outside": [{k: e[k] for k in ("curve", "from", "to") if k in e} for e in dry.get("free", [])],
                     "interpretation": "each row at or above the same row of %s at every %s degC from %s to %s (%s ft "
@@ -265,3 +265,9 @@ def add(cat):
         if "bands" in key:  # and no lower than the band beneath where the window reads both
             cat["statements"] += sense_weights.band_statements(cat, desc, key)
     return cat
+
+
+# Old names, kept until the imports are rewritten.
+_named = rows_named
+_dec = catalogue_decimal
+_crossing_from = crossing_from

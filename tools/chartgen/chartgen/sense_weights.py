@@ -50,7 +50,7 @@ import math
 from fractions import Fraction as F
 
 from . import verify
-from .sense_own import MOST, _crossing_from, _dec, _named
+from .sense_own import MOST, crossing_from, catalogue_decimal, rows_named
 
 
 def pinned(cat, lo, hi):
@@ -111,10 +111,10 @@ def _stated_crossing(cat, heavy, light, end):
     for s in cat["statements"]:
         if ".sense." in s["id"] or s.get("conflict") or s["kind"] == "order":
             continue
-        named = _named(s)
+        named = rows_named(s)
         if not {heavy, light} <= named or (len(named) > MOST and s["kind"] != "pair_order"):
             continue
-        x = _crossing_from(s, (heavy, light))
+        x = crossing_from(s, (heavy, light))
         if x:
             found.append((x[0], x[1], s["id"]))
     found = [(a, None if z is not None and z >= end else z, sid) for a, z, sid in found]
@@ -184,17 +184,17 @@ def statement(cat, desc, key):
         for i in sorted(spans):
             a = max(lo, min(f for f, _, _ in spans[i]))
             z = None if any(t is None for _, t, _ in spans[i]) else max(t for _, t, _ in spans[i])
-            e = {"pair": [row[i], row[i + 1]], "from": _dec(a)}
+            e = {"pair": [row[i], row[i + 1]], "from": catalogue_decimal(a)}
             if z is not None and z < hi:
-                e["to"] = _dec(z)
+                e["to"] = catalogue_decimal(z)
             if key.get("most") and "to" in e and all(g is not None for _, _, g in spans[i]):
-                e["most"] = _dec(max([g for _, _, g in spans[i]] + [_across(at, row, i, y, marked) for y in xs_all
+                e["most"] = catalogue_decimal(max([g for _, _, g in spans[i]] + [_across(at, row, i, y, marked) for y in xs_all
                                                                    if a <= y <= z]))
             exceptions.append(e)
     out = {"kind": "pair_order", "id": "%s.sense.weights" % cat["chart"], "origin": "physical",
            "source": key.get("source", "our own: a heavier aircraft needs no lower speed, but where the sheet "
                                        "states otherwise"),
-           "pairs": pairs, "lo": _dec(lo), "hi": _dec(hi), "tol": "0", "exceptions": exceptions,
+           "pairs": pairs, "lo": catalogue_decimal(lo), "hi": catalogue_decimal(hi), "tol": "0", "exceptions": exceptions,
            "interpretation": "every heavier row at or above the next lighter one of its band from %s to %s degC, but "
                              "where the sheet's statements or stated values invert or cross them (%d pairs free from an onset "
                              "or over a stretch)" % (lo, hi, len(exceptions))}
@@ -214,7 +214,7 @@ def band_statements(cat, desc, key):
     grid steps before as the steepest ramp needs to climb that gap to as many
     after is left out (the statement splits in two about it). With `shared`
     false the lowest band is held over no band another chart holds."""
-    from .sense_own import _dec
+    from .sense_own import catalogue_decimal
     entry = key["bands"]
     margin = F(entry.get("margin", "0"))
     ceiling = entry.get("ceiling")
@@ -247,9 +247,9 @@ def band_statements(cat, desc, key):
             for i, (a, z) in enumerate(spans):
                 out.append({
                     "kind": "order", "id": "%s.sense.bands.%s%s" % (cat["chart"], up, ".%d" % i if i else ""),
-                    "origin": "physical", "upper": up, "lower": low, "lo": _dec(a), "hi": _dec(z),
-                    "margin": _dec(-margin),
+                    "origin": "physical", "upper": up, "lower": low, "lo": catalogue_decimal(a), "hi": catalogue_decimal(z),
+                    "margin": catalogue_decimal(-margin),
                     "source": entry.get("source", "our own: no lower speed a band higher, but by the stated "
-                                                 "margin") + " (%s over %s, %s to %s degC)" % (up, low, _dec(a),
-                                                                                              _dec(z))})
+                                                 "margin") + " (%s over %s, %s to %s degC)" % (up, low, catalogue_decimal(a),
+                                                                                              catalogue_decimal(z))})
     return out

@@ -670,9 +670,9 @@ class Designer:
         """The other chart's curve less ours within [min, max] at every step,
         within the statement's `tol`; at a place listed outside, the entry's
         own bounds (a curve-wide entry widens the rule), at one listed equal,
-        zero (`relations._d_bounds`)."""
+        zero (`relations.d_bounds`)."""
         from . import descriptor
-        from .relations import _d_bounds
+        from .relations import d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
@@ -686,7 +686,7 @@ class Designer:
                 continue
             x = lo
             while x <= hi:
-                got = _d_bounds(s, mine, x)
+                got = d_bounds(s, mine, x)
                 if got is not None:
                     t = float(other(theirs, x))
                     e = self.expr(mine, x)
@@ -742,8 +742,8 @@ class Designer:
                 continue
             v = F(0)
             if "value" in s:
-                from .kinds import _critical
-                rel = sign * max(sign * verify.peval(p, x) for x in _critical(p, lo, hi))
+                from .kinds import critical_points
+                rel = sign * max(sign * verify.peval(p, x) for x in critical_points(p, lo, hi))
                 v = F(s["value"]) - rel
                 if abs(v - round(v)) > F(s["value_tol"]):
                     continue
@@ -928,18 +928,18 @@ class Designer:
                     if (3 if is3 else 2) != f["degree"]:
                         continue
                     a = self._cell_start(v, ks)
-                    from .kinds import _form_holds
-                    if _form_holds(f, self._element(t[0], a), a, a + span):
+                    from .kinds import form_holds
+                    if form_holds(f, self._element(t[0], a), a, a + span):
                         out[b] = out.get(b, 0) + 1
-            from .kinds import _form_holds
+            from .kinds import form_holds
             row = self.rows[v["id"]]
             for a, z, p in row.fixed:
-                if _form_holds(f, p, a, z):
+                if form_holds(f, p, a, z):
                     out[None] = out.get(None, 0) + 1
             for lo, hi, pats, vs, centred in row.shifted:  # an element: the pattern chosen, as its degrees count it
                 first = v["K"][self.xs.index(lo) + 1]
                 for q in range(len(pats)):
-                    if _form_holds(f, self._shifted_poly(row, lo, 0, q), lo, hi):
+                    if form_holds(f, self._shifted_poly(row, lo, 0, q), lo, hi):
                         out[first["X%d" % q]] = out.get(first["X%d" % q], 0) + 1
             return out
         want = f.get("match", {}).get("c1")
@@ -1734,11 +1734,11 @@ def _forms(cat, desc):
 
 
 def _form_count(table, curves, f):
-    from .kinds import _form_holds, _spans
+    from .kinds import form_holds, curve_spans
     if speed_stretches.countable(f):
         return speed_stretches.count(table, curves, f)
     tab = verify.Table.of({c: table[c] for c in curves})
-    return sum(1 for c in curves for x in _spans(tab, c) if _form_holds(f, *x))
+    return sum(1 for c in curves for x in curve_spans(tab, c) if form_holds(f, *x))
 
 
 def _solve_band(args):
@@ -1759,7 +1759,7 @@ def _count_plan(cat, desc, table, solve):
     (unless a band kept reaches it already): the least by the band with
     the fewest breakpoints in its union, the greatest by the one with the
     most."""
-    from .kinds import _group_count
+    from .kinds import group_count
     band_of = {tuple(desc.curve(b, s) for s in desc.slots): b for b in desc.bands}
     unions = {}
     for s in cat["statements"]:
@@ -1784,7 +1784,7 @@ def _count_plan(cat, desc, table, solve):
                 if least is None or most is None:
                     continue
                 kept = [b for b in groups if b not in solve]
-                if any(_group_count(tab, [desc.curve(b, sl) for sl in desc.slots], key, False) == want for b in kept):
+                if any(group_count(tab, [desc.curve(b, sl) for sl in desc.slots], key, False) == want for b in kept):
                     continue
                 reached[j].append((key, want))
         free = sorted((b for b in groups if b in solve), key=lambda b: (unions.get(b, 0), b))

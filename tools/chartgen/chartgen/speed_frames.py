@@ -149,7 +149,7 @@ def _level_ends(designer):
 def listed_form(designer, letter, a):
     """False where a complete chart-wide form count lists the element's
     degree and the element from a is of none of its forms."""
-    from .kinds import _form_holds
+    from .kinds import form_holds
     p = designer._element(letter, a)
     d = verify.degree(p)
     span = designer.dip_letters.get(letter) or designer.cubic_span
@@ -160,6 +160,6 @@ def listed_form(designer, letter, a):
             continue
         forms = [dict(f, match={k: x for k, x in f.get("match", {}).items() if k != "c0"})
                  for f in s["forms"] if f.get("degree") == d]
-        if forms and not any(_form_holds(f, p, a, a + span) for f in forms):
+        if forms and not any(form_holds(f, p, a, a + span) for f in forms):
             return False
     return True

@@ -36,13 +36,13 @@ def listed(cat):
 
 def _allowed(cat, p, lo, hi):
     """The piece keeps the chart's forms of its degree and its coefficient sets."""
-    from .kinds import _form_holds
+    from .kinds import form_holds
     d = verify.degree(p)
     for s in cat["statements"]:
         if s.get("pending") or s.get("conflict"):
             continue
         if s["kind"] == "form_counts" and s.get("complete") and any(f.get("degree") == d for f in s["forms"]) \
-                and not any(_form_holds(f, p, lo, hi) for f in s["forms"] if f.get("degree") == d):
+                and not any(form_holds(f, p, lo, hi) for f in s["forms"] if f.get("degree") == d):
             return False
         for key, k in (("c2_set", 2), ("c3_set", 3)):
             if s["kind"] == "census" and key in s and d >= 2 and p[k] and p[k] not in {F(x) for x in s[key]}:

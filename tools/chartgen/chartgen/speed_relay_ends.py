@@ -16,7 +16,7 @@ every other move.
 from fractions import Fraction as F
 
 from . import verify
-from .kinds import _form_holds
+from .kinds import form_holds
 
 _TOL = F(4, 1000)
 
@@ -165,7 +165,7 @@ def targets(m, cat, chosen, rows, big, at):
                 if end_of(a) is not None and verify.degree(end_of(a)) == 1 and end_of(a)[1] in slopes})
     for i, (s, f) in enumerate(_end_forms(cat)):
         if any(c in chosen for c in s["curves"]):
-            count(s["curves"], lambda p, f=f: _form_holds(f, p, F(0), None), "ends%d" % i, f["count"])
+            count(s["curves"], lambda p, f=f: form_holds(f, p, F(0), None), "ends%d" % i, f["count"])
     for i, s in enumerate(_falls(cat, rows)):
         if any(c in chosen for c in s["curves"]):
             count(s["curves"], lambda p: verify.degree(p) == 1 and p[1] < 0, "falls%d" % i, s["falling"])

@@ -22,7 +22,7 @@ table (`count`), by which a band's new rows are kept or not, samples every
 from fractions import Fraction as F
 
 from . import speed_placecount, speed_stepcount, verify
-from .fit import _sub  # the difference of two expressions {var: a}
+from .fit import subtract  # the difference of two expressions {var: a}
 
 BIG = 200.0  # more than any difference of two rows in knots
 EPS = 0.01   # a difference this little above tol may count either way (no program made infeasible by it)
@@ -194,9 +194,9 @@ def form(d, v, f):
         ups = [up for up, lo in f["pairs"] if lo == cid and up in d.rows]
         if not ups:
             return {}
-        return _run_starts(d, "%s.over" % cid, [_sub(d.expr(cid, x), d.expr(ups[0], x)) for x in xs], f["tol"])
+        return _run_starts(d, "%s.over" % cid, [subtract(d.expr(cid, x), d.expr(ups[0], x)) for x in xs], f["tol"])
     other = _other(f["chart"])
     if cid not in other.curves:
         return {}
-    return _run_starts(d, "%s.above" % cid, [_sub(d.expr(cid, x), {None: float(other(cid, x))}) for x in xs],
+    return _run_starts(d, "%s.above" % cid, [subtract(d.expr(cid, x), {None: float(other(cid, x))}) for x in xs],
                        f["tol"])

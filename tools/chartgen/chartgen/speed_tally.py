@@ -151,7 +151,7 @@ def head_of(v, sol, head):
 
 def form(d, v, f):
     """The number of the row's pieces of form f as an expression, or None."""
-    from .kinds import _form_holds
+    from .kinds import form_holds
     row, xs, n = d.rows[v["id"]], d.xs, len(d.xs)
     want = _c1s(f)
     out = {}
@@ -163,7 +163,7 @@ def form(d, v, f):
             return None
         fixed = row.fixed_at(xs[0] - 1)
         if fixed is not None:  # a fixed first piece
-            if fixed[0] is None and _form_holds(f, fixed[2], None, fixed[1]):
+            if fixed[0] is None and form_holds(f, fixed[2], None, fixed[1]):
                 add(None)
             return out
         if f.get("hi") is not None and F(f["hi"]) != xs[0]:
@@ -178,7 +178,7 @@ def form(d, v, f):
         return None
     span = F(f["span"])
     for a, b, p in row.fixed:
-        if a is not None and b is not None and _form_holds(f, p, a, b):
+        if a is not None and b is not None and form_holds(f, p, a, b):
             add(None)
     for t, b in v["tail"].items():  # a ramp from the last knot to an off-grid breakpoint
         if isinstance(t, tuple) and t[1] - xs[-1] == span and (want is None or F(t[2]) / span in want):

@@ -219,7 +219,7 @@ def mirrored(desc, curves, table, near=NEAR):
     import json
     import os
     from . import catalogue, descriptor
-    from .kinds import _samples, compared
+    from .kinds import sample_points, compared
     from .speed_design import shipped
     want = set(curves)
     tab = verify.Table.of({c: table[c] for c in curves if c in table}, desc.sum_order)
@@ -243,7 +243,7 @@ def mirrored(desc, curves, table, near=NEAR):
             if s["kind"] == "cross_order":
                 if s.get("curve") not in want or s.get("somewhere"):
                     continue
-                for x in _samples(lo, hi, s.get("closed", True), step):
+                for x in sample_points(lo, hi, s.get("closed", True), step):
                     add(s["curve"], x, "max" if s["side"] == "above" else "min", theirs(s["curve"], x))
                 continue
             tol = F(s.get("tol", "0"))
@@ -253,7 +253,7 @@ def mirrored(desc, curves, table, near=NEAR):
             for a, b in compared(s):
                 if b not in want:
                     continue
-                for x in _samples(lo, hi, True, step):
+                for x in sample_points(lo, hi, True, step):
                     if (a, x) in listed or (a, None) in listed or any(
                             e["curve"] == a and F(e["from"]) <= x and ("to" not in e or x <= F(e["to"])) for e in spans):
                         continue

@@ -45,9 +45,9 @@ def prose(b, t):
     sp = P.plain(t[t.index("- Special rows and pieces:"):t.index("- Two complete rows")])
     rows, v = P.grab(sp, r"Set ON, rows ([\d, and]+) ft: the constant (\d+) lb at every temperature")
     for ft in P.numbers(rows):
-        ad._given(b, _row(desc, "ON", ft), [(None, {0: v})], "set ON, row %s ft: %s lb at every temperature" % (ft, v))
+        ad.given_curve(b, _row(desc, "ON", ft), [(None, {0: v})], "set ON, row %s ft: %s lb at every temperature" % (ft, v))
     ft, poly = P.grab(sp, r"Set ON, row (\d+) ft: one linear piece, W = (.*?)\.\n")
-    ad._given(b, _row(desc, "ON", ft), [(None, {int(k[1]): x for k, x in P.poly(poly).items()})],
+    ad.given_curve(b, _row(desc, "ON", ft), [(None, {int(k[1]): x for k, x in P.poly(poly).items()})],
               "set ON, row %s ft: %s" % (ft, poly))
     ft, v_off, x_off, v_on, x_on = P.grab(sp, r"Row (\d+) ft: the coldest piece is a constant, ([\d.]+\d) lb below (-[\d.]+\d) "
                                               r"°C in set OFF and ([\d.]+\d) lb below (-[\d.]+\d) °C in set ON")

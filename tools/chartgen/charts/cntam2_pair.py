@@ -38,7 +38,7 @@ def bands(b):
 
 def coefs(text, var="T"):
     """ "162 + 0.2 x T", "129 + 0.6·T" -> {"c0": "162", "c1": "0.2"}."""
-    c, _ = poly(ad._worded_powers(text, var), var)
+    c, _ = poly(ad.worded_powers(text, var), var)
     return {"c%d" % k: v for k, v in sorted(c.items())}
 
 
@@ -61,7 +61,7 @@ def ranges(b, lo, hi, mn, mx, source):
 def inverted(b, band, light, heavy, onset, source, hi):
     """A lighter row strictly above the next heavier one from onset to hi, as the inversion tables state it."""
     places = []
-    ad._place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
+    ad.inversion_place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
     return places
 
 

@@ -63,7 +63,7 @@ def value(b, curve, x, v, source):
     places = len(v.split(".")[1]) if "." in v else 0
     if places >= 3 and F(1, 2 * 10 ** places) < F(tol):
         tol = ad.dec(F(1, 2 * 10 ** places))
-    ad._value(b, curve, x, v, source, tol)
+    ad.value_statement(b, curve, x, v, source, tol)
 
 
 NUM = r"(-?\d+(?:\.\d+)?)"
@@ -234,7 +234,7 @@ def weight_value(b, pre, band_ft, x, w, v):
         if F(same[0]["value"]) != F(v):
             raise ValueError("%s: %s and %s" % (sid, same[0]["value"], v))
         return
-    b.add("combo", sid, src, terms=ad._interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
+    b.add("combo", sid, src, terms=ad.interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
 
 
 def cells_and_pieces(b, pre, t):

@@ -85,7 +85,7 @@ def prose(b, t, shapes):
           interpretation="\"about 100 ft\": the largest fall within 25 ft of 100 ft")
     ex = LOW.curve(int(m.group(6)), ad.weight_slot(DESC, m.group(7)))
     for v, x in ((m.group(8), m.group(9)), (m.group(10), m.group(11))):
-        ad._value(b, ex, x, v, "band %s, %s lb: %s ft at %s degC, falling" % (m.group(6), m.group(7), v, x),
+        ad.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC, falling" % (m.group(6), m.group(7), v, x),
                   DESC.tol("value"))
     # edge cases
     m = find(r"band (\d+), slot (\d+) \(\d+ lb\) at (-?\d+) °C holds (\d+) ft, while just below -?\d+ °C it tends to "
@@ -98,7 +98,7 @@ def prose(b, t, shapes):
               tol=DESC.tol("value"))
     m = find(r"band (\d+), (\d+) lb yields ([\d.]+) ft at (-?\d+) °C and ([\d.]+) ft at (-?\d+) °C", t)
     for v, x in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
-        ad._value(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), x, v, "band %s, %s lb at %s degC: %s ft "
+        ad.value_statement(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), x, v, "band %s, %s lb at %s degC: %s ft "
                   "(end piece)" % (m.group(1), m.group(2), x, v), DESC.tol("value"))
     m = find(r"Weights beyond the grid are extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", t)
     for v, w in re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3)):

@@ -118,7 +118,7 @@ def prose(b, t, shapes):
           at=m.group(9), tol="0.5", value=m.group(8), value_tol="0.05",
           interpretation="\"near 14.5 °C\": the highest value between 10 and 20 degC lies within 0.5 degC of it")
     for v, x in ((m.group(10), m.group(11)), (m.group(12), m.group(13)), (m.group(14), m.group(15))):
-        ad._value(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
+        ad.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
     # edge cases
     m = find(r"band (\d+), slot (\d+) at (-?\d+) °C uses [^;]+; both neighbouring pieces give (\d+) ft", t)
     b.add("breakpoint", "%s.bp.%s.t%s" % (DESC.chart, c(int(m.group(1)), int(m.group(2))), m.group(3)),
@@ -131,7 +131,7 @@ def prose(b, t, shapes):
     for band, w, v, x in ((m.group(1), m.group(2), m.group(3), m.group(4)), (m.group(1), m.group(2), m.group(6),
                                                                               m.group(7)),
                           (m.group(9), m.group(10), m.group(11), m.group(12))):
-        ad._value(b, c(int(band), ad.weight_slot(DESC, w)), x, v, "band %s, %s lb at %s degC: %s ft (end piece)" % (
+        ad.value_statement(b, c(int(band), ad.weight_slot(DESC, w)), x, v, "band %s, %s lb at %s degC: %s ft (end piece)" % (
             band, w, x, v), DESC.tol("value"))
     end = c(int(m.group(9)), ad.weight_slot(DESC, m.group(10)))
     coefs, _ = ad.poly(m.group(13), "T")
@@ -154,7 +154,7 @@ def prose(b, t, shapes):
     x, w, b1, b2, v1, v2, alt, v = m.groups()
     s = ad.weight_slot(DESC, w)
     for band, val in ((b1, v1), (b2, v2)):
-        ad._value(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
+        ad.value_statement(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
     f = (ad.F(alt) - int(b1)) / (int(b2) - int(b1))
     b.add("combo", "%s.pair.b%s.b%s" % (DESC.chart, b1, b2), "%s lb at %s degC: %s ft at %s ft between the bands %s "
           "and %s" % (w, x, v, alt, b1, b2), terms=[{"curve": c(int(b1), s), "x": x, "weight": ad.dec(1 - f)},

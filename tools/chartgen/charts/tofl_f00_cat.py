@@ -22,12 +22,12 @@ ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 def _shapes(b, bps, bands):
     for c in _curves(bands):
-        ad._shape(b, c, [str(x) for x in bps[c]], "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]))
+        ad.shape_statement(b, c, [str(x) for x in bps[c]], "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]))
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
     where = "band %d, slot %d %s %s °C: %s (%s)" % (band, slot, "just below" if side else "at", t, v, what)
-    (ad.below if side else ad._value)(b, cid(band, slot), t, v, where, tol)
+    (ad.below if side else ad.value_statement)(b, cid(band, slot), t, v, where, tol)
 
 
 def _sides(b, band, slot, t, above, below, what, tol, tol_below=None):

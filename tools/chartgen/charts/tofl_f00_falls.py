@@ -44,7 +44,7 @@ def _fall(b, sid, source, curves, window, start, end, most, **kw):
 
 def _val(b, c, t, v, what, below=False):
     where = "band %s, slot %s %s %s °C: %s (%s)" % (*c[1:].split(".s"), "just below" if below else "at", t, v, what)
-    (ad.below if below else ad._value)(b, c, t, v, where, tol(v))
+    (ad.below if below else ad.value_statement)(b, c, t, v, where, tol(v))
 
 
 def build_lo(b, text, bps):

@@ -80,7 +80,7 @@ def prose(b, t, top):
                 P.value(b, P.weight(desc, int(band), w), x, v, src)
             else:
                 b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), src,
-                      terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+                      terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
 
 
 def generate(cat):

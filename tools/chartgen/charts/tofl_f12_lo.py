@@ -214,7 +214,7 @@ def edges(b, t):
     for s in (s1, s2):
         P.value(b, desc.curve(int(band), int(s)), x, v, "band %s, slot %s at %s degC: %s ft" % (band, s, x, v))
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s ft" % (band, x, w, v),
-          terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     for line in re.findall(r"- Band (\d+) at (\d+) °C: (slot .*?)\n", ec):
         band, x, body = line
         for slot, v in re.findall(r"slot (\d+) is (\d+) ft", body):

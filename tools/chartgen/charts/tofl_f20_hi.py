@@ -108,8 +108,8 @@ def edges(b, t):
     f = P.F(int(alt) - lo_band, 1000)
     P.weight_value(b, pre, str(lo_band), x, w, lowv)
     terms = [dict(tm, weight=ad.dec(P.F(tm["weight"]) * (1 - f)))
-             for tm in ad._interp_terms(desc, lo_band, int(w), x)] + \
-        [dict(tm, weight=ad.dec(P.F(tm["weight"]) * f)) for tm in ad._interp_terms(desc, lo_band + 1000, int(w), x)]
+             for tm in ad.interp_terms(desc, lo_band, int(w), x)] + \
+        [dict(tm, weight=ad.dec(P.F(tm["weight"]) * f)) for tm in ad.interp_terms(desc, lo_band + 1000, int(w), x)]
     b.add("combo", "%s.entry.h%s.t%s.w%s" % (pre, alt, x, w), "%s ft, %s degC, %s lb: %s ft before corrections" % (
         alt, x, w, v), terms=terms, value=v, tol=desc.tol("value"),
           interpretation="the entry's interpolation between the two bands, each at the weight")

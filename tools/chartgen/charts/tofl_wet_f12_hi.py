@@ -124,7 +124,7 @@ def prose(b):
                      (c(6000, 0), "50", "14263"), (c(6000, 16), "35", "5381.0"), (c(6000, 16), "45", "5327.7"),
                      (c(6000, 16), "60", "5247.7"), (c(14000, 3), "15", "16787"), (c(7000, 0), "15", "10885")):
         t = ad.dec(ad.F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
-        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
+        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
     # bands against the band below: the higher band shorter from the onset up to 45 degC
     for lo_band, slot, at, short in ((9000, 0, "38.7", "142"), (9000, 1, "42.8", "43"), (10000, 2, "35.1", "209"),
                                      (11000, 0, "34.2", "217"), (11000, 1, "30.7", "300"), (11000, 2, "28.5", "347"),

@@ -43,7 +43,7 @@ def build(doc):
     ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol=FOOT)
     m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
     for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
-        ad._value(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
+        ad.value_statement(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
                   FOOT)
     prose(b)
     light_falls(b, upper)
@@ -160,7 +160,7 @@ def prose(b):
                      (c(6000, 3), "35", "12148"), (c(6000, 2), "35", "11978"), (c(5000, 0), "35", "12773"),
                      (c(5000, 1), "35", "12613"), (c(5000, 2), "35", "12090"), (c(0, 12), "30", "5231"),
                      (c(0, 12), "45", "5180")):
-        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
+        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     add("combo", "worked.w30500", "band 0 at 15 degC, 30500 lb: 5366 ft after the weight interpolation",
         terms=[{"curve": c(0, 6), "x": "15", "weight": "0.5"}, {"curve": c(0, 7), "x": "15", "weight": "0.5"}],
         value="5366", tol=tol)

@@ -90,7 +90,7 @@ def tenths(b):
     lower chart's, held as it is.)"""
     for s in b.cat["statements"]:
         if s["kind"] == "pair_order" and ".inversion." in s["id"] and int(s["pairs"][0][0][1:6]) in DESC.bands:
-            half = ad._half_unit(s["lo"])
+            half = ad.half_unit(s["lo"])
             if ad.F(half) < ad.F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
                 s["tol"] = "0.05"
                 for e in s["exceptions"]:
@@ -137,11 +137,11 @@ def prose(b, t):
                      (c(6000, 0), "50", "13637"), (c(13000, 16), "20", "6100"), (c(13000, 16), "45", "5850"),
                      (c(10000, 0), "15", "10820"), (c(10000, 1), "15", "10672"), (c(10000, 2), "15", "11667"),
                      (c(13000, 3), "15", "11435"), (c(14000, 4), "15", "11377"), (c(12000, 2), "15", "11390")):
-        tol = ad._half_unit(v) if "." in v else FT
-        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
+        tol = ad.half_unit(v) if "." in v else FT
+        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     for band, w, v in ((13000, 34500, "505717"), (14000, 33500, "505688")):
         add("combo", "mark.b%05d.w%d" % (band, w), "band %d at 15 degC, %d lb: %s ft, halfway to the mark" % (
-            band, w, v), terms=ad._interp_terms(DESC, band, w, "15"), value=v, tol=FT)
+            band, w, v), terms=ad.interp_terms(DESC, band, w, "15"), value=v, tol=FT)
     add("entry", "entry.p12500.w35000", "the distance entry at 12500 ft, 15 degC, 35000 lb: 11390 ft from band 12000 "
         "and 999999 ft from band 13000 give 505694.5 ft before the corrections", procedure="CalcTOFLWetF20",
         inputs={"PressAltFt": "12500", "OATDegC": "15", "GrossWeightLb": "35000"}, output="TOFLWetFt",
@@ -150,7 +150,7 @@ def prose(b, t):
     for r in table[2]:  # the band's smallest value, from its row of the band table
         band = int(ad.clean(r[0]))
         least = ad.clean(r[ad.column(table[1], "values from")]).split(" to ")[0]
-        ad._value(b, c(band, 16), "-50", least, "band %d: the smallest value, %s ft, the 21000-lb row's at -50 degC" %
+        ad.value_statement(b, c(band, 16), "-50", least, "band %d: the smallest value, %s ft, the 21000-lb row's at -50 degC" %
                   (band, least), FT)
     for band in [6000] + DESC.bands:
         add("extreme_at", "smallest.b%05d" % band, "band %d: the smallest value is the 21000-lb row's at -50 degC" %

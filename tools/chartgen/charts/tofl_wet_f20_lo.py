@@ -138,10 +138,10 @@ def weight_order(b, text, lo, hi):
         for light, heavy, onset, end, by, at, most, about in ORDER.findall(named.get(band, "")):
             lc, hc = desc.curve(band, ad.weight_slot(desc, light)), desc.curve(band, ad.weight_slot(desc, heavy))
             onset, end = ad.clean(onset), ad.clean(end) if end else None
-            tol = ad._half_unit(onset)
+            tol = ad.half_unit(onset)
             src = "band %d: the %s-lb row longer than the %s-lb row from %s degC%s" % (
                 band, light, heavy, onset, " to %s" % end if end else "")
-            top = ad.dec(ad.F(end) - ad.F(ad._half_unit(end))) if end else hi
+            top = ad.dec(ad.F(end) - ad.F(ad.half_unit(end))) if end else hi
             b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=top,
                   tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
             exc.append({"pair": [hc, lc], "from": onset, **({"to": end} if end else {})})
@@ -193,7 +193,7 @@ def prose(b, t):
         "constant piece", curves=every, at=[[c(3000, 5), "10", "6046"]])
     add("piece_between", "piece.b03000.s05", "band 3000, 32000 lb: 6046 ft from 10 to 15 degC", curve=c(3000, 5),
         lo="10", hi="15", coefs={"c0": "6046"})
-    ad._value(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
+    ad.value_statement(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
               "at 15 degC too (the piece above, to the foot)", FT)
     for cv, coefs in ((c(5000, 9), {"c0": "6458", "c1": "54.33333", "c2": "0.86", "c3": "0.006666667"}),
                       (c(6000, 8), {"c0": "19165", "c1": "1021.13333", "c2": "25", "c3": "0.202666667"})):
@@ -218,7 +218,7 @@ def prose(b, t):
     add("degree_beside", "same.lines", "the same linear piece holds on both sides of those eight breakpoints",
         at=same, degree=1)
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
-        ad._value(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
+        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
 
 
@@ -248,7 +248,7 @@ def fit_pins(charts):
                     desc = DESC if bd <= 6000 else UPPER
                     if share:
                         terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
-                                  for t in ad._interp_terms(desc, int(bd), w, x)]
+                                  for t in ad.interp_terms(desc, int(bd), w, x)]
                 extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
     return slopes, extra
 

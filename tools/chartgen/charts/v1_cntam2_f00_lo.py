@@ -155,7 +155,7 @@ def prose(b, t, window, places):
                 b.add("range", cp.sid(b, "floor", c, "t" + x), "band %s at %s degC: the floor from %s lb at %s%s kt" % (
                     band, x, w0, lo_, "–" + hi_ if hi_ else ""), curve=c, lo=x, hi=x, min=lo_, max=hi_ or lo_)
     if cp.holds(b, m.group(3)):
-        ad._value(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
+        ad.value_statement(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
                   "floor" % (m.group(3), x, m.group(4), m.group(5)), tol)
     # the floor at -50 degC
     m = find(r"At (-?\d+) °C the floor begins at (\d+) or (\d+) lb \((\d+) lb at (\d+) ft, (\d+) lb at (\d+) ft\) and "
@@ -181,7 +181,7 @@ def prose(b, t, window, places):
             lo_, hi_ = lo_ or at, hi_ or at
             for s, w in zip(b.descriptor.slots, b.descriptor.row_values):
                 if int(hi_) <= w <= int(lo_):
-                    ad._value(b, b.descriptor.curve(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, %d lb: "
+                    ad.value_statement(b, b.descriptor.curve(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, %d lb: "
                               "%s kt inside the floor" % (m.group(1), m.group(2), w, v), tol)
     edges(b, t, tol)
 
@@ -191,10 +191,10 @@ def edges(b, t, tol):
              r"(\d+), at (\d+) lb and (\d+) °C gives ([\d.]+) kt", t)
     g = m.groups()
     if cp.holds(b, g[0]):
-        ad._value(b, cp.curve(b, g[0], g[1]), g[3], g[2], "band %s, %s lb at %s degC: %s kt" % (g[0], g[1], g[3], g[2]),
+        ad.value_statement(b, cp.curve(b, g[0], g[1]), g[3], g[2], "band %s, %s lb at %s degC: %s kt" % (g[0], g[1], g[3], g[2]),
                   tol)
     if cp.holds(b, g[6]):
-        ad._value(b, cp.curve(b, g[6], g[7]), g[8], g[9], "band %s, %s lb at %s degC: %s kt, the piece above" % (
+        ad.value_statement(b, cp.curve(b, g[6], g[7]), g[8], g[9], "band %s, %s lb at %s degC: %s kt, the piece above" % (
             g[6], g[7], g[8], g[9]), "0.000005")
     text = find(r"T beyond the outermost breakpoints: (.*?)\n", t).group(1)
     for part in re.split(r"(?<=\)\.) |(?<=\.) The ", text):
@@ -209,11 +209,11 @@ def edges(b, t, tol):
             x = x.group(1) if x else None
             for v, w in re.findall(r"(\d+(?:\.\d+)?) kt at (\d+) lb", clause):
                 if cp.holds(b, band):
-                    ad._value(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
+                    ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
                         band, w, x, v), tol)
             for w, v in re.findall(r"and (\d+) lb gives (\d+) kt", clause):
                 if cp.holds(b, band):
-                    ad._value(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
+                    ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
                         band, w, x, v), tol)
     m = find(r"the low chart, band (\d+), at (\d+) °C gives (.*?)\.\n", t)
     if cp.holds(b, m.group(1)):

@@ -138,13 +138,13 @@ def flat(b, t):
     band, slot, v0, x0, poly, x1, v1 = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) below (-\d+) °C, (.*?) from "
                                                   r"-\d+ to (-\d+) °C, and (\d+) from -\d+ °C up")
     c = desc.curve(int(band), int(slot))
-    ad._given(b, c, [(x0, {0: v0}), (x1, {int(k[1]): v for k, v in P.poly(poly).items()}), (None, {0: v1})],
+    ad.given_curve(b, c, [(x0, {0: v0}), (x1, {int(k[1]): v for k, v in P.poly(poly).items()}), (None, {0: v1})],
               "band %s, slot %s" % (band, slot))
     band, slot, v, a, z, poly, low, x = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) at every temperature except "
                                                    r"from (-\d+) to (-\d+) °C, where it is (.*?) \(([\d.]+\d) at "
                                                    r"(-[\d.]+\d) °C, its lowest point\)")
     c = desc.curve(int(band), int(slot))
-    ad._given(b, c, [(a, {0: v}), (z, {int(k[1]): w for k, w in P.poly(poly).items()}), (None, {0: v})],
+    ad.given_curve(b, c, [(a, {0: v}), (z, {int(k[1]): w for k, w in P.poly(poly).items()}), (None, {0: v})],
               "band %s, slot %s" % (band, slot))
     b.add("extreme_at", "%s.lowest.%s" % (pre, c), "band %s, slot %s: lowest %s kt at %s degC" % (band, slot, low, x),
           curve=c, which="min", lo=a, hi=z, at=x, tol="0", value=low, value_tol="0.0005")
@@ -154,7 +154,7 @@ def flat(b, t):
         vals = P.numbers(vals)
         vals = vals * len(curves) if len(vals) == 1 else vals
         for c, v in zip(curves, vals):
-            ad._given(b, c, [(None, {0: v})], "%s: %s kt at every temperature" % (c, v))
+            ad.given_curve(b, c, [(None, {0: v})], "%s: %s kt at every temperature" % (c, v))
 
 
 def examples(b, t):

@@ -434,4 +434,4 @@ def add(b, text):
           curve=cv(0, 15), applies="T<-50", coefs={"c0": m.group(2), "c1": "-" + m.group(3)})
     m = re.search(r"at (\d+) lb it is (\d+) kt, halfway", t)
     b.add("combo", P + ".edge.interp", "band 0 at 15 degC and %s lb: %s kt" % m.groups(),
-          terms=ad._interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=val)
+          terms=ad.interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=val)

@@ -44,7 +44,7 @@ def build(doc):
     m = re.search(r"At band 0 and 15 °C the slots run from (\d+) kt \(35650 lb\) to (\d+) kt \(21000 lb\)",
                   services.split("`ChartV1WetF12`", 1)[1])
     for s, v in ((0, m.group(1)), (16, m.group(2))):
-        ad._value(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
+        ad.value_statement(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
     b.add("value_extent", "%s.services.b00000.extent" % DESC.chart, "band 0 at 15 degC: the slots run from %s kt "
           "(35650 lb) to %s kt (21000 lb)" % (m.group(1), m.group(2)), curves=[c(0, s) for s in DESC.slots], lo="15",
           hi="15", min=m.group(2), max=m.group(1), tol=KT,
@@ -120,7 +120,7 @@ def against_vr(b, t, table_a, table_b):
         b.add("cross_difference", "%s.vr.above.b%05d" % (DESC.chart, band), "band %d, %d lb, 15 degC: V1 %s kt "
               "against VR %s kt" % (band, lb, v1, vr), chart=VR, curve=w(band, lb), x="15",
               value=ad.dec(ad.F(vr) - ad.F(v1)), tol=KT)
-        ad._value(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
+        ad.value_statement(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
 
 
 def prose(b, t):
@@ -253,7 +253,7 @@ def prose(b, t):
         m = re.search(r"band %d gives ((?:\d+, )+\d+) kt" % band, t)
         rows += [(band, int(lb), v) for lb, v in zip(lbs, m.group(1).split(", "))]
     for bd, lb, v in rows:
-        ad._value(b, w(bd, lb), "15", v, "band %d, %d lb at 15 degC: %s kt" % (bd, lb, v), KT)
+        ad.value_statement(b, w(bd, lb), "15", v, "band %d, %d lb at 15 degC: %s kt" % (bd, lb, v), KT)
     for cv, x, v, tol in ((w(14000, 35650), "-60", "136", KT), (w(14000, 35650), "0", "136", KT),
                           (w(14000, 35650), "40", "136", KT), (w(14000, 35450), "-50", "135", KT),
                           (w(14000, 35450), "-45", "135", KT), (w(14000, 35450), "-42.5", "135.5", KT),
@@ -261,7 +261,7 @@ def prose(b, t):
                           (w(14000, 23000), "14.999", "98.9996", "0.00005"), (w(2000, 31000), "45.5", "124.5", KT),
                           (w(2000, 31000), "46", "125", KT), (w(2000, 31000), "55", "125", KT),
                           (w(0, 35650), "55", "147", KT), (w(13000, 35650), "-60", "136.5", KT)):
-        ad._value(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+        ad.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
     # the entry at the top bands, from the rows stated at 15 degC
     for alt, v, how in (("14000", "136", "the band-14000 value"), ("13500", "140.5", "the mean of band 13000 (145 kt) "
                                                                                   "and band 14000 (136 kt)")):

@@ -167,10 +167,10 @@ def prose(b, t):
                          (0, 26000, "-50", "115"), (0, 26000, "-60", "117.5"), (0, 35650, "-60", "125"),
                          (0, 35650, "50", "137"), (11000, 35650, "-50", "129"), (11000, 35650, "45", "129"),
                          (13000, 34000, "15", "136")):
-        ad._value(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+        ad.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "61.5"), (14000, 34500, "4999.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt" % (band, lb, v),
-            terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+            terms=ad.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("13500", "34000", "68.0"), ("12500", "35650", "5064.5")):
         sid = "%s.entry.p%s.w%s.t15" % (DESC.chart, alt, lb)
         if not any(s["id"] == sid or (s["kind"] == "entry" and s["inputs"].get("PressAltFt") == alt and

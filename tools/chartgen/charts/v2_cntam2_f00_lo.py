@@ -103,7 +103,7 @@ def prose(b, t):
             if cp.holds(b, band):
                 places += cp.inverted(b, band, light, heavy, onset, "band %d ft: %s lb above %s lb above %s degC" % (
                     band, light, heavy, onset), window[1])
-    ad._complete_order(b, places, window[0], window[1], "the list names every place where a lighter weight has "
+    ad.complete_order(b, places, window[0], window[1], "the list names every place where a lighter weight has "
                        "the higher V2")
     # pieces that rise or dip inside their interval
     text = find(r"rise or dip inside their interval although both ends have the same or neighbouring values: (.*?)\.\n",
@@ -138,11 +138,11 @@ def prose(b, t):
               "either piece" % m.groups(), curve=c, x=m.group(3), below=m.group(4), above=m.group(4), tol=tol)
     m = find(r"band (\d+) ft, (\d+) lb at exactly (\d+) °C: [^=]+= (\d+)\)", t)
     if cp.holds(b, m.group(1)):
-        ad._value(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at exactly %s "
+        ad.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at exactly %s "
                   "degC: %s kt, the piece above" % m.groups(), tol)
     m = find(r"\(band (\d+) ft, (\d+) lb at (\d+) °C: (\d+) kt\)", t)
     if cp.holds(b, m.group(1)):
-        ad._value(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at %s degC: %s "
+        ad.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at %s degC: %s "
                   "kt on its sloped end piece" % m.groups(), tol)
 
 

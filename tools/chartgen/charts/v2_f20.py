@@ -265,14 +265,14 @@ def edges(b, t):
     results += [("0", "45", w, v) for w, v in re.findall(r"(\d+) lb gives (\d+) kt", wts.split("At band 0 and 45 °C,")[1])]
     for band, x, w, v in dict.fromkeys(results):
         b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-              terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+              terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     hot = P.sentence(ec, "At band 7000 and 30 °C")
     band, x, s3, v3, s2_, v2_, w, v = P.grab(hot, r"At band (\d+) and (\d+) °C slot (\d+) \(\d+ lb\) holds (\d+) kt and slot "
                                                   r"(\d+) \(\d+ lb\) (\d+) kt, so (\d+) lb gives (\d+) kt")
     for s, vv in ((s3, v3), (s2_, v2_)):
         P.value(b, desc.curve(int(band), int(s)), x, vv, "band %s, slot %s at %s degC: %s kt" % (band, s, x, vv))
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-          terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     alt, x, v = P.grab(ec, r"`CalcV2F20` at (\d+) ft gives (\d+) kt there at (\d+) °C")[0:1] + \
         P.grab(ec, r"gives \d+ kt there at (\d+) °C") + P.grab(ec, r"`CalcV2F20` at \d+ ft gives (\d+) kt")
     lo_band = int(alt) // 1000 * 1000

@@ -33,7 +33,7 @@ def build(doc, chart="vr_cntam2_f00_lo"):
         b.add("crossing", cp.sid(b, "cold_crossing", lc), "band %s: the %s-lb row rises above the %s-lb row (%s) below "
               "%s degC" % (band, light, heavy, level, at), above=lc, below=hc, at=at, lo=window[0], hi=below,
               eps="0.01")
-        ad._value(b, hc, at, level, "band %s, %s lb at %s degC: %s kt" % (band, heavy, at, level), "0.0001")
+        ad.value_statement(b, hc, at, level, "band %s, %s lb at %s degC: %s kt" % (band, heavy, at, level), "0.0001")
     ad.crossing_lists(b, ad.find(t, "band", "heavier row below the next lighter row"), *window, free=free,
                       interpretation="the table lists every place where a heavier row falls below the next lighter "
                                      "one between -150 and 70 degC, but the one crossing at the cold end")
@@ -89,7 +89,7 @@ def prose(b, t):
         if cp.holds(b, band):
             b.add("end_piece", cp.sid(b, "first", c), "band %s, %s lb below %s degC: %s" % (band, w, x, text), curve=c,
                   applies="T<%s" % x, coefs=cp.coefs(text))
-            ad._value(b, c, x, v, "band %s, %s lb at %s degC: %s kt" % (band, w, x, v), tol)
+            ad.value_statement(b, c, x, v, "band %s, %s lb at %s degC: %s kt" % (band, w, x, v), tol)
     if cp.states_pair(b):
         b.add("end_slope_rule", cp.sid(b, "first"), "below its first breakpoint every row is constant but the two "
               "listed", curves=cp.all_curves(b), end="first", slope=["0", "0"], **{"except": sloped})
@@ -169,7 +169,7 @@ def edges(b, t, tol):
     g = m.groups()
     for band, w, x, v in (g[:4], g[4:8]):
         if cp.holds(b, band):
-            ad._value(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (band, w, x, v),
+            ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (band, w, x, v),
                       tol)
     if cp.holds(b, g[4]):
         c = cp.curve(b, g[4], g[5])

@@ -245,7 +245,7 @@ def examples(b, t):
     band, x, s9, v9, s10, v10, w, v = P.grab(ex, r"in band (\d+) at (\d+) °C, slot (\d+) \(\d+ lb\) is (\d+) and slot (\d+) "
                                                  r"\(\d+ lb\) is (\d+)\. At `GrossWeightLb` = (\d+) lb, .* = (\d+) kt")
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-          terms=ad._interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     ec = P.edge_cases(t)
     for band, body in re.findall(r"band (\d+) at -60 °C gives (.*?)(?:;|\n)", ec):
         for v, slot in re.findall(NUM + r"(?: kt)? in slot (\d+)", body):

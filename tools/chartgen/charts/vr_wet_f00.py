@@ -47,7 +47,7 @@ def _value(b, curve, x, v, source):
     if same and F(same["value"]) != F(v) and abs(F(same["value"]) - F(v)) <= F(same["tol"]):
         b.add("value", sid + ".exact", source, curve=curve, x=x, value=v, tol=_tol(v))
     else:
-        ad._value(b, curve, x, v, source, _tol(v))
+        ad.value_statement(b, curve, x, v, source, _tol(v))
 
 
 def _prose(t):

@@ -141,11 +141,11 @@ def prose(b, t):
     for bd, lb, x, v in ((10000, 35650, "15", "140"), (10000, 35450, "15", "146"), (10000, 35000, "15", "144"),
                          (0, 35650, "50", "145"), (0, 31000, "50", "130.7"), (5000, 31000, "-60", "127.5"),
                          (14000, 21000, "15", "103"), (14000, 33000, "15", "134"), (12000, 35650, "15", "140")):
-        ad._value(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+        ad.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
     counts(b, t, every)
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "5066.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt, between the row below and the "
-            "mark" % (band, lb, v), terms=ad._interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+            "mark" % (band, lb, v), terms=ad.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("14000", "21000", "103.0"), ("14000", "33000", "134.0"), ("12000", "35650", "140.0")):
         sp.add_entry(b, "CalcVRWetF20", "VRKt", alt, lb, v)
 
@@ -194,7 +194,7 @@ def counts(b, t, every):
         band, cell = int(ad.clean(r[cb])), ad.clean(r[cr])
         if cell.startswith("none"):
             continue
-        held = ad._weight_rows(DESC, cell)
+        held = ad.weight_rows(DESC, cell)
         add("degree_counts", "cubic_rows.b%05d" % band, "band %d, rows with a cubic piece: %s" % (band, cell),
             curves=[DESC.curve(band, k) for k in DESC.slots], degrees={"3": sum(k for _, k in held)},
             groups=[{"curves": [DESC.curve(band, x)], "degrees": {"3": k}} for x, k in held],

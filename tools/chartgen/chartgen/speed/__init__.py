@@ -1,0 +1,1 @@
+"""The speed-chart designer: rows laid band by band by integer programs."""
