@@ -1,4 +1,2 @@
-"""Moved to chartgen.core.catalogue; loaded and saved here with the kinds checked (statements.load)."""
-from .core.catalogue import *  # noqa: F401,F403 (kept until the imports are rewritten)
-from .core.catalogue import HERE, REPO, Builder, path, shapes  # noqa: F401
-from .statements.load import BUILT_IN as KINDS, check, load, save  # noqa: F401
+"""Moved to chartgen.statements.catalogue (kept until the imports are rewritten)."""
+import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.statements.catalogue")

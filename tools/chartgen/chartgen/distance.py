@@ -25,6 +25,7 @@ Everything about a chart comes from its descriptor and its catalogue:
 
 Coefficients take the decimals of the chart's descriptor by construction (the
 fitter rounds to them and re-weights any pin the rounded table misses)."""
+import os
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, distance_knees, distance_listed, distance_orders, distance_windows, kinds, linalg, verify
@@ -265,7 +266,7 @@ class DistanceDesign:
         for d in self.like:
             if band in d.bands:
                 if d.chart not in self._tabs:
-                    self._tabs[d.chart] = verify.Table(catalogue.os.path.join(catalogue.REPO, d.output))
+                    self._tabs[d.chart] = verify.Table(os.path.join(catalogue.REPO, d.output))
                 bp, pcs = self._tabs[d.chart].curves[d.curve(band, slot)]
                 return _float_curve(bp, pcs)
         return None
@@ -584,7 +585,7 @@ class DistanceDesign:
             if "chart" in s:
                 d = descriptor.load(s["chart"])
                 if d.chart not in self._tabs:
-                    self._tabs[d.chart] = verify.Table(catalogue.os.path.join(catalogue.REPO, d.output))
+                    self._tabs[d.chart] = verify.Table(os.path.join(catalogue.REPO, d.output))
                 level += self._tabs[d.chart](entry[1] if not isinstance(entry, str) else entry, t)
             out.append(Pin([(c, t, 1)], level, 0.5, s["id"]))
         return out

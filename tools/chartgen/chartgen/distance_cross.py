@@ -13,6 +13,7 @@ temperature, value, tolerance) inside every such bound at once: the row's
 own value moved just inside the narrowest of them (by a quarter of the room
 they leave, at most 2 ft, from the nearer end), and an unnamed crossing's
 row its pin at the other chart's value there."""
+import os
 from fractions import Fraction as F
 
 from . import catalogue, descriptor, kinds, verify
@@ -67,7 +68,7 @@ def near_pieces(bp, xs):
 
 def _other(chart, cache):
     if chart not in cache:
-        cache[chart] = verify.Table(catalogue.os.path.join(catalogue.REPO, descriptor.load(chart).output))
+        cache[chart] = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
     return cache[chart]
 
 
