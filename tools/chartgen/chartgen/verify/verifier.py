@@ -6,9 +6,9 @@ held / total per chart. Shares no code with the fitter."""
 import importlib
 from fractions import Fraction as F
 
-from . import catalogue, descriptor
-from .core.poly import degree, extremes, num, pderiv, peval, widen  # noqa: F401 (kept until the imports are rewritten)
-from .core.table import Table, chart_table, ends, other_table, subintervals  # noqa: F401
+from .. import catalogue, descriptor
+from ..core.poly import degree, extremes, num, pderiv, peval, widen  # noqa: F401 (kept until the imports are rewritten)
+from ..core.table import Table, chart_table, ends, other_table, subintervals  # noqa: F401
 
 _chart_table = chart_table  # old name, kept until the imports are rewritten
 
@@ -78,7 +78,7 @@ def check(s, tab, mod):
         out = mod.models(tab)[s["procedure"]]({n: num(v) for n, v in s["inputs"].items()})
         v = out[s["output"]]
         return abs(v - num(s["value"])) <= tol, "%.7f" % float(v)
-    from . import kinds
+    from .. import kinds
     if k in kinds.NEEDS_MODELS:
         return kinds.KINDS[k](tab, s, mod.models(tab))
     if k in kinds.KINDS:

@@ -28,13 +28,13 @@ fitter rounds to them and re-weights any pin the rounded table misses)."""
 import os
 from fractions import Fraction as F
 
-from . import catalogue, descriptor, distance_knees, distance_listed, distance_orders, distance_windows, kinds, linalg, verify
-from .fit import CurveShape, Fitter, Pin, eval_coefs, pchip
-from .distance_degrees import stated_degrees
-from .distance_examples import slope_ruled_out
-from . import distance_frozen
-from . import distance_lift
-from . import distance_dips
+from .. import catalogue, descriptor, distance_knees, distance_listed, distance_orders, distance_windows, kinds, linalg, verify
+from ..fit import CurveShape, Fitter, Pin, eval_coefs, pchip
+from ..distance_degrees import stated_degrees
+from ..distance_examples import slope_ruled_out
+from .. import distance_frozen
+from .. import distance_lift
+from .. import distance_dips
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -193,7 +193,7 @@ class DistanceDesign:
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
         stated_degrees(self, deg, fixed)
-        from .distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
+        from ..distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
         stated_beside(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
@@ -217,7 +217,7 @@ class DistanceDesign:
     def _place_selected(self, sel, degree, curves, deg, fixed):
         """A placement rule of one degree by breakpoints (the pieces beginning
         or ending at them, or in bins of them): those pieces take it."""
-        from .kinds import selected_piece
+        from ..kinds import selected_piece
         for c in curves:
             bp, n = self.bp[c], len(deg[c])
             for i in range(n):
@@ -485,7 +485,7 @@ class DistanceDesign:
         return self._slope_pin(c, x, slope, 2e-6, "%s slope of %s" % (end, c))
 
     def pins(self):
-        from .generate import pins_of
+        from ..generate import pins_of
         pins, free = [], []
         self._end_gaps = []
         for cat in self.cats:
@@ -817,7 +817,7 @@ class DistanceDesign:
     def _joint(self, fitter, c, lo, hi, d, own=()):
         """One polynomial of degree d over [lo, hi] through the fitted row
         and the row's own pins there."""
-        from . import linalg
+        from .. import linalg
         m, h = (lo + hi) / 2, (hi - lo) / 2
         rows = []
         for k in range(13):
@@ -859,7 +859,7 @@ def designed(charts, **kw):
     of DistanceDesign), made once a run however many of them are generated;
     the pins it misses are printed."""
     key = tuple(charts)
-    from . import distance_seed  # charts designed from their shipped tables
+    from .. import distance_seed  # charts designed from their shipped tables
     if key not in _DESIGNED and distance_seed.wanted(charts):
         _DESIGNED[key] = distance_seed.seeded(charts, **kw)
         if distance_dips.seeded(charts):  # dips the sheet does not state taken out of the seeded rows, if asked
