@@ -10,9 +10,10 @@ together, so the design of this chart meets them before the other chart is
 made."""
 from fractions import Fraction as F
 
-from . import catalogue
 from chartgen.adapters import dec
-from chartgen.kinds import sample_points, compared
+
+from . import catalogue
+from .shared import compared, sample_points
 
 
 def d_bounds(s, a, x):

@@ -17,8 +17,8 @@ from fractions import Fraction as F
 
 from ..core import descriptor
 from ..core.table import Table, chart_table
-from ..kinds import falls, outside_at
 from ..statements import catalogue
+from ..statements.shared import falls, outside_at
 
 FALLING = {"fall", "largest_fall", "extreme_at", "behaviour_counts", "falling_pieces", "falling_rows", "monotone"}
 
@@ -104,7 +104,7 @@ def against(chart):
     """Lines of every row that breaks the chart's own sense statements (`sense_own`): each row's largest fall
     outside its free spans, each pair's worst reversal outside its exception, each row's worst shortfall
     against the dry chart; empty where the catalogue has none."""
-    from ..kinds import compared, falls_outside, least_diff
+    from ..statements.shared import compared, falls_outside, least_diff
     cat = catalogue.load(chart)
     if not any(".sense." in s["id"] for s in cat["statements"]):
         return []
