@@ -8,7 +8,7 @@ from .registry import kind
 from .shared import compared, least_of, sample_points
 
 
-# --- orders and crossings ---------------------------------------------------------
+# --- against another chart: orders, differences, the largest difference ---------------
 
 @kind("cross_order")
 def cross_order(tab, s):

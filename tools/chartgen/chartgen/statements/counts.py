@@ -120,7 +120,7 @@ def piece_span(tab, s):
     return True, "degree %d" % degree(p)
 
 
-# --- steps, breakpoint orders and falls over a set of curves ---------------------------
+# --- steps and breakpoints over a set of curves ---------------------------------------
 
 def _step_bins(tab, s):
     """step_census by bins: so many `breakpoints`; the sizes of the steps
@@ -523,7 +523,7 @@ def end_slope_rule(tab, s):
     return True, ""
 
 
-# --- rows by their counts, stretches of a lighter row above a heavier one ----------------
+# --- rows by their counts -------------------------------------------------------------
 
 @kind("count_within")
 def count_within(tab, s):

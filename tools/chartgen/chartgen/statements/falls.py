@@ -78,7 +78,7 @@ def largest_fall(tab, s):
     return ok, "%s from %.3f (%.3f) to %.3f (%.3f)" % (c, float(t0), float(v0), float(t1), float(v1))
 
 
-# --- steps, breakpoint orders and falls over a set of curves ---------------------------
+# --- small steps and falls over a set of curves ---------------------------------------
 
 @kind("small_steps")
 def small_steps(tab, s):

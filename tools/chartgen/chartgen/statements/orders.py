@@ -301,7 +301,7 @@ def inversion(tab, s):
     return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
 
 
-# --- steps, breakpoint orders and falls over a set of curves ---------------------------
+# --- breakpoint orders, pairs within a distance, least gaps ---------------------------
 
 @kind("breakpoint_order")
 def breakpoint_order(tab, s):
@@ -352,7 +352,7 @@ def least_gap(tab, s):
     return True, ""
 
 
-# --- rows by their counts, stretches of a lighter row above a heavier one ----------------
+# --- stretches of a lighter row above a heavier one -----------------------------------
 
 @kind("pair_stretches")
 def pair_stretches(tab, s):

@@ -170,7 +170,7 @@ def end_slope_range(tab, s):
     return ok, "first %s..%s, last %s..%s" % (float(min(first)), float(max(first)), float(min(last)), float(max(last)))
 
 
-# --- counts and complete lists over a set of curves ----------------------------------
+# --- the same polynomial on a set of curves -------------------------------------------
 
 @kind("same_polynomial")
 def same_polynomial(tab, s):

@@ -289,7 +289,7 @@ def precision(tab, s):
     return not bad, str(bad[:5])
 
 
-# --- counts and complete lists over a set of curves ----------------------------------
+# --- the extent of values, the lowest value -------------------------------------------
 
 @kind("value_extent")
 def value_extent(tab, s):
