@@ -1,4 +1,5 @@
-"""A distance chart's physical sense as statements of its catalogue.
+"""A chart's physical sense as statements of its catalogue: a distance
+chart's sense here, a speed chart's weight order further down.
 
 A takeoff field length grows as the air warms and as the airfield lies
 higher; a sheet states the places where its rows do otherwise (a light row

@@ -1,4 +1,5 @@
-"""Bounds on this chart's cells that another chart's relation to it gives.
+"""Bounds on this chart's cells that another chart's relation to it gives
+(and, further down, where that relation places its greatest value).
 
 A chart that states its difference to this one (`cross_between` with
 `chart` naming this chart: d = this chart's value less the other's, within
