@@ -365,7 +365,210 @@ def _exact(prog, exact):
                 prog.equal(terms, const, const)
 
 
-def _held(prog, cats, tab, rows):
+def _hold_stated_value(prog, s, rows, tab, tol):
+    """A stated value or sum within its tolerance less the rounding's margin (held as it is where exact)."""
+    k = s["kind"]
+    terms, const = [], 0.0
+    for c, x, w in ([(s["curve"], F(s["x"]), 1.0)] if k == "value" else
+                    [(t["curve"], F(t["x"]), float(F(t["weight"]))) for t in s["terms"]]):
+        t, v = prog.form(c, x)
+        terms += [(col, w * a) for col, a in t]
+        const += w * v
+    want = float(F(s["value"]))
+    if tol < float(EXACT):
+        prog.equal(terms, const, const)  # held as it is
+    else:
+        prog.at_most(terms, const, want + tol - MARGIN)
+        prog.at_least(terms, const, want - tol + MARGIN)
+
+
+def _hold_breakpoint_sides(prog, s, rows, tab, tol):
+    """The values stated below, above and as the step at a breakpoint within their tolerance."""
+    x = F(s["x"])
+    tb, vb = prog.form(s["curve"], x, -1)
+    ta, va = prog.form(s["curve"], x, 1)
+    for key, terms, const in (("below", tb, vb), ("above", ta, va),
+                              ("step", ta + [(c, -v) for c, v in tb], va - vb)):
+        if key in s:
+            want = float(F(s[key]))
+            prog.at_most(terms, const, want + tol - MARGIN)
+            prog.at_least(terms, const, want - tol + MARGIN)
+
+
+def _hold_meeting(prog, s, rows, tab, tol):
+    """Two rows stated to meet at a temperature: their difference there within the tolerance."""
+    terms, const = _diff(prog, s["a"], s["b"], F(s["x"]), 0)
+    prog.at_most(terms, const, tol - MARGIN)
+    prog.at_least(terms, const, -tol + MARGIN)
+
+
+def _hold_same_polynomial(prog, s, rows, tab, tol):
+    """The pieces either side of each stated place changed alike (one polynomial stays one)."""
+    for c, x in s.get("at", []):
+        i = prog.index(c, F(x), 1)
+        for d in range(5):
+            a, b = prog.var.get((c, i - 1, d)), prog.var.get((c, i, d))
+            if a is not None or b is not None:
+                prog.equal([(col, v) for col, v in ((a, 1.0), (b, -1.0)) if col is not None], 0.0, 0.0)
+
+
+def _hold_same_share(prog, s, rows, tab, tol):
+    """Two rows stated to share every piece over a stretch: their pieces there changed alike."""
+    if F(s.get("min", "0")) < 100:
+        return
+    _tied(prog, s["a"], s["b"], F(s["lo"]), F(s["hi"]))
+
+
+def _hold_end_slope(prog, s, rows, tab, tol):
+    """A stated end slope: the end line's slope as shipped."""
+    if s["curve"] not in rows:
+        return
+    i = 0 if s["end"] == "first" else len(rows[s["curve"]][1]) - 1
+    col = prog.var.get((s["curve"], i, 1))
+    if col is not None:
+        prog.equal([(col, 1.0)], 0.0, 0.0)
+
+
+def _hold_end_slope_range(prog, s, rows, tab, tol):
+    """Each end line inside a stated range of slopes kept inside it."""
+    k = s["kind"]
+    rng = s.get("slope") if k == "end_slope_rule" else s.get("last") or s.get("first")
+    end = s.get("end", "last") if k == "end_slope_rule" else ("last" if "last" in s else "first")
+    if not isinstance(rng, list):
+        return
+    for c in s["curves"]:
+        if c not in rows:
+            continue
+        i = 0 if end == "first" else len(rows[c][1]) - 1
+        col, now = prog.var.get((c, i, 1)), float(rows[c][1][i][1])
+        if col is None:
+            continue
+        if rng[0] is not None and now >= float(F(rng[0])):
+            prog.at_least([(col, 1.0)], now, float(F(rng[0])))
+        if rng[1] is not None and now <= float(F(rng[1])):
+            prog.at_most([(col, 1.0)], now, float(F(rng[1])))
+
+
+def _hold_order(prog, s, rows, tab, tol):
+    """A stated order that holds now: the upper row its margin and a little more above the lower at the samples."""
+    if not (s["upper"] in rows and s["lower"] in rows and verify.holds(s, tab, None)):
+        return
+    lo, hi, margin = F(s["lo"]), F(s["hi"]), float(F(s.get("margin", "0")))
+    for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
+        terms, const = _diff(prog, s["upper"], s["lower"], x, side)
+        prog.at_least(terms, const, margin + APART)
+
+
+def _hold_least_gap(prog, s, rows, tab, tol):
+    """A stated least gap between rows that holds now stays."""
+    if not verify.holds(s, tab, None):
+        return
+    lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
+    for up, low in (tuple(p) for p in s["pairs"]):
+        top = rows[up][0][-1] if s.get("to_top") else F(s["hi"])
+        for x, side in (_samples(prog, [up, low], lo, top) if lo < top else []):
+            terms, const = _diff(prog, up, low, x, side)
+            prog.at_least(terms, const, least)
+
+
+def _hold_value_extent(prog, s, rows, tab, tol):
+    """A stated extent that holds now: every sample of its rows inside it."""
+    if not verify.holds(s, tab, None):
+        return
+    lo, hi = F(s["lo"]), F(s["hi"])
+    for c in [c for c in s["curves"] if c in rows]:
+        for x, side in _samples(prog, [c], lo, hi):
+            terms, const = prog.form(c, x, side)
+            if "min" in s:
+                prog.at_least(terms, const, float(F(s["min"])))
+            if "max" in s:
+                prog.at_most(terms, const, float(F(s["max"])))
+
+
+def _hold_monotone(prog, s, rows, tab, tol):
+    """A stated rising or falling stretch that holds now keeps its slope's sign at the samples."""
+    if not (s["curve"] in rows and verify.holds(s, tab, None)):
+        return
+    sign = 1.0 if s["direction"] == "rising" else -1.0
+    for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
+        terms, const = prog.form(s["curve"], x, side, deriv=True)
+        prog.at_least([(c, sign * v) for c, v in terms], sign * const, 0.0)
+
+
+def _hold_crossing_onset(prog, s, rows, tab, tol):
+    """Two rows crossing at a stated onset: apart before it, apart the other way after it."""
+    if not ("at" in s and verify.holds(s, tab, None)):
+        return
+    k = s["kind"]
+    at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
+    if k == "onset_crossing":
+        pairs = [(s["under"], s["over"])]
+    else:
+        pairs = [tuple(p) for p in s.get("curves", []) if isinstance(p, list)]
+        pairs = [p if s.get("direction") == "down" else p[::-1] for p in pairs]
+    for first, second in pairs:
+        if "chart" in s or first not in rows or second not in rows:
+            continue  # against another chart's rows: left to the check after
+        spans = [(F(s.get("lo", "-60")), at - tol, first, second)]
+        if s.get("stays", True):
+            spans.append((at + tol, F(s.get("end", s.get("hi", "60"))), second, first))
+        for a, b, up, low in spans:
+            for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
+                terms, const = _diff(prog, up, low, x, side)
+                prog.at_least(terms, const, min(APART, const))
+
+
+def _hold_pair_order(prog, s, rows, tab, tol):
+    """The pairs of a stated order that holds now kept apart (but over their exceptions), and a stated reversal
+    reversed from its onset."""
+    if not verify.holds(s, tab, None):
+        return
+    exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    for up, low in (tuple(p) for p in s["pairs"]):
+        if up not in rows or low not in rows:
+            continue
+        e = exc.get((up, low))
+        spans = [(lo, hi)] if e is None else (
+            [(lo, F(e["from"]) - tol)] + ([(F(e["to"]) + tol, hi)] if "to" in e else []))
+        for a, b in spans:
+            for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
+                terms, const = _diff(prog, up, low, x, side)
+                prog.at_least(terms, const, min(APART, const))
+    for e in s.get("exceptions", []):  # a stated reversal stays reversed from its onset
+        if not e.get("reversed"):
+            continue
+        up, low = e["pair"]
+        if up not in rows or low not in rows:
+            continue
+        a = F(e["from"]) + F(e.get("gap", s.get("tol", "0")))
+        for x, side in _samples(prog, [up, low], a, F(s["hi"])):
+            terms, const = _diff(prog, low, up, x, side)
+            prog.at_least(terms, const, min(const, float(F(e.get("margin", "0"))) + MARGIN))
+
+
+# what each kind of statement holds the laid rows to, looked up statement by statement in catalogue order
+HELD_BY_KIND = {
+    "value": _hold_stated_value,
+    "combo": _hold_stated_value,
+    "breakpoint": _hold_breakpoint_sides,
+    "meet": _hold_meeting,
+    "same_polynomial": _hold_same_polynomial,
+    "same_share": _hold_same_share,
+    "end_slope": _hold_end_slope,
+    "end_slope_rule": _hold_end_slope_range,
+    "end_slope_range": _hold_end_slope_range,
+    "order": _hold_order,
+    "least_gap": _hold_least_gap,
+    "value_extent": _hold_value_extent,
+    "monotone": _hold_monotone,
+    "level_crossing": _hold_crossing_onset,
+    "onset_crossing": _hold_crossing_onset,
+    "pair_order": _hold_pair_order,
+}
+
+
+def _hold_stated(prog, cats, tab, rows):
     """The stated values, pieces' ties, sides, orders, extents and slopes as constraints."""
     for cat in cats:
         for s in cat["statements"]:
@@ -375,130 +578,9 @@ def _held(prog, cats, tab, rows):
             tol = float(F(s.get("tol", "0")))
             if k in LOCAL and not rows_named(s) <= set(rows):
                 continue  # reads rows of another chart: left to the check after
-            if k in ("value", "combo"):
-                terms, const = [], 0.0
-                for c, x, w in ([(s["curve"], F(s["x"]), 1.0)] if k == "value" else
-                                [(t["curve"], F(t["x"]), float(F(t["weight"]))) for t in s["terms"]]):
-                    t, v = prog.form(c, x)
-                    terms += [(col, w * a) for col, a in t]
-                    const += w * v
-                want = float(F(s["value"]))
-                if tol < float(EXACT):
-                    prog.equal(terms, const, const)  # held as it is
-                else:
-                    prog.at_most(terms, const, want + tol - MARGIN)
-                    prog.at_least(terms, const, want - tol + MARGIN)
-            elif k == "breakpoint":
-                x = F(s["x"])
-                tb, vb = prog.form(s["curve"], x, -1)
-                ta, va = prog.form(s["curve"], x, 1)
-                for key, terms, const in (("below", tb, vb), ("above", ta, va),
-                                          ("step", ta + [(c, -v) for c, v in tb], va - vb)):
-                    if key in s:
-                        want = float(F(s[key]))
-                        prog.at_most(terms, const, want + tol - MARGIN)
-                        prog.at_least(terms, const, want - tol + MARGIN)
-            elif k == "meet":
-                terms, const = _diff(prog, s["a"], s["b"], F(s["x"]), 0)
-                prog.at_most(terms, const, tol - MARGIN)
-                prog.at_least(terms, const, -tol + MARGIN)
-            elif k == "same_polynomial":
-                for c, x in s.get("at", []):
-                    i = prog.index(c, F(x), 1)
-                    for d in range(5):
-                        a, b = prog.var.get((c, i - 1, d)), prog.var.get((c, i, d))
-                        if a is not None or b is not None:
-                            prog.equal([(col, v) for col, v in ((a, 1.0), (b, -1.0)) if col is not None], 0.0, 0.0)
-            elif k == "same_share" and F(s.get("min", "0")) >= 100:
-                _tied(prog, s["a"], s["b"], F(s["lo"]), F(s["hi"]))
-            elif k == "end_slope" and s["curve"] in rows:
-                i = 0 if s["end"] == "first" else len(rows[s["curve"]][1]) - 1
-                col = prog.var.get((s["curve"], i, 1))
-                if col is not None:
-                    prog.equal([(col, 1.0)], 0.0, 0.0)
-            elif k in ("end_slope_rule", "end_slope_range"):
-                rng = s.get("slope") if k == "end_slope_rule" else s.get("last") or s.get("first")
-                end = s.get("end", "last") if k == "end_slope_rule" else ("last" if "last" in s else "first")
-                if not isinstance(rng, list):
-                    continue
-                for c in s["curves"]:
-                    if c not in rows:
-                        continue
-                    i = 0 if end == "first" else len(rows[c][1]) - 1
-                    col, now = prog.var.get((c, i, 1)), float(rows[c][1][i][1])
-                    if col is None:
-                        continue
-                    if rng[0] is not None and now >= float(F(rng[0])):
-                        prog.at_least([(col, 1.0)], now, float(F(rng[0])))
-                    if rng[1] is not None and now <= float(F(rng[1])):
-                        prog.at_most([(col, 1.0)], now, float(F(rng[1])))
-            elif k == "order" and s["upper"] in rows and s["lower"] in rows and verify.holds(s, tab, None):
-                lo, hi, margin = F(s["lo"]), F(s["hi"]), float(F(s.get("margin", "0")))
-                for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
-                    terms, const = _diff(prog, s["upper"], s["lower"], x, side)
-                    prog.at_least(terms, const, margin + APART)
-            elif k == "least_gap" and verify.holds(s, tab, None):  # a stated least gap between rows stays
-                lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
-                for up, low in (tuple(p) for p in s["pairs"]):
-                    top = rows[up][0][-1] if s.get("to_top") else F(s["hi"])
-                    for x, side in (_samples(prog, [up, low], lo, top) if lo < top else []):
-                        terms, const = _diff(prog, up, low, x, side)
-                        prog.at_least(terms, const, least)
-            elif k == "value_extent" and verify.holds(s, tab, None):
-                lo, hi = F(s["lo"]), F(s["hi"])
-                for c in [c for c in s["curves"] if c in rows]:
-                    for x, side in _samples(prog, [c], lo, hi):
-                        terms, const = prog.form(c, x, side)
-                        if "min" in s:
-                            prog.at_least(terms, const, float(F(s["min"])))
-                        if "max" in s:
-                            prog.at_most(terms, const, float(F(s["max"])))
-            elif k == "monotone" and s["curve"] in rows and verify.holds(s, tab, None):
-                sign = 1.0 if s["direction"] == "rising" else -1.0
-                for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
-                    terms, const = prog.form(s["curve"], x, side, deriv=True)
-                    prog.at_least([(c, sign * v) for c, v in terms], sign * const, 0.0)
-            elif k in ("level_crossing", "onset_crossing") and "at" in s and verify.holds(s, tab, None):
-                # two rows crossing at a stated onset: apart before it, apart the other way after it
-                at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
-                if k == "onset_crossing":
-                    pairs = [(s["under"], s["over"])]
-                else:
-                    pairs = [tuple(p) for p in s.get("curves", []) if isinstance(p, list)]
-                    pairs = [p if s.get("direction") == "down" else p[::-1] for p in pairs]
-                for first, second in pairs:
-                    if "chart" in s or first not in rows or second not in rows:
-                        continue  # against another chart's rows: left to the check after
-                    spans = [(F(s.get("lo", "-60")), at - tol, first, second)]
-                    if s.get("stays", True):
-                        spans.append((at + tol, F(s.get("end", s.get("hi", "60"))), second, first))
-                    for a, b, up, low in spans:
-                        for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
-                            terms, const = _diff(prog, up, low, x, side)
-                            prog.at_least(terms, const, min(APART, const))
-            elif k == "pair_order" and verify.holds(s, tab, None):
-                exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
-                lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
-                for up, low in (tuple(p) for p in s["pairs"]):
-                    if up not in rows or low not in rows:
-                        continue
-                    e = exc.get((up, low))
-                    spans = [(lo, hi)] if e is None else (
-                        [(lo, F(e["from"]) - tol)] + ([(F(e["to"]) + tol, hi)] if "to" in e else []))
-                    for a, b in spans:
-                        for x, side in (_samples(prog, [up, low], a, b) if a < b else []):
-                            terms, const = _diff(prog, up, low, x, side)
-                            prog.at_least(terms, const, min(APART, const))
-                for e in s.get("exceptions", []):  # a stated reversal stays reversed from its onset
-                    if not e.get("reversed"):
-                        continue
-                    up, low = e["pair"]
-                    if up not in rows or low not in rows:
-                        continue
-                    a = F(e["from"]) + F(e.get("gap", s.get("tol", "0")))
-                    for x, side in _samples(prog, [up, low], a, F(s["hi"])):
-                        terms, const = _diff(prog, low, up, x, side)
-                        prog.at_least(terms, const, min(const, float(F(e.get("margin", "0"))) + MARGIN))
+            hold = HELD_BY_KIND.get(k)
+            if hold is not None:
+                hold(prog, s, rows, tab, tol)
 
 
 def _tied(prog, a, b, lo, hi):
@@ -935,7 +1017,7 @@ def lay(cats, descs, rows, tab, below=frozenset(), frozen=(), log=print):
     exact = _exact_points(cats, rows, descs)
     _joins(prog)
     _exact(prog, exact)
-    _held(prog, cats, tab, rows)
+    _hold_stated(prog, cats, tab, rows)
     top = max(hi, HOT)
     _sense(prog, cats, descs, laid_rows, tab, lo, hi, top)
     _curvatures(prog)
