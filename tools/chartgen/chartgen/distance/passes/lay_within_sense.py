@@ -652,14 +652,33 @@ def _caps(cats, descs):
     return out
 
 
-def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
+def _seek_sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
     """The sense samples, sought; returns [(what, pair or row)] of the sets sought, for the report."""
+    sense = _free_stretches(cats)
+    upto = _ceiling(descs, lo, top)
+    _seek_rising(prog, descs, laid, lo, hi, top, sense, upto)
+    _seek_climbs(prog, descs, laid)
+    _seek_falls_within_size(prog, cats, descs, laid, upto)
+    pairs = _ordered_pairs(descs, laid, upto)
+    _seek_pairs_in_order(prog, cats, descs, lo, pairs, own)
+    _hold_descriptor_pairs(prog, descs)
+    _seek_wet_above_dry(prog, cats, tab, upto)
+    return pairs
+
+
+def _free_stretches(cats):
+    """{row: [(from, to)]} of the stretches the chart's own rising statement lets each row fall over."""
     sense = {}
     for cat in cats:
         for s in cat["statements"]:
             if s["id"].endswith(".sense.rises"):
                 for e in s.get("free", []):
                     sense.setdefault(e["curve"], []).append((F(e["lo"]), F(e["hi"])))
+    return sense
+
+
+def _ceiling(descs, lo, top):
+    """upto(band): the warmest temperature the window reads at that altitude."""
     key = descs[0].data.get("sense", {})
     ceiling = key.get("ceiling")
 
@@ -668,9 +687,14 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         if not ceiling:
             return top
         return min(top, max(lo, F(ceiling["sea_level"]) - F(ceiling["per_ft"]) * max(band, 0)))
-    # each row rises, but on a free stretch falls nowhere steeper than it falls most there as shipped (a row
-    # that rises over it keeps rising), and where a free entry's `most` bounds the fall, that bound alone
-    # (below) holds it; a row is read from the band beneath up, so sought up to that band's ceiling
+    return upto
+
+
+def _seek_rising(prog, descs, laid, lo, hi, top, sense, upto):
+    """Each row rises, but on a free stretch falls nowhere steeper than it falls most there as shipped (a row
+    that rises over it keeps rising), and where a free entry's `most` bounds the fall, that bound alone
+    (`_seek_falls_within_size`) holds it; a row is read from the band beneath up, so sought up to that band's
+    ceiling."""
     capped = {}  # {row: [(from, to)]} of the free entries with a `most`
     for d in descs:
         for e in d.data.get("sense", {}).get("free", []):
@@ -696,9 +720,12 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                 prog.at_least(terms, now, min(RISE, now))
         for now, terms in steepest.values():  # still a fall where it fell most, so counts of falling rows stay
             prog.at_most(terms, now, min(now / 2, -RISE))
-    # the descriptor's `climb`: a row that levels off before a stated fall climbs into it at the slope given,
-    # so that its highest figure lies where the stated fall starts, not degrees before it (the piece from the
-    # stretch's end on is the stated fall's own)
+
+
+def _seek_climbs(prog, descs, laid):
+    """The descriptor's `climb`: a row that levels off before a stated fall climbs into it at the slope given,
+    so that its highest figure lies where the stated fall starts, not degrees before it (the piece from the
+    stretch's end on is the stated fall's own)."""
     for d in descs:
         for e in d.data.get("sense", {}).get("climb", []):
             a, b, slope = F(e["lo"]), F(e["hi"]), float(F(e["slope"]))
@@ -711,7 +738,10 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                         continue
                     terms, now = prog.form(c, x, side, deriv=True)
                     prog.at_least(terms, now, slope, SOFT, ("climbs", c, x))
-    # a fall the sheet lets a row take no larger than the size it states
+
+
+def _seek_falls_within_size(prog, cats, descs, laid, upto):
+    """A fall the sheet lets a row take no larger than the size it states."""
     for c, spans in _caps(cats, descs).items():
         if c not in laid:
             continue
@@ -727,7 +757,11 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                 peak, highest = m, max(now, highest if highest is not None else now)
                 prog.at_least(terms + [(m, -1.0)], now, -most, SOFT)
                 prog.sought[-1] = (("fall", c, x), highest - now - most)
-    # weight order in every band, band order in every slot (the window interpolates between neighbours)
+
+
+def _ordered_pairs(descs, laid, upto):
+    """[(upper, lower, warmest)]: the weight order in every band, the band order in every slot (the window
+    interpolates between neighbours), each up to the warmest temperature the window reads them at."""
     desc = descs[0]
     heavy = [s for _, s in sorted(zip(desc.row_values, desc.slots), reverse=True)]
     by_band = {}
@@ -744,7 +778,13 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
         for slot in by_band[b1]:
             if slot in by_band[b0]:
                 pairs.append((by_band[b1][slot], by_band[b0][slot], upto(b0)))
-    mine = {}  # the descriptor's own crossings (where stated values force one): sought, but no breach
+    return pairs
+
+
+def _seek_pairs_in_order(prog, cats, descs, lo, pairs, own):
+    """Each pair sought in order, but from the onset of a crossing a statement of the sheet names (and, with
+    `own`, the descriptor's own crossings, where stated values force one: sought, but no breach)."""
+    mine = {}
     for e in [e for d in descs for e in d.data.get("sense", {}).get("crossings", [])] if own else ():
         mine.setdefault(tuple(e["pair"]), []).append((F(e["from"]), F(e.get("to", 10 ** 6))))
     for up, low, warm in pairs:
@@ -753,9 +793,12 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
             for x, side in _samples(prog, [up, low], a, b):
                 terms, const = _diff(prog, up, low, x, side)
                 prog.at_least(terms, const, 0.0, SOFT, ("below", "%s below %s" % (up, low), x))
-    # the descriptor's `held` pairs: a band held no lower than the band beneath over a stretch outright, where
-    # sought alone the program leaves it below to spare a reversal the window never reads (held even where
-    # the shipped rows miss it: the program then finds no lay rather than keep the reversal)
+
+
+def _hold_descriptor_pairs(prog, descs):
+    """The descriptor's `held` pairs: a band held no lower than the band beneath over a stretch outright, where
+    sought alone the program leaves it below to spare a reversal the window never reads (held even where the
+    shipped rows miss it: the program then finds no lay rather than keep the reversal)."""
     for d in descs:
         for e in d.data.get("sense", {}).get("held", []):
             for up, low in e["pairs"]:
@@ -763,7 +806,10 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                     for x, side in _samples(prog, [up, low], F(e["lo"]), F(e["hi"])):
                         terms, const = _diff(prog, up, low, x, side)
                         prog.ub.append(([(col, -v) for col, v in terms], const - APART))
-    # a wet row no lower than the dry one
+
+
+def _seek_wet_above_dry(prog, cats, tab, upto):
+    """A wet row no lower than the dry one."""
     for cat in cats:
         for s in cat["statements"]:
             if not s["id"].endswith(".sense.dry"):
@@ -777,7 +823,6 @@ def _sense(prog, cats, descs, laid, tab, lo, hi, top, own=False):
                     if not out(c, x):
                         terms, const = _diff(prog, c, d, x, 0, other)
                         prog.at_least(terms, const, 0.0, SOFT, ("below", "%s below the dry %s" % (c, d), x))
-    return pairs
 
 
 def _least_change(prog, laid, lo, hi, lower=1.0):
@@ -972,7 +1017,7 @@ def breaches(charts):
     prog.below = below
     key = next(d.data["sense"] for d in descs if "sense" in d.data)
     lo, hi = (F(x) for x in key["window"])
-    _sense(prog, cats, descs, sorted(rows), tab, lo, hi, max(hi, HOT), own=True)
+    _seek_sense(prog, cats, descs, sorted(rows), tab, lo, hi, max(hi, HOT), own=True)
     out = {}
     for (what, name, x), miss in prog.sought:
         if miss > 1e-6 and (what not in out or miss > out[what][0]):
@@ -1019,7 +1064,7 @@ def lay(cats, descs, rows, tab, below=frozenset(), frozen=(), log=print):
     _exact(prog, exact)
     _hold_stated(prog, cats, tab, rows)
     top = max(hi, HOT)
-    _sense(prog, cats, descs, laid_rows, tab, lo, hi, top)
+    _seek_sense(prog, cats, descs, laid_rows, tab, lo, hi, top)
     _curvatures(prog)
     _kinks(prog)
     _least_change(prog, laid_rows, lo, top, float(F(key.get("lowering", "1"))))
