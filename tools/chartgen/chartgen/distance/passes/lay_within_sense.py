@@ -908,87 +908,111 @@ def _round(prog, sol, rows, laid, places, exact, listed=frozenset()):
     a statement wants exact stays so."""
     out = {}
     for c in laid:
-        bp, pcs = rows[c]
-        n = len(pcs)
-        d = [[float(sol[prog.var[(c, i, k)]]) if (c, i, k) in prog.var else 0.0 for k in range(5)] for i in range(n)]
-        if not any(max(abs(v) for v in di) >= 1e-9 for di in d):
-            out[c] = [list(p) for p in pcs]
-            continue
-        segs = _segments(pcs)
-        moved = [any(max(abs(v) for v in d[i]) >= 1e-9 for i in range(f, l + 1)) for f, l in segs]
-        cuts = [bp[l] for f, l in segs[:-1]]  # the breakpoints between segments
-        last = len(segs) - 1
-        inside = {j: sorted(x for x in exact.get(c, ()) if (j == 0 or cuts[j - 1] < x) and (j == last or x < cuts[j]))
-                  for j in range(len(segs))}
-        m = 1
-        for j in range(1, last):
-            if moved[j]:
-                q = _odd(cuts[j] - cuts[j - 1])
-                m = m * q // gcd(m, q)
-        for j in (0, last):
-            for x in inside[j] if moved[j] and cuts else ():
-                q = _odd(x - (cuts[0] if j == 0 else cuts[-1]))
-                m = m * q // gcd(m, q)
-        grid = F(m, 10 ** 6)
-
-        def at(i, x):
-            return sum(d[i][k] * float(x) ** k for k in range(5))
-
-        def free(j, k):
-            return (c, segs[j][0], k) in prog.var
-        knots = []
-        for j, b in enumerate(cuts):
-            if not (moved[j] and moved[j + 1]):
-                knots.append(F(0))  # beside a piece that keeps its coefficients
-            elif not free(j + 1, 1) and not free(j + 1, 2) and j + 1 < last:
-                knots.append(None)  # a level change over the piece above: the knot below's
-            else:
-                knots.append(grid * round(F((at(segs[j][1], b) + at(segs[j + 1][0], b)) / 2) / grid))
-        for j in range(len(knots)):
-            if knots[j] is None:
-                knots[j] = knots[j - 1] if j else F(0)
-        new = [list(p) for p in pcs]
-        for j, (f, l) in enumerate(segs):
-            if not moved[j]:
-                continue
-            p, dj = pcs[f], d[f]
-            e2 = _on(dj[2], places["c2"]) if free(j, 2) else F(0)
-            if last == 0:
-                e1, e0 = _on(dj[1], places["c1"]), _on(dj[0], places["c0"])
-            elif 0 < j < last:
-                a, b = cuts[j - 1], cuts[j]
-                dl, dr = knots[j - 1], knots[j]
-                if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1 \
-                        and _odd(F(inside[j][0].denominator)) == 1:
-                    x = inside[j][0]
-                    e2 = -(dl + (dr - dl) * (x - a) / (b - a)) / ((x - a) * (x - b))
-                e1 = (dr - dl) / (b - a) - e2 * (a + b)
-                e0 = dl - e1 * a - e2 * a * a
-            else:
-                b = cuts[0] if j == 0 else cuts[-1]
-                db = knots[0] if j == 0 else knots[-1]
-                slope = _on(dj[1] + 2 * dj[2] * float(b), places["c1"]) if free(j, 1) else 2 * e2 * b
-                if free(j, 1) and inside[j] and _odd(F(inside[j][0].denominator)) == 1:
-                    x = inside[j][0]
-                    slope = -(db + e2 * (x - b) ** 2) / (x - b)
-                e1 = slope - 2 * e2 * b
-                e0 = db - slope * b + e2 * b * b
-            if p[2] + e2 in listed and e2 and free(j, 2):  # no new piece of a listed form
-                unit = F(1, 10 ** places["c2"])
-                e2 += unit
-                if last == 0:
-                    pass
-                elif 0 < j < last:  # turned about both knots
-                    e1 -= unit * (cuts[j - 1] + cuts[j])
-                    e0 += unit * cuts[j - 1] * cuts[j]
-                else:  # turned about its knot
-                    b = cuts[0] if j == 0 else cuts[-1]
-                    e1 -= 2 * unit * b
-                    e0 += unit * b * b
-            for i in range(f, l + 1):
-                new[i] = [p[0] + e0, p[1] + e1, p[2] + e2] + list(p[3:])
-        out[c] = new
+        out[c] = _row_rounded(prog, sol, c, rows[c], places, exact, listed)
     return out
+
+
+def _row_rounded(prog, sol, c, row, places, exact, listed):
+    """The row's pieces (exact) with the solution's changes, segment by segment through its knots."""
+    bp, pcs = row
+    n = len(pcs)
+    d = [[float(sol[prog.var[(c, i, k)]]) if (c, i, k) in prog.var else 0.0 for k in range(5)] for i in range(n)]
+    if not any(max(abs(v) for v in di) >= 1e-9 for di in d):
+        return [list(p) for p in pcs]
+    segs = _segments(pcs)
+    moved = [any(max(abs(v) for v in d[i]) >= 1e-9 for i in range(f, l + 1)) for f, l in segs]
+    cuts = [bp[l] for f, l in segs[:-1]]  # the breakpoints between segments
+    last = len(segs) - 1
+    inside = {j: sorted(x for x in exact.get(c, ()) if (j == 0 or cuts[j - 1] < x) and (j == last or x < cuts[j]))
+              for j in range(len(segs))}
+    grid = _knot_grid(moved, cuts, inside, last)
+
+    def free(j, k):
+        return (c, segs[j][0], k) in prog.var
+    knots = _knot_changes(d, segs, moved, cuts, last, grid, free)
+    new = [list(p) for p in pcs]
+    for j, (f, l) in enumerate(segs):
+        if not moved[j]:
+            continue
+        p, dj = pcs[f], d[f]
+        e0, e1, e2 = _segment_change(p, dj, j, cuts, knots, inside, last, places, free, listed)
+        for i in range(f, l + 1):
+            new[i] = [p[0] + e0, p[1] + e1, p[2] + e2] + list(p[3:])
+    return new
+
+
+def _knot_grid(moved, cuts, inside, last):
+    """The grid of the changes at the knots: a millionth of a foot times what makes the chord of each moved
+    inner segment, and an end segment's reach to a value it keeps exact, a finite decimal."""
+    m = 1
+    for j in range(1, last):
+        if moved[j]:
+            q = _odd(cuts[j] - cuts[j - 1])
+            m = m * q // gcd(m, q)
+    for j in (0, last):
+        for x in inside[j] if moved[j] and cuts else ():
+            q = _odd(x - (cuts[0] if j == 0 else cuts[-1]))
+            m = m * q // gcd(m, q)
+    return F(m, 10 ** 6)
+
+
+def _knot_changes(d, segs, moved, cuts, last, grid, free):
+    """The change at each knot between segments, on the grid: the mean of the solution's changes either side,
+    nought beside a segment that keeps its coefficients, the knot below's under a level change."""
+    def at(i, x):
+        return sum(d[i][k] * float(x) ** k for k in range(5))
+    knots = []
+    for j, b in enumerate(cuts):
+        if not (moved[j] and moved[j + 1]):
+            knots.append(F(0))  # beside a piece that keeps its coefficients
+        elif not free(j + 1, 1) and not free(j + 1, 2) and j + 1 < last:
+            knots.append(None)  # a level change over the piece above: the knot below's
+        else:
+            knots.append(grid * round(F((at(segs[j][1], b) + at(segs[j + 1][0], b)) / 2) / grid))
+    for j in range(len(knots)):
+        if knots[j] is None:
+            knots[j] = knots[j - 1] if j else F(0)
+    return knots
+
+
+def _segment_change(p, dj, j, cuts, knots, inside, last, places, free, listed):
+    """(c0, c1, c2) change of segment j (first piece p, the solution's change dj): an inner one the line between
+    its knots' changes plus its squared term's, an end one its knot's change plus its slope's, through a value
+    kept exact inside it where its decimals let it; a squared term landing on a listed one a unit beside it."""
+    e2 = _on(dj[2], places["c2"]) if free(j, 2) else F(0)
+    if last == 0:
+        e1, e0 = _on(dj[1], places["c1"]), _on(dj[0], places["c0"])
+    elif 0 < j < last:
+        a, b = cuts[j - 1], cuts[j]
+        dl, dr = knots[j - 1], knots[j]
+        if free(j, 2) and inside[j] and _odd((inside[j][0] - a) * (inside[j][0] - b)) == 1 \
+                and _odd(F(inside[j][0].denominator)) == 1:
+            x = inside[j][0]
+            e2 = -(dl + (dr - dl) * (x - a) / (b - a)) / ((x - a) * (x - b))
+        e1 = (dr - dl) / (b - a) - e2 * (a + b)
+        e0 = dl - e1 * a - e2 * a * a
+    else:
+        b = cuts[0] if j == 0 else cuts[-1]
+        db = knots[0] if j == 0 else knots[-1]
+        slope = _on(dj[1] + 2 * dj[2] * float(b), places["c1"]) if free(j, 1) else 2 * e2 * b
+        if free(j, 1) and inside[j] and _odd(F(inside[j][0].denominator)) == 1:
+            x = inside[j][0]
+            slope = -(db + e2 * (x - b) ** 2) / (x - b)
+        e1 = slope - 2 * e2 * b
+        e0 = db - slope * b + e2 * b * b
+    if p[2] + e2 in listed and e2 and free(j, 2):  # no new piece of a listed form
+        unit = F(1, 10 ** places["c2"])
+        e2 += unit
+        if last == 0:
+            pass
+        elif 0 < j < last:  # turned about both knots
+            e1 -= unit * (cuts[j - 1] + cuts[j])
+            e0 += unit * cuts[j - 1] * cuts[j]
+        else:  # turned about its knot
+            b = cuts[0] if j == 0 else cuts[-1]
+            e1 -= 2 * unit * b
+            e0 += unit * b * b
+    return e0, e1, e2
 
 
 def _literal(v):
