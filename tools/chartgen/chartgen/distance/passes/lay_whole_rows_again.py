@@ -316,55 +316,12 @@ class _Program(C._Program):
         n, ni = self.n, len(self.ints)
         nv = n + ni
         col = lambda k: n + k[1] if isinstance(k, tuple) else k
-        rows = [{col(k): float(w) for k, w in r.items()} for r in self.lhs]
-        lo, hi = list(self.lo), list(self.hi)
-        tight = [np.isfinite(a) and np.isfinite(b) and b - a <= TIGHT for a, b in zip(lo, hi)]
-        for i, t in enumerate(tight):  # the cushion, never past no change
-            if not t:
-                lo[i] = min(lo[i] + CUSHION, max(lo[i], 0.0)) if np.isfinite(lo[i]) else lo[i]
-                hi[i] = max(hi[i] - CUSHION, min(hi[i], 0.0)) if np.isfinite(hi[i]) else hi[i]
+        rows, lo, hi, tight = self._cushioned(col)
         cost, places = [], []  # the change of each piece at its two ends and in its middle, a fall LOWER times a rise
         for c, r in self.rows.items():
-            top = r.bp[-1] if r.bp else None
-            for i in range(len(r.row)):
-                for x in r._places(i):
-                    cf = {self.index[c] + j: float(w) for j, w in r.coef(x, i).items()}
-                    if cf:
-                        places.append(cf)
-                        up = nv + len(cost)
-                        inner = top is not None and x <= top  # up to the top breakpoint: where the data are
-                        rows.append({**cf, up: -1.0, up + 1: 1.0})
-                        lo.append(0.0)
-                        hi.append(0.0)
-                        cost += [INNER if inner else 1.0, (INNER if inner else 1.0) * LOWER]
-                        if self.room:  # no row moves further than the cap up to its top breakpoint, the reach beyond
-                            a, b = self.room(c, x, inner)
-                            rows.append(dict(cf))
-                            lo.append(float(a))
-                            hi.append(float(b))
-            # and the bend of the change between neighbouring places, so that a row moves as a whole or
-            # bends gently rather than dipping at one knot
-            xs = sorted({x for i in range(len(r.row)) for x in r._places(i)})
-            for a, b, e in zip(xs, xs[1:], xs[2:]):
-                bend = {}
-                for x, w in ((a, (e - b) / (e - a)), (b, F(-1)), (e, (b - a) / (e - a))):
-                    for j, u in r.coef(x).items():
-                        bend[self.index[c] + j] = bend.get(self.index[c] + j, 0.0) + float(w * u)
-                if any(abs(v) > 1e-12 for v in bend.values()):
-                    up = nv + len(cost)
-                    rows.append({**bend, up: -1.0, up + 1: 1.0})
-                    lo.append(0.0)
-                    hi.append(0.0)
-                    cost += [SMOOTH, SMOOTH]
-        slack, slack_of = {}, {}
-        if soft:  # the statements sought, at a cost per ft missed
-            for i, tag in enumerate(self.tags):
-                w = soft(tag)
-                if w:
-                    slack[nv + len(cost)] = tag
-                    slack_of[i] = nv + len(cost)
-                    rows[i] = {**rows[i], nv + len(cost): 1.0}
-                    cost.append(w)
+            self._place_costs(c, r, rows, lo, hi, cost, places, nv)
+            self._bend_costs(c, r, rows, lo, hi, cost, nv)
+        slack, slack_of = self._sought_at_a_cost(soft, rows, cost, nv)
         total = nv + len(cost)
         bnd = [b for r in self.rows.values() for b in r.bounds()] + [(-1e7, 1e7)] * ni
         res = milp(np.concatenate([np.zeros(nv), cost]), constraints=_cons(rows, lo, hi, total),
@@ -377,17 +334,87 @@ class _Program(C._Program):
         for v, tag in slack.items():
             if res.x[v] > 1e-6:
                 self.missed[tag] = self.missed.get(tag, 0.0) + res.x[v]
-        # held in the rounding besides the equalities: what the relaxed solution lies close to (a crossing's two
-        # sides, an order at its margin), so that the whole solution keeps it too
         sol = res.x
-        hard = [i for i, t in enumerate(tight) if t or (not (soft and soft(self.tags[i])) and _near(
-            sum(w * sol[col(k)] for k, w in self.lhs[i].items()), self.lo[i], self.hi[i])) or
-                (self.tags[i] in self.keep and i in slack_of and sol[slack_of[i]] < 1e-6)]
+        hard = self._held_in_rounding(sol, tight, soft, slack_of, col)
         x = self._rounded(sol[:nv], [self.lhs[i] for i in hard], [self.lo[i] for i in hard],
                           [self.hi[i] for i in hard], places, bnd, col)
         if x is None:
             self.status = (2, "no whole solution near the relaxed one")
             return None
+        return self._changed_rows(x)
+
+    def _cushioned(self, col):
+        """(rows, lo, hi, tight) of the constraints as the relaxed program holds them: each inequality a cushion
+        inside its bound where it has room, never past no change; `tight`: those with no room, equalities."""
+        rows = [{col(k): float(w) for k, w in r.items()} for r in self.lhs]
+        lo, hi = list(self.lo), list(self.hi)
+        tight = [np.isfinite(a) and np.isfinite(b) and b - a <= TIGHT for a, b in zip(lo, hi)]
+        for i, t in enumerate(tight):  # the cushion, never past no change
+            if not t:
+                lo[i] = min(lo[i] + CUSHION, max(lo[i], 0.0)) if np.isfinite(lo[i]) else lo[i]
+                hi[i] = max(hi[i] - CUSHION, min(hi[i], 0.0)) if np.isfinite(hi[i]) else hi[i]
+        return rows, lo, hi, tight
+
+    def _place_costs(self, c, r, rows, lo, hi, cost, places, nv):
+        """The change of each piece of the row at its two ends and in its middle, a fall LOWER times a rise (more
+        up to the top breakpoint), and no further than the room the run lets it: rows and costs added."""
+        top = r.bp[-1] if r.bp else None
+        for i in range(len(r.row)):
+            for x in r._places(i):
+                cf = {self.index[c] + j: float(w) for j, w in r.coef(x, i).items()}
+                if cf:
+                    places.append(cf)
+                    up = nv + len(cost)
+                    inner = top is not None and x <= top  # up to the top breakpoint: where the data are
+                    rows.append({**cf, up: -1.0, up + 1: 1.0})
+                    lo.append(0.0)
+                    hi.append(0.0)
+                    cost += [INNER if inner else 1.0, (INNER if inner else 1.0) * LOWER]
+                    if self.room:  # no row moves further than the cap up to its top breakpoint, the reach beyond
+                        a, b = self.room(c, x, inner)
+                        rows.append(dict(cf))
+                        lo.append(float(a))
+                        hi.append(float(b))
+
+    def _bend_costs(self, c, r, rows, lo, hi, cost, nv):
+        """The bend of the row's change between neighbouring places, so that a row moves as a whole or bends
+        gently rather than dipping at one knot: rows and costs added."""
+        xs = sorted({x for i in range(len(r.row)) for x in r._places(i)})
+        for a, b, e in zip(xs, xs[1:], xs[2:]):
+            bend = {}
+            for x, w in ((a, (e - b) / (e - a)), (b, F(-1)), (e, (b - a) / (e - a))):
+                for j, u in r.coef(x).items():
+                    bend[self.index[c] + j] = bend.get(self.index[c] + j, 0.0) + float(w * u)
+            if any(abs(v) > 1e-12 for v in bend.values()):
+                up = nv + len(cost)
+                rows.append({**bend, up: -1.0, up + 1: 1.0})
+                lo.append(0.0)
+                hi.append(0.0)
+                cost += [SMOOTH, SMOOTH]
+
+    def _sought_at_a_cost(self, soft, rows, cost, nv):
+        """({column: tag}, {constraint: column}) of the slack each statement sought takes, at a cost per ft
+        missed (`soft(tag)`), its column added to its constraints."""
+        slack, slack_of = {}, {}
+        if soft:  # the statements sought, at a cost per ft missed
+            for i, tag in enumerate(self.tags):
+                w = soft(tag)
+                if w:
+                    slack[nv + len(cost)] = tag
+                    slack_of[i] = nv + len(cost)
+                    rows[i] = {**rows[i], nv + len(cost): 1.0}
+                    cost.append(w)
+        return slack, slack_of
+
+    def _held_in_rounding(self, sol, tight, soft, slack_of, col):
+        """The constraints held in the rounding besides the equalities: what the relaxed solution lies close to (a
+        crossing's two sides, an order at its margin), so that the whole solution keeps it too."""
+        return [i for i, t in enumerate(tight) if t or (not (soft and soft(self.tags[i])) and _near(
+            sum(w * sol[col(k)] for k, w in self.lhs[i].items()), self.lo[i], self.hi[i])) or
+                (self.tags[i] in self.keep and i in slack_of and sol[slack_of[i]] < 1e-6)]
+
+    def _changed_rows(self, x):
+        """{curve: pieces} of the rows the whole integers x change (a row leaving its decimals left as it is)."""
         out = {}
         for c_, r in self.rows.items():
             k = self.index[c_]
