@@ -473,72 +473,104 @@ class _Shapes:
 
     def candidates(self, s, pairs=False):
         """[(miss, row name, what, pieces)] of the statement's rows changed as the moves give."""
-        out = []
         if s["kind"] in SLOPES:
-            targets = [F(s["slope"])] if s["kind"] == "end_slope" else [F(x) for x in s["last"]] \
-                if s["kind"] == "end_slope_range" else [F(x) for x in s["slope"] if x is not None]
-            for c in self.rows_of(s):
-                bp, base = self.d.bp[c], self.f.rows[c]
-                if s["kind"] == "end_slope_rule" and not self.miss(dict(s, curves=[c])):
-                    continue  # a row inside the rule's range stays
-                if len(base) in self.d.given.get(c, {}) or base[-1]["c2"] or base[-1]["c3"]:
-                    continue
-                at = bp[-1]
-                v = _val(base[-1], at)
-                if s["kind"] == "end_slope_rule":  # a line stays a line: a bound of nought a unit inside
-                    unit = F(1, 10 ** min(2, self.f._dec(c, "c1")))
-                    lo, hi = s["slope"]
-                    targets = [k + (unit if lo is not None and k == F(lo) else -unit) if k == 0 else k
-                               for k in targets]
-                for k in targets:
-                    if k != base[-1]["c1"]:
-                        row = [dict(q) for q in base]
-                        row[-1] = dict(row[-1], c1=k, c0=v - k * at)
-                        what = "end line from %s at slope %s" % (_f(at), L._lit(k))
-                        out.append((self.miss(s, {c: row}), c, what, row))
-            return self._ranked(out)
+            return self._ranked(self._end_lines_set(s))
         if s["kind"] in REVERSED:
-            now = self.miss(s)
-            lo, hi = F(s["exceptions"][0]["from"]), F(s["hi"])
-            for c in self.rows_of(s):
-                base = self.f.rows[c]
-                for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
-                    for miss, row, way in self.searched(s, c, make, now):
-                        out.append((miss, c, "%s %s" % (what, way), row))
-            return self._ranked(out)
+            return self._ranked(self._reversed_pair_moves(s))
         if s["kind"] in VALUES:
-            now = self.miss(s)
-            for c, x in self.places(s):
-                base = self.f.rows[c]
-                for what, make in self.bends(c, x, x, base) + self.knots(c, x, x, base, free={x}) + \
-                        self.ends(c, x, base):
-                    for miss, row, way in self.searched(s, c, make, now):
-                        out.append((miss, c, "%s %s" % (what, way), row))
-            return self._ranked(out)
+            return self._ranked(self._stated_value_moves(s))
         if s["kind"] in ("fall", "least_gap"):
-            lo, hi = _span(s)
-            now = self.miss(s)
-            for c in self.rows_of(s):
-                base = self.f.rows[c]
-                ones = []
-                for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
-                    for miss, row, way in self.searched(s, c, make, now):
-                        ones.append((miss, c, "%s %s" % (what, way), row))
-                out += ones
-                if not pairs:
-                    continue
-                # two moves of the row at once: a second move on each of the best first ones (a bend whose top
-                # lies before the window, say, with the knot before it moved so that it lies inside)
-                for first, _, what, row in sorted(ones, key=lambda z: z[0])[:PAIRS]:
-                    for what2, make in self.bends(c, lo, hi, row) + self.knots(c, lo, hi, row):
-                        for miss, row2, way in self.searched(s, c, make, now):
-                            if miss < first:
-                                out.append((miss, c, "%s, %s %s" % (what, what2, way), row2))
-            return self._ranked(out)
+            return self._ranked(self._span_moves(s, pairs))
         if s["kind"] == "precision":
-            for c, row in self._on_decimals(s):
-                out.append((self.miss(s, {c: row}), c, "end slope on its decimals", row))
-            return self._ranked(out)
+            return self._ranked(self._slopes_on_decimals(s))
+        return self._ranked(self._onset_moves(s))
+
+    def _end_lines_set(self, s):
+        """Each row's end line set to a stated slope (an end of the stated range; into the rule's range) about its
+        knot."""
+        out = []
+        targets = [F(s["slope"])] if s["kind"] == "end_slope" else [F(x) for x in s["last"]] \
+            if s["kind"] == "end_slope_range" else [F(x) for x in s["slope"] if x is not None]
+        for c in self.rows_of(s):
+            bp, base = self.d.bp[c], self.f.rows[c]
+            if s["kind"] == "end_slope_rule" and not self.miss(dict(s, curves=[c])):
+                continue  # a row inside the rule's range stays
+            if len(base) in self.d.given.get(c, {}) or base[-1]["c2"] or base[-1]["c3"]:
+                continue
+            at = bp[-1]
+            v = _val(base[-1], at)
+            if s["kind"] == "end_slope_rule":  # a line stays a line: a bound of nought a unit inside
+                unit = F(1, 10 ** min(2, self.f._dec(c, "c1")))
+                lo, hi = s["slope"]
+                targets = [k + (unit if lo is not None and k == F(lo) else -unit) if k == 0 else k
+                           for k in targets]
+            for k in targets:
+                if k != base[-1]["c1"]:
+                    row = [dict(q) for q in base]
+                    row[-1] = dict(row[-1], c1=k, c0=v - k * at)
+                    what = "end line from %s at slope %s" % (_f(at), L._lit(k))
+                    out.append((self.miss(s, {c: row}), c, what, row))
+        return out
+
+    def _reversed_pair_moves(self, s):
+        """The bends and knot moves of either row of a reversed pair under its stretch."""
+        out = []
+        now = self.miss(s)
+        lo, hi = F(s["exceptions"][0]["from"]), F(s["hi"])
+        for c in self.rows_of(s):
+            base = self.f.rows[c]
+            for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
+                for miss, row, way in self.searched(s, c, make, now):
+                    out.append((miss, c, "%s %s" % (what, way), row))
+        return out
+
+    def _stated_value_moves(self, s):
+        """The bends, knot moves and end-line turns of each row a stated value reads, at the place it reads it."""
+        out = []
+        now = self.miss(s)
+        for c, x in self.places(s):
+            base = self.f.rows[c]
+            for what, make in self.bends(c, x, x, base) + self.knots(c, x, x, base, free={x}) + \
+                    self.ends(c, x, base):
+                for miss, row, way in self.searched(s, c, make, now):
+                    out.append((miss, c, "%s %s" % (what, way), row))
+        return out
+
+    def _span_moves(self, s, pairs):
+        """The bends and knot moves of each row under a stated fall's window or a pair's named least gap; with
+        `pairs`, a second move on each of the best first ones too."""
+        out = []
+        lo, hi = _span(s)
+        now = self.miss(s)
+        for c in self.rows_of(s):
+            base = self.f.rows[c]
+            ones = []
+            for what, make in self.bends(c, lo, hi, base) + self.knots(c, lo, hi, base):
+                for miss, row, way in self.searched(s, c, make, now):
+                    ones.append((miss, c, "%s %s" % (what, way), row))
+            out += ones
+            if not pairs:
+                continue
+            # two moves of the row at once: a second move on each of the best first ones (a bend whose top
+            # lies before the window, say, with the knot before it moved so that it lies inside)
+            for first, _, what, row in sorted(ones, key=lambda z: z[0])[:PAIRS]:
+                for what2, make in self.bends(c, lo, hi, row) + self.knots(c, lo, hi, row):
+                    for miss, row2, way in self.searched(s, c, make, now):
+                        if miss < first:
+                            out.append((miss, c, "%s, %s %s" % (what, what2, way), row2))
+        return out
+
+    def _slopes_on_decimals(self, s):
+        """Each end line a precision statement asks for so many decimals of its slope, moved onto them."""
+        out = []
+        for c, row in self._on_decimals(s):
+            out.append((self.miss(s, {c: row}), c, "end slope on its decimals", row))
+        return out
+
+    def _onset_moves(self, s):
+        """Each row of a stated crossing laid at the onset onto the other: its end line turned, or the lift's
+        tents and turns."""
+        out = []
         at = F(s["at"])
         tab = self.f.table()
         for e in s["curves"]:
@@ -555,7 +587,7 @@ class _Shapes:
                     if row is not None and row != self.f.rows[c] and L._on_decimals(row, self.f.rows[c],
                                                                                      self.f._decs(c)):
                         out.append((self.miss(s, {c: row}), c, "moved at %s" % _f(at), row))
-        return self._ranked(out)
+        return out
 
     def _ranked(self, out):
         """The candidates that miss least first, of those the least change of the row (at its knots and the
