@@ -726,7 +726,7 @@ def _ends(p, s, tab, sought):
             p.add(terms, None if lo is None else min(lo, k), None if hi is None else max(hi, k))
 
 
-def _floor(p, s, tab, give):
+def _pairs_no_lower(p, s, tab, give):
     """Each pair of an order statement lies no lower than now, or than `give` ft below its order."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
@@ -735,7 +735,7 @@ def _floor(p, s, tab, give):
                 p.add([(up, x, 1), (low, x, -1)], min(-give, tab(up, x) - tab(low, x)))
 
 
-def _short_floor(p, s, tab, slack):
+def _pairs_out_no_further_below(p, s, tab, slack):
     """Each pair out of order lies no lower than its order where it is in it, and no more than `slack` ft
     further below it than now where it is not."""
     p.tag = s["id"]
@@ -874,7 +874,7 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, 
         w.gaps_laid()
         w.knees_laid()
     for up, low in pairs:
-        w.seed_places(up, low)
+        w.add_places_out_of_order(up, low)
         group = sorted(w.own) if only is not None else w.near([up, low])  # rows named: all of them together
         print("  %s over %s: %s" % (up, low, w.lay(group, "%s over %s" % (up, low))), flush=True)
     if pairs:
@@ -968,7 +968,7 @@ class _Work:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
 
-    def seed_places(self, up, low):
+    def add_places_out_of_order(self, up, low):
         """The places, every 1/20 degC, where the pair lies out of a stated order or the bands' order now, among
         the program's samples: a pair out of order only between them is not seen otherwise."""
         tab, pair = self.m.table(), [up, low]
@@ -1053,7 +1053,7 @@ class _Work:
         from ...kinds import knee
         for s in self.knee_sts:
             rows = [c for c in s["rows"] if c in self.own]
-            note = self._tried(lambda: None if knee(self.m.table(), s)[0] else knee(self.m.table(), s)[1],
+            note = self._laid_or_put_back(lambda: None if knee(self.m.table(), s)[0] else knee(self.m.table(), s)[1],
                                self.near(rows), s["knee"], knees=[s])
             print("  %s: %s" % (s["id"], note), flush=True)
 
@@ -1068,11 +1068,11 @@ class _Work:
                     continue
                 named = [up, low] == list(s.get("pair", []))
                 near = {c: [(F(s["at"]) - NAMED, F(s["at"]) + NAMED)] for c in (up, low)} if named else None
-                note = self._tried(lambda: "still too close or too far" if (up, low) in _gaps_off(
+                note = self._laid_or_put_back(lambda: "still too close or too far" if (up, low) in _gaps_off(
                     s, self.m.table()) else None, self.near([up, low]), up, gaps=[dict(s, seek=[up, low])], free=near)
                 print("  %s over %s as %s says: %s" % (up, low, s["id"], note), flush=True)
 
-    def _tried(self, missed, group, name, **sought):
+    def _laid_or_put_back(self, missed, group, name, **sought):
         """The group laid again seeking only what `sought` names, a pair out of the bands' order let lie up to
         `SLACK` further out and no more than that much more missed in all (a sheet's rule ranks above our own
         sense); put back where `missed()` still says why not. A note of what came of it."""
@@ -1144,8 +1144,9 @@ class _Work:
             _statements(p, m)
             miss, shorts = set(), []
             for held, short in self.shorts(tab):
-                _floor(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
-                _short_floor(p, dict(short, id=short["id"] + ".floor"), tab, slack)  # nor one out of it much lower
+                _pairs_no_lower(p, held, tab, max(F(held.get("allow", "0")) - 1, F(0)))  # in order within its allowance
+                # nor one out of it much lower
+                _pairs_out_no_further_below(p, dict(short, id=short["id"] + ".floor"), tab, slack)
                 shorts.append(short)
             let = {c: list(spans) for c, spans in (free or {}).items()}
             for pin in pins:  # a pinned row turns as it must
@@ -1199,11 +1200,11 @@ class _Work:
                     print("    breaks %s" % b[:160], flush=True)
                 s, mod = next((s, mod) for s, mod in m.sts if s["id"] == b.split(" (")[0])
                 if s["kind"] not in READ or not found:  # what the program does not read: its rows held as they are
-                    still |= set(changes) & set(_named(s)) or _culprits(m, changes, s, mod)
+                    still |= set(changes) & set(_named(s)) or _rows_whose_change_breaks(m, changes, s, mod)
         return "not laid again (still breaks what held)"
 
 
-def _culprits(m, changes, s, mod):
+def _rows_whose_change_breaks(m, changes, s, mod):
     """The changed rows without whose change a statement naming no row (a whole procedure's value) would hold
     again; every changed row where none alone would."""
     keep = {c: m.rows[c] for c in changes}

@@ -1157,7 +1157,7 @@ def _detail(chart, s):
         return "cannot be read: %s" % e
 
 
-def _culprits(chart, s):
+def _rows_to_hold(chart, s):
     """The rows of a broken statement to hold as shipped: of a statement of pairs, the rows of the pairs it
     misses; else every row it names."""
     if "pairs" not in s:
@@ -1203,7 +1203,7 @@ def run(charts, rounds=6, log=print):
                 hold |= {(c, i) for c, rs in runs.items() for r in rs for i in _over(shipped[c], r[0], r[2])}
                 log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
                 continue
-            rows = _culprits(chart, s) & set(moved)
+            rows = _rows_to_hold(chart, s) & set(moved)
             if s["kind"] in CLASS1 or len(rows_named(s)) <= MOST or "pairs" in s:
                 place = _place(s)
                 if place and sid not in tried:  # first the pieces over the statement's place, then whole rows

@@ -40,7 +40,7 @@ time:
   statements a move breaks name (a difference stated at the same place on
   the next row, an order with it), up to `CHAIN` at once, each chosen as the
   one that breaks least and misses least, until the statement and every
-  statement that held hold (`chained`);
+  statement that held hold (`moved_together`);
 - `precision` whose exceptions ask an end line's slope for exactly so many
   decimals (five, say): the slope moved by the fewest units of that last
   decimal, the constant with it where the line can still meet its knot on
@@ -87,14 +87,14 @@ def _val(p, x):
     return sum(p[k] * x ** n for n, k in enumerate(COEFS))
 
 
-def _one(d, c, row):
+def _row_table(d, c, row):
     """A table of the one row."""
     return verify.Table.of({c: (d.bp[c], [[p[k] for k in COEFS] for p in row])})
 
 
 # -- how far a statement is missed ------------------------------------------------------------------------------
 
-def _run(tab, s, c):
+def _largest_fall(tab, s, c):
     """(the row's largest fall inside the statement's window (start T, start v, end T, end v) or None, ft of the
     fall it continues from before the stated start): a fall that runs into the window from before its start,
     read on the row as a whole, is a fall from there (the dips' step reads it so)."""
@@ -117,8 +117,8 @@ def _within(x, rng):
 
 
 def _fall_miss(s, got):
-    """ft by which the rows' largest falls ({row: (run or None, ft before)}, `_run`) miss the statement: a row that
-    does not fall by AIM (what it lacks of it), a fall of more than half the stated size (or, without one, any)
+    """ft by which the rows' largest falls ({row: (run or None, ft before)}, `_largest_fall`) miss the statement: a
+    row that does not fall by AIM (what it lacks of it), a fall of more than half the stated size (or, without one, any)
     running in from before the stated start (what it falls before it: its size is read from where it starts; a row
     that needs only fall falls in the window all the same), one whose fall starts or ends outside the stated span (all of it), one no larger than `over`, and the
     group's largest fall off the stated size by more than half its tolerance (or larger on a row other than the
@@ -265,7 +265,8 @@ class _Shapes:
             got = {}
             for c in s["curves"]:
                 row = rows.get(c, self.f.rows.get(c))
-                got[c] = _run(_one(self.d, c, row), s, c) if row is not None and c in self.d.bp else (None, F(0))
+                got[c] = _largest_fall(_row_table(self.d, c, row), s, c) if row is not None and c in self.d.bp else (
+                    None, F(0))
             return _fall_miss(s, got)
         if s["kind"] in REVERSED:  # how far the reversed pair lies from above over its stretch, widened
             from ...kinds import least_diff
@@ -743,7 +744,7 @@ class _Shapes:
                 out += 1
         return out
 
-    def chained(self, s):
+    def moved_together(self, s):
         """Rows moved together until the stated figure `s` holds and every statement that held still holds:
         each step the one move (of a row `s` or a broken statement names, at the places they read) that leaves
         the fewest statements broken, then misses least; None where `CHAIN` moves leave some broken."""
@@ -842,7 +843,7 @@ class _Shapes:
             pairs = not done  # where one move a row keeps nothing, two at once
         self.f.free_sense = False
         if s["kind"] in ("value", "combo") and self.miss(s):
-            got = self.chained(s)
+            got = self.moved_together(s)
             if got:
                 print("  %s: %s moved together" % (s["id"], ", ".join(sorted(got))), flush=True)
         tab = self.f.table()
