@@ -180,13 +180,13 @@ def caption_band(cap):
     return int(m.group(1)) if m else None
 
 
-def _caption_tol(cap):
+def caption_tol(cap):
     """Half a unit of the precision a caption states ("(to 0.1 ft)", "(kt, to 0.01)"), or None."""
     m = re.search(r"\bto (0\.0*1)\b(?! °C)", clean(cap))
     return dec(F(m.group(1)) / 2) if m else None
 
 
-def _pre(b):
+def chart_prefix(b):
     return b.cat["chart"]
 
 
@@ -223,7 +223,7 @@ def weight_slot(desc, text):
     return desc.slots[desc.row_values.index(int(m.group(1)))]
 
 
-_ABSENT = ("none", "-", "")
+EMPTY_CELLS = ("none", "-", "")
 
 
 def curve_named(desc, text):
@@ -357,3 +357,6 @@ def last_digit_tol(lit):
 # Old names, kept until the imports are rewritten.
 _half_unit = half_unit
 _weight_rows = weight_rows
+_pre = chart_prefix
+_caption_tol = caption_tol
+_ABSENT = EMPTY_CELLS

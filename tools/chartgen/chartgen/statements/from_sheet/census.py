@@ -6,8 +6,8 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import _pre, breakpoint_rule, clean, column, dec, half_unit, slot_list, weight_rows, weight_slot
-from .shapes import _mark_cell, shape_statement
+from .cells import breakpoint_rule, chart_prefix, clean, column, dec, half_unit, slot_list, weight_rows, weight_slot
+from .shapes import mark_cell, shape_statement
 from .values import value_statement
 
 
@@ -85,7 +85,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
     whole units is held to `foot` (see `inversions`)."""
     cap, header, rows = table
     desc = b.descriptor
-    pre = _pre(b) + (".%s" % tag if tag else "")
+    pre = chart_prefix(b) + (".%s" % tag if tag else "")
     cb = column(header, "band")
     marks = {desc.curve(m["band"], x): m["value"] for m in desc.marks for x in m["slots"]}
     unions, lists = {}, dict(lists or {})
@@ -114,7 +114,7 @@ def census(b, table, step=5, window=None, merge_equal=False, grid=None, lists=No
                     if last == "mark":
                         if c not in marks:
                             raise ValueError("%s: a mark in the table, none in the descriptor" % c)
-                        _mark_cell(b, c, marks[c], "band %d, slot %d: the off-chart mark" % (band, x))
+                        mark_cell(b, c, marks[c], "band %d, slot %d: the off-chart mark" % (band, x))
                         continue
                     bp = lists.pop(c) if c in lists else [dec(g) for g in grid if F(g) < F(last)] + [last]
                     if F(bp[-1]) != F(last):

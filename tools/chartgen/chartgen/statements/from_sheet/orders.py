@@ -6,7 +6,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import _ABSENT, _pre, caption_at, caption_window, clean, column, dec, half_unit, weight_slot
+from .cells import EMPTY_CELLS, caption_at, caption_window, chart_prefix, clean, column, dec, half_unit, weight_slot
 from .values import value_statement
 
 
@@ -74,16 +74,16 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
             for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
                 light, heavy = _row_pair(desc, band, pair)
                 places.append((band, light, heavy, onset, end, tol))
-                b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+                b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), light, heavy), src, pairs=[[heavy, light]],
                       lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
                                                              "reversed": True, "gap": tol}])
             m = re.search(r"\(by at most (-?[\d.]+) \w+\)", part)
             if m and end:  # a short stretch: the lighter row's lead over it
-                b.add("pair_within", "%s.lead.%s.%s" % (_pre(b), light, heavy), src, pairs=[[light, heavy]],
+                b.add("pair_within", "%s.lead.%s.%s" % (chart_prefix(b), light, heavy), src, pairs=[[light, heavy]],
                       lo=onset, hi=end, max=num(m.group(1)))
             m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
             if m:
-                b.add("combo", "%s.excess.%s.%s" % (_pre(b), light, heavy), src,
+                b.add("combo", "%s.excess.%s.%s" % (chart_prefix(b), light, heavy), src,
                       terms=[{"curve": light, "x": num(m.group(2)), "weight": "1"},
                              {"curve": heavy, "x": num(m.group(2)), "weight": "-1"}],
                       value=num(m.group(1)), tol=half_unit(m.group(1)) if "." in m.group(1) else foot)
@@ -96,7 +96,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
         here = [p for p in places if p[0] == band]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
         tol = max([F(t) for *_, t in here] + [F(0)])
-        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+        st = b.add("pair_order", "%s.weight_order.b%d" % (chart_prefix(b), band),
                    "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
                        band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
         if interpretation:
@@ -137,11 +137,11 @@ def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
         lc, hc = desc.curve(band, light), desc.curve(band, heavy)
         src = "band %d: slot %d above slot %d from %s degC" % (band, light, heavy, onset)
         places.append((band, lc, hc, onset, None, tol))
-        b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=hi,
+        b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=hi,
               tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
         if cx is not None:
             v = num(clean(r[cx]))
-            b.add("combo", "%s.excess.%s.%s" % (_pre(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
+            b.add("combo", "%s.excess.%s.%s" % (chart_prefix(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
                   terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
                   value=v, tol=half_unit(v) if "." in v else foot)
 
@@ -155,7 +155,7 @@ def inversion_place(b, band, light, heavy, onset, end, hi, src, places, gap=None
     tol = half_unit(onset)
     top = dec(F(end) - F(half_unit(end))) if end else hi
     places.append((band, light, heavy, onset, end, tol))
-    b.add("pair_order", "%s.inversion.%s.%s" % (_pre(b), light, heavy), src, pairs=[[heavy, light]],
+    b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), light, heavy), src, pairs=[[heavy, light]],
           lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True,
                                                  "gap": gap or tol}])
 
@@ -171,7 +171,7 @@ def complete_order(b, places, lo, hi, interpretation, free=()):
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
         exc += [{"pair": [h, l], "from": f, "to": t} for bd, h, l, f, t in free if bd == band]
         tol = max([F(t) for *_, t in here] + [F(0)])
-        st = b.add("pair_order", "%s.weight_order.b%d" % (_pre(b), band),
+        st = b.add("pair_order", "%s.weight_order.b%d" % (chart_prefix(b), band),
                    "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
                        band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
         if interpretation:
@@ -208,9 +208,9 @@ def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
         src = "band %d: %s" % (band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(header[1:], r[1:])))
         inversion_place(b, band, light, heavy, onset, end, hi, src, places)
         for i, x in diffs:
-            if clean(r[i]) in _ABSENT:
+            if clean(r[i]) in EMPTY_CELLS:
                 continue
-            b.add("combo", "%s.excess.%s.%s.t%s" % (_pre(b), light, heavy, x), src,
+            b.add("combo", "%s.excess.%s.%s.t%s" % (chart_prefix(b), light, heavy, x), src,
                   terms=[{"curve": light, "x": x, "weight": "1"}, {"curve": heavy, "x": x, "weight": "-1"}],
                   value=num(r[i]), tol=dec(2 * F(desc.tol("value"))))
     if complete:
@@ -243,7 +243,7 @@ def crossing_lists(b, table, lo, hi, free=(), interpretation=None):
                 heavy, light = (desc.curve(band, weight_slot(desc, w)) for w in (hv, lt))
                 src = "band %d: %s" % (band, part)
                 inversion_place(b, band, light, heavy, onset, None, hi, src, places)
-                b.add("meet", "%s.meet.%s.%s" % (_pre(b), light, heavy), src, a=light, b=heavy, x=onset,
+                b.add("meet", "%s.meet.%s.%s" % (chart_prefix(b), light, heavy), src, a=light, b=heavy, x=onset,
                       tol=dec(2 * F(desc.tol("value"))))
     complete_order(b, places, lo, hi, interpretation, free)
     return [p[:5] for p in places]

@@ -5,8 +5,8 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num, poly
-from .cells import (_ABSENT, _pre, caption_band, caption_curve, clean, column, curve_named, dec, weight_rows,
-                    weight_slot)
+from .cells import (EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec,
+                    weight_rows, weight_slot)
 
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
@@ -57,13 +57,14 @@ def pieces(b, table, curve, var="T", shape=True):
         if hi is not None:
             bp.append(num(hi))
         if coef_cols:  # a column per coefficient
-            coefs = {p: num(r[k]) for k, p in coef_cols if clean(r[k]) not in _ABSENT and F(num(r[k])) != 0} or {0: "0"}
-            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in _ABSENT)
+            coefs = {p: num(r[k]) for k, p in coef_cols
+                     if clean(r[k]) not in EMPTY_CELLS and F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in EMPTY_CELLS)
         else:
             coefs, order = poly(worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
             text = clean(r[cp])
         degrees.append(max(coefs))
-        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
+        b.add("piece", "%s.piece.%s.%d" % (chart_prefix(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
               curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
     stated = [s for s in b.cat["statements"] if s["kind"] == "shape" and s["curve"] == curve]
     if stated and [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
@@ -71,8 +72,8 @@ def pieces(b, table, curve, var="T", shape=True):
     if stated and stated[0].get("degrees") and stated[0]["degrees"] != degrees:
         raise ValueError("%s: the piece list's degrees %s, the shape's %s" % (curve, degrees, stated[0]["degrees"]))
     if shape and not stated:
-        b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s: breakpoints %s" % (curve, ", ".join(bp)), curve=curve,
-              bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
+        b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), "%s: breakpoints %s" % (curve, ", ".join(bp)),
+              curve=curve, bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
     return bp
 
 
@@ -84,15 +85,15 @@ def given_curve(b, curve, items, source):
     if any(hi is None for hi, _ in items[:-1]) or items[-1][0] is not None:
         raise ValueError("%s: only the last piece is open" % curve)
     for i, (_, coefs) in enumerate(items):
-        b.add("piece", "%s.piece.%s.%d" % (_pre(b), curve, i), "%s in full, piece %d" % (source, i), curve=curve,
-              index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
+        b.add("piece", "%s.piece.%s.%d" % (chart_prefix(b), curve, i), "%s in full, piece %d" % (source, i),
+              curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
     stated = [x for x in b.cat["statements"] if x["kind"] == "shape" and x["curve"] == curve]
     if stated:
         if [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
             raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
         return bp
     degrees = [max([p for p, v in c.items() if F(v) != 0] or [0]) for _, c in items]
-    b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s: breakpoints %s" % (source, ", ".join(bp) or "none"),
+    b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), "%s: breakpoints %s" % (source, ", ".join(bp) or "none"),
           curve=curve, bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
     return bp
 
@@ -210,22 +211,24 @@ def falling_ends(b, table, reached=False):
         falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
         src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
                                                                                     clean(r[cs]), clean(r[cf]))
-        b.add("end_slope_rule", "%s.falling_end.b%d" % (_pre(b), band), src, curves=curves, end="last",
+        b.add("end_slope_rule", "%s.falling_end.b%d" % (chart_prefix(b), band), src, curves=curves, end="last",
               slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
-        b.add("curve_frames", "%s.falling_end_bp.b%d" % (_pre(b), band), src,
+        b.add("curve_frames", "%s.falling_end_bp.b%d" % (chart_prefix(b), band), src,
               frames=[[c, None, num(clean(r[cf])), None] for c in curves])
         if reached and len(falls) == 2 and " and " in clean(r[cs]) and len(curves) == 2:
             for c, v in zip(curves, falls):
-                b.add("end_slope", "%s.falling_end.%s" % (_pre(b), c), "%s: %s ft per degC for %s" % (src, v, c),
-                      curve=c, end="last", slope=dec(-F(v)), bp=num(clean(r[cf])))
+                b.add("end_slope", "%s.falling_end.%s" % (chart_prefix(b), c),
+                      "%s: %s ft per degC for %s" % (src, v, c), curve=c, end="last", slope=dec(-F(v)),
+                      bp=num(clean(r[cf])))
         elif reached and len(falls) == 2:
-            b.add("end_slope_range", "%s.falling_end_range.b%d" % (_pre(b), band), "%s, the least and the greatest "
-                  "fall" % src, curves=curves, last=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+            b.add("end_slope_range", "%s.falling_end_range.b%d" % (chart_prefix(b), band),
+                  "%s, the least and the greatest fall" % src, curves=curves,
+                  last=[dec(-F(falls[-1])), dec(-F(falls[0]))])
     if reached:
         marks = {desc.curve(m["band"], x) for m in desc.marks for x in m["slots"]}
         others = [c for c in desc.curves() if c not in listed and c not in marks]
-        b.add("end_slope_rule", "%s.falling_end.others" % _pre(b), "the last piece of no other row falls (the table "
-              "lists the rows whose last piece falls)", curves=others, end="last", slope=["0", None])
+        b.add("end_slope_rule", "%s.falling_end.others" % chart_prefix(b), "the last piece of no other row falls "
+              "(the table lists the rows whose last piece falls)", curves=others, end="last", slope=["0", None])
 
 
 def piece_prose(b, curve, text, var="T"):

@@ -7,11 +7,11 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import _pre, breakpoint_rule, clean, column, dec, row_slot, set_index, slot_list, weight_slot
+from .cells import breakpoint_rule, chart_prefix, clean, column, dec, row_slot, set_index, slot_list, weight_slot
 
 
 def shape_statement(b, curve, bp, source):
-    b.add("shape", "%s.shape.%s" % (_pre(b), curve), source, curve=curve, bp=bp, order=b.descriptor.sum_order)
+    b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), source, curve=curve, bp=bp, order=b.descriptor.sum_order)
 
 
 def ladder(b, table, step=10, only=None):
@@ -96,7 +96,7 @@ def set_shapes(b, table):
             curve = desc.curve(None, slot, k)
             if len(degrees) != len(bp) + 1:
                 raise ValueError("%s: %d degrees on %d breakpoints" % (curve, len(degrees), len(bp)))
-            b.add("shape", "%s.shape.%s" % (_pre(b), curve), "%s row %s ft: breakpoints %s, degrees %s" % (
+            b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), "%s row %s ft: breakpoints %s, degrees %s" % (
                 desc.sets[k]["name"], clean(r[cr]), ", ".join(bp) or "none", " ".join(map(str, degrees))),
                 curve=curve, bp=bp, degrees=degrees, order=desc.sum_order)
 
@@ -213,11 +213,12 @@ def listed_breakpoints(desc, text, lead):
     return out
 
 
-def _mark_cell(b, c, value, source):
+def mark_cell(b, c, value, source):
     """A cell holding the off-chart mark: one constant piece, no breakpoint,
     given in full (a designer keeps it as written)."""
-    b.add("shape", "%s.shape.%s" % (_pre(b), c), source, curve=c, bp=[], order=b.descriptor.sum_order, given=True)
-    b.add("piece", "%s.piece.%s.0" % (_pre(b), c), source, curve=c, index=0, coefs={"c0": value})
+    b.add("shape", "%s.shape.%s" % (chart_prefix(b), c), source, curve=c, bp=[], order=b.descriptor.sum_order,
+          given=True)
+    b.add("piece", "%s.piece.%s.0" % (chart_prefix(b), c), source, curve=c, index=0, coefs={"c0": value})
 
 
 def top_columns(b, table, grid, lists=None):
@@ -246,7 +247,7 @@ def top_columns(b, table, grid, lists=None):
                     raise ValueError("%s: a mark in the table, none in the descriptor" % c)
                 out[c] = []
                 if held:
-                    _mark_cell(b, c, marks.pop(c), "band %d, slot %d: the off-chart mark" % (band, x))
+                    mark_cell(b, c, marks.pop(c), "band %d, slot %d: the off-chart mark" % (band, x))
                 continue
             if cell == "list":
                 bp = lists.pop(c)
@@ -291,7 +292,7 @@ def marks(b):
     desc = b.descriptor
     for m in desc.marks:
         for x in m["slots"]:
-            _mark_cell(b, desc.curve(m["band"], x), m["value"], "band %d, slot %d: the constant %s at every "
+            mark_cell(b, desc.curve(m["band"], x), m["value"], "band %d, slot %d: the constant %s at every "
                        "temperature" % (m["band"], x, m["value"]))
 
 
@@ -363,3 +364,4 @@ def breakpoint_bullets(b, text):
 
 # Old names, kept until the imports are rewritten.
 _shape = shape_statement
+_mark_cell = mark_cell

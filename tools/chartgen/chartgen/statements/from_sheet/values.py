@@ -8,8 +8,8 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import (_caption_tol, _pre, caption_at, caption_band, caption_curve, clean, column, dec, row_slot,
-                    set_index, weight_slot)
+from .cells import (caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec,
+                    row_slot, set_index, weight_slot)
 
 
 def _stated(b, sid, field, v):
@@ -23,7 +23,7 @@ def _stated(b, sid, field, v):
 def value_statement(b, curve, x, v, source, tol):
     """One value statement; a value two tables both state is stated once, and
     two tables that disagree are a fault of the sheet."""
-    sid = "%s.value.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
+    sid = "%s.value.%s.t%s" % (chart_prefix(b), curve, dec(F(num(x))))
     if _stated(b, sid, "value", v):
         return
     b.add("value", sid, source, curve=curve, x=num(x), value=num(v), tol=tol)
@@ -74,7 +74,7 @@ def values(b, table, at=None, band=None, tol=None):
     by_temp = first.startswith("oat") or first.startswith("t (")
     if by_temp:  # one band across temperature: the caption may name it "0 ft" and state the values' precision
         band = band if band is not None else caption_band(cap)
-        tol = _caption_tol(cap) or tol
+        tol = caption_tol(cap) or tol
     if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
         # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
         cols = list(desc.slots)
@@ -160,7 +160,7 @@ def result(b, band, w, x, v, source, tol=None):
     if s is not None:
         value_statement(b, desc.curve(band, s), x, v, source, tol)
     else:
-        b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), band, w, dec(F(num(x)))), source,
+        b.add("combo", "%s.result.b%d.w%d.t%s" % (chart_prefix(b), band, w, dec(F(num(x)))), source,
               terms=interp_terms(desc, band, w, num(x)), value=num(v), tol=tol)
 
 
@@ -194,7 +194,7 @@ def results(b, table, at=None, tol=None):
         if s is not None:
             value_statement(b, desc.curve(bd, s), at, v, src, tol)
         else:
-            b.add("combo", "%s.result.b%d.w%d.t%s" % (_pre(b), bd, w, dec(F(num(at)))), src,
+            b.add("combo", "%s.result.b%d.w%d.t%s" % (chart_prefix(b), bd, w, dec(F(num(at)))), src,
                   terms=interp_terms(desc, bd, w, num(at)), value=num(v), tol=tol)
 
 
@@ -260,7 +260,7 @@ def band_extremes(b, table, lo, hi, tol=None):
             value_statement(b, desc.curve(band, s), x, m.group(1), "band %d: the %s value, slot %d at %s degC" % (
                 band, what, s, x), tol)
             got[what] = num(m.group(1))
-        sid = "%s.extent.b%d" % (_pre(b), band)
+        sid = "%s.extent.b%d" % (chart_prefix(b), band)
         same = [x for x in b.cat["statements"] if x["id"] == sid]
         if same:  # stated by two tables: they must agree
             if (F(same[0]["min"]), F(same[0]["max"])) != (F(got["smallest"]), F(got["largest"])):
@@ -294,7 +294,7 @@ def entries(b, table, inputs, outputs, fixed=None, tol=None, keep=None, interpre
             t = (tol or {}).get(n, b.descriptor.tol("value"))
             t = t(v) if callable(t) else t
             key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
-            b.add("entry", "%s.entry.%s.%s" % (_pre(b), n, key), "%s at %s: %s" % (
+            b.add("entry", "%s.entry.%s.%s" % (chart_prefix(b), n, key), "%s at %s: %s" % (
                 outputs[n], ", ".join("%s %s" % (k, x) for k, x in inputs.items()), v),
                 procedure=outputs[n], inputs=inputs, output=n, value=v, tol=t,
                 **({"interpretation": interpretation} if interpretation else {}))
@@ -316,7 +316,7 @@ def implied_band_values(rows, step=1000):
 def below(b, curve, x, v, source, tol=None):
     """The piece below breakpoint x, just under it (`CHART.below.CURVE.tX`): stated once; two readings that
     disagree are a fault of the sheet."""
-    sid = "%s.below.%s.t%s" % (_pre(b), curve, dec(F(num(x))))
+    sid = "%s.below.%s.t%s" % (chart_prefix(b), curve, dec(F(num(x))))
     if _stated(b, sid, "below", v):
         return
     b.add("breakpoint", sid, source, curve=curve, x=num(x), below=num(v), tol=tol or b.descriptor.tol("value"))
@@ -325,7 +325,7 @@ def below(b, curve, x, v, source, tol=None):
 def entry(b, procedure, inputs, output, v, source, tol=None):
     """One result of `procedure` at `inputs` {variable: literal}, named as `entries` names a table row's."""
     key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
-    b.add("entry", "%s.entry.%s.%s" % (_pre(b), output, key), source, procedure=procedure, inputs=inputs,
+    b.add("entry", "%s.entry.%s.%s" % (chart_prefix(b), output, key), source, procedure=procedure, inputs=inputs,
           output=output, value=num(v), tol=tol or b.descriptor.tol("value"))
 
 
