@@ -36,7 +36,6 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
     above it would round past). Returns the places (band, lighter, heavier,
     onset, end)."""
     cap, header, rows = table
-    desc = b.descriptor
     if lo is None or hi is None:
         lo, hi = caption_window(cap)
     cb = column(header, "band")
@@ -49,6 +48,19 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
     cl = next((i for i, h in enumerate(header) if i not in (cb, co) and any(w in h.lower() for w in (
         "over", "above", "faster than"))), None)
     ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
+    _state_listed_places(b, rows, (cb, co, cl, ce), places, hi, foot)
+    if complete:
+        _order_other_neighbours(b, places, lo, hi, interpretation)
+    return [p[:5] for p in places]
+
+
+def _state_listed_places(b, rows, columns, places, hi, foot):
+    """The places a band's cell lists (see inversions), each a reversed
+    pair_order, with the lighter row's lead, its excess and the example's
+    values where the entry states them; `columns`: the band, the onset (or
+    None), the places and the example (or None)."""
+    desc = b.descriptor
+    cb, co, cl, ce = columns
     for r in rows:
         band = int(clean(r[cb]))
         if band not in desc.bands:
@@ -74,13 +86,13 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
             for pair in re.findall(r"(?:row |slot )?\d+ over (?:the )?(?:row |slot )?\d+(?: lb)?", part):
                 light, heavy = _row_pair(desc, band, pair)
                 places.append((band, light, heavy, onset, end, tol))
-                b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), light, heavy), src, pairs=[[heavy, light]],
-                      lo=onset, hi=top, tol=tol, exceptions=[{"pair": [heavy, light], "from": onset,
-                                                             "reversed": True, "gap": tol}])
+                b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), light, heavy), src,
+                      pairs=[[heavy, light]], lo=onset, hi=top, tol=tol,
+                      exceptions=[{"pair": [heavy, light], "from": onset, "reversed": True, "gap": tol}])
             m = re.search(r"\(by at most (-?[\d.]+) \w+\)", part)
             if m and end:  # a short stretch: the lighter row's lead over it
-                b.add("pair_within", "%s.lead.%s.%s" % (chart_prefix(b), light, heavy), src, pairs=[[light, heavy]],
-                      lo=onset, hi=end, max=num(m.group(1)))
+                b.add("pair_within", "%s.lead.%s.%s" % (chart_prefix(b), light, heavy), src,
+                      pairs=[[light, heavy]], lo=onset, hi=end, max=num(m.group(1)))
             m = re.search(r"\((-?[\d.]+) \w+ more at (-?[\d.]+) °C\)", part)
             if m:
                 b.add("combo", "%s.excess.%s.%s" % (chart_prefix(b), light, heavy), src,
@@ -90,8 +102,15 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
             if ce is not None and clean(r[ce]):
                 m = re.fullmatch(r"(-?[\d.]+) °C: (-?[\d.]+) vs (-?[\d.]+)", clean(r[ce]))
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
-                    value_statement(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)), desc.tol("value"))
-    for band in desc.bands if complete else []:
+                    value_statement(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)),
+                                    desc.tol("value"))
+
+
+def _order_other_neighbours(b, places, lo, hi, interpretation):
+    """Every other neighbouring pair of each band in its order from lo to hi,
+    the listed places (every one of the band's) up to their onset."""
+    desc = b.descriptor
+    for band in desc.bands:
         pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
         here = [p for p in places if p[0] == band]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
@@ -101,7 +120,6 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
                        band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
         if interpretation:
             st["interpretation"] = interpretation
-    return [p[:5] for p in places]
 
 
 def _row_cell(desc, text):

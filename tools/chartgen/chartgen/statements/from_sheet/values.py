@@ -76,56 +76,88 @@ def values(b, table, at=None, band=None, tol=None):
         band = band if band is not None else caption_band(cap)
         tol = caption_tol(cap) or tol
     if cols and len(cols) > 1 and (cols == desc.slots or (by_temp and cols == desc.row_values)):
-        # rows: bands, or temperatures of `band`; columns: slots, or the rows' weights
-        cols = list(desc.slots)
-        for r in rows:
-            if first.startswith("band"):
-                bd, x = int(clean(r[0])), at
-            else:
-                bd, x = band, num(clean(r[0]))
-            if bd not in desc.bands:
-                continue  # a band another chart holds
-            for s, v in zip(cols, r[1:]):
-                value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+        _state_slot_columns(b, rows, first, at, band, tol)
         return
     if first.startswith("row"):  # rows of a curve set (named in the caption) by temperatures
-        k = set_index(desc, cap) or 0
-        points = _column_points(header, desc, at, band)
-        for r in rows:
-            s = row_slot(desc, r[0])
-            for i, _, temps in points:
-                for x in temps:
-                    c = desc.curve(None, s, k)
-                    value_statement(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
+        _state_set_rows(b, table, at, band, tol)
         return
     weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
     if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
-        if band not in desc.bands:
-            return  # a band another chart holds
-        for r in rows:
-            x = num(clean(r[0]))
-            for i, s in weights:
-                value_statement(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+        _state_temperature_rows(b, rows, weights, band, tol)
         return
     if first.startswith("band"):
-        ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
-        for r in rows:
-            bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
-            if bd not in desc.bands:
-                continue  # a band another chart holds
-            if weights:
-                cells = [(s, r[i]) for i, s in weights]
-            else:
-                vals = clean(r[1]).split()
-                if len(vals) != len(desc.slots):
-                    raise ValueError("band %d: %d values" % (bd, len(vals)))
-                cells = list(zip(desc.slots, vals))
-            if bd not in desc.bands:
-                continue  # a band another chart holds
-            x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
-            for s, v in cells:
-                value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+        _state_band_rows(b, header, rows, weights, at, tol)
         return
+    _state_slot_rows(b, header, rows, at, band, tol)
+
+
+def _state_slot_columns(b, rows, first, at, band, tol):
+    """Rows: bands (at `at`), or temperatures of `band`; columns: slots, or the rows' weights."""
+    desc = b.descriptor
+    cols = list(desc.slots)
+    for r in rows:
+        if first.startswith("band"):
+            bd, x = int(clean(r[0])), at
+        else:
+            bd, x = band, num(clean(r[0]))
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        for s, v in zip(cols, r[1:]):
+            value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+
+
+def _state_set_rows(b, table, at, band, tol):
+    """Rows ("Row (ft)") of the curve set the caption names, by temperatures."""
+    cap, header, rows = table
+    desc = b.descriptor
+    k = set_index(desc, cap) or 0
+    points = _column_points(header, desc, at, band)
+    for r in rows:
+        s = row_slot(desc, r[0])
+        for i, _, temps in points:
+            for x in temps:
+                c = desc.curve(None, s, k)
+                value_statement(b, c, x, r[i], "%s at %s degC" % (c, x), tol)
+
+
+def _state_temperature_rows(b, rows, weights, band, tol):
+    """Temperatures (rows) by weight rows (`weights`: column, slot) in one band."""
+    desc = b.descriptor
+    if band not in desc.bands:
+        return  # a band another chart holds
+    for r in rows:
+        x = num(clean(r[0]))
+        for i, s in weights:
+            value_statement(b, desc.curve(band, s), x, r[i], "band %d at %s degC, slot %d" % (band, x, s), tol)
+
+
+def _state_band_rows(b, header, rows, weights, at, tol):
+    """Bands (rows) by weight rows, or with the slots' values in one cell,
+    at `at` or at the row's own temperature (an "OAT (°C)" column)."""
+    desc = b.descriptor
+    ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
+    for r in rows:
+        bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        if weights:
+            cells = [(s, r[i]) for i, s in weights]
+        else:
+            vals = clean(r[1]).split()
+            if len(vals) != len(desc.slots):
+                raise ValueError("band %d: %d values" % (bd, len(vals)))
+            cells = list(zip(desc.slots, vals))
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
+        for s, v in cells:
+            value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+
+
+def _state_slot_rows(b, header, rows, at, band, tol):
+    """Slots (rows) by bands, temperatures or both (see _column_points); a
+    "Weight (lb)" column must name each slot's row."""
+    desc = b.descriptor
     cs = column(header, "slot")
     cw = next((i for i, h in enumerate(header) if h.lower().startswith("weight")), None)
     points = _column_points(header, desc, at, band)
