@@ -1,0 +1,263 @@
+"""Piece lists read into piece statements and the curve's shape: a curve's
+intervals and polynomials (a table, bullets or prose), curves given in full
+one per row or one per column, and the light rows whose last piece falls."""
+import re
+from fractions import Fraction as F
+
+from ...core.sheet import num, poly
+from .cells import (EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec,
+                    weight_rows, weight_slot)
+
+
+_BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
+
+
+_BETWEEN = (r"(-?[\d.]+)\s*<=\s*T\s*<\s*(-?[\d.]+)", r"(-?[\d.]+)\s+to\s+below\s+(-?[\d.]+)",
+            r"(-?[\d.]+)\s+to\s+(-?[\d.]+)")
+
+
+_ABOVE = (r"T\s*>=\s*(-?[\d.]+)", r"(-?[\d.]+)\s*<=\s*T", r"(-?[\d.]+)\s+and\s+above")
+
+
+def interval(text):
+    """(lo, hi) of an interval text, None for an open end: "T < −50", "−50 ≤ T
+    < −40", "T ≥ 35" or "35 ≤ T", "below −30", "−30 to −15", "20 and above"."""
+    t = clean(text)
+    for pats, make in ((_BELOW, lambda m: (None, m.group(1))), (_BETWEEN, lambda m: (m.group(1), m.group(2))),
+                       (_ABOVE, lambda m: (m.group(1), None))):
+        for p in pats:
+            m = re.fullmatch(p, t)
+            if m:
+                return make(m)
+    raise ValueError("interval %r" % text)
+
+
+def worded_powers(text, var):
+    """ "0.06 x T squared - 0.002666667 x T cubed + 0.2 x T" -> the written powers."""
+    t = re.sub(r"\s*x\s*%s\s+squared" % var, "·%s²" % var, text)
+    t = re.sub(r"\s*x\s*%s\s+cubed" % var, "·%s³" % var, t)
+    return re.sub(r"\s*x\s*%s\b" % var, "·%s" % var, t)
+
+
+def pieces(b, table, curve, var="T", shape=True):
+    """A curve's piece list: an interval column and a polynomial column, in
+    ascending order. One piece statement per row and, with `shape`, the
+    curve's shape (breakpoints and degrees) from the intervals."""
+    cap, header, rows = table
+    ci = column(header, "°C") if any("°C" in h for h in header) else 0
+    coef_cols = [(i, int(h.strip()[1])) for i, h in enumerate(header) if re.fullmatch(r"\s*c\d\s*", h)]
+    index_col = [i for i, h in enumerate(header) if "piece" in h.lower() and all(re.fullmatch(r"\d+", r[i].strip())
+                                                                               for r in rows)]
+    cp = 1 - ci if len(header) == 2 else [i for i in range(len(header)) if i != ci and i not in index_col][-1]
+    bp, degrees = [], []
+    for i, r in enumerate(rows):
+        lo, hi = interval(r[ci])
+        if (lo is None) != (i == 0) or (hi is None) != (i == len(rows) - 1):
+            raise ValueError("%s: intervals out of order at %r" % (curve, r[ci]))
+        if hi is not None:
+            bp.append(num(hi))
+        if coef_cols:  # a column per coefficient
+            coefs = {p: num(r[k]) for k, p in coef_cols
+                     if clean(r[k]) not in EMPTY_CELLS and F(num(r[k])) != 0} or {0: "0"}
+            text = ", ".join("c%d %s" % (p, num(r[k])) for k, p in coef_cols if clean(r[k]) not in EMPTY_CELLS)
+        else:
+            coefs, order = poly(worded_powers(re.sub(r"\s*\(.*\)$", "", r[cp]), var), var)
+            text = clean(r[cp])
+        degrees.append(max(coefs))
+        b.add("piece", "%s.piece.%s.%d" % (chart_prefix(b), curve, i), "%s, %s: %s" % (curve, clean(r[ci]), text),
+              curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
+    stated = [s for s in b.cat["statements"] if s["kind"] == "shape" and s["curve"] == curve]
+    if stated and [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
+        raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
+    if stated and stated[0].get("degrees") and stated[0]["degrees"] != degrees:
+        raise ValueError("%s: the piece list's degrees %s, the shape's %s" % (curve, degrees, stated[0]["degrees"]))
+    if shape and not stated:
+        b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), "%s: breakpoints %s" % (curve, ", ".join(bp)),
+              curve=curve, bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
+    return bp
+
+
+def given_curve(b, curve, items, source):
+    """A curve given in full: items [(upper breakpoint or None, {power:
+    literal})] in ascending order. Piece statements and the curve's shape
+    (breakpoints and degrees); a shape already stated must be the same."""
+    bp = [num(hi) for hi, _ in items[:-1]]
+    if any(hi is None for hi, _ in items[:-1]) or items[-1][0] is not None:
+        raise ValueError("%s: only the last piece is open" % curve)
+    for i, (_, coefs) in enumerate(items):
+        b.add("piece", "%s.piece.%s.%d" % (chart_prefix(b), curve, i), "%s in full, piece %d" % (source, i),
+              curve=curve, index=i, coefs={"c%d" % p: v for p, v in sorted(coefs.items())})
+    stated = [x for x in b.cat["statements"] if x["kind"] == "shape" and x["curve"] == curve]
+    if stated:
+        if [F(x) for x in stated[0]["bp"]] != [F(x) for x in bp]:
+            raise ValueError("%s: the piece list's breakpoints %s, the shape's %s" % (curve, bp, stated[0]["bp"]))
+        return bp
+    degrees = [max([p for p, v in c.items() if F(v) != 0] or [0]) for _, c in items]
+    b.add("shape", "%s.shape.%s" % (chart_prefix(b), curve), "%s: breakpoints %s" % (source, ", ".join(bp) or "none"),
+          curve=curve, bp=bp, degrees=degrees, order=b.descriptor.sum_order, given=True)
+    return bp
+
+
+def _coef_list(text, named):
+    """ "136, -0.2" -> {0: "136", 1: "-0.2"}; a text in `named` (a piece the
+    sheet gives elsewhere, "the quartic above") -> its coefficients."""
+    t = clean(text)
+    if t in named:
+        return dict(enumerate(named[t]))
+    return {k: num(v) for k, v in enumerate(t.split(","))}
+
+
+_SUPER = str.maketrans("\u207b\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079", "-0123456789")
+
+
+def coef_literals(text):
+    """A coefficient list as the prose writes it ("126.1, −0.18232, 4.8951 ×
+    10⁻⁶") -> decimal strings, exponents as "e-06"."""
+    out = []
+    for part in clean(text).split(","):
+        m = re.fullmatch(r"\s*(-?[\d.]+)\s*\u00d7\s*10(\S+)\s*", part)
+        out.append(num("%se%s" % (m.group(1), m.group(2).translate(_SUPER))) if m else num(part))
+    return out
+
+
+_OPEN = r"(?:else|otherwise|always|none)"
+
+
+def piece_rows(b, table, named=None):
+    """Curves in full, one per row: the curve ("0, row 7", "0 ft, 35650 lb")
+    and its pieces in ascending order, apart by ";" or "·", each "< b: c0, c1,
+    …" or "T < b: c0, …", the last "else: …" ("otherwise", "always")."""
+    cap, header, rows = table
+    named = named or {}
+    out = {}
+    held = set(b.descriptor.curves())
+    for r in rows:
+        curve = curve_named(b.descriptor, r[0])
+        if curve not in held:
+            continue  # a band another chart holds
+        items = []
+        for part in re.split(r"\s*[;\u00b7]\s*", clean(r[1])):
+            m = re.fullmatch(r"(?:T\s*)?<\s*(-?[\d.]+):\s*(.*)", part) or re.fullmatch(_OPEN + r"():\s*(.*)", part)
+            items.append((m.group(1) or None, _coef_list(m.group(2), named)))
+        out[curve] = given_curve(b, curve, items, clean(r[0]))
+    return out
+
+
+def piece_columns(b, table):
+    """Curves in full, one per column (headed "Band 0, slot 16"): per cell
+    "upper breakpoint: c0, c1, c2", the last "none: …"."""
+    cap, header, rows = table
+    out = {}
+    held = set(b.descriptor.curves())
+    for i, h in enumerate(header):
+        curve = curve_named(b.descriptor, h)
+        if curve not in held:
+            continue  # a band another chart holds
+        items = []
+        for r in rows:
+            if i < len(r) and clean(r[i]):
+                m = re.fullmatch(r"(-?[\d.]+|none):\s*(.*)", clean(r[i]))
+                items.append((None if m.group(1) == "none" else m.group(1), _coef_list(m.group(2), {})))
+        out[curve] = given_curve(b, curve, items, clean(h))
+    return out
+
+
+def piece_bullets(b, text, lead, var="T"):
+    """A curve's pieces written as bullets (or numbered items, "1. T < 10:
+    133.") under a lead line naming the curve ("Second example: band 14000,
+    slot 4 …", "the 29000-lb row … of the 0-ft band"): "- T < −50: 30.25·T +
+    9724.5;", "- −50 ≤ T < −40: …", "- T ≥ −40: …". Read as a piece list."""
+    lines = text.split("\n")
+    start = next(i for i, l in enumerate(lines) if lead.lower() in l.lower())
+    rows = []
+    for line in lines[start + 1:]:
+        m = re.fullmatch(r"\s*(-|\d+\.) (.*?): (.*?)[;.]?\s*", line)
+        if m and rows and (m.group(1) != "-") != numbered:
+            break  # a bullet after numbered items (or the other way) is no piece of the curve
+        if not m and (rows or line.strip()):
+            break
+        if m:
+            numbered = m.group(1) != "-"
+            rows.append([m.group(2), m.group(3)])
+    band, slot = caption_curve(lines[start])
+    band = band if band is not None else caption_band(lines[start])
+    if slot is None:  # "the 29000-lb row"
+        slot = weight_slot(b.descriptor, re.search(r"(\d+)-lb row", lines[start]).group(1))
+    c = b.descriptor.curve(band, slot)
+    if c not in b.descriptor.curves():
+        return None  # a band another chart holds
+    return pieces(b, (lines[start], ["T (°C)", "piece"], rows), c, var)
+
+
+def falling_ends(b, table, reached=False):
+    """Light rows whose last piece falls: columns band, rows ("27000 to 21000",
+    "22000 and 21000"), from (the last breakpoint) and fall ("7 to 10", "2.4",
+    ft per degC): each row's last piece a line from that breakpoint whose
+    slope lies between the negated falls. With `reached`, the falls are the
+    rows' own: "7 to 10" the least and the greatest of them, "2.8 and 3.2"
+    each of the two rows' in turn; and the table lists every row whose last
+    piece falls: no other row's (the marks aside) falls."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
+    cs = column(header, "fall")
+    listed = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        if band not in desc.bands:
+            continue  # a band another chart holds
+        curves = [desc.curve(band, x) for x, _ in weight_rows(desc, r[cr])]
+        listed += curves
+        falls = [num(v) for v in re.split(r" to | and ", clean(r[cs]))]
+        src = "band %d, %s lb: the last piece falls %s ft per degC from %s degC" % (band, clean(r[cr]),
+                                                                                    clean(r[cs]), clean(r[cf]))
+        b.add("end_slope_rule", "%s.falling_end.b%d" % (chart_prefix(b), band), src, curves=curves, end="last",
+              slope=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+        b.add("curve_frames", "%s.falling_end_bp.b%d" % (chart_prefix(b), band), src,
+              frames=[[c, None, num(clean(r[cf])), None] for c in curves])
+        if reached and len(falls) == 2 and " and " in clean(r[cs]) and len(curves) == 2:
+            for c, v in zip(curves, falls):
+                b.add("end_slope", "%s.falling_end.%s" % (chart_prefix(b), c),
+                      "%s: %s ft per degC for %s" % (src, v, c), curve=c, end="last", slope=dec(-F(v)),
+                      bp=num(clean(r[cf])))
+        elif reached and len(falls) == 2:
+            b.add("end_slope_range", "%s.falling_end_range.b%d" % (chart_prefix(b), band),
+                  "%s, the least and the greatest fall" % src, curves=curves,
+                  last=[dec(-F(falls[-1])), dec(-F(falls[0]))])
+    if reached:
+        marks = {desc.curve(m["band"], x) for m in desc.marks for x in m["slots"]}
+        others = [c for c in desc.curves() if c not in listed and c not in marks]
+        b.add("end_slope_rule", "%s.falling_end.others" % chart_prefix(b), "the last piece of no other row falls "
+              "(the table lists the rows whose last piece falls)", curves=others, end="last", slope=["0", None])
+
+
+def piece_prose(b, curve, text, var="T"):
+    """A curve's pieces written as prose, coldest first, apart by ";": "129
+    for T < 0", "125 below −5 °C", "129 + 0.2·T on [0, 5)", "126 from 0 °C",
+    "114 + 0.6·T from 35 (up)": each piece's upper end is where the next one
+    starts, and a stated end must be that start. Piece statements and the
+    curve's shape."""
+    parts = []
+    for part in [p.strip() for p in clean(text).rstrip(".").split(";") if p.strip()]:
+        m = (re.fullmatch(r"(.*?) (?:for %s < |below )(-?[\d.]+)(?: °C)?" % var, part) or
+             re.fullmatch(r"(.*?) on \[(-?[\d.]+), (-?[\d.]+)\)", part) or
+             re.fullmatch(r"(.*?) from (-?[\d.]+)(?: °C)?(?: up)?", part))
+        if not m:
+            raise ValueError("%s: cannot read the piece %r" % (curve, part))
+        g = m.groups()
+        lo, hi = (None, g[1]) if len(g) == 2 and (" < " in part or " below " in part) else \
+            ((g[1], g[2]) if len(g) == 3 else (g[1], None))
+        coefs, _ = poly(g[0].replace("·", "·"), var)
+        parts.append((lo, hi, coefs))
+    items = []
+    for i, (lo, hi, coefs) in enumerate(parts):
+        nxt = parts[i + 1][0] if i + 1 < len(parts) else None
+        if hi is not None and nxt is not None and F(num(hi)) != F(num(nxt)):
+            raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
+        items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
+    return given_curve(b, curve, items, "%s: %s" % (curve, clean(text)))
+
+
+# Old names, kept until the imports are rewritten.
+_given = given_curve
+_worded_powers = worded_powers
