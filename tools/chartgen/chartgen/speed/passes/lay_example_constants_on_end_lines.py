@@ -75,10 +75,10 @@ def lay(desc, cat, seed, failing, log=print):
 
 def _lay_ends(desc, cat, seed, failing, log):
     missing = [v for v in _wanted(cat) if not _held(seed, v)]
-    ends = list(lay_listed_end_lines._statements(cat))
+    ends = list(lay_listed_end_lines.listed_end_lines(cat))
     if not missing or not ends:
         return seed
-    dec = lay_listed_end_lines._decimals(cat)
+    dec = lay_listed_end_lines.example_c0_decimals(cat)
     voc = desc.data.get("vocabulary") or {}
     step, most = F(desc.data["grid"]["step"]), _most(voc)
     out = dict(seed)
@@ -92,7 +92,7 @@ def _lay_ends(desc, cat, seed, failing, log):
                 continue
             base = len(failing(cat, rows, band, desc.sum_order))
             for c in s["curves"]:
-                if not lay_listed_end_lines._ends(out[c], lo, slopes):
+                if not lay_listed_end_lines.ends_in_listed_line(out[c], lo, slopes):
                     continue
                 now = verify.peval(out[c][1][-2], lo)
                 for t in slopes:

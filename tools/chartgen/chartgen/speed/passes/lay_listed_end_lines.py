@@ -12,7 +12,9 @@ a stated example slope the table lacks yet coming first."""
 from fractions import Fraction as F
 
 
-def _statements(cat):
+def listed_end_lines(cat):
+    """(statement, breakpoint, slopes) of each `form_counts` whose rows all end,
+    from that breakpoint, in a line of one of the listed slopes."""
     for s in cat["statements"]:
         if s["kind"] != "form_counts" or s.get("pending") or s.get("conflict"):
             continue
@@ -28,7 +30,8 @@ def _examples(cat, coef):
             and not s.get("conflict") for v in s["values"]]
 
 
-def _decimals(cat):
+def example_c0_decimals(cat):
+    """The most decimals of the stated example constant terms, None without any."""
     ds = [len(v.split(".")[1]) if "." in v else 0 for s in cat["statements"]
           if s["kind"] == "coef_examples" and s.get("coef") == "c0" for v in s["values"]]
     return max(ds) if ds else None
@@ -40,7 +43,8 @@ def _value(row, x):
     return sum(F(c) * x ** k for k, c in enumerate(pcs[i]))
 
 
-def _ends(row, lo, slopes):
+def ends_in_listed_line(row, lo, slopes):
+    """The row ends, from its last breakpoint lo, in a line of one of the slopes."""
     bp, pcs = row
     return bp and bp[-1] == lo and len(pcs[-1]) > 1 and F(pcs[-1][1]) in slopes \
         and all(F(c) == 0 for c in pcs[-1][2:])
@@ -58,17 +62,17 @@ def _laid(row, lo, slope, dec):
 def lay(desc, cat, seed, failing):
     """The seed with every such row ended in its listed line (rows that end
     so already kept as they are)."""
-    todo = list(_statements(cat))
+    todo = list(listed_end_lines(cat))
     if not todo:
         return seed
     out = dict(seed)
-    dec = _decimals(cat)
+    dec = example_c0_decimals(cat)
     c1_wanted = _examples(cat, "c1")
     for s, lo, slopes in todo:
         band = next(cs for cs in ([desc.curve(b, k) for k in desc.slots] for b in desc.bands)
                     if s["curves"][0] in cs)
         for c in s["curves"]:
-            if c not in out or _ends(out[c], lo, slopes):
+            if c not in out or ends_in_listed_line(out[c], lo, slopes):
                 continue
             have = {F(p[1]) for r in out.values() for p in r[1] if len(p) > 1}
             order = sorted(slopes, key=lambda t: t not in c1_wanted or t in have)
@@ -81,3 +85,9 @@ def lay(desc, cat, seed, failing):
                     best = (n, rest[c])
             out[c] = best[1]
     return out
+
+
+# Old names, kept until the imports are rewritten.
+_statements = listed_end_lines
+_decimals = example_c0_decimals
+_ends = ends_in_listed_line

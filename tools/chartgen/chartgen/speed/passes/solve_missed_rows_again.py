@@ -35,7 +35,7 @@ def mend(desc, cat, table, bands, time_limit, log):
             read |= set(_names(s)) | ({p[0] for p in _pairs_of(s)} if s["kind"] == "cross_between" else set())
         slots = [i for i, c in enumerate(curves) if c in read]
         free = {curves[j] for i in slots for j in range(max(0, i - radius), min(len(curves), i + radius + 1))}
-        kept = _kept(desc, cat, table, curves, free)
+        kept = keep_rows_outside(desc, cat, table, curves, free)
         own = {d: n for d, n in _counts(table, curves).items() if d <= 3}
         own_forms = [(f, _form_count(table, curves, f)) for f, n in forms]
         for targets, form_targets in asks(own_only, own, own_forms):  # then its own pieces by degree
@@ -58,7 +58,7 @@ def mend(desc, cat, table, bands, time_limit, log):
     return table
 
 
-def _kept(desc, cat, table, curves, free):
+def keep_rows_outside(desc, cat, table, curves, free):
     """The catalogue with the band's rows outside `free` given in full as they are."""
     given = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     fixed = [c for c in curves if c not in free and c not in given]
@@ -118,3 +118,7 @@ def first(desc, cat, table, todo, bands, time_limit, log):
     missing = {job[0] for job in todo if all(c in table for c in bands[job[0]]) and misses(job[0])}
     mend(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
     return [job for job in todo if job[0] not in missing or misses(job[0])]
+
+
+# Old names, kept until the imports are rewritten.
+_kept = keep_rows_outside
