@@ -7,7 +7,7 @@ A chart-wide `degree_places` with `pieces` [[curve, start]] says where every
 piece of its degree lies. No band holds it as its own statement (it reads
 every row), so a band solved again may put such a piece anywhere its cells
 allow. Here it is a form count instead: the pieces of that degree that start
-at no listed place, stated 0, which the rounds (`speed_tally.rounds`) bring
+at no listed place, stated 0, which the rounds (`counts_by_form.rounds`) bring
 home beside the chart's pieces by degree (together they put every piece on
 its place). In the band program a dip, bump or cubic-step cell of that
 degree counts where it starts off the list; a fixed piece counts as it

@@ -177,7 +177,7 @@ def hold(designer, st):
 def points(d, s, want, lo, hi, curve=None):
     """The temperatures of [lo, hi] at which the program lets a row reach `want` (d the band's Designer, s the
     statement; one with a `tol` that a knot comes within is reached at the knots). An end a fixed element reaches
-    (`reached_at`, `chartgen/speed_bottom.py`) is reached there only, by that row."""
+    (`reached_at`, from `with_bottoms`) is reached there only, by that row."""
     at = s.get("reached_at", {}).get(str(want))
     if at is not None:
         return [F(at["x"])] if curve == at["curve"] else []
@@ -189,7 +189,7 @@ def points(d, s, want, lo, hi, curve=None):
 
 
 # Whether a row reaches an end of a `value_extent` at the knots alone, for
-# the speed designer's `speed_reach.points`. An end that is a whole number of
+# the speed designer's `points`. An end that is a whole number of
 # the knot unit, or one that the sheet rounds so that a whole number lies
 # within the statement's `tol` of it, is reached at a knot. An end that no
 # knot comes within its `tol` of (the dry flaps-0 V1's band-13000 lowest

@@ -3,7 +3,7 @@ designer.
 
 Where a chart states constant terms as examples (`coef_examples` on `c0`)
 that no piece of the seed holds, and some rows end, from a breakpoint, in a
-line of a listed slope (the `form_counts` that `speed_thirds` lays), such a
+line of a listed slope (the `form_counts` that `lay_listed_end_lines` lays), such a
 row may take one: its value at that breakpoint moved to the whole knot
 whose end line, of one of the listed slopes, has the example as its rounded
 constant term (107.33 from 124 kt at 25 degC with 0.66667: 124 − 16.66675

@@ -1,10 +1,10 @@
-"""Rows nudged by a knot, for the speed designer (a vocabulary with `nudge`,
+"""Rows moved by a knot, for the speed designer (a vocabulary with `nudge`,
 such as `{"knots": [1, 2]}`).
 
 Some statements of a band are of kinds its program does not read: falls of
 a size counted over a stretch (`behaviour_counts`), no two rows of a band
 alike (`same_curves` with a `count` of 0 over pairs of its rows). Where the
-seed's rows of a band miss such statements, the rows they name are nudged:
+seed's rows of a band miss such statements, the rows they name are moved:
 one inner knot of the band's grid moved by a listed number of knots, the
 two cells beside it laid again as lines through the knots (only where both
 are lines or levels), neighbouring pieces of one polynomial merged. A move
@@ -105,8 +105,8 @@ def _grid(desc, rows):
     return [t for t in grid if bps and min(bps) <= t <= max(bps)]
 
 
-def nudge(desc, cat, table, failing, log=print, rounds=12):
-    """The table with the rows of each band that misses such statements nudged."""
+def move_by_a_knot(desc, cat, table, failing, log=print, rounds=12):
+    """The table with the rows of each band that misses such statements moved by a knot."""
     conf = (desc.data.get("vocabulary") or {}).get("nudge")
     if not conf:
         return table
@@ -153,6 +153,10 @@ def nudge(desc, cat, table, failing, log=print, rounds=12):
 
 def laid(desc, cat, table, failing, log=print):
     """What the band programs do not read laid on the table as on the seed:
-    end lines of listed slopes, example constant terms, then the nudges."""
+    end lines of listed slopes, example constant terms, then the moves by a knot."""
     table = lay_listed_end_lines.lay(desc, cat, table, failing)
-    return nudge(desc, cat, lay_example_constants_on_end_lines.lay(desc, cat, table, failing, log), failing, log)
+    return move_by_a_knot(desc, cat, lay_example_constants_on_end_lines.lay(desc, cat, table, failing, log), failing, log)
+
+
+# Old names, kept until the imports are rewritten.
+nudge = move_by_a_knot

@@ -18,7 +18,9 @@ from ..vocabulary import dec
 RADIUS = 3  # slots each side of a row a missed statement reads
 
 
-def mend(desc, cat, table, bands, time_limit, log):
+def solve_again_near_misses(desc, cat, table, bands, time_limit, log):
+    """The table with each of these bands solved again near the statements
+    it misses, its rows further off kept as they are."""
     from ...speed_design import Designer, _counts, _form_count, _forms, _names, _pairs_of, failing
     forms = _forms(cat, desc)
     radius, own_only = options(desc, RADIUS)  # a chart may free rows further off
@@ -72,7 +74,7 @@ def keep_rows_outside(desc, cat, table, curves, free):
     return dict(cat, statements=out)
 
 
-# How a band is mended near what it misses (`speed_local`), for a chart
+# How a band is mended near what it misses (`solve_again_near_misses`), for a chart
 # whose vocabulary asks for it with `mend` ({"radius": 4, "own_only": true,
 # "first": true}); without the key the mend is as before (three slots each
 # side, the band first asked for nothing and then for its own pieces by
@@ -116,9 +118,10 @@ def first(desc, cat, table, todo, bands, time_limit, log):
     def misses(band):
         return failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order)
     missing = {job[0] for job in todo if all(c in table for c in bands[job[0]]) and misses(job[0])}
-    mend(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
+    solve_again_near_misses(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
     return [job for job in todo if job[0] not in missing or misses(job[0])]
 
 
 # Old names, kept until the imports are rewritten.
 _kept = keep_rows_outside
+mend = solve_again_near_misses

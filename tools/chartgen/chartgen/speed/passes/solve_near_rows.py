@@ -7,7 +7,7 @@ program is large, and within its time the solver may find no table at all
 (most bands of the dry flaps-12 V1 did so, round after round). With the
 vocabulary's `tally_near` (a number of knots) every free knot of the band
 is bound within that many knots of its rows as they stand, as the second
-stage of `speed_stage` binds them about its first table: the rows lie
+stage of `solve_in_two_stages` binds them about its first table: the rows lie
 inside, so the program is a small one around a table, and a round moves
 each knot by at most that much. A round judges each band's new rows with
 the other rows as they stand, so a chart-wide count of forms that the table
