@@ -24,22 +24,19 @@ import os
 from fractions import Fraction as F
 
 from . import catalogue, speed_bends, speed_cells, speed_ends, speed_listed, speed_places, speed_units, verify
-from . import speed_extremes, speed_frames, speed_hot, speed_pairs, speed_reach
+from . import speed_extremes, speed_frames, speed_pairs, speed_reach
 from . import speed_bottom, speed_stage
 from . import speed_band
 from . import speed_floor
 from . import speed_consts
 from . import speed_offramps
 from . import speed_stretches
-from . import speed_unlisted
 from .speed_cells import dec
-from . import speed_order
 from . import speed_merge
 from . import speed_relay
 from . import speed_local
 from . import speed_mend_wide
 from . import speed_endslopes
-from . import speed_shares
 from . import speed_tally
 from . import speed_thirds
 from . import speed_examples
@@ -60,186 +57,15 @@ from . import speed_pieceforms
 from . import speed_levelstarts
 from . import speed_bumps
 from . import kinds
+from .speed import geometry
 
 
 def _num(x):
     return F(x) if x is not None else None
 
 
-class Statements:
-    """The catalogue's statements on the curves of one band."""
-
-    def __init__(self, cat, curves):
-        cs = set(curves)
-        self.by = {}
-        for s in cat["statements"]:
-            if s.get("conflict") or s.get("pending"):
-                continue
-            names = _names(s)
-            if names and all(n in cs for n in names):
-                self.by.setdefault(s["kind"], []).append(s)
-                if s["kind"] == "census" and "constant" in s:  # a band's rows constant everywhere, and no other
-                    self.by.setdefault("constant_rows", []).append(s)
-            elif s["kind"] == "census" and cs & set(s.get("curves", [])) and "steps" in s:
-                self.by.setdefault("steps", []).append(s)
-            elif s["kind"] == "whole_grid" and cs & set(s["curves"]):
-                self.by.setdefault("whole_grid", []).append(dict(
-                    s, curves=[c for c in s["curves"] if c in cs],
-                    exceptions=[e for e in s.get("exceptions", []) if e[0] in cs]))
-            elif _per_curve_placement(s) and cs & set(s["curves"]):
-                self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif s["kind"] == "value_extent" and cs & set(s["curves"]):
-                self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif speed_order.band_share(s, cs):
-                self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
-            elif speed_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
-                self.by.setdefault(s["kind"], []).append(speed_shares.band_share(s, cs))
-            elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
-                self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
-                self.by.setdefault("constant_rows", []).append(dict(
-                    s, curves=[c for c in s["curves"] if c in cs],
-                    constant=[e for e in s["constant"] if e["curve"] in cs]))
-            elif s["kind"] in ("census", "form_counts") and cs & set(s.get("curves", [])):
-                self.by.setdefault("chart_" + s["kind"], []).append(s)
-                if "last_const" in s:  # the rows ending level: what it says of these
-                    self.by.setdefault("last_const", []).append(dict(
-                        s, curves=[c for c in s["curves"] if c in cs],
-                        last_const=[c for c in s["last_const"] if c in cs]))
-            elif s["kind"] == "cross_between" and s.get("chart"):
-                pairs = [p for p in _pairs_of(s) if p[0] in cs]
-                if pairs:
-                    self.by.setdefault("cross_between", []).append(dict(s, curves=pairs))
-            elif s["kind"] == "combo" and cs & {t["curve"] for t in s["terms"]}:
-                self.by.setdefault("combo", []).append(s)
-            elif s["kind"] == "breakpoint_count" and cs & set(s["curves"]):  # what it says of these rows
-                self.by.setdefault("breakpoint_count", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and \
-                    cs & {g[0] for g in s["groups"]}:
-                self.by.setdefault("count_ranges", []).append(s)
-
-    def __call__(self, kind):
-        return self.by.get(kind, [])
-
-
-def _names(s):
-    """The curves a statement reads (of this chart)."""
-    out = [s[k] for k in ("curve", "upper", "lower", "a", "b") if isinstance(s.get(k), str)]
-    out += [c for c in s.get("curves", []) if isinstance(c, str)]
-    out += [c for p in s.get("pairs", []) for c in p]
-    out += [t["curve"] for t in s.get("terms", [])]
-    out += [f[0] for f in s.get("frames", [])]
-    return out
-
-
 def _listed(v):
     return [] if v is None else v if isinstance(v, list) else [v]
-
-
-def _pairs_of(s):
-    """[mine, theirs] of a statement against another chart (`curves`: names or pairs)."""
-    cs = s["curves"] if isinstance(s["curves"], list) else [s["curves"]]
-    return [list(c) if isinstance(c, list) else [c, c] for c in cs]
-
-
-def _per_curve_placement(s):
-    """A placement whose rules count nothing holds curve by curve."""
-    return s["kind"] == "placement" and not any("counts" in r or "count" in r or "listed" in r for r in s["rules"])
-
-
-class Row:
-    """One curve: fixed pieces [(a, b, coefs)] from the statements; free
-    knots elsewhere."""
-
-    def __init__(self, cid, st, xs):
-        self.cid, self.xs = cid, xs
-        self.given = None
-        given = [s for s in st("piece") if s["curve"] == cid]
-        shape = [s for s in st("shape") if s["curve"] == cid and s.get("given")]
-        if given and shape:
-            bp = [F(b) for b in shape[0]["bp"]]
-            pcs = [None] * (len(bp) + 1)
-            for s in given:
-                pcs[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
-            self.given = (bp, pcs)
-        self.fixed = []  # (a, b, coefs)
-        for s in st("end_piece"):
-            if s["curve"] == cid:
-                x = F(s["applies"].lstrip("T<>=≥"))
-                p = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
-                self.fixed.append((None, x, p) if s["applies"].startswith("T<") else (x, None, p))
-        for s in st("piece_between"):
-            if s["curve"] == cid:
-                self.fixed.append((F(s["lo"]), F(s["hi"]), [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]))
-        self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
-        self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
-        for a, b, p in list(self.fixed):
-            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
-                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
-                self.fixed.remove((a, b, p))
-                self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
-                                                            and f[2][0] == verify.peval(p, b))]
-        self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
-        for s in st("form_counts"):
-            if s["curves"] == [cid]:
-                for f in s["forms"]:
-                    if f.get("degree") == 1 and f.get("lo") is not None and f.get("hi") is not None and xs \
-                            and F(f["lo"]) == xs[-1] and F(f["hi"]) > xs[-1] and "c1" in f.get("match", {}):
-                        c1 = f["match"]["c1"]
-                        self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
-                                             for x in (c1 if isinstance(c1, list) else [c1])]
-        speed_ends.loose_end(self, xs)
-        self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
-                        for s in st("piece_span")
-                        if s["curve"] == cid and "element" in s]
-        self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
-        self.head = speed_ends.first_slope(st, cid, self.head)
-        self.step = {}
-        for s in st("steps"):
-            for e in s["steps"]["listed"]:
-                if e["curve"] == cid:
-                    self.step[F(e["x"])] = F(e["step"])
-
-    def fixed_at(self, x, left=False):
-        """The fixed piece over x (the one ending at x when left)."""
-        for a, b, p in self.fixed:
-            if (a is None or (a < x if left else a <= x)) and (b is None or (x <= b if left else x < b)):
-                return a, b, p
-        return None
-
-
-def _poly_through(x0, knots, step, c1_dec, c3_dec):
-    """The cubic through (x0 + step·j, knots[j]), c1 and c3 rounded."""
-    n = len(knots)
-    xs = [F(x0) + step * j for j in range(n)]
-    # Lagrange to monomials
-    coefs = [F(0)] * n
-    for j in range(n):
-        num = [F(1)]
-        den = F(1)
-        for m in range(n):
-            if m != j:
-                num = [F(0)] + num
-                for k in range(len(num) - 1):
-                    num[k] -= xs[m] * num[k + 1]
-                den *= xs[j] - xs[m]
-        for k in range(n):
-            coefs[k] += F(knots[j]) * num[k] / den
-    coefs = coefs + [F(0)] * (5 - n)
-    coefs[1] = speed_cells.rnd(coefs[1], c1_dec)
-    coefs[3] = speed_cells.rnd(coefs[3], c3_dec)
-    return coefs
-
-
-def _centred(p, lo, hi, end, precision):
-    """p with c2 to its decimals and c0 moved so that the errors the rounded
-    coefficients leave at the two ends (from 0 at lo, `end` at hi) are equal
-    and opposite: an element meets both neighbours to the rounding."""
-    p = list(p)
-    p[2] = speed_cells.rnd(p[2], precision["c2"])
-    err = (verify.peval(p, lo) + verify.peval(p, hi) - end) / 2
-    p[0] = speed_cells.rnd(p[0] - err, precision["c0"])
-    return p
 
 
 class Designer:
@@ -300,7 +126,7 @@ class Designer:
         ("pieces", "breakpoints", "0", "2,3": as `count_ranges` counts)."""
         self.bumps = bool(bumps)
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
-        st = Statements(self.cat, curves)
+        st = geometry.Statements(self.cat, curves)
         census = next((s for s in st("census") if "bp_union" in s), {})
         self.max_degree = next((s["max_degree"] for s in st("census") if "max_degree" in s), None)
         union = [F(b) for b in census.get("bp_union", [])]
@@ -326,7 +152,7 @@ class Designer:
         self.ramp_kinds = dict(self.base_ramps, **{t: e[0] for t, e in self.extra.items()})
         from .milp import Model  # numpy and scipy: only a band's program needs them
         m = Model()
-        rows = {c: Row(c, st, xs) for c in curves}
+        rows = {c: geometry.Row(c, st, xs) for c in curves}
         self.m, self.xs, self.rows = m, xs, rows
         for s in st("extreme_at"):  # a rise or dip inside an interval: an element through whole knots
             if rows[s["curve"]].given is None:
@@ -429,7 +255,7 @@ class Designer:
             for c in curves:
                 if rv[c] is None:  # a given row: its own count
                     if self.countable(f):
-                        e[None] = e.get(None, 0) + _form_count({c: rows[c].given}, [c], f)
+                        e[None] = e.get(None, 0) + geometry.form_count({c: rows[c].given}, [c], f)
                     continue
                 fe = self.form(rv[c], f)
                 if fe is None:
@@ -467,10 +293,10 @@ class Designer:
                   float(F(s["value"]) + F(s["tol"])) + 1e-6)
         for s in st("order"):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
-                d = _sub(self.expr(s["upper"], x), self.expr(s["lower"], x))
+                d = geometry.sub(self.expr(s["upper"], x), self.expr(s["lower"], x))
                 m.add(d, float(F(s["margin"])) + speed_orderslack.slack(self.voc))
         for s in st("above"):
-            m.add(_sub(self.expr(s["upper"], F(s["x"])), self.expr(s["lower"], F(s["x"]))), 0.05)
+            m.add(geometry.sub(self.expr(s["upper"], F(s["x"])), self.expr(s["lower"], F(s["x"]))), 0.05)
         for s in st("value_extent"):
             tol = F(s.get("tol", "0"))  # ends the sheet rounds
             for c in s["curves"]:
@@ -581,11 +407,11 @@ class Designer:
         speed_levelstarts.hold(self)  # level starts along a row, the largest reversals between bands
         for s in st("crossing"):  # equal at the crossing, in order on each side
             t = F(s["at"])
-            m.add(_sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
+            m.add(geometry.sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
             for a, b, up, low, gap in ((F(s["lo"]), t, s["above"], s["below"], -1e-7),
                                        (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
                 for x in self.samples(a, b):
-                    m.add(_sub(self.expr(up, x), self.expr(low, x)), gap)
+                    m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), gap)
         for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the stated pieces by degree
             for d, want in s["degrees"].items():
                 dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
@@ -593,7 +419,7 @@ class Designer:
                 m.add({**self._count(s["curves"], d), dev: 1}, lo=want)
                 cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
         for s in st("meet"):
-            m.add(_sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
+            m.add(geometry.sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
                   float(F(s["tol"])))
         for s in st("range"):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
@@ -681,7 +507,7 @@ class Designer:
             self.others[chart] = verify.Table(path)
         other = self.others[chart]
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
-        for mine, theirs in _pairs_of(s):
+        for mine, theirs in geometry.pairs_of(s):
             if theirs not in other.curves:
                 continue
             x = lo
@@ -736,8 +562,8 @@ class Designer:
         for d in itertools.product((-1, 0, 1), repeat=int(n)):
             knots = [sum(d[:j]) for j in range(int(n) + 1)]
             c = self.voc["cubic"]
-            p = _centred(_poly_through(lo, knots, self.step, c["c1_decimals"], c["c3_decimals"]), lo, hi, knots[-1],
-                         self.desc.data["precision"])
+            p = geometry.centred(geometry.poly_through(lo, knots, self.step, c["c1_decimals"], c["c3_decimals"]),
+                                 lo, hi, knots[-1], self.desc.data["precision"])
             if verify.degree(p) < 2:
                 continue
             v = F(0)
@@ -773,24 +599,24 @@ class Designer:
                     + ([(F(e["to"]) + tol, hi)] if "to" in e and F(e["to"]) + tol < hi else [])
                 for a, z in spans:
                     for x in (self.samples(a, z) if a <= z else []):
-                        m.add(_sub(self.expr(up, x), self.expr(low, x)), least)
+                        m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), least)
                         if a < x:  # and where a piece ends: its rounding may leave it off the next one
-                            m.add(_sub(self.expr(up, x, True), self.expr(low, x, True)), least)
+                            m.add(geometry.sub(self.expr(up, x, True), self.expr(low, x, True)), least)
                 if e is not None and e.get("reversed"):
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
-                        m.add(_sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
+                        m.add(geometry.sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
                               (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
             for up, low, a, z, most in kinds.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
                 if up in self.rows and low in self.rows:
                     for x in self.samples(a, z):
-                        m.add(_sub(self.expr(up, x), self.expr(low, x)), least - float(most))
+                        m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), least - float(most))
         for s in st("spread"):
             if "max" not in s or len(s["curves"]) != 2:
                 continue
             a, z = s["curves"]
             for x in self.samples(F(s["lo"]), F(s["hi"])):
-                d = _sub(self.expr(a, x), self.expr(z, x))
+                d = geometry.sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
         speed_pairs.hold(self, st)
         speed_extremes.hold(self, st)
@@ -898,15 +724,7 @@ class Designer:
                     e[k] = e.get(k, 0) + a
         self.m.add(e, 1)
 
-    @staticmethod
-    def countable(f):
-        if speed_stretches.countable(f):  # stretches, rows by their pieces
-            return True
-        if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
-                and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
-            return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
-        return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None \
-            or speed_tally.countable(f)
+    countable = staticmethod(geometry.countable)
 
     def form(self, v, f):
         """The number of a row's pieces of form f as an expression, or None
@@ -1258,9 +1076,9 @@ class Designer:
         for lo, hi, pats, vs, centred in row.shifted:
             if lo <= a < hi:
                 c = self.voc["cubic"]
-                p = _poly_through(lo, [k for k in pats[q]], self.step, c["c1_decimals"], c["c3_decimals"])
+                p = geometry.poly_through(lo, [k for k in pats[q]], self.step, c["c1_decimals"], c["c3_decimals"])
                 if centred:
-                    p = _centred(p, lo, hi, pats[q][-1], self.desc.data["precision"])
+                    p = geometry.centred(p, lo, hi, pats[q][-1], self.desc.data["precision"])
                 return [p[0] + v] + p[1:]
 
     def _ranges(self, m, st):
@@ -1541,97 +1359,15 @@ def _vocabulary_ramps(voc, step, out, kinds):
             kinds[name] = ((lambda d: lambda t: t * d / step)(d), d)
 
 
-def _sub(a, b):
-    out = dict(a)
-    for k, x in b.items():
-        out[k] = out.get(k, 0) - x
-    return out
-
-
-def failing(cat, table, curves, order="LowFirst", kinds_module=None):
-    """[(id, detail)] of the statements on these curves the table misses."""
-    tab = verify.Table.of(table, order)
-    cs = set(curves)
-    out = []
-    for s in cat["statements"]:
-        if s.get("conflict") or s.get("pending") or (s["kind"] == "shape" and not s.get("given")):
-            continue
-        if s["kind"] == "whole_grid" and cs & set(s["curves"]):  # a rule per curve: the band's share of it
-            s = dict(s, curves=[c for c in s["curves"] if c in cs],
-                     exceptions=[e for e in s.get("exceptions", []) if e[0] in cs])
-        elif _per_curve_placement(s) and cs & set(s["curves"]):
-            s = dict(s, curves=[c for c in s["curves"] if c in cs])
-        else:
-            s = _per_curve_share(s, cs)
-        if s["kind"] == "cross_between" and s.get("chart"):
-            s = {k: v for k, v in s.items() if k not in ("least", "greatest", "greatest_on")}
-            s.update(curves=[p for p in _pairs_of(s) if p[0] in cs],
-                     **{k: [e for e in s[k] if e["curve"] in cs] for k in ("outside", "equal") if k in s})
-            if not s["curves"]:
-                continue
-            names = [p[0] for p in s["curves"]]
-        else:
-            names = _names(s)
-        if not names or not set(names) <= cs:
-            continue
-        try:
-            ok, msg = verify.check(s, tab, kinds_module)
-        except (ValueError, KeyError, IndexError, ZeroDivisionError) as e:  # a table that lacks what it reads
-            ok, msg = False, "%s: %s" % (type(e).__name__, e)
-        if not ok:
-            out.append((s["id"], msg))
-    return out
-
-
-def _per_curve_share(s, cs):
-    """A statement that holds curve by curve over more curves than these (a
-    census of the rows ending level, the most pieces of a curve), as what it
-    says of these; any other statement as it stands."""
-    meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
-    s = speed_order.band_share(s, cs) or s
-    s = speed_shares.band_share(s, cs) or s
-    s = speed_rowcensus.band_share(s, cs) or s
-    if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
-        return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
-    if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
-        return dict(s, curves=[c for c in s["curves"] if c in cs])
-    if s["kind"] == "count_ranges" and all(len(g) == 1 for g in s["groups"]) and cs & {g[0] for g in s["groups"]}:
-        # the most holds curve by curve; the fewest and the most reached are the whole set's
-        return dict(s, groups=[g for g in s["groups"] if g[0] in cs], curves=[g[0] for g in s["groups"] if g[0] in cs],
-                    ranges={k: [None, v[1]] for k, v in s["ranges"].items()})
-    return s
-
-
-def _share(n, j, k):
-    """Band j's share of n among k bands, the remainder to the first ones
-    whatever its sign (so that one band can trade a surplus for a lack)."""
-    sign = -1 if n < 0 else 1
-    return sign * (abs(n) // k + (1 if j < abs(n) % k else 0))
-
-
 def _chart_counts(cat, desc):
     """The chart's stated pieces by degree (a `degree_counts` over every curve), or None."""
     every = set(desc.curves())
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
-               and _target(s)), None)
+               and geometry.is_target(s)), None)
     if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
         from .speed_counts import census_degrees
-        return census_degrees(cat, every, _target)
+        return census_degrees(cat, every, geometry.is_target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
-
-
-def _target(s):
-    """A chart-wide count the rounds work towards: not one marked pending or
-    a conflict (the shipped table is kept while it holds everything else)."""
-    return not s.get("pending") and not s.get("conflict")
-
-
-def _counts(table, curves):
-    out = {}
-    for c in curves:
-        for p in table[c][1]:
-            out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
-    return out
 
 
 def _one_each(cat, desc):
@@ -1648,7 +1384,7 @@ def _one_each(cat, desc):
 def _slack(cat, table, curves, diff):
     """How much of the chart's surplus pieces by degree the band could give:
     its pieces of that degree beyond one per curve listed as holding it."""
-    own = _counts(table, curves)
+    own = geometry.counts(table, curves)
     out = 0
     for d, n in diff.items():
         if n < 0:
@@ -1680,17 +1416,6 @@ def _bump_plan(cat, desc, seed=None):
     return best, rule["quadratic_rule"]["bump_count"]
 
 
-def _first_forms(cat, desc, band, rows):
-    """The form counts a band solved again is asked to keep: the seed's, or
-    its share of the chart's."""
-    curves = [desc.curve(band, sl) for sl in desc.slots]
-    if len(rows) == len(curves):
-        held = (0,) if os.environ.get("ZARN_DESIGN_FORMS_HELD") == "1" else ()  # no deviation allowed
-        return [(f, _form_count(rows, curves, f)) + held for f, n in _forms(cat, desc)]
-    share = F(len(curves), len(desc.curves()))
-    return [(f, round(n * share)) for f, n in _forms(cat, desc)]
-
-
 def _first_targets(cat, desc, band, rows):
     """Pieces by degree a band solved again is asked to keep: the seed's
     when it has the band's stated pieces, else its share of the chart's."""
@@ -1707,38 +1432,10 @@ def _first_targets(cat, desc, band, rows):
             out[d] = round(F(n, len(able))) if band in able else 0
         return out
     if len(rows) == len(curves) and sum(len(rows[c][1]) for c in curves) == pieces:
-        own = _counts(rows, curves)
+        own = geometry.counts(rows, curves)
         return {d: own.get(d, 0) for d in want if d != 0}
     total = sum(want.values())
     return {d: round(F(n * pieces, total)) for d, n in want.items() if d != 0}
-
-
-def _forms(cat, desc):
-    """The chart-wide form counts the designer counts: [(form, stated count)]."""
-    every = set(desc.curves())
-    out = []
-    for s in cat["statements"]:
-        if not _target(s):
-            continue
-        if s["kind"] == "form_counts" and set(s["curves"]) == every:
-            out += [(f, f["count"]) for f in s["forms"] if Designer.countable(f)]  # the rows merge equal neighbours
-        if s["kind"] == "placement" and set(s["curves"]) == every:  # the end lines a placement counts
-            for r in s["rules"]:
-                if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
-                    out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
-    out += speed_hot.forms(cat, every)
-    out += speed_stretches.forms(cat, desc)
-    out += speed_unlisted.forms(cat, desc)
-    out += speed_pieceforms.forms(cat, desc)
-    return out
-
-
-def _form_count(table, curves, f):
-    from .kinds import form_holds, curve_spans
-    if speed_stretches.countable(f):
-        return speed_stretches.count(table, curves, f)
-    tab = verify.Table.of({c: table[c] for c in curves})
-    return sum(1 for c in curves for x in curve_spans(tab, c) if form_holds(f, *x))
 
 
 def _solve_band(args):
@@ -1826,15 +1523,15 @@ def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
     """The band solved again so that one of its rows reaches that end of a
     stated extent; True when kept."""
     rows = {c: table[c] for c in bands[band]}
-    targets = {d: n for d, n in _counts(rows, bands[band]).items() if d <= 3}
-    got, msg = _solve_band((desc, cat, table, band, time_limit, targets, 0, _first_forms(cat, desc, band, rows),
+    targets = {d: n for d, n in geometry.counts(rows, bands[band]).items() if d <= 3}
+    got, msg = _solve_band((desc, cat, table, band, time_limit, targets, 0, geometry.first_forms(cat, desc, band, rows),
                             None, [(s["id"], side)]))[1:]
     if got is None:
         log("band %d: no row reaches %s %s (%s)" % (band, side, s[side], msg))
         return False
-    before = failing(cat, rows, bands[band], desc.sum_order)
-    if len(failing(cat, got, bands[band], desc.sum_order)) > len(before) or _counts(got, bands[band]) != \
-            _counts(rows, bands[band]):
+    before = geometry.failing(cat, rows, bands[band], desc.sum_order)
+    if len(geometry.failing(cat, got, bands[band], desc.sum_order)) > len(before) or \
+            geometry.counts(got, bands[band]) != geometry.counts(rows, bands[band]):
         log("band %d: reaching %s %s loses a statement; kept as it was" % (band, side, s[side]))
         return False
     log("band %d: a row reaches %s %s" % (band, side, s[side]))
@@ -1865,19 +1562,19 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     table, todo = {}, []
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}
-        bad = failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
+        bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
         bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
         if band == bump_band and len(rows) == len(curves):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
         if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
             # solved again as asked, keeping its own pieces by degree
-            todo.append((band, {d: n for d, n in _counts(rows, curves).items() if d <= 3},
-                         _first_forms(cat, desc, band, rows)))
+            todo.append((band, {d: n for d, n in geometry.counts(rows, curves).items() if d <= 3},
+                         geometry.first_forms(cat, desc, band, rows)))
         elif bad:
-            todo.append((band, _first_targets(cat, desc, band, rows), _first_forms(cat, desc, band, rows)))
+            todo.append((band, _first_targets(cat, desc, band, rows), geometry.first_forms(cat, desc, band, rows)))
     want = _chart_counts(cat, desc)
-    forms = _forms(cat, desc)
+    forms = geometry.forms(cat, desc)
     plan = _count_plan(cat, desc, table, {b for b, tg, fs in todo})
 
     def run(jobs):
@@ -1888,8 +1585,8 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
                 if got is None:
                     log("band %d: no design (%s); kept as it was" % (band, msg))
                     continue
-                left = failing(cat, got, bands[band], desc.sum_order)
-                before = failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order) \
+                left = geometry.failing(cat, got, bands[band], desc.sum_order)
+                before = geometry.failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order) \
                     if all(c in table for c in bands[band]) else ["none"]
                 if len(left) > len(before):
                     log("band %d: the new design misses more (%d); kept as it was" % (band, len(left)))
@@ -1910,9 +1607,9 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     keep(desc, table)
     for r in range(rounds if want or forms else 0):
-        have = _counts(table, desc.curves())
+        have = geometry.counts(table, desc.curves())
         diff = {d: want.get(d, 0) - have.get(d, 0) for d in set(want) | set(have)} if want else {}
-        fdiff = [n - _form_count(table, desc.curves(), f) for f, n in forms]
+        fdiff = [n - geometry.form_count(table, desc.curves(), f) for f, n in forms]
         if not any(diff.values()) and not any(fdiff):
             break
         log("pieces by degree %s, to go %s; forms to go %s" % (dict(sorted(have.items())), dict(sorted(diff.items())),
@@ -1936,13 +1633,13 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
             if not first else first[:workers]
         jobs = []
         for j, b in enumerate(picked):
-            own = _counts(table, bands[b])
+            own = geometry.counts(table, bands[b])
             k = len(picked)
-            share = {d: _share(diff[d], j, k) for d in diff}
-            fshare = [_share(fd, j, k) for fd in fdiff]
+            share = {d: geometry.share(diff[d], j, k) for d in diff}
+            fshare = [geometry.share(fd, j, k) for fd in fdiff]
             jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
                              and (share[d] or not loose)},
-                         [(f, _form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
+                         [(f, geometry.form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
         run(jobs)
         keep(desc, table)
     speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
@@ -2192,14 +1889,30 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
             else kept
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else value_seed(desc, cat)
-    seed = speed_thirds.lay(desc, cat, seed, failing)
-    seed = speed_examples.lay(desc, cat, seed, failing)
-    seed = speed_nudge.nudge(desc, cat, seed, failing)
-    seed = speed_merge.merge(desc, cat, seed, failing)
+    seed = speed_thirds.lay(desc, cat, seed, geometry.failing)
+    seed = speed_examples.lay(desc, cat, seed, geometry.failing)
+    seed = speed_nudge.nudge(desc, cat, seed, geometry.failing)
+    seed = speed_merge.merge(desc, cat, seed, geometry.failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
-    table = speed_nudge.laid(desc, cat, table, failing)  # on the bands designed again too
+    table = speed_nudge.laid(desc, cat, table, geometry.failing)  # on the bands designed again too
     table = speed_relay.relay(desc, with_sharing(cat) if sharing else cat, table)
     _ready(desc, table)
     into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return literals(cat, table)
+
+
+# Old names, kept until the imports are rewritten.
+_names = geometry.curves_read
+_pairs_of = geometry.pairs_of
+_poly_through = geometry.poly_through
+_centred = geometry.centred
+_sub = geometry.sub
+_share = geometry.share
+_counts = geometry.counts
+_first_forms = geometry.first_forms
+_forms = geometry.forms
+_form_count = geometry.form_count
+Row = geometry.Row
+Statements = geometry.Statements
+failing = geometry.failing
