@@ -230,10 +230,10 @@ def chart_forms(cat, desc):
 def _lack(table, curves, want, targets):
     """What the chart lacks ([n], a surplus negative): of each degree of
     `want` ({degree: pieces}, or None), then of each form of `targets`."""
-    from ...speed_design import _counts, _form_count
-    have = _counts(table, curves)
+    from .. import geometry
+    have = geometry.counts(table, curves)
     return [n - have.get(d, 0) for d, n in sorted((want or {}).items())] + \
-        [n - _form_count(table, curves, f) for f, n in targets]
+        [n - geometry.form_count(table, curves, f) for f, n in targets]
 
 
 def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
@@ -243,7 +243,8 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
     import multiprocessing
     import os
     import time
-    from ...speed_design import _counts, _form_count, _share, failing, keep
+    from .. import geometry
+    from ...speed_design import keep
     forms = [(f, n) for f, n in forms if countable(f) or _plain(f)]
     if not forms and not want:
         return
@@ -253,25 +254,27 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
     budget = time.time() + float(os.environ.get("ZARN_TALLY_SECONDS", "3600"))
     gave = {b: 0 for b in bands}  # rounds a band was tried in without giving anything
     lack = _lack(table, every, want, forms)
-    missed = set(i for i, _ in failing(cat, table, every, desc.sum_order)) if any(lack) else set()  # missed now
+    missed = set(i for i, _ in geometry.failing(cat, table, every, desc.sum_order)) if any(lack) \
+        else set()  # missed now
     if any(lack):
         log("chart-wide counts to go: %s" % lack)
     while any(lack) and time.time() < budget:
         def could(b):  # what the band could give of the chart's surplus
-            own = _counts(table, bands[b])
+            own = geometry.counts(table, bands[b])
             return sum(min(-n, own.get(d, 0)) for (d, _), n in zip(degs, lack) if n < 0) + \
-                sum(min(-n, _form_count(table, bands[b], f)) for (f, _), n in zip(forms, lack[len(degs):]) if n < 0)
+                sum(min(-n, geometry.form_count(table, bands[b], f))
+                    for (f, _), n in zip(forms, lack[len(degs):]) if n < 0)
         if min(gave.values()) > 1:
             log("no band gives more; stopped")
             return
         picked = sorted(bands, key=lambda b: (gave[b], -could(b), b))[:max(1, workers)]
         jobs = []
         for j, b in enumerate(picked):
-            own = _counts(table, bands[b])
-            share = [_share(n, j, len(picked)) or (n > 0) - (n < 0) for n in lack]  # each band at least one
+            own = geometry.counts(table, bands[b])
+            share = [geometry.share(n, j, len(picked)) or (n > 0) - (n < 0) for n in lack]  # each band at least one
             deg = {d: n for d, n in own.items() if d <= 3}
             deg.update({d: own.get(d, 0) + x for (d, _), x in zip(degs, share) if d <= 3})
-            fs = [(f, _form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
+            fs = [(f, geometry.form_count(table, bands[b], f) + x) for (f, _), x in zip(forms, share[len(degs):])]
             fs = solve_near_rows.held(desc, cat, missed, fs)
             jobs.append((desc, cat, dict(table), b, time_limit, deg, 0, fs, held_degrees(cat, table, bands[b])))
         with multiprocessing.Pool(len(jobs)) as pool:
@@ -292,7 +295,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
             new = dict(table, **got)
             after = _lack(new, every, want, forms)
             nearer = sum(abs(n) for n in after) < before and solve_near_rows.keeps(desc, lack, after, len(degs))
-            misses = set(i for i, _ in failing(cat, new, every, desc.sum_order)) if nearer else missed
+            misses = set(i for i, _ in geometry.failing(cat, new, every, desc.sum_order)) if nearer else missed
             lost = misses - missed
             if lost or not nearer:
                 log("band %d: kept as it was (%s)" % (band, "misses %s" % sorted(lost)[:3] if lost else
@@ -313,9 +316,9 @@ def held_degrees(cat, table, curves):
     program prices such a census only, so a table it returns at its time
     limit may still miss it; a round starts from rows that hold it and
     keeps them so."""
-    from ...speed_design import _counts
+    from .. import geometry
     cs, out = set(curves), {}
-    have = _counts(table, curves)
+    have = geometry.counts(table, curves)
     for s in cat["statements"]:
         if s["kind"] == "census" and "degrees" in s and set(s["curves"]) == cs and not s.get("pending") \
                 and not s.get("conflict") and all(have.get(int(d), 0) == n for d, n in s["degrees"].items()):
@@ -326,9 +329,9 @@ def held_degrees(cat, table, curves):
 def _surplus_rows(table, curves, forms, lack, near=2):
     """The band's rows holding a form the chart has too many of, and the
     rows up to `near` slots from them."""
-    from ...speed_design import _form_count
-    hit = [j for j, c in enumerate(curves) if any(n < 0 and _form_count(table, [c], f)
-                                                  for (f, _), n in zip(forms, lack))]
+    from .. import geometry
+    hit = [j for j, c in enumerate(curves) if any(n < 0 and geometry.form_count(table, [c], f)
+                                                           for (f, _), n in zip(forms, lack))]
     return {curves[i] for j in hit for i in range(max(0, j - near), min(len(curves), j + near + 1))}
 
 

@@ -273,7 +273,7 @@ def _held(cat, table):
 
 def candidates(designer, desc, cat, seed, s, values, placed):
     """(distance, curve, lo, hi, knots, degree, values held) at the listed places, nearest first."""
-    from ...speed_design import _centred, _poly_through
+    from .. import geometry
     reach = on(designer.voc)
     if not reach:
         return []
@@ -296,8 +296,8 @@ def candidates(designer, desc, cat, seed, s, values, placed):
         knots = [row_value(seed[cid], lo + step * j) for j in range(int(n) + 1)]
         for steps in itertools.product(range(-reach, reach + 1), repeat=int(n)):
             rel = [sum(steps[:j]) for j in range(int(n) + 1)]
-            p = _centred(_poly_through(lo, rel, step, cub["c1_decimals"], cub["c3_decimals"]), lo, hi, rel[-1],
-                         desc.data["precision"])
+            p = geometry.centred(geometry.poly_through(lo, rel, step, cub["c1_decimals"], cub["c3_decimals"]), lo, hi,
+                                 rel[-1], desc.data["precision"])
             if verify.degree(p) != d or not _allowed(cat, p, lo, hi):
                 continue
             got = _holds(p, s, values)
@@ -362,9 +362,9 @@ def _candidates(designer, desc, cat, seed, band, s, values, placed):
     """(curve, lo, hi, knots, values held) where an element holding some of
     the values fits the band's seed rows, clear of the places `placed`
     {curve: [(lo, hi)]} already taken."""
-    from ...speed_design import Row, Statements, _centred, _poly_through
+    from .. import geometry
     curves = [desc.curve(band, sl) for sl in desc.slots]
-    st = Statements(cat, curves)
+    st = geometry.Statements(cat, curves)
     census = next((c for c in st("census") if "bp_union" in c), None)
     if census is None or not all(c in seed for c in curves):
         return []
@@ -376,7 +376,7 @@ def _candidates(designer, desc, cat, seed, band, s, values, placed):
     cub = designer.voc["cubic"]
     out = []
     for cid in curves:
-        row = Row(cid, st, xs)
+        row = geometry.Row(cid, st, xs)
         if row.given:
             continue
         for i, lo in enumerate(xs):
@@ -393,8 +393,8 @@ def _candidates(designer, desc, cat, seed, band, s, values, placed):
                 rel = [k - knots[0] for k in knots]
                 if any(k.denominator != 1 for k in knots) or any(abs(b - a) > 1 for a, b in zip(rel, rel[1:])):
                     continue
-                p = _centred(_poly_through(lo, [int(k) for k in rel], designer.step, cub["c1_decimals"],
-                                           cub["c3_decimals"]), lo, hi, rel[-1], desc.data["precision"])
+                p = geometry.centred(geometry.poly_through(lo, [int(k) for k in rel], designer.step, cub["c1_decimals"],
+                                                           cub["c3_decimals"]), lo, hi, rel[-1], desc.data["precision"])
                 got = _holds(p, s, values) if not exhaustive(cat, cid, verify.degree(p)) else []
                 if got:
                     out.append((cid, lo, hi, [int(k) for k in rel], verify.degree(p), got))
@@ -454,7 +454,7 @@ def with_placements(desc, cat, seed, log=print):
 def patterns(designer, lo, hi, most):
     """The relative knots of every monotone cubic pattern over [lo, hi],
     fewest knot changes first."""
-    from ...speed_design import _centred, _poly_through
+    from .. import geometry
     n = (hi - lo) / designer.step
     if n != 3:
         return []
@@ -464,8 +464,8 @@ def patterns(designer, lo, hi, most):
         if min(d) < 0 < max(d):
             continue
         knots = [sum(d[:j]) for j in range(4)]
-        p = _centred(_poly_through(lo, knots, designer.step, cub["c1_decimals"], cub["c3_decimals"]), lo, hi,
-                     knots[-1], designer.desc.data["precision"])
+        p = geometry.centred(geometry.poly_through(lo, knots, designer.step, cub["c1_decimals"], cub["c3_decimals"]),
+                             lo, hi, knots[-1], designer.desc.data["precision"])
         if verify.degree(p) == 3:
             out.append((sum(abs(x) for x in d), knots))
     out.sort(key=lambda o: o[0])

@@ -58,7 +58,7 @@ EPS = 1e-4  # kt: strictly on the other side, apart
 def hold(d, st, curves):
     """The band's statements of these kinds as constraints of `d`'s program;
     one-sided ranges are taken out of `st`, whose ranges read both bounds."""
-    from ...speed_design import _sub
+    from .. import geometry
     m = d.m
     one_sided = [s for s in st("range") if "min" not in s or "max" not in s]
     if one_sided:
@@ -96,7 +96,7 @@ def hold(d, st, curves):
     for s in (s for s in d.cat["statements"] if s["kind"] == "order"):
         _across(d, s, curves)
     for s in st("same_share"):
-        _share(d, s, _sub)
+        _share(d, s, geometry.sub)
     for s in st("census"):
         if "pieces" in s and "bp_union" not in s and set(s["curves"]) == set(curves):
             _pieces(d, s, curves)

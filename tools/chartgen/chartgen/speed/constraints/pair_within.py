@@ -11,13 +11,13 @@ BIG = 300  # kt: more than two rows of a speed chart are ever apart
 
 
 def hold(designer, st):
-    from ...speed_design import _sub
+    from .. import geometry
     m = designer.m
     for s in st("pair_within"):
         most = float(F(s["max"]))
         for a, b in s["pairs"]:
             for x in designer.samples(F(s["lo"]), F(s["hi"])):
-                m.add(_sub(designer.expr(a, x), designer.expr(b, x)), -most - 1e-6, most + 1e-6)
+                m.add(geometry.sub(designer.expr(a, x), designer.expr(b, x)), -most - 1e-6, most + 1e-6)
     for j, s in enumerate(st("spread")):
         if "min" not in s or len(s["curves"]) != 2:
             continue
@@ -26,7 +26,7 @@ def hold(designer, st):
         reach = {}
         xs = set(designer.samples(F(s["lo"]), F(s["hi"]))) | {F(x) for x in s.get("element", {}).get("at", [])}
         for i, x in enumerate(sorted(xs)):
-            d = _sub(designer.expr(a, x), designer.expr(b, x))
+            d = geometry.sub(designer.expr(a, x), designer.expr(b, x))
             for sign in (1, -1):
                 z = m.binary("spread%d.%d.%d" % (j, i, sign))
                 reach[z] = 1

@@ -42,7 +42,8 @@ def _reached(seed, curves, want, lo, hi):
 def with_bottoms(desc, cat, seed, log=print):
     """The catalogue with a fixed dip for each band extent end off the knot unit that the seed misses (the
     catalogue itself when there is none)."""
-    from ...speed_design import Designer, Row, Statements
+    from .. import geometry
+    from ...speed_design import Designer
     ext = [s for s in cat["statements"] if s["kind"] == "value_extent" and not s.get("pending")
            and not s.get("conflict") and not F(s.get("tol", "0"))]
     bands = {b: [desc.curve(b, sl) for sl in desc.slots] for b in desc.bands}
@@ -61,7 +62,7 @@ def with_bottoms(desc, cat, seed, log=print):
         if (want / unit).denominator == 1 or _reached(seed, s["curves"], want, lo, hi):
             continue
         curves = bands[band]
-        st = Statements(cat, curves)
+        st = geometry.Statements(cat, curves)
         census = next((c for c in st("census") if "bp_union" in c), None)
         union = [F(b) for b in census["bp_union"]] if census else []
         on_grid = [b for b in union if b in designer.grid]
@@ -73,7 +74,7 @@ def with_bottoms(desc, cat, seed, log=print):
                 continue
             fits = True
             for cid in curves:
-                row = Row(cid, st, xs)
+                row = geometry.Row(cid, st, xs)
                 if row.given:
                     continue
                 stated = [(F(v["x"]), F(v["value"]), F(v["tol"])) for v in st("value") if v["curve"] == cid]

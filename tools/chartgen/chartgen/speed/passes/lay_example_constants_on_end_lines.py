@@ -134,7 +134,7 @@ def _through(desc, p, lo, hi, step):
 def _curved_moves(desc, row, k, v, step):
     """(index, piece) of the pieces of the row that hold v as coefficient k
     with one inner knot moved by one."""
-    from ...speed_design import _centred, _poly_through
+    from .. import geometry
     cub = (desc.data.get("vocabulary") or {}).get("cubic") or {}
     c1d, c3d = cub.get("c1_decimals", desc.data["precision"]["c1"]), cub.get("c3_decimals", desc.data["precision"]["c3"])
     bp, pcs = row
@@ -153,7 +153,8 @@ def _curved_moves(desc, row, k, v, step):
                 if min(steps) < 0 < max(steps):
                     continue
                 rel = [int(x - kn[0]) for x in kn]
-                q = _centred(_poly_through(lo, rel, step, c1d, c3d), lo, hi, rel[-1], desc.data["precision"])
+                q = geometry.centred(geometry.poly_through(lo, rel, step, c1d, c3d), lo, hi, rel[-1],
+                                     desc.data["precision"])
                 q[0] += kn[0]
                 q = q + [F(0)] * (len(p) - len(q))
                 if verify.degree(q) == verify.degree(p) and q[k] == v:

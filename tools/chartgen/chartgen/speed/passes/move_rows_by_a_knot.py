@@ -45,7 +45,7 @@ def _alike(cat, ids, rows):
 
 def _targets(cat, ids, rows, curves):
     """{statement id: the rows a move may help it with}."""
-    from ...speed_design import _names
+    from .. import geometry
     out = {}
     for s in cat["statements"]:
         if s["id"] not in ids:
@@ -53,7 +53,7 @@ def _targets(cat, ids, rows, curves):
         if s["kind"] == "same_curves":
             out[s["id"]] = sorted({p[1] for p in s["curves"] if rows[p[0]] == rows[p[1]]})
         else:
-            out[s["id"]] = [c for c in curves if c in set(_names(s))]
+            out[s["id"]] = [c for c in curves if c in set(geometry.curves_read(s))]
     return out
 
 

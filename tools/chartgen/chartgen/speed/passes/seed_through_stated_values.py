@@ -21,6 +21,7 @@ from ..vocabulary import dec
 def by_weight(desc, cat, few=4):
     """{curve: (bp, pieces)} on the descriptor's grid, straight between whole knots."""
     from ... import speed_design
+    from .. import geometry
     rows = speed_design.value_seed(desc, cat)
     marked = {desc.curve(m["band"], k) for m in desc.marks for k in m["slots"]}
     stated = {s["curve"] for s in cat["statements"] if s["kind"] == "value"} - marked
@@ -60,8 +61,8 @@ def by_weight(desc, cat, few=4):
             bp, pcs = out[s["curve"]]
             i = bp.index(F(s["lo"]))
             v = verify.peval(pcs[i + 1], bp[i])
-            p = speed_design._poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(desc.data["grid"]["step"]),
-                                           5, 9)
+            p = geometry.poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(desc.data["grid"]["step"]),
+                                      5, 9)
             for j in range(len(s["element"]["knots"]) - 1):
                 pcs[i + 1 + j] = p
     return out
@@ -98,7 +99,7 @@ def unions(desc, cat):
 
 def release(desc, cat, seed, elements):
     """`elements` (piece_between statements on the seed's pieces) less those a missed statement overlaps."""
-    from ...speed_design import _names, failing
+    from .. import geometry
     if not elements:
         return elements
     by_id = {s["id"]: s for s in cat["statements"]}
@@ -107,7 +108,7 @@ def release(desc, cat, seed, elements):
         curves = [desc.curve(band, s) for s in desc.slots]
         if not all(c in seed for c in curves):
             continue
-        for sid, _ in failing(cat, {c: seed[c] for c in curves}, curves, desc.sum_order):
+        for sid, _ in geometry.failing(cat, {c: seed[c] for c in curves}, curves, desc.sum_order):
             s = by_id.get(sid)
             if s is None:
                 continue
@@ -115,7 +116,7 @@ def release(desc, cat, seed, elements):
             hi = F(s["hi"]) if s.get("hi") is not None else None
             if s.get("x") is not None:
                 lo = hi = F(s["x"])
-            free += [(c, lo, hi) for c in _names(s) if c in curves]
+            free += [(c, lo, hi) for c in geometry.curves_read(s) if c in curves]
     if not free:
         return elements
 

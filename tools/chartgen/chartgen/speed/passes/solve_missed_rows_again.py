@@ -21,25 +21,27 @@ RADIUS = 3  # slots each side of a row a missed statement reads
 def solve_again_near_misses(desc, cat, table, bands, time_limit, log):
     """The table with each of these bands solved again near the statements
     it misses, its rows further off kept as they are."""
-    from ...speed_design import Designer, _counts, _form_count, _forms, _names, _pairs_of, failing
-    forms = _forms(cat, desc)
+    from .. import geometry
+    from ...speed_design import Designer
+    forms = geometry.forms(cat, desc)
     radius, own_only = options(desc, RADIUS)  # a chart may free rows further off
     by_id = {s["id"]: s for s in cat["statements"]}
     for band, curves in bands.items():
         if not all(c in table for c in curves):
             continue
-        bad = failing(cat, {c: table[c] for c in curves}, curves, desc.sum_order)
+        bad = geometry.failing(cat, {c: table[c] for c in curves}, curves, desc.sum_order)
         if not bad:
             continue
         read = set()
         for sid, _ in bad:
             s = by_id[sid]
-            read |= set(_names(s)) | ({p[0] for p in _pairs_of(s)} if s["kind"] == "cross_between" else set())
+            read |= set(geometry.curves_read(s)) | ({p[0] for p in geometry.pairs_of(s)} if s["kind"] == "cross_between"
+                                                    else set())
         slots = [i for i, c in enumerate(curves) if c in read]
         free = {curves[j] for i in slots for j in range(max(0, i - radius), min(len(curves), i + radius + 1))}
         kept = keep_rows_outside(desc, cat, table, curves, free)
-        own = {d: n for d, n in _counts(table, curves).items() if d <= 3}
-        own_forms = [(f, _form_count(table, curves, f)) for f, n in forms]
+        own = {d: n for d, n in geometry.counts(table, curves).items() if d <= 3}
+        own_forms = [(f, geometry.form_count(table, curves, f)) for f, n in forms]
         for targets, form_targets in asks(own_only, own, own_forms):  # then its own pieces by degree
             got, msg = Designer(desc, kept, table).band(band, time_limit=time_limit, targets=targets,
                                                         form_targets=form_targets)
@@ -47,9 +49,10 @@ def solve_again_near_misses(desc, cat, table, bands, time_limit, log):
                 log("band %d: no mended rows (%s)" % (band, msg))
                 continue
             new = dict(table, **got)
-            left = failing(cat, got, curves, desc.sum_order)
-            same = _counts(new, desc.curves()) == _counts(table, desc.curves()) and \
-                all(_form_count(new, desc.curves(), f) == _form_count(table, desc.curves(), f) for f, n in forms)
+            left = geometry.failing(cat, got, curves, desc.sum_order)
+            same = geometry.counts(new, desc.curves()) == geometry.counts(table, desc.curves()) and \
+                all(geometry.form_count(new, desc.curves(), f) == geometry.form_count(table, desc.curves(), f)
+                    for f, n in forms)
             if len(left) >= len(bad) or not same:
                 log("band %d: mended rows kept out (%d missed, counts %s)" % (band, len(left), "kept" if same else
                                                                               "moved"))
@@ -111,12 +114,12 @@ def first(desc, cat, table, todo, bands, time_limit, log):
     at its time limit may return rows that miss as many statements
     elsewhere, which the mend then starts from); a band the mend brings to
     hold every statement is taken off the list. Without it, `todo` as it is."""
-    from ...speed_design import failing
+    from .. import geometry
     if not todo or not ((desc.data.get("vocabulary") or {}).get("mend") or {}).get("first"):
         return todo
 
     def misses(band):
-        return failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order)
+        return geometry.failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order)
     missing = {job[0] for job in todo if all(c in table for c in bands[job[0]]) and misses(job[0])}
     solve_again_near_misses(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
     return [job for job in todo if job[0] not in missing or misses(job[0])]
