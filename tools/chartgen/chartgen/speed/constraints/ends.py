@@ -1,7 +1,5 @@
 """The ends of a row, for the speed designer: its first and last pieces and what lies beyond its knots.
 
-The ends of a row, for the speed designer.
-
 A row's stated level end from a breakpoint off the grid: where a row's last
 piece is stated (an `end_piece`, a constant) from a breakpoint past its last
 knot and off the grid, but not the ramp that leads to it, the row ends in a
