@@ -1,0 +1,465 @@
+"""Rows that rise to their last breakpoint and carry the rest of their rise
+on the end line (a knee), in the distance designer's fit.
+
+A chart whose descriptor says
+
+    "knees": {"rise": 0.5, "relay": true}
+
+(`relay`: the lattice lays the rows of relations it leaves unmet again
+together, `distance_relay`) has its rows (the chart's own, not those of a band another chart holds)
+put right in the fit's rounds where their statements ask:
+
+- a row whose inner pieces fall where no stated fall lies (a hump before a
+  long end line, a dip below the band's least value) gets a slope pin at
+  the worst place of each such piece, rising by at least `rise` ft per
+  degC and no steeper than its base there;
+- a row fitted outside its band's stated least or greatest value
+  (`value_extent`) gets a pin just inside it at its worst place
+  (`distance_orders`' pins, which otherwise act only with margins), and
+  the row highest at the end of the stated range a pin on the greatest
+  value there (once);
+- two rows stated within a distance of each other over a short stretch
+  (`pair_within` with `max`) are pinned equal at its ends and apart by
+  half the distance in its middle;
+- a crossing of two rows (`level_crossing` whose curves are pairs: the
+  first row the longer up to `at`, the shorter from there when `stays`,
+  for `direction` "down"; the other way round for "up") is pinned where it
+  is stated and, in the rounds, the order on each side where the fit has
+  it wrong. A row of the pair that is not the chart's own is taken as it
+  is fitted, so rows another chart ships keep their pins and their fit.
+
+Charts without the key are designed as before."""
+from fractions import Fraction as F
+
+from ...fit import Pin
+
+GAP = 4.0     # ft: a crossing pair is held this far apart on each side
+STEP = 1.0    # degC: the samples of slopes and gaps
+
+
+def _key(design):
+    for d in design.descs:
+        k = d.data.get("knees")
+        if k:
+            return d, k
+    return None, None
+
+
+def _own(design, desc):
+    return {desc.curve(b, s) for b in desc.bands for s in desc.slots} & set(design.shapes)
+
+
+def first_pins(design):
+    """The stated crossings between two rows, pinned where they are stated."""
+    desc, key = _key(design)
+    if not key:
+        return []
+    own = _own(design, desc)
+    out = []
+    for s, a, b in _crossings(design, own):
+        t = F(s["at"])
+        if a in own and b in own:
+            out.append(Pin([(a, t, 1), (b, t, -1)], 0, 0.5, "cross %s" % s["id"]))
+    for s in design._st("pair_within"):  # a short stretch where two rows lie within a stated distance
+        if "max" not in s or s.get("lo") is None or s.get("hi") is None:
+            continue
+        t0, t1, most = F(s["lo"]), F(s["hi"]), F(s["max"])
+        for a, b in (tuple(p) for p in s["pairs"]):
+            if a in own and b in own:
+                out += [Pin([(a, t, 1), (b, t, -1)], 0, float(most) / 20, "within %s" % s["id"]) for t in (t0, t1)]
+                out.append(Pin([(a, (t0 + t1) / 2, 1), (b, (t0 + t1) / 2, -1)], most / 2, float(most) / 4,
+                               "within %s" % s["id"]))
+    return out
+
+
+def _crossings(design, own):
+    for s in design._st("level_crossing"):
+        if "chart" in s:
+            continue
+        for pair in s["curves"]:
+            if isinstance(pair, list) and len(pair) == 2 and all(c in design.shapes for c in pair) \
+                    and (pair[0] in own or pair[1] in own):
+                yield s, pair[0], pair[1]
+
+
+def pins(design, fitter, base):
+    """The rounds' pins: rising inner pieces, extents, crossing orders."""
+    desc, key = _key(design)
+    if not key:
+        return []
+    from ...distance_orders import _inside
+    own = _own(design, desc)
+    out = [p for p in _inside(design, fitter) if p.terms[0][0] in own] + _ends(design, fitter, own)
+    rise = float(key.get("rise", 0.5))
+    for c in sorted(own):
+        out += _rising(design, fitter, base, c, rise)
+    for s, a, b in _crossings(design, own):
+        out += _sides(design, fitter, base, s, a, b, own)
+    return out
+
+
+def _ends(design, fitter, own):
+    """A band's stated greatest value where its fitted rows take it at an end
+    of the stated range: the row highest there pinned to it (once), so that
+    the lattice, which meets an extent at its range's ends, lays it so."""
+    done = design.__dict__.setdefault("_knee_ends", set())
+    out = []
+    for s in design._st("value_extent"):
+        rows = [c for c in s["curves"] if c in own]
+        if "max" not in s or not rows or s["id"] in done:
+            continue
+        hi = F(s["hi"])
+        v, c = max((design._float(fitter, c)(float(hi)), c) for c in rows)
+        done.add(s["id"])
+        out.append(Pin([(c, hi, 1)], s["max"], 0.05, "greatest %s" % s["id"]))
+    return out
+
+
+def _rising(design, fitter, base, c, rise):
+    bp = [float(x) for x in design.bp[c]]
+    if len(bp) < 2:
+        return []
+    f, given = design._float(fitter, c), design.given.get(c, {})
+    fall = design.falls.get(c)
+    out = []
+    for i in range(1, len(bp)):
+        if i in given:
+            continue
+        lo, hi = bp[i - 1], bp[i]
+        worst = None
+        x = lo + 0.25
+        while x < hi - 0.2:
+            if not (fall and float(fall[0]) - 0.5 <= x <= float(fall[1]) + 0.5):
+                sl = (f(x + 0.05) - f(x - 0.05)) / 0.1
+                if sl < rise and (worst is None or sl < worst[0]):
+                    worst = (sl, x)
+            x += 0.25
+        if worst:
+            want = (base[c](worst[1] + 0.5) - base[c](worst[1] - 0.5))
+            want = min(max(want, 2 * rise), 40.0)
+            out.append(design._slope_pin(c, F(worst[1]).limit_denominator(100), want, want - rise,
+                                         "rise %s at %s" % (c, worst[1])))
+    return out
+
+
+def _sides(design, fitter, base, s, a, b, own):
+    """Pins on the side of a crossing where the fitted pair is in the wrong
+    order: before `at` the first row is the longer ("down"), after it the
+    shorter (where the crossing stays)."""
+    t = float(F(s["at"]))
+    lo, hi = float(F(s.get("lo", "-50"))), float(F(s.get("hi", "45")))
+    sign = 1.0 if s.get("direction", "down") == "down" else -1.0
+    fa, fb = design._float(fitter, a), design._float(fitter, b)
+    out = []
+    spans = [(lo, t - 0.3, sign)]
+    if s.get("stays", True):
+        spans.append((t + 0.3, hi, -sign))
+    for x0, x1, want in spans:
+        worst, x = {}, x0
+        while x <= x1 + 1e-9:
+            g = want * (fa(x) - fb(x))
+            if g < GAP / 2:
+                k = int((x - x0) // 5)
+                if k not in worst or g < worst[k][0]:
+                    worst[k] = (g, x)
+            x += STEP
+        for _, x in worst.values():
+            gap = max(want * (base[a](x) - base[b](x)), GAP, min(abs(x - t) * 2, 20.0))
+            xf = F(x).limit_denominator(100)
+            name = "side %s at %s" % (s["id"], x)
+            if a in own and b in own:
+                out.append(Pin([(a, xf, 1), (b, xf, -1)], want * gap, gap / 2, name))
+            elif a in own:
+                out.append(Pin([(a, xf, 1)], fb(x) + want * gap, gap / 2, name))
+            else:
+                out.append(Pin([(b, xf, 1)], fa(x) - want * gap, gap / 2, name))
+    if not (a in own and b in own):  # the crossing itself, against the row as fitted
+        c, other = (a, fb) if a in own else (b, fa)
+        fc = design._float(fitter, c)
+        if abs(fc(t) - other(t)) > 0.5:
+            out.append(Pin([(c, F(s["at"]), 1)], other(t), 0.5, "cross %s" % s["id"]))
+    return out
+
+
+# -- after the lattice: crossings, dips and examples met on the rows' decimals --------
+def mend(m):
+    """The mends a knees chart asks for (`distance_mend` calls it last)."""
+    mend_crossings(m)
+    mend_constants(m)
+    mend_dips(m)
+    mend_examples(m)
+    if (_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
+        from ...distance_chains_unmet import mend_chains  # its pending crossings sought, where the chart asks
+        mend_chains(m, _own(m.d, _key(m.d)[0]))
+
+
+def mend_crossings(m):
+    """A stated crossing of two rows the laid rows miss: one of its rows
+    (the chart's own) changed where the crossing lies, each change on the
+    row's decimals, the ones that bring the crossing nearest its place tried
+    first and kept as `Mend.attempt` keeps a mend: the squared term of the
+    inner piece holding it (its knots kept), the end line holding it turned
+    about the value stated on it (or its breakpoint) with its knot, or a knot
+    of that piece moved."""
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s, a, b in list(_crossings(m.d, own)):
+        if a not in m.rows or b not in m.rows or m._holds(s)(m.table()):
+            continue
+        t, tol = F(s["at"]), F(s["tol"])
+        cands = []
+        for c in (a, b):
+            if c in own:
+                cands += [(_offset(m, s, a, b, c, row, t), c, row) for row in _changes(m, c, t)]
+        cands = sorted((x for x in cands if x[0] is not None and x[0] < tol), key=lambda x: x[0])
+        for _, c, row in cands[:12]:
+            if m.attempt({c: row}, m._holds(s)):
+                break
+        else:
+            m.notes.append("%s: crossing at %s not met" % (s["id"], s["at"]))
+
+
+def _offset(m, s, a, b, c, row, t):
+    """How far from t the pair crosses with row c changed, in degC (None:
+    not crossing the stated way there)."""
+    from ...distance_mend import _val
+
+    def f(cv, x):
+        r = row if cv == c else m.rows[cv]
+        return float(_val(r[sum(1 for v in m.d.bp[cv] if x >= v)], x))
+    h = F(1, 100)
+    slope = (f(a, t + h) - f(b, t + h) - f(a, t - h) + f(b, t - h)) / 0.02
+    want = -1 if s.get("direction", "down") == "down" else 1
+    if slope * want <= 0:
+        return None
+    return abs((f(a, t) - f(b, t)) / slope)
+
+
+def _changes(m, c, t):
+    from ...distance_lattice import _dec_ok
+    from ...distance_mend import _turned, _val
+    bp, row, given = m.d.bp[c], m.rows[c], m.d.given.get(c, {})
+    dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
+    u = {k: F(1, 10 ** v) for k, v in dec.items()}
+    i = sum(1 for v in bp if t >= v)
+    if i in given:
+        return []
+
+    def ok(pcs):
+        return all(_dec_ok(p[k], dec[k]) for p in pcs for k in ("c0", "c1", "c2"))
+    out = []
+    if 0 < i < len(bp):  # an inner piece: its squared term, the knots kept
+        x0, x1 = bp[i - 1], bp[i]
+        for n in range(-60, 61):
+            k = n * u["c2"]
+            if not n or row[i]["c2"] + k == 0:
+                continue
+            p = dict(row[i], c2=row[i]["c2"] + k, c1=row[i]["c1"] - k * (x0 + x1), c0=row[i]["c0"] + k * x0 * x1)
+            if ok([p]):
+                out.append(row[:i] + [p] + row[i + 1:])
+    if i == len(bp) and i - 1 not in given:  # the end line, turned about its stated value or its breakpoint
+        b = bp[-1]
+        on = sorted((F(s["x"]) for s in m.d._st("value") if s["curve"] == c and F(s["x"]) >= b), key=lambda x: x - b)
+        pivot = on[0] if on else b
+        v = _val(row[i], pivot)
+        for n in range(-60, 61):
+            if not n:
+                continue
+            sl = row[i]["c1"] + n * u["c1"]
+            line = dict(row[i], c0=v - sl * pivot, c1=sl)
+            new = [dict(q) for q in row]
+            new[i] = line
+            new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
+            if ok([line, new[i - 1]]):
+                out.append(new)
+    for x in {bp[j] for j in (i - 1, i) if 0 <= j < len(bp)}:  # a knot of that piece moved
+        j = bp.index(x)
+        if j in given or j + 1 in given:
+            continue
+        for n in range(-40, 41):
+            if n:
+                new = m._knot_moved(c, x, n * u["c0"])
+                if ok(new[j:j + 2]):
+                    out.append(new)
+    return out
+
+
+# -- before the lattice: the entry's stated results as combinations of rows -----------
+def entries_as_combos(design):
+    """The design's pins of several rows that stand for an entry's stated
+    result (`combo_pins` named by an `entry` statement of the chart's own
+    rows), given to the lattice as combinations of those rows (in the
+    design's copy of the catalogue only), so that the laid rows meet them
+    as they meet a stated combination; the terms on fixed rows (the off-chart
+    mark) folded into the value. (The crossings and band extremes given to
+    the lattice so too were tried: the rows they tie together then miss more
+    of their stated excesses and orders than the mends after it leave.)"""
+    desc, key = _key(design)
+    if not key:
+        return
+    own = _own(design, desc)
+    entries = {s["id"] for s in design._st("entry")}
+    cat = next(c for c in design.cats if c["chart"] == desc.chart)
+    for p in getattr(design, "combo_pins", []):
+        if p.name not in entries:
+            continue
+        value, weights = F(p.value).limit_denominator(10 ** 6), {}
+        for c, x, w in p.terms:
+            x, w = F(x).limit_denominator(10 ** 6), F(w).limit_denominator(10 ** 6)
+            if c in design.fixed:
+                value -= w * F(design.fixed[c][0]["c0"])
+            else:
+                weights[(c, x)] = weights.get((c, x), 0) + w
+        terms = [{"curve": c, "x": str(x), "weight": str(w)} for (c, x), w in weights.items() if w]
+        if terms and all(t["curve"] in own for t in terms):
+            cat["statements"].append({"id": p.name + ".rows", "kind": "combo", "source": "the rows of " + p.name,
+                                      "terms": terms, "value": str(value), "tol": str(F(p.tol).limit_denominator(1000)),
+                                      "origin": "physical"})
+
+
+def relay(design):
+    """Whether the chart asks for the lattice's rows laid again together."""
+    return bool((_key(design)[1] or {}).get("relay"))
+
+
+def mend_dips(m):
+    """A band's stated least value (`value_extent` min) that a laid row dips
+    below inside its range: the knots of the piece holding the dip (and of
+    the piece before) raised by whole units, one or two neighbours alike, each with that piece's squared
+    term eased or not, the least change that lifts the row clear first."""
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("value_extent"):
+        if "min" not in s or s.get("tol") or m._holds(s)(m.table()):
+            continue
+        least, lo, hi = F(s["min"]), F(s["lo"]), F(s["hi"])
+        for _ in range(4):  # a few rows may dip
+            v, c, i, x = m._extreme(s, "min")
+            if v >= least or c not in own:
+                break
+            rows = sorted((r for r in _lifted(m, c, i, x) if _least(m, c, r, lo, hi) >= least),
+                          key=lambda r: _change(m.rows[c], r))
+            if not any(m.attempt({c: r}, lambda tab, s=s, c=c: _no_dip(m, s, c)) for r in rows[:12]):
+                m.notes.append("%s: %s dips below %s" % (s["id"], c, s["min"]))
+                break
+
+
+def _no_dip(m, s, c):
+    v, low, _, _ = m._extreme(s, "min")
+    return low != c or v >= F(s["min"])
+
+
+def _least(m, c, row, lo, hi):
+    from ...distance_mend import _val
+    bp = m.d.bp[c]
+    xs = [lo + k * (hi - lo) / 380 for k in range(381)] + [b for b in bp if lo <= b <= hi]
+    return min(_val(row[sum(1 for b in bp if x >= b)], x) for x in xs)
+
+
+def _change(a, b):
+    return sum(abs(p[k] - q[k]) for p, q in zip(a, b) for k in ("c0", "c2"))
+
+
+def _lifted(m, c, i, x):
+    from ...distance_lattice import _dec_ok
+    bp, given = m.d.bp[c], m.d.given.get(c, {})
+    dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
+    u0 = F(1, 10 ** dec["c0"])
+    knots = [bp[j] for j in (i - 2, i - 1, i) if 0 <= j < len(bp) and j not in given and j + 1 not in given]
+    out = []
+    sets = [[b] for b in knots] + [[a, b] for a, b in zip(knots, knots[1:])]
+    for group in sets:
+        for n in range(1, 31):
+            row = m.rows[c]
+            for b in group:
+                keep, m.rows[c] = m.rows[c], row
+                row = m._knot_moved(c, b, n * u0)
+                m.rows[c] = keep
+            for eased in [row] + _eased_rows(m, c, i, row):
+                if all(_dec_ok(q[k], dec[k]) for q in eased for k in ("c0", "c1", "c2")):
+                    out.append(eased)
+    return out
+
+
+def _eased_rows(m, c, i, row):
+    bp = m.d.bp[c]
+    if not 0 < i < len(bp) or i in m.d.given.get(c, {}) or not row[i]["c2"]:
+        return []
+    u, x0, x1, p = F(1, 10 ** m._dec(c, "c2")), bp[i - 1], bp[i], row[i]
+    out = []
+    for n in range(1, 6):
+        k = -n * u if p["c2"] > 0 else n * u
+        if (p["c2"] + k) * p["c2"] < 0:
+            break
+        q = dict(p, c2=p["c2"] + k, c1=p["c1"] - k * (x0 + x1), c0=p["c0"] + k * x0 * x1)
+        out.append(row[:i] + [q] + row[i + 1:])
+    return out
+
+
+def mend_constants(m):
+    """A chart that states no constant piece (`degree_counts` of nought for
+    degree 0) where the laid rows hold one inside: a knot of it moved by a
+    unit, so that it becomes a line of the least slope."""
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("degree_counts"):
+        if str(s["degrees"].get("0", "")) != "0" or m._holds(s)(m.table()):
+            continue
+        for c in sorted(x for x in s["curves"] if x in own and x in m.rows):
+            bp = m.d.bp[c]
+            for i in range(1, len(bp)):
+                p = m.rows[c][i]
+                if p["c1"] or p["c2"] or p["c3"] or i in m.d.given.get(c, {}):
+                    continue
+                u0 = F(1, 10 ** m._dec(c, "c0"))
+                tries = [m._knot_moved(c, b, n * u0) for b in (bp[i], bp[i - 1]) for n in (1, -1, 2, -2)
+                         if bp.index(b) not in m.d.given.get(c, {}) and bp.index(b) + 1 not in m.d.given.get(c, {})]
+                if not any(m.attempt({c: r}) for r in tries if r[i]["c1"]):
+                    m.notes.append("%s: piece %d constant" % (c, i))
+
+
+def mend_examples(m):
+    """A stated example of a T coefficient (`coef_examples` of c1) no piece
+    holds: the end line of the chart's own row nearest to it turned to it,
+    about the value stated on it (or its breakpoint), its knot moved with
+    it, the rows nearest first."""
+    from ...distance_lattice import _dec_ok
+    from ...distance_mend import _turned, _val
+    desc, key = _key(m.d)
+    if not key:
+        return
+    own = _own(m.d, desc)
+    for s in m.d._st("coef_examples"):
+        if s.get("coef") != "c1" or m._holds(s)(m.table()):
+            continue
+        for v in (F(x) for x in s["values"]):
+            if any(p["c1"] == v for c in s["curves"] if c in m.rows for p in m.rows[c]):
+                continue
+            rows = sorted((abs(m.rows[c][-1]["c1"] - v), c) for c in s["curves"] if c in own and c in m.rows
+                          and len(m.d.bp[c]) not in m.d.given.get(c, {}) and len(m.d.bp[c]) - 1 not in
+                          m.d.given.get(c, {}) and m.d.bp[c])
+            done = False
+            for _, c in rows[:25]:
+                bp, row = m.d.bp[c], m.rows[c]
+                i, b = len(bp), bp[-1]
+                on = sorted((F(t["x"]) for t in m.d._st("value") if t["curve"] == c and F(t["x"]) >= b),
+                            key=lambda x: x - b)
+                for pivot in ([on[0]] if on else []) + [b]:
+                    line = dict(row[i], c0=_val(row[i], pivot) - v * pivot, c1=v)
+                    new = [dict(q) for q in row]
+                    new[i] = line
+                    new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
+                    if all(_dec_ok(q[k], m._dec(c, k)) for q in new[i - 1:] for k in ("c0", "c1", "c2")) and \
+                            m.attempt({c: new}):
+                        done = True
+                        break
+                if done:
+                    break
+            if not done:
+                m.notes.append("%s: %s on no end line" % (s["id"], v))

@@ -1,0 +1,609 @@
+"""Shipped rows moved into another chart's bounds at named temperatures.
+
+A chart whose rows must lie, at a few named temperatures, within shares of
+or differences from another chart's values (`cross_ratio` and
+`cross_between` at lo = hi or with a step) and whose shipped rows hold
+everything else is not designed again: each row out of such a bound has
+the knots next to the temperature moved, the pieces beside a moved knot
+moving as lines (`distance_finish._shifted`), so every step, every squared
+term and every coefficient's decimals stay; a knot by its row's change at
+the temperature times its weight in a tent (one or more knots on each side,
+the nearest weighing most, or all alike), the smallest tents first, each
+move kept only where every statement on the row that held still holds
+(`distance_finish.Finish.attempt`, the verifier's own checks) and the row
+then lies within its bounds there. Rows that rise are moved from the
+highest band and the heaviest row down, rows that fall the other way, in
+passes until no row moves, so a row makes room for the next.
+
+    rows, left = distance_lift.lifted(["LOW", "HIGH"], rows)   # rows: {curve: [{c0..: literal}]}
+
+`left` lists the rows no tent moved into their bounds. `distance_seed`
+calls it where every statement the shipped tables miss is such a bound and
+the descriptor asks (`"lift": true`); charts without the key are designed as
+before."""
+from fractions import Fraction as F
+
+from ... import catalogue, descriptor, distance_cross, distance_joint
+from ... import verify
+from ...distance_finish import COEFS, Finish, _narrowed, _shifted
+
+MARGIN = F(2)  # kept inside a bound, less where the room between the bounds is small
+UNITS = (F(1), F(1, 2), F(1, 10))
+CUSHION = F(1, 2)  # how far inside its order a row out of it is moved
+
+
+class _Rows:
+    """The least of a design the finish's checks read: catalogues, breakpoints, given pieces."""
+
+    def __init__(self, charts):
+        self.charts = charts
+        self.cats = [catalogue.load(c) for c in charts]
+        self.descs = [descriptor.load(c) for c in charts]
+        self.ignore = ()
+        self.bp = {}
+        for cat in self.cats:
+            self.bp.update({c: [F(b) for b in sh["bp"]] for c, sh in catalogue.shapes(cat).items()})
+        self.given = {}
+        for s in self._st("piece"):
+            self.given.setdefault(s["curve"], {})[s["index"]] = dict(s["coefs"])
+
+    def _st(self, kind, pending=False):
+        for cat in self.cats:
+            for s in cat["statements"]:
+                if s["kind"] == kind and not s.get("conflict") and (pending or not s.get("pending")):
+                    yield s
+
+
+class _Lifts(Finish):
+    """The finish's keep-or-undo, checking a move's statements cheapest first and stopping at the first that
+    breaks; a comparison with another chart over many rows narrowed to the moved row."""
+
+    SLOW = ("step_census", "small_steps", "falling_pieces", "cross_ratio", "cross_between")
+
+    def __init__(self, d, rows):
+        super().__init__(d, rows)
+        self.version, self.before = 0, {}
+        # "moves_no_worse": a move keeps no pair of an order and no rising row that it leaves further out of its
+        # statement than before, the pending orders and rising rows too
+        self.no_worse = any(descriptor.exists(c) and descriptor.load(c).data.get("moves_no_worse")
+                            for c in getattr(d, "charts", ()))
+        self.short = {}
+        self.free_sense = False  # our own sense statements, pending, may lie further out after a move
+        if self.no_worse:
+            import importlib
+            for cat in d.cats:
+                mod = importlib.import_module("charts." + cat["chart"])
+                self.sts += [(st, mod) for st in cat["statements"] if st["kind"] in ("pair_order", "rises")
+                             and st.get("pending") and not st.get("conflict")]
+        for k, (st, _) in enumerate(self.sts):  # a row named under any key (a crossing's rows, a fall's groups)
+            for c in _named(st, self.rows):
+                self.by.setdefault(c, set()).add(k)
+        if any(descriptor.exists(c) and descriptor.load(c).data.get("keep_entries") for c in d.charts):
+            for k, (st, _) in enumerate(self.sts):  # a whole-procedure value names no row: it reads them all
+                if st["kind"] == "entry":
+                    for c in self.rows:
+                        self.by.setdefault(c, set()).add(k)
+
+    def _shortfall(self, unit, changed, tab):
+        """How far a pair of an order, or the changed rows of a rising statement, lie out of it (0: in it)."""
+        from ...distance_finish import _short_pairs
+        from ...kinds import falls_outside
+        k, pair = unit
+        s = self.sts[k][0]
+        if s["kind"] == "pair_order" and pair is not None:
+            one = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
+            return max([F(0)] + [short[3] for short in _short_pairs(tab, one)])
+        if s["kind"] == "rises":
+            runs = falls_outside(tab, dict(s, curves=[c for c in s["curves"] if c in changed]))
+            return max([F(0)] + [r[1] - r[3] for rs in runs.values() for r in rs])
+        return F(0)
+
+    def _check(self, unit, changed, tab):
+        k, pair = unit
+        s, mod = self.sts[k]
+        s = _narrowed(s, changed)
+        if pair is not None:  # one pair of a statement over many: held or not on its own
+            s = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
+        if s["kind"] in distance_cross.POINT_KINDS and not any(key in s for key in (
+                "tol", "least", "greatest", "outside", "equal", "greatest_on")):
+            s = dict(s, curves=[p for p in s["curves"] if (p if isinstance(p, str) else p[0]) in changed])
+        try:
+            return verify.check(s, tab, mod)[0]
+        except KeyError:
+            return False
+
+    def _units(self, changes):
+        out = []
+        for k in sorted(set().union(*[self.by.get(c, set()) for c in changes])):
+            s = self.sts[k][0]
+            if s["kind"] == "pair_order":
+                out += [(k, tuple(p)) for p in s["pairs"] if p[0] in changes or p[1] in changes]
+            else:
+                out.append((k, None))
+        return sorted(out, key=lambda u: self.sts[u[0]][0]["kind"] in self.SLOW)
+
+    def attempt(self, changes, wanted=None):
+        key = (tuple(sorted(changes)), self.version, self.free_sense)
+        if key not in self.before:
+            tab = self.table()
+            units = self._units(changes)
+            self.before = {key: [u for u in units if self._check(u, changes, tab)]}
+            self.short = {key: {u: self._shortfall(u, changes, tab) for u in units if u not in self.before[key] and
+                                not (self.free_sense and ".sense." in self.sts[u[0]][0]["id"])}
+                          if self.no_worse else {}}
+        keep = {c: self.rows[c] for c in changes}
+        self.rows.update(changes)
+        tab = self.table()
+        if (wanted is None or wanted(tab)) and all(self._check(u, changes, tab) for u in self.before[key]) and \
+                all(self._shortfall(u, changes, tab) <= was for u, was in self.short[key].items()):
+            self.version += 1
+            return True
+        self.rows.update(keep)
+        return False
+
+
+def no_worse(f, d):
+    """The lifts `f` hold the pending orders and rising statements no further out than they are, on every change
+    (as a descriptor's `moves_no_worse` asks)."""
+    if f.no_worse:
+        return
+    import importlib
+    f.no_worse = True
+    for cat in d.cats:
+        mod = importlib.import_module("charts." + cat["chart"])
+        for st in cat["statements"]:
+            if st["kind"] in ("pair_order", "rises") and st.get("pending") and not st.get("conflict"):
+                f.sts.append((st, mod))
+                for c in _named(st, f.rows):
+                    f.by.setdefault(c, set()).add(len(f.sts) - 1)
+
+
+def _named(v, rows):
+    """The rows named anywhere in a statement's values."""
+    if isinstance(v, str):
+        return {v} if v in rows else set()
+    items = v.values() if isinstance(v, dict) else v if isinstance(v, list) else ()
+    return set().union(*[_named(x, rows) for x in items]) if items else set()
+
+
+def wanted(charts):
+    return any(descriptor.exists(c) and descriptor.load(c).data.get("lift") for c in charts)
+
+
+def seeded(charts, shipped, missed):
+    """{chart: {curve: pieces}}: the shipped rows lifted into their bounds, where the descriptor asks and every
+    statement missed (`missed`: ids) is such a bound; else None (the rows are designed again)."""
+    if not wanted(charts):
+        return None
+    d = _Rows(charts)
+    bound = {s["id"] for kind in distance_cross.POINT_KINDS for s in d._st(kind) if distance_cross.places(s)}
+    if not set(missed) <= bound:
+        return None
+    rows, left = lifted(charts, {c: pcs for chart in charts for c, pcs in shipped[chart].items()})
+    for line in left:
+        print("  not lifted: %s" % line)
+    return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
+
+
+def bounds(d):
+    """{(curve, x): (lo, hi)}: the narrowest bounds at named temperatures against other charts."""
+    out = {}
+    for kind in distance_cross.POINT_KINDS:
+        for s in d._st(kind):
+            if distance_cross.places(s) is None or "outside" in s or "equal" in s:
+                continue
+            tab = _Other.of(s["chart"])
+            tol = F(s.get("tol", "0"))
+            for a, b in distance_cross.compared(s):
+                for x in distance_cross._at(s):
+                    o = tab(b, x)
+                    if kind == "cross_ratio":
+                        lo = o * (F(s["min"]) - tol) / 100 if "min" in s else None
+                        hi = o * (F(s["max"]) + tol) / 100 if "max" in s else None
+                    else:  # d = o - row within [min, max], widened by tol
+                        lo = o - F(s["max"]) - tol if "max" in s else None
+                        hi = o - F(s["min"]) + tol if "min" in s else None
+                    was = out.get((a, x), (None, None))
+                    out[(a, x)] = (_pick(max, was[0], lo), _pick(min, was[1], hi))
+    return out
+
+
+def _pick(f, a, b):
+    return b if a is None else a if b is None else f(a, b)
+
+
+class _Other:
+    cache = {}
+
+    @classmethod
+    def of(cls, chart):
+        from ...distance_seed import _table  # with the rows it reads from the charts it shares a band with
+        if chart not in cls.cache:
+            cls.cache[chart] = _table(chart)
+        return cls.cache[chart]
+
+
+def _hat(bp, j, x):
+    """The change at x of a unit move of knot j, the pieces beside it moving as lines (end pieces shift)."""
+    n = len(bp)
+    if x == bp[j]:
+        return F(1)
+    if x < bp[j]:
+        if j == 0:
+            return F(1)
+        a = bp[j - 1]
+        return (x - a) / (bp[j] - a) if x > a else F(0)
+    if j == n - 1:
+        return F(1)
+    b = bp[j + 1]
+    return (b - x) / (b - bp[j]) if x < b else F(0)
+
+
+def tents(bp, x, most=3):
+    """[{knot: weight}] around x, the smallest first: p knots at or below x and q above, weights falling
+    from the nearest (a tent) or all alike."""
+    below = [j for j in range(len(bp)) if bp[j] <= x][::-1]
+    above = [j for j in range(len(bp)) if bp[j] > x]
+    out = []
+    for size in range(1, 2 * most + 1):
+        for p in range(0, min(size, most) + 1):
+            q = size - p
+            if q > most or p > len(below) or q > len(above):
+                continue
+            for flat in (False, True):
+                if flat and size == 1:
+                    continue
+                w = {}
+                for side, m in ((below, p), (above, q)):
+                    for i, j in enumerate(side[:m]):
+                        w[j] = F(1) if flat else F(m - i, m)
+                if any(abs(_hat(bp, j, x)) > 0 for j in w):
+                    out.append(w)
+    return out
+
+
+def lifted(charts, rows, passes=4):
+    """(rows, left): the rows with those out of their bounds at named temperatures moved inside them."""
+    d = _Rows(charts)
+    f = _Lifts(d, rows)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    want = bounds(d)
+    for _ in range(passes):
+        out = _outside(f, want)
+        if not out:
+            break
+        moved = 0
+        for (c, x), (now, lo, hi) in out:
+            if c in f.rows and c in d.bp:
+                got = _lift(f, d, c, x, now, lo, hi)
+                moved += got
+                print("  %s %s at %s: %.1f to %s .. %s" % ("moved" if got else "not moved", c, x, float(now), _f(lo),
+                                                            _f(hi)), flush=True)
+        if not moved:
+            break
+    if distance_joint.wanted(charts) and _outside(f, want):  # rows moved together with the rows tying them
+        distance_joint.joint(f, d, want)
+    left = _reach(f, d, charts)
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), _f(lo), _f(hi))
+            for (c, x), (now, lo, hi) in _outside(f, want)]
+    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}, left
+
+
+def _reach(f, d, charts, tries=6):
+    """The other charts' statements against these at named temperatures whose least or greatest share or
+    difference must be reached (a share's `tol`, a difference's `least`/`greatest`): where none reaches it, the
+    rows nearest it moved to it, nearest first. Returns what is left unreached."""
+    sources = {s["chart"] for kind in distance_cross.POINT_KINDS for s in d._st(kind) if "chart" in s}
+    left = []
+    for src in sorted(sources - set(charts)):
+        for s in catalogue.load(src)["statements"]:
+            if s["kind"] not in distance_cross.POINT_KINDS or s.get("chart") not in charts or s.get("conflict") or \
+                    distance_cross.places(s) is None:
+                continue
+            for key, pick in (("min", min), ("max", max), ("least", min), ("greatest", max)):
+                if key not in s or (s["kind"] == "cross_ratio") != (key in ("min", "max")) or \
+                        (key in ("min", "max") and "tol" not in s):
+                    continue
+                if not _reached(f, d, s, src, key, pick, tries):
+                    left.append("%s: its %s %s not reached" % (s["id"], key, s[key]))
+    return left
+
+
+def _reached(f, d, s, src, key, pick, tries):
+    theirs, tol, want = _Other.of(src), F(s.get("tol", "0")), F(s[key])
+    tab = f.table()
+    ratio = s["kind"] == "cross_ratio"
+    places = []
+    for a, b in distance_cross.compared(s):
+        for x in distance_cross._at(s):
+            if b not in tab.curves:
+                continue
+            o, v = theirs(a, x), tab(b, x)
+            q = o / v * 100 if ratio else v - o  # the source's share of this row, or this row less the source's
+            target = o * 100 / want if ratio else o + want
+            places.append((abs(q - want), q, b, x, target))
+    if not places:
+        return True
+    if abs(pick(p[1] for p in places) - want) <= tol:
+        return True
+    slack = tol / 4 * (places[0][4] / 100 if ratio else 1)
+    for _, _, b, x, target in sorted(places)[:tries]:
+        if b in d.bp and _try(f, d, b, x, tab(b, x), [target],
+                              lambda t, b=b, x=x, target=target: abs(t(b, x) - target) <= slack):
+            return True
+    return False
+
+
+def _f(v):
+    return "-" if v is None else "%.1f" % float(v)
+
+
+def _outside(f, want):
+    """[((curve, x), (value, lo, hi))] of the rows outside their bounds, in the order they are moved."""
+    tab = f.table()
+    out = []
+    for (c, x), (lo, hi) in want.items():
+        if c not in tab.curves:
+            continue
+        v = tab(c, x)
+        if (lo is not None and v < lo) or (hi is not None and v > hi):
+            out.append(((c, x), (v, lo, hi)))
+
+    def order(item):
+        (c, _), (v, lo, _) = item
+        band, slot = _band_slot(c)
+        rise = lo is not None and v < lo
+        return (not rise, -band if rise else band, slot if rise else -slot)
+    return sorted(out, key=order)
+
+
+def _band_slot(c):
+    """The row's place among its chart's rows (its band and slot as the descriptor names them), for the order
+    of the moves only."""
+    import re
+    nums = [int(n) for n in re.findall(r"\d+", c)]
+    return (nums[0], nums[1]) if len(nums) >= 2 else (0, nums[0] if nums else 0)
+
+
+def _targets(now, lo, hi):
+    """The values a row outside [lo, hi] is moved towards: just inside the bound it misses, then the middle."""
+    room = (hi - lo) if lo is not None and hi is not None else 4 * MARGIN
+    m = min(MARGIN, room / 4)
+    targets = []
+    if lo is not None and now < lo:
+        targets.append(lo + m)
+    if hi is not None and now > hi:
+        targets.append(hi - m)
+    if lo is not None and hi is not None:
+        targets.append((lo + hi) / 2)
+    return targets
+
+
+def _lift(f, d, c, x, now, lo, hi):
+    targets = _targets(now, lo, hi)
+    bp = d.bp[c]
+
+    def inside(tab):
+        v = tab(c, x)
+        return (lo is None or v >= lo) and (hi is None or v <= hi)
+    decs = f._decs(c)
+    given = d.given.get(c, {})
+    for row in _candidates(f, d, c, x, now, targets):
+        if row is not None and row != f.rows[c] and _on_decimals(row, f.rows[c], decs):
+            if f.attempt({c: row}, inside):
+                return 1
+            for others in _companions(f, d, c, row, now < targets[0]):
+                if f.attempt(dict(others, **{c: row}), inside):
+                    return 1
+    return 0
+
+
+def _candidates(f, d, c, x, now, targets):
+    """The row moved at x towards each target: tents of knots, then (x on the end line, or at its knot) the
+    end line turned about its knot or about a place stated on it, its knot moved with the piece before."""
+    bp = d.bp[c]
+    given = d.given.get(c, {})
+    for w in tents(bp, x):
+        per = sum(wj * _hat(bp, j, x) for j, wj in w.items())
+        if per == 0:
+            continue
+        for t in targets:
+            for u in UNITS:
+                row = f.rows[c]
+                for j, wj in sorted(w.items()):
+                    delta = round((t - now) / per * wj / u) * u
+                    if delta:
+                        row = _shifted(row, bp, [j], delta, given, {})
+                    if row is None:
+                        break
+                yield row
+    yield from _keeping(f, d, c, x, now, targets)
+    if len(bp) < 2 or x < bp[-2] or len(bp) in given:
+        return
+    k = bp[-1]
+    unit = F(1, 10 ** f._dec(c, "c1"))
+    for p in ([k] if x > k else []) + [p for p in _anchors(f, c, k) if p != x]:
+        # the end line's change is ds * (T - p); a step of ds that keeps the constant on its decimals
+        step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
+        one = _turn(f.rows[c], bp, step, p, given)
+        e = _value(one, bp, x) - now if one is not None else 0
+        for t in targets if e else ():
+            m = round((t - now) / e)
+            if m:
+                yield _turn(f.rows[c], bp, m * step, p, given)
+
+
+def _keeping(f, d, c, x, now, targets):
+    """The two knots of a piece holding a value stated on the row moved in the ratio that keeps the value."""
+    bp = d.bp[c]
+    given = d.given.get(c, {})
+    u = F(1, 10 ** f._dec(c))
+    for i in sorted(f.by.get(c, ())):
+        s = f.sts[i][0]
+        if s["kind"] != "value" or s.get("curve") != c:
+            continue
+        y = F(s["x"])
+        j = sum(1 for b in bp if b <= y)  # the piece holding y runs from knot j - 1 to knot j
+        if not 0 < j < len(bp) or y == bp[j - 1]:
+            continue
+        h1, h2 = _hat(bp, j - 1, y), _hat(bp, j, y)
+        r = -h1 / h2  # the second knot's move per unit of the first's
+        e = u * (r.denominator * _hat(bp, j - 1, x) + r.numerator * _hat(bp, j, x))
+        for t in targets if e else ():
+            m = round((t - now) / e)
+            if m:
+                row = _shifted(f.rows[c], bp, [j - 1], u * m * r.denominator, given, {})
+                yield _shifted(row, bp, [j], u * m * r.numerator, given, {}) if row is not None else None
+
+
+def _value(row, bp, x):
+    p = row[sum(1 for b in bp if b <= x)]
+    return sum(p.get(k, 0) * x ** n for n, k in enumerate(COEFS))
+
+
+def _turn(pcs, bp, ds, p, given):
+    """The row with its end line turned by ds about p (the line's change ds * (T - p)), its knot moved with
+    it and the piece before moving as a line."""
+    delta = ds * (bp[-1] - p)
+    row = _shifted(pcs, bp, [len(bp) - 1], delta, given, {}) if delta else [dict(q) for q in pcs]
+    if row is None:
+        return None
+    row[-1] = dict(pcs[-1], c1=pcs[-1]["c1"] + ds, c0=pcs[-1]["c0"] - ds * p)
+    return row
+
+
+def _anchors(f, c, k):
+    """Places at or above k a statement on the row names (a stated value, a crossing's onset)."""
+    out = set()
+    for i in f.by.get(c, ()):
+        s = f.sts[i][0]
+        for key in ("x", "at", "from"):
+            v = s.get(key)
+            if isinstance(v, str):
+                try:
+                    v = F(v)
+                except ValueError:
+                    continue
+                if v >= k and (s["kind"] != "value" or s.get("curve") == c):
+                    out.add(v)
+    return sorted(out)
+
+
+def _companions(f, d, c, row, rise):
+    """{curve: row}: the rows next to c in a stated order moved as c is (same knots, same changes), so that a
+    row rising takes the row above it along (a falling one the row below)."""
+    bp = d.bp[c]
+    diff = [{k: a[k] - b[k] for k in COEFS} for a, b in zip(row, f.rows[c])]
+    out = []
+    for s in d._st("pair_order"):
+        for up, low in s["pairs"]:
+            other = up if (rise and low == c) else low if (not rise and up == c) else None
+            if other is None or other not in f.rows or d.bp.get(other) != bp or d.given.get(other):
+                continue
+            out.append({other: [{k: p[k] + q[k] for k in COEFS} for p, q in zip(f.rows[other], diff)]})
+    for s in d._st("crossing"):  # two rows crossing at a stated place move alike, so the place stays
+        other = s["below"] if s["above"] == c else s["above"] if s["below"] == c else None
+        if other in f.rows and d.bp.get(other) == bp and not d.given.get(other):
+            out.append({other: [{k: p[k] + q[k] for k in COEFS} for p, q in zip(f.rows[other], diff)]})
+    return out
+
+
+def _on_decimals(row, was, decs):
+    """Whether every coefficient moved by a multiple of its decimals' unit (so a row on its decimals stays so)."""
+    return all(((p[k] - q[k]) * 10 ** dp).denominator == 1 for p, q in zip(row, was) for k, dp in decs.items())
+
+
+def _lit(v):
+    from ...distance_lattice import _lit as lit
+    return lit(v)
+
+
+def in_order(charts, tables):
+    """The designed tables ({chart: {curve: pieces}}) with rows out of a stated order moved (`ordered`), where a
+    descriptor asks (`"orders_lift": true`); else as they are."""
+    if not any(descriptor.exists(c) and descriptor.load(c).data.get("orders_lift") for c in charts):
+        return tables
+    rows, left = ordered(charts, {c: pcs for chart in charts for c, pcs in tables[chart].items()})
+    for line in left:
+        print("  still out of order: %s" % line)
+    return {chart: {c: rows[c] for c in tables[chart]} for chart in tables}
+
+
+def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
+    """(rows, left): rows out of a stated order (`pair_order`) moved at their worst place towards the middle of
+    the rows beside them there (with `inside`, or else just inside the order against the other row of the
+    pair), the lower row first (with `up_first`, the upper one: a distance raised rather than the one beneath
+    lowered), by the same moves as `lifted`, each kept only where every statement that held still holds and the
+    pair comes closer to its order; `left`: the pairs still out of it (with `only(statement, pair)`, those
+    it keeps)."""
+    from ...distance_finish import _short_pairs
+    from ...kinds import least_diff
+    d = _Rows(charts)
+    f = _Lifts(d, rows)
+    import importlib
+    for cat in d.cats:  # orders not held yet are kept pair by pair too, where their pairs hold
+        mod = importlib.import_module("charts." + cat["chart"])
+        for s in cat["statements"]:
+            if s["kind"] == "pair_order" and s.get("pending") and not s.get("conflict") and not f.no_worse:
+                f.sts.append((s, mod))
+                for c in _named(s, f.rows):
+                    f.by.setdefault(c, set()).add(len(f.sts) - 1)
+    start = {c: list(pcs) for c, pcs in f.rows.items()}
+    above, below = {}, {}
+    for s in d._st("pair_order", pending=True):  # an order not held yet is still the order to come closer to
+        for up, low in s["pairs"]:
+            below.setdefault(up, low)
+            above.setdefault(low, up)
+
+    def short():
+        tab = f.table()
+        return [item for s in d._st("pair_order", pending=True) for item in _short_pairs(tab, s)
+                if only is None or only(s, item)]
+    for _ in range(passes):
+        todo = short()
+        if not todo:
+            break
+        moved = 0
+        for up, low, x, deficit, (a, b, margin) in todo:
+            tab = f.table()
+            was = least_diff(tab, up, low, a, b)
+            if was is None or was >= margin:
+                continue
+
+            def closer(t, up=up, low=low, a=a, b=b, was=was):
+                now = least_diff(t, up, low, a, b)
+                return now is not None and now > was
+            sides = ((low, below.get(low), up), (up, low, above.get(up)))
+            for c, lo_row, hi_row in sides[::-1] if up_first else sides:
+                if c not in d.bp or c not in f.rows:
+                    continue
+                lo = tab(lo_row, x) if lo_row in tab.curves else None
+                hi = tab(hi_row, x) if hi_row in tab.curves else None
+                now = tab(c, x)
+                mid = (lo + hi) / 2 if lo is not None and hi is not None else None
+                targets = [t for t in (mid,) if t is not None]
+                if inside:  # just inside the order against the pair's other row
+                    o = up if c == low else low
+                    targets.append(tab(o, x) + (margin + CUSHION if c == up else -margin - CUSHION))
+                if any(_try(f, d, c, x, now, targets, closer) for _ in (0,)):
+                    moved += 1
+                    break
+        print("  order pass: %d of %d short pairs moved" % (moved, len(todo)), flush=True)
+        if not moved:
+            break
+    if distance_joint.wanted_orders(charts) and short():  # pairs moved just inside, with the rows tying them
+        distance_joint.orders(f, d, short)
+    moved = {c for c in f.rows if f.rows[c] != start[c]}
+    left = ["%s above %s short by %.2f at %.2f" % (up, low, float(deficit), float(x))
+            for up, low, x, deficit, _ in short()]
+    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+            for c, pcs in f.rows.items()}, left
+
+
+def _try(f, d, c, x, now, targets, wanted):
+    decs = f._decs(c)
+    for row in _candidates(f, d, c, x, now, targets):
+        if row is not None and row != f.rows[c] and _on_decimals(row, f.rows[c], decs) and f.attempt({c: row}, wanted):
+            return True
+    return False
