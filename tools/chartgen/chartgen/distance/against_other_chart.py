@@ -47,10 +47,10 @@ def places(s):
     """The temperatures a statement against another chart bounds rows at (one with a step), or None."""
     if not against(s) or s["kind"] not in POINT_KINDS or ("step" not in s and s["lo"] != s["hi"]):
         return None
-    return set(_at(s))
+    return set(bound_temperatures(s))
 
 
-def _at(s):
+def bound_temperatures(s):
     """The temperatures of a bound at named temperatures: every step from lo to hi, or lo = hi alone."""
     if "step" not in s:
         return [F(s["lo"])]
@@ -80,7 +80,7 @@ def pins(design, again, value):
             other = _other(s["chart"], cache)
             for a, b in compared(s):
                 if a in again:
-                    for x in _at(s):
+                    for x in bound_temperatures(s):
                         o = other(b, x)
                         lo = o * F(s["min"]) / 100 if "min" in s else None
                         hi = o * F(s["max"]) / 100 if "max" in s else None
@@ -91,7 +91,7 @@ def pins(design, again, value):
         other, tol = _other(s["chart"], cache), F(s.get("tol", "0"))
         for a, b in compared(s):
             if a in again:
-                for x in _at(s):
+                for x in bound_temperatures(s):
                     o = other(b, x)  # d = o - row within [min, max]
                     lo = o - F(s["max"]) - tol if "max" in s else None
                     hi = o - F(s["min"]) + tol if "min" in s else None
@@ -112,3 +112,7 @@ def pins(design, again, value):
             want = hi - m
         out.append((c, x, float(want), float(m)))
     return out
+
+
+# Old names, kept until the imports are rewritten.
+_at = bound_temperatures

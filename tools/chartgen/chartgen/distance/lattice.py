@@ -21,24 +21,10 @@ from fractions import Fraction as F
 from math import floor
 
 from ..fit import eval_coefs
+from .decimals import base_decimals, decimals_of, literal_on_decimals, on_decimals
 
 BEAM = 12
 REACH = 4  # lattice points tried either side of the fitted knot
-
-
-def _dec_ok(v, d):
-    return (v * 10 ** d).denominator == 1
-
-
-def _base_decimals(x):
-    """The decimals a coefficient is laid on: a count, or of a list of counts
-    the largest with every smaller count allowed too."""
-    if isinstance(x, int):
-        return x
-    d = -1
-    while d + 1 in x:
-        d += 1
-    return d
 
 
 def stepped(design, c, x):
@@ -67,7 +53,7 @@ class Lattice:
             for c in s["curves"]:
                 cur = self.dec.setdefault(c, {})
                 for k, v in s["decimals"].items():
-                    cur[k] = min(cur.get(k, 99), _base_decimals(v))
+                    cur[k] = min(cur.get(k, 99), base_decimals(v))
             for e in s.get("exceptions", []):
                 if e.get("piece") == "last" and "c1" in e.get("decimals", {}):
                     opts = e["decimals"]["c1"]
@@ -278,7 +264,7 @@ class Lattice:
                 v = eval_coefs(p, x)
                 if abs(v - round(v / unit) * unit) > tol:
                     return False
-            return all(_dec_ok(p[k], dec[k]) for k in ("c0", "c1", "c2"))
+            return all(on_decimals(p[k], dec[k]) for k in ("c0", "c1", "c2"))
 
         def cost(p, i, a, b, prev):
             lo, hi = float(a), float(b)
@@ -337,7 +323,7 @@ class Lattice:
             out = []
             for x, v in targets:
                 vb = hv + (v - hv) * (b - a) / (x - a)
-                if _dec_ok(vb, dec["c0"]):
+                if on_decimals(vb, dec["c0"]):
                     out.append(vb)
             return out
 
@@ -500,7 +486,7 @@ class Lattice:
                 mid = v + s0 * (x - x0)
                 for k in range(-6, 7):
                     s = ((floor(mid / u) + k) * u - v) / (x - x0)
-                    if _dec_ok(s, _decimals_of(unit)) and (lo_s is None or s >= lo_s) and (hi_s is None or s <= hi_s):
+                    if on_decimals(s, decimals_of(unit)) and (lo_s is None or s >= lo_s) and (hi_s is None or s <= hi_s):
                         cands.add(s)
         return sorted(cands, key=lambda s: abs(s - s0))
 
@@ -530,7 +516,7 @@ class Lattice:
             for kk in range(-2, 3):
                 target = (round(base / u) + kk) * u
                 cc = (target - chord(x)) / w
-                if _dec_ok(cc, _decimals_of(unit)):
+                if on_decimals(cc, decimals_of(unit)):
                     cands.add(cc)
         return sorted((x for x in cands if x != 0), key=lambda x: abs(x - c2))
 
@@ -664,12 +650,12 @@ class Lattice:
                 continue
             self.done[c] = r
         if self.relay:
-            from ..distance_relay import relay
+            from .passes.lay_rows_together import relay
             relay(self)
         # the steps at one breakpoint first: a census that counts those rows too counts them with its own
         self._small_steps()
         self._fill_steps()
-        return {c: [{k: _lit(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in pcs]
+        return {c: [{k: literal_on_decimals(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in pcs]
                 for c, pcs in self.done.items()}
 
     def _steps_of(self, c):
@@ -761,7 +747,7 @@ class Lattice:
         k0 = round(mid / x / unit)
         for k in sorted(range(k0 - 200, k0 + 201), key=lambda k: abs(k - k0)):
             size = abs(k * unit * x)
-            if in_bin(size, b) and all(_allowed(None, o, size, c) for o in self.d._st("step_census") if o is not s):
+            if in_bin(size, b) and all(step_allowed_by_census(None, o, size, c) for o in self.d._st("step_census") if o is not s):
                 return k * unit
         return None
 
@@ -793,7 +779,7 @@ def _tied_above(lat, c, j):
     return (c, bp[j]) in ties or j + 1 < len(bp) and (c, bp[j + 1]) in ties
 
 
-def _allowed(self_st, census, size, c):
+def step_allowed_by_census(self_st, census, size, c):
     """A step of size on curve c falls in a bin of census that may hold it."""
     from ..kinds import in_bin
     if c not in census["curves"]:
@@ -809,25 +795,6 @@ def _beam(states):
         if st[1] not in best or st[0] < best[st[1]][0]:
             best[st[1]] = st
     return sorted(best.values(), key=lambda z: z[0])[:BEAM]
-
-
-def _decimals_of(unit):
-    d = 0
-    while (unit * 10 ** d).denominator != 1:
-        d += 1
-    return d
-
-
-def _lit(v):
-    v = F(v)
-    if v.denominator == 1:
-        return str(v.numerator)
-    d = _decimals_of(v) if (v * 10 ** 12).denominator == 1 else 12
-    s = ("%." + str(d) + "f") % float(v) if d <= 12 else str(float(v))
-    from decimal import Decimal
-    s = format((Decimal(v.numerator) / Decimal(v.denominator)).quantize(Decimal(1).scaleb(-d)), "f")  # never 8E-9
-    s = s.rstrip("0").rstrip(".") if "." in s else s
-    return "0" if s in ("-0", "") else s
 
 
 def _float_row(bp, pieces):
@@ -860,5 +827,13 @@ def on_lattice(design, result=None, relay=False):
 def _lattice(design):
     """The lattice a design's descriptor asks for: finer constants and end
     slopes (`lattice`, `distance_decimals`), else the knots' own."""
-    from .. import distance_decimals
-    return distance_decimals.DecimalLattice if distance_decimals.wanted(design) else Lattice
+    from . import lattice_decimals
+    return lattice_decimals.DecimalLattice if lattice_decimals.wanted(design) else Lattice
+
+
+# Old names, kept until the imports are rewritten.
+_dec_ok = on_decimals
+_lit = literal_on_decimals
+_base_decimals = base_decimals
+_decimals_of = decimals_of
+_allowed = step_allowed_by_census

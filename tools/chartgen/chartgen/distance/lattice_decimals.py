@@ -43,9 +43,10 @@ Charts without the key are laid as before."""
 from fractions import Fraction as F
 from math import floor
 
-from .. import distance_crossings, distance_listed
-from ..distance import DistanceDesign
-from ..distance_lattice import Lattice
+from .passes import meet_crossings_on_decimals
+from .fit import listed_pieces
+from .design import DistanceDesign
+from .lattice import Lattice
 from ..fit import eval_coefs
 
 
@@ -386,7 +387,7 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     of DistanceDesign) laid on the lattice, the fixed rows handed back; made
     once a run, the pins and ties it misses printed. `relay`: see
     `distance_lattice.on_lattice`."""
-    from ..distance_lattice import on_lattice
+    from .lattice import on_lattice
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
@@ -402,12 +403,12 @@ def finished_tables(d, rows, missed):
     key says `"finish": true`, the rows get their last touches first
     (`distance_finish`)."""
     if (wanted(d) or {}).get("finish"):
-        from ..distance_finish import finish
+        from .passes.adjust_on_lattice import finish
         rows, left = finish(d, rows)
         missed = missed + left
-    rows, left = distance_crossings.mend(d, rows)  # crossings of two rows, where the descriptor asks
+    rows, left = meet_crossings_on_decimals.mend(d, rows)  # crossings of two rows, where the descriptor asks
     missed = missed + left
-    rows, left = distance_listed.constants_touched(d, rows)  # listed constants no laid piece holds
+    rows, left = listed_pieces.constants_touched(d, rows)  # listed constants no laid piece holds
     missed = missed + left
     missed = missed + stated_forms(d, rows)
     rows.update(d.fixed)
@@ -461,9 +462,9 @@ def stated_forms(d, rows):
             if have != f["count"]:
                 missed.append("%s: %d pieces of c2 = %s" % (st["id"], have, want))
     missed += _monotone(d, fr, busy, pairs)
-    from ..distance_lattice import _lit
+    from .decimals import literal_on_decimals
     for c in rows:
-        rows[c] = [{k: _lit(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in fr[c]]
+        rows[c] = [{k: literal_on_decimals(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in fr[c]]
     return missed
 
 

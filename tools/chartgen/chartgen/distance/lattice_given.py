@@ -20,10 +20,11 @@ import os
 import pickle
 from fractions import Fraction as F
 
-from .. import distance_knees
-from ..distance_decimals import FixedRowsDesign, finished_tables
-from ..distance_lattice import _base_decimals, _dec_ok, on_lattice, stepped
-from ..distance_mend import mended
+from .fit import knees
+from .lattice_decimals import FixedRowsDesign, finished_tables
+from .decimals import base_decimals, on_decimals
+from .lattice import on_lattice, stepped
+from .passes.mend_unmet import mended
 from ..fit import eval_coefs
 
 _TABLES = {}
@@ -34,7 +35,7 @@ def _decimals(design, c):
     for s in design._st("precision"):
         if c in s["curves"]:
             for k, v in s["decimals"].items():
-                out[k] = min(out.get(k, 99), _base_decimals(v))
+                out[k] = min(out.get(k, 99), base_decimals(v))
     prec = design.descs[0].precision or {}
     for k in ("c0", "c1", "c2"):
         out.setdefault(k, prec.get(k, 7))
@@ -58,7 +59,7 @@ def _neighbour(design, c, i, result, x, v, dec):
         for k in range(0, 200):
             for sgn in (1, -1):
                 s = _on(slope, dec["c1"]) + sgn * k * F(1, 10 ** dec["c1"])
-                if _dec_ok(v - s * x, dec["c0"]):
+                if on_decimals(v - s * x, dec["c0"]):
                     return {"c0": v - s * x, "c1": s, "c2": F(0), "c3": F(0)}
         return None
     a, b = bp[i - 1], bp[i]
@@ -71,7 +72,7 @@ def _neighbour(design, c, i, result, x, v, dec):
             c2 = _on(c2f, dec["c2"]) + k2 * F(1, 10 ** dec["c2"])
             c1 = (vb - v) / (far - x) - c2 * (far + x)
             c0 = v - c1 * x - c2 * x * x
-            if _dec_ok(c1, dec["c1"]) and _dec_ok(c0, dec["c0"]):
+            if on_decimals(c1, dec["c1"]) and on_decimals(c0, dec["c0"]):
                 cost = abs(vb - vf) + abs(c2 - c2f) * 100
                 if best is None or cost < best[0]:
                     best = (cost, {"c0": c0, "c1": c1, "c2": c2, "c3": F(0)})
@@ -91,7 +92,7 @@ def beside_given(design, result, rows=None):
                 if x is None or j in design.given[c] or stepped(design, c, x):
                     continue
                 v = eval_coefs(p, x)
-                if _dec_ok(v, dec["c0"]):
+                if on_decimals(v, dec["c0"]):
                     continue
                 piece = _neighbour(design, c, j, result, x, _on(v, dec["c0"]), dec)
                 if piece is None:
@@ -139,9 +140,9 @@ def laid(d, order_rounds=None):
     beside_given(d, result, covered)
     loose = {c: result[c] for c in d.shapes if c not in covered}
     shapes, d.shapes = d.shapes, {c: sh for c, sh in d.shapes.items() if c not in loose}
-    distance_knees.entries_as_combos(d)
+    knees.entries_as_combos(d)
     rows, missed = on_lattice(d, {c: pcs for c, pcs in result.items() if c not in loose},
-                              relay=distance_knees.relay(d))
+                              relay=knees.relay(d))
     d.shapes = shapes
     rows.update(loose)
     return mended(d, finished_tables(d, rows, missed))

@@ -45,9 +45,11 @@ import subprocess
 import tempfile
 from fractions import Fraction as F
 
-from .. import catalogue, descriptor, distance_lattice, verify
-from .. import distance_cross, distance_lift, distance_sense
-from ..distance_finish import _curves
+from .. import catalogue, descriptor, verify
+from . import lattice as distance_lattice
+from . import against_other_chart
+from .passes import move_into_other_bounds, mend_into_sense
+from .passes.adjust_on_lattice import statement_curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
 EXACT = "0.00005"  # the pin's tolerance of a value stated exactly
@@ -69,24 +71,24 @@ def mended(charts):
     for (rows out of a stated order moved, `orders_lift`; dips the sheet does not state taken out, `dips`),
     each move kept only where every statement that held still holds; nothing designed again, so a table
     whose rows no step moves is written back byte for byte."""
-    from .. import distance_dips
+    from .passes import remove_dips
     tables = {chart: literals(chart) for chart in charts}
-    tables = distance_lift.in_order(charts, tables)
-    return distance_dips.mended(charts, tables)
+    tables = move_into_other_bounds.in_order(charts, tables)
+    return remove_dips.mended(charts, tables)
 
 
 def literals(chart, ref=None):
     """{curve: [{c0..c4: literal}]} of the chart's shipped table (with `ref`, as committed there), the literals as
     written."""
     out = descriptor.load(chart).output
-    text = open(_file(ref, out) if ref else os.path.join(catalogue.REPO, out), encoding="utf-8").read()
+    text = open(file_at_commit(ref, out) if ref else os.path.join(catalogue.REPO, out), encoding="utf-8").read()
     pcs = {m.group(1): [dict(zip(COEFS, (v.strip() for v in p.split(","))))
                         for p in re.findall(r"\{([^{}]*)\}", m.group(2))]
            for m in re.finditer(r"constexpr zarn::Piece kPc_(\w+)\[\] = \{(.*?)\n\};", text, re.S)}
     return {m.group(2): pcs[m.group(1)] for m in re.finditer(r"kPc_(\w+)\}, // (\S+)", text)}
 
 
-def _table(chart):
+def shipped_table(chart):
     """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
     return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
 
@@ -95,14 +97,14 @@ def missed(charts):
     """[(id, curves)] of the statements (not pending, not in conflict) the shipped tables miss."""
     out = []
     for chart in charts:
-        cat, mod, tab = catalogue.load(chart), importlib.import_module("charts." + chart), _table(chart)
+        cat, mod, tab = catalogue.load(chart), importlib.import_module("charts." + chart), shipped_table(chart)
         for s in cat["statements"]:
             if not (s.get("pending") or s.get("conflict") or _held(s, tab, mod)):
-                named = distance_cross.rows(s, tab, lambda t, tab=tab, mod=mod: _held(t, tab, mod))
+                named = against_other_chart.rows(s, tab, lambda t, tab=tab, mod=mod: _held(t, tab, mod))
                 if named == set():  # a crossing against another chart naming no row: none of these to move
                     print("  not held on the shipped table, no row named: %s" % s["id"])
                     continue
-                out.append((s["id"], _curves(s) if named is None else named, distance_cross.places(s)))
+                out.append((s["id"], statement_curves(s) if named is None else named, against_other_chart.places(s)))
     return out
 
 
@@ -127,10 +129,10 @@ def seeded(charts, **kw):
                 near.setdefault(c, set()).update(places)
     if not again:
         return shipped
-    lifted = distance_lift.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only bounds missed: lifted
+    lifted = move_into_other_bounds.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only bounds missed: lifted
     if lifted is not None:
         return lifted
-    mended = distance_sense.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only its sense missed: mended
+    mended = mend_into_sense.seeded(charts, shipped, [sid for sid, _, _ in misses])  # only its sense missed: mended
     if mended is not None:
         return mended
     return _again(charts, shipped, again, whole, near, **kw)
@@ -154,7 +156,7 @@ def _again(charts, shipped, again, whole, near, kept=None, **kw):
     """The rows `again` designed again around the base `like` gives (those of `whole` whole, the others only
     within a piece of their places in `near`, and each of `kept` ({curve: {piece: coefficients}}) with those
     pieces as they are), every other row as shipped."""
-    from ..distance import DistanceDesign
+    from .design import DistanceDesign
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     kw.setdefault("like", charts)
     kw.setdefault("sparse", True)
@@ -162,15 +164,15 @@ def _again(charts, shipped, again, whole, near, kept=None, **kw):
     given_as_shipped(d, rows, again)
     for c in again - whole:  # bounded at some temperatures only: the row keeps its pieces away from them
         if c in d.shapes:
-            free = distance_cross.near_pieces(d.bp[c], near[c])
+            free = against_other_chart.near_pieces(d.bp[c], near[c])
             d.given[c] = {i: {k: v for k, v in p.items() if k != "c4" or float(v)}
                           for i, p in enumerate(rows[c]) if i not in free}
     for c, pcs in (kept or {}).items():
         if c in d.shapes:
             d.given.setdefault(c, {}).update({i: {k: v for k, v in p.items() if k != "c4" or float(v)}
                                               for i, p in pcs.items()})
-    shipped_tab = {c: t for chart in charts for t in [_table(chart)] for c in t.curves}
-    d.extra += distance_cross.pins(d, again, lambda c, x: shipped_tab[c](c, x))  # bounds by another chart
+    shipped_tab = {c: t for chart in charts for t in [shipped_table(chart)] for c in t.curves}
+    d.extra += against_other_chart.pins(d, again, lambda c, x: shipped_tab[c](c, x))  # bounds by another chart
     out = d.run()
     if any(s["kind"] == "precision" for cat in d.cats for s in cat["statements"]):  # the stated decimals
         out = distance_lattice.on_lattice(d, out)[0]
@@ -178,7 +180,7 @@ def _again(charts, shipped, again, whole, near, kept=None, **kw):
         if any(re.search(r"(^|[ .])%s($|[ .])" % re.escape(c), name) for c in again):
             print("  missed: %s" % name)
     out = {chart: {c: shipped[chart][c] if c not in again else out[c] for c in shipped[chart]} for chart in charts}
-    for sid in _still(d, out, again):
+    for sid in still_missed(d, out, again):
         print("  not held on the design: %s" % sid)
     return out
 
@@ -207,7 +209,7 @@ def _exact_pins(d):
                 s["tol"] = EXACT
 
 
-def _still(d, out, again):
+def still_missed(d, out, again):
     """The statements on the rows designed again (or on no row) the designed tables miss."""
     from fractions import Fraction as F
     rows = {c: (d.bp.get(c, []), [[F(p.get(k, "0")) for k in COEFS] for p in pcs])  # a fixed row holds no breakpoint
@@ -219,7 +221,7 @@ def _still(d, out, again):
     for cat in (catalogue.load(c) for c in d.charts):
         mod = importlib.import_module("charts." + cat["chart"])
         for s in cat["statements"]:
-            names = {p[0] for p in distance_cross.compared(s)} if distance_cross.against(s) else _curves(s)
+            names = {p[0] for p in against_other_chart.compared(s)} if against_other_chart.against(s) else statement_curves(s)
             if s.get("pending") or s.get("conflict") or (names and not names & again):
                 continue
             if not _held(s, tab, mod):
@@ -227,7 +229,7 @@ def _still(d, out, again):
     return left
 
 
-def load(name):
+def like_descriptor(name):
     """The descriptor of a like entry: the chart's own, reading its table at the named commit if one is."""
     chart, _, ref = name.partition("@")
     d = descriptor.load(chart)
@@ -235,11 +237,11 @@ def load(name):
         return d
     frozen = copy.copy(d)
     frozen.chart = name  # its own key wherever tables are kept by chart
-    frozen.output = _file(ref, d.output)
+    frozen.output = file_at_commit(ref, d.output)
     return frozen
 
 
-def _file(ref, output):
+def file_at_commit(ref, output):
     """A file holding the table at `output` as committed at `ref`."""
     path = os.path.join(tempfile.gettempdir(), "chartgen-frozen", ref, output)
     if not os.path.exists(path):
@@ -252,3 +254,9 @@ def _file(ref, output):
             f.write(got.stdout)
         os.replace(path + ".part", path)
     return path
+
+
+# Old names, kept until the imports are rewritten.
+_still = still_missed
+_table = shipped_table
+load = like_descriptor

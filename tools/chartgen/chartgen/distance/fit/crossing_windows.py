@@ -112,14 +112,14 @@ def _taper(t1, t2, reach, T):
 
 def shape(design, base):
     """The free rows' bases blended towards the held rows' plus D (in place)."""
-    from ...distance import _tabulated
+    from ..float_rows import tabulated
     for free, held, t1, t2, side, height, reach, _ in windows(design):
         f, o = base[free], base[held]
 
         def g(T, f=f, o=o, t1=t1, t2=t2, side=side, height=height, reach=reach):
             w = _taper(t1, t2, reach, T)
             return f(T) if not w else f(T) + w * (o(T) + side * _diff(t1, t2, height, T) - f(T))
-        base[free] = _tabulated(g)
+        base[free] = tabulated(g)
 
 
 def _met(ff, fo, t1, t2, side, reach, tol):

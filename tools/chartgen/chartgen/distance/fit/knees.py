@@ -37,7 +37,7 @@ GAP = 4.0     # ft: a crossing pair is held this far apart on each side
 STEP = 1.0    # degC: the samples of slopes and gaps
 
 
-def _key(design):
+def knees_key(design):
     for d in design.descs:
         k = d.data.get("knees")
         if k:
@@ -51,12 +51,12 @@ def _own(design, desc):
 
 def first_pins(design):
     """The stated crossings between two rows, pinned where they are stated."""
-    desc, key = _key(design)
+    desc, key = knees_key(design)
     if not key:
         return []
     own = _own(design, desc)
     out = []
-    for s, a, b in _crossings(design, own):
+    for s, a, b in own_crossings(design, own):
         t = F(s["at"])
         if a in own and b in own:
             out.append(Pin([(a, t, 1), (b, t, -1)], 0, 0.5, "cross %s" % s["id"]))
@@ -72,7 +72,7 @@ def first_pins(design):
     return out
 
 
-def _crossings(design, own):
+def own_crossings(design, own):
     for s in design._st("level_crossing"):
         if "chart" in s:
             continue
@@ -84,16 +84,16 @@ def _crossings(design, own):
 
 def pins(design, fitter, base):
     """The rounds' pins: rising inner pieces, extents, crossing orders."""
-    desc, key = _key(design)
+    desc, key = knees_key(design)
     if not key:
         return []
-    from ...distance_orders import _inside
+    from .orders import pins_back_inside
     own = _own(design, desc)
-    out = [p for p in _inside(design, fitter) if p.terms[0][0] in own] + _ends(design, fitter, own)
+    out = [p for p in pins_back_inside(design, fitter) if p.terms[0][0] in own] + _ends(design, fitter, own)
     rise = float(key.get("rise", 0.5))
     for c in sorted(own):
         out += _rising(design, fitter, base, c, rise)
-    for s, a, b in _crossings(design, own):
+    for s, a, b in own_crossings(design, own):
         out += _sides(design, fitter, base, s, a, b, own)
     return out
 
@@ -188,9 +188,9 @@ def mend(m):
     mend_constants(m)
     mend_dips(m)
     mend_examples(m)
-    if (_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
-        from ...distance_chains_unmet import mend_chains  # its pending crossings sought, where the chart asks
-        mend_chains(m, _own(m.d, _key(m.d)[0]))
+    if (knees_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
+        from ..passes.lay_end_lines_with_pending_crossings import mend_chains  # its pending crossings sought, where the chart asks
+        mend_chains(m, _own(m.d, knees_key(m.d)[0]))
 
 
 def mend_crossings(m):
@@ -201,11 +201,11 @@ def mend_crossings(m):
     inner piece holding it (its knots kept), the end line holding it turned
     about the value stated on it (or its breakpoint) with its knot, or a knot
     of that piece moved."""
-    desc, key = _key(m.d)
+    desc, key = knees_key(m.d)
     if not key:
         return
     own = _own(m.d, desc)
-    for s, a, b in list(_crossings(m.d, own)):
+    for s, a, b in list(own_crossings(m.d, own)):
         if a not in m.rows or b not in m.rows or m._holds(s)(m.table()):
             continue
         t, tol = F(s["at"]), F(s["tol"])
@@ -224,11 +224,11 @@ def mend_crossings(m):
 def _offset(m, s, a, b, c, row, t):
     """How far from t the pair crosses with row c changed, in degC (None:
     not crossing the stated way there)."""
-    from ...distance_mend import _val
+    from ..passes.mend_unmet import piece_value
 
     def f(cv, x):
         r = row if cv == c else m.rows[cv]
-        return float(_val(r[sum(1 for v in m.d.bp[cv] if x >= v)], x))
+        return float(piece_value(r[sum(1 for v in m.d.bp[cv] if x >= v)], x))
     h = F(1, 100)
     slope = (f(a, t + h) - f(b, t + h) - f(a, t - h) + f(b, t - h)) / 0.02
     want = -1 if s.get("direction", "down") == "down" else 1
@@ -238,8 +238,8 @@ def _offset(m, s, a, b, c, row, t):
 
 
 def _changes(m, c, t):
-    from ...distance_lattice import _dec_ok
-    from ...distance_mend import _turned, _val
+    from ..decimals import on_decimals
+    from ..passes.mend_unmet import turned_by_line, piece_value
     bp, row, given = m.d.bp[c], m.rows[c], m.d.given.get(c, {})
     dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
     u = {k: F(1, 10 ** v) for k, v in dec.items()}
@@ -248,7 +248,7 @@ def _changes(m, c, t):
         return []
 
     def ok(pcs):
-        return all(_dec_ok(p[k], dec[k]) for p in pcs for k in ("c0", "c1", "c2"))
+        return all(on_decimals(p[k], dec[k]) for p in pcs for k in ("c0", "c1", "c2"))
     out = []
     if 0 < i < len(bp):  # an inner piece: its squared term, the knots kept
         x0, x1 = bp[i - 1], bp[i]
@@ -263,7 +263,7 @@ def _changes(m, c, t):
         b = bp[-1]
         on = sorted((F(s["x"]) for s in m.d._st("value") if s["curve"] == c and F(s["x"]) >= b), key=lambda x: x - b)
         pivot = on[0] if on else b
-        v = _val(row[i], pivot)
+        v = piece_value(row[i], pivot)
         for n in range(-60, 61):
             if not n:
                 continue
@@ -271,7 +271,7 @@ def _changes(m, c, t):
             line = dict(row[i], c0=v - sl * pivot, c1=sl)
             new = [dict(q) for q in row]
             new[i] = line
-            new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
+            new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b), m._far(c, i - 1, b))
             if ok([line, new[i - 1]]):
                 out.append(new)
     for x in {bp[j] for j in (i - 1, i) if 0 <= j < len(bp)}:  # a knot of that piece moved
@@ -296,7 +296,7 @@ def entries_as_combos(design):
     mark) folded into the value. (The crossings and band extremes given to
     the lattice so too were tried: the rows they tie together then miss more
     of their stated excesses and orders than the mends after it leave.)"""
-    desc, key = _key(design)
+    desc, key = knees_key(design)
     if not key:
         return
     own = _own(design, desc)
@@ -321,7 +321,7 @@ def entries_as_combos(design):
 
 def relay(design):
     """Whether the chart asks for the lattice's rows laid again together."""
-    return bool((_key(design)[1] or {}).get("relay"))
+    return bool((knees_key(design)[1] or {}).get("relay"))
 
 
 def mend_dips(m):
@@ -329,7 +329,7 @@ def mend_dips(m):
     below inside its range: the knots of the piece holding the dip (and of
     the piece before) raised by whole units, one or two neighbours alike, each with that piece's squared
     term eased or not, the least change that lifts the row clear first."""
-    desc, key = _key(m.d)
+    desc, key = knees_key(m.d)
     if not key:
         return
     own = _own(m.d, desc)
@@ -354,10 +354,10 @@ def _no_dip(m, s, c):
 
 
 def _least(m, c, row, lo, hi):
-    from ...distance_mend import _val
+    from ..passes.mend_unmet import piece_value
     bp = m.d.bp[c]
     xs = [lo + k * (hi - lo) / 380 for k in range(381)] + [b for b in bp if lo <= b <= hi]
-    return min(_val(row[sum(1 for b in bp if x >= b)], x) for x in xs)
+    return min(piece_value(row[sum(1 for b in bp if x >= b)], x) for x in xs)
 
 
 def _change(a, b):
@@ -365,7 +365,7 @@ def _change(a, b):
 
 
 def _lifted(m, c, i, x):
-    from ...distance_lattice import _dec_ok
+    from ..decimals import on_decimals
     bp, given = m.d.bp[c], m.d.given.get(c, {})
     dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
     u0 = F(1, 10 ** dec["c0"])
@@ -380,7 +380,7 @@ def _lifted(m, c, i, x):
                 row = m._knot_moved(c, b, n * u0)
                 m.rows[c] = keep
             for eased in [row] + _eased_rows(m, c, i, row):
-                if all(_dec_ok(q[k], dec[k]) for q in eased for k in ("c0", "c1", "c2")):
+                if all(on_decimals(q[k], dec[k]) for q in eased for k in ("c0", "c1", "c2")):
                     out.append(eased)
     return out
 
@@ -404,7 +404,7 @@ def mend_constants(m):
     """A chart that states no constant piece (`degree_counts` of nought for
     degree 0) where the laid rows hold one inside: a knot of it moved by a
     unit, so that it becomes a line of the least slope."""
-    desc, key = _key(m.d)
+    desc, key = knees_key(m.d)
     if not key:
         return
     own = _own(m.d, desc)
@@ -429,9 +429,9 @@ def mend_examples(m):
     holds: the end line of the chart's own row nearest to it turned to it,
     about the value stated on it (or its breakpoint), its knot moved with
     it, the rows nearest first."""
-    from ...distance_lattice import _dec_ok
-    from ...distance_mend import _turned, _val
-    desc, key = _key(m.d)
+    from ..decimals import on_decimals
+    from ..passes.mend_unmet import turned_by_line, piece_value
+    desc, key = knees_key(m.d)
     if not key:
         return
     own = _own(m.d, desc)
@@ -451,11 +451,11 @@ def mend_examples(m):
                 on = sorted((F(t["x"]) for t in m.d._st("value") if t["curve"] == c and F(t["x"]) >= b),
                             key=lambda x: x - b)
                 for pivot in ([on[0]] if on else []) + [b]:
-                    line = dict(row[i], c0=_val(row[i], pivot) - v * pivot, c1=v)
+                    line = dict(row[i], c0=piece_value(row[i], pivot) - v * pivot, c1=v)
                     new = [dict(q) for q in row]
                     new[i] = line
-                    new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
-                    if all(_dec_ok(q[k], m._dec(c, k)) for q in new[i - 1:] for k in ("c0", "c1", "c2")) and \
+                    new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b), m._far(c, i - 1, b))
+                    if all(on_decimals(q[k], m._dec(c, k)) for q in new[i - 1:] for k in ("c0", "c1", "c2")) and \
                             m.attempt({c: new}):
                         done = True
                         break
@@ -463,3 +463,8 @@ def mend_examples(m):
                     break
             if not done:
                 m.notes.append("%s: %s on no end line" % (s["id"], v))
+
+
+# Old names, kept until the imports are rewritten.
+_crossings = own_crossings
+_key = knees_key

@@ -25,6 +25,7 @@ from fractions import Fraction as F
 from math import floor
 
 from ...fit import Pin, eval_coefs
+from ..decimals import literal_on_decimals
 
 REACH = 60  # knot units tried either side of the fitted knot for a listed constant
 MOST = 40  # ft: the largest departure from the fitted row an element of one coefficient may make
@@ -194,7 +195,7 @@ def elements(d, fitter, fixed, deg):
             wide = True
             continue
         _, c, i, piece, keys = best
-        co = {k: _lit(v) for k, v in piece.items() if v != 0}
+        co = {k: literal_on_decimals(v) for k, v in piece.items() if v != 0}
         fixed.setdefault(c, {})[i] = co
         d.given.setdefault(c, {})[i] = co
         placed.append((c, i))
@@ -231,12 +232,12 @@ def _inner(d, c, span, fixed, deg, both=False):
 
 def _units(d, c):
     """The knots' unit and the decimals of c0, c1, c2 of row c."""
-    from ...distance_lattice import _base_decimals
+    from ..decimals import base_decimals
     dec = {}
     for s in d._st("precision"):
         if c in s["curves"]:
             for k, v in s["decimals"].items():
-                dec[k] = min(dec.get(k, 99), _base_decimals(v))
+                dec[k] = min(dec.get(k, 99), base_decimals(v))
     prec = d.descs[0].precision or {}
     for k in ("c0", "c1", "c2"):
         dec.setdefault(k, prec.get(k, 7))
@@ -374,11 +375,6 @@ def _egcd(x, y):
     return (r0, s0, t0) if r0 > 0 else (-r0, -s0, -t0)
 
 
-def _lit(v):
-    from ...distance_lattice import _lit as lit
-    return lit(v)
-
-
 def constants_touched(d, rows):
     """Where the descriptor's `lattice` key says `"constants": true`, a
     listed constant (`coef_examples` of c0) no laid piece holds, after the
@@ -390,12 +386,12 @@ def constants_touched(d, rows):
     the least change first, kept only where every statement on the row that
     held still holds (`distance_finish.Finish.attempt`). Returns the rows
     and what it could not place."""
-    from ...distance_decimals import wanted
+    from ..lattice_decimals import wanted
     sts = [s for s in d._st("coef_examples") if s.get("coef") == "c0"]
     if not sts or not (wanted(d) or {}).get("constants"):
         return rows, []
-    from ...distance_finish import COEFS
-    from ...distance_mend import Mend
+    from ..passes.adjust_on_lattice import COEFS
+    from ..passes.mend_unmet import Mend
     m, notes = None, []
     for s in sts:
         have = {F(p.get("c0", "0")) for c in s["curves"] if c in rows for p in rows[c]}
@@ -411,15 +407,15 @@ def constants_touched(d, rows):
                 notes.append("%s: %s on no piece" % (s["id"], v))
     if m is None:
         return rows, notes
-    from ...distance_lattice import _lit as lit
+    from ..decimals import literal_on_decimals as lit
     return {c: [{k: lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in m.rows.items()}, notes
 
 
 def _with_constant(d, m, c, v):
     """(largest move, c, row) for each inner quadratic of c laid with the
     constant term v."""
-    from ...distance_lattice import _dec_ok
-    from ...distance_mend import _turned, _val
+    from ..decimals import on_decimals
+    from ..passes.mend_unmet import turned_by_line, piece_value
     bp, given, row = d.bp.get(c, []), d.given.get(c, {}), m.rows[c]
     dec = {k: max(_allowed(d, c, k)) for k in ("c0", "c1", "c2")}
     out = []
@@ -428,7 +424,7 @@ def _with_constant(d, m, c, v):
         if i in given or i - 1 in given or i + 1 in given or not p["c2"]:
             continue
         xs = [x0 + (x1 - x0) * j / 10 for j in range(11)]
-        r = [float(_val(p, x) - v) for x in xs]
+        r = [float(piece_value(p, x) - v) for x in xs]
         f = [float(x) for x in xs]
         a11, a12, a22 = sum(x * x for x in f), sum(x ** 3 for x in f), sum(x ** 4 for x in f)
         b1, b2 = sum(x * y for x, y in zip(f, r)), sum(x * x * y for x, y in zip(f, r))
@@ -440,14 +436,14 @@ def _with_constant(d, m, c, v):
         if not c2:
             continue
         q = dict(p, c0=v, c1=c1, c2=c2)
-        move = max(abs(_val(q, x) - _val(p, x)) for x in xs)
+        move = max(abs(piece_value(q, x) - piece_value(p, x)) for x in xs)
         if move > F(MOST, 10):
             continue
         new = [dict(x) for x in row]
         new[i] = q
-        new[i - 1] = _turned(row[i - 1], x0, _val(q, x0) - _val(p, x0), m._far(c, i - 1, x0))
-        new[i + 1] = _turned(row[i + 1], x1, _val(q, x1) - _val(p, x1), m._far(c, i + 1, x1))
-        if all(_dec_ok(x[k], dec[k]) for x in new[i - 1:i + 2] for k in ("c0", "c1", "c2")):
+        new[i - 1] = turned_by_line(row[i - 1], x0, piece_value(q, x0) - piece_value(p, x0), m._far(c, i - 1, x0))
+        new[i + 1] = turned_by_line(row[i + 1], x1, piece_value(q, x1) - piece_value(p, x1), m._far(c, i + 1, x1))
+        if all(on_decimals(x[k], dec[k]) for x in new[i - 1:i + 2] for k in ("c0", "c1", "c2")):
             out.append((move, c, new))
     return out
 

@@ -60,7 +60,7 @@ def _held(design, anchors):
 
 def hold(design, base, passes=60):
     """Move the bases apart where a stated order finds them too close."""
-    from ...distance import _tabulated
+    from ..float_rows import tabulated
     todo = orders(design)
     if not todo:  # no stated margin: the bases stay as they are
         return
@@ -132,7 +132,7 @@ def hold(design, base, passes=60):
         if not moved:
             break
     for c, ys in grid.items():
-        base[c] = _tabulated(lambda T, ys=ys: ys[min(max(k_of(T), 0), len(ys) - 1)])
+        base[c] = tabulated(lambda T, ys=ys: ys[min(max(k_of(T), 0), len(ys) - 1)])
 
 
 def pins(design, fitter, base):
@@ -157,10 +157,10 @@ def pins(design, fitter, base):
             gap = max(base[up](x) - base[low](x), margin + room)
             out.append(Pin([(up, x, 1), (low, x, -1)], gap, (gap - margin) / 2,
                            "apart %s %s at %s" % (up, low, x)))
-    return out + _inside(design, fitter)
+    return out + pins_back_inside(design, fitter)
 
 
-def _inside(design, fitter):
+def pins_back_inside(design, fitter):
     """Pins that bring a fitted row back inside its band's stated least and
     greatest values (`value_extent`), at its worst place, EDGE inside."""
     from ...fit import Pin
@@ -181,3 +181,7 @@ def _inside(design, fitter):
             if most is not None and v > most + 0.5:
                 out.append(Pin([(c, x, 1)], most - EDGE, EDGE / 2, "inside %s at %s" % (c, x)))
     return out
+
+
+# Old names, kept until the imports are rewritten.
+_inside = pins_back_inside

@@ -43,7 +43,8 @@ from fractions import Fraction as F
 from math import floor
 
 from ... import verify
-from ...distance_lattice import _allowed, _lit
+from ..lattice import step_allowed_by_census
+from ..decimals import literal_on_decimals
 from ...kinds import in_bin
 
 COEFS = ("c0", "c1", "c2", "c3")
@@ -62,7 +63,7 @@ class Finish:
                     self.sts.append((s, mod))
         self.by = {}
         for k, (s, _) in enumerate(self.sts):
-            for c in _curves(s):
+            for c in statement_curves(s):
                 self.by.setdefault(c, set()).add(k)
         self.every = set()  # statements checked on every change, whatever rows they name
         self.notes = []
@@ -79,7 +80,7 @@ class Finish:
         out = {}
         for k in sorted(set().union(*[self.by.get(c, set()) for c in changed]) | self.every):
             s, mod = self.sts[k]
-            s = _narrowed(s, changed)
+            s = narrowed_to_rows(s, changed)
             try:
                 out[k] = verify.check(s, tab, mod)[0]
             except KeyError:
@@ -112,7 +113,7 @@ class Finish:
         self.falls_somewhere()
         self.orders()
         self.orders_at_steps()
-        return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
+        return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def small_steps(self):
         from ...kinds import in_bin
@@ -282,7 +283,7 @@ class Finish:
             va = _val(self.rows[c][i], a)
             cands = []
             for m in range(-30, 31):
-                row = _shifted(self.rows[c], bp, [i], m * u0, self.d.given.get(c, {}), decs) if m else \
+                row = knots_shifted(self.rows[c], bp, [i], m * u0, self.d.given.get(c, {}), decs) if m else \
                     [dict(p) for p in self.rows[c]]
                 if row is None or i in self.d.given.get(c, {}):
                     continue
@@ -425,7 +426,7 @@ class Finish:
                         tab(up, x) - tab(low, x) >= margin:
                     continue
                 for step, line, _ in self._thirds(c, x, extra[c]):
-                    if not all(_allowed(None, o, abs(step), c) for o in self.d._st("step_census")):
+                    if not all(step_allowed_by_census(None, o, abs(step), c) for o in self.d._st("step_census")):
                         continue
                     row = list(self.rows[c])
                     row[-1] = line
@@ -435,11 +436,11 @@ class Finish:
                     self.notes.append("%s above %s by less than %s at %s" % (up, low, margin, x))
 
     def _dec(self, c, coef="c0"):
-        from ...distance_lattice import _base_decimals
+        from ..decimals import base_decimals
         dec = 99
         for s in self.d._st("precision"):
             if c in s["curves"]:
-                dec = min(dec, _base_decimals(s["decimals"][coef]))
+                dec = min(dec, base_decimals(s["decimals"][coef]))
         return dec if dec < 99 else (self.d.descs[0].precision or {}).get(coef, 7)
 
     def unlisted_ties(self):
@@ -456,7 +457,7 @@ class Finish:
                     if end is None:  # two inner pieces: their knot moved by whole units
                         u = F(1, 10 ** self._dec(c))
                         for m in (1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 8, -8, 10, -10):
-                            row = _shifted(pcs, bp, [j], m * u, self.d.given.get(c, {}), self._decs(c),
+                            row = knots_shifted(pcs, bp, [j], m * u, self.d.given.get(c, {}), self._decs(c),
                                            moved_only="lattice" in self.d.descs[0].data)
                             if row is not None and self.attempt({c: row}):
                                 break
@@ -488,7 +489,7 @@ class Finish:
                 up, low = e["pair"]
                 if "from" not in e or "to" in e or up not in self.rows or low not in self.rows:
                     continue
-                narrow = _narrowed(s, {up, low})
+                narrow = narrowed_to_rows(s, {up, low})
                 if verify.check(narrow, self.table(), None)[0]:
                     continue
                 x0 = F(e["from"])
@@ -566,7 +567,7 @@ class Finish:
                         abs((_val(line, x0) - g0) / (sl - so)) >= tol:
                     continue
                 for m in range(-40, 41):
-                    row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m \
+                    row = knots_shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m \
                         else [dict(p) for p in self.rows[c]]
                     if row is None:
                         continue
@@ -612,7 +613,7 @@ class Finish:
         span = int(far / u0) if points else reach  # a stated value on the line leaves one slope a knot: knots up to
         # `far` ft off tried
         for m in range(-span, span + 1):
-            row = _shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
+            row = knots_shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m else \
                 [dict(p) for p in self.rows[c]]
             if row is None:
                 continue
@@ -685,10 +686,10 @@ class Finish:
             tab = self.table()
             short = []
             for s in self.d._st("pair_order"):
-                short += _short_pairs(tab, s)
+                short += pairs_short_of_order(tab, s)
             for s in self.d._st("order"):
                 if s["upper"] in self.rows and s["lower"] in self.rows:
-                    short += _short_pairs(tab, {"kind": "order", "pairs": [[s["upper"], s["lower"]]], "lo": s["lo"],
+                    short += pairs_short_of_order(tab, {"kind": "order", "pairs": [[s["upper"], s["lower"]]], "lo": s["lo"],
                                                 "hi": s["hi"], "margin": s.get("margin", "0")})
             if not short:
                 return
@@ -717,7 +718,7 @@ class Finish:
             whole = -(-n // per) * per
             for js in [[knots[0]], knots] if len(knots) > 1 else [knots]:
                 for m in list(range(n, n + 6)) + [whole + per * k for k in range(3)]:
-                    row = _shifted(self.rows[c], bp, js, sign * m * u, self.d.given.get(c, {}), self._decs(c))
+                    row = knots_shifted(self.rows[c], bp, js, sign * m * u, self.d.given.get(c, {}), self._decs(c))
                     if row is not None and self.attempt({c: row}, wanted):
                         return 1
         return 0
@@ -726,7 +727,7 @@ class Finish:
         return {k: self._dec(c, k) for k in ("c0", "c1", "c2")}
 
 
-def _shifted(pcs, bp, knots, delta, given, decs, moved_only=False):
+def knots_shifted(pcs, bp, knots, delta, given, decs, moved_only=False):
     """The row with the knots at the listed breakpoints moved by delta, the
     pieces beside each moving as lines; None where a given piece would move
     or a coefficient leave its decimals."""
@@ -764,7 +765,7 @@ def _shifted(pcs, bp, knots, delta, given, decs, moved_only=False):
     return row
 
 
-def _short_pairs(tab, s):
+def pairs_short_of_order(tab, s):
     """[(upper, lower, T, deficit, (lo, hi, margin))]: each pair of the statement out of its
     order (or margin) over its kept stretches, at its worst place."""
     from ...kinds import least_diff
@@ -792,7 +793,7 @@ def _short_pairs(tab, s):
     return out
 
 
-def _narrowed(s, changed):
+def narrowed_to_rows(s, changed):
     if "pairs" in s:
         pairs = [p for p in s["pairs"] if p[0] in changed or p[1] in changed]
         exc = [e for e in s.get("exceptions", []) if list(e["pair"]) in pairs]
@@ -805,7 +806,7 @@ def _narrowed(s, changed):
     return s
 
 
-def _curves(s):
+def statement_curves(s):
     out = {c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])}  # pairs of rows too
     for key in ("curve", "upper", "lower", "a", "b"):
         if isinstance(s.get(key), str):
@@ -841,7 +842,7 @@ def other_third(finish, census, c, x, b, dp, tried):
         return 0
     for step, line, _ in finish._thirds(c, x, dp):
         if line == tried or not in_bin(abs(step), b) or \
-                not all(_allowed(None, o, abs(step), c) for o in finish.d._st("step_census")):
+                not all(step_allowed_by_census(None, o, abs(step), c) for o in finish.d._st("step_census")):
             continue
         row = list(finish.rows[c])
         row[-1] = line
@@ -852,3 +853,10 @@ def other_third(finish, census, c, x, b, dp, tried):
                 if any(finish.attempt({c: row, c2: row2}) for c2, row2 in finish._unlifted(other, census, {c})):
                     return 1
     return 0
+
+
+# Old names, kept until the imports are rewritten.
+_curves = statement_curves
+_narrowed = narrowed_to_rows
+_shifted = knots_shifted
+_short_pairs = pairs_short_of_order

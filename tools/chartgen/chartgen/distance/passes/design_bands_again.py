@@ -19,8 +19,8 @@ The statements on the rows designed again that the design misses are
 printed; what is kept is the caller's to judge (`run again`)."""
 import re
 
-from ... import distance_cross, distance_seed
-from ...distance_given import PinnedDesign, laid
+from .. import against_other_chart, seeded as distance_seed
+from ..lattice_given import PinnedDesign, laid
 
 
 def rows_of(charts, bands, slots=None):
@@ -46,14 +46,14 @@ def again(charts, bands, like, like_maps=None, slots=None, **kw):
     kw.setdefault("sparse", True)
     d = PinnedDesign(charts, like=like, like_maps=like_maps, **kw)
     distance_seed.given_as_shipped(d, rows, anew)
-    table = {c: t for chart in charts for t in [distance_seed._table(chart)] for c in t.curves}
-    d.extra += distance_cross.pins(d, anew, lambda c, x: table[c](c, x))  # bounds by another chart
+    table = {c: t for chart in charts for t in [distance_seed.shipped_table(chart)] for c in t.curves}
+    d.extra += against_other_chart.pins(d, anew, lambda c, x: table[c](c, x))  # bounds by another chart
     made = laid(d)
     out = {chart: {c: made[chart][c] if c in anew else shipped[chart][c] for c in shipped[chart]}
            for chart in charts}
     for name in d.missed:
         if any(re.search(r"(^|[ .])%s($|[ .])" % re.escape(c), name) for c in anew):
             print("  missed: %s" % name)
-    for sid in distance_seed._still(d, out, anew):
+    for sid in distance_seed.still_missed(d, out, anew):
         print("  not held on the design: %s" % sid)
     return out

@@ -56,7 +56,7 @@ class _Row:
     units, slope units, knot units, bend units)."""
 
     def __init__(self, m, c, bend=False):
-        from ...distance_lattice import _dec_ok
+        from ..decimals import on_decimals
         self.c, self.bp, self.row = c, m.d.bp[c], m.rows[c]
         self.u0, self.u1 = (F(1, 10 ** m._dec(c, k)) for k in ("c0", "c1"))
         self.b = self.bp[-1]
@@ -70,10 +70,10 @@ class _Row:
         for k in range(1, 41):  # the least knot change that keeps the piece before on its decimals
             dk = k * self.u0 / 2
             if self.far is None:
-                ok = _dec_ok(dk, decs["c0"])
+                ok = on_decimals(dk, decs["c0"])
             else:
                 sl = dk / (self.b - self.far)
-                ok = _dec_ok(sl, decs["c1"]) and _dec_ok(-sl * self.far, decs["c0"])
+                ok = on_decimals(sl, decs["c1"]) and on_decimals(-sl * self.far, decs["c0"])
             if ok:
                 self.q = dk
                 break
@@ -85,7 +85,7 @@ class _Row:
             u2 = F(1, 10 ** decs["c2"])
             for k in range(1, 41):
                 w = k * u2
-                if _dec_ok(-w * (self.far + self.b), decs["c1"]) and _dec_ok(w * self.far * self.b, decs["c0"]):
+                if on_decimals(-w * (self.far + self.b), decs["c1"]) and on_decimals(w * self.far * self.b, decs["c0"]):
                     self.bend = w
                     break
             if self.bend is not None:
@@ -132,7 +132,7 @@ class _Row:
         return self.bend * (self.b - self.far) ** 2 / 4 if self.bend is not None else F(0)
 
 
-def _free(m, c, own):
+def end_line_free(m, c, own):
     bp = m.d.bp.get(c)
     given = m.d.given.get(c, {})
     return c in own and c in m.rows and bp and len(bp) not in given and len(bp) - 1 not in given
@@ -155,17 +155,17 @@ def _ties(m):
 
 
 def _group(m, seeds, own, ties):
-    group = [c for c in seeds if _free(m, c, own)]
+    group = [c for c in seeds if end_line_free(m, c, own)]
     k = 0
     while k < len(group) and len(group) < MOST:
         for c in sorted(ties.get(group[k], ())):
-            if c not in group and _free(m, c, own) and len(group) < MOST:
+            if c not in group and end_line_free(m, c, own) and len(group) < MOST:
                 group.append(c)
         k += 1
     return group
 
 
-class _Program:
+class EndLineProgram:
     step = STEP  # degC between samples
 
     def __init__(self, m, group, bent=()):
@@ -294,7 +294,7 @@ class _Program:
         return out
 
 
-def _statements(p, m):
+def statements_as_constraints(p, m):
     """Every statement on the group's rows as constraints of the program."""
     group = set(p.rows)
     listed = {F(v) for s in m.d._st("coef_examples") if s.get("coef") == "c1" for v in s["values"]}
@@ -409,7 +409,7 @@ def _extent(p, m, s, group):
             p.add([(c, x, 1)], want - tol, want + tol)
 
 
-def _holds(s, mod, tab):
+def holds_unless_given(s, mod, tab):
     try:
         return verify.check(s, tab, mod)[0]
     except KeyError:  # a statement on a row given in full, which the program leaves alone
@@ -420,9 +420,9 @@ def mend_chains(m, own):
     """The unmet crossings and extents, by one program over the rows tied to
     them: what holds is held, what does not is met where the program can
     (its misses at a high cost)."""
-    from ...distance_knees import _crossings
+    from ..fit.knees import own_crossings
     tab = m.table()
-    todo = [(s, [a, b]) for s, a, b in _crossings(m.d, own) if not m._holds(s)(tab)]
+    todo = [(s, [a, b]) for s, a, b in own_crossings(m.d, own) if not m._holds(s)(tab)]
     todo += [(s, [m._extreme(s, w)[1] for w in ("min", "max") if w in s]) for s in m.d._st("value_extent")
              if not m._holds(s)(tab)]
     if not todo:
@@ -431,17 +431,17 @@ def mend_chains(m, own):
     group = _group(m, list(dict.fromkeys(seeds)), own, _ties(m))
     bent = _early(m, todo, tab)
     for _ in range(ROUNDS):
-        p = _Program(m, group, bent)
+        p = EndLineProgram(m, group, bent)
         p.extra = getattr(m, "_chain_places", {})
-        _statements(p, m)
+        statements_as_constraints(p, m)
         tags = set(p.tags)
         unmet = {s["id"]: MISS.get(s["kind"], 1000.0) for s, mod in m.sts if s["id"] in tags and
-                 not _holds(s, mod, tab)}
+                 not holds_unless_given(s, mod, tab)}
         changes = p.solve(soft=lambda tag: unmet.get(tag))
-        if not changes or not _places(m, p, changes):
+        if not changes or not places_out_of_order(m, p, changes):
             break
     wanted = [s for s, _ in todo]
-    broken = _broken(m, changes) if changes else []
+    broken = broken_statements(m, changes) if changes else []
     if changes and m.attempt(changes):
         met = [s["id"] for s in wanted if m._holds(s)(m.table())]
         m.notes.append("%d rows laid again together (%s): %s met" % (len(changes), ", ".join(sorted(changes)),
@@ -451,7 +451,7 @@ def mend_chains(m, own):
             ", ".join(s["id"] for s in wanted), "no program solution" if not changes else "it breaks " + ", ".join(broken)))
 
 
-def _places(m, p, changes):
+def places_out_of_order(m, p, changes):
     """Places where the changed rows leave a stated order, or a side of a
     stated crossing, between the program's samples, added to its samples;
     True if any."""
@@ -468,13 +468,13 @@ def _places(m, p, changes):
         return new
 
     for s, mod in m.sts:
-        if s["kind"] == "level_crossing" and not _holds(s, mod, tab):
+        if s["kind"] == "level_crossing" and not holds_unless_given(s, mod, tab):
             for pair in s["curves"]:
                 if isinstance(pair, list) and set(changes) & set(pair):
-                    for x in _wrong_side(tab, s, *pair):
+                    for x in places_on_wrong_side(tab, s, *pair):
                         found = add(*pair, x) or found  # a place sampled already: a miss the program chose
         if s["kind"] != "pair_order" or not set(changes) & {c for pr in s["pairs"] for c in pr} or \
-                _holds(s, mod, tab):
+                holds_unless_given(s, mod, tab):
             continue
         for up, low in (tuple(x) for x in s["pairs"]):
             if not set(changes) & {up, low}:
@@ -490,7 +490,7 @@ def _places(m, p, changes):
     return found
 
 
-def _wrong_side(tab, s, a, b):
+def places_on_wrong_side(tab, s, a, b):
     """The places, every 1/20 degC of the statement's span, where the pair
     of a stated crossing has crossed already, before its place (and with
     `stays`, where it has crossed back beyond it)."""
@@ -515,7 +515,7 @@ def _early(m, todo, tab):
         if s["kind"] != "level_crossing":
             continue
         t, tol = F(s["at"]), F(s["tol"])
-        for x in _wrong_side(tab, s, *pair):
+        for x in places_on_wrong_side(tab, s, *pair):
             for c in pair:
                 bp = m.d.bp.get(c) or []
                 if x < t - tol and len(bp) >= 2 and bp[-2] <= x < bp[-1]:
@@ -523,7 +523,7 @@ def _early(m, todo, tab):
     return out
 
 
-def _broken(m, changes):
+def broken_statements(m, changes):
     """The statements on the changed rows that hold now and would not."""
     before = m.held(changes)
     keep = {c: m.rows[c] for c in changes}
@@ -534,3 +534,13 @@ def _broken(m, changes):
            for k, ok in before.items() if ok and not after.get(k)]
     m.rows.update(keep)
     return out
+
+
+# Old names, kept until the imports are rewritten.
+_Program = EndLineProgram
+_broken = broken_statements
+_free = end_line_free
+_holds = holds_unless_given
+_places = places_out_of_order
+_statements = statements_as_constraints
+_wrong_side = places_on_wrong_side

@@ -13,24 +13,25 @@ rows and extents of the chart's own rows for its run (so that
 takes them out again; charts without the key are laid as before."""
 import importlib
 
-from ... import distance_chains, distance_knees
-from ...distance_mend import _named
+from . import lay_end_lines_together
+from ..fit import knees as distance_knees
+from .mend_unmet import statement_curves_flattened
 
 
 def mend_chains(m, own):
-    key = distance_knees._key(m.d)[1] or {}
+    key = distance_knees.knees_key(m.d)[1] or {}
     if not key.get("chains_unmet"):
-        distance_chains.mend_chains(m, own)
+        lay_end_lines_together.mend_chains(m, own)
         return
     sts, by = list(m.sts), {c: set(v) for c, v in m.by.items()}
     mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in m.d.cats}
-    pending = [s for s, _, _ in distance_knees._crossings(m.d, own) if s.get("pending")]
+    pending = [s for s, _, _ in distance_knees.own_crossings(m.d, own) if s.get("pending")]
     pending += [s for s in m.d._st("value_extent") if s.get("pending") and set(s["curves"]) & own]
     for s in dict((s["id"], s) for s in pending).values():
         m.sts.append((s, mods[s["id"].split(".", 1)[0]]))
-        for c in _named(s):
+        for c in statement_curves_flattened(s):
             m.by.setdefault(c, set()).add(len(m.sts) - 1)
     try:
-        distance_chains.mend_chains(m, own)
+        lay_end_lines_together.mend_chains(m, own)
     finally:
         m.sts, m.by = sts, by

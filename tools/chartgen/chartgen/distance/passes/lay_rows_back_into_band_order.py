@@ -17,10 +17,11 @@ reversal), and the pairs out of order by more than the allowance are sought
 Charts without the key are mended as before."""
 from fractions import Fraction as F
 
-from ... import distance_chains as C, verify
-from ...distance_finish import COEFS
-from ...distance_lattice import _lit
-from ...distance_mend import Mend
+from ... import verify
+from . import lay_end_lines_together as C
+from .adjust_on_lattice import COEFS
+from ..decimals import literal_on_decimals
+from .mend_unmet import Mend
 
 MISS = 1000.0  # cost per ft of a pair left out of order at a sample
 ROUNDS = 4     # programs a pair, each with the places the one before left out of order
@@ -35,17 +36,17 @@ def wanted(charts):
 def chained(charts, rows):
     """The rows ({curve: [{c0..: literal}]}) with the own rows laid again by the chains' program where the
     pairs of a `bands` statement lie out of order by more than it allows."""
-    from ...distance_lift import _Rows
-    d = _Rows(charts)
+    from .move_into_other_bounds import DesignRows
+    d = DesignRows(charts)
     m = Mend(d, rows)
-    own = {c for chart in charts if _asks(chart) for c in _own_rows(d, chart)}
+    own = {c for chart in charts if _asks(chart) for c in own_rows(d, chart)}
     for s in d._st("pair_order", pending=True):
         if not s["id"].endswith(".sense.bands"):
             continue
         notes = _lay(m, s, own)
         for line in notes:
             print("  %s" % line, flush=True)
-    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in m.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in m.rows.items()}
 
 
 def _asks(chart):
@@ -53,12 +54,12 @@ def _asks(chart):
     return descriptor.exists(chart) and descriptor.load(chart).data.get("sense", {}).get("chains")
 
 
-def _own_rows(d, chart):
+def own_rows(d, chart):
     from ... import catalogue
     return set(catalogue.shapes(catalogue.load(chart)))
 
 
-def _split(s, tab):
+def split_by_allowance(s, tab):
     """(held, short): the statement narrowed to its pairs in order within its allowance, and to the others."""
     held, short = [], []
     for pair in s["pairs"]:
@@ -74,19 +75,19 @@ def _lay(m, s, own):
     where nothing that held breaks."""
     notes = []
     for _ in range(PASSES):
-        short = _split(s, m.table())[1]
-        before = sum(_deficit(m, _one(short, pr)) for pr in short["pairs"])
+        short = split_by_allowance(s, m.table())[1]
+        before = sum(order_deficit(m, narrowed_to_pair(short, pr)) for pr in short["pairs"])
         for pair in short["pairs"]:
-            one = _one(short, pair)
+            one = narrowed_to_pair(short, pair)
             if _short_count(m, one) == 0:  # brought into order by a pair laid before it
                 continue
             notes.append("%s over %s: %s" % (pair[0], pair[1], _pair(m, s, one, _near(m, pair, own))))
-        if sum(_deficit(m, _one(short, pr)) for pr in short["pairs"]) >= before - 1:
+        if sum(order_deficit(m, narrowed_to_pair(short, pr)) for pr in short["pairs"]) >= before - 1:
             break
     return notes
 
 
-def _one(s, pair):
+def narrowed_to_pair(s, pair):
     return dict(s, pairs=[pair], exceptions=[e for e in s.get("exceptions", []) if e["pair"] == pair])
 
 
@@ -101,32 +102,32 @@ def _near(m, pair, own):
     for c in pair:
         band, slot = c.split(".")
         out += ["b%05d.%s" % (int(band[1:]) + step, slot) for step in (1000, -1000)]
-    return [c for c in dict.fromkeys(out) if c in m.rows and C._free(m, c, own)]
+    return [c for c in dict.fromkeys(out) if c in m.rows and C.end_line_free(m, c, own)]
 
 
 def _pair(m, s, one, group):
     tab = m.table()
-    held = _split(s, tab)[0]
+    held = split_by_allowance(s, tab)[0]
     changes, p = None, None
     for _ in range(ROUNDS):
-        p = C._Program(m, group)
+        p = C.EndLineProgram(m, group)
         p.extra = getattr(m, "_chain_places", {})
-        C._statements(p, m)
+        C.statements_as_constraints(p, m)
         _floor(p, held, tab)
         _kept(p, m, tab)
-        _as_now(p)
-        _sought(p, one)
+        held_as_now(p)
+        sought_in_order(p, one)
         changes = p.solve(soft=lambda tag: MISS if tag == one["id"] else None)
-        if not changes or not C._places(m, p, changes):
+        if not changes or not C.places_out_of_order(m, p, changes):
             break
     if not changes:
         return "not laid again (%s)" % (p.status[1].split(".")[0] if p else "no free row")
-    before = _short_count(m, one), _deficit(m, one)
+    before = _short_count(m, one), order_deficit(m, one)
     m.sts.append((held, None))  # kept only where the pairs in order stay so
     for c in {c for pr in held["pairs"] for c in pr}:
         m.by.setdefault(c, set()).add(len(m.sts) - 1)
-    broken = C._broken(m, changes)
-    kept = not broken and _deficit(m, one, changes) < before[1] and m.attempt(changes)
+    broken = C.broken_statements(m, changes)
+    kept = not broken and order_deficit(m, one, changes) < before[1] and m.attempt(changes)
     m.sts.pop()
     for c in list(m.by):
         m.by[c].discard(len(m.sts))
@@ -134,24 +135,24 @@ def _pair(m, s, one, group):
         return "not laid again (%s)" % ("it breaks " + ", ".join(broken) if broken else "no closer")
     return "%d rows laid again (%s), %s" % (len(changes), ", ".join(sorted(changes)),
                                            "in order" if not _short_count(m, one) else
-                                           "still %.0f ft below" % _deficit(m, one))
+                                           "still %.0f ft below" % order_deficit(m, one))
 
 
-def _deficit(m, one, changes=None):
+def order_deficit(m, one, changes=None):
     """How far the pair lies below its order at its worst place (with `changes` applied, for the look)."""
     from ...kinds import least_diff
     keep = {c: m.rows[c] for c in changes or {}}
     m.rows.update(changes or {})
     tab = m.table()
     up, low = one["pairs"][0]
-    d = min(least_diff(tab, up, low, a, b) for a, b in _spans(one, [up, low]))
+    d = min(least_diff(tab, up, low, a, b) for a, b in ordered_spans(one, [up, low]))
     m.rows.update(keep)
     return float(max(-d, 0))
 
 
 def _unmet(m, p, tab):
     tags = set(p.tags)
-    return [s["id"] for s, mod in m.sts if s["id"] in tags and not C._holds(s, mod, tab)]
+    return [s["id"] for s, mod in m.sts if s["id"] in tags and not C.holds_unless_given(s, mod, tab)]
 
 
 def _short_count(m, short):
@@ -160,7 +161,7 @@ def _short_count(m, short):
         e for e in short.get("exceptions", []) if e["pair"] == pair]), tab, None)[0])
 
 
-def _spans(s, pair):
+def ordered_spans(s, pair):
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
     e = next((e for e in s.get("exceptions", []) if e["pair"] == pair), None)
     if e is None:
@@ -175,7 +176,7 @@ def _floor(p, s, tab):
     """A pair in order stays at or above its order, or where it lies in the allowed reversal, no lower."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
-        for a, b in _spans(s, [up, low]):
+        for a, b in ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 p.add([(up, x, 1), (low, x, -1)], min(F(0), tab(up, x) - tab(low, x)))
 
@@ -217,18 +218,28 @@ def _kept(p, m, tab):
             p.add([(c, b, 1), (c, a, -1)], min(F(0), tab(c, b) - tab(c, a)))
 
 
-def _as_now(p):
+def held_as_now(p):
     """Each constraint so far met by the rows as they are (no change): a statement held within what its check
     reads but closer than the program's strict sides (`distance_chains.EPS`) is held where it lies."""
     p.lo = [min(v, 0.0) for v in p.lo]
     p.hi = [max(v, 0.0) for v in p.hi]
 
 
-def _sought(p, s, apart=0):
+def sought_in_order(p, s, apart=0):
     """A pair out of order by more than the allowance: in order (`apart` ft apart at the samples, so that two
     rows that come to touch do not cross between them), at a cost per ft missed."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
-        for a, b in _spans(s, [up, low]):
+        for a, b in ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 p.add([(up, x, 1), (low, x, -1)], apart)
+
+
+# Old names, kept until the imports are rewritten.
+_as_now = held_as_now
+_deficit = order_deficit
+_one = narrowed_to_pair
+_own_rows = own_rows
+_sought = sought_in_order
+_spans = ordered_spans
+_split = split_by_allowance

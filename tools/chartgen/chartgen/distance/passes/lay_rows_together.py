@@ -517,12 +517,12 @@ def _samples(a, b, bps):
 
 def _meets(lat, r, pcs):
     """The new row on its decimals, its stated values and whole values met (exact)."""
-    from ...distance_lattice import _dec_ok
+    from ..decimals import on_decimals
     dec = lat.dec[r.c]
     for i, p in enumerate(pcs):
         if i in r.fixed:
             continue
-        if not all(_dec_ok(F(p[k]), dec[k]) for k in ("c0", "c1", "c2")):
+        if not all(on_decimals(F(p[k]), dec[k]) for k in ("c0", "c1", "c2")):
             return False
     for x, side, lo, hi in lat.stated(r.c):
         v = eval_coefs(pcs[r.piece_of(x, side)], x)

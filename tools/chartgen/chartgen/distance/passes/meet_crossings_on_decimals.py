@@ -28,16 +28,16 @@ SHARE = F(1, 20)  # no knot of the row moved by more than this share of its valu
 
 
 def mend(d, rows):
-    from ... import distance_knees as kn
-    from ...distance_decimals import wanted
-    from ...distance_finish import COEFS
-    from ...distance_lattice import _lit
+    from ..fit import knees as kn
+    from ..lattice_decimals import wanted
+    from .adjust_on_lattice import COEFS
+    from ..decimals import literal_on_decimals
     if not (wanted(d) or {}).get("crossings"):
         return rows, []
-    todo = list(kn._crossings(d, set(d.shapes)))
+    todo = list(kn.own_crossings(d, set(d.shapes)))
     if not todo:
         return rows, []
-    from ...distance_mend import Mend
+    from .mend_unmet import Mend
     m = Mend(d, rows)
     for s, a, b in todo:
         if a not in m.rows or b not in m.rows or m._holds(s)(m.table()):
@@ -53,7 +53,7 @@ def mend(d, rows):
                 break
         else:
             m.notes.append("%s: crossing at %s not met" % (s["id"], s["at"]))
-    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in m.rows.items()}, m.notes
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in m.rows.items()}, m.notes
 
 
 def _piece(bp, x):
@@ -61,8 +61,8 @@ def _piece(bp, x):
 
 
 def _value(m, c, row, x):
-    from ...distance_mend import _val
-    return _val(row[_piece(m.d.bp[c], x)], x)
+    from .mend_unmet import piece_value
+    return piece_value(row[_piece(m.d.bp[c], x)], x)
 
 
 def _modest(m, c, row):
@@ -85,8 +85,8 @@ def _near(v, unit):
 def _aimed(m, c, t, goal):
     """Rows of c changed so that they give `goal` at t (or the lattice values
     nearest that), each on the row's decimals."""
-    from ...distance_lattice import _dec_ok
-    from ...distance_mend import _turned, _val
+    from ..decimals import on_decimals
+    from .mend_unmet import turned_by_line, piece_value
     bp, row, given = m.d.bp[c], m.rows[c], m.d.given.get(c, {})
     dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
     u = {k: F(1, 10 ** v) for k, v in dec.items()}
@@ -95,7 +95,7 @@ def _aimed(m, c, t, goal):
         return []
 
     def ok(pcs):
-        return all(_dec_ok(p[k], dec[k]) for p in pcs for k in ("c0", "c1", "c2"))
+        return all(on_decimals(p[k], dec[k]) for p in pcs for k in ("c0", "c1", "c2"))
     out = []
     if i == len(bp) and i - 1 not in given:  # the end line, turned about its stated value or its breakpoint
         b = bp[-1]
@@ -103,18 +103,18 @@ def _aimed(m, c, t, goal):
                     set(F(u["x"]) for s in m.d._st("combo") for u in s["terms"] if u["curve"] == c and F(u["x"]) >= b))
         if len(on) < 2 and t not in on:
             pivot = on[0] if on else b
-            v = _val(row[i], pivot)
+            v = piece_value(row[i], pivot)
             for sl in _near((v - goal) / (pivot - t), u["c1"]):
                 line = dict(row[i], c0=v - sl * pivot, c1=sl)
                 new = [dict(q) for q in row]
                 new[i] = line
-                new[i - 1] = _turned(row[i - 1], b, _val(line, b) - _val(row[i - 1], b), m._far(c, i - 1, b))
+                new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b), m._far(c, i - 1, b))
                 if ok([line, new[i - 1]]):
                     out.append(new)
     if 0 < i < len(bp):  # an inner piece: its squared term, its knots kept
         x0, x1, p = bp[i - 1], bp[i], row[i]
         if t not in (x0, x1):
-            for k in _near((goal - _val(p, t)) / ((t - x0) * (t - x1)), u["c2"]):
+            for k in _near((goal - piece_value(p, t)) / ((t - x0) * (t - x1)), u["c2"]):
                 if p["c2"] + k == 0:
                     continue
                 q = dict(p, c2=p["c2"] + k, c1=p["c1"] - k * (x0 + x1), c0=p["c0"] + k * x0 * x1)

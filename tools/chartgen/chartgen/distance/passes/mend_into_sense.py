@@ -35,8 +35,9 @@ What is left is printed. Charts without the key are designed as before."""
 from fractions import Fraction as F
 
 from ... import descriptor
-from ...distance_dips import _Dips
-from ...distance_finish import COEFS
+from ..decimals import literal_on_decimals
+from .adjust_on_lattice import COEFS
+from .remove_dips import DipMoves
 from ...kinds import falls_outside, outside_at
 
 
@@ -55,7 +56,7 @@ def seeded(charts, shipped, missed):
         return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
     if not wanted(charts) or not missed or not all(".sense." in sid for sid in missed):
         return None
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     rows = risen(charts, rows)
     dry = [sid for sid in missed if sid.endswith(".sense.dry")]
@@ -65,9 +66,9 @@ def seeded(charts, shipped, missed):
     for line in left:
         print("  still out of order: %s" % line, flush=True)
     rows = risen(charts, rows)
-    from ... import distance_sense_chains
-    if distance_sense_chains.wanted(charts):  # rows still below the band beneath laid again together
-        rows = distance_sense_chains.chained(charts, rows)
+    from . import lay_rows_back_into_band_order
+    if lay_rows_back_into_band_order.wanted(charts):  # rows still below the band beneath laid again together
+        rows = lay_rows_back_into_band_order.chained(charts, rows)
     return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
 
 
@@ -75,10 +76,10 @@ def dried(charts, rows, ids, passes=8, no_worse=False):
     """The rows ({curve: [{c0..: literal}]}) below the dry chart's same rows (the `cross_between` statements
     `ids`) raised into their bound, each at its lowest place against it, where the lift's moves get there (with
     `no_worse`, a pending bound too, no pending order or rising statement left further out)."""
-    from ... import distance_cross
-    from ... import distance_lift as L
-    d = L._Rows(charts)
-    f = L._Lifts(d, rows)
+    from .. import against_other_chart
+    from . import move_into_other_bounds as L
+    d = L.DesignRows(charts)
+    f = L.CheapestFirstFinish(d, rows)
     if no_worse:
         L.no_worse(f, d)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
@@ -86,22 +87,22 @@ def dried(charts, rows, ids, passes=8, no_worse=False):
     for s in d._st("cross_between", pending=no_worse):  # a pending bound too, where the moves hold what is pending
         if s["id"] not in ids:
             continue
-        dry, free = L._Other.of(s["chart"]), outside_at(s)
-        for a, b in distance_cross.compared(s):
+        dry, free = L.OtherCharts.of(s["chart"]), outside_at(s)
+        for a, b in against_other_chart.compared(s):
             if not free(a):
-                for x in [x for x in distance_cross._at(s) if not free(a, x)]:
+                for x in [x for x in against_other_chart.bound_temperatures(s) if not free(a, x)]:
                     lo = dry(b, x) - F(s["max"]) - F(s.get("tol", "0"))
                     want[(a, x)] = max(lo, want.get((a, x), lo))
     for _ in range(passes):
         worst = {c: w for c, w in _below(f, want).items() if c in d.bp}
-        moved = sum(L._lift(f, d, c, x, v, lo, None) for c, (x, v, lo) in sorted(worst.items(), key=_highest))
+        moved = sum(L.moved_inside(f, d, c, x, v, lo, None) for c, (x, v, lo) in sorted(worst.items(), key=_highest))
         print("  dry pass: %d of %d rows below the dry ones moved" % (moved, len(worst)), flush=True)
         if not moved:
             break
     for c, (x, v, lo) in sorted(_below(f, want).items()):
         print("  still below the dry row: %s %.1f ft at %s" % (c, float(lo - v), float(x)), flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
 
 
 def _below(f, want):
@@ -116,8 +117,8 @@ def _below(f, want):
 
 def _highest(item):
     """The highest band and heaviest row first, as the lift raises rows."""
-    from ...distance_lift import _band_slot
-    band, slot = _band_slot(item[0])
+    from .move_into_other_bounds import band_and_slot
+    band, slot = band_and_slot(item[0])
     return -band, slot
 
 
@@ -129,19 +130,19 @@ def _beyond(s, item):
 def risen(charts, rows):
     """The rows ({curve: [{c0..: literal}]}) with their falls outside the free spans of a `rises` statement taken
     out where the moves get there."""
-    from ... import distance_lift as L
-    d = L._Rows(charts)
-    f = L._Lifts(d, rows)
+    from . import move_into_other_bounds as L
+    d = L.DesignRows(charts)
+    f = L.CheapestFirstFinish(d, rows)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     m = _Falls(f, d)
     m.run()
     for line in m.notes:
         print("  still falls: %s" % line, flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
 
 
-class _Falls(_Dips):
+class _Falls(DipMoves):
     """The dips' mender with a `rises` statement's falls for the dips that offend."""
 
     def __init__(self, f, d):

@@ -30,12 +30,13 @@ holds too (`distance_finish.Finish.attempt`):
 import importlib
 from fractions import Fraction as F
 
-from ... import distance_knees, verify
-from ...distance_finish import COEFS, Finish, _curves
-from ...distance_lattice import _lit
+from ... import verify
+from ..fit import knees as distance_knees
+from .adjust_on_lattice import COEFS, Finish, statement_curves
+from ..decimals import literal_on_decimals
 
 
-def _val(p, x):
+def piece_value(p, x):
     return sum(p[k] * x ** i for i, k in enumerate(COEFS))
 
 
@@ -44,7 +45,7 @@ def _plus(p, a, b):
     return dict(p, c0=p["c0"] + a, c1=p["c1"] + b)
 
 
-def _turned(p, x, delta, far):
+def turned_by_line(p, x, delta, far):
     """p plus the line that is delta at x and 0 at far (a shift without far)."""
     if far is None:
         return _plus(p, delta, F(0))
@@ -52,11 +53,11 @@ def _turned(p, x, delta, far):
     return _plus(p, -slope * far, slope)
 
 
-def _named(s):
+def statement_curves_flattened(s):
     """The curves a statement names, its lists of curve lists flattened."""
     flat = [c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])]
     flat += [a[0] for a in s.get("at", []) if isinstance(a, list) and a and isinstance(a[0], str)]
-    return _curves(dict(s, curves=flat))
+    return statement_curves(dict(s, curves=flat))
 
 
 class Mend(Finish):
@@ -67,7 +68,7 @@ class Mend(Finish):
                     if not s.get("conflict") and not s.get("pending") and s["id"] not in d.ignore]
         self.by = {}
         for k, (s, _) in enumerate(self.sts):
-            for c in _named(s):
+            for c in statement_curves_flattened(s):
                 self.by.setdefault(c, set()).add(k)
         # a whole procedure's value names no row (it reads the bands and weights about its inputs): checked on
         # every change
@@ -80,7 +81,7 @@ class Mend(Finish):
         self.stretches()
         self.excesses()
         distance_knees.mend(self)  # where a chart asks for knees
-        return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
+        return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def _holds(self, s):
         return lambda tab: verify.check(s, tab, None)[0]
@@ -98,7 +99,7 @@ class Mend(Finish):
         bp, row = self.d.bp[c], [dict(p) for p in self.rows[c]]
         j = bp.index(x)
         for i in (j, j + 1):
-            row[i] = _turned(row[i], x, delta, self._far(c, i, x))
+            row[i] = turned_by_line(row[i], x, delta, self._far(c, i, x))
         return row
 
     # -- exact extents -------------------------------------------------------
@@ -114,7 +115,7 @@ class Mend(Finish):
                 p = self.rows[c][i]
                 pts = [a, b] + ([-p["c1"] / (2 * p["c2"])] if p["c2"] else [])
                 for x in (x for x in pts if a <= x <= b):
-                    v = _val(p, x)
+                    v = piece_value(p, x)
                     if best is None or (v < best[0] if which == "min" else v > best[0]):
                         best = (v, c, i, x)
         return best
@@ -134,7 +135,7 @@ class Mend(Finish):
                     tries.append(self._knot_moved(c, x, delta))
                 if i in (0, len(bp)) and x not in bp:
                     b = bp[0] if i == 0 else bp[-1]
-                    tries.append(row[:i] + [_turned(row[i], x, delta, b)] + row[i + 1:])
+                    tries.append(row[:i] + [turned_by_line(row[i], x, delta, b)] + row[i + 1:])
                 tries.append(row[:i] + [_plus(row[i], delta, F(0))] + row[i + 1:])
                 for t in tries:
                     if self.attempt({c: t}, self._side_holds(s, which)):
@@ -171,12 +172,12 @@ class Mend(Finish):
                 target = lo if p["c1"] < lo else hi
                 slopes = [target + k * unit * (1 if target == lo else -1) for k in range(0, 40)]
                 for sl in (sl for sl in slopes if lo <= sl <= hi):
-                    v = _val(p, pivot)
+                    v = piece_value(p, pivot)
                     line = dict(p, c0=v - sl * pivot, c1=sl)
                     new = [dict(q) for q in row]
                     new[i] = line
                     j = i + 1 if i == 0 else i - 1
-                    new[j] = _turned(row[j], b, _val(line, b) - _val(row[j], b), self._far(c, j, b))
+                    new[j] = turned_by_line(row[j], b, piece_value(line, b) - piece_value(row[j], b), self._far(c, j, b))
                     if self.attempt({c: new}, self._holds(s)):
                         break
                 else:
@@ -203,7 +204,7 @@ class Mend(Finish):
                 x0, x1 = (bp[a - 1] if a else None), (bp[z] if z < len(bp) else None)
                 if x0 is None or x1 is None:
                     continue
-                v0, v1 = _val(row[a], x0), _val(row[z], x1)
+                v0, v1 = piece_value(row[a], x0), piece_value(row[z], x1)
                 line = any(not row[k]["c2"] for k in range(a, z + 1))
                 c2 = F(0) if line else self._squared(c, row, a, z, x0, x1, v0, v1)
                 c1 = (v1 - v0) / (x1 - x0) - c2 * (x0 + x1)
@@ -235,9 +236,9 @@ class Mend(Finish):
             return False
         a, b = bp[i - 1], bp[i]
         row, lp = self.rows[up], self.rows[low][j]
-        knots = [(a, _val(row[i], a)), (b, _val(row[i], b))]
+        knots = [(a, piece_value(row[i], a)), (b, piece_value(row[i], b))]
         g = [(x - t0) * (x - t1) for x, _ in knots]  # the squared factor at the knots
-        r = [v - _val(lp, x) for x, v in knots]
+        r = [v - piece_value(lp, x) for x, v in knots]
         k = sum(gi * ri for gi, ri in zip(g, r)) / sum(gi * gi for gi in g)
         units = tuple(F(1, 10 ** self._dec(up, key)) for key in ("c0", "c1", "c2"))
         search = _Stretch(lp, t0, t1, tol, units)
@@ -249,7 +250,7 @@ class Mend(Finish):
                 new = [dict(q) for q in row]
                 new[i] = p
                 for x, side in ((a, i - 1), (b, i + 1)):
-                    new[side] = _turned(row[side], x, _val(p, x) - _val(row[side], x), self._far(up, side, x))
+                    new[side] = turned_by_line(row[side], x, piece_value(p, x) - piece_value(row[side], x), self._far(up, side, x))
                 if self.attempt({up: new}, wanted):
                     return True
         return False
@@ -285,7 +286,7 @@ class Mend(Finish):
             line = dict(row[i], c0=c0, c1=m)
             new = [dict(q) for q in row]
             new[i] = line
-            new[i - 1] = _turned(row[i - 1], bp[-1], _val(line, bp[-1]) - _val(row[i - 1], bp[-1]),
+            new[i - 1] = turned_by_line(row[i - 1], bp[-1], piece_value(line, bp[-1]) - piece_value(row[i - 1], bp[-1]),
                                  self._far(a, i - 1, bp[-1]))
             if self.attempt({a: new}, self._holds(s)):
                 return True
@@ -298,7 +299,7 @@ class Mend(Finish):
         for k in range(int(x0), int(x1) + 1):
             t = F(k)
             i = sum(1 for v in self.d.bp[c] if t >= v)
-            y = _val(row[min(max(i, a), z)], t) - (v0 + (v1 - v0) * (t - x0) / (x1 - x0))
+            y = piece_value(row[min(max(i, a), z)], t) - (v0 + (v1 - v0) * (t - x0) / (x1 - x0))
             g = (t - x0) * (t - x1)
             num, den = num + g * y, den + g * g
         q = num / den if den else F(0)
@@ -347,7 +348,7 @@ class _Stretch:
             for i0 in range(-60, 61):
                 p = {"c0": base + i0 * u0, "c1": c1, "c2": c2, "c3": F(0)}
                 if self.fits(p):
-                    out.append((sum((_val(p, x) - v) ** 2 for x, v in knots), p))
+                    out.append((sum((piece_value(p, x) - v) ** 2 for x, v in knots), p))
         return [p for _, p in sorted(out, key=lambda t: t[0])]
 
 
@@ -358,3 +359,9 @@ def mended(d, tables):
     for n in m.notes:
         print("  mend: %s" % n)
     return {chart: {c: out[c] for c in t} for chart, t in tables.items()}
+
+
+# Old names, kept until the imports are rewritten.
+_named = statement_curves_flattened
+_turned = turned_by_line
+_val = piece_value

@@ -23,16 +23,19 @@ the descriptor asks (`"lift": true`); charts without the key are designed as
 before."""
 from fractions import Fraction as F
 
-from ... import catalogue, descriptor, distance_cross, distance_joint
+from ... import catalogue, descriptor
+from .. import against_other_chart
+from . import move_into_other_bounds_together
 from ... import verify
-from ...distance_finish import COEFS, Finish, _narrowed, _shifted
+from .adjust_on_lattice import COEFS, Finish, narrowed_to_rows, knots_shifted
+from ..decimals import literal_on_decimals
 
 MARGIN = F(2)  # kept inside a bound, less where the room between the bounds is small
 UNITS = (F(1), F(1, 2), F(1, 10))
 CUSHION = F(1, 2)  # how far inside its order a row out of it is moved
 
 
-class _Rows:
+class DesignRows:
     """The least of a design the finish's checks read: catalogues, breakpoints, given pieces."""
 
     def __init__(self, charts):
@@ -54,7 +57,7 @@ class _Rows:
                     yield s
 
 
-class _Lifts(Finish):
+class CheapestFirstFinish(Finish):
     """The finish's keep-or-undo, checking a move's statements cheapest first and stopping at the first that
     breaks; a comparison with another chart over many rows narrowed to the moved row."""
 
@@ -86,13 +89,13 @@ class _Lifts(Finish):
 
     def _shortfall(self, unit, changed, tab):
         """How far a pair of an order, or the changed rows of a rising statement, lie out of it (0: in it)."""
-        from ...distance_finish import _short_pairs
+        from .adjust_on_lattice import pairs_short_of_order
         from ...kinds import falls_outside
         k, pair = unit
         s = self.sts[k][0]
         if s["kind"] == "pair_order" and pair is not None:
             one = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
-            return max([F(0)] + [short[3] for short in _short_pairs(tab, one)])
+            return max([F(0)] + [short[3] for short in pairs_short_of_order(tab, one)])
         if s["kind"] == "rises":
             runs = falls_outside(tab, dict(s, curves=[c for c in s["curves"] if c in changed]))
             return max([F(0)] + [r[1] - r[3] for rs in runs.values() for r in rs])
@@ -101,10 +104,10 @@ class _Lifts(Finish):
     def _check(self, unit, changed, tab):
         k, pair = unit
         s, mod = self.sts[k]
-        s = _narrowed(s, changed)
+        s = narrowed_to_rows(s, changed)
         if pair is not None:  # one pair of a statement over many: held or not on its own
             s = dict(s, pairs=[list(pair)], exceptions=[e for e in s.get("exceptions", []) if tuple(e["pair"]) == pair])
-        if s["kind"] in distance_cross.POINT_KINDS and not any(key in s for key in (
+        if s["kind"] in against_other_chart.POINT_KINDS and not any(key in s for key in (
                 "tol", "least", "greatest", "outside", "equal", "greatest_on")):
             s = dict(s, curves=[p for p in s["curves"] if (p if isinstance(p, str) else p[0]) in changed])
         try:
@@ -175,8 +178,8 @@ def seeded(charts, shipped, missed):
     statement missed (`missed`: ids) is such a bound; else None (the rows are designed again)."""
     if not wanted(charts):
         return None
-    d = _Rows(charts)
-    bound = {s["id"] for kind in distance_cross.POINT_KINDS for s in d._st(kind) if distance_cross.places(s)}
+    d = DesignRows(charts)
+    bound = {s["id"] for kind in against_other_chart.POINT_KINDS for s in d._st(kind) if against_other_chart.places(s)}
     if not set(missed) <= bound:
         return None
     rows, left = lifted(charts, {c: pcs for chart in charts for c, pcs in shipped[chart].items()})
@@ -188,14 +191,14 @@ def seeded(charts, shipped, missed):
 def bounds(d):
     """{(curve, x): (lo, hi)}: the narrowest bounds at named temperatures against other charts."""
     out = {}
-    for kind in distance_cross.POINT_KINDS:
+    for kind in against_other_chart.POINT_KINDS:
         for s in d._st(kind):
-            if distance_cross.places(s) is None or "outside" in s or "equal" in s:
+            if against_other_chart.places(s) is None or "outside" in s or "equal" in s:
                 continue
-            tab = _Other.of(s["chart"])
+            tab = OtherCharts.of(s["chart"])
             tol = F(s.get("tol", "0"))
-            for a, b in distance_cross.compared(s):
-                for x in distance_cross._at(s):
+            for a, b in against_other_chart.compared(s):
+                for x in against_other_chart.bound_temperatures(s):
                     o = tab(b, x)
                     if kind == "cross_ratio":
                         lo = o * (F(s["min"]) - tol) / 100 if "min" in s else None
@@ -212,18 +215,18 @@ def _pick(f, a, b):
     return b if a is None else a if b is None else f(a, b)
 
 
-class _Other:
+class OtherCharts:
     cache = {}
 
     @classmethod
     def of(cls, chart):
-        from ...distance_seed import _table  # with the rows it reads from the charts it shares a band with
+        from ..seeded import shipped_table  # with the rows it reads from the charts it shares a band with
         if chart not in cls.cache:
-            cls.cache[chart] = _table(chart)
+            cls.cache[chart] = shipped_table(chart)
         return cls.cache[chart]
 
 
-def _hat(bp, j, x):
+def unit_knot_move(bp, j, x):
     """The change at x of a unit move of knot j, the pieces beside it moving as lines (end pieces shift)."""
     n = len(bp)
     if x == bp[j]:
@@ -257,49 +260,49 @@ def tents(bp, x, most=3):
                 for side, m in ((below, p), (above, q)):
                     for i, j in enumerate(side[:m]):
                         w[j] = F(1) if flat else F(m - i, m)
-                if any(abs(_hat(bp, j, x)) > 0 for j in w):
+                if any(abs(unit_knot_move(bp, j, x)) > 0 for j in w):
                     out.append(w)
     return out
 
 
 def lifted(charts, rows, passes=4):
     """(rows, left): the rows with those out of their bounds at named temperatures moved inside them."""
-    d = _Rows(charts)
-    f = _Lifts(d, rows)
+    d = DesignRows(charts)
+    f = CheapestFirstFinish(d, rows)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     want = bounds(d)
     for _ in range(passes):
-        out = _outside(f, want)
+        out = rows_outside_bounds(f, want)
         if not out:
             break
         moved = 0
         for (c, x), (now, lo, hi) in out:
             if c in f.rows and c in d.bp:
-                got = _lift(f, d, c, x, now, lo, hi)
+                got = moved_inside(f, d, c, x, now, lo, hi)
                 moved += got
-                print("  %s %s at %s: %.1f to %s .. %s" % ("moved" if got else "not moved", c, x, float(now), _f(lo),
-                                                            _f(hi)), flush=True)
+                print("  %s %s at %s: %.1f to %s .. %s" % ("moved" if got else "not moved", c, x, float(now), one_decimal(lo),
+                                                            one_decimal(hi)), flush=True)
         if not moved:
             break
-    if distance_joint.wanted(charts) and _outside(f, want):  # rows moved together with the rows tying them
-        distance_joint.joint(f, d, want)
+    if move_into_other_bounds_together.wanted(charts) and rows_outside_bounds(f, want):  # rows moved together with the rows tying them
+        move_into_other_bounds_together.joint(f, d, want)
     left = _reach(f, d, charts)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), _f(lo), _f(hi))
-            for (c, x), (now, lo, hi) in _outside(f, want)]
-    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}, left
+    left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), one_decimal(lo), one_decimal(hi))
+            for (c, x), (now, lo, hi) in rows_outside_bounds(f, want)]
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}, left
 
 
 def _reach(f, d, charts, tries=6):
     """The other charts' statements against these at named temperatures whose least or greatest share or
     difference must be reached (a share's `tol`, a difference's `least`/`greatest`): where none reaches it, the
     rows nearest it moved to it, nearest first. Returns what is left unreached."""
-    sources = {s["chart"] for kind in distance_cross.POINT_KINDS for s in d._st(kind) if "chart" in s}
+    sources = {s["chart"] for kind in against_other_chart.POINT_KINDS for s in d._st(kind) if "chart" in s}
     left = []
     for src in sorted(sources - set(charts)):
         for s in catalogue.load(src)["statements"]:
-            if s["kind"] not in distance_cross.POINT_KINDS or s.get("chart") not in charts or s.get("conflict") or \
-                    distance_cross.places(s) is None:
+            if s["kind"] not in against_other_chart.POINT_KINDS or s.get("chart") not in charts or s.get("conflict") or \
+                    against_other_chart.places(s) is None:
                 continue
             for key, pick in (("min", min), ("max", max), ("least", min), ("greatest", max)):
                 if key not in s or (s["kind"] == "cross_ratio") != (key in ("min", "max")) or \
@@ -311,12 +314,12 @@ def _reach(f, d, charts, tries=6):
 
 
 def _reached(f, d, s, src, key, pick, tries):
-    theirs, tol, want = _Other.of(src), F(s.get("tol", "0")), F(s[key])
+    theirs, tol, want = OtherCharts.of(src), F(s.get("tol", "0")), F(s[key])
     tab = f.table()
     ratio = s["kind"] == "cross_ratio"
     places = []
-    for a, b in distance_cross.compared(s):
-        for x in distance_cross._at(s):
+    for a, b in against_other_chart.compared(s):
+        for x in against_other_chart.bound_temperatures(s):
             if b not in tab.curves:
                 continue
             o, v = theirs(a, x), tab(b, x)
@@ -335,11 +338,11 @@ def _reached(f, d, s, src, key, pick, tries):
     return False
 
 
-def _f(v):
+def one_decimal(v):
     return "-" if v is None else "%.1f" % float(v)
 
 
-def _outside(f, want):
+def rows_outside_bounds(f, want):
     """[((curve, x), (value, lo, hi))] of the rows outside their bounds, in the order they are moved."""
     tab = f.table()
     out = []
@@ -352,13 +355,13 @@ def _outside(f, want):
 
     def order(item):
         (c, _), (v, lo, _) = item
-        band, slot = _band_slot(c)
+        band, slot = band_and_slot(c)
         rise = lo is not None and v < lo
         return (not rise, -band if rise else band, slot if rise else -slot)
     return sorted(out, key=order)
 
 
-def _band_slot(c):
+def band_and_slot(c):
     """The row's place among its chart's rows (its band and slot as the descriptor names them), for the order
     of the moves only."""
     import re
@@ -366,7 +369,7 @@ def _band_slot(c):
     return (nums[0], nums[1]) if len(nums) >= 2 else (0, nums[0] if nums else 0)
 
 
-def _targets(now, lo, hi):
+def targets_inside(now, lo, hi):
     """The values a row outside [lo, hi] is moved towards: just inside the bound it misses, then the middle."""
     room = (hi - lo) if lo is not None and hi is not None else 4 * MARGIN
     m = min(MARGIN, room / 4)
@@ -380,8 +383,8 @@ def _targets(now, lo, hi):
     return targets
 
 
-def _lift(f, d, c, x, now, lo, hi):
-    targets = _targets(now, lo, hi)
+def moved_inside(f, d, c, x, now, lo, hi):
+    targets = targets_inside(now, lo, hi)
     bp = d.bp[c]
 
     def inside(tab):
@@ -389,8 +392,8 @@ def _lift(f, d, c, x, now, lo, hi):
         return (lo is None or v >= lo) and (hi is None or v <= hi)
     decs = f._decs(c)
     given = d.given.get(c, {})
-    for row in _candidates(f, d, c, x, now, targets):
-        if row is not None and row != f.rows[c] and _on_decimals(row, f.rows[c], decs):
+    for row in moves_towards(f, d, c, x, now, targets):
+        if row is not None and row != f.rows[c] and moved_on_decimals(row, f.rows[c], decs):
             if f.attempt({c: row}, inside):
                 return 1
             for others in _companions(f, d, c, row, now < targets[0]):
@@ -399,13 +402,13 @@ def _lift(f, d, c, x, now, lo, hi):
     return 0
 
 
-def _candidates(f, d, c, x, now, targets):
+def moves_towards(f, d, c, x, now, targets):
     """The row moved at x towards each target: tents of knots, then (x on the end line, or at its knot) the
     end line turned about its knot or about a place stated on it, its knot moved with the piece before."""
     bp = d.bp[c]
     given = d.given.get(c, {})
     for w in tents(bp, x):
-        per = sum(wj * _hat(bp, j, x) for j, wj in w.items())
+        per = sum(wj * unit_knot_move(bp, j, x) for j, wj in w.items())
         if per == 0:
             continue
         for t in targets:
@@ -414,27 +417,27 @@ def _candidates(f, d, c, x, now, targets):
                 for j, wj in sorted(w.items()):
                     delta = round((t - now) / per * wj / u) * u
                     if delta:
-                        row = _shifted(row, bp, [j], delta, given, {})
+                        row = knots_shifted(row, bp, [j], delta, given, {})
                     if row is None:
                         break
                 yield row
-    yield from _keeping(f, d, c, x, now, targets)
+    yield from moves_keeping_value(f, d, c, x, now, targets)
     if len(bp) < 2 or x < bp[-2] or len(bp) in given:
         return
     k = bp[-1]
     unit = F(1, 10 ** f._dec(c, "c1"))
-    for p in ([k] if x > k else []) + [p for p in _anchors(f, c, k) if p != x]:
+    for p in ([k] if x > k else []) + [p for p in anchor_places(f, c, k) if p != x]:
         # the end line's change is ds * (T - p); a step of ds that keeps the constant on its decimals
         step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
-        one = _turn(f.rows[c], bp, step, p, given)
-        e = _value(one, bp, x) - now if one is not None else 0
+        one = end_line_turned(f.rows[c], bp, step, p, given)
+        e = row_value(one, bp, x) - now if one is not None else 0
         for t in targets if e else ():
             m = round((t - now) / e)
             if m:
-                yield _turn(f.rows[c], bp, m * step, p, given)
+                yield end_line_turned(f.rows[c], bp, m * step, p, given)
 
 
-def _keeping(f, d, c, x, now, targets):
+def moves_keeping_value(f, d, c, x, now, targets):
     """The two knots of a piece holding a value stated on the row moved in the ratio that keeps the value."""
     bp = d.bp[c]
     given = d.given.get(c, {})
@@ -447,33 +450,33 @@ def _keeping(f, d, c, x, now, targets):
         j = sum(1 for b in bp if b <= y)  # the piece holding y runs from knot j - 1 to knot j
         if not 0 < j < len(bp) or y == bp[j - 1]:
             continue
-        h1, h2 = _hat(bp, j - 1, y), _hat(bp, j, y)
+        h1, h2 = unit_knot_move(bp, j - 1, y), unit_knot_move(bp, j, y)
         r = -h1 / h2  # the second knot's move per unit of the first's
-        e = u * (r.denominator * _hat(bp, j - 1, x) + r.numerator * _hat(bp, j, x))
+        e = u * (r.denominator * unit_knot_move(bp, j - 1, x) + r.numerator * unit_knot_move(bp, j, x))
         for t in targets if e else ():
             m = round((t - now) / e)
             if m:
-                row = _shifted(f.rows[c], bp, [j - 1], u * m * r.denominator, given, {})
-                yield _shifted(row, bp, [j], u * m * r.numerator, given, {}) if row is not None else None
+                row = knots_shifted(f.rows[c], bp, [j - 1], u * m * r.denominator, given, {})
+                yield knots_shifted(row, bp, [j], u * m * r.numerator, given, {}) if row is not None else None
 
 
-def _value(row, bp, x):
+def row_value(row, bp, x):
     p = row[sum(1 for b in bp if b <= x)]
     return sum(p.get(k, 0) * x ** n for n, k in enumerate(COEFS))
 
 
-def _turn(pcs, bp, ds, p, given):
+def end_line_turned(pcs, bp, ds, p, given):
     """The row with its end line turned by ds about p (the line's change ds * (T - p)), its knot moved with
     it and the piece before moving as a line."""
     delta = ds * (bp[-1] - p)
-    row = _shifted(pcs, bp, [len(bp) - 1], delta, given, {}) if delta else [dict(q) for q in pcs]
+    row = knots_shifted(pcs, bp, [len(bp) - 1], delta, given, {}) if delta else [dict(q) for q in pcs]
     if row is None:
         return None
     row[-1] = dict(pcs[-1], c1=pcs[-1]["c1"] + ds, c0=pcs[-1]["c0"] - ds * p)
     return row
 
 
-def _anchors(f, c, k):
+def anchor_places(f, c, k):
     """Places at or above k a statement on the row names (a stated value, a crossing's onset)."""
     out = set()
     for i in f.by.get(c, ()):
@@ -509,14 +512,9 @@ def _companions(f, d, c, row, rise):
     return out
 
 
-def _on_decimals(row, was, decs):
+def moved_on_decimals(row, was, decs):
     """Whether every coefficient moved by a multiple of its decimals' unit (so a row on its decimals stays so)."""
     return all(((p[k] - q[k]) * 10 ** dp).denominator == 1 for p, q in zip(row, was) for k, dp in decs.items())
-
-
-def _lit(v):
-    from ...distance_lattice import _lit as lit
-    return lit(v)
 
 
 def in_order(charts, tables):
@@ -537,10 +535,10 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
     lowered), by the same moves as `lifted`, each kept only where every statement that held still holds and the
     pair comes closer to its order; `left`: the pairs still out of it (with `only(statement, pair)`, those
     it keeps)."""
-    from ...distance_finish import _short_pairs
+    from .adjust_on_lattice import pairs_short_of_order
     from ...kinds import least_diff
-    d = _Rows(charts)
-    f = _Lifts(d, rows)
+    d = DesignRows(charts)
+    f = CheapestFirstFinish(d, rows)
     import importlib
     for cat in d.cats:  # orders not held yet are kept pair by pair too, where their pairs hold
         mod = importlib.import_module("charts." + cat["chart"])
@@ -558,7 +556,7 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
 
     def short():
         tab = f.table()
-        return [item for s in d._st("pair_order", pending=True) for item in _short_pairs(tab, s)
+        return [item for s in d._st("pair_order", pending=True) for item in pairs_short_of_order(tab, s)
                 if only is None or only(s, item)]
     for _ in range(passes):
         todo = short()
@@ -592,18 +590,37 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
         print("  order pass: %d of %d short pairs moved" % (moved, len(todo)), flush=True)
         if not moved:
             break
-    if distance_joint.wanted_orders(charts) and short():  # pairs moved just inside, with the rows tying them
-        distance_joint.orders(f, d, short)
+    if move_into_other_bounds_together.wanted_orders(charts) and short():  # pairs moved just inside, with the rows tying them
+        move_into_other_bounds_together.orders(f, d, short)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
     left = ["%s above %s short by %.2f at %.2f" % (up, low, float(deficit), float(x))
             for up, low, x, deficit, _ in short()]
-    return {c: [{k: _lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
             for c, pcs in f.rows.items()}, left
 
 
 def _try(f, d, c, x, now, targets, wanted):
     decs = f._decs(c)
-    for row in _candidates(f, d, c, x, now, targets):
-        if row is not None and row != f.rows[c] and _on_decimals(row, f.rows[c], decs) and f.attempt({c: row}, wanted):
+    for row in moves_towards(f, d, c, x, now, targets):
+        if row is not None and row != f.rows[c] and moved_on_decimals(row, f.rows[c], decs) and f.attempt({c: row}, wanted):
             return True
     return False
+
+
+# Old names, kept until the imports are rewritten.
+_Lifts = CheapestFirstFinish
+_Other = OtherCharts
+_Rows = DesignRows
+_anchors = anchor_places
+_band_slot = band_and_slot
+_candidates = moves_towards
+_f = one_decimal
+_hat = unit_knot_move
+_keeping = moves_keeping_value
+_lift = moved_inside
+_on_decimals = moved_on_decimals
+_outside = rows_outside_bounds
+_targets = targets_inside
+_turn = end_line_turned
+_value = row_value
+_lit = literal_on_decimals

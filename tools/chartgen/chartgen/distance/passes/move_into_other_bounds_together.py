@@ -36,7 +36,7 @@ import itertools
 from fractions import Fraction as F
 
 from ... import descriptor
-from ...distance_finish import COEFS, _shifted
+from .adjust_on_lattice import COEFS, knots_shifted
 
 MOST = 4  # rows in one group
 SHARES = [F(k, 8) for k in (4, 5, 3, 6, 2, 7, 1)]  # the lower knot's share of a two-knot move
@@ -50,9 +50,9 @@ def wanted(charts):
 def joint(f, d, want):
     """Move the rows still outside their bounds (`want`: {(curve, x): (lo, hi)}) with the rows tying them;
     returns the number of groups moved."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     moved = 0
-    for (c, x), _ in L._outside(f, want):
+    for (c, x), _ in L.rows_outside_bounds(f, want):
         if c not in f.rows or c not in d.bp:
             continue
         lo, hi = want[(c, x)]
@@ -60,13 +60,13 @@ def joint(f, d, want):
         if _inside(now, lo, hi):
             continue  # a group moved before took it in
         got = None
-        for row, alike in _moves(f, d, c, x, now, L._targets(now, lo, hi)):
+        for row, alike in _moves(f, d, c, x, now, L.targets_inside(now, lo, hi)):
             got = _group(f, d, want, c, x, row, alike)
             if got:
                 break
         moved += bool(got)
-        print("  %s %s at %s: %.1f to %s .. %s%s" % ("moved" if got else "not moved", c, x, float(now), L._f(lo),
-                                                     L._f(hi), " with %s" % ", ".join(sorted(set(got) - {c}))
+        print("  %s %s at %s: %.1f to %s .. %s%s" % ("moved" if got else "not moved", c, x, float(now), L.one_decimal(lo),
+                                                     L.one_decimal(hi), " with %s" % ", ".join(sorted(set(got) - {c}))
                                                      if got and len(got) > 1 else ""), flush=True)
     return moved
 
@@ -78,7 +78,7 @@ def _inside(v, lo, hi):
 def _moves(f, d, c, x, now, targets):
     """(row, alike) pairs: the row moved at x towards the targets, and how a tied row is moved alike
     (a function of its curve giving its row, or None)."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     bp, given = d.bp[c], d.given.get(c, {})
 
     def same_change(row):
@@ -93,7 +93,7 @@ def _moves(f, d, c, x, now, targets):
     above = [j for j in range(len(bp)) if bp[j] > x]
     if below and above and x not in bp:
         jb, ja = below[-1], above[0]
-        hb, ha = L._hat(bp, jb, x), L._hat(bp, ja, x)
+        hb, ha = L.unit_knot_move(bp, jb, x), L.unit_knot_move(bp, ja, x)
         for w in SHARES:
             per = w * hb + (1 - w) * ha
             for t in targets:
@@ -103,7 +103,7 @@ def _moves(f, d, c, x, now, targets):
                     for j, share in ((jb, w), (ja, 1 - w)):
                         delta = round(k * share / u) * u
                         if delta and row is not None:
-                            row = _shifted(row, bp, [j], delta, given, {})
+                            row = knots_shifted(row, bp, [j], delta, given, {})
                     if row is not None and row != f.rows[c]:
                         yield row, same_change(row)
     for row, ds, p in _turns(f, d, c, x, now, targets):
@@ -125,35 +125,35 @@ def _tops(f, d, c):
 def _turns(f, d, c, x, now, targets):
     """(row, ds, p): the end line turned by ds about p (a window's top or a place stated on it) where x lies on
     the end line or the piece before it."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     bp, given = d.bp[c], d.given.get(c, {})
     if len(bp) < 2 or x < bp[-2] or len(bp) in given:
         return
     unit = F(1, 10 ** f._dec(c, "c1"))
-    for p in sorted(_tops(f, d, c) | set(L._anchors(f, c, bp[-1]))):
+    for p in sorted(_tops(f, d, c) | set(L.anchor_places(f, c, bp[-1]))):
         if p == x:
             continue
         step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** f._dec(c)).denominator == 1), unit)
-        one = L._turn(f.rows[c], bp, step, p, given)
-        e = L._value(one, bp, x) - now if one is not None else 0
+        one = L.end_line_turned(f.rows[c], bp, step, p, given)
+        e = L.row_value(one, bp, x) - now if one is not None else 0
         for t in targets if e else ():
             m = round((t - now) / e)
             if m:
-                row = L._turn(f.rows[c], bp, m * step, p, given)
+                row = L.end_line_turned(f.rows[c], bp, m * step, p, given)
                 if row is not None:
                     yield row, m * step, p
 
 
 def _turned_alike(f, d, ds, p):
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
 
     def alike(o):
         bp = d.bp.get(o)
         if bp is None or o not in f.rows or len(bp) in d.given.get(o, {}) or p < bp[-1]:
             return None
-        if p not in _tops(f, d, o) and p not in L._anchors(f, o, bp[-1]):
+        if p not in _tops(f, d, o) and p not in L.anchor_places(f, o, bp[-1]):
             return None
-        return L._turn(f.rows[o], bp, ds, p, d.given.get(o, {}))
+        return L.end_line_turned(f.rows[o], bp, ds, p, d.given.get(o, {}))
     return alike
 
 
@@ -170,7 +170,7 @@ def _held_values(f, c, a, b):
 def _bends(f, d, c, x, now, targets):
     """The inner piece holding x bent about one of its knots, the values stated inside it kept within their
     tolerances, the other knot moving by the bend and the piece beyond it as a line."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     bp, given = d.bp[c], d.given.get(c, {})
     i = sum(1 for b in bp if b <= x)
     if not 0 < i < len(bp) or i in given:
@@ -202,7 +202,7 @@ def _bends(f, d, c, x, now, targets):
                 gain = val(bent, x) - val(piece, x)
                 if not any(g and gain / g >= 1 for g in need):
                     continue
-                row = _shifted(f.rows[c], bp, [j], val(bent, move) - val(piece, move), given, {})
+                row = knots_shifted(f.rows[c], bp, [j], val(bent, move) - val(piece, move), given, {})
                 if row is None:
                     continue
                 row[i] = bent
@@ -210,7 +210,7 @@ def _bends(f, d, c, x, now, targets):
                 break
 
 
-def _broken(f, changes):
+def broken_units(f, changes):
     """The statements (units) on the changed rows that held and no longer do."""
     tab = f.table()
     units = f._units(changes)
@@ -250,10 +250,10 @@ def _group(f, d, want, c, x, row, alike):
 def _together(f, c, row, alike, fits):
     """The rows moved (a set) where the row and the rows tying it, moved alike, are kept (`fits(table,
     changes)` holding on the new table); else None."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     changes = {c: row}
     for _ in range(MOST):
-        broken = _broken(f, changes)
+        broken = broken_units(f, changes)
         more = {}
         for u in broken:
             ties = _ties(f, u)
@@ -261,7 +261,7 @@ def _together(f, c, row, alike, fits):
                 return None
             for o in ties - set(changes):
                 r = alike(o)
-                if r is None or not L._on_decimals(r, f.rows[o], f._decs(o)):
+                if r is None or not L.moved_on_decimals(r, f.rows[o], f._decs(o)):
                     return None
                 more[o] = r
         if not broken:
@@ -286,7 +286,7 @@ def orders(f, d, short, passes=4):
     their worst place just inside it (the other row's value and the margin, and a cushion), by the lift's moves
     and these, with the rows tying them; each group kept where every statement that held still holds and the
     pair comes closer to its order. Returns the pairs moved."""
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     from ...kinds import least_diff
     moved = 0
     for _ in range(passes):
@@ -306,9 +306,9 @@ def orders(f, d, short, passes=4):
                 if c not in d.bp or c not in f.rows or other not in tab.curves:
                     continue
                 now, target = tab(c, x), tab(other, x) + sign * (margin + CUSHION)
-                same = ((r, None) for r in L._candidates(f, d, c, x, now, [target]))
+                same = ((r, None) for r in L.moves_towards(f, d, c, x, now, [target]))
                 for row, alike in itertools.chain(same, _moves(f, d, c, x, now, [target])):
-                    if row is None or row == f.rows[c] or not L._on_decimals(row, f.rows[c], f._decs(c)):
+                    if row is None or row == f.rows[c] or not L.moved_on_decimals(row, f.rows[c], f._decs(c)):
                         continue
                     got = _together(f, c, row, alike or (lambda o: None), closer)
                     if got:
@@ -327,3 +327,7 @@ def orders(f, d, short, passes=4):
 
 def _off(v, lo, hi):
     return (lo - v if lo is not None and v < lo else 0) + (v - hi if hi is not None and v > hi else 0)
+
+
+# Old names, kept until the imports are rewritten.
+_broken = broken_units

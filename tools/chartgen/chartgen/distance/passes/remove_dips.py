@@ -37,7 +37,8 @@ without the key are designed as before."""
 from fractions import Fraction as F
 
 from ... import descriptor
-from ...distance_finish import COEFS, _shifted
+from ..decimals import literal_on_decimals
+from .adjust_on_lattice import COEFS, knots_shifted
 from ...kinds import falls_outside, least_diff, spans_falls
 
 MOST = 4  # rows in one group
@@ -68,17 +69,17 @@ def mended(charts, tables):
     chart, key = _key(charts)
     if chart is None:
         return tables
-    from ... import distance_lift as L
+    from . import move_into_other_bounds as L
     rows = {c: pcs for ch in charts for c, pcs in tables[ch].items()}
-    d = L._Rows(charts)
-    f = L._Lifts(d, rows)
+    d = L.DesignRows(charts)
+    f = L.CheapestFirstFinish(d, rows)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
-    m = _Dips(f, d, key, _own_rows(charts, key, f))
+    m = DipMoves(f, d, key, _own_rows(charts, key, f))
     m.run()
     for line in m.notes:
         print("  dips: %s" % line, flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    out = {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    out = {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
     return {ch: {c: out[c] for c in tables[ch]} for ch in tables}
 
 
@@ -94,7 +95,7 @@ def _own_rows(charts, key, f):
     return out
 
 
-class _Dips:
+class DipMoves:
     def __init__(self, f, d, key, rows):
         self.f, self.d, self.rows = f, d, rows
         self.over = F(key.get("over", "0"))
@@ -180,7 +181,7 @@ class _Dips:
         """Rows: the quadratics under the dip re-laid towards their chords, the knots inside it moved towards the
         chords of their neighbours (or by the excess), the knots of a piece holding a stated value moved so as to
         keep it."""
-        from ... import distance_lift as L
+        from . import move_into_other_bounds as L
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
         row = self.f.rows[c]
         r0, r1 = run[0], run[2]
@@ -216,7 +217,7 @@ class _Dips:
                     k = (delta / unit).__round__()
                     if not k:
                         continue
-                    new = _shifted(row, bp, [j], k * unit, given, decs)
+                    new = knots_shifted(row, bp, [j], k * unit, given, decs)
                     if new is not None:
                         yield new
                         break
@@ -224,7 +225,7 @@ class _Dips:
         for x in (r0, r1):  # the two knots of a piece holding a stated value, moved in the ratio that keeps it
             v = tab(c, x)
             for t in (v - excess, v + excess):
-                yield from (q for q in L._keeping(self.f, self.d, c, x, v, [t]) if q is not None)
+                yield from (q for q in L.moves_keeping_value(self.f, self.d, c, x, v, [t]) if q is not None)
 
     # -- the run -------------------------------------------------------------
     def run(self):
@@ -251,7 +252,7 @@ class _Dips:
                     seen.append(row)
                     after = self.offence(self._with(c, row), c, spans)
                     if after < now:
-                        scored.append((after, _change(row, self.f.rows[c], self.d.bp[c]), len(scored), row))
+                        scored.append((after, row_change(row, self.f.rows[c], self.d.bp[c]), len(scored), row))
                 scored.sort(key=lambda z: z[:3])
                 kept = None
                 for after, _, _, row in scored[:TRIES]:
@@ -283,10 +284,10 @@ class _Dips:
     def together(self, c, row, wanted):
         """The rows kept (a set): the row and the rows of the stated orders it breaks, moved just inside them;
         None where no group is kept."""
-        from ... import distance_joint as J
+        from . import move_into_other_bounds_together as J
         changes = {c: row}
         for _ in range(MOST):
-            broken = J._broken(self.f, changes)
+            broken = J.broken_units(self.f, changes)
             if not broken:
                 return set(changes) if self.f.attempt(changes, wanted) else None
             more = {}
@@ -309,7 +310,7 @@ class _Dips:
     def follow(self, changes, o, s, pair):
         """Row o moved so that the pair lies in its order against the changed rows (at its worst place, the
         margin and a cushion inside), its own dips' moves first; None where none does."""
-        from ... import distance_lift as L
+        from . import move_into_other_bounds as L
         if o not in self.d.bp or self.d.given.get(o):
             return None
         keep = {c: self.f.rows[c] for c in changes}
@@ -329,8 +330,8 @@ class _Dips:
             own = []
             for e, run, _ in self.offending(tab, o):
                 own += list(self.candidates(tab, o, run, e))
-            for r in own + list(L._candidates(self.f, self.d, o, x, now, [target])):
-                if r is None or not L._on_decimals(r, self.f.rows[o], self.f._decs(o)):
+            for r in own + list(L.moves_towards(self.f, self.d, o, x, now, [target])):
+                if r is None or not L.moved_on_decimals(r, self.f.rows[o], self.f._decs(o)):
                     continue
                 was = self.f.rows[o]
                 self.f.rows[o] = r
@@ -365,7 +366,7 @@ def _unit(a, b, decs):
     return None
 
 
-def _change(row, was, bp):
+def row_change(row, was, bp):
     """How far the row moves: the largest change at its knots and pieces' middles."""
     xs = list(bp) + [(a + b) / 2 for a, b in zip(bp, bp[1:])]
     out = F(0)
@@ -377,3 +378,8 @@ def _change(row, was, bp):
 
 def _val(p, x):
     return p["c0"] + p["c1"] * x + p["c2"] * x * x + p["c3"] * x ** 3
+
+
+# Old names, kept until the imports are rewritten.
+_Dips = DipMoves
+_change = row_change
