@@ -30,11 +30,10 @@ from fractions import Fraction as F
 
 from .. import catalogue, descriptor, kinds, linalg, verify
 from ..fit import CurveShape, Fitter, Pin, eval_coefs, pchip
-from . import seeded
+from . import fit_pins, like_tables
 from .fit import crossing_windows, knees, listed_pieces, orders as fit_orders
 from .fit.degrees import slope_ruled_out, stated_degrees
 from .float_rows import tabulated
-from .passes import move_into_other_bounds, remove_dips
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -68,7 +67,7 @@ class DistanceDesign:
         self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
         self.descs = [descriptor.load(c) for c in self.charts]
-        self.like = [seeded.like_descriptor(c) for c in like]  # CHART@COMMIT: the table as committed
+        self.like = [like_tables.like_descriptor(c) for c in like]  # CHART@COMMIT: the table as committed
         self._tabs = {}
         self.linear_span = linear_span
         self.linear_ends = linear_ends
@@ -628,11 +627,7 @@ class DistanceDesign:
             fixed.setdefault(c, {})[i] = fixed[c][i + 1] = self._joint(fitter, c, lo, hi, max(deg[c][i:i + 2]), own)
         for _ in range(order_rounds or self.rounds):
             fitter, missed = self._fit(base, deg, fixed, pins, free)
-            more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
-            more += fit_orders.pins(self, fitter, base)
-            more += listed_pieces.pins(self, fitter)
-            more += knees.pins(self, fitter, base)
-            more += crossing_windows.pins(self, fitter)
+            more = fit_pins.round_pins(self, fitter, base)
             if not more:
                 break
             pins += more
@@ -850,29 +845,6 @@ def _fall_span(s):
         t0 = (F(s["start"][0][0]) - F(s["start"][0][1]) + F(s["start"][1][0]) + F(s["start"][1][1])) / 2
         t1 = (F(s["end"][0][0]) - F(s["end"][0][1]) + F(s["end"][1][0]) + F(s["end"][1][1])) / 2
     return t0, t1
-
-_DESIGNED = {}
-
-
-def designed(charts, **kw):
-    """{chart: {curve: pieces}} of one design of `charts` (the keywords those
-    of DistanceDesign), made once a run however many of them are generated;
-    the pins it misses are printed."""
-    key = tuple(charts)
-    if key not in _DESIGNED and seeded.wanted(charts):
-        _DESIGNED[key] = seeded.seeded(charts, **kw)
-        if remove_dips.seeded(charts):  # dips the sheet does not state taken out of the seeded rows, if asked
-            _DESIGNED[key] = remove_dips.mended(charts, _DESIGNED[key])
-    if key not in _DESIGNED and seeded.mending(charts):  # the shipped rows and the steps after a design
-        _DESIGNED[key] = seeded.mended(charts)
-    if key not in _DESIGNED:
-        d = DistanceDesign(charts, **kw)
-        _DESIGNED[key] = d.tables()
-        for name in d.missed:
-            print("  missed: %s" % name)
-        _DESIGNED[key] = move_into_other_bounds.in_order(charts, _DESIGNED[key])  # rows out of a stated order moved, if asked
-        _DESIGNED[key] = remove_dips.mended(charts, _DESIGNED[key])  # dips the sheet does not state taken out, if asked
-    return _DESIGNED[key]
 
 
 def _float_curve(bp, pieces):

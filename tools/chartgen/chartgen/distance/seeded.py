@@ -21,34 +21,17 @@ pinned inside the bounds (`distance_cross`).
 `distance.designed` calls it for charts so marked. A chart whose descriptor
 says `"seed": "mended"` is not designed at all: its shipped rows only get
 the steps after a design its descriptor asks for (`mended`), for rows that
-hold their statements but the ones those steps are for.
-
-Shape seeds frozen at a commit.
-
-A design's `like` charts shape its rows; where a like chart is itself made
-again, the designs shaped by it would change with it. A like entry written
-"CHART@COMMIT" reads that chart's table as it was committed at COMMIT (the
-chart's descriptor as it is today: its bands, rows and curve names), so a
-design keeps its seed, and so its table, whatever the chart ships since.
-A plain "CHART" reads the shipped table, as before.
-
-    like=["LOW@<commit>", "HIGH@<commit>"]
-
-The table is read with `git show COMMIT:PATH` from the repository the tool
-runs in (the commit must be in its history) and kept in a file of the
-system's temporary directory for the run."""
-import copy
+hold their statements but the ones those steps are for."""
 import importlib
 import os
 import re
-import subprocess
-import tempfile
 from fractions import Fraction as F
 
 from .. import catalogue, descriptor, verify
 from . import lattice as distance_lattice
 from . import against_other_chart
 from .passes import move_into_other_bounds, mend_into_sense
+from .like_tables import file_at_commit
 from .passes.adjust_on_lattice import statement_curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
@@ -229,34 +212,6 @@ def still_missed(d, out, again):
     return left
 
 
-def like_descriptor(name):
-    """The descriptor of a like entry: the chart's own, reading its table at the named commit if one is."""
-    chart, _, ref = name.partition("@")
-    d = descriptor.load(chart)
-    if not ref:
-        return d
-    frozen = copy.copy(d)
-    frozen.chart = name  # its own key wherever tables are kept by chart
-    frozen.output = file_at_commit(ref, d.output)
-    return frozen
-
-
-def file_at_commit(ref, output):
-    """A file holding the table at `output` as committed at `ref`."""
-    path = os.path.join(tempfile.gettempdir(), "chartgen-frozen", ref, output)
-    if not os.path.exists(path):
-        got = subprocess.run(["git", "-C", catalogue.REPO, "show", "%s:%s" % (ref, output)],
-                             capture_output=True, text=True)
-        if got.returncode:
-            raise ValueError("no table %s at commit %s: %s" % (output, ref, got.stderr.strip()))
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path + ".part", "w", encoding="utf-8") as f:
-            f.write(got.stdout)
-        os.replace(path + ".part", path)
-    return path
-
-
 # Old names, kept until the imports are rewritten.
 _still = still_missed
 _table = shipped_table
-load = like_descriptor
