@@ -193,223 +193,10 @@ class Lattice:
         given = {i: {k: F(v) for k, v in co.items()} for i, co in d.given.get(c, {}).items()}
         if len(given) == n + 1:
             return [given[i] for i in range(n + 1)]
-        tf, deg = self.target[c], self.deg[c]
-        dec = self.dec[c]
-        # knots on the constant's decimals, but no finer than the slope's over the widest piece
-        wide = max([bp[k + 1] - bp[k] for k in range(n - 1)] or [F(1)])
-        kd = min(dec["c0"], dec["c1"] - len(str(int(wide))) + 1)
-        u0, u1, u2 = F(1, 10 ** kd), F(1, 10 ** dec["c1"]), F(1, 10 ** dec["c2"])
-        pins = self.pins.get(c, []) + ([] if alone else self._derived(c))
-        ties = set(self.d.ties)
-        held = self.end_slope[c] if c in self.strict_slopes else None
-        whole = self.whole.get(c, [])
-
-        def piece_of(x, side):
-            k = sum(1 for b in bp if b <= x) if side == "up" else sum(1 for b in bp if b < x)
-            return k
-
-        def group(i):
-            """Piece i and the pieces one polynomial with it above."""
-            g = [i]
-            while g[-1] < n and (c, bp[g[-1]]) in ties:
-                g.append(g[-1] + 1)
-            return g
-
-        by_piece, wholes_by = {}, {}
-        for x, side, lo, hi in pins:
-            by_piece.setdefault(piece_of(x, side), []).append((x, lo, hi))
-        for x, unit, tol in whole:
-            wholes_by.setdefault(piece_of(x, "up"), []).append((x, unit, tol))
-
-        def pins_in(i):
-            return [p for k in group(i) for p in by_piece.get(k, [])]
-
-        def wholes_in(i):
-            return [w for k in group(i) for w in wholes_by.get(k, [])]
-
-        def fval(i, x):
-            return tf(x)
-
-        def tslope(x):
-            return (tf(x + 0.5) - tf(x - 0.5))
-
-        def tcurv(a, b):
-            a, b = float(a), float(b)
-            return (tf(a) - 2 * tf((a + b) / 2) + tf(b)) / ((b - a) / 2) ** 2 / 2
-
-        def fslope(p, x):
-            return float(p["c1"]) + 2 * float(p["c2"]) * x
-
-        def end_ok(p, i):
-            """The end line (or the piece one polynomial with it) inside its stated slope range, where held."""
-            if c in self.strict_slopes and i == n and p["c1"] != self.end_slope[c]:
-                return False
-            if c not in self.strict_ends or not (i == n or (i == n - 1 and (c, bp[-1]) in ties)):
-                return True
-            lo_s, hi_s = self.end_range[c]
-            return p["c2"] == 0 and lo_s <= p["c1"] <= hi_s
-
-        def meets(p, i):
-            if not end_ok(p, i):
-                return False
-            for dg, match in self.no_forms.get(c, ()):
-                if (dg is None or dg == (2 if p["c2"] else 1 if p["c1"] else 0)) and \
-                        all(p.get(k, F(0)) == v for k, v in match.items()):
-                    return False
-            for x, lo, hi in pins_in(i):
-                v = eval_coefs(p, x)
-                if (lo is not None and v < lo) or (hi is not None and v > hi):
-                    return False
-            for x, unit, tol in wholes_in(i):
-                v = eval_coefs(p, x)
-                if abs(v - round(v / unit) * unit) > tol:
-                    return False
-            return all(on_decimals(p[k], dec[k]) for k in ("c0", "c1", "c2"))
-
-        def cost(p, i, a, b, prev):
-            lo, hi = float(a), float(b)
-            m = max(int(hi - lo), 1)
-            e = sum((float(eval_coefs(p, lo + (hi - lo) * k / m)) - fval(i, lo + (hi - lo) * k / m)) ** 2
-                    for k in range(m + 1))
-            if prev is not None:
-                e += 25 * (fslope(p, lo) - prev) ** 2
-            return e
-
-        def near(v, unit, reach=REACH):
-            m = floor(v / unit)
-            return [(m + k) * unit for k in range(-reach + 1, reach + 1)]
-
-        def forced_lo(j):
-            """The value the piece below breakpoint j must reach there, if fixed."""
-            x = bp[j]
-            step = self.steps.get((c, x), F(0))
-            if j + 1 in given:
-                return eval_coefs(given[j + 1], x) - step
-            for px, side, lo, hi in pins:
-                if px == x and lo is not None and hi is not None and hi - lo < u0:
-                    v = (lo + hi) / 2
-                    return v if side == "below" else v - step
-            return None
-
-        def inside(x, vals, side="up"):
-            """Knot candidates moved inside a two-sided bound stated at x (a
-            range's least and greatest values) where none of them is."""
-            for px, ps, lo, hi in pins:
-                if px == x and ps == side and lo is not None and hi is not None and \
-                        not any(lo <= v <= hi for v in vals):
-                    edge = -(-lo // u0) * u0 if vals and max(vals) < lo else floor(hi / u0) * u0
-                    step = u0 if vals and max(vals) < lo else -u0
-                    vals = vals + [edge + k * step for k in range(4)]
-            return vals
-
-        def after(j, lo_val):
-            return lo_val + self.steps.get((c, bp[j]), F(0)) if j + 1 not in given else eval_coefs(given[j + 1], bp[j])
-
-        def wl(i):
-            return [(x, unit) for x, unit, _ in wholes_in(i)]
-
-        def quad_of(i):
-            return deg[i] >= 2
-
-        def line_knots(i, hv):
-            """Knots at the top of a line piece from (a, hv) that meet a stated
-            value or a whole value inside it."""
-            a, b = bp[i - 1], bp[i]
-            targets = [(x, (lo + hi) / 2) for x, lo, hi in pins_in(i) if lo is not None and hi is not None and x > a]
-            for x, unit, _ in wholes_in(i):
-                if x > a:
-                    m = round(F(tf(float(x))) / unit)
-                    targets += [(x, (m + k) * unit) for k in range(-3, 4)]
-            out = []
-            for x, v in targets:
-                vb = hv + (v - hv) * (b - a) / (x - a)
-                if on_decimals(vb, dec["c0"]):
-                    out.append(vb)
-            return out
-
-        def end_knots(top):
-            """Knots at the top breakpoint from which a lattice slope reaches
-            the end line's stated value, nearest the target first."""
-            two = [(x, v) for x, v in self._points(pins_in(n)).items() if x > top]
-            if not two:
-                return []
-            x, v = max(two)
-            s0 = (v - F(tf(float(top)))) / (x - top)
-            m = floor(s0 / u1)
-            out = set()
-            for k in range(-150, 151):
-                hv = v - (m + k) * u1 * (x - top)
-                out |= {floor(hv / u0) * u0, (floor(hv / u0) + 1) * u0}
-            return sorted(out, key=lambda h: abs(h - F(tf(float(top)))))[:160]
-
-        def last_ok(hv):
-            """Some end line from the top breakpoint at hv meets the line's statements."""
-            a = bp[-1]
-            for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n), held):
-                if meets({"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}, n):
-                    return True
-            return False
-
-        # states: (cost, hi value at breakpoint j, pieces, slope there)
-        states = []
-        if 0 in given:
-            p = given[0]
-            states = [(0.0, after(0, eval_coefs(p, bp[0])), [p], fslope(p, bp[0]))]
-        else:
-            f = forced_lo(0)
-            vals = [f] if f is not None else inside(bp[0], near(F(fval(0, float(bp[0]))), u0))
-            for v in vals:
-                for s in self._slopes(F(tslope(float(bp[0]) - 2.5)), u1, 0, v, bp[0], pins_in(0), wl(0)):
-                    p = {"c0": v - s * bp[0], "c1": s, "c2": F(0), "c3": F(0)}
-                    if meets(p, 0):
-                        states.append((cost(p, 0, bp[0] - 15, bp[0], None), after(0, v), [p], float(s)))
+        search = RowSearch(self, c, given, alone)
+        states = search.first_states()
         for i in range(1, n + 1):
-            a = bp[i - 1]
-            new = []
-            for st, hv, pcs, sl in _beam(states):
-                if i in given:
-                    p = given[i]
-                    if eval_coefs(p, a) != hv:
-                        continue
-                    nxt = after(i, eval_coefs(p, bp[i])) if i < n else None
-                    new.append((st, nxt, pcs + [p], fslope(p, bp[i]) if i < n else 0.0))
-                    continue
-                if (c, a) in ties:  # one polynomial on both sides of a
-                    p = pcs[-1]
-                    if meets(p, i):
-                        nxt = after(i, eval_coefs(p, bp[i])) if i < n else None
-                        new.append((st + (cost(p, i, a, bp[i], None) if i < n else 0.0), nxt, pcs + [p],
-                                    fslope(p, bp[i]) if i < n else 0.0))
-                    continue
-                if i == n:  # the last line
-                    for s in self._slopes(F(tslope(float(a) + 2.5)), u1, 0, hv, a, pins_in(n), wl(n), held):
-                        p = {"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}
-                        if meets(p, n):
-                            new.append((st + cost(p, n, a, a + 15, sl), None, pcs + [p], 0.0))
-                    continue
-                b = bp[i]
-                f = forced_lo(i)
-                vals = [f] if f is not None else inside(b, near(F(fval(i, float(b))), u0))
-                if f is None and not quad_of(i):
-                    vals += [v for v in line_knots(i, hv) if v not in vals]
-                at_b = [(unit, tol) for x, unit, tol in whole if x == b]
-                if f is None and at_b:  # a whole value stated on the breakpoint itself
-                    unit = at_b[0][0]
-                    m = round(F(fval(i, float(b))) / unit)
-                    vals = [(m + k) * unit - self.steps.get((c, b), F(0)) for k in range(-2, 3)]
-                if f is None and i == n - 1 and n not in given and pins_in(n):
-                    vals += [v for v in self._line_knots(pins_in(n), b, u0) if v not in vals]
-                    vals += [v for v in end_knots(b) if v not in vals]
-                    vals = [v for v in vals if last_ok(after(i, v))]
-                quad = deg[i] >= 2
-                for vb in vals:
-                    chord = (vb - hv) / (b - a)
-                    for c2 in self._curvatures(tcurv(a, b), a, b, hv, vb, u2, quad, pins_in(i), wholes_in(i)):
-                        c1 = chord - c2 * (a + b)
-                        p = {"c0": hv - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
-                        if meets(p, i):
-                            new.append((st + cost(p, i, a, b, sl), after(i, vb), pcs + [p], fslope(p, b)))
-            states = new
+            states = search.next_states(i, states)
             if not states:
                 self.failed = "%s: no lattice row meets its statements from piece %d" % (c, i)
                 return None
@@ -771,6 +558,278 @@ class Lattice:
                         continue
                     p = self.done[c][-1]
                     self.done[c][-1] = dict(p, c1=p["c1"] + delta)
+
+
+class RowSearch:
+    """The search for one row on a lattice, piece by piece from the coldest: the
+    row's knot units, its pins and whole values by piece, and the checks and
+    costs of a candidate piece (`Lattice.row`)."""
+
+    def __init__(self, lat, c, given, alone):
+        self.lat, self.c, self.given = lat, c, given
+        d = lat.d
+        bp = d.bp[c]
+        n = len(bp)
+        tf, deg = lat.target[c], lat.deg[c]
+        dec = lat.dec[c]
+        # knots on the constant's decimals, but no finer than the slope's over the widest piece
+        wide = max([bp[k + 1] - bp[k] for k in range(n - 1)] or [F(1)])
+        kd = min(dec["c0"], dec["c1"] - len(str(int(wide))) + 1)
+        u0, u1, u2 = F(1, 10 ** kd), F(1, 10 ** dec["c1"]), F(1, 10 ** dec["c2"])
+        pins = lat.pins.get(c, []) + ([] if alone else lat._derived(c))
+        ties = set(lat.d.ties)
+        held = lat.end_slope[c] if c in lat.strict_slopes else None
+        whole = lat.whole.get(c, [])
+        by_piece, wholes_by = {}, {}
+        self.bp, self.n, self.tf, self.deg, self.dec = bp, n, tf, deg, dec
+        self.u0, self.u1, self.u2 = u0, u1, u2
+        self.pins, self.ties, self.held, self.whole = pins, ties, held, whole
+        self.by_piece, self.wholes_by = by_piece, wholes_by
+        for x, side, lo, hi in pins:
+            by_piece.setdefault(self.piece_of(x, side), []).append((x, lo, hi))
+        for x, unit, tol in whole:
+            wholes_by.setdefault(self.piece_of(x, "up"), []).append((x, unit, tol))
+
+    def piece_of(self, x, side):
+        bp = self.bp
+        k = sum(1 for b in bp if b <= x) if side == "up" else sum(1 for b in bp if b < x)
+        return k
+
+    def group(self, i):
+        """Piece i and the pieces one polynomial with it above."""
+        c, bp, n, ties = self.c, self.bp, self.n, self.ties
+        g = [i]
+        while g[-1] < n and (c, bp[g[-1]]) in ties:
+            g.append(g[-1] + 1)
+        return g
+
+    def pins_in(self, i):
+        by_piece = self.by_piece
+        return [p for k in self.group(i) for p in by_piece.get(k, [])]
+
+    def wholes_in(self, i):
+        wholes_by = self.wholes_by
+        return [w for k in self.group(i) for w in wholes_by.get(k, [])]
+
+    def fval(self, i, x):
+        tf = self.tf
+        return tf(x)
+
+    def tslope(self, x):
+        tf = self.tf
+        return (tf(x + 0.5) - tf(x - 0.5))
+
+    def tcurv(self, a, b):
+        tf = self.tf
+        a, b = float(a), float(b)
+        return (tf(a) - 2 * tf((a + b) / 2) + tf(b)) / ((b - a) / 2) ** 2 / 2
+
+    def fslope(self, p, x):
+        return float(p["c1"]) + 2 * float(p["c2"]) * x
+
+    def end_ok(self, p, i):
+        """The end line (or the piece one polynomial with it) inside its stated slope range, where held."""
+        lat, c, bp, n, ties = self.lat, self.c, self.bp, self.n, self.ties
+        if c in lat.strict_slopes and i == n and p["c1"] != lat.end_slope[c]:
+            return False
+        if c not in lat.strict_ends or not (i == n or (i == n - 1 and (c, bp[-1]) in ties)):
+            return True
+        lo_s, hi_s = lat.end_range[c]
+        return p["c2"] == 0 and lo_s <= p["c1"] <= hi_s
+
+    def meets(self, p, i):
+        lat, c, dec = self.lat, self.c, self.dec
+        if not self.end_ok(p, i):
+            return False
+        for dg, match in lat.no_forms.get(c, ()):
+            if (dg is None or dg == (2 if p["c2"] else 1 if p["c1"] else 0)) and \
+                    all(p.get(k, F(0)) == v for k, v in match.items()):
+                return False
+        for x, lo, hi in self.pins_in(i):
+            v = eval_coefs(p, x)
+            if (lo is not None and v < lo) or (hi is not None and v > hi):
+                return False
+        for x, unit, tol in self.wholes_in(i):
+            v = eval_coefs(p, x)
+            if abs(v - round(v / unit) * unit) > tol:
+                return False
+        return all(on_decimals(p[k], dec[k]) for k in ("c0", "c1", "c2"))
+
+    def cost(self, p, i, a, b, prev):
+        lo, hi = float(a), float(b)
+        m = max(int(hi - lo), 1)
+        e = sum((float(eval_coefs(p, lo + (hi - lo) * k / m)) - self.fval(i, lo + (hi - lo) * k / m)) ** 2
+                for k in range(m + 1))
+        if prev is not None:
+            e += 25 * (self.fslope(p, lo) - prev) ** 2
+        return e
+
+    def near(self, v, unit, reach=REACH):
+        m = floor(v / unit)
+        return [(m + k) * unit for k in range(-reach + 1, reach + 1)]
+
+    def forced_lo(self, j):
+        """The value the piece below breakpoint j must reach there, if fixed."""
+        lat, c, bp, given, u0, pins = self.lat, self.c, self.bp, self.given, self.u0, self.pins
+        x = bp[j]
+        step = lat.steps.get((c, x), F(0))
+        if j + 1 in given:
+            return eval_coefs(given[j + 1], x) - step
+        for px, side, lo, hi in pins:
+            if px == x and lo is not None and hi is not None and hi - lo < u0:
+                v = (lo + hi) / 2
+                return v if side == "below" else v - step
+        return None
+
+    def inside(self, x, vals, side="up"):
+        """Knot candidates moved inside a two-sided bound stated at x (a
+        range's least and greatest values) where none of them is."""
+        u0, pins = self.u0, self.pins
+        for px, ps, lo, hi in pins:
+            if px == x and ps == side and lo is not None and hi is not None and \
+                    not any(lo <= v <= hi for v in vals):
+                edge = -(-lo // u0) * u0 if vals and max(vals) < lo else floor(hi / u0) * u0
+                step = u0 if vals and max(vals) < lo else -u0
+                vals = vals + [edge + k * step for k in range(4)]
+        return vals
+
+    def after(self, j, lo_val):
+        lat, c, bp, given = self.lat, self.c, self.bp, self.given
+        return lo_val + lat.steps.get((c, bp[j]), F(0)) if j + 1 not in given else eval_coefs(given[j + 1], bp[j])
+
+    def wl(self, i):
+        return [(x, unit) for x, unit, _ in self.wholes_in(i)]
+
+    def quad_of(self, i):
+        deg = self.deg
+        return deg[i] >= 2
+
+    def line_knots(self, i, hv):
+        """Knots at the top of a line piece from (a, hv) that meet a stated
+        value or a whole value inside it."""
+        bp, tf, dec = self.bp, self.tf, self.dec
+        a, b = bp[i - 1], bp[i]
+        targets = [(x, (lo + hi) / 2) for x, lo, hi in self.pins_in(i) if lo is not None and hi is not None and x > a]
+        for x, unit, _ in self.wholes_in(i):
+            if x > a:
+                m = round(F(tf(float(x))) / unit)
+                targets += [(x, (m + k) * unit) for k in range(-3, 4)]
+        out = []
+        for x, v in targets:
+            vb = hv + (v - hv) * (b - a) / (x - a)
+            if on_decimals(vb, dec["c0"]):
+                out.append(vb)
+        return out
+
+    def end_knots(self, top):
+        """Knots at the top breakpoint from which a lattice slope reaches
+        the end line's stated value, nearest the target first."""
+        lat, n, tf, u0, u1 = self.lat, self.n, self.tf, self.u0, self.u1
+        two = [(x, v) for x, v in lat._points(self.pins_in(n)).items() if x > top]
+        if not two:
+            return []
+        x, v = max(two)
+        s0 = (v - F(tf(float(top)))) / (x - top)
+        m = floor(s0 / u1)
+        out = set()
+        for k in range(-150, 151):
+            hv = v - (m + k) * u1 * (x - top)
+            out |= {floor(hv / u0) * u0, (floor(hv / u0) + 1) * u0}
+        return sorted(out, key=lambda h: abs(h - F(tf(float(top)))))[:160]
+
+    def last_ok(self, hv):
+        """Some end line from the top breakpoint at hv meets the line's statements."""
+        lat, bp, n, u1, held = self.lat, self.bp, self.n, self.u1, self.held
+        a = bp[-1]
+        for s in lat._slopes(F(self.tslope(float(a) + 2.5)), u1, 0, hv, a, self.pins_in(n), self.wl(n), held):
+            if self.meets({"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}, n):
+                return True
+        return False
+
+    def first_states(self):
+        """(cost, value at the top of the piece, pieces, slope there) of every candidate
+        for the first piece."""
+        lat, bp, given, u0, u1 = self.lat, self.bp, self.given, self.u0, self.u1
+        states = []
+        if 0 in given:
+            p = given[0]
+            states = [(0.0, self.after(0, eval_coefs(p, bp[0])), [p], self.fslope(p, bp[0]))]
+        else:
+            f = self.forced_lo(0)
+            vals = [f] if f is not None else self.inside(bp[0], self.near(F(self.fval(0, float(bp[0]))), u0))
+            for v in vals:
+                for s in lat._slopes(F(self.tslope(float(bp[0]) - 2.5)), u1, 0, v, bp[0], self.pins_in(0), self.wl(0)):
+                    p = {"c0": v - s * bp[0], "c1": s, "c2": F(0), "c3": F(0)}
+                    if self.meets(p, 0):
+                        states.append((self.cost(p, 0, bp[0] - 15, bp[0], None), self.after(0, v), [p], float(s)))
+        return states
+
+    def knot_values(self, i, hv):
+        """The knot values tried at the top of inner piece i, from hv at its foot."""
+        lat, c, bp, n, given, u0, whole = self.lat, self.c, self.bp, self.n, self.given, self.u0, self.whole
+        b = bp[i]
+        f = self.forced_lo(i)
+        vals = [f] if f is not None else self.inside(b, self.near(F(self.fval(i, float(b))), u0))
+        if f is None and not self.quad_of(i):
+            vals += [v for v in self.line_knots(i, hv) if v not in vals]
+        at_b = [(unit, tol) for x, unit, tol in whole if x == b]
+        if f is None and at_b:  # a whole value stated on the breakpoint itself
+            unit = at_b[0][0]
+            m = round(F(self.fval(i, float(b))) / unit)
+            vals = [(m + k) * unit - lat.steps.get((c, b), F(0)) for k in range(-2, 3)]
+        if f is None and i == n - 1 and n not in given and self.pins_in(n):
+            vals += [v for v in lat._line_knots(self.pins_in(n), b, u0) if v not in vals]
+            vals += [v for v in self.end_knots(b) if v not in vals]
+            vals = [v for v in vals if self.last_ok(self.after(i, v))]
+        return vals
+
+    def laid_pieces(self, i, st, hv, pcs, sl):
+        """The candidates of inner piece i after state (st, hv, pcs, sl): a piece to each
+        knot value, of each curvature the lattice allows, that meets its statements."""
+        lat, bp, deg, u2 = self.lat, self.bp, self.deg, self.u2
+        a = bp[i - 1]
+        new = []
+        b = bp[i]
+        vals = self.knot_values(i, hv)
+        quad = deg[i] >= 2
+        for vb in vals:
+            chord = (vb - hv) / (b - a)
+            for c2 in lat._curvatures(self.tcurv(a, b), a, b, hv, vb, u2, quad, self.pins_in(i), self.wholes_in(i)):
+                c1 = chord - c2 * (a + b)
+                p = {"c0": hv - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+                if self.meets(p, i):
+                    new.append((st + self.cost(p, i, a, b, sl), self.after(i, vb), pcs + [p], self.fslope(p, b)))
+        return new
+
+    def next_states(self, i, states):
+        """The candidates for piece i after every state the beam keeps."""
+        lat, c, bp, n, given = self.lat, self.c, self.bp, self.n, self.given
+        u1, ties, held = self.u1, self.ties, self.held
+        a = bp[i - 1]
+        new = []
+        for st, hv, pcs, sl in _beam(states):
+            if i in given:
+                p = given[i]
+                if eval_coefs(p, a) != hv:
+                    continue
+                nxt = self.after(i, eval_coefs(p, bp[i])) if i < n else None
+                new.append((st, nxt, pcs + [p], self.fslope(p, bp[i]) if i < n else 0.0))
+                continue
+            if (c, a) in ties:  # one polynomial on both sides of a
+                p = pcs[-1]
+                if self.meets(p, i):
+                    nxt = self.after(i, eval_coefs(p, bp[i])) if i < n else None
+                    new.append((st + (self.cost(p, i, a, bp[i], None) if i < n else 0.0), nxt, pcs + [p],
+                                self.fslope(p, bp[i]) if i < n else 0.0))
+                continue
+            if i == n:  # the last line
+                for s in lat._slopes(F(self.tslope(float(a) + 2.5)), u1, 0, hv, a, self.pins_in(n), self.wl(n), held):
+                    p = {"c0": hv - s * a, "c1": s, "c2": F(0), "c3": F(0)}
+                    if self.meets(p, n):
+                        new.append((st + self.cost(p, n, a, a + 15, sl), None, pcs + [p], 0.0))
+                continue
+            new += self.laid_pieces(i, st, hv, pcs, sl)
+        return new
 
 
 def _tied_above(lat, c, j):

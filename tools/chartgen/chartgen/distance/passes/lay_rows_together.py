@@ -366,76 +366,96 @@ def _solve(lat, group, rounds=12):
 
 
 def _program(lat, m, R, group, extra):
-    d = lat.d
+    """The program laying the group's rows again together: each row held to what it states, the
+    stated orders, turns and combinations across the rows, and the cost of moving them off their
+    fitted rows; solved."""
     for c, r in R.items():
-        n = len(r.bp)
-        for i in range(n + 1):  # every coefficient on its decimals
-            if i in r.fixed:
-                continue
-            c0, c1, _ = r.coefs(i)
-            _on_unit(m, "%s.w0.%d" % (c, i), c0, r.uc0)
-            if 0 < i < n:
-                _on_unit(m, "%s.w1.%d" % (c, i), c1, r.u1)
-        for j in range(n):
-            if (c, r.bp[j]) in d.ties and j not in r.fixed and j + 1 not in r.fixed:
-                for a, b in zip(r.coefs(j), r.coefs(j + 1)):
-                    e = dict(a)
-                    for v, k in b.items():
-                        e[v] = e.get(v, F(0)) - k
-                    if e:
-                        _exact(m, e, 0, 0)
-        for (cc, i), slope in getattr(d, "lines", {}).items():
-            if cc == c and i not in r.fixed:
-                p = r.cur[i]
-                _, c1, c2 = r.coefs(i)
-                _exact(m, c1, slope - F(p["c1"]), slope - F(p["c1"]))
-                if c2:
-                    _exact(m, c2, 0, 0)
-        ends = getattr(lat, "end_range", {})
-        if c in ends and n not in r.fixed:  # an end line inside its stated slope range stays there
-            lo_s, hi_s = ends[c]
-            cur = F(r.cur[n].get("c1", 0))
-            if lo_s <= cur <= hi_s:
-                _exact(m, r.slope(n, r.bp[-1]), lo_s - cur, hi_s - cur)
-        for x, side, lo, hi in lat.stated(c):
-            i = r.piece_of(x, side)
-            cur = eval_coefs(r.cur[i], x)
-            _exact(m, r.delta(i, x), None if lo is None else lo - cur, None if hi is None else hi - cur)
-        for x, unit, tol in lat.whole.get(c, []):
-            i = r.piece_of(x)
-            cur = eval_coefs(r.cur[i], x)
-            k = m.var("%s.whole.%s" % (c, x), -10 ** 7, 10 ** 7)
-            e = dict(r.delta(i, x))
-            e[k] = -unit
-            _exact(m, e, -tol - cur, tol - cur)
-        for s in d._st("monotone"):
-            if s["curve"] != c:
-                continue
-            sign = -1 if s["direction"] == "falling" else 1
-            for x in _samples(F(s["lo"]), F(s["hi"]), r.bp):
-                for side in ("up", "below"):
-                    i = r.piece_of(x, side)
-                    if (i == 0 and x > r.bp[0]) or (i == n and x < r.bp[-1]):
-                        continue
-                    cur = _slope_of(r.cur[i], x)
-                    e = {v: sign * a for v, a in r.slope(i, x).items()}
-                    _exact(m, e, -sign * cur, None)
+        _hold_row(lat, m, c, r)
+    _hold_orders(lat, m, R, group, extra)
+    _hold_turns(lat, m, R, group)
+    _hold_combinations(lat, m, R, group)
+    m.minimize(_cost_off_fitted_rows(lat, m, R))
+    return m.solve(time_limit=60, gap=0.01)
 
-    def val(c, x, side="up"):
-        """(expression, constant) of row c at x."""
-        if c in R:
-            i = R[c].piece_of(x, side)
-            return R[c].delta(i, x), eval_coefs(R[c].cur[i], x)
-        return {}, _value(lat, lat.done, c, x, side)
 
-    def diff(up, low, x, side="up"):
-        eu, ku = val(up, x, side)
-        el, kl = val(low, x, side)
-        e = dict(eu)
-        for v, a in el.items():
-            e[v] = e.get(v, F(0)) - a
-        return e, ku - kl
+def _hold_row(lat, m, c, r):
+    """Row c's own statements as constraints: every coefficient on its decimals, tied pieces one
+    polynomial, stated lines, its end slope range, stated and whole values, monotone spans."""
+    d = lat.d
+    n = len(r.bp)
+    for i in range(n + 1):  # every coefficient on its decimals
+        if i in r.fixed:
+            continue
+        c0, c1, _ = r.coefs(i)
+        _on_unit(m, "%s.w0.%d" % (c, i), c0, r.uc0)
+        if 0 < i < n:
+            _on_unit(m, "%s.w1.%d" % (c, i), c1, r.u1)
+    for j in range(n):
+        if (c, r.bp[j]) in d.ties and j not in r.fixed and j + 1 not in r.fixed:
+            for a, b in zip(r.coefs(j), r.coefs(j + 1)):
+                e = dict(a)
+                for v, k in b.items():
+                    e[v] = e.get(v, F(0)) - k
+                if e:
+                    _exact(m, e, 0, 0)
+    for (cc, i), slope in getattr(d, "lines", {}).items():
+        if cc == c and i not in r.fixed:
+            p = r.cur[i]
+            _, c1, c2 = r.coefs(i)
+            _exact(m, c1, slope - F(p["c1"]), slope - F(p["c1"]))
+            if c2:
+                _exact(m, c2, 0, 0)
+    ends = getattr(lat, "end_range", {})
+    if c in ends and n not in r.fixed:  # an end line inside its stated slope range stays there
+        lo_s, hi_s = ends[c]
+        cur = F(r.cur[n].get("c1", 0))
+        if lo_s <= cur <= hi_s:
+            _exact(m, r.slope(n, r.bp[-1]), lo_s - cur, hi_s - cur)
+    for x, side, lo, hi in lat.stated(c):
+        i = r.piece_of(x, side)
+        cur = eval_coefs(r.cur[i], x)
+        _exact(m, r.delta(i, x), None if lo is None else lo - cur, None if hi is None else hi - cur)
+    for x, unit, tol in lat.whole.get(c, []):
+        i = r.piece_of(x)
+        cur = eval_coefs(r.cur[i], x)
+        k = m.var("%s.whole.%s" % (c, x), -10 ** 7, 10 ** 7)
+        e = dict(r.delta(i, x))
+        e[k] = -unit
+        _exact(m, e, -tol - cur, tol - cur)
+    for s in d._st("monotone"):
+        if s["curve"] != c:
+            continue
+        sign = -1 if s["direction"] == "falling" else 1
+        for x in _samples(F(s["lo"]), F(s["hi"]), r.bp):
+            for side in ("up", "below"):
+                i = r.piece_of(x, side)
+                if (i == 0 and x > r.bp[0]) or (i == n and x < r.bp[-1]):
+                    continue
+                cur = _slope_of(r.cur[i], x)
+                e = {v: sign * a for v, a in r.slope(i, x).items()}
+                _exact(m, e, -sign * cur, None)
 
+
+def _row_value(lat, R, c, x, side="up"):
+    """(expression, constant) of row c at x."""
+    if c in R:
+        i = R[c].piece_of(x, side)
+        return R[c].delta(i, x), eval_coefs(R[c].cur[i], x)
+    return {}, _value(lat, lat.done, c, x, side)
+
+
+def _row_difference(lat, R, up, low, x, side="up"):
+    """(expression, constant) of row up less row low at x."""
+    eu, ku = _row_value(lat, R, up, x, side)
+    el, kl = _row_value(lat, R, low, x, side)
+    e = dict(eu)
+    for v, a in el.items():
+        e[v] = e.get(v, F(0)) - a
+    return e, ku - kl
+
+
+def _hold_orders(lat, m, R, group, extra):
+    """Each stated order of two rows done, one of them in the group: the margin at every sample."""
     for idx, (up, low, lo, hi, margin, free) in enumerate(lat.orders):
         if not ({up, low} & set(group)) or up not in lat.done or low not in lat.done:
             continue
@@ -445,30 +465,41 @@ def _program(lat, m, R, group, extra):
                 for side in ("up", "below"):
                     if (side == "below" and x == a) or (side == "up" and x == b and b < hi):
                         continue
-                    e, k = diff(up, low, x, side)
+                    e, k = _row_difference(lat, R, up, low, x, side)
                     if e:
                         _exact(m, e, margin - k, None)
+
+
+def _hold_turns(lat, m, R, group):
+    """Each reversed pair turning where stated: in order before it, reversed after."""
     for up, low, x1, x2 in lat.turns:
         if {up, low} & set(group) and up in lat.done and low in lat.done:
-            e, k = diff(up, low, x1)
+            e, k = _row_difference(lat, R, up, low, x1)
             if e:
                 _exact(m, e, -k, None)
-            e, k = diff(low, up, x2)
+            e, k = _row_difference(lat, R, low, up, x2)
             if e:
                 _exact(m, e, F(1, 10 ** 6) - k, None)
+
+
+def _hold_combinations(lat, m, R, group):
+    """Each stated combination of rows done, one of them in the group, within its tolerance."""
     for s in lat.combos:
         names = {t["curve"] for t in s["terms"]}
         if not names & set(group) or not names <= set(lat.done):
             continue
         e, k = {}, F(0)
         for t in s["terms"]:
-            ee, kk = val(t["curve"], F(t["x"]))
+            ee, kk = _row_value(lat, R, t["curve"], F(t["x"]))
             for v, a in ee.items():
                 e[v] = e.get(v, F(0)) + F(t["weight"]) * a
             k += F(t["weight"]) * kk
         if e:
             _exact(m, e, F(s["value"]) - F(s["tol"]) - k, F(s["value"]) + F(s["tol"]) - k)
-    # near the fitted rows: |row − target| at every degree, and the slope changes at the knots
+
+
+def _cost_off_fitted_rows(lat, m, R):
+    """The cost of the rows' moves: |row - target| at every degree, and the slope changes at the knots."""
     cost = {}
     for c, r in R.items():
         tf = lat.target[c]
@@ -485,8 +516,7 @@ def _program(lat, m, R, group, extra):
                 e[v] = e.get(v, F(0)) - a
             jump = _slope_of(r.cur[j + 1], b) - _slope_of(r.cur[j], b)
             _abs(m, cost, e, float(jump), 5.0)
-    m.minimize(cost)
-    return m.solve(time_limit=60, gap=0.01)
+    return cost
 
 
 def _abs(m, cost, e, k, w):
