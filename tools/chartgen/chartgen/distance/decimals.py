@@ -38,3 +38,9 @@ def literal_on_decimals(v):
     s = format((Decimal(v.numerator) / Decimal(v.denominator)).quantize(Decimal(1).scaleb(-d)), "f")  # never 8E-9
     s = s.rstrip("0").rstrip(".") if "." in s else s
     return "0" if s in ("-0", "") else s
+
+
+def lattice_key(design):
+    """The descriptor's `lattice` key of the design's charts (finer decimals for constants and
+    end slopes), or None."""
+    return design.descs[0].data.get("lattice")

@@ -867,29 +867,6 @@ def _float_row(bp, pieces):
     return f
 
 
-def on_lattice(design, result=None, relay=False):
-    """{curve: pieces}: the designed rows (a fitted `result`, or without one
-    the designer's base and degrees) on their lattice; `relay`: the rows of
-    the relations laid one at a time leaves unmet laid again together
-    (`chartgen/distance_relay.py`), also where the descriptor's `lattice`
-    key says `"relay": true`."""
-    if result is None:
-        pins, _ = design.pins()
-        base = design.base(pins)
-        lat = Lattice(design, target=base, degrees=design.degrees(base))
-    else:
-        lat = _lattice(design)(design, result)
-    lat.relay = relay or bool((design.descs[0].data.get("lattice") or {}).get("relay"))
-    return lat.run(), lat.misses
-
-
-def _lattice(design):
-    """The lattice a design's descriptor asks for: finer constants and end
-    slopes (`lattice`, `distance_decimals`), else the knots' own."""
-    from . import lattice_decimals
-    return lattice_decimals.DecimalLattice if lattice_decimals.wanted(design) else Lattice
-
-
 # Old names, kept until the imports are rewritten.
 _dec_ok = on_decimals
 _lit = literal_on_decimals

@@ -43,19 +43,14 @@ Charts without the key are laid as before."""
 from fractions import Fraction as F
 from math import floor
 
-from .passes import meet_crossings_on_decimals
-from .fit import listed_pieces
+from .passes import meet_crossings_on_decimals, touch_listed_constants
+from .decimals import lattice_key
 from .design import DistanceDesign
 from .lattice import Lattice
 from ..fit import eval_coefs
 
 
 TIGHT = 1  # ft: the widest window of a stated value (a range wider than it bounds, and states no value)
-
-
-def wanted(design):
-    """The descriptor's `lattice` key of the design's charts, or None."""
-    return design.descs[0].data.get("lattice")
 
 
 class FixedRowsDesign(DistanceDesign):
@@ -204,7 +199,7 @@ class DecimalLattice(Lattice):
 
     def __init__(self, design, result=None, target=None, degrees=None):
         super().__init__(design, result, target, degrees)
-        units = wanted(design)
+        units = lattice_key(design)
         self.fine = F(units["constant"])
         self.slope_fine = F(units["last_slope"]) if units.get("last_slope") else None
         self.offsets, self.own = {}, {}
@@ -387,7 +382,6 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     of DistanceDesign) laid on the lattice, the fixed rows handed back; made
     once a run, the pins and ties it misses printed. `relay`: see
     `distance_lattice.on_lattice`."""
-    from .lattice import on_lattice
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
@@ -402,13 +396,13 @@ def finished_tables(d, rows, missed):
     design and the lattice missed printed; where the descriptor's `lattice`
     key says `"finish": true`, the rows get their last touches first
     (`distance_finish`)."""
-    if (wanted(d) or {}).get("finish"):
+    if (lattice_key(d) or {}).get("finish"):
         from .passes.adjust_on_lattice import finish
         rows, left = finish(d, rows)
         missed = missed + left
     rows, left = meet_crossings_on_decimals.mend(d, rows)  # crossings of two rows, where the descriptor asks
     missed = missed + left
-    rows, left = listed_pieces.constants_touched(d, rows)  # listed constants no laid piece holds
+    rows, left = touch_listed_constants.constants_touched(d, rows)  # listed constants no laid piece holds
     missed = missed + left
     missed = missed + stated_forms(d, rows)
     rows.update(d.fixed)
@@ -642,3 +636,29 @@ def stated_end_line(lat, c):
         return {}
     c0 = round((lo + hi) / 2 / lat.fine) * lat.fine
     return {n: {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}} if lo <= c0 <= hi else {}
+
+
+def on_lattice(design, result=None, relay=False):
+    """{curve: pieces}: the designed rows (a fitted `result`, or without one
+    the designer's base and degrees) on their lattice; `relay`: the rows of
+    the relations laid one at a time leaves unmet laid again together
+    (`passes/lay_rows_together.py`), also where the descriptor's `lattice`
+    key says `"relay": true`."""
+    if result is None:
+        pins, _ = design.pins()
+        base = design.base(pins)
+        lat = Lattice(design, target=base, degrees=design.degrees(base))
+    else:
+        lat = _lattice(design)(design, result)
+    lat.relay = relay or bool((design.descs[0].data.get("lattice") or {}).get("relay"))
+    return lat.run(), lat.misses
+
+
+def _lattice(design):
+    """The lattice a design's descriptor asks for: finer constants and end
+    slopes (`lattice`, `DecimalLattice`), else the knots' own."""
+    return DecimalLattice if lattice_key(design) else Lattice
+
+
+# Old names, kept until the imports are rewritten.
+wanted = lattice_key

@@ -21,9 +21,9 @@ import pickle
 from fractions import Fraction as F
 
 from .fit import knees
-from .lattice_decimals import FixedRowsDesign, finished_tables
+from .lattice_decimals import FixedRowsDesign, finished_tables, on_lattice
 from .decimals import base_decimals, on_decimals
-from .lattice import on_lattice, stepped
+from .lattice import stepped
 from .passes.mend_unmet import mended
 from ..fit import eval_coefs
 

@@ -1,4 +1,4 @@
-"""Shape seeds frozen at a commit.
+"""Tables of other charts as a design reads them: shipped, or frozen at a commit.
 
 A design's `like` charts shape its rows; where a like chart is itself made
 again, the designs shaped by it would change with it. A like entry written
@@ -17,7 +17,7 @@ import os
 import subprocess
 import tempfile
 
-from .. import catalogue, descriptor
+from .. import catalogue, descriptor, verify
 
 
 def like_descriptor(name):
@@ -45,6 +45,11 @@ def file_at_commit(ref, output):
             f.write(got.stdout)
         os.replace(path + ".part", path)
     return path
+
+
+def shipped_table(chart):
+    """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
+    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 # Old names, kept until the imports are rewritten.

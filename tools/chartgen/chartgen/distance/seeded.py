@@ -28,10 +28,10 @@ import re
 from fractions import Fraction as F
 
 from .. import catalogue, descriptor, verify
-from . import lattice as distance_lattice
+from . import lattice_decimals
 from . import against_other_chart
 from .passes import move_into_other_bounds, mend_into_sense
-from .like_tables import file_at_commit
+from .like_tables import file_at_commit, shipped_table
 from .passes.adjust_on_lattice import statement_curves
 
 COEFS = ("c0", "c1", "c2", "c3", "c4")
@@ -69,11 +69,6 @@ def literals(chart, ref=None):
                         for p in re.findall(r"\{([^{}]*)\}", m.group(2))]
            for m in re.finditer(r"constexpr zarn::Piece kPc_(\w+)\[\] = \{(.*?)\n\};", text, re.S)}
     return {m.group(2): pcs[m.group(1)] for m in re.finditer(r"kPc_(\w+)\}, // (\S+)", text)}
-
-
-def shipped_table(chart):
-    """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
-    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 def missed(charts):
@@ -158,7 +153,7 @@ def _again(charts, shipped, again, whole, near, kept=None, **kw):
     d.extra += against_other_chart.pins(d, again, lambda c, x: shipped_tab[c](c, x))  # bounds by another chart
     out = d.run()
     if any(s["kind"] == "precision" for cat in d.cats for s in cat["statements"]):  # the stated decimals
-        out = distance_lattice.on_lattice(d, out)[0]
+        out = lattice_decimals.on_lattice(d, out)[0]
     for name in d.missed:  # the pins of the rows designed again (the given rows are as shipped)
         if any(re.search(r"(^|[ .])%s($|[ .])" % re.escape(c), name) for c in again):
             print("  missed: %s" % name)

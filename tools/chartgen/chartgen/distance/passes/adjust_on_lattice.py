@@ -45,9 +45,9 @@ from math import floor
 from ... import verify
 from ..lattice import step_allowed_by_census
 from ..decimals import literal_on_decimals
+from ..pieces import COEFS
 from ...kinds import in_bin
 
-COEFS = ("c0", "c1", "c2", "c3")
 
 
 class Finish:
@@ -816,6 +816,13 @@ def statement_curves(s):
     for t in s.get("terms", []):
         out.add(t["curve"])
     return out
+
+
+def statement_curves_flattened(s):
+    """The curves a statement names, its lists of curve lists flattened."""
+    flat = [c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])]
+    flat += [a[0] for a in s.get("at", []) if isinstance(a, list) and a and isinstance(a[0], str)]
+    return statement_curves(dict(s, curves=flat))
 
 
 def _counts(n):

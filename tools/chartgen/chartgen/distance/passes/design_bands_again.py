@@ -19,7 +19,7 @@ The statements on the rows designed again that the design misses are
 printed; what is kept is the caller's to judge (`run again`)."""
 import re
 
-from .. import against_other_chart, seeded as distance_seed
+from .. import against_other_chart, like_tables, seeded as distance_seed
 from ..lattice_given import PinnedDesign, laid
 
 
@@ -46,7 +46,7 @@ def again(charts, bands, like, like_maps=None, slots=None, **kw):
     kw.setdefault("sparse", True)
     d = PinnedDesign(charts, like=like, like_maps=like_maps, **kw)
     distance_seed.given_as_shipped(d, rows, anew)
-    table = {c: t for chart in charts for t in [distance_seed.shipped_table(chart)] for c in t.curves}
+    table = {c: t for chart in charts for t in [like_tables.shipped_table(chart)] for c in t.curves}
     d.extra += against_other_chart.pins(d, anew, lambda c, x: table[c](c, x))  # bounds by another chart
     made = laid(d)
     out = {chart: {c: made[chart][c] if c in anew else shipped[chart][c] for c in shipped[chart]}

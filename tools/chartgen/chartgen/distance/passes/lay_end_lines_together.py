@@ -5,7 +5,7 @@ stated excess at 45 degC, the next band's crossing, an onset, the weight
 order).
 
 A knees chart asks for it in its descriptor (`"knees": {..., "chains":
-true}`); `distance_knees.mend` calls `mend_chains(m, own)` last. The unmet
+true}`); `mend_knee_rows.mend` calls `mend_chains(m, own)` last. The unmet
 statements' rows and the rows tied to them by two-row combinations and
 crossings (the chart's own rows only, none whose end line or the piece
 before it is given, up to `MOST`) form one group. Each row of the group

@@ -15,7 +15,7 @@ import importlib
 
 from . import lay_end_lines_together
 from ..fit import knees as distance_knees
-from .mend_unmet import statement_curves_flattened
+from .adjust_on_lattice import statement_curves_flattened
 
 
 def mend_chains(m, own):

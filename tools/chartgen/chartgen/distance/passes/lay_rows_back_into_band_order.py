@@ -36,7 +36,7 @@ def wanted(charts):
 def chained(charts, rows):
     """The rows ({curve: [{c0..: literal}]}) with the own rows laid again by the chains' program where the
     pairs of a `bands` statement lie out of order by more than it allows."""
-    from .move_into_other_bounds import DesignRows
+    from .row_moves import DesignRows
     d = DesignRows(charts)
     m = Mend(d, rows)
     own = {c for chart in charts if _asks(chart) for c in own_rows(d, chart)}

@@ -19,7 +19,7 @@ computed and its neighbours on the decimals tried, the least change first,
 none moving a knot of the row by more than a twentieth of its value; each
 is kept only where every statement on the row that held still holds and the
 crossing holds (`distance_finish.Finish.attempt`); a chart asking for knees
-has its own mends after these (`distance_knees`). `mend(d, rows)` takes and
+has its own mends after these (`mend_knee_rows`). `mend(d, rows)` takes and
 gives {curve: pieces} and returns what it could not meet."""
 from fractions import Fraction as F
 
@@ -29,10 +29,10 @@ SHARE = F(1, 20)  # no knot of the row moved by more than this share of its valu
 
 def mend(d, rows):
     from ..fit import knees as kn
-    from ..lattice_decimals import wanted
+    from ..decimals import lattice_key
     from .adjust_on_lattice import COEFS
     from ..decimals import literal_on_decimals
-    if not (wanted(d) or {}).get("crossings"):
+    if not (lattice_key(d) or {}).get("crossings"):
         return rows, []
     todo = list(kn.own_crossings(d, set(d.shapes)))
     if not todo:
@@ -61,7 +61,7 @@ def _piece(bp, x):
 
 
 def _value(m, c, row, x):
-    from .mend_unmet import piece_value
+    from ..pieces import piece_value
     return piece_value(row[_piece(m.d.bp[c], x)], x)
 
 
@@ -86,7 +86,7 @@ def _aimed(m, c, t, goal):
     """Rows of c changed so that they give `goal` at t (or the lattice values
     nearest that), each on the row's decimals."""
     from ..decimals import on_decimals
-    from .mend_unmet import turned_by_line, piece_value
+    from ..pieces import piece_value, turned_by_line
     bp, row, given = m.d.bp[c], m.rows[c], m.d.given.get(c, {})
     dec = {k: m._dec(c, k) for k in ("c0", "c1", "c2")}
     u = {k: F(1, 10 ** v) for k, v in dec.items()}

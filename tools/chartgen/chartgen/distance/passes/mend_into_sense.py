@@ -77,7 +77,7 @@ def dried(charts, rows, ids, passes=8, no_worse=False):
     `ids`) raised into their bound, each at its lowest place against it, where the lift's moves get there (with
     `no_worse`, a pending bound too, no pending order or rising statement left further out)."""
     from .. import against_other_chart
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     d = L.DesignRows(charts)
     f = L.CheapestFirstFinish(d, rows)
     if no_worse:
@@ -117,7 +117,7 @@ def _below(f, want):
 
 def _highest(item):
     """The highest band and heaviest row first, as the lift raises rows."""
-    from .move_into_other_bounds import band_and_slot
+    from .row_moves import band_and_slot
     band, slot = band_and_slot(item[0])
     return -band, slot
 
@@ -130,7 +130,7 @@ def _beyond(s, item):
 def risen(charts, rows):
     """The rows ({curve: [{c0..: literal}]}) with their falls outside the free spans of a `rises` statement taken
     out where the moves get there."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     d = L.DesignRows(charts)
     f = L.CheapestFirstFinish(d, rows)
     start = {c: list(pcs) for c, pcs in f.rows.items()}

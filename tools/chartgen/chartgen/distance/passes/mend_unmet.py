@@ -31,33 +31,10 @@ import importlib
 from fractions import Fraction as F
 
 from ... import verify
-from ..fit import knees as distance_knees
-from .adjust_on_lattice import COEFS, Finish, statement_curves
+from ..pieces import piece_value, plus_line, turned_by_line
+from . import mend_knee_rows
+from .adjust_on_lattice import COEFS, Finish, statement_curves_flattened
 from ..decimals import literal_on_decimals
-
-
-def piece_value(p, x):
-    return sum(p[k] * x ** i for i, k in enumerate(COEFS))
-
-
-def _plus(p, a, b):
-    """p + a + b·T."""
-    return dict(p, c0=p["c0"] + a, c1=p["c1"] + b)
-
-
-def turned_by_line(p, x, delta, far):
-    """p plus the line that is delta at x and 0 at far (a shift without far)."""
-    if far is None:
-        return _plus(p, delta, F(0))
-    slope = delta / (x - far)
-    return _plus(p, -slope * far, slope)
-
-
-def statement_curves_flattened(s):
-    """The curves a statement names, its lists of curve lists flattened."""
-    flat = [c for x in s.get("curves", []) for c in (x if isinstance(x, list) else [x])]
-    flat += [a[0] for a in s.get("at", []) if isinstance(a, list) and a and isinstance(a[0], str)]
-    return statement_curves(dict(s, curves=flat))
 
 
 class Mend(Finish):
@@ -80,7 +57,7 @@ class Mend(Finish):
         self.ties()
         self.stretches()
         self.excesses()
-        distance_knees.mend(self)  # where a chart asks for knees
+        mend_knee_rows.mend(self)  # where a chart asks for knees
         return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def _holds(self, s):
@@ -136,7 +113,7 @@ class Mend(Finish):
                 if i in (0, len(bp)) and x not in bp:
                     b = bp[0] if i == 0 else bp[-1]
                     tries.append(row[:i] + [turned_by_line(row[i], x, delta, b)] + row[i + 1:])
-                tries.append(row[:i] + [_plus(row[i], delta, F(0))] + row[i + 1:])
+                tries.append(row[:i] + [plus_line(row[i], delta, F(0))] + row[i + 1:])
                 for t in tries:
                     if self.attempt({c: t}, self._side_holds(s, which)):
                         break

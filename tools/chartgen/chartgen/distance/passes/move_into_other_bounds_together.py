@@ -50,7 +50,7 @@ def wanted(charts):
 def joint(f, d, want):
     """Move the rows still outside their bounds (`want`: {(curve, x): (lo, hi)}) with the rows tying them;
     returns the number of groups moved."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     moved = 0
     for (c, x), _ in L.rows_outside_bounds(f, want):
         if c not in f.rows or c not in d.bp:
@@ -78,7 +78,7 @@ def _inside(v, lo, hi):
 def _moves(f, d, c, x, now, targets):
     """(row, alike) pairs: the row moved at x towards the targets, and how a tied row is moved alike
     (a function of its curve giving its row, or None)."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     bp, given = d.bp[c], d.given.get(c, {})
 
     def same_change(row):
@@ -125,7 +125,7 @@ def _tops(f, d, c):
 def _turns(f, d, c, x, now, targets):
     """(row, ds, p): the end line turned by ds about p (a window's top or a place stated on it) where x lies on
     the end line or the piece before it."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     bp, given = d.bp[c], d.given.get(c, {})
     if len(bp) < 2 or x < bp[-2] or len(bp) in given:
         return
@@ -145,7 +145,7 @@ def _turns(f, d, c, x, now, targets):
 
 
 def _turned_alike(f, d, ds, p):
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
 
     def alike(o):
         bp = d.bp.get(o)
@@ -170,7 +170,7 @@ def _held_values(f, c, a, b):
 def _bends(f, d, c, x, now, targets):
     """The inner piece holding x bent about one of its knots, the values stated inside it kept within their
     tolerances, the other knot moving by the bend and the piece beyond it as a line."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     bp, given = d.bp[c], d.given.get(c, {})
     i = sum(1 for b in bp if b <= x)
     if not 0 < i < len(bp) or i in given:
@@ -250,7 +250,7 @@ def _group(f, d, want, c, x, row, alike):
 def _together(f, c, row, alike, fits):
     """The rows moved (a set) where the row and the rows tying it, moved alike, are kept (`fits(table,
     changes)` holding on the new table); else None."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     changes = {c: row}
     for _ in range(MOST):
         broken = broken_units(f, changes)
@@ -286,7 +286,7 @@ def orders(f, d, short, passes=4):
     their worst place just inside it (the other row's value and the margin, and a cushion), by the lift's moves
     and these, with the rows tying them; each group kept where every statement that held still holds and the
     pair comes closer to its order. Returns the pairs moved."""
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     from ...kinds import least_diff
     moved = 0
     for _ in range(passes):

@@ -69,7 +69,7 @@ def mended(charts, tables):
     chart, key = _key(charts)
     if chart is None:
         return tables
-    from . import move_into_other_bounds as L
+    from . import row_moves as L
     rows = {c: pcs for ch in charts for c, pcs in tables[ch].items()}
     d = L.DesignRows(charts)
     f = L.CheapestFirstFinish(d, rows)
@@ -181,7 +181,7 @@ class DipMoves:
         """Rows: the quadratics under the dip re-laid towards their chords, the knots inside it moved towards the
         chords of their neighbours (or by the excess), the knots of a piece holding a stated value moved so as to
         keep it."""
-        from . import move_into_other_bounds as L
+        from . import row_moves as L
         bp, given, decs = self.d.bp[c], self.d.given.get(c, {}), self.f._decs(c)
         row = self.f.rows[c]
         r0, r1 = run[0], run[2]
@@ -310,7 +310,7 @@ class DipMoves:
     def follow(self, changes, o, s, pair):
         """Row o moved so that the pair lies in its order against the changed rows (at its worst place, the
         margin and a cushion inside), its own dips' moves first; None where none does."""
-        from . import move_into_other_bounds as L
+        from . import row_moves as L
         if o not in self.d.bp or self.d.given.get(o):
             return None
         keep = {c: self.f.rows[c] for c in changes}
