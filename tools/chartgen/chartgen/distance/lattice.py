@@ -1,5 +1,5 @@
 """Distance rows on the decimal lattice their `precision` statement sets:
-the designer's joint fit (`distance.DistanceDesign`) redrawn through knots.
+the designer's joint fit (`design.DistanceDesign`) redrawn through knots.
 
 Every row is held as its value at each breakpoint (from below and from
 above: equal but where a step is stated), the squared term of each inner

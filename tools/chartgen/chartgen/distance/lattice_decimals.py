@@ -9,7 +9,7 @@ A chart asks for it with the descriptor key `lattice`:
 Each piece of a row gets an offset on the constant's unit, below the knots'
 unit: the residue of the first value stated on it (a breakpoint from above,
 a value inside it), or of the piece before it. The row is searched on the
-knots' lattice as every other row (`distance_lattice.Lattice`), its pins,
+knots' lattice as every other row (`lattice.Lattice`), its pins,
 stated steps and given pieces less their piece's offset, and the offsets
 added back to the constant terms afterwards: so every coefficient keeps its
 decimals, a stated value with three decimals is met exactly, and the pieces
@@ -194,7 +194,7 @@ class FixedRowsDesign(DistanceDesign):
 
 
 class DecimalLattice(Lattice):
-    """The lattice of `distance_lattice`, each piece offset on the finer
+    """The lattice of `lattice`, each piece offset on the finer
     unit of the descriptor's `lattice` key (see the module's text)."""
 
     def __init__(self, design, result=None, target=None, degrees=None):
@@ -381,7 +381,7 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     """{chart: {curve: pieces}} of one design of `charts` (the keywords those
     of DistanceDesign) laid on the lattice, the fixed rows handed back; made
     once a run, the pins and ties it misses printed. `relay`: see
-    `distance_lattice.on_lattice`."""
+    `lattice_decimals.on_lattice`."""
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
@@ -395,7 +395,7 @@ def finished_tables(d, rows, missed):
     the catalogues state laid on them and the fixed rows handed back; what the
     design and the lattice missed printed; where the descriptor's `lattice`
     key says `"finish": true`, the rows get their last touches first
-    (`distance_finish`)."""
+    (`adjust_on_lattice`)."""
     if (lattice_key(d) or {}).get("finish"):
         from .passes.adjust_on_lattice import finish
         rows, left = finish(d, rows)

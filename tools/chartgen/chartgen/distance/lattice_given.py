@@ -10,10 +10,10 @@ moved to the lattice point nearest the given piece's end value, which then
 meets it within the chart's joins, with a squared term and a far knot on
 their decimals near the fit's and every coefficient on the decimals the
 chart allows; `designed_on_lattice(charts, **kw)` is
-`distance_decimals.designed_on_lattice` with that step between the fit and
+`lattice_decimals.designed_on_lattice` with that step between the fit and
 the lattice, and rows that no `precision` statement covers keep the fit's
 coefficients (the descriptor's decimals), the lattice laying only the
-others; the finished rows are then mended (`distance_mend`).
+others; the finished rows are then mended (`mend_unmet`).
 `ZARN_FIT_CACHE` names a file that keeps the fit between runs (read when
 present), for working on the lattice's side."""
 import os

@@ -8,17 +8,17 @@ read it as their `like` rows). Where some statement fails, the rows it
 names are designed again by `DistanceDesign`, shaped like their own shipped
 rows (`like`: the charts themselves, unless the caller names others), every
 other row given as it is shipped, and laid on the lattice of the stated
-decimals where a `precision` statement gives them (`distance_lattice`); a
+decimals where a `precision` statement gives them (`lattice`); a
 chart-wide statement that names no row has every row of its charts designed
 again. A statement against another chart at named temperatures names only
 the rows whose own pair misses it, and those rows (named by nothing else)
 keep their shipped pieces but the ones within a piece of those temperatures,
-pinned inside the bounds (`distance_cross`).
+pinned inside the bounds (`against_other_chart`).
 
-    tables = distance_seed.seeded(["LOW", "HIGH"])   # {chart: {curve: pieces}}
-    tables = distance_seed.again(["LOW", "HIGH"], ROWS, like=[...])   # those rows from a new base
+    tables = seeded.seeded(["LOW", "HIGH"])   # {chart: {curve: pieces}}
+    tables = seeded.again(["LOW", "HIGH"], ROWS, like=[...])   # those rows from a new base
 
-`distance.designed` calls it for charts so marked. A chart whose descriptor
+`run.designed` calls it for charts so marked. A chart whose descriptor
 says `"seed": "mended"` is not designed at all: its shipped rows only get
 the steps after a design its descriptor asks for (`mended`), for rows that
 hold their statements but the ones those steps are for."""

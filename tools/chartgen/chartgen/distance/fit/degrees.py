@@ -17,7 +17,7 @@ piece with two stated values of its own has its slope fixed by them: where
 that slope and the listed one differ by more than the values' tolerances
 allow, the listed slope cannot stand there, and the row is no candidate.
 A chart asks for it with `"near_values": true` in its descriptor's `lattice`
-key (see `distance_residues`); other charts choose as before."""
+key (see `lattice_decimals`); other charts choose as before."""
 from fractions import Fraction as F
 
 

@@ -6,7 +6,7 @@ A chart whose descriptor says
     "knees": {"rise": 0.5, "relay": true}
 
 (`relay`: the lattice lays the rows of relations it leaves unmet again
-together, `distance_relay`) has its rows (the chart's own, not those of a band another chart holds)
+together, `lay_rows_together`) has its rows (the chart's own, not those of a band another chart holds)
 put right in the fit's rounds where their statements ask:
 
 - a row whose inner pieces fall where no stated fall lies (a hump before a
@@ -15,7 +15,7 @@ put right in the fit's rounds where their statements ask:
   degC and no steeper than its base there;
 - a row fitted outside its band's stated least or greatest value
   (`value_extent`) gets a pin just inside it at its worst place
-  (`distance_orders`' pins, which otherwise act only with margins), and
+  (`fit.orders`' pins, which otherwise act only with margins), and
   the row highest at the end of the stated range a pin on the greatest
   value there (once);
 - two rows stated within a distance of each other over a short stretch

@@ -1,5 +1,5 @@
 """What a distance chart lists piece by piece, held by the fit
-(`distance.DistanceDesign`) before its rows go to the lattice:
+(`design.DistanceDesign`) before its rows go to the lattice:
 
 - `same_share` of 100 %: the row that is free takes the given pieces of the
   other row over the stated stretch, as given pieces of its own;

@@ -1,5 +1,5 @@
 """Last touches to distance rows laid on their lattice
-(`distance_lattice.on_lattice`), each kept only where every statement on the
+(`lattice_decimals.on_lattice`), each kept only where every statement on the
 rows it changes that held before still holds (the verifier's own checks):
 
 - a `step_census` bin of steps at one breakpoint below the constant term's

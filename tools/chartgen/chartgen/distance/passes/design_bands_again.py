@@ -1,18 +1,18 @@
 """The rows of some bands designed again from a new base, every other row as shipped.
 
-A seeded design (`distance_seed`) designs again only the rows a missed
+A seeded design (`seeded`) designs again only the rows a missed
 statement names, shaped like their own shipped rows, and the whole-row
 program (`distance_whole`) moves shipped rows keeping every squared term's
 sign and every piece's degree: neither gives a band whose shipped rows are
 badly shaped (a row bunched with the band beneath in the cold, then steps
 away from it) another shape. Here the rows of the named bands are designed
-again by the whole design of `distance_given.laid` (fit, lattice, last
+again by the whole design of `lattice_given.laid` (fit, lattice, last
 touches and mends), shaped like the `like` charts' rows through the bands'
 maps (`like_maps`: a band stated in too few rows or at too few temperatures
-takes the maps of the bands beside it, `distance_decimals.FixedRowsDesign`),
+takes the maps of the bands beside it, `lattice_decimals.FixedRowsDesign`),
 every other row of the charts given as shipped, literal for literal:
 
-    tables = distance_again.again(["LOW", "HIGH"], [4000, 5000], like=["DRY_LOW", "DRY_HIGH"],
+    tables = design_bands_again.again(["LOW", "HIGH"], [4000, 5000], like=["DRY_LOW", "DRY_HIGH"],
                                   like_maps={"rows": 4, "temps": 2})
 
 The statements on the rows designed again that the design misses are

@@ -1,7 +1,7 @@
 """The chains' program told the crossings it is to meet while they are
 pending.
 
-`distance_chains.mend_chains` gathers a knees chart's unmet crossings of two
+`lay_end_lines_together.mend_chains` gathers a knees chart's unmet crossings of two
 rows and extents, but builds its program from the statements the mends keep
 (`Mend.sts`, which leave out pending ones) and costs a miss only of those: a
 crossing still pending in the chart's catalogue is then neither held nor

@@ -4,11 +4,11 @@ chains' program, after the sense mend's moves.
 Where a band's rows run on long end lines held together by its stated
 greatest value, the stated crossings of its rows and the margins between
 them, raising one row's end line or lowering the one beneath crosses a
-neighbour, so the single moves of `distance_lift.ordered` leave the pair out
+neighbour, so the single moves of `move_into_other_bounds.ordered` leave the pair out
 of order. A chart whose descriptor's `sense` key says `"chains": true`
 (besides `"mend": true`) has, after those moves (one call in
-`distance_sense.seeded`), its own rows laid again by the program of
-`distance_chains` (each row's end line changed by a line, the piece before it
+`mend_into_sense.seeded`), its own rows laid again by the program of
+`lay_end_lines_together` (each row's end line changed by a line, the piece before it
 turned about its far knot): every statement on the rows that holds now is
 held, the `bands` pairs in order held at least as they lie now (never lower
 than their order, nor lower than they are where they lie in the allowed
@@ -220,7 +220,7 @@ def _kept(p, m, tab):
 
 def held_as_now(p):
     """Each constraint so far met by the rows as they are (no change): a statement held within what its check
-    reads but closer than the program's strict sides (`distance_chains.EPS`) is held where it lies."""
+    reads but closer than the program's strict sides (`lay_end_lines_together.EPS`) is held where it lies."""
     p.lo = [min(v, 0.0) for v in p.lo]
     p.hi = [max(v, 0.0) for v in p.hi]
 

@@ -1,5 +1,5 @@
 """Rows of a distance lattice laid again together: where the rows laid one at
-a time (`distance_lattice.Lattice.run`) leave a stated order, a turn of a
+a time (`lattice.Lattice.run`) leave a stated order, a turn of a
 reversed pair or a combination between them unmet, those rows and, where
 they alone cannot, their neighbours are laid once more by one small integer
 program.

@@ -18,7 +18,7 @@ The slope, squared term or knot move that puts the crossing at `at` is
 computed and its neighbours on the decimals tried, the least change first,
 none moving a knot of the row by more than a twentieth of its value; each
 is kept only where every statement on the row that held still holds and the
-crossing holds (`distance_finish.Finish.attempt`); a chart asking for knees
+crossing holds (`adjust_on_lattice.Finish.attempt`); a chart asking for knees
 has its own mends after these (`mend_knee_rows`). `mend(d, rows)` takes and
 gives {curve: pieces} and returns what it could not meet."""
 from fractions import Fraction as F

@@ -3,17 +3,17 @@
 A chart designed from its shipped table (`"seed": "shipped"`) whose
 descriptor's `sense` key also says `"mend": true`, and whose shipped rows
 miss nothing but its sense statements (`CHART.sense.rises`,
-`CHART.sense.bands`), is not designed again (`distance_seed` calls `seeded`):
+`CHART.sense.bands`), is not designed again (`seeded.seeded` calls `seeded`):
 
 - a row that falls by more than `over` ft outside its free spans has the
-  fall taken out by the moves of `distance_dips` (an inner quadratic under
+  fall taken out by the moves of `remove_dips` (an inner quadratic under
   it eased towards the chord between its knots, a knot inside it moved
   towards the chord of its neighbours, the two knots of a piece holding a
   stated value moved so as to keep it; the rows of a stated order it
   breaks moved along), the whole fall wherever a move gets there, else as
   much of it as the moves take;
 - then the rows out of a stated order by more than it allows (the bands'
-  order among them) are moved by `distance_lift.ordered`, the upper row
+  order among them) are moved by `move_into_other_bounds.ordered`, the upper row
   of the pair first (a distance raised rather than the one beneath
   lowered), towards the middle of the rows beside it or just inside the
   order against the pair's other row, with the rows tying them where the
@@ -21,12 +21,12 @@ miss nothing but its sense statements (`CHART.sense.rises`,
 - and the falls once more, where the moves for the orders made new ones;
 - where the `sense` key also says `"chains": true`, the pairs still out of
   the bands' order laid again together by the chains' program
-  (`distance_sense_chains`).
+  (`lay_rows_back_into_band_order`).
 
 Where the chart's wet-against-dry statement (`CHART.sense.dry`) is missed
 too, the rows below the dry chart's same rows are raised first, each at
 the degree where it lies lowest against its bound, by the lift's moves
-(`distance_lift`), in passes until none moves.
+(`move_into_other_bounds`), in passes until none moves.
 
 Every move is kept only where every statement that held on the rows it
 changes still holds (a sense statement over many rows read on the changed

@@ -8,7 +8,7 @@ from ..fit.knees import knees_key, own_crossings, own_rows
 
 
 def mend(m):
-    """The mends a knees chart asks for (`distance_mend` calls it last)."""
+    """The mends a knees chart asks for (`mend_unmet` calls it last)."""
     mend_crossings(m)
     mend_constants(m)
     mend_dips(m)

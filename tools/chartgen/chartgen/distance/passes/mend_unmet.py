@@ -1,7 +1,7 @@
 """Mends of distance rows laid on their lattice and finished, for
 statements the lattice leaves unmet; each kept only where every statement
 on the rows it changes that held before still holds and the mended one
-holds too (`distance_finish.Finish.attempt`):
+holds too (`adjust_on_lattice.Finish.attempt`):
 
 - a `value_extent` stated exactly (no tol) whose least or greatest value
   misses: the knot where the row reaches it moved onto the stated value (the

@@ -5,19 +5,19 @@ or differences from another chart's values (`cross_ratio` and
 `cross_between` at lo = hi or with a step) and whose shipped rows hold
 everything else is not designed again: each row out of such a bound has
 the knots next to the temperature moved, the pieces beside a moved knot
-moving as lines (`distance_finish._shifted`), so every step, every squared
+moving as lines (`adjust_on_lattice.knots_shifted`), so every step, every squared
 term and every coefficient's decimals stay; a knot by its row's change at
 the temperature times its weight in a tent (one or more knots on each side,
 the nearest weighing most, or all alike), the smallest tents first, each
 move kept only where every statement on the row that held still holds
-(`distance_finish.Finish.attempt`, the verifier's own checks) and the row
+(`adjust_on_lattice.Finish.attempt`, the verifier's own checks) and the row
 then lies within its bounds there. Rows that rise are moved from the
 highest band and the heaviest row down, rows that fall the other way, in
 passes until no row moves, so a row makes room for the next.
 
-    rows, left = distance_lift.lifted(["LOW", "HIGH"], rows)   # rows: {curve: [{c0..: literal}]}
+    rows, left = move_into_other_bounds.lifted(["LOW", "HIGH"], rows)   # rows: {curve: [{c0..: literal}]}
 
-`left` lists the rows no tent moved into their bounds. `distance_seed`
+`left` lists the rows no tent moved into their bounds. `seeded`
 calls it where every statement the shipped tables miss is such a bound and
 the descriptor asks (`"lift": true`); charts without the key are designed as
 before."""

@@ -1,14 +1,14 @@
 """Rows moved together into another chart's bounds (the lift's joint moves).
 
 Where a lifted chart's descriptor also says `"lift_joint": true`, the rows
-`distance_lift` leaves outside their bounds at named temperatures are tried
+`move_into_other_bounds` leaves outside their bounds at named temperatures are tried
 once more, with moves a row's own knots alone cannot make and with the rows
 that tie it moved along:
 
 - the two knots beside the temperature moved in unequal shares (eighths of
   the change, the nearer knot first);
 - the end line turned about the top of a stated order's window on it, as
-  well as about the places `distance_lift` turns it about (a stated value,
+  well as about the places `move_into_other_bounds` turns it about (a stated value,
   an onset), its knot moving with the piece before;
 - the piece holding the temperature bent: its squared term changed by whole
   units, its linear and constant terms by whole units of theirs, so that one
@@ -21,12 +21,12 @@ takes the other rows of those pairs along, moved alike (the same change where
 they have the same breakpoints; the same turn about the same place where
 their end lines hold a stated value or a window's top there), in rounds up
 to `MOST` rows; the group is kept only where every statement that held on
-its rows still holds (`distance_lift._Lifts.attempt`) and each of its rows
+its rows still holds (`row_moves.CheapestFirstFinish.attempt`) and each of its rows
 lies within its bounds there, or no farther outside than before. A move
 that breaks any other statement is not kept. Charts without the key are
 lifted as before.
 
-Where a chart's descriptor says `"orders_joint": true`, `distance_lift.ordered`
+Where a chart's descriptor says `"orders_joint": true`, `move_into_other_bounds.ordered`
 ends the same way (`orders`): each pair still out of a stated order is moved
 at its worst place just inside it (the other row's value, the margin and
 half a foot), by the lift's moves and these, with the rows tying them, each
@@ -282,7 +282,7 @@ def wanted_orders(charts):
 
 
 def orders(f, d, short, passes=4):
-    """Pairs still out of a stated order (`short()`: `distance_finish._short_pairs` of every order) moved at
+    """Pairs still out of a stated order (`short()`: `adjust_on_lattice.pairs_short_of_order` of every order) moved at
     their worst place just inside it (the other row's value and the margin, and a cushion), by the lift's moves
     and these, with the rows tying them; each group kept where every statement that held still holds and the
     pair comes closer to its order. Returns the pairs moved."""

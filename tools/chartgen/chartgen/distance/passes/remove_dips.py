@@ -26,9 +26,9 @@ so its knots, the joins and the values stated on them stay, every
 coefficient on its decimals), the squared term nearest its own that leaves
 the piece rising first; a knot inside the dip moved towards the chord of its
 two neighbours (or by what the statement's size asks), the pieces beside it
-moving as lines (`distance_finish._shifted`). Each change is kept only where
+moving as lines (`adjust_on_lattice.knots_shifted`). Each change is kept only where
 every statement that held on the rows it changes still holds
-(`distance_lift._Lifts.attempt`) and the row offends less; where the change
+(`row_moves.CheapestFirstFinish.attempt`) and the row offends less; where the change
 breaks only the stated order of some pairs of rows, the other rows of those
 pairs are moved along, just inside the order at their worst place (their
 own dips' moves first, then the lift's tents), in rounds of up to `MOST`

@@ -16,7 +16,7 @@ def constants_touched(d, rows):
     pieces on both sides turned about their far knots to meet it as before
     (each on its decimals), where the row moves by at most a tenth of `MOST`;
     the least change first, kept only where every statement on the row that
-    held still holds (`distance_finish.Finish.attempt`). Returns the rows
+    held still holds (`adjust_on_lattice.Finish.attempt`). Returns the rows
     and what it could not place."""
     sts = [s for s in d._st("coef_examples") if s.get("coef") == "c0"]
     if not sts or not (lattice_key(d) or {}).get("constants"):
