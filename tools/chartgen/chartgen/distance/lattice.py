@@ -273,7 +273,8 @@ class Lattice:
                 mid = v + s0 * (x - x0)
                 for k in range(-6, 7):
                     s = ((floor(mid / u) + k) * u - v) / (x - x0)
-                    if on_decimals(s, decimals_of(unit)) and (lo_s is None or s >= lo_s) and (hi_s is None or s <= hi_s):
+                    if on_decimals(s, decimals_of(unit)) and (lo_s is None or s >= lo_s) and \
+                            (hi_s is None or s <= hi_s):
                         cands.add(s)
         return sorted(cands, key=lambda s: abs(s - s0))
 
@@ -534,7 +535,8 @@ class Lattice:
         k0 = round(mid / x / unit)
         for k in sorted(range(k0 - 200, k0 + 201), key=lambda k: abs(k - k0)):
             size = abs(k * unit * x)
-            if in_bin(size, b) and all(step_allowed_by_census(None, o, size, c) for o in self.d._st("step_census") if o is not s):
+            if in_bin(size, b) and all(step_allowed_by_census(None, o, size, c)
+                                       for o in self.d._st("step_census") if o is not s):
                 return k * unit
         return None
 

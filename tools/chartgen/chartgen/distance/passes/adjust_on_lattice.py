@@ -567,7 +567,8 @@ class Finish:
                         abs((_val(line, x0) - g0) / (sl - so)) >= tol:
                     continue
                 for m in range(-40, 41):
-                    row = knots_shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}), self._decs(c)) if m \
+                    row = knots_shifted(self.rows[c], bp, [n - 1], m * u0, self.d.given.get(c, {}),
+                                        self._decs(c)) if m \
                         else [dict(p) for p in self.rows[c]]
                     if row is None:
                         continue
@@ -689,7 +690,8 @@ class Finish:
                 short += pairs_short_of_order(tab, s)
             for s in self.d._st("order"):
                 if s["upper"] in self.rows and s["lower"] in self.rows:
-                    short += pairs_short_of_order(tab, {"kind": "order", "pairs": [[s["upper"], s["lower"]]], "lo": s["lo"],
+                    short += pairs_short_of_order(tab, {"kind": "order", "pairs": [[s["upper"], s["lower"]]],
+                                                        "lo": s["lo"],
                                                 "hi": s["hi"], "margin": s.get("margin", "0")})
             if not short:
                 return

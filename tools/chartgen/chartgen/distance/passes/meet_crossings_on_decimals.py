@@ -108,7 +108,8 @@ def _aimed(m, c, t, goal):
                 line = dict(row[i], c0=v - sl * pivot, c1=sl)
                 new = [dict(q) for q in row]
                 new[i] = line
-                new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b), m._far(c, i - 1, b))
+                new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b),
+                                            m._far(c, i - 1, b))
                 if ok([line, new[i - 1]]):
                     out.append(new)
     if 0 < i < len(bp):  # an inner piece: its squared term, its knots kept

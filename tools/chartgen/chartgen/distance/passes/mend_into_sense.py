@@ -102,7 +102,8 @@ def dried(charts, rows, ids, passes=8, no_worse=False):
     for c, (x, v, lo) in sorted(_below(f, want).items()):
         print("  still below the dry row: %s %.1f ft at %s" % (c, float(lo - v), float(x)), flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+            for c, pcs in f.rows.items()}
 
 
 def _below(f, want):
@@ -139,7 +140,8 @@ def risen(charts, rows):
     for line in m.notes:
         print("  still falls: %s" % line, flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+            for c, pcs in f.rows.items()}
 
 
 class _Falls(DipMoves):

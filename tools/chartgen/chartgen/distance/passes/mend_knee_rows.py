@@ -14,7 +14,8 @@ def mend(m):
     mend_dips(m)
     mend_examples(m)
     if (knees_key(m.d)[1] or {}).get("chains"):  # rows tied by crossings and excesses laid again together
-        from .lay_end_lines_with_pending_crossings import mend_chains  # its pending crossings sought, where the chart asks
+        # its pending crossings sought, where the chart asks
+        from .lay_end_lines_with_pending_crossings import mend_chains
         mend_chains(m, own_rows(m.d, knees_key(m.d)[0]))
 
 
@@ -96,7 +97,8 @@ def _changes(m, c, t):
             line = dict(row[i], c0=v - sl * pivot, c1=sl)
             new = [dict(q) for q in row]
             new[i] = line
-            new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b), m._far(c, i - 1, b))
+            new[i - 1] = turned_by_line(row[i - 1], b, piece_value(line, b) - piece_value(row[i - 1], b),
+                                        m._far(c, i - 1, b))
             if ok([line, new[i - 1]]):
                 out.append(new)
     for x in {bp[j] for j in (i - 1, i) if 0 <= j < len(bp)}:  # a knot of that piece moved

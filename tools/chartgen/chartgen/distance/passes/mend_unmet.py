@@ -154,7 +154,8 @@ class Mend(Finish):
                     new = [dict(q) for q in row]
                     new[i] = line
                     j = i + 1 if i == 0 else i - 1
-                    new[j] = turned_by_line(row[j], b, piece_value(line, b) - piece_value(row[j], b), self._far(c, j, b))
+                    new[j] = turned_by_line(row[j], b, piece_value(line, b) - piece_value(row[j], b),
+                                            self._far(c, j, b))
                     if self.attempt({c: new}, self._holds(s)):
                         break
                 else:
@@ -227,7 +228,8 @@ class Mend(Finish):
                 new = [dict(q) for q in row]
                 new[i] = p
                 for x, side in ((a, i - 1), (b, i + 1)):
-                    new[side] = turned_by_line(row[side], x, piece_value(p, x) - piece_value(row[side], x), self._far(up, side, x))
+                    new[side] = turned_by_line(row[side], x, piece_value(p, x) - piece_value(row[side], x),
+                                               self._far(up, side, x))
                 if self.attempt({up: new}, wanted):
                     return True
         return False

@@ -95,17 +95,20 @@ def lifted(charts, rows, passes=4):
             if c in f.rows and c in d.bp:
                 got = moved_inside(f, d, c, x, now, lo, hi)
                 moved += got
-                print("  %s %s at %s: %.1f to %s .. %s" % ("moved" if got else "not moved", c, x, float(now), one_decimal(lo),
+                print("  %s %s at %s: %.1f to %s .. %s" % ("moved" if got else "not moved", c, x, float(now),
+                                                           one_decimal(lo),
                                                             one_decimal(hi)), flush=True)
         if not moved:
             break
-    if move_into_other_bounds_together.wanted(charts) and rows_outside_bounds(f, want):  # rows moved together with the rows tying them
+    # rows moved together with the rows tying them
+    if move_into_other_bounds_together.wanted(charts) and rows_outside_bounds(f, want):
         move_into_other_bounds_together.joint(f, d, want)
     left = _reach(f, d, charts)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
     left += ["%s at %s: %.1f outside %s .. %s" % (c, x, float(now), one_decimal(lo), one_decimal(hi))
             for (c, x), (now, lo, hi) in rows_outside_bounds(f, want)]
-    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}, left
+    return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+            for c, pcs in f.rows.items()}, left
 
 
 def _reach(f, d, charts, tries=6):
@@ -226,7 +229,8 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
         print("  order pass: %d of %d short pairs moved" % (moved, len(todo)), flush=True)
         if not moved:
             break
-    if move_into_other_bounds_together.wanted_orders(charts) and short():  # pairs moved just inside, with the rows tying them
+    # pairs moved just inside, with the rows tying them
+    if move_into_other_bounds_together.wanted_orders(charts) and short():
         move_into_other_bounds_together.orders(f, d, short)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
     left = ["%s above %s short by %.2f at %.2f" % (up, low, float(deficit), float(x))
@@ -238,7 +242,8 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
 def _try(f, d, c, x, now, targets, wanted):
     decs = f._decs(c)
     for row in moves_towards(f, d, c, x, now, targets):
-        if row is not None and row != f.rows[c] and moved_on_decimals(row, f.rows[c], decs) and f.attempt({c: row}, wanted):
+        if row is not None and row != f.rows[c] and moved_on_decimals(row, f.rows[c], decs) and \
+                f.attempt({c: row}, wanted):
             return True
     return False
 

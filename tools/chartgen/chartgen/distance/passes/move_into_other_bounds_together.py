@@ -65,7 +65,8 @@ def joint(f, d, want):
             if got:
                 break
         moved += bool(got)
-        print("  %s %s at %s: %.1f to %s .. %s%s" % ("moved" if got else "not moved", c, x, float(now), L.one_decimal(lo),
+        print("  %s %s at %s: %.1f to %s .. %s%s" % ("moved" if got else "not moved", c, x, float(now),
+                                                     L.one_decimal(lo),
                                                      L.one_decimal(hi), " with %s" % ", ".join(sorted(set(got) - {c}))
                                                      if got and len(got) > 1 else ""), flush=True)
     return moved

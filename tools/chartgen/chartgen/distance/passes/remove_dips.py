@@ -79,7 +79,8 @@ def mended(charts, tables):
     for line in m.notes:
         print("  dips: %s" % line, flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    out = {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    out = {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c]
+           for c, pcs in f.rows.items()}
     return {ch: {c: out[c] for c in tables[ch]} for ch in tables}
 
 
