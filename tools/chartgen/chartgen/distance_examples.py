@@ -1,27 +1,2 @@
-"""End slopes a stated coefficient cannot take.
-
-The designer gives a listed slope (`coef_examples` of c1) that no given
-piece holds to the free last piece whose fitted slope is nearest it. A last
-piece with two stated values of its own has its slope fixed by them: where
-that slope and the listed one differ by more than the values' tolerances
-allow, the listed slope cannot stand there, and the row is no candidate.
-A chart asks for it with `"near_values": true` in its descriptor's `lattice`
-key (see `distance_residues`); other charts choose as before."""
-from fractions import Fraction as F
-
-
-def slope_ruled_out(design, c, v):
-    """True where row c's stated values beyond its last breakpoint fix its
-    end slope away from v."""
-    bp = design.bp.get(c)
-    if not bp or not design.descs[0].data.get("lattice", {}).get("near_values"):
-        return False
-    top = bp[-1]
-    pts = sorted((F(s["x"]), F(s["value"]), F(s.get("tol", "0"))) for s in design._st("value")
-                 if s.get("curve") == c and F(s["x"]) >= top)
-    if len(pts) < 2:
-        return False
-    (x1, v1, t1), (x2, v2, t2) = pts[0], pts[-1]
-    if x2 == x1:
-        return False
-    return abs((v2 - v1) / (x2 - x1) - F(v)) > (t1 + t2) / (x2 - x1)
+"""Moved to chartgen.distance.fit.degrees (kept until the imports are rewritten)."""
+import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.distance.fit.degrees")

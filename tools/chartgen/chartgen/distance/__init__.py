@@ -2,9 +2,15 @@
 statements, rows redrawn on the decimal lattice, and the passes after it."""
 import importlib
 
+_PARTS = ("chartgen.distance.run", "chartgen.distance.design")
+
 
 def __getattr__(name):
     # the names of the designer's old single module, kept until the imports are rewritten
     if name.startswith("__"):
         raise AttributeError(name)
-    return getattr(importlib.import_module("chartgen.distance.design"), name)
+    for part in _PARTS:
+        module = importlib.import_module(part)
+        if name in vars(module):
+            return vars(module)[name]
+    raise AttributeError(name)

@@ -28,13 +28,12 @@ fitter rounds to them and re-weights any pin the rounded table misses)."""
 import os
 from fractions import Fraction as F
 
-from .. import catalogue, descriptor, distance_knees, distance_listed, distance_orders, distance_windows, kinds, linalg, verify
+from .. import catalogue, descriptor, kinds, linalg, verify
 from ..fit import CurveShape, Fitter, Pin, eval_coefs, pchip
-from ..distance_degrees import stated_degrees
-from ..distance_examples import slope_ruled_out
-from .. import distance_frozen
-from .. import distance_lift
-from .. import distance_dips
+from . import fit_pins, like_tables
+from .fit import crossing_windows, knees, listed_pieces, orders as fit_orders
+from .fit.degrees import slope_ruled_out, stated_degrees
+from .float_rows import tabulated
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -68,7 +67,7 @@ class DistanceDesign:
         self.ignore = set(ignore)
         self.cats = [catalogue.load(c) for c in self.charts]
         self.descs = [descriptor.load(c) for c in self.charts]
-        self.like = [distance_frozen.load(c) for c in like]  # CHART@COMMIT: the table as committed
+        self.like = [like_tables.like_descriptor(c) for c in like]  # CHART@COMMIT: the table as committed
         self._tabs = {}
         self.linear_span = linear_span
         self.linear_ends = linear_ends
@@ -95,7 +94,7 @@ class DistanceDesign:
         self.joins = {c: F(s["tol"]) for s in self._st("continuity") for c in s["curves"]}
         self._told = {}  # rows told to fall or to rise for a stated count of falling rows
         self.falls = self._falls()
-        distance_listed.prepare(self)  # shared given pieces, falls named with their row
+        listed_pieces.prepare(self)  # shared given pieces, falls named with their row
 
     def _st(self, kind):
         for cat in self.cats:
@@ -193,7 +192,7 @@ class DistanceDesign:
                 deg[c][i] = s["degree"]
                 fixed.add((c, i))
         stated_degrees(self, deg, fixed)
-        from ..distance_tied import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
+        from .fit.degrees import degrees as stated_beside  # pieces of a stated degree beside listed breakpoints
         stated_beside(self, deg, fixed)
         for c, x in self.ties:  # a tied pair: quadratics kept as they are
             i = self.bp[c].index(x)
@@ -324,9 +323,9 @@ class DistanceDesign:
                 r = pchip(rest, 0.0, 0.0) if rest else (lambda T: 0.0)
                 f = (lambda T, like=like, g=g, r=r: g(T, like(T)) + r(T))
             held = [(p.terms[0][1], p.value) for p in pins if len(p.terms) == 1 and p.terms[0][0] == cid]
-            out[cid] = _tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
-        distance_windows.shape(self, out)  # a free row fitted to a stated window of two rows, where a chart asks
-        distance_orders.hold(self, out)
+            out[cid] = tabulated(self._ends(cid, self._fallen(cid, f, pts, held)))
+        crossing_windows.shape(self, out)  # a free row fitted to a stated window of two rows, where a chart asks
+        fit_orders.hold(self, out)
         self._ordered(out)
         return out
 
@@ -380,7 +379,7 @@ class DistanceDesign:
                     continue
                 start = exc.get((up, low), float("inf"))
                 f, g = base[up], base[low]
-                base[low] = _tabulated(lambda T, f=f, g=g, start=start: g(T) if T >= start else min(g(T), f(T) - margin))
+                base[low] = tabulated(lambda T, f=f, g=g, start=start: g(T) if T >= start else min(g(T), f(T) - margin))
 
     def _maps(self, anc):
         by = {}
@@ -519,8 +518,8 @@ class DistanceDesign:
                         continue  # turning back soon: met again there (the onset rounds), no gap of 10 ft
                     pins.append(Pin([(low, after, 1), (up, after, -1)], 10, 8, "reversed %s %s" % (up, low)))
         pins += self._turn_pins()
-        pins += distance_knees.first_pins(self)  # crossings of two rows, where a chart asks
-        pins += distance_listed.pins(self)  # end slopes inside their stated range
+        pins += knees.first_pins(self)  # crossings of two rows, where a chart asks
+        pins += listed_pieces.pins(self)  # end slopes inside their stated range
         for s in self._st("breakpoint"):
             below = s.get("below")
             if below is None and "above" not in s:  # a step alone
@@ -618,7 +617,7 @@ class DistanceDesign:
         fitter, missed = self._fit(base, deg, fixed, pins, free)
         for (c, end), slope in self._examples(fitter, self.ends).items():
             pins.append(self._end_slope_pin(c, end, slope))
-        distance_listed.elements(self, fitter, fixed, deg)  # listed constants and squared terms
+        listed_pieces.elements(self, fitter, fixed, deg)  # listed constants and squared terms
         for c, x in self.ties:
             i = self.bp[c].index(x)
             if i in fixed.get(c, {}) or i + 1 in fixed.get(c, {}):
@@ -628,11 +627,7 @@ class DistanceDesign:
             fixed.setdefault(c, {})[i] = fixed[c][i + 1] = self._joint(fitter, c, lo, hi, max(deg[c][i:i + 2]), own)
         for _ in range(order_rounds or self.rounds):
             fitter, missed = self._fit(base, deg, fixed, pins, free)
-            more = self._order_pins(fitter, base) + self._onset_pins(fitter) + self._fall_count_pins(fitter)
-            more += distance_orders.pins(self, fitter, base)
-            more += distance_listed.pins(self, fitter)
-            more += distance_knees.pins(self, fitter, base)
-            more += distance_windows.pins(self, fitter)
+            more = fit_pins.round_pins(self, fitter, base)
             if not more:
                 break
             pins += more
@@ -851,42 +846,6 @@ def _fall_span(s):
         t1 = (F(s["end"][0][0]) - F(s["end"][0][1]) + F(s["end"][1][0]) + F(s["end"][1][1])) / 2
     return t0, t1
 
-_DESIGNED = {}
-
-
-def designed(charts, **kw):
-    """{chart: {curve: pieces}} of one design of `charts` (the keywords those
-    of DistanceDesign), made once a run however many of them are generated;
-    the pins it misses are printed."""
-    key = tuple(charts)
-    from .. import distance_seed  # charts designed from their shipped tables
-    if key not in _DESIGNED and distance_seed.wanted(charts):
-        _DESIGNED[key] = distance_seed.seeded(charts, **kw)
-        if distance_dips.seeded(charts):  # dips the sheet does not state taken out of the seeded rows, if asked
-            _DESIGNED[key] = distance_dips.mended(charts, _DESIGNED[key])
-    if key not in _DESIGNED and distance_seed.mending(charts):  # the shipped rows and the steps after a design
-        _DESIGNED[key] = distance_seed.mended(charts)
-    if key not in _DESIGNED:
-        d = DistanceDesign(charts, **kw)
-        _DESIGNED[key] = d.tables()
-        for name in d.missed:
-            print("  missed: %s" % name)
-        _DESIGNED[key] = distance_lift.in_order(charts, _DESIGNED[key])  # rows out of a stated order moved, if asked
-        _DESIGNED[key] = distance_dips.mended(charts, _DESIGNED[key])  # dips the sheet does not state taken out, if asked
-    return _DESIGNED[key]
-
-
-def _tabulated(f, lo=-90.0, hi=90.0, step=0.1):
-    """f on a fine grid, linear between its points and beyond them."""
-    n = int(round((hi - lo) / step))
-    ys = [f(lo + k * step) for k in range(n + 1)]
-
-    def g(T):
-        u = (T - lo) / step
-        k = min(max(int(u // 1), 0), n - 1)
-        return ys[k] + (ys[k + 1] - ys[k]) * (u - k)
-    return g
-
 
 def _float_curve(bp, pieces):
     """A row evaluated in floats (breakpoints taking the piece above)."""
@@ -926,3 +885,7 @@ def _lit(v, dp):
     s = ("%." + str(dp) + "f") % float(v)
     s = s.rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
+
+
+# Old names, kept until the imports are rewritten.
+_tabulated = tabulated

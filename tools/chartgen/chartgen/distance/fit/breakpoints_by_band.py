@@ -1,0 +1,203 @@
+"""Breakpoints of rows that a sheet states only band by band: the
+breakpoints each band's curves use, the fewest and most a curve has, the
+last breakpoint of some rows, the chart's pieces in all.
+
+`census_shapes(cat, order)` gives a shape statement for every curve of a
+band census (`bp_union`, `bp_count`) that has none: each row's breakpoints
+a subset of its band's, from its stated first to its last breakpoint (the
+rows whose last one is not stated between their stated neighbours', never
+later than a lighter row's), holding every place a statement names on the
+row (a given piece's ends and nothing inside it, a step, a repeated
+polynomial); each band's fewest and most reached, every breakpoint of the
+band used, the chart's pieces in all as its `degree_counts` sum them and,
+with `many`, so many curves of at least that many pieces; a row stated
+above its heavier neighbour from an onset up reaches the band's last
+breakpoint below the onset; the breakpoints spread as evenly as the grid
+allows."""
+from fractions import Fraction as F
+
+
+def _frames(cat):
+    first, last = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] == "curve_frames":
+            for c, a, z, _ in s["frames"]:
+                if a is not None:
+                    first[c] = F(a)
+                if z is not None:
+                    last[c] = F(z)
+    return first, last
+
+
+def _places(cat):
+    """{curve: (required places, forbidden places)} from the statements on rows."""
+    need, gone = {}, {}
+    for s in cat["statements"]:
+        k = s["kind"]
+        if k == "piece_between":
+            need.setdefault(s["curve"], set()).update({F(s["lo"]), F(s["hi"])})
+            gone.setdefault(s["curve"], []).append((F(s["lo"]), F(s["hi"])))
+        elif k == "breakpoint":
+            need.setdefault(s["curve"], set()).add(F(s["x"]))
+        elif k in ("same_polynomial", "constant_pieces"):
+            for c, x, *_ in s["at"]:
+                need.setdefault(c, set()).add(F(x))
+    return need, gone
+
+
+def _onsets(cat):
+    """{lighter curve: onset} of the pairs stated out of weight order from an
+    onset up (an exception of a `pair_order` with `from` and no `to`)."""
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] == "pair_order":
+            for e in s.get("exceptions", []):
+                if "from" in e and "to" not in e and not e.get("reversed"):
+                    c = e["pair"][1]
+                    out[c] = min(out.get(c, F(e["from"])), F(e["from"]))
+    return out
+
+
+def _even(cands, must, n):
+    """n of the sorted candidates, the first, the last and `must` among them,
+    the squared gaps least."""
+    m = len(cands)
+    best = {(0, 1): (F(0), [cands[0]])}
+    for j in range(1, m):
+        for k in range(2, n + 1):
+            opts = []
+            for i in range(j):
+                if (i, k - 1) in best and not any(cands[i] < x < cands[j] for x in must):
+                    cost, path = best[(i, k - 1)]
+                    opts.append((cost + (cands[j] - cands[i]) ** 2, path + [cands[j]]))
+            if opts:
+                best[(j, k)] = min(opts)
+    return best[(m - 1, n)][1]
+
+
+def _pieces_total(cat):
+    for s in cat["statements"]:
+        if s["kind"] == "degree_counts":
+            return s["curves"], sum(s["degrees"].values())
+    return None, None
+
+
+def census_shapes(cat, order, many=None):
+    """Shape statements for the census curves without one. `many`: (pieces,
+    curves) so many curves of the chart with at least that many pieces."""
+    have = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
+    first, last = _frames(cat)
+    need, gone = _places(cat)
+    onsets = _onsets(cat)
+    rows = {}  # curve: (candidates, required, fewest, most)
+    bands = []
+    for s in cat["statements"]:
+        if s["kind"] != "census" or "bp_union" not in s or "bp_count" not in s:
+            continue
+        free = [c for c in s["curves"] if c not in have and c not in rows]
+        if not free:
+            continue
+        union = [F(x) for x in s["bp_union"]]
+        ends = _last_breakpoints(s["curves"], last, union, have)
+        run = union[0]
+        for c in s["curves"]:  # no earlier than a place stated on the row, nor than a heavier row
+            run = ends[c] = max([ends[c], run] + [x for x in need.get(c, ()) if c not in last] +
+                                _below_onset(c, onsets, union, last))
+        lo, hi = s["bp_count"]
+        for c in free:
+            a, z = first.get(c, union[0]), ends[c]
+            cands = [x for x in union if a <= x <= z and not any(p < x < q for p, q in gone.get(c, ()))]
+            must = {a, z} | {x for x in need.get(c, ()) if a <= x <= z}
+            rows[c] = (cands, must, max(lo, len(must)), min(hi, len(cands)))
+        bands.append((free, union, lo, hi))
+    counts = _counts(cat, rows, bands, have, many)
+    shapes = {c: _even(rows[c][0], rows[c][1], counts[c]) for c in rows}
+    for free, union, _, _ in bands:  # every breakpoint of the band used
+        for x in union:
+            if any(x in shapes[c] for c in free):
+                continue
+            c = max((c for c in free if x in rows[c][0]), key=lambda c: (rows[c][0][-1], c))
+            rows[c][1].add(x)
+            shapes[c] = _even(rows[c][0], rows[c][1], counts[c])
+    return [{"id": "%s.shape.%s" % (cat["chart"], c), "kind": "shape", "source": "row %s: breakpoints of our table" % c,
+             "curve": c, "bp": [_dec(x) for x in bp], "order": order, "origin": "physical"}
+            for c, bp in sorted(shapes.items())]
+
+
+def _below_onset(c, onsets, union, last):
+    """A row that rises above its heavier neighbour from an onset inside its
+    band ends no earlier than the band's last breakpoint at or below the
+    onset, so that its last line starts where the two rows part, not at the
+    heavier row's end far below it."""
+    x = onsets.get(c)
+    if x is None or c in last or not union[0] < x < union[-1]:
+        return []
+    return [max(u for u in union if u <= x)]
+
+
+def _last_breakpoints(curves, last, union, have):
+    """Each row's last breakpoint: stated, or between the stated ones of its
+    heavier and lighter neighbours (rows listed heaviest first), spread over
+    the band's breakpoints below the lighter one's."""
+    known = [last[c] if c in last else (F(have[c][-1]) if c in have else None) for c in curves]
+    out = {}
+    for i, c in enumerate(curves):
+        if known[i] is None:
+            j = max([k for k in range(i) if known[k] is not None] or [None], key=lambda k: -1 if k is None else k)
+            k = min(k for k in range(i + 1, len(curves)) if known[k] is not None)
+            lo = union[0] if j is None else known[j]
+            opts = [x for x in union if lo <= x < known[k]]
+            j = -1 if j is None else j
+            known[i] = opts[min(len(opts) - 1, (i - j) * len(opts) // (k - j))]
+        out[c] = known[i]
+    return out
+
+
+def _counts(cat, rows, bands, have, many):
+    """Breakpoints per row: each band's fewest and most reached, then the
+    chart's total (and `many`) met a breakpoint at a time."""
+    n = {}
+    for free, _, lo, hi in bands:
+        for c in free:
+            n[c] = max(rows[c][2], min(rows[c][3], (lo + hi + 1) // 2))
+        low = min(free, key=lambda c: (rows[c][2], c))
+        top = max(free, key=lambda c: (rows[c][3], c))
+        n[low], n[top] = lo, hi
+    pinned = {low for free, _, lo, _ in bands for low in [min(free, key=lambda c: (rows[c][2], c))]} | \
+        {top for free, _, _, hi in bands for top in [max(free, key=lambda c: (rows[c][3], c))]}
+    curves, pieces = _pieces_total(cat)
+    if pieces is None:
+        return n
+    fixed = sum(len(have[c]) + 1 for c in curves if c in have)
+    want = pieces - fixed - sum(1 for c in curves if c in n)
+    k_many = None
+    if many:
+        size, total = many
+        k_many = total - sum(1 for c in curves if c in have and len(have[c]) + 1 >= size)
+    order = sorted((c for c in n if c not in pinned), key=lambda c: (-rows[c][3], c))
+    for _ in range(10000):
+        got = sum(n.values())
+        big = sum(1 for c in n if n[c] + 1 >= many[0]) if many else None
+        if got == want and (k_many is None or big == k_many):
+            return n
+        if k_many is not None and big != k_many:  # move rows across the size
+            up = big < k_many
+            pick = [c for c in order if (n[c] + 1 == many[0] - 1 and rows[c][3] >= n[c] + 1) if up] or \
+                   [c for c in order if (n[c] + 1 == many[0] and rows[c][2] <= n[c] - 1) if not up]
+            if not pick:
+                break
+            n[pick[0]] += 1 if up else -1
+            continue
+        up = got < want
+        size = many[0] if many else None
+        pick = [c for c in order if (rows[c][3] > n[c] if up else rows[c][2] < n[c]) and
+                (size is None or (n[c] + 1 >= size) == (n[c] + 1 + (1 if up else -1) >= size))]
+        if not pick:
+            break
+        pick.sort(key=lambda c: n[c] if up else -n[c])
+        n[pick[0]] += 1 if up else -1
+    raise ValueError("%s: no breakpoints per row give %d pieces" % (cat["chart"], pieces))
+
+
+def _dec(x):
+    return str(x.numerator) if x.denominator == 1 else str(float(x))
