@@ -5,7 +5,7 @@ import importlib
 
 from .. import catalogue, emit
 from .verbs import Verb
-from .written import committed_tables, missed_with_pending, put_back, write_unless_broken
+from .written import committed_table, missed_with_pending, put_back, write_unless_broken
 
 
 def _slots(text):
@@ -17,14 +17,14 @@ def _slots(text):
     return out
 
 
-def _all_rows(tables):
-    """The rows of every chart's table ({chart: {curve: pieces}}) as one {curve: pieces}."""
-    return {c: pcs for chart in tables for c, pcs in tables[chart].items()}
+def _all_rows(charts, tables):
+    """The rows of the charts' tables ({chart: {curve: pieces}}) as one {curve: pieces}."""
+    return {c: pcs for chart in charts for c, pcs in tables[chart].items()}
 
 
-def _by_chart(tables, rows):
-    """`rows` ({curve: pieces}) handed back to the charts whose tables hold their curves."""
-    return {chart: {c: rows[c] for c in tables[chart]} for chart in tables}
+def _by_chart(charts, tables, rows):
+    """`rows` ({curve: pieces}) handed back to the charts, each the curves of its table."""
+    return {chart: {c: rows[c] for c in tables[chart]} for chart in charts}
 
 
 def whole(args, argv):
@@ -33,7 +33,7 @@ def whole(args, argv):
     only = args.rows.split(",") if args.rows is not None else None
     bands = [int(b) for b in args.bands.split(",")] if args.bands is not None else None
     shipped = {chart: distance_seed.literals(chart) for chart in charts}
-    rows = _all_rows(shipped)
+    rows = _all_rows(charts, shipped)
     missed = distance_whole.failing(charts)
     print("missed: %s" % (", ".join(missed) or "nothing"))
     dry = [sid for sid in missed if sid.endswith(".sense.dry")]
@@ -41,22 +41,24 @@ def whole(args, argv):
         from .. import distance_sense
         rows = distance_sense.dried(charts, rows, dry, no_worse=True)
     if missed:
-        rows = distance_whole.laid(charts, rows, missed, not args.windows, [tuple(n.split("/")) for n in args.pair],
-                                   args.ends, only, args.inner, bands)
-    return write_unless_broken(charts, _by_chart(shipped, rows), "tools/chartgen/run whole %s" % " ".join(argv[1:]))
+        pairs = [tuple(n.split("/")) for n in args.pair]
+        rows = distance_whole.laid(charts, rows, missed, not args.windows, pairs, args.ends, only, args.inner, bands)
+    return write_unless_broken(charts, _by_chart(charts, shipped, rows),
+                               "tools/chartgen/run whole %s" % " ".join(argv[1:]))
 
 
 def shape(args, argv):
     from .. import distance_seed, distance_shapes
     charts = args.charts
     shipped = {chart: distance_seed.literals(chart) for chart in charts}
-    rows = _all_rows(shipped)
+    rows = _all_rows(charts, shipped)
     ids = distance_shapes.missed(charts, args.only[0].split(",") if args.only else None)
     print("missed: %s" % (", ".join(ids) or "nothing"))
     if not ids:
         return 0
     rows = distance_shapes.shaped(charts, rows, ids)
-    return write_unless_broken(charts, _by_chart(shipped, rows), "tools/chartgen/run generate %s" % " ".join(charts))
+    return write_unless_broken(charts, _by_chart(charts, shipped, rows),
+                               "tools/chartgen/run generate %s" % " ".join(charts))
 
 
 def again(args, argv):
@@ -99,16 +101,17 @@ def _whole_rows_laid(charts, tables, only):
     from .. import distance_whole
     kept = {}
     for chart in charts:
-        kept.update(committed_tables([chart]))
+        out, text = committed_table(chart)
+        kept[out] = text
         emit.write(catalogue.load(chart), tables[chart], "")
     try:
         missed = distance_whole.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
-        rows = _all_rows(tables)
+        rows = _all_rows(charts, tables)
         rows = distance_whole.laid(charts, rows, missed, only=only) if missed else rows
     finally:
         put_back(kept)
-    return _by_chart(tables, rows)
+    return _by_chart(charts, tables, rows)
 
 
 def sense_lay(args, argv):

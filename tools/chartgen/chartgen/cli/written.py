@@ -6,16 +6,14 @@ import os
 from .. import catalogue, descriptor, emit, verify
 
 
-def committed_tables(charts):
-    """{output file: its committed text} of each chart, to be put back with `put_back`."""
-    kept = {}
-    for chart in charts:
-        out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
-        kept[out] = open(out, encoding="utf-8").read()
-    return kept
+def committed_table(chart):
+    """The chart's table file and its text as committed, to be put back with `put_back`."""
+    out = os.path.join(catalogue.REPO, descriptor.load(chart).output)
+    return out, open(out, encoding="utf-8").read()
 
 
 def put_back(kept):
+    """The tables kept ({table file: text}) written back."""
     for out, text in kept.items():
         open(out, "w", encoding="utf-8").write(text)
 
@@ -35,7 +33,8 @@ def write_unless_broken(charts, tables, command, missed=verify.missed, draft=Fal
     before = {chart: missed(chart) for chart in charts}
     kept = {}
     for chart in charts:
-        kept.update(committed_tables([chart]))
+        out, text = committed_table(chart)
+        kept[out] = text
         path = emit.write(catalogue.load(chart), tables[chart], command(chart) if callable(command) else command)
         print("wrote %s" % os.path.relpath(path, catalogue.REPO))
     broken = sorted(sid for chart in charts for sid in missed(chart) - before[chart])
