@@ -76,8 +76,20 @@ def onsets(b):
 
 
 def prose(b, t, shapes):
-    c = DESC.curve
+    """The chart's prose, sentence by sentence."""
     curves = DESC.curves()
+    _pieces_ends_and_joins(b, t, curves)
+    _pieces_given_in_full(b, t, curves)
+    _falls(b, t, curves)
+    _breakpoint_of_equal_pieces(b, t)
+    tx = t.replace("−", "-")
+    _end_piece_values(b, tx, shapes)
+    _weight_interpolation(b, tx)
+    _altitude_interpolation(b, tx)
+
+
+def _pieces_ends_and_joins(b, t, curves):
+    """The chart's pieces by degree and breakpoints per curve, linear ends, the joins."""
     m = find(r"The chart holds (\d+) pieces: (\d+) quadratic, (\d+) linear and (\d+) cubic; none is constant", t)
     n, q, lin, cub = (int(x) for x in m.groups())
     m2 = find(r"\(n from (\d+) to (\d+)\)", t)
@@ -90,7 +102,11 @@ def prose(b, t, shapes):
     tol = find(r"Adjacent pieces agree within ([\d.]+) ft", t).group(1)
     b.add("continuity", "%s.joins" % DESC.chart, "adjacent pieces agree within %s ft at every breakpoint" % tol,
           curves=curves, tol=tol)
-    # the two cubic pieces and the dipping band-5000 piece, given in full
+
+
+def _pieces_given_in_full(b, t, curves):
+    """The two cubic pieces and the dipping band-5000 piece, given in full."""
+    c = DESC.curve
     m = find(r"both for (-?\d+) ≤ T < (-?\d+): band (\d+), slot (\d+) \(\d+ lb\): ([^;]+); band (\d+), slot (\d+) "
              r"\(\d+ lb\): ([^;]+?)\.(?:\s|$)", t.replace("−", "-"))
     lo, hi = m.group(1), m.group(2)
@@ -101,7 +117,11 @@ def prose(b, t, shapes):
     m = find(r"At band (\d+) the (\d+)-lb piece for (-?\d+) ≤ T < (-?\d+) is ([^,]+), which dips", t.replace("−", "-"))
     _piece(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), m.group(3), m.group(4), m.group(5),
            "band %s, %s lb: the dipping piece" % (m.group(1), m.group(2)))
-    # falls
+
+
+def _falls(b, t, curves):
+    """The curves that fall, by how much, and the example row's values."""
+    c = DESC.curve
     m = find(r"(\d+) of the (\d+) curves fall over some stretch between (-?\d+) and (\d+) °C, the light rows most, by "
              r"up to about (\d+) ft \(for example band (\d+), (\d+) lb: ([\d.]+) ft near ([\d.]+) °C, ([\d.]+) ft at "
              r"(\d+) °C, ([\d.]+) ft at (\d+) °C, ([\d.]+) ft at (\d+) °C\)", t.replace("−", "-"))
@@ -119,13 +139,21 @@ def prose(b, t, shapes):
           interpretation="\"near 14.5 °C\": the highest value between 10 and 20 degC lies within 0.5 degC of it")
     for v, x in ((m.group(10), m.group(11)), (m.group(12), m.group(13)), (m.group(14), m.group(15))):
         ad.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
-    # edge cases
+
+
+def _breakpoint_of_equal_pieces(b, t):
+    """The breakpoint where both neighbouring pieces give one value."""
+    c = DESC.curve
     m = find(r"band (\d+), slot (\d+) at (-?\d+) °C uses [^;]+; both neighbouring pieces give (\d+) ft", t)
     b.add("breakpoint", "%s.bp.%s.t%s" % (DESC.chart, c(int(m.group(1)), int(m.group(2))), m.group(3)),
           "band %s, slot %s at %s degC: both neighbouring pieces give %s ft" % m.groups(),
           curve=c(int(m.group(1)), int(m.group(2))), x=m.group(3), below=m.group(4), above=m.group(4),
           tol=DESC.tol("value"))
-    tx = t.replace("−", "-")
+
+
+def _end_piece_values(b, tx, shapes):
+    """Values on the end pieces, and the last piece the sheet writes out."""
+    c = DESC.curve
     m = find(r"band (\d+), (\d+) lb yields (\d+) ft at (-?\d+) °C \(([^)]+)\) and (\d+) ft at (\d+) °C \(([^)]+)\); "
              r"band (\d+), (\d+) lb yields (\d+) ft at (\d+) °C \(([^)]+)\)", tx)
     for band, w, v, x in ((m.group(1), m.group(2), m.group(3), m.group(4)), (m.group(1), m.group(2), m.group(6),
@@ -138,6 +166,10 @@ def prose(b, t, shapes):
     b.add("end_piece", "%s.end.%s" % (DESC.chart, end), "band %s, %s lb: the last piece %s" % (
         m.group(9), m.group(10), m.group(13)), curve=end, applies="T>=%s" % shapes[end][-1],
           coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
+
+
+def _weight_interpolation(b, tx):
+    """Results of the weight interpolation, the broken weight order's included."""
     m = find(r"Weights are interpolated and extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", tx)
     items = ad.re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
     for v, w in items:
@@ -149,6 +181,11 @@ def prose(b, t, shapes):
     for v, w in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "broken weight order: band %s at %s degC, %s lb: %s ft" % (
             m.group(1), m.group(2), w, v))
+
+
+def _altitude_interpolation(b, tx):
+    """The entry's value between two bands."""
+    c = DESC.curve
     m = find(r"at (\d+) °C and (\d+) lb the bands (\d+) and (\d+) yield (\d+) and (\d+) ft, so the entry's value at "
              r"(\d+) ft is (\d+) ft", tx)
     x, w, b1, b2, v1, v2, alt, v = m.groups()

@@ -58,12 +58,28 @@ LIGHT = {6000: 11, 7000: 12, 8000: 13, 9000: 14, 10000: 14, 11000: 15}  # the li
 
 
 def prose(b, top):
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     bands = DESC.shared_bands + DESC.bands
     every = [c(x, s) for x in bands for s in DESC.slots]
     tol = DESC.tol("value")
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _pieces_by_degree(add, every)
+    _stated_pieces_and_coefficients(add, every)
+    _steps_at_breakpoints(add, every, tol)
+    add("constant_pieces", "constants", "no constant piece, no constant row", curves=every, at=[])
+    _weight_order(add, bands)
+    _end_pieces_and_stated_values(add, tol)
+    _falls_and_end_slopes(add, every)
+    _long_distances(add)
+    _against_dry(add)
+    _breakpoint_censuses(add, top, bands)
+
+
+def _pieces_by_degree(add, every):
+    """Linear first, end and 5-degree pieces; pieces by degree, the three cubics placed."""
     cubic = [[c(6000, s), "-50"] for s in (0, 11, 13)]
     add("placement", "degrees_by_place", "the first piece, the end piece and every piece spanning 5 degC of every "
         "row are linear", curves=every, rules=[{"select": {"position": p}, "degrees": [1]} for p in ("first", "last")]
@@ -72,6 +88,11 @@ def prose(b, top):
         curves=every, degrees={"0": 0, "1": 568, "2": 770, "3": 3})
     add("degree_places", "cubics", "three cubic pieces: -50 to -35 degC of band 6000 slots 0, 11 and 13",
         curves=every, degree=3, pieces=cubic)
+
+
+def _stated_pieces_and_coefficients(add, every):
+    """The lines stated on two neighbouring intervals, the coefficients' decimals and
+    examples."""
     for cv, lo, hi, coefs in ((c(7000, 5), "-50", "-40", {"c0": "7257.2", "c1": "21.5"}),
                               (c(7000, 5), "-40", "-30", {"c0": "7257.2", "c1": "21.5"}),
                               (c(10000, 15), "-40", "-30", {"c0": "6181.2", "c1": "18.7"}),
@@ -84,6 +105,10 @@ def prose(b, top):
         "c0 .. c3, as in the lower chart)", curves=every, decimals={"c0": 4, "c1": 5, "c2": 7, "c3": 9}, exceptions=[])
     add("coef_examples", "examples.c1", "coefficients such as 1658.63333, 150.33333 and 78.66667", curves=every,
         coef="c1", values=["1658.63333", "150.33333", "78.66667"])
+
+
+def _steps_at_breakpoints(add, every, tol):
+    """The largest steps at breakpoints, every other one smaller."""
     steps = [(c(8000, 11), "20", "7195.0", "7193.3"), (c(8000, 11), "30", "8255.3", "8257.0")]
     for cv, x, below, above in steps:
         add("breakpoint", "step.%s.%s" % (cv, x), "%s at %s degC: %s from the piece above, %s below" %
@@ -95,7 +120,11 @@ def prose(b, top):
         "12 at 20 and 30 degC (1.7 and 1.5 ft)", curves=every, limit="1.5",
         interpretation="every other step smaller than the lesser of those, 1.5 ft",
         skip=[{"curve": c(8000, s), "x": x} for s in (11, 12) for x in ("20", "30")])
-    add("constant_pieces", "constants", "no constant piece, no constant row", curves=every, at=[])
+
+
+def _weight_order(add, bands):
+    """The distance falling with weight band by band, the top breakpoints in order, the
+    smallest gap and where it lies."""
     add("breakpoint_order", "tops", "the top breakpoint never rises with the weight nor with the band",
         rows=[[c(x, s) for s in DESC.slots] for x in bands])
     for x in bands:
@@ -112,6 +141,10 @@ def prose(b, top):
     add("least_gap", "weight_order.gap_at", "the smallest gap, 2.7 ft, lies in band 6000 between 27000 and 26000 lb "
         "near -33 degC", pairs=[[c(6000, 10), c(6000, 11)]], pair=[c(6000, 10), c(6000, 11)], at="-33", at_tol="0.5",
         interpretation="those two rows 2.65 to 2.75 ft apart at a temperature that rounds to -33 degC", **gap)
+
+
+def _end_pieces_and_stated_values(add, tol):
+    """End pieces and values the sheet states."""
     for cv, applies, coefs in ((c(14000, 0), "T>=-30", {"c0": "19576", "c1": "189.2"}),
                                (c(14000, 3), "T>=-20", {"c0": "15128", "c1": "69.2"}),
                                (c(6000, 16), "T>=35", {"c0": "5631", "c1": "-6.0"}),
@@ -128,6 +161,10 @@ def prose(b, top):
     add("combo", "interp.b06000.30500", "band 6000 at 15 degC, 30500 lb: 8135.5 ft, halfway between 31000 and 30000 lb",
         terms=[{"curve": c(6000, 6), "x": "15", "weight": "0.5"}, {"curve": c(6000, 7), "x": "15", "weight": "0.5"}],
         value="8135.5", tol=tol)
+
+
+def _falls_and_end_slopes(add, every):
+    """The falls of the lightest rows and the end slopes: rising but where listed."""
     for x, size, t0, t1 in ((8000, "114", "10", "25"), (9000, "98", "10", "25"), (10000, "220", "10", "25"),
                             (11000, "63", "10", "25"), (12000, "24", "10", "25")):
         exact = "0.05" if x == 10000 else "5"
@@ -159,6 +196,10 @@ def prose(b, top):
     add("end_slope_rule", "slope.b14000.heavy", "band 14000: the three heaviest rows rise from -30 degC at 176 to "
         "189 ft per degC", curves=[c(14000, s) for s in range(3)], end="last", slope=["176", "189.2"],
         interpretation="each end slope within 176 and the stated 189.2")
+
+
+def _long_distances(add):
+    """Where distances above 18000 ft begin, band by band."""
     for x, at, s in ((6000, "46.2", 0), (7000, "42.4", 0), (8000, "38.9", 2), (9000, "33.6", 1), (10000, "30.2", 1),
                      (11000, "23.0", 0), (12000, "15.9", 0), (13000, "15.9", 1), (14000, "-8.3", 0)):
         add("level_crossing", "long.b%05d" % x, "band %d: distances above 18000 ft begin at %s degC in the %d-lb row" %
@@ -169,6 +210,10 @@ def prose(b, top):
         tol="0.05", latest=True)
     add("level_crossing", "long.b14000.s04", "band 14000: the 33000-lb row above 18000 ft from 17.1 degC",
         curves=[c(14000, 4)], level="18000", direction="up", lo="-60", hi="60", at="17.1", tol="0.05")
+
+
+def _against_dry(add):
+    """Against the dry-runway distances at 15 degC: longer, and by the stated shares."""
     for chart, xs in (("tofl_f00_lo", [6000]), ("tofl_f00_hi", DESC.bands)):
         d = descriptor.load(chart)
         pairs = {x: [[c(x, s), d.curve(x, s)] for s in DESC.slots] for x in xs}
@@ -196,6 +241,10 @@ def prose(b, top):
         "(bands 7000 to 11000)", chart="tofl_f00_hi", curves=[[c(x, s), dry.curve(x, s)] for x, s0 in LIGHT.items()
                                                               if x > 6000 for s in range(s0, 17)],
         lo="15", hi="15", max="130.35", interpretation="no more than the largest, band 6000's, to its tenth")
+
+
+def _breakpoint_censuses(add, top, bands):
+    """Band by band, the breakpoints the rows use."""
     for x in bands:
         tops = sorted({F(top[c(x, s)][-1]) for s in DESC.slots})
         hi = max(tops)

@@ -77,7 +77,8 @@ def band(x):
 
 
 def prose(b):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = [x for g in b.cat["groups"] for x in g["curves"]]
     cubic = [(c(5000, 8), "-50"), (c(5000, 10), "-50"), (c(6000, 0), "-50"), (c(6000, 11), "-50"),
              (c(6000, 13), "-50")]
@@ -85,12 +86,29 @@ def prose(b):
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _pieces_by_degree(add, every, cubic)
+    _stated_pieces_and_coefficients(add, every)
+    _steps_range_and_stated_values(add, every, tol)
+    _weight_order(add)
+    _steps_between_rows(add)
+    _end_slopes_and_peaks(add)
+    _against_dry(add)
+    _falls_and_dips(add, every)
+
+
+def _pieces_by_degree(add, every, cubic):
+    """Linear first and last pieces; pieces by degree, the cubics placed."""
     add("placement", "ends", "the first and the last piece of every slot are linear", curves=every,
         rules=[{"select": {"position": "first"}, "degrees": [1]}, {"select": {"position": "last"}, "degrees": [1]}])
     add("degree_counts", "degrees", "1305 pieces: 629 linear, 671 quadratic, 5 cubic, none constant, none higher",
         curves=every, degrees={"0": 0, "1": 629, "2": 671, "3": 5})
     add("degree_places", "cubics", "the cubic pieces all lie on -50 <= T < -35: band 5000 slots 8 and 10, band 6000 "
         "slots 0, 11 and 13", curves=every, degree=3, pieces=[list(p) for p in cubic])
+
+
+def _stated_pieces_and_coefficients(add, every):
+    """The pieces the sheet writes out, the top breakpoints in order, the coefficients'
+    digits and examples."""
     for cv, lo, hi, coefs in ((c(2000, 13), "30", "40", {"c0": "5388", "c2": "-0.04"}),
                               (c(6000, 15), "-10", "0", {"c0": "5587", "c2": "-0.52"}),
                               (c(0, 1), "30", "40", {"c0": "4740.2", "c1": "143.5"}),
@@ -112,6 +130,11 @@ def prose(b):
         coef="c1", values=["157.66667", "-5.66667", "1658.63333"])
     add("coef_examples", "examples.c3", "coefficients such as 0.306666667", curves=every, coef="c3",
         values=["0.306666667"])
+
+
+def _steps_range_and_stated_values(add, every, tol):
+    """The largest steps at breakpoints, the range of values, no constant piece, and the
+    values the sheet states."""
     add("steps_below", "steps", "at every breakpoint the pieces meet within 2.2 ft; the largest steps are band 0 "
         "slot 1 at 30 and 40 degC", curves=every, limit="2.2", skip=[{"curve": c(0, 1), "x": "30"},
                                                                       {"curve": c(0, 1), "x": "40"}])
@@ -127,6 +150,10 @@ def prose(b):
                         (c(0, 1), "55", "12827", tol), (c(6000, 0), "-40", "7714.000112", "0.0000005"),
                         (c(1000, 11), "30", "5413", tol), (c(1000, 11), "32.75", "5374.3", tol)):
         add("value", "prose.%s.t%s" % (cv, x), "%s at %s degC: %s ft" % (cv, x, v), curve=cv, x=x, value=v, tol=t)
+
+
+def _weight_order(add):
+    """The values falling with weight band by band, but band 0's slot 1 above slot 0."""
     for x in DESC.bands:
         rows = band(x)
         exc = [{"pair": [rows[0], rows[1]], "from": "51.6935483", "gap": "0.0000002",
@@ -136,6 +163,10 @@ def prose(b):
             pairs=[[rows[k], rows[k + 1]] for k in range(16)], lo="-60", hi="60", exceptions=exc)
     add("crossing", "cross.b00000", "band 0: slot 1 (4214 + 156.6*T) above slot 0 (4855 + 144.2*T) from 51.7 degC",
         above=c(0, 0), below=c(0, 1), at="3205/62", lo="-60", hi="60", eps="0.001")
+
+
+def _steps_between_rows(add):
+    """Steps from row to row at 15 and 40 degC, and the knee between the two regimes."""
     for k, (x, v) in enumerate(zip((0, 1000, 2000), ("225", "116", "93"))):
         add("combo", "knee.b%05d" % x, "band %d at 15 degC: the step from 30000 to 29000 lb is %s ft" % (x, v),
             terms=[{"curve": c(x, 7), "x": "15", "weight": "1"}, {"curve": c(x, 8), "x": "15", "weight": "-1"}],
@@ -164,6 +195,11 @@ def prose(b):
             (v, k, k + 1), terms=[{"curve": c(5000, k), "x": "40", "weight": "1"},
                                   {"curve": c(5000, k + 1), "x": "40", "weight": "-1"}],
             value=dec(F(v) * dw), tol=dec(F("0.05") * dw))
+
+
+def _end_slopes_and_peaks(add):
+    """End slopes of the heaviest and the lightest rows, where slot 0's slope passes 100 ft
+    per degC and where slot 16 is highest."""
     for x, first, last, light in zip(DESC.bands, ("24", "24.5", "25.25", "26.25", "26.5", "27.5", "23.5"),
                                      ("144.2", "162.8", "173.0", "173.2", "176.2", "184.2", "201.6"),
                                      ("-6.0", "-6.0", "-6.0", "-5.0", "-8.5", "-4.8", "-6.0")):
@@ -179,6 +215,11 @@ def prose(b):
             tol="0.05")
         add("extreme_at", "peak.b%05d" % x, "band %d: slot 16 is highest at %s degC" % (x, peak), curve=c(x, 16),
             which="max", lo="-50", hi="50", at=peak, tol="0.05")
+
+
+def _against_dry(add):
+    """Against the dry-runway distances: longer by the stated shares and feet, falling below
+    them only above 45 degC."""
     dry = "tofl_f00_lo"
     pairs = {s: [[c(x, s), DRY.curve(x, s)] for x in DESC.bands] for s in DESC.slots}
     for key, slots, share, ft in (("heavy", range(8), ("106.5", "108.3"), ("-897", "-360")),
@@ -197,6 +238,10 @@ def prose(b):
             "ones, first at %s degC" % (x, at), chart=dry, curves=[[c(x, s), DRY.curve(x, s)] for s in DESC.slots],
             level="0", direction="down", lo="45", hi="60", at=at, tol="0.05",
             **({} if x == 0 else {"curve": c(x, 16), "interpretation": "the first row to fall below is the lightest"}))
+
+
+def _falls_and_dips(add, every):
+    """The falls beyond the light rows' highest values, and the dips."""
     add("fall", "fall.b04000.s15", "band 4000 slot 15 falls 221.7 ft from its highest value at 7.8 degC to 50 degC",
         curves=[c(4000, 15)], window=["-50", "50"], start=[["7.8", "0.05"], ["7.8", "0.05"]],
         end=[["50", "0"], ["50", "0"]], most={"fall": "221.7", "tol": "0.05"})

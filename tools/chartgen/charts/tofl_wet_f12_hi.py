@@ -82,12 +82,27 @@ def models(tab):
 
 def prose(b):
     """The chart's prose, sentence by sentence (band 6000 read from the lower
-    chart's table)."""
+    chart's table): each step adds its statements through `add`, which puts the chart's name before their ids."""
     every = [c(6000, s) for s in DESC.slots] + DESC.curves()
     tol = lower.FOOT
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _pieces_steps_coefficients_and_range(add, every)
+    _stated_values(b, tol)
+    _bands_shorter_than_below(add, tol)
+    _falling_last_pieces(add, every)
+    add("entry", "entry.p6500", "the distance entry at 6500 ft, 35650 lb, 15 degC: 10217 ft (6000 ft) and 10885 ft "
+        "(7000 ft) give 10551 ft before the corrections", procedure="CalcTOFLWetF12",
+        inputs={"PressAltFt": "6500", "OATDegC": "15", "GrossWeightLb": "35650"}, output="TOFLWetFt", value="10551",
+        tol=tol, interpretation="before the corrections: no wind, slope or anti-ice")
+    _falls_of_light_rows(b, add)
+    _dips(add)
+
+
+def _pieces_steps_coefficients_and_range(add, every):
+    """Linear ends, pieces by degree, the largest steps, the one-line breakpoints, the
+    coefficients' decimals and examples, the range."""
     add("ends_linear", "ends", "the first piece and the last piece of every curve are linear; no piece above degree 2",
         curves=every)
     add("degree_counts", "degrees", "the 153 curves have 1302 pieces, 572 linear and 730 quadratic; none constant",
@@ -117,6 +132,10 @@ def prose(b):
     add("value_extent", "range", "over -50 to 45 degC from 4586 ft (band 6000, 21000 lb, -50 degC) to 20723 ft "
         "(band 14000, 34000 lb, 45 degC)", curves=every, lo="-50", hi="45", min="4586", max="20723",
         interpretation="the stated extremes are whole feet; held exactly")
+
+
+def _stated_values(b, tol):
+    """Values the sheet states, each to half a unit of its last decimal."""
     for cv, x, v in ((c(6000, 16), "-50", "4586"), (c(14000, 3), "45", "20723"),
                      (c(14000, 0), "35", "15608"), (c(14000, 0), "40", "15875"), (c(14000, 0), "45", "16142"),
                      (c(14000, 16), "35", "8294.5"), (c(14000, 16), "40", "8892"), (c(14000, 16), "45", "9489.5"),
@@ -125,7 +144,10 @@ def prose(b):
                      (c(6000, 16), "60", "5247.7"), (c(14000, 3), "15", "16787"), (c(7000, 0), "15", "10885")):
         t = ad.dec(ad.F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
         ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
-    # bands against the band below: the higher band shorter from the onset up to 45 degC
+
+
+def _bands_shorter_than_below(add, tol):
+    """Bands against the band below: the higher band shorter from the onset up to 45 degC."""
     for lo_band, slot, at, short in ((9000, 0, "38.7", "142"), (9000, 1, "42.8", "43"), (10000, 2, "35.1", "209"),
                                      (11000, 0, "34.2", "217"), (11000, 1, "30.7", "300"), (11000, 2, "28.5", "347"),
                                      (12000, 0, "-2.9", "2099"), (12000, 1, "10.2", "988"), (12000, 3, "24.2", "515"),
@@ -140,7 +162,10 @@ def prose(b):
             slot, lo_band + 1000, short, lo_band), terms=[{"curve": down, "x": "45", "weight": "1"},
                                                          {"curve": up, "x": "45", "weight": "-1"}],
             value=short, tol=tol)
-    # falling last pieces of the light rows
+
+
+def _falling_last_pieces(add, every):
+    """The falling last pieces of the light rows, and no others."""
     falling = []
     for band, slots, x, slopes in ((6000, (14, 15, 16), "35", ("-4.66667", "-5", "-5.33333")),
                                    (7000, (14, 15, 16), "35", ("-2", "-2", "-3")),
@@ -153,10 +178,10 @@ def prose(b):
     add("end_slope_rule", "slopes.rising", "the listed last pieces are the ones that fall: no other last piece "
         "falls", curves=every, end="last", slope=["0", None], **{"except": falling},
         interpretation="a last piece of slope 0 neither falls nor rises")
-    add("entry", "entry.p6500", "the distance entry at 6500 ft, 35650 lb, 15 degC: 10217 ft (6000 ft) and 10885 ft "
-        "(7000 ft) give 10551 ft before the corrections", procedure="CalcTOFLWetF12",
-        inputs={"PressAltFt": "6500", "OATDegC": "15", "GrossWeightLb": "35650"}, output="TOFLWetFt", value="10551",
-        tol=tol, interpretation="before the corrections: no wind, slope or anti-ice")
+
+
+def _falls_of_light_rows(b, add):
+    """From about 10 degC upward the lightest rows fall with rising temperature."""
     light = [c(band, s) for band, first in zip(range(6000, 14001, 1000), (9, 9, 10, 11, 12, 13, 14, 15, 16))
              for s in range(first, 17)]
     # band 6000, 28000 to 25000 lb: the lower chart's sheet states them rising from 15 to 35 degC
@@ -188,6 +213,10 @@ def prose(b):
     add("fall", "fall.b11000.s16", "band 11000, 21000 lb falls from 11.4 to 45 degC", curves=[c(11000, 16)],
         window=["0", "45"], start=[["11.4", "0.05"], ["11.4", "0.05"]], end=[["45", "0"], ["45", "0"]],
         most={"fall": "200", "tol": "10"})
+
+
+def _dips(add):
+    """The dips of band 6000's heavy and middle rows, and the one row per band just above 0 degC."""
     add("fall", "dips.b06000.heavy", "band 6000, 35650 to 33000 lb fall by up to 46 ft between -33.5 and -30 degC",
         curves=[c(6000, s) for s in range(0, 5)], window=["-33.5", "-30"], start=[["-33.5", "0"], ["-30", "0"]],
         end=[["-33.5", "0"], ["-30", "0"]], most={"fall": "46", "tol": "0.5"})

@@ -100,12 +100,27 @@ def c(band, slot):
 
 
 def prose(b):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = DESC.curves()
     tol = DESC.tol("value")
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _degrees_and_coefficients(b, add, every)
+    _same_polynomials_and_shifted_grid(add, every)
+    _largest_step(add, every)
+    _stated_values(b, add, tol)
+    _crossings(add)
+    _weight_order_to_top_breakpoints(b, add)
+    _altitude_order(add)
+    add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
+        curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
+
+
+def _degrees_and_coefficients(b, add, every):
+    """Linear ends, pieces by degree, no constant, the coefficients' decimals and examples,
+    the share of exact joins."""
     add("ends_linear", "ends", "the end pieces are always linear; no piece has a term above T squared", curves=every)
     add("degree_counts", "degrees", "1291 pieces: 666 inner quadratics, 387 inner lines and 238 linear end pieces, "
         "none constant, none above degree 2", curves=every, degrees={"0": 0, "1": 625, "2": 666, "3": 0, "4": 0})
@@ -135,6 +150,10 @@ def prose(b):
         values=["6524.5", "4489.167"])
     add("coef_examples", "examples.c1", "top end slopes such as 122.66667 and -5.33333", curves=five, coef="c1",
         values=["122.66667", "-5.33333"])
+
+
+def _same_polynomials_and_shifted_grid(add, every):
+    """The neighbouring pieces of one polynomial, and the pieces on the shifted grid."""
     add("same_polynomial", "same", "one polynomial in two neighbouring pieces exactly in band 0 slots 6 and 7 (-30 to "
         "-10 degC), band 0 slot 14 and band 1000 slot 2 (below -40), band 3000 slot 15 and band 5000 slot 14 (-50 to "
         "-30)", curves=every, at=[[c(0, 6), "-20"], [c(0, 7), "-20"], [c(0, 14), "-50"], [c(1000, 2), "-50"],
@@ -143,6 +162,10 @@ def prose(b):
         add("piece_degree", "shifted.%s" % c(band, slot), "band %d slot %d on the shifted grid: the piece from -50 to "
             "-35 degC is %s" % (band, slot, "quadratic" if d == 2 else "linear"), curve=c(band, slot), x="-50",
             degree=d)
+
+
+def _largest_step(add, every):
+    """The largest step at a breakpoint, band 3000 slot 4's, and the pieces around it."""
     add("steps_below", "steps", "at a breakpoint the two pieces differ by at most 1.667 ft, the largest at band 3000 "
         "slot 4 at 20 and 30 degC", curves=every, limit="1.667",
         skip=[{"curve": c(3000, 4), "x": "20"}, {"curve": c(3000, 4), "x": "30"}])
@@ -154,6 +177,10 @@ def prose(b):
         lo="20", hi="30", coefs={"c0": "4827.333", "c1": "117.8"})
     add("end_piece", "last.b03000.s04", "band 3000 slot 4 from 30 degC: 131.6*T + 4415", curve=c(3000, 4),
         applies="T>=30", coefs={"c0": "4415", "c1": "131.6"})
+
+
+def _stated_values(b, add, tol):
+    """Values the sheet states, and its worked weight interpolation."""
     for cv, x, v in ((c(0, 0), "15", "6982"), (c(0, 16), "15", "4673"), (c(0, 0), "20", "7105"),
                      (c(0, 0), "-60", "5377"), (c(0, 0), "55", "11208"), (c(4000, 0), "35", "11580"),
                      (c(4000, 1), "35", "11580"), (c(4000, 0), "40", "12306"), (c(4000, 1), "40", "12349"),
@@ -164,6 +191,10 @@ def prose(b):
     add("combo", "worked.w30500", "band 0 at 15 degC, 30500 lb: 5366 ft after the weight interpolation",
         terms=[{"curve": c(0, 6), "x": "15", "weight": "0.5"}, {"curve": c(0, 7), "x": "15", "weight": "0.5"}],
         value="5366", tol=tol)
+
+
+def _crossings(add):
+    """Where one row rises above another, and band 6000 below band 5000."""
     add("level_crossing", "cross.b04000", "band 4000: slot 1 above slot 0 from 35 degC, where their end pieces meet",
         curves=[[c(4000, 1), c(4000, 0)]], direction="up", lo="20", hi="60", at="35", tol="0.005", stays=True,
         interpretation="from the later top breakpoint of the two rows (20 degC) on")
@@ -182,8 +213,12 @@ def prose(b):
         add("level_crossing", "alt.cold.b06000.s%02d.up" % k, "slot %d: band 6000 above band 5000 again from about "
             "-34 degC" % k, curves=[[c(6000, k), c(5000, k)]], direction="up", lo="-37", hi="-20", at="-34", tol="1",
             stays=True, interpretation="'about -34' read to 1 degC, up to -20 degC")
-    # the rows do not always fall with weight beyond their top breakpoints (the sheet's cases: band 4000 slots 0
-    # and 1 from 35 degC, band 6000 slots 2 and 3 from about 30.9): up to them they do
+
+
+def _weight_order_to_top_breakpoints(b, add):
+    """The rows do not always fall with weight beyond their top breakpoints (the sheet's
+    cases: band 4000 slots 0 and 1 from 35 degC, band 6000 slots 2 and 3 from about 30.9):
+    up to them they do."""
     top = {s["curve"]: s["bp"][-1] for s in b.cat["statements"] if s["kind"] == "shape"}
     for band in DESC.bands:
         spans = {}
@@ -198,7 +233,11 @@ def prose(b):
                                "breakpoints': inside them, from the first breakpoint to the heavier row's top one, "
                                "they do (a lighter row not above the next heavier one, equal allowed); the cases "
                                "the sheet lists lie beyond the heavier row's top breakpoint")
-    # the chart lists where a higher band is not the longer; everywhere else field lengths grow with altitude
+
+
+def _altitude_order(add):
+    """The chart lists where a higher band is not the longer; everywhere else field lengths
+    grow with altitude."""
     free = {}
     for k, at in ((0, "29.5"), (1, "29.5"), (2, "32.25")):
         free[(6000, k)] = ({"from": at}, "but above about %s degC (band 6000 the shorter there)" % at)
@@ -217,8 +256,6 @@ def prose(b):
                                "band 5000 in slots 0 to 2 when hot and in slots 6 to 13 near -36 degC); elsewhere "
                                "field lengths grow with altitude. The listed places are free from the stated onset "
                                "less its reading (0.5 degC, 0.05 for 32.3)")
-    add("same_curves", "distinct", "no curve repeats another, within a band or between bands",
-        curves=[[a, x] for i, a in enumerate(every) for x in every[i + 1:]], count=0)
 
 
 CHARTS = ["tofl_wet_f12_lo", "tofl_wet_f12_hi"]

@@ -41,11 +41,25 @@ def build(doc, chart="v1_cntam2_f00_lo"):
 
 
 def prose(b, t, window, places):
+    """The chart's prose, sentence by sentence."""
     tol = b.descriptor.tol("value")
     lo_desc, hi_desc = cp.pair(b.descriptor)
     m = find(r"between (-?\d+) and (\d+) °C every value lies between (\d+) and (\d+) kt", t)
     cp.ranges(b, *m.groups(), "between %s and %s degC within %s .. %s kt" % m.groups())
-    # a cubic of the example band
+    _example_cubic(b, t)
+    _whole_knots(b, t)
+    _linear_first_pieces(b, t)
+    n_const, lasts = _constant_last_pieces(b, t)
+    _counts_over_both_charts(b, t, n_const, lasts)
+    _step_at_a_last_breakpoint(b, t)
+    _weight_order(b, t, window, places)
+    _floor_at_15(b, t, tol)
+    _floor_at_minus_50(b, t, tol)
+    edges(b, t, tol)
+
+
+def _example_cubic(b, t):
+    """A cubic of the example band."""
     m = find(r"A cubic piece of the same band, `ChartSlot\((\d+)\)` \(\d+ lb\), on (-?\d+) ≤ T < (-?\d+): (.+?)\.\n",
              t)
     band = ad.caption_band(ad.find(t, "oat range", "v1 (kt)", caption="Example of form")[0])
@@ -54,13 +68,20 @@ def prose(b, t, window, places):
         b.add("piece_between", cp.sid(b, "given", c, "t" + m.group(2)), "band %d, slot %s on [%s, %s): %s" % (
             band, m.group(1), m.group(2), m.group(3), m.group(4)), curve=c, lo=m.group(2), hi=m.group(3),
             coefs=cp.coefs(m.group(4)))
-    # grid values: whole knots on the 5-degree grid and at the off-grid breakpoints
+
+
+def _whole_knots(b, t):
+    """Grid values: whole knots on the 5-degree grid and at the off-grid breakpoints."""
     gtol = find(r"is a whole number of knots \(to within ([\d.]+) kt\)", t).group(1)
     for s in [x for x in b.cat["statements"] if x["kind"] == "census" and "bp_union" in x]:
         b.add("whole_grid", s["id"].replace(".census.", ".grid."), "%s: whole knots at every multiple of 5 degC "
               "inside the band's breakpoint range and at its breakpoints" % s["source"].split(":")[0],
               curves=s["curves"], tol=gtol, step="5", lo=s["bp_union"][0], hi=s["bp_union"][-1], breakpoints=True)
-    # the end pieces
+
+
+def _linear_first_pieces(b, t):
+    """The four slots that continue linearly below their first breakpoint; every other
+    first piece constant."""
     m = find(r"Below its first breakpoint every slot holds a constant, except four that continue linearly below "
              r"(-?\d+) °C: (.*?)\. Above its last", t)
     below = m.group(1)
@@ -77,6 +98,11 @@ def prose(b, t, window, places):
     if cp.states_pair(b):
         b.add("end_slope_rule", cp.sid(b, "first"), "below its first breakpoint every slot holds a constant but the "
               "four listed", curves=cp.all_curves(b), end="first", slope=["0", "0"], **{"except": firsts})
+
+
+def _constant_last_pieces(b, t):
+    """The slots that end in a constant, and the pieces before them the sheet writes out;
+    their number and their curves."""
     n_const = int(find(r"every slot continues with a linear piece, except (\d+) that end in a constant", t).group(1))
     text = find(r"except \d+ that end in a constant:\n(.*?)\n\n", t, re.S).group(1)
     lasts = []
@@ -97,6 +123,12 @@ def prose(b, t, window, places):
                     band, slot, lo, hi, text_), curve=c, lo=lo, hi=hi, coefs=cp.coefs(text_))
     if len(lasts) != n_const:
         raise ValueError("%d constant last pieces read, %d stated" % (len(lasts), n_const))
+    return n_const, lasts
+
+
+def _counts_over_both_charts(b, t, n_const, lasts):
+    """What the sheet counts over both charts: the constant last pieces, the last slopes,
+    the inner forms, the decimals, pieces by degree and per slot, the cubics, the joins."""
     if cp.states_pair(b):
         b.add("census", cp.sid(b, "last_const"), "above its last breakpoint every slot continues with a linear piece "
               "but the %d listed, which end in a constant" % n_const, curves=cp.all_curves(b), last_const=sorted(lasts))
@@ -123,6 +155,10 @@ def prose(b, t, window, places):
         m = find(r"Every piece meets its neighbours at their common breakpoint to within ([\d.]+) kt", t)
         b.add("continuity", cp.sid(b, "joins"), "every piece meets its neighbours to within %s kt" % m.group(1),
               curves=cp.all_curves(b), tol=m.group(1))
+
+
+def _step_at_a_last_breakpoint(b, t):
+    """The slot whose constant below a breakpoint becomes a line from it."""
     m = find(r"\(band (\d+), slot (\d+): the constant (\d+) below (\d+) °C and ([\d.]+ \+ [\d.]+·T) from \d+ °C, which "
              r"gives ([\d.]+) at \d+ °C\)", t)
     band, slot, v, x, text, at = m.groups()
@@ -132,8 +168,12 @@ def prose(b, t, window, places):
             band, slot, x, v, at), curve=c, x=x, below=v, above=at, tol="0.000005")
         b.add("end_piece", cp.sid(b, "last", c), "band %s, slot %s from %s degC: %s" % (band, slot, x, text), curve=c,
               applies="T>=%s" % x, coefs=cp.coefs(text))
-    # the rows out of weight order stand above their heavier neighbour from the onset on; apart from them no
-    # lighter row lies more than the floor's small steps above the next heavier one
+
+
+def _weight_order(b, t, window, places):
+    """The rows out of weight order stand above their heavier neighbour from the onset on;
+    apart from them no lighter row lies more than the floor's small steps above the next
+    heavier one."""
     step = find(r"neighbouring rows differ by up to ([\d.]+) kt in either direction", t).group(1)
     for band in b.descriptor.bands:
         for s, u in zip(b.descriptor.slots, b.descriptor.slots[1:]):
@@ -142,7 +182,10 @@ def prose(b, t, window, places):
             b.add("order", cp.sid(b, "weight", light), "band %d: slot %d not more than %s kt above slot %d%s" % (
                 band, u, step, s, " up to %s degC" % onset if onset else ""), upper=heavy, lower=light,
                 lo=window[0], hi=onset or window[1], margin="-" + step)
-    # the floor at 15 degC: from its first weight down every row within the stated knots
+
+
+def _floor_at_15(b, t, tol):
+    """The floor at 15 degC: from its first weight down every row within the stated knots."""
     m = find(r"At (\d+) °C it is (.*?); at (\d+) ft and \d+ °C the rows fall all the way to (\d+) kt at (\d+) lb", t)
     x = m.group(1)
     for lo_, hi_, w0, band in re.findall(r"(\d+)(?:–(\d+))? kt from (\d+) lb(?: down)? at (\d+) ft",
@@ -157,7 +200,10 @@ def prose(b, t, window, places):
     if cp.holds(b, m.group(3)):
         ad.value_statement(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
                   "floor" % (m.group(3), x, m.group(4), m.group(5)), tol)
-    # the floor at -50 degC
+
+
+def _floor_at_minus_50(b, t, tol):
+    """The floor at -50 degC, and the values stated inside it."""
     m = find(r"At (-?\d+) °C the floor begins at (\d+) or (\d+) lb \((\d+) lb at (\d+) ft, (\d+) lb at (\d+) ft\) and "
              r"lies at (\d+)–(\d+) kt up to (\d+) ft, (\d+)–(\d+) kt at (\d+) ft, (\d+)–(\d+) kt at (\d+) ft and "
              r"(\d+)–(\d+) kt at (\d+) ft", t.replace("\u2013", "–"))
@@ -183,7 +229,6 @@ def prose(b, t, window, places):
                 if int(hi_) <= w <= int(lo_):
                     ad.value_statement(b, b.descriptor.curve(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, %d lb: "
                               "%s kt inside the floor" % (m.group(1), m.group(2), w, v), tol)
-    edges(b, t, tol)
 
 
 def edges(b, t, tol):

@@ -57,6 +57,28 @@ def prose(b, t, places):
     """The structure, knot, end-piece, range and weight-order sentences of the sheet."""
     desc, pre = b.descriptor, "v1_f12"
     allc = P.every(desc)
+    n = _pieces_and_rows(b, t, allc)
+    _breakpoints(b, t, allc)
+    _knots_and_quadratic_spans(b, t, allc)
+    _cubic_spans_and_terms(b, t, allc)
+    dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
+                    r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
+    P.dip(b, pre, *dip)
+    _cubic_places(b, t, allc, n)
+    _linear_slopes(b, t, allc, n)
+    _steps_at_breakpoints(b, t, allc)
+    _end_pieces(b, t, allc)
+    _heaviest_rows_flat(b, t)
+    _range(b, t, allc)
+    _rows_against_heavier(b, t, places)
+    excesses(b, t)
+    edges(b, t)
+
+
+def _pieces_and_rows(b, t, allc):
+    """The structure sentence: pieces by degree, pieces per row, the rows of most and of
+    one piece; the chart's totals by degree."""
+    desc, pre = b.descriptor, "v1_f12"
     st = P.sentence(t, "255 rows, all set")
     P.degree_totals(b, pre + ".degrees", st)
     n = P.grab(st, r"(\d+) pieces: (\d+) constant, (\d+) linear, (\d+) quadratic, (\d+) cubic, (\d+) quartic")
@@ -73,7 +95,12 @@ def prose(b, t, places):
         bb, rr, most, b1, r1), frames=[[desc.curve(int(bb), int(rr)), None, None, int(most)], [one, None, None, 1]])
     b.add("end_slope", pre + ".end.%s" % one, "band %s, row %s: %s kt at every temperature" % (b1, r1, v1),
           curve=one, end="last", slope="0")
-    # breakpoints: the chart's union, and the pieces ending off the 5-degree grid
+    return n
+
+
+def _breakpoints(b, t, allc):
+    """Breakpoints: the chart's union, and the pieces ending off the 5-degree grid."""
+    pre = "v1_f12"
     bpt = P.sentence(t, "Breakpoints (Table 1)")
     g0, g1 = P.grab(bpt, r"every multiple of 5 °C from (-?\d+) to (-?\d+)")
     odd = P.numbers(P.grab(bpt, r"plus ([\d, and]+) °C")[0])
@@ -88,7 +115,11 @@ def prose(b, t, places):
                       "degrees": []})
     b.add("placement", pre + ".odd_ends", "pieces ending at %s degC are %s or %s degC wide, or %s for a quadratic" % (
         ", ".join(odd), w1, w2, wq), curves=allc, rules=rules)
-    # the knots
+
+
+def _knots_and_quadratic_spans(b, t, allc):
+    """The knots, and the spans of the quadratic pieces with the 7-degree ones listed."""
+    desc, pre = b.descriptor, "v1_f12"
     kn = P.sentence(t, "Knots:")
     tol = P.grab(kn, r"to within ([\d.]+) kt")[0]
     P.knots(b, pre, tol)
@@ -105,6 +136,11 @@ def prose(b, t, places):
         {"degree": 2, "span": "7", "count": int(q7)}])
     b.add("placement", pre + ".quadratics_7", "the 7-degree quadratics: " + ", ".join("%s from %s" % tuple(x) for x in listed),
           curves=allc, rules=[{"select": {"width": "7"}, "degrees": [], "listed": {"pieces": listed, "degrees": [2]}}])
+
+
+def _cubic_spans_and_terms(b, t, allc):
+    """The spans and cubic terms of the cubic pieces."""
+    pre = "v1_f12"
     cub = P.sentence(t, "A cubic piece spans")
     span3, c3, k3p, k3m = P.grab(cub, r"spans (\d+) °C .*c3 = ([\d.]+) \((\d+) pieces\) or -[\d.]+ \((\d+)\)")
     b.add("form_counts", pre + ".cubics", "cubic pieces over %s degC: %s with c3 = %s, %s with c3 = -%s" % (
@@ -115,9 +151,11 @@ def prose(b, t, places):
     quartic = {s["curve"] for s in b.cat["statements"] if s["kind"] == "piece" and "c4" in s["coefs"]}
     b.add("census", pre + ".curvature", "cubic terms %s and -%s" % (c3, c3), curves=[c for c in allc if c not in quartic],
           c3_set=["-" + c3, c3], interpretation="the cubic pieces' c3; the quartic's row holds no cubic")
-    dip = P.grab(t, r"band (\d+), row (\d+) dips to ([\d.]+) kt at (-?[\d.]+\d) °C between its knots of \d+, \d+ and "
-                    r"\d+ kt at (-?\d+), -?\d+ and (-?\d+) °C")
-    P.dip(b, pre, *dip)
+
+
+def _cubic_places(b, t, allc, n):
+    """Where the cubic pieces lie, as many as the chart's cubics."""
+    desc, pre = b.descriptor, "v1_f12"
     where = P.sentence(t, "Where the cubic pieces lie")
     pieces = []
     for entry in where.split("°C): ", 1)[1].rstrip(".").split("; "):
@@ -128,6 +166,11 @@ def prose(b, t, places):
     if len(pieces) != int(n[4]):
         raise ValueError("%d cubic places, %s cubic pieces" % (len(pieces), n[4]))
     b.add("degree_places", pre + ".cubic_places", "where the cubic pieces lie", curves=allc, degree=3, pieces=pieces)
+
+
+def _linear_slopes(b, t, allc, n):
+    """Linear pieces by slope, as many as the chart's lines."""
+    pre = "v1_f12"
     sl = P.sentence(t, "Linear slopes:")
     forms = [{"degree": 1, "match": {"c1": k}, "count": int(m)}
              for k, m in re.findall(NUM + r"(?: kt per °C)? \((\d+)(?: pieces)?\)", P.plain(sl))]
@@ -135,13 +178,22 @@ def prose(b, t, places):
         raise ValueError("the slopes do not add up to %s" % n[2])
     b.add("form_counts", pre + ".slopes", "linear pieces by slope: " + ", ".join(
         "%d of %s" % (f["count"], f["match"]["c1"]) for f in forms), curves=allc, complete=True, forms=forms)
+
+
+def _steps_at_breakpoints(b, t, allc):
+    """Neighbouring pieces meeting within the short decimals' step."""
+    pre = "v1_f12"
     co = P.sentence(t, "Coefficients are short decimals")
     big, places_n = P.grab(co, r"within ([\d.]+) kt \((\d+) places\)")
     b.add("step_census", pre + ".steps", "neighbouring pieces meet within %s kt, %s places not exactly, no larger step" % (
         big, places_n), curves=allc, bins=[{"above": "0", "to": big, "count": int(places_n)},
                                           {"above": big, "count": 0}],
           interpretation="a place is a breakpoint where the two pieces do not give one value")
-    # end pieces
+
+
+def _end_pieces(b, t, allc):
+    """End pieces: the sloped first pieces listed, the last pieces by slope."""
+    desc, pre = b.descriptor, "v1_f12"
     ends = P.sentence(t, "End pieces:")
     n_first, cold_slope, cold_bp = P.grab(ends, r"in (\d+) rows it is linear below (-\d+) °C, .*\(c1 = (-[\d.]+)\)")[0:1] + \
         (P.grab(ends, r"\(c1 = (-[\d.]+)\)")[0], P.grab(ends, r"linear below (-\d+) °C")[0])
@@ -173,7 +225,11 @@ def prose(b, t, places):
         raise ValueError("last pieces %s" % hot)
     b.add("census", pre + ".last_slopes", "last pieces: %s constant, the others linear by slope" % n_const,
           curves=allc, hot_slopes=hot)
-    # the heaviest rows at the top of the chart
+
+
+def _heaviest_rows_flat(b, t):
+    """The heaviest rows at the top of the chart: flat from a temperature up, one rising."""
+    desc, pre = b.descriptor, "v1_f12"
     top = P.sentence(t, "Heaviest rows flat")
     for band, row, v, x in re.findall(r"band (\d+), row (\d+) is (\d+) kt from (-\d+) °C upward", P.plain(top)):
         c = desc.curve(int(band), int(row))
@@ -184,7 +240,11 @@ def prose(b, t, places):
     c = desc.curve(int(band), int(row))
     b.add("end_slope", pre + ".end.%s" % c, "band %s, row %s rises by %s kt per degC from %s degC" % (band, row, k, x),
           curve=c, end="last", slope=k, bp=x)
-    # range
+
+
+def _range(b, t, allc):
+    """Every row between the lowest and the highest value, both stated."""
+    desc, pre = b.descriptor, "v1_f12"
     rg = P.sentence(t, "Range:")
     lo, hi, vmin, bmin, rmin, xmin, vmax, bmax, rmax, xmax = P.grab(
         rg, r"from (-\d+) to \+(\d+) °C every row value lies between (\d+) kt \(band (\d+), row (\d+), at (\d+) °C\) "
@@ -193,7 +253,12 @@ def prose(b, t, places):
           curves=allc, lo=lo, hi=hi, min=vmin, max=vmax)
     P.value(b, desc.curve(int(bmin), int(rmin)), xmin, vmin, "band %s, row %s at %s degC: %s, the lowest" % (bmin, rmin, xmin, vmin))
     P.value(b, desc.curve(int(bmax), int(rmax)), xmax, vmax, "band %s, row %s at %s degC: %s, the highest" % (bmax, rmax, xmax, vmax))
-    # rows against the next heavier row: the small excesses
+
+
+def _rows_against_heavier(b, t, places):
+    """Rows against the next heavier row: the small excesses outside the listed
+    stretches, every stretch by its excess, and the equal rows."""
+    desc, pre = b.descriptor, "v1_f12"
     wo = P.sentence(t, "Rows that do not fall with weight")
     small = P.grab(wo, r"exceeds the next heavier one by at most ([\d.]+\d) kt")[0]
     big = {(p[1], p[2]): p for p in places}
@@ -213,8 +278,6 @@ def prose(b, t, places):
     b.add("pair_within", pre + ".equal_rows", "band %s, rows %s to %s all give %s kt from %s to %s degC" % eq,
           pairs=[[a, z] for a, z in zip(rows, rows[1:])], lo=eq[4], hi=eq[5], max="0")
     P.value(b, rows[0], eq[4], eq[3], "band %s, row %s: %s kt from %s degC" % (eq[0], eq[1], eq[3], eq[4]))
-    excesses(b, t)
-    edges(b, t)
 
 
 def stretches(b, wo, listed):

@@ -66,25 +66,50 @@ def prose_of(t, lead):
 
 def add(b, text):
     t = ad.clean(text)
-    P = b.cat["chart"]
     rng = unions(b.cat["statements"])
     dry = unions(catalogue.load(DRY)["statements"])
-    val = DESC.tol("value")
+    _forms_and_chart_counts(b, t)
+    _whole_knots_steps_and_extent(b, rng)
+    _one_degree_ramps(b, t)
+    _cold_end(b)
+    _hot_end(b, t)
+    floor = _weight_floors(b, t, rng)
+    inv = _heavy_rows_rising(b, t, rng, floor)
+    _light_rows(b, rng, floor, inv)
+    _band_14000_end_lines(b, t)
+    _band_6000_cold_dip(b, t)
+    _against_dry(b, rng, dry)
+    _stated_rows_and_edge_cases(b, t)
 
-    def value(curve, x, v, source, tol=val):
-        sid = "%s.value.%s.t%s" % (P, curve, x)
-        held = [s for s in b.cat["statements"] if s["id"] == sid]
-        if held and F(held[0]["value"]) != F(v):
-            raise ValueError("%s stated as %s and %s" % (sid, held[0]["value"], v))
-        if not held:
-            b.add("value", sid, source, curve=curve, x=str(x), value=str(v), tol=tol)
 
-    def diff(sid, source, up, low, x, d, tol=WHOLE, x_low=None):
-        b.add("combo", sid, source, terms=[{"curve": up, "x": str(x), "weight": "1"},
-                                           {"curve": low, "x": str(x if x_low is None else x_low), "weight": "-1"}],
-              value=str(d), tol=tol)
+def _value(b, curve, x, v, source, tol=None):
+    """A stated value, added once: the same value stated again adds nothing, another value is an error."""
+    P = b.cat["chart"]
+    tol = DESC.tol("value") if tol is None else tol
+    sid = "%s.value.%s.t%s" % (P, curve, x)
+    held = [s for s in b.cat["statements"] if s["id"] == sid]
+    if held and F(held[0]["value"]) != F(v):
+        raise ValueError("%s stated as %s and %s" % (sid, held[0]["value"], v))
+    if not held:
+        b.add("value", sid, source, curve=curve, x=str(x), value=str(v), tol=tol)
 
-    # --- form of a slot and the whole chart
+
+def _diff(b, sid, source, up, low, x, d, tol=WHOLE, x_low=None):
+    """The upper curve `d` above the lower, at x (the lower at x_low where given)."""
+    b.add("combo", sid, source, terms=[{"curve": up, "x": str(x), "weight": "1"},
+                                       {"curve": low, "x": str(x if x_low is None else x_low), "weight": "-1"}],
+          value=str(d), tol=tol)
+
+
+def _hot_values(t, lead):
+    """The values the hot-end prose lists after `lead` ("band 7000 slots 1 to 16")."""
+    m = re.search(lead + r" \(([\d, and]+) kt", prose_of(t, "Hot end:"))
+    return [int(v) for v in re.findall(r"\d+", m.group(1))]
+
+
+def _forms_and_chart_counts(b, t):
+    """The form of a slot and the whole chart: digits, examples, censuses."""
+    P = b.cat["chart"]
     b.add("precision", P + ".form.digits", "coefficients of at most seven significant digits", curves=ALL,
           decimals={"c0": 4, "c1": 5, "c2": 9, "c3": 9},
           interpretation="seven significant digits as decimals on this chart's magnitudes: c0 (95 to 177 kt, "
@@ -108,7 +133,10 @@ def add(b, text):
           "one degree", curves=ALL, rules=[{"select": {"hi": ends}, "degrees": [1], "count": 7},
                                            {"select": {"hi": ends, "width": "1"}, "count": 7}])
 
-    # --- whole knots, steps, extent
+
+def _whole_knots_steps_and_extent(b, rng):
+    """Whole knots, steps and the values' extent, band by band and chart-wide."""
+    P = b.cat["chart"]
     for band, (lo, hi) in rng.items():
         b.add("whole_grid", "%s.whole.b%d" % (P, band), "band %d: whole knots at every multiple of 5 degC from its "
               "lowest to its highest breakpoint, each bounded piece through whole knots there" % band,
@@ -121,8 +149,8 @@ def add(b, text):
               curves=row(band), constant=[])
         b.add("same_curves", "%s.distinct.pairs.b%d" % (P, band), "band %d: no two slots equal" % band,
               curves=[[x, y] for i, x in enumerate(row(band)) for y in row(band)[i + 1:]], count=0)
-    value(cv(11000, 16), 20, 95, "the least value: band 11000, slot 16, 20 degC", WHOLE)
-    value(cv(14000, 0), 20, 177, "the greatest value: band 14000, slot 0, 20 degC", WHOLE)
+    _value(b, cv(11000, 16), 20, 95, "the least value: band 11000, slot 16, 20 degC", WHOLE)
+    _value(b, cv(14000, 0), 20, 177, "the greatest value: band 14000, slot 0, 20 degC", WHOLE)
     b.add("continuity", P + ".steps.meet", "neighbouring pieces meet to within 0.004 kt", curves=ALL, tol=WHOLE)
     big = [(6000, 35, range(7, 17), "0.00345"), (11000, 25, range(10, 17), "0.00325")]
     b.add("step_census", P + ".steps.largest", "the largest steps: 0.00345 kt (band 6000, 35 degC, slots 7 to 16) "
@@ -136,7 +164,10 @@ def add(b, text):
               "coefficients 0.33333 or 0.66667" % (band, x), curves=row(band, slots),
               forms=[{"degree": 1, "lo": str(x), "hi": None, "match": {"c1": THIRDS}, "count": len(slots)}])
 
-    # --- the one-degree breakpoints
+
+def _one_degree_ramps(b, t):
+    """The one-degree breakpoints: a ramp over one degree, then a constant."""
+    P = b.cat["chart"]
     lead = prose_of(t, "The one-degree breakpoints")
     at = {int(m.group(1)): int(m.group(2)) for m in re.finditer(r"band (\d+) at (\d+) °C \(slots?", lead)}
     for m in re.finditer(r"band (\d+): ([^;)]*)", lead):
@@ -149,7 +180,10 @@ def add(b, text):
                   coefs={"c0": str(v0 - k * (x - 1)), "c1": str(k)})
             b.add("end_piece", "%s.ramp.end.%s" % (P, c), src, curve=c, applies="T>=%d" % x, coefs={"c0": str(v1)})
 
-    # --- cold end
+
+def _cold_end(b):
+    """The cold end: first pieces constant but in the listed slots."""
+    P = b.cat["chart"]
     cold = {-1: [(0, 15), (6000, 2), (6000, 3), (6000, 13), (11000, 1), (11000, 8), (13000, 5)],
             1: [(8000, 10), (14000, 13)]}
     sloped = [cv(*p) for ps in cold.values() for p in ps]
@@ -161,12 +195,11 @@ def add(b, text):
                   "falls" % (p + ("rising" if sign < 0 else "falling",)), curve=cv(*p), end="first",
                   slope=ad.dec(F(sign, 4)), bp="-50")
 
-    # --- hot end
-    hot = prose_of(t, "Hot end:")
-    m = re.search(r"band 7000 slots 1 to 16 \(([\d, and]+) kt", hot)
-    b7 = [int(v) for v in re.findall(r"\d+", m.group(1))]
-    m = re.search(r"band 12000 slots 10 to 16 \(([\d, and]+) kt", hot)
-    b12 = [int(v) for v in re.findall(r"\d+", m.group(1))]
+
+def _hot_end(b, t):
+    """The hot end: the last pieces' forms, slopes and listed constants."""
+    P = b.cat["chart"]
+    b12 = _hot_values(t, "band 12000 slots 10 to 16")
     consts = row(7000, range(1, 17)) + row(12000, range(10, 17)) + row(2000, [4] + list(range(8, 16))) + \
         row(4000, [10, 14]) + [cv(1000, 13), cv(9000, 14), cv(14000, 3)]
     light = [cv(band, s) for band in list(range(0, 7000, 1000)) + [8000] for s in range(12, 17)]
@@ -191,7 +224,11 @@ def add(b, text):
     b.add("end_piece", "%s.hot.%s" % (P, cv(14000, 3)), "band 14000 slot 3: 144 kt from -20 degC",
           curve=cv(14000, 3), applies="T>=-20", coefs={"c0": "144"})
 
-    # --- V1 against weight: the floors
+
+def _weight_floors(b, t, rng):
+    """V1 against weight: the floors at -20 degC and at the highest breakpoints; the
+    first floor slot of each band."""
+    P = b.cat["chart"]
     wt = prose_of(t, "- V1 falls with weight")
     floor = {}
     for m in re.finditer(r"(\d+)(?: to (\d+))? kt from (\d+) lb(?: down)? in bands? (\d+)(?: to (\d+))?", wt):
@@ -204,11 +241,11 @@ def add(b, text):
                       min=ad.dec(F(lo_v) - F(WHOLE)), max=ad.dec(F(hi_v or lo_v) + F(WHOLE)))
     m = re.search(r"\(slot 16 at (\d+) kt\)", wt)
     for band in range(0, 8000, 1000):
-        value(cv(band, 16), -20, m.group(1), "band %d at -20 degC: slot 16 at %s kt" % (band, m.group(1)))
+        _value(b, cv(band, 16), -20, m.group(1), "band %d at -20 degC: slot 16 at %s kt" % (band, m.group(1)))
     m = re.search(r"band 3000 at -20 °C: ([^)]*)\)", wt)
     for v, w0, _, w1 in re.findall(r"(\d+) kt at (\d+)(?: (and|to) (\d+))? lb", m.group(1)):
         for s in range(slot_of(w0), slot_of(w1 or w0) + 1):
-            value(cv(3000, s), -20, v, "band 3000 at -20 degC: %s kt at %d lb" % (v, DESC.row_values[s]))
+            _value(b, cv(3000, s), -20, v, "band 3000 at -20 degC: %s kt at %d lb" % (v, DESC.row_values[s]))
     for band in range(0, 7000, 1000):
         top = ad.dec(rng[band][1])
         b.add("order", "%s.floor.top.b%d" % (P, band), "band %d at its highest breakpoint: the floor covers at "
@@ -217,8 +254,13 @@ def add(b, text):
         for s in (15, 16):
             b.add("range", "%s.floor.top.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: the floor at "
                   "98 to 106 kt" % band, curve=cv(band, s), lo=top, hi=top, min="97.996", max="106.004")
+    return floor
 
-    # --- V1 against weight: heavy rows rising as weight falls
+
+def _heavy_rows_rising(b, t, rng, floor):
+    """V1 against weight: heavy rows rising as weight falls, and the order of the rest;
+    the listed pair of each band with its first place."""
+    P = b.cat["chart"]
     heavy = prose_of(t, "- Heavy rows where V1 rises")
     inv = {}
     for m in re.finditer(r"band (\d+), (\d+)(?: lb)? above (\d+) lb by (\d+)(?: (?:and|to) (\d+))? kt (?:at|from) "
@@ -231,8 +273,8 @@ def add(b, text):
             raise ValueError("band %d: %d temperatures, %d differences" % (band, len(xs), len(ds)))
         inv[band] = (up, low, xs[0])
         for x, d in zip(xs, ds):
-            diff("%s.heavy.%s.t%d" % (P, low, x), "band %d: %s lb above %s lb by %d kt at %d degC" %
-                 (band, light_w, heavy_w, d, x), low, up, x, d)
+            _diff(b, "%s.heavy.%s.t%d" % (P, low, x), "band %d: %s lb above %s lb by %d kt at %d degC" %
+                  (band, light_w, heavy_w, d, x), low, up, x, d)
     for band, (lo, hi) in rng.items():
         pairs = [[cv(band, s), cv(band, s + 1)] for s in range(floor[band])]
         exc = [{"pair": [inv[band][0], inv[band][1]], "from": str(inv[band][2] - 5), "to": ad.dec(hi)}] \
@@ -249,10 +291,14 @@ def add(b, text):
                 b.add("order", "%s.top.falls.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: V1 falls "
                       "with weight all the way to 21000 lb" % band, upper=cv(band, s), lower=cv(band, s + 1),
                       lo=top, hi=top, margin=WHOLE)
+    return inv
 
-    # --- V1 against weight: the light rows. In the cold part they hold a near-constant floor; everywhere a
-    # lighter row lies at most 1 kt above the next heavier one (inside the floor V1 rises by 1 kt, outside
-    # it falls with weight); at the highest breakpoint of bands 0 to 6000 the floor covers only the last rows.
+
+def _light_rows(b, rng, floor, inv):
+    """V1 against weight: the light rows. In the cold part they hold a near-constant floor; everywhere a
+    lighter row lies at most 1 kt above the next heavier one (inside the floor V1 rises by 1 kt, outside
+    it falls with weight); at the highest breakpoint of bands 0 to 6000 the floor covers only the last rows."""
+    P = b.cat["chart"]
     # rows the top floor covers: band 0's five are stated, band 6000's slot 14 is stated at 102 kt at 35 degC;
     # the others are ours, within the sheet's two to five
     cover = {0: 5, 1000: 2, 2000: 2, 3000: 2, 4000: 2, 5000: 2, 6000: 3}
@@ -295,22 +341,30 @@ def add(b, text):
             b.add("range", "%s.floor.top.%s" % (P, cv(band, s)), "band %d at its highest breakpoint: the floor at "
                   "98 to 106 kt" % band, curve=cv(band, s), lo=top, hi=top, min="97.996", max="106.004")
 
-    # --- band 14000's end lines, band 6000's cold dip
+
+def _band_14000_end_lines(b, t):
+    """Band 14000's end lines and its gap at 15 degC."""
+    P = b.cat["chart"]
     m = re.search(r"slots 0 to 2 rise ([\d.]+) kt/°C from (-?\d+) °C \((\d+), (\d+) and (\d+) kt", t)
     k, x = F(m.group(1)), int(m.group(2))
     for s, v in enumerate(m.groups()[2:]):
         b.add("end_piece", "%s.b14000.line.%s" % (P, cv(14000, s)), "band 14000 slot %d: rises %s kt/degC from "
               "%d degC (%s kt there)" % (s, m.group(1), x, v), curve=cv(14000, s), applies="T>=%d" % x,
               coefs={"c0": ad.dec(F(v) - k * x), "c1": m.group(1)})
-    diff(P + ".b14000.gap", "band 14000 at 15 degC: 35000 lb 27 kt above 34000 lb", cv(14000, 2), cv(14000, 3),
-         15, 27, val)
+    _diff(b, P + ".b14000.gap", "band 14000 at 15 degC: 35000 lb 27 kt above 34000 lb", cv(14000, 2),
+          cv(14000, 3), 15, 27, DESC.tol("value"))
+
+
+def _band_6000_cold_dip(b, t):
+    """Band 6000's cold dip."""
+    P = b.cat["chart"]
     dip = prose_of(t, "- Band 6000 has a cold dip")
     m = re.search(r"slots (\d+) to (\d+) fall from (\d+) kt at (-?\d+) °C to (\d+) kt at (-?\d+) °C and come back "
                   r"to (\d+) kt \(slot (\d+): (\d+) kt\) at (-?\d+) °C", dip)
     s0, s1, v0, x0, v1, x1, v2, sx, vx, x2 = (int(g) for g in m.groups())
     for s in range(s0, s1 + 1):
         for x, v in ((x0, v0), (x1, v1), (x2, vx if s == sx else v2)):
-            value(cv(6000, s), x, v, "band 6000 cold dip: slot %d at %d kt at %d degC" % (s, v, x))
+            _value(b, cv(6000, s), x, v, "band 6000 cold dip: slot %d at %d kt at %d degC" % (s, v, x))
     b.add("behaviour_counts", P + ".dip.b6000.dips", "band 6000: slots 7, 15 and 16 dip by 1 or 2 kt around the "
           "cold dip", curves=row(6000, [7, 15, 16]), window=[str(x0), str(x2)], falling=3,
           falls={"bins": [{"from": "0.996", "to": "2.004", "count": 3}]},
@@ -319,86 +373,39 @@ def add(b, text):
           curves=row(6000, [4, 5, 6]), window=[str(x0), str(x2)], rise_everywhere=row(6000, [4, 5, 6]),
           interpretation="never falling from -45 to -30 degC, 1 kt higher at the end")
     for s in (4, 5, 6):
-        diff("%s.dip.b6000.rise.%s" % (P, cv(6000, s)), "band 6000 slot %d rises by 1 kt from -45 to -30 degC" % s,
-             cv(6000, s), cv(6000, s), x2, 1, x_low=x0)
+        _diff(b, "%s.dip.b6000.rise.%s" % (P, cv(6000, s)),
+              "band 6000 slot %d rises by 1 kt from -45 to -30 degC" % s, cv(6000, s), cv(6000, s), x2, 1, x_low=x0)
 
-    # --- against the dry-runway V1
-    above = {6000: [(0, 35)], 7000: [(0, 35)], 9000: [(3, 30)], 10000: [(1, 20), (1, 25)],
+
+
+# --- against the dry-runway V1
+ABOVE_DRY = {6000: [(0, 35)], 7000: [(0, 35)], 9000: [(3, 30)], 10000: [(1, 20), (1, 25)],
              12000: [(0, 25), (2, 25)]}
-    floors = {0: 12, 1000: 12, 2000: 12, 3000: 12, 4000: 13, 5000: 14, 6000: 15, 7000: 16, 8000: 16}
-    at15 = {14000: [(0, "-12"), (1, "-19"), (2, "-19")]}
-    # the wet floor's 115 kt at -20 degC would put the dry row at 115 kt or more; the dry chart's stated dip of
-    # its lowest row to 114 kt at -45 degC, that row higher on the colder side, keeps it at 114 kt or below
-    against = {6000: [(16, -20)]}
-    why = ("the wet floor's 115 kt at -20 degC needs the dry V1 at 115 kt or more, but the dry chart's stated dip "
-           "of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, keeps the dry row at "
-           "114 kt or below there (the dry VR row is 114 kt too); the stated values hold, this bound gives way")
-    # the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
-    # 133 kt: the cells are stated on their own, so that the dry chart's design is bound by them (where -20 degC
-    # is no breakpoint of the wet band, the cells of the wet piece across it too); bands 7000 and 9000 came down
-    # to within 15 kt of the floor when the dry chart was designed again, and so did bands 2000 and 4000
-    lower_dry = {2000: [(7, -20)], 4000: [(7, -20)]}
-    why_dry = {}  # the reason, by band, where the dry chart does not meet these cells yet
-    bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
-           if s["kind"] == "census" and s.get("bp_union")}
+COMMON_FLOORS = {0: 12, 1000: 12, 2000: 12, 3000: 12, 4000: 13, 5000: 14, 6000: 15, 7000: 16, 8000: 16}
+AT_15 = {14000: [(0, "-12"), (1, "-19"), (2, "-19")]}
+# the wet floor's 115 kt at -20 degC would put the dry row at 115 kt or more; the dry chart's stated dip of
+# its lowest row to 114 kt at -45 degC, that row higher on the colder side, keeps it at 114 kt or below
+AGAINST_DRY = {6000: [(16, -20)]}
+AGAINST_DRY_WHY = ("the wet floor's 115 kt at -20 degC needs the dry V1 at 115 kt or more, but the dry chart's "
+                   "stated dip of its lowest row to 114 kt at -45 degC, with that row higher on the colder side, "
+                   "keeps the dry row at 114 kt or below there (the dry VR row is 114 kt too); the stated values "
+                   "hold, this bound gives way")
+# the wet floor at -20 degC keeps these rows within 15 kt of the dry V1 only where the dry row comes down to
+# 133 kt: the cells are stated on their own, so that the dry chart's design is bound by them (where -20 degC
+# is no breakpoint of the wet band, the cells of the wet piece across it too); bands 7000 and 9000 came down
+# to within 15 kt of the floor when the dry chart was designed again, and so did bands 2000 and 4000
+LOWER_DRY = {2000: [(7, -20)], 4000: [(7, -20)]}
+LOWER_DRY_WHY = {}  # the reason, by band, where the dry chart does not meet these cells yet
 
-    def stretch(band, x):
-        """The multiples of 5 of the wet piece across x (x alone where it is a breakpoint)."""
-        if x in bps[band]:
-            return [x]
-        lo, hi = max(p for p in bps[band] if p < x), min(p for p in bps[band] if p > x)
-        return list(range(int(-((-lo) // 5) * 5), int(hi // 5 * 5) + 1, 5))
-    lower_dry = {band: [(s, y) for s, x in cells for y in stretch(band, x)] for band, cells in lower_dry.items()}
+
+def _against_dry(b, rng, dry):
+    """Each band below the dry-runway V1 by up to 15 kt, above only where listed; at 15 degC the reductions
+    and where each band's largest lies."""
+    P = b.cat["chart"]
+    lower_dry = _cells_near_the_dry_floor(b)
     for band, (lo, hi) in rng.items():
-        a, z = grid(max(lo, dry[band][0]), min(hi, dry[band][1]))
-        out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in above.get(band, [])]
-        if band == 14000:
-            out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
-                  [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
-        out += [{"curve": cv(band, s), "x": str(x)} for s, x in against.get(band, [])]
-        # a row with pending cells is bound on the runs of cells around them, by statements of its own
-        held = {s for s, x in lower_dry.get(band, [])}
-        src = ("band %d: below the dry V1 by up to 15 kt at every multiple of 5 degC inside both charts' "
-               "breakpoints, above only where listed" % band)
-        b.add("cross_between", "%s.dry.b%d" % (P, band), src, chart=DRY, curves=[c for c in row(band) if int(
-              c[-2:]) not in held], lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
-        for s in sorted(held):
-            free = {x for t, x in lower_dry[band] if t == s}
-            runs, run = [], []
-            for x in range(int(F(a)), int(F(z)) + 1, 5):
-                if x in free:
-                    runs, run = runs + [run] if run else runs, []
-                else:
-                    run.append(x)
-            for r in runs + ([run] if run else []):
-                b.add("cross_between", "%s.dry.b%d.s%d.from%d" % (P, band, s, r[0]), src, chart=DRY,
-                      curves=[cv(band, s)], lo=str(r[0]), hi=str(r[-1]), step="5", min="0", max="15", tol=WHOLE)
-        for s, x in against.get(band, []):
-            b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at or "
-                  "below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
-                  step="5", min="0", max="15", tol=WHOLE, conflict=why)
-        for s, x in lower_dry.get(band, []):
-            b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at most 15 "
-                  "kt below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
-                  step="5", min="0", max="15", tol=WHOLE, **({"pending": why_dry[band] + ("" if x == -20 else (
-                      "; at %d degC the wet piece across -20 degC, no breakpoint of this band" % x))}
-                      if band in why_dry else {}))
-        s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE)
-        largest = {"greatest": ["10", "14"]}
-        if band in floors:
-            s15["equal"] = [{"curve": c} for c in row(band, range(floors[band], 17))]
-        if band in at15:
-            s15["outside"] = [{"curve": cv(band, s), "x": "15", "min": d, "max": d} for s, d in at15[band]]
-        if band <= 5000:
-            largest["greatest_on"] = row(band, range(slot_of(32000), slot_of(27000) + 1))
-        elif band >= 12000:
-            largest["greatest_on"] = [cv(band, 16)]
-        src = "band %d at 15 degC: 1 to 14 kt below the dry V1, the largest reduction 10 to 14 kt%s" % (
-            band, ", zero on the common floor" if band in floors else "")
-        b.add("cross_between", "%s.dry.t15.b%d" % (P, band), src, **s15)
-        # the largest reduction, its size and rows, as a statement of its own over the same cells
-        b.add("cross_between", "%s.dry.t15.largest.b%d" % (P, band), src, interpretation="largest reduction at "
-              "32000 to 27000 lb in bands 0 to 5000, at 21000 lb alone in bands 12000 to 14000", **s15, **largest)
+        _below_dry(b, band, grid(max(lo, dry[band][0]), min(hi, dry[band][1])), lower_dry)
+        _below_dry_at_15(b, band)
     b.add("cross_largest_moves", P + ".dry.t15.largest.moves", "at 15 degC each band's largest reduction against "
           "the dry V1 moves to lighter rows with altitude", chart=DRY, groups=[row(band) for band in sorted(rng)],
           x="15", tol=WHOLE,
@@ -409,29 +416,108 @@ def add(b, text):
     b.add("cross_between", P + ".dry.b14000.t20", "band 14000 slots 0 to 2: up to 22 kt above the dry V1 at 20 degC",
           chart=DRY, curves=row(14000, range(3)), lo="20", hi="20", step="5", min="-22", tol=WHOLE, least="-22")
 
-    # --- rows and edge cases
+
+def _cells_near_the_dry_floor(b):
+    """{band: [(slot, x)]}: the cells of LOWER_DRY, each with the multiples of 5 of the wet piece across it."""
+    bps = {int(s["curves"][0][1:6]): [F(x) for x in s["bp_union"]] for s in b.cat["statements"]
+           if s["kind"] == "census" and s.get("bp_union")}
+
+    def stretch(band, x):
+        """The multiples of 5 of the wet piece across x (x alone where it is a breakpoint)."""
+        if x in bps[band]:
+            return [x]
+        lo, hi = max(p for p in bps[band] if p < x), min(p for p in bps[band] if p > x)
+        return list(range(int(-((-lo) // 5) * 5), int(hi // 5 * 5) + 1, 5))
+    return {band: [(s, y) for s, x in cells for y in stretch(band, x)] for band, cells in LOWER_DRY.items()}
+
+
+def _below_dry(b, band, ends, lower_dry):
+    """Band `band` below the dry V1 by up to 15 kt at every multiple of 5 degC from ends[0] to ends[1], above
+    only where listed."""
+    P = b.cat["chart"]
+    a, z = ends
+    out = [{"curve": cv(band, s), "x": str(x), "min": "-3", "max": "-1"} for s, x in ABOVE_DRY.get(band, [])]
+    if band == 14000:
+        out = [{"curve": cv(band, s), "min": "-22", "max": "15"} for s in range(3)] + \
+              [{"curve": cv(band, 7), "x": "20", "min": "-1", "max": "-1"}]
+    out += [{"curve": cv(band, s), "x": str(x)} for s, x in AGAINST_DRY.get(band, [])]
+    # a row with pending cells is bound on the runs of cells around them, by statements of its own
+    held = {s for s, x in lower_dry.get(band, [])}
+    src = ("band %d: below the dry V1 by up to 15 kt at every multiple of 5 degC inside both charts' "
+           "breakpoints, above only where listed" % band)
+    b.add("cross_between", "%s.dry.b%d" % (P, band), src, chart=DRY, curves=[c for c in row(band) if int(
+          c[-2:]) not in held], lo=a, hi=z, step="5", min="0", max="15", tol=WHOLE, outside=out)
+    for s in sorted(held):
+        free = {x for t, x in lower_dry[band] if t == s}
+        runs, run = [], []
+        for x in range(int(F(a)), int(F(z)) + 1, 5):
+            if x in free:
+                runs, run = runs + [run] if run else runs, []
+            else:
+                run.append(x)
+        for r in runs + ([run] if run else []):
+            b.add("cross_between", "%s.dry.b%d.s%d.from%d" % (P, band, s, r[0]), src, chart=DRY,
+                  curves=[cv(band, s)], lo=str(r[0]), hi=str(r[-1]), step="5", min="0", max="15", tol=WHOLE)
+    for s, x in AGAINST_DRY.get(band, []):
+        b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at or "
+              "below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
+              step="5", min="0", max="15", tol=WHOLE, conflict=AGAINST_DRY_WHY)
+    for s, x in lower_dry.get(band, []):
+        b.add("cross_between", "%s.dry.b%d.s%d.t%d" % (P, band, s, x), "band %d slot %d at %d degC: at most 15 "
+              "kt below the dry V1" % (band, s, x), chart=DRY, curves=[cv(band, s)], lo=str(x), hi=str(x),
+              step="5", min="0", max="15", tol=WHOLE, **({"pending": LOWER_DRY_WHY[band] + ("" if x == -20 else (
+                  "; at %d degC the wet piece across -20 degC, no breakpoint of this band" % x))}
+                  if band in LOWER_DRY_WHY else {}))
+
+
+def _below_dry_at_15(b, band):
+    """Band `band` at 15 degC: 1 to 14 kt below the dry V1, zero on the common floor, and its largest
+    reduction."""
+    P = b.cat["chart"]
+    s15 = dict(chart=DRY, curves=row(band), lo="15", hi="15", step="5", min="1", max="14", tol=WHOLE)
+    largest = {"greatest": ["10", "14"]}
+    if band in COMMON_FLOORS:
+        s15["equal"] = [{"curve": c} for c in row(band, range(COMMON_FLOORS[band], 17))]
+    if band in AT_15:
+        s15["outside"] = [{"curve": cv(band, s), "x": "15", "min": d, "max": d} for s, d in AT_15[band]]
+    if band <= 5000:
+        largest["greatest_on"] = row(band, range(slot_of(32000), slot_of(27000) + 1))
+    elif band >= 12000:
+        largest["greatest_on"] = [cv(band, 16)]
+    src = "band %d at 15 degC: 1 to 14 kt below the dry V1, the largest reduction 10 to 14 kt%s" % (
+        band, ", zero on the common floor" if band in COMMON_FLOORS else "")
+    b.add("cross_between", "%s.dry.t15.b%d" % (P, band), src, **s15)
+    # the largest reduction, its size and rows, as a statement of its own over the same cells
+    b.add("cross_between", "%s.dry.t15.largest.b%d" % (P, band), src, interpretation="largest reduction at "
+          "32000 to 27000 lb in bands 0 to 5000, at 21000 lb alone in bands 12000 to 14000", **s15, **largest)
+
+
+def _stated_rows_and_edge_cases(b, t):
+    """Rows stated whole at a temperature, and the edge cases the sheet works through."""
+    P = b.cat["chart"]
+    b7 = _hot_values(t, "band 7000 slots 1 to 16")
     for m in re.finditer(r"Band (\d+) at (-?\d+) °C[^:]*: ((?:\d+ ){16}\d+)", t):
         band, x = int(m.group(1)), int(m.group(2))
         for s, v in enumerate(m.group(3).split()):
-            value(cv(band, s), x, v, "band %d at %d degC, slot %d" % (band, x, s))
+            _value(b, cv(band, s), x, v, "band %d at %d degC, slot %d" % (band, x, s))
     m = re.search(r"band (\d+) at (\d+) °C gives ((?:\d+ ){16}\d+)", t)
     for s, v in enumerate(m.group(3).split()):
-        value(cv(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, slot %d" % (m.group(1), m.group(2), s))
+        _value(b, cv(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, slot %d" % (m.group(1), m.group(2), s))
     m = re.search(r"band 7000 at (\d+) °C gives (\d+) kt in slot 0", t)
     for s, v in enumerate([m.group(2)] + b7):
-        value(cv(7000, s), m.group(1), v, "band 7000 at %s degC, slot %d" % (m.group(1), s))
+        _value(b, cv(7000, s), m.group(1), v, "band 7000 at %s degC, slot %d" % (m.group(1), s))
     m = re.search(r"band 6000, slot 14 at 35 °C gives ([\d.]+) kt from ([\d.]+) \+ ([\d.]+)·T, not the (\d+) kt", t)
     b.add("breakpoint", P + ".edge.b6000.s14", "band 6000 slot 14 at 35 degC takes the piece above: %s kt, not %s"
           % (m.group(1), m.group(4)), curve=cv(6000, 14), x="35", above=m.group(1), below=m.group(4), tol="0.000001")
     b.add("end_piece", P + ".edge.b6000.s14.piece", "band 6000 slot 14 from 35 degC: %s + %s T" % m.group(2, 3),
           curve=cv(6000, 14), applies="T>=35", coefs={"c0": m.group(2), "c1": m.group(3)})
     m = re.search(r"band 12000, slot 14 gives (\d+) kt at (\d+) °C and (\d+) kt at (\d+) °C", t)
-    value(cv(12000, 14), m.group(2), m.group(1), "band 12000 slot 14 at %s degC" % m.group(2))
-    value(cv(12000, 14), m.group(4), m.group(3), "band 12000 slot 14 at %s degC" % m.group(4))
+    _value(b, cv(12000, 14), m.group(2), m.group(1), "band 12000 slot 14 at %s degC" % m.group(2))
+    _value(b, cv(12000, 14), m.group(4), m.group(3), "band 12000 slot 14 at %s degC" % m.group(4))
     m = re.search(r"except slot 15, which reads ([\d.]+) kt \(([\d.]+) - ([\d.]+)·T\)", t)
-    value(cv(0, 15), -60, m.group(1), "band 0 slot 15 at -60 degC")
+    _value(b, cv(0, 15), -60, m.group(1), "band 0 slot 15 at -60 degC")
     b.add("end_piece", P + ".edge.b0.s15.cold", "band 0 slot 15 below -50 degC: %s - %s T" % m.group(2, 3),
           curve=cv(0, 15), applies="T<-50", coefs={"c0": m.group(2), "c1": "-" + m.group(3)})
     m = re.search(r"at (\d+) lb it is (\d+) kt, halfway", t)
     b.add("combo", P + ".edge.interp", "band 0 at 15 degC and %s lb: %s kt" % m.groups(),
-          terms=ad.interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=val)
+          terms=ad.interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=DESC.tol("value"))

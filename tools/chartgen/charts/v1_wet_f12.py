@@ -124,11 +124,26 @@ def against_vr(b, t, table_a, table_b):
 
 
 def prose(b, t):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = DESC.curves()
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _equal_curves_and_grid(add, every)
+    _coefficients_and_chart_counts(add, t, every)
+    _off_grid_breakpoints(add, t, every)
+    _pieces_per_curve(add, every)
+    _cubic_pieces(add, t)
+    _cold_end(add, t, every)
+    _flat_tops_and_ramps(b, add, every)
+    _rows_at_15_and_stated_values(b, add, t)
+    _entry_at_top_bands(add)
+    _breakpoint_example(add)
+
+
+def _equal_curves_and_grid(add, every):
+    """The one pair of equal curves, no other; breakpoints on the 5 degC grid but four."""
     add("same_curves", "same", "band 12000 at 35000 lb holds the curve of band 11000 at 35450 lb",
         curves=[[w(11000, 35450), w(12000, 35000)]])
     pairs = [[a, z] for i, a in enumerate(every) for z in every[i + 1:]]
@@ -136,6 +151,11 @@ def prose(b, t):
         count=1, listed=[w(11000, 35450)])
     add("census", "grid", "breakpoints lie on a 5 degC grid from -50 degC upward, except four values off the grid",
         curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(ad.F(x)) for x in DESC.data["off_grid"]]})
+
+
+def _coefficients_and_chart_counts(add, t, every):
+    """Short decimals and the long examples, the ends, the joins, the constants and the
+    pieces by degree."""
     m = re.search(r"Coefficients are short decimals: whole knots, ((?:[\d.]+, )+)and for the cubic and some quadratic "
                   r"pieces values such as ((?:[\d.]+(?:, | and ))+[\d.]+)\.", ad.clean(t))
     short, long_ = re.findall(r"[\d.]+", m.group(1)), re.findall(r"\d+\.\d+", m.group(2))
@@ -164,6 +184,10 @@ def prose(b, t):
         const_values=["91", "136"])
     add("degree_counts", "degrees", "of the 1593 pieces 415 are constant, 870 linear, 279 quadratic and 29 cubic",
         curves=every, degrees={"0": 415, "1": 870, "2": 279, "3": 29, "4": 0})
+
+
+def _off_grid_breakpoints(add, t, every):
+    """The four off-grid breakpoints, each the top breakpoint of its band's listed rows."""
     text = ad.clean(t.split("Breakpoints lie on a 5 °C grid", 1)[1].split("\n", 1)[0])
     tops = [(int(bd), [int(lb) for lb in re.findall(r"\d+", lbs)], x)
             for x, bd, lbs in re.findall(r"(\d+) °C in band (\d+) \((?:rows )?((?:\d+(?:, | and )?)+) lb\)", text)]
@@ -179,6 +203,10 @@ def prose(b, t):
     add("census", "grid.others", "the four off-grid breakpoints only on the listed rows: every other curve's "
         "breakpoints on the 5 degC grid from -50", curves=[x for x in every if x not in listed],
         bp_grid={"from": "-50", "step": "5", "off": []})
+
+
+def _pieces_per_curve(add, every):
+    """Pieces per curve: the range, most curves, the curves of most and of one piece."""
     add("count_ranges", "pieces", "a curve has 1 to 12 pieces", groups=[[x] for x in every],
         ranges={"pieces": [1, 12]})
     add("count_within", "most", "most curves have 5 to 7 pieces", groups=[[x] for x in every], key="pieces",
@@ -191,6 +219,10 @@ def prose(b, t):
     add("curve_frames", "extremes", "12 pieces: band 6000 at 25000 and 24000 lb; 11: band 6000 at 31000 lb",
         frames=[[w(6000, 25000), None, None, 12], [w(6000, 24000), None, None, 12], [w(6000, 31000), None, None, 11]])
     add("curve_frames", "single", "one piece: band 14000 at 35650 lb", frames=[[w(14000, 35650), None, None, 1]])
+
+
+def _cubic_pieces(add, t):
+    """The cubic pieces listed band by band, each spanning exactly 15 degC."""
     cubic = []
     text = ad.clean(t.split("Every cubic piece spans exactly 15", 1)[1].split("\n", 1)[0])
     band = None
@@ -206,6 +238,10 @@ def prose(b, t):
     for cv, lo, hi in cubic:
         add("piece_span", "cubic.%s.t%s" % (cv, lo), "%s: a cubic on [%s, %s)" % (cv, lo, hi), curve=cv, lo=lo,
             hi=hi, degree=3)
+
+
+def _cold_end(add, t, every):
+    """Below the lowest breakpoint: constant but the listed curves of slope 0.25."""
     text = ad.clean(t.split("Below its lowest breakpoint a curve is constant", 1)[1].split("\n", 1)[0])
     cold = []
     for sl, seg in re.findall(r"slope (-?0\.25) in (.*?)(?:;|\.$)", text):
@@ -216,6 +252,10 @@ def prose(b, t):
     for cv, sl in cold:
         add("end_slope", "cold.%s" % cv, "%s below -50 degC: %s kt per degC" % (cv, sl), curve=cv, end="first",
             slope=sl, bp="-50")
+
+
+def _flat_tops_and_ramps(b, add, every):
+    """The flat tops, the ramps and quadratics before them, band 14000's heaviest rows."""
     flat = FLAT_TOPS
     add("census", "flat_tops", "constant last pieces (flat tops) occur exactly as listed", curves=every,
         last_const=[w(bd, lb) for bd, lb, _, _ in flat])
@@ -238,7 +278,11 @@ def prose(b, t):
     ad.piece_prose(b, w(14000, 35450), "135 for T < −45; 144 + 0.2·T on [−45, −40); 136 from −40")
     add("census", "b14000.s00", "band 14000, 35650 lb: 136 kt at every temperature", curves=[w(14000, 35650)],
         constant=[{"curve": w(14000, 35650), "value": "136"}])
-    # the light rows at 15 degC
+
+
+def _rows_at_15_and_stated_values(b, add, t):
+    """The light rows at 15 degC, the rows stated at 15 degC and the values stated
+    elsewhere."""
     for cv in [w(0, lb) for lb in range(32000, 22999, -1000)]:
         add("range", "level.%s" % cv, "band 0 at 15 degC: 114 or 115 kt from 32000 down to 23000 lb", curve=cv,
             lo="15", hi="15", min="114", max="115")
@@ -262,7 +306,10 @@ def prose(b, t):
                           (w(2000, 31000), "46", "125", KT), (w(2000, 31000), "55", "125", KT),
                           (w(0, 35650), "55", "147", KT), (w(13000, 35650), "-60", "136.5", KT)):
         ad.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
-    # the entry at the top bands, from the rows stated at 15 degC
+
+
+def _entry_at_top_bands(add):
+    """The entry at the top bands, from the rows stated at 15 degC."""
     for alt, v, how in (("14000", "136", "the band-14000 value"), ("13500", "140.5", "the mean of band 13000 (145 kt) "
                                                                                   "and band 14000 (136 kt)")):
         add("entry", "entry.p%s.w35650" % alt, "the V1 entry at %s ft, 35650 lb, 15 degC before the slope correction: "
@@ -270,6 +317,10 @@ def prose(b, t):
                                                                  "GrossWeightLb": "35650"},
             output="V1Kt", value=v, tol=KT, interpretation="the sheet states the rule; the figure follows from the "
                                                           "stated 15-degC values of the two bands, no runway slope")
+
+
+def _breakpoint_example(add):
+    """Band 14000, 23000 lb at and below its breakpoint at 15 degC."""
     # table A gives this place to 0.1 kt (99.0), the breakpoint example to four decimals
     add("value", "breakpoint.b14000.s14.t15", "band 14000, 23000 lb at exactly 15 degC: 98.9957 kt (the upper "
         "piece)", curve=w(14000, 23000), x="15", value="98.9957", tol="0.00005")

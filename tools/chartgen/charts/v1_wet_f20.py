@@ -58,12 +58,29 @@ CONFLICTS = {
 
 
 def prose(b, t):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = DESC.curves()
     marks = {DESC.curve(m["band"], s) for m in DESC.marks for s in m["slots"]}
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _degrees_and_cubics(add, t, every)
+    cold = _cold_end(add, t, every)
+    sp.grid(b, t, every)
+    _coefficients(add, t, every, cold)
+    _joins_and_ends(add, every)
+    add("cross_difference", "vr.b14000.s03", "band 14000, 34000 lb: the wet VR holds the mark 9999 there, this chart "
+        "0", chart="vr_wet_f20", curve=w(14000, 34000), x="15", value="9999", tol="0",
+        interpretation="at 15 degC; both rows are constant at every temperature")
+    _pieces_per_curve(add, t, every)
+    ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
+    _rows_shared_or_constant(add, every, marks)
+    _stated_values_marks_and_entries(b, add)
+
+
+def _degrees_and_cubics(add, t, every):
+    """Pieces by degree, the spans, the cubics listed band by band and their terms."""
     add("degree_counts", "degrees", "1395 pieces: 374 constant, 785 linear, 217 quadratic and 19 cubic, none of "
         "degree 4", curves=every, degrees={"0": 374, "1": 785, "2": 217, "3": 19, "4": 0})
     add("form_counts", "spans", "every quadratic piece spans 10 degC (212) or 15 degC (5); every cubic spans 15, with "
@@ -84,6 +101,11 @@ def prose(b, t):
             hi=hi, degree=3, **({"element": {"knots": [0, 0, 0, -1]}} if (cv, lo) == (w(1000, 28000), "5") else {}))
     add("coef_magnitudes", "cubic_terms", "cubic terms are +-0.001333333 and +-0.002666667", curves=every,
         coefs=["c3"], values=["0.001333333", "0.002666667"], min_degree=3)
+
+
+def _cold_end(add, t, every):
+    """Below the lowest breakpoint: constant but twelve curves of slope 0.25; the
+    coefficients' decimals, the cold-end constants' half included; the cold-end curves."""
     text = ad.clean(t.split("- Cold end:", 1)[1].split("\n", 1)[0])
     cold = []
     for sl, seg in re.findall(r"with (-?\+?0\.25) kt per °C (.*?)(?=; with|\.$)", text):
@@ -98,7 +120,12 @@ def prose(b, t):
         "decimals at most, quadratic terms to two, cubic terms to nine", curves=every,
         decimals={"c0": 0, "c1": [0, 1, 2, 5], "c2": [0, 1, 2], "c3": [0, 9]},
         exceptions=[{"curve": cv, "piece": 0, "decimals": {"c0": 1}, "exact": True} for cv, _ in cold])
-    sp.grid(b, t, every)
+    return cold
+
+
+def _coefficients(add, t, every, cold):
+    """The coefficients as short decimals: the cold-end halves, the quadratic and the
+    linear terms."""
     co = ad.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
     n = re.search(r"constant terms are whole numbers, or whole numbers and a half in the (\w+) cold-end pieces",
                   co).group(1)
@@ -128,6 +155,10 @@ def prose(b, t):
         values=[also] + re.findall(r"[\d.]+\d", thirty), min_degree=1,
         interpretation="the list is no 'such as': it names the linear terms that are no multiple of %s, so each is "
                        "written, up to its sign, by some piece" % step)
+
+
+def _joins_and_ends(add, every):
+    """The joins within 0.001 kt, the one step and its piece, the warm ends."""
     add("steps_below", "joins", "at every breakpoint the two adjacent pieces agree within 0.001 kt", curves=every,
         limit="0.001", skip=[])
     add("breakpoint", "step.b00000.s06", "band 0, 31000 lb: 117.0 kt just below 45 degC, 117.00015 kt at 45",
@@ -136,15 +167,19 @@ def prose(b, t):
         applies="T>=45", coefs={"c0": "87", "c1": "0.66667"})
     add("placement", "warm_end", "the last piece of 226 curves is linear, of 29 constant", curves=every,
         rules=[{"select": {"position": "last"}, "degrees": [0, 1], "counts": {"0": 29, "1": 226}}])
-    add("cross_difference", "vr.b14000.s03", "band 14000, 34000 lb: the wet VR holds the mark 9999 there, this chart "
-        "0", chart="vr_wet_f20", curve=w(14000, 34000), x="15", value="9999", tol="0",
-        interpretation="at 15 degC; both rows are constant at every temperature")
+
+
+def _pieces_per_curve(add, t, every):
+    """A curve's pieces: the range, the median and the one curve of 11."""
     add("count_ranges", "pieces", "a curve has 1 to 11 pieces; the only curve of 11 is band 6000, 24000 lb",
         groups=[[x] for x in every if x != w(6000, 24000)], ranges={"pieces": [1, 10]})
     add("count_median", "median", "6 pieces in the median", groups=[[x] for x in every], key="pieces",
         median=re.search(r"A curve has 1 to 11 pieces, (\d+) in the median", ad.clean(t)).group(1))
     add("curve_frames", "most", "band 6000, 24000 lb: 11 pieces", frames=[[w(6000, 24000), None, None, 11]])
-    ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
+
+
+def _rows_shared_or_constant(add, every, marks):
+    """No two bands sharing a curve but the marks' rows; the rows constant in temperature."""
     across = [[DESC.curve(a, x), DESC.curve(z, y)] for a in DESC.bands for z in DESC.bands if a < z for x in DESC.slots
               for y in DESC.slots]
     mark = {DESC.curve(m["band"], k): m["value"] for m in DESC.marks for k in m["slots"]}
@@ -162,6 +197,10 @@ def prose(b, t):
         [{"curve": m, "value": next(x["value"] for x in DESC.marks if m in [DESC.curve(x["band"], s)
                                                                             for s in x["slots"]])}
          for m in sorted(marks)])
+
+
+def _stated_values_marks_and_entries(b, add):
+    """Values the sheet states, the marks' interpolations and the entries not yet held."""
     for bd, lb, x, v in ((10000, 35450, "15", "134"), (10000, 35000, "15", "138"), (12000, 34000, "15", "125"),
                          (12000, 33000, "15", "129"), (14000, 33000, "15", "123"), (14000, 32000, "15", "129"),
                          (0, 26000, "-50", "115"), (0, 26000, "-60", "117.5"), (0, 35650, "-60", "125"),

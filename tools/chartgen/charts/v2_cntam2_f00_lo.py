@@ -30,6 +30,7 @@ def build(doc, chart=DESC.chart):
 
 
 def prose(b, t):
+    """The chart's prose, sentence by sentence."""
     tol = b.descriptor.tol("value")
     m = find(r"between (-?\d+) and (\d+) °C every slot lies between (\d+) and (\d+) kt", t)
     cp.ranges(b, m.group(1), m.group(2), m.group(3), m.group(4), "between %s and %s degC within %s .. %s kt" %
@@ -39,61 +40,77 @@ def prose(b, t):
         b.add("continuity", cp.sid(b, "joins"), "neighbouring pieces always meet: every slot is continuous",
               curves=cp.all_curves(b), tol="0.0001",
               interpretation="the coefficients carry 5 to 9 decimals, so pieces meet to 0.0001 kt")
-        # kinds of pieces, over both charts
-        m = find(r"value usually changes by a linear ramp of \+([\d.]+) or -([\d.]+) kt per °C", t)
-        slopes = [m.group(1), "-" + m.group(2)]
-        others = re.findall(r"([-+][\d.]+) \(band (\d+) ft, (\d+) lb, ([^)]*)\)",
-                            find(r"Other slopes: (.*?)\. A few", t).group(1))
-        b.add("census", cp.sid(b, "slopes"), "every line rises or falls 0.2 kt per degC, but %s" % "; ".join(
-            "%s in band %s ft, %s lb" % o[:3] for o in others), curves=cp.all_curves(b),
-              slopes=slopes + [o[0].lstrip("+") for o in others])
-        forms = []
-        for k, band, w, span in others:
-            m2 = re.fullmatch(r"(-?\d+) to (-?\d+) °C", span) or re.fullmatch(r"below (-?\d+) °C", span)
-            lo_, hi_ = (m2.group(1), m2.group(2)) if m2.lastindex == 2 else (None, m2.group(1))
-            b.add("form_counts", cp.sid(b, "slope", band, w), "band %s ft, %s lb: the one line of slope %s, %s" % (
-                band, w, k, span), curves=cp.all_curves(b), forms=[{"degree": 1, "match": {"c1": k.lstrip("+")},
-                                                                      "lo": lo_, "hi": hi_, "count": 1}])
-        m = find(r"A few pieces are quadratic or cubic \(coefficients such as ([\d., ]+)\)", t)
-        values = [v.strip() for v in m.group(1).split(",")]
-        b.add("coef_magnitudes", cp.sid(b, "curved_coefs"), "the quadratic and cubic pieces hold coefficients such "
-              "as %s" % ", ".join(values), curves=cp.all_curves(b), coefs=["c1", "c2", "c3"], min_degree=2,
-              values=values, interpretation="written without signs (the example piece holds -0.43333 and "
-                                            "-0.002666667): each value, up to its sign, is a coefficient of T, T^2 "
-                                            "or T^3 of some quadratic or cubic piece")
-        m = find(r"Per band, of (\d+) to (\d+) pieces over the 17 slots, (\d+) to (\d+) are constants, (\d+) to (\d+) "
-                 r"linear and at most (\d+) quadratic or cubic; band (\d+) ft has none of the latter", t)
-        lo_desc, hi_desc = cp.pair(b.descriptor)
-        groups = [[(lo_desc if bd in lo_desc.bands else hi_desc).curve(bd, s) for s in hi_desc.slots]
-                  for bd in lo_desc.bands + hi_desc.bands]
-        g = [int(x) for x in m.groups()]
-        b.add("count_ranges", cp.sid(b, "counts"), "per band %d to %d pieces, %d to %d constants, %d to %d linear, at "
-              "most %d quadratic or cubic" % tuple(g[:7]), groups=groups,
-              ranges={"pieces": [g[0], g[1]], "0": [g[2], g[3]], "1": [g[4], g[5]], "2,3": [None, g[6]]})
-        b.add("degree_counts", cp.sid(b, "counts", "b%d" % g[7]), "band %d ft: no quadratic or cubic piece" % g[7],
-              curves=groups[(lo_desc.bands + hi_desc.bands).index(g[7])], degrees={"2": 0, "3": 0})
-        b.add("census", cp.sid(b, "whole_constants"), "the constants are whole knots", curves=cp.all_curves(b),
-              whole_constants=True, interpretation="\"most pieces are constants in whole knots\": every constant "
-                                                   "piece is a whole number of knots")
-        # the sloped end pieces: exactly these
-        text = find(r"Seven end pieces are sloped lines that continue without limit: (.*?)\.\n", t).group(1)
-        ends = []
-        for part in text.split(";"):
-            m = re.match(r"\s*band (\d+) ft, (.*)", part)
-            for w, where, x, poly_ in re.findall(r"(\d+) lb (from|below) (-?\d+) °C: ([^,;]+?)(?:,|$| and)",
-                                                 m.group(2)):
-                ends.append((m.group(1), w, where, x, poly_.strip()))
-        if len(ends) != 7:
-            raise ValueError("%d sloped end pieces read" % len(ends))
-        names = []
-        for band, w, where, x, text_ in ends:
-            c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), ad.weight_slot(hi_desc, w))
-            names.append(c)
-            b.add("end_piece", cp.sid(b, "end", c), "band %s ft, %s lb %s %s degC: %s" % (band, w, where, x, text_),
-                  curve=c, applies=("T>=%s" if where == "from" else "T<%s") % x, coefs=cp.coefs(text_))
-        b.add("census", cp.sid(b, "sloped_ends"), "most end pieces are constants: only the seven listed are sloped",
-              curves=cp.all_curves(b), sloped_ends=sorted(names))
-    # lighter weights above the next heavier one at the warm end
+        _kinds_of_pieces(b, t)
+        _sloped_end_pieces(b, t)
+    _lighter_above_heavier(b, t, window)
+    _pieces_that_rise_or_dip(b, t, tol)
+    _worked_example_and_edge_cases(b, t, tol)
+
+
+def _kinds_of_pieces(b, t):
+    """Kinds of pieces, over both charts: the slopes, the curved pieces' coefficients,
+    pieces by kind per band, whole constants."""
+    m = find(r"value usually changes by a linear ramp of \+([\d.]+) or -([\d.]+) kt per °C", t)
+    slopes = [m.group(1), "-" + m.group(2)]
+    others = re.findall(r"([-+][\d.]+) \(band (\d+) ft, (\d+) lb, ([^)]*)\)",
+                        find(r"Other slopes: (.*?)\. A few", t).group(1))
+    b.add("census", cp.sid(b, "slopes"), "every line rises or falls 0.2 kt per degC, but %s" % "; ".join(
+        "%s in band %s ft, %s lb" % o[:3] for o in others), curves=cp.all_curves(b),
+          slopes=slopes + [o[0].lstrip("+") for o in others])
+    forms = []
+    for k, band, w, span in others:
+        m2 = re.fullmatch(r"(-?\d+) to (-?\d+) °C", span) or re.fullmatch(r"below (-?\d+) °C", span)
+        lo_, hi_ = (m2.group(1), m2.group(2)) if m2.lastindex == 2 else (None, m2.group(1))
+        b.add("form_counts", cp.sid(b, "slope", band, w), "band %s ft, %s lb: the one line of slope %s, %s" % (
+            band, w, k, span), curves=cp.all_curves(b), forms=[{"degree": 1, "match": {"c1": k.lstrip("+")},
+                                                                  "lo": lo_, "hi": hi_, "count": 1}])
+    m = find(r"A few pieces are quadratic or cubic \(coefficients such as ([\d., ]+)\)", t)
+    values = [v.strip() for v in m.group(1).split(",")]
+    b.add("coef_magnitudes", cp.sid(b, "curved_coefs"), "the quadratic and cubic pieces hold coefficients such "
+          "as %s" % ", ".join(values), curves=cp.all_curves(b), coefs=["c1", "c2", "c3"], min_degree=2,
+          values=values, interpretation="written without signs (the example piece holds -0.43333 and "
+                                        "-0.002666667): each value, up to its sign, is a coefficient of T, T^2 "
+                                        "or T^3 of some quadratic or cubic piece")
+    m = find(r"Per band, of (\d+) to (\d+) pieces over the 17 slots, (\d+) to (\d+) are constants, (\d+) to (\d+) "
+             r"linear and at most (\d+) quadratic or cubic; band (\d+) ft has none of the latter", t)
+    lo_desc, hi_desc = cp.pair(b.descriptor)
+    groups = [[(lo_desc if bd in lo_desc.bands else hi_desc).curve(bd, s) for s in hi_desc.slots]
+              for bd in lo_desc.bands + hi_desc.bands]
+    g = [int(x) for x in m.groups()]
+    b.add("count_ranges", cp.sid(b, "counts"), "per band %d to %d pieces, %d to %d constants, %d to %d linear, at "
+          "most %d quadratic or cubic" % tuple(g[:7]), groups=groups,
+          ranges={"pieces": [g[0], g[1]], "0": [g[2], g[3]], "1": [g[4], g[5]], "2,3": [None, g[6]]})
+    b.add("degree_counts", cp.sid(b, "counts", "b%d" % g[7]), "band %d ft: no quadratic or cubic piece" % g[7],
+          curves=groups[(lo_desc.bands + hi_desc.bands).index(g[7])], degrees={"2": 0, "3": 0})
+    b.add("census", cp.sid(b, "whole_constants"), "the constants are whole knots", curves=cp.all_curves(b),
+          whole_constants=True, interpretation="\"most pieces are constants in whole knots\": every constant "
+                                               "piece is a whole number of knots")
+
+
+def _sloped_end_pieces(b, t):
+    """The sloped end pieces: exactly these."""
+    lo_desc, hi_desc = cp.pair(b.descriptor)
+    text = find(r"Seven end pieces are sloped lines that continue without limit: (.*?)\.\n", t).group(1)
+    ends = []
+    for part in text.split(";"):
+        m = re.match(r"\s*band (\d+) ft, (.*)", part)
+        for w, where, x, poly_ in re.findall(r"(\d+) lb (from|below) (-?\d+) °C: ([^,;]+?)(?:,|$| and)",
+                                             m.group(2)):
+            ends.append((m.group(1), w, where, x, poly_.strip()))
+    if len(ends) != 7:
+        raise ValueError("%d sloped end pieces read" % len(ends))
+    names = []
+    for band, w, where, x, text_ in ends:
+        c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), ad.weight_slot(hi_desc, w))
+        names.append(c)
+        b.add("end_piece", cp.sid(b, "end", c), "band %s ft, %s lb %s %s degC: %s" % (band, w, where, x, text_),
+              curve=c, applies=("T>=%s" if where == "from" else "T<%s") % x, coefs=cp.coefs(text_))
+    b.add("census", cp.sid(b, "sloped_ends"), "most end pieces are constants: only the seven listed are sloped",
+          curves=cp.all_curves(b), sloped_ends=sorted(names))
+
+
+def _lighter_above_heavier(b, t, window):
+    """Lighter weights above the next heavier one at the warm end, and nowhere else."""
     text = find(r"a lighter weight has a higher V2 than the next heavier one at the warm end: (.*?)\. For the same", t)
     places = []
     for part in text.group(1).split(";"):
@@ -105,7 +122,10 @@ def prose(b, t):
                     band, light, heavy, onset), window[1])
     ad.complete_order(b, places, window[0], window[1], "the list names every place where a lighter weight has "
                        "the higher V2")
-    # pieces that rise or dip inside their interval
+
+
+def _pieces_that_rise_or_dip(b, t, tol):
+    """Pieces that rise or dip inside their interval."""
     text = find(r"rise or dip inside their interval although both ends have the same or neighbouring values: (.*?)\.\n",
                 t).group(1)
     for part in text.split(";"):
@@ -126,7 +146,10 @@ def prose(b, t):
             lo_, hi_, what = m.group(2), m.group(3), m.group(4)
             for w in re.findall(r"(\d+) lb", m.group(1)):
                 _turn(b, bd, w, lo_, hi_, what, part, tol)
-    # worked example and edge cases
+
+
+def _worked_example_and_edge_cases(b, t, tol):
+    """The worked example and the edge cases."""
     m = find(r"Worked example: band (\d+) ft, (\d+) °C, `GrossWeightLb` (\d+): .*?, V2 = ([\d.]+) kt", t)
     if cp.holds(b, m.group(1)):
         ad.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "worked example: band %s ft, %s degC, "

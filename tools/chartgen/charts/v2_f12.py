@@ -60,9 +60,22 @@ def generate(cat):
 def prose(b, t):
     """The sentences of the sheet about the whole chart, its end pieces, its
     steps and its irregularities."""
-    desc, pre = b.descriptor, "v2_f12"
+    desc = b.descriptor
     allc = P.every(desc)
     w = lambda band, lb: P.weight(desc, band, lb)
+    _constants_extent_and_degrees(b, t, allc)
+    _off_grid_breakpoints(b, t, w)
+    _slopes_and_spans(b, t, allc)
+    _first_and_last_pieces(b, t, allc)
+    _steps_of_the_quartic(b, t, allc, w)
+    _heavy_rows_above_the_heaviest(b, t, w)
+    _lighter_rows_above_heavier(b, t, w)
+    _edge_cases(b, t, w)
+
+
+def _constants_extent_and_degrees(b, t, allc):
+    """Whole constants, the extent at 15 degC, no equal neighbours, pieces by degree."""
+    pre = "v2_f12"
     lo15, hi15 = P.grab(t, r"between (\d+) and (\d+) at 15 °C")
     b.add("census", pre + ".whole_constants", "every constant piece a whole number of knots",
           curves=allc, whole_constants=True)
@@ -75,12 +88,22 @@ def prose(b, t):
           curves=allc, degrees={str(d): int(x) for d, x in enumerate(n[1:])})
     if sum(int(x) for x in n[1:]) != int(n[0]):
         raise ValueError("the pieces by degree do not add up to %s" % n[0])
-    # the three breakpoints off the 5-degree grid: each the highest of its band's union, so its row's top breakpoint
+
+
+def _off_grid_breakpoints(b, t, w):
+    """The three breakpoints off the 5-degree grid: each the highest of its band's union,
+    so its row's top breakpoint."""
+    pre = "v2_f12"
     for x, band, lb in re.findall(r"(\d+) \(band (\d+), (\d+) lb\)", P.plain(P.sentence(t, "The odd ones"))):
         b.add("curve_frames", "%s.odd_bp.%s" % (pre, w(int(band), lb)),
               "band %s, %s lb: the breakpoint at %s degC, off the 5-degree grid" % (band, lb, x),
               frames=[[w(int(band), lb), None, x, None]],
               interpretation="the odd breakpoint is the highest of its band's breakpoints, so the row's last one")
+
+
+def _slopes_and_spans(b, t, allc):
+    """The linear pieces' slopes, the cubics' and the quartic's spans."""
+    pre = "v2_f12"
     lin = P.sentence(t, "Linear pieces have slopes")
     slopes = P.grab(lin, r"slopes of (\d+(?:\.\d+)?) or -(\d+(?:\.\d+)?) kt per °C \((\d+) of the (\d+)\), (-\d+(?:\.\d+)?) \((\d+)\)")
     others = P.grab(lin, r"or else ±(\d+(?:\.\d+)?), ±(\d+(?:\.\d+)?), (\d+(?:\.\d+)?) or (-\d+(?:\.\d+)?);")
@@ -100,6 +123,11 @@ def prose(b, t):
           curves=allc, cubic_span=cub)
     b.add("form_counts", pre + ".quartic_span", "the quartic piece %s degrees wide" % quart,
           curves=allc, forms=[{"degree": 4, "span": quart, "count": 1}])
+
+
+def _first_and_last_pieces(b, t, allc):
+    """First pieces constant but the sloped ones listed; last pieces by slope."""
+    pre = "v2_f12"
     first = P.sentence(t, "First pieces")
     nf, below = P.grab(first, r"except in (\d+) slots, whose first piece is a line below (-\d+) °C")
     fs = re.findall(r"(-?\d+(?:\.\d+)?) \((\d+)(?: slots)?\)", first)
@@ -117,7 +145,11 @@ def prose(b, t):
     hot.update({s: int(k) for s, k in ls})
     b.add("census", pre + ".last_slopes", "last pieces constant but in %d rows: %s" % (
         nl, ", ".join("%s of slope %s" % (k, s) for s, k in ls)), curves=allc, hot_slopes=hot)
-    # the one row whose pieces do not meet
+
+
+def _steps_of_the_quartic(b, t, allc, w):
+    """The one row whose pieces do not meet: the quartic's two steps."""
+    pre = "v2_f12"
     meet = P.sentence(t, "Adjacent pieces meet")
     tol, band9, lb9 = P.grab(meet, r"to within (\d+(?:\.\d+)?) kt, .*band (\d+), (\d+) lb")
     lo_t, hi_t = P.grab(meet, r"for (-?\d+) ≤ T < (-?\d+)")
@@ -133,7 +165,11 @@ def prose(b, t):
         band9, lb9, lo_t, a0, a1), curve=q, x=lo_t, below=a1, above=a0, tol="0.00005")
     b.add("breakpoint", pre + ".bp.%s.t%s" % (q, hi_t), "band %s, %s lb at %s degC: the quartic ends at %s, %s above" % (
         band9, lb9, hi_t, e0, e1), curve=q, x=hi_t, below=e0, above=e1, tol="0.00005")
-    # the 34000-lb rows of bands 12000 and 13000
+
+
+def _heavy_rows_above_the_heaviest(b, t, w):
+    """The 34000-lb rows of bands 12000 and 13000, above the heaviest row at 15 degC."""
+    desc, pre = b.descriptor, "v2_f12"
     irr = P.sentence(t, "In bands 12000 and 13000")
     bands = [int(x) for x in P.grab(irr, r"In bands (\d+) and (\d+) the")]
     lb = P.grab(irr, r"the (\d+)-lb row ends")[0]
@@ -148,7 +184,11 @@ def prose(b, t):
         P.value(b, top, "15", at15[2], "band %d, heaviest row at 15 degC: %s" % (bd, at15[2]))
         b.add("above", "%s.above.%s.t15" % (pre, c), "band %d at 15 degC: %s lb above the heaviest row" % (bd, lb),
               upper=c, lower=top, x="15")
-    # the lighter rows above heavier ones: all but one from a rising last piece
+
+
+def _lighter_rows_above_heavier(b, t, w):
+    """The lighter rows above heavier ones: all but one from a rising last piece."""
+    pre = "v2_f12"
     ob, olb, oc0, oc1, ox, nb_lb, nb_c = P.grab(t, r"in band (\d+) the last piece of the (\d+)-lb row \((\d+) - "
                                                    r"(\d+(?:\.\d+)?)·T from (\d+) °C\) keeps falling below the constant (\d+) "
                                                    r"of the (\d+)-lb row")
@@ -162,7 +202,11 @@ def prose(b, t):
     b.add("end_slope_rule", pre + ".inversions_rising", "every lighter row above a heavier one but band %s, %s lb "
           "ends in a rising line" % (ob, nb_c), curves=rising, end="last", slope=["0.2", None],
           interpretation="rising: of a positive slope, the least of which the chart's slopes allow is 0.2")
-    # edge cases
+
+
+def _edge_cases(b, t, w):
+    """Band 14000 at 21 degC, band 0 at 55 degC."""
+    desc, pre = b.descriptor, "v2_f12"
     edge = P.sentence(t, "Band 14000 at 21 °C")
     eb, lb1, v1, lb2, v2 = P.grab(edge, r"Band (\d+) at 21 °C: the (\d+)-lb row is (\d+(?:\.\d+)?) and the (\d+)-lb row (\d+(?:\.\d+)?)")
     for lbx, vx in ((lb1, v1), (lb2, v2)):

@@ -44,11 +44,21 @@ def build(doc, chart="vr_cntam2_f00_lo"):
 
 
 def prose(b, t):
+    """The chart's prose, sentence by sentence."""
     tol = b.descriptor.tol("value")
     lo_desc, hi_desc = cp.pair(b.descriptor)
     m = find(r"Over (-?\d+) to (\d+) °C every row of every band lies between (\d+) and (\d+) kt", t)
     cp.ranges(b, *m.groups(), "between %s and %s degC within %s .. %s kt" % m.groups())
-    # the 5-degree grid, one exception
+    _whole_knots(b, t)
+    _joins_and_the_one_step(b, t, lo_desc)
+    _cold_ends(b, t, tol, lo_desc, hi_desc)
+    _warm_ends(b, t)
+    _heaviest_rows_constant(b, t)
+    edges(b, t, tol)
+
+
+def _whole_knots(b, t):
+    """Whole knots on the 5-degree grid, one exception."""
     m = find(r"one exception: the (\d+)-lb row of the (\d+)-ft band at (\d+) °C, ([\d.]+) kt", t)
     ew, eb, ex, ev = m.groups()
     gtol = find(r"may lie up to ([\d.]+) kt off the whole number", t).group(1)
@@ -58,7 +68,10 @@ def prose(b, t):
         b.add("whole_grid", s["id"].replace(".census.", ".grid."), "band %d: whole knots at every multiple of 5 degC "
               "inside the band's breakpoint range%s" % (band, ", but %s lb at %s degC" % (ew, ex) if exc else ""),
               curves=s["curves"], tol=gtol, step="5", lo=s["bp_union"][0], hi=s["bp_union"][-1], exceptions=exc)
-    # joins, with the one step
+
+
+def _joins_and_the_one_step(b, t, lo_desc):
+    """Every piece meets its neighbour, but at the one step, with the pieces around it."""
     m = find(r"Every piece meets its neighbour to within ([\d.]+) kt, with one exception in both charts: in the (\d+)-ft "
              r"band the (\d+)-lb row is (\d+) for (\d+) <= T < (\d+) and ([\d.]+ \+ [\d.]+·T) from \d+ °C, which starts "
              r"at ([\d.]+)", t.replace("≤", "<="))
@@ -76,7 +89,10 @@ def prose(b, t):
               limit, curves=cp.all_curves(b), limit=limit, skip=[{"curve": lo_desc.curve(int(band),
                                                                                           ad.weight_slot(lo_desc, w)),
                                                                   "x": hi}])
-    # cold ends
+
+
+def _cold_ends(b, t, tol, lo_desc, hi_desc):
+    """Cold ends: constant but the two listed lines, the constants' values band by band."""
     m = find(r"Below its first breakpoint every row is constant, with two exceptions: the (\d+)-lb row of the (\d+)-ft "
              r"band is ([\d.]+ - [\d.]+·T) below (-?\d+) °C \((\d+) at -?\d+ °C, rising towards colder temperatures\), "
              r"and the (\d+)-lb row of the (\d+)-ft band is ([\d.]+ - [\d.]+·T) below (-?\d+) °C \((\d+) at -?\d+ °C\)",
@@ -104,7 +120,11 @@ def prose(b, t):
             b.add("range", cp.sid(b, "cold", c), "band %d, %s lb: the constant cold end %s kt" % (
                 band, w, a + (" or " + z if z else "")), curve=c, lo=str(cold - 10), hi=str(cold - 10), min=a,
                 max=z or a, interpretation="the cold end read %d degC below the coldest breakpoint of any band" % 10)
-    # warm ends
+
+
+def _warm_ends(b, t):
+    """Warm ends: constant or rising at most the steepest slope, the steepest one stated;
+    the lines over both charts."""
     m = find(r"Above its last breakpoint a row is either constant or a line rising ([^;]+) kt per °C; the steepest is "
              r"the (\d+)-lb row of the (\d+)-ft band, ([\d.]+ \+ T) from (\d+) °C", t)
     slopes = [x for x in re.split(r", | or ", re.sub(r"\([^)]*\)", "", m.group(1))) if x.strip()]
@@ -119,7 +139,10 @@ def prose(b, t):
             coefs=cp.coefs(m.group(4)))
     if cp.states_pair(b):
         lines(b, t)
-    # altitude order: the heaviest rows end in constants
+
+
+def _heaviest_rows_constant(b, t):
+    """Altitude order: the heaviest rows end in constants."""
     m = find(r"because the (\d+)-ft and (\d+)-ft rows end in constants from (-?\d+) °C and (-?\d+) °C on", t)
     w = find(r"at (\d+) °C the (\d+)-lb row reads", t)
     for band, x in ((m.group(1), m.group(3)), (m.group(2), m.group(4))):
@@ -129,7 +152,6 @@ def prose(b, t):
                      s["x"] == w.group(1))
             b.add("value_extent", cp.sid(b, "warm_constant", c), "band %s, %s lb: constant from %s degC" % (
                 band, w.group(2), x), curves=[c], lo=x, hi="70", min=v, max=v)
-    edges(b, t, tol)
 
 
 def lines(b, t):

@@ -47,11 +47,33 @@ def prose(b, t):
     """The structure, knot, step, end-piece, range and weight-order sentences of the sheet."""
     desc, pre = b.descriptor, "vr_f12"
     allc = P.every(desc)
+    _pieces_per_row(b, t, allc)
+    a, z = _breakpoints(b, t, allc)
+    _knots_and_curved_pieces(b, t, allc, a, z)
+    _linear_slopes(b, t, allc)
+    _steps_at_breakpoints(b, t, allc)
+    _end_pieces(b, t, allc)
+    _constant_rows(b, t, allc)
+    _range(b, t, allc)
+    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+    _equal_rows(b, t)
+    edges(b, t)
+
+
+def _pieces_per_row(b, t, allc):
+    """The structure sentence: pieces by degree, pieces per row."""
+    pre = "vr_f12"
     st = P.sentence(t, "255 rows, 1379 pieces")
     P.degree_totals(b, pre + ".degrees", st)
     few, most = P.grab(st, r"A row has (\d+) to (\d+) pieces")
     b.add("count_ranges", pre + ".pieces_per_row", "a row has %s to %s pieces" % (few, most),
           groups=[[c] for c in allc], ranges={"pieces": [int(few), int(most)]})
+
+
+def _breakpoints(b, t, allc):
+    """Breakpoints: the chart's union, and the lowest one, of one band's rows only; the
+    span of the cubic above it."""
+    desc, pre = b.descriptor, "vr_f12"
     bpt = P.sentence(t, "Breakpoints (Table 1)")
     g0, g1 = P.grab(bpt, r"every multiple of 5 °C from (-?\d+) to (-?\d+)")
     odd = P.numbers(P.grab(bpt, r"plus ([-\d, and]+) °C")[0])
@@ -68,6 +90,12 @@ def prose(b, t):
         {"select": {"lo": a, "hi": z}, "degrees": [3], "count": len(cold)},
         {"select": {"lo": x}, "degrees": [3], "count": len(cold)},
         {"select": {"hi": x}, "degrees": [0], "count": len(cold)}])
+    return a, z
+
+
+def _knots_and_curved_pieces(b, t, allc, a, z):
+    """The knots, the quadratics' spans, the cubics' spans and terms, the one dip."""
+    pre = "vr_f12"
     kn = P.sentence(t, "Knots:")
     tol = P.grab(kn, r"to within ([\d.]+\d) kt")[0]
     P.knots(b, pre, tol)
@@ -84,6 +112,11 @@ def prose(b, t):
     dip = P.grab(kn, r"band (\d+), row (\d+) dips to ([\d.]+\d) kt at (-[\d.]+\d) °C between its knots of \d+ kt at "
                      r"(-\d+) °C and at (-\d+) °C")
     P.dip(b, pre, *dip)
+
+
+def _linear_slopes(b, t, allc):
+    """Linear pieces by slope, and the ramps of 1 kt per degC."""
+    desc, pre = b.descriptor, "vr_f12"
     sl = P.sentence(t, "Linear slopes:")
     forms = [{"degree": 1, "match": {"c1": k}, "count": int(m)}
              for k, m in re.findall(NUM + r"(?: kt per °C)? \((\d+)(?: pieces)?[):]", P.plain(sl))]
@@ -93,6 +126,11 @@ def prose(b, t):
         c = desc.curve(int(band), int(row))
         b.add("form_counts", "%s.ramp.%s" % (pre, c), "band %s, row %s: 1 kt per degC from %s to %s degC" % (
             band, row, lo, hi), curves=[c], forms=[{"degree": 1, "lo": lo, "hi": hi, "match": {"c1": "1"}, "count": 1}])
+
+
+def _steps_at_breakpoints(b, t, allc):
+    """No step above the short decimals' bound, the larger ones only where listed."""
+    desc, pre = b.descriptor, "vr_f12"
     co = P.sentence(t, "Coefficients are short decimals")
     big = P.grab(co, r"within ([\d.]+\d) kt")[0]
     small = P.grab(co, r"Steps above ([\d.]+\d) kt")[0]
@@ -106,6 +144,11 @@ def prose(b, t):
     c = desc.curve(int(band), int(row))
     b.add("breakpoint", "%s.bp.%s.t%s" % (pre, c, x), "band %s, row %s: %s kt just below %s degC, %s at it" % (
         band, row, v1, x, v2), curve=c, x=x, below=v1, above=v2, tol="0.000005")
+
+
+def _end_pieces(b, t, allc):
+    """End pieces: the sloped first pieces listed, the last pieces by slope."""
+    desc, pre = b.descriptor, "vr_f12"
     ends = P.sentence(t, "End pieces:")
     n_first, k_first, cold_text = P.grab(ends, r"in (\d+) rows it is linear, rising ([\d.]+\d) kt for every degree "
                                                r"that T falls below -50 °C \(([^)]*)\)")
@@ -129,6 +172,11 @@ def prose(b, t):
         raise ValueError("last pieces %s" % hot)
     b.add("census", pre + ".last_slopes", "last pieces: %s constant, the others linear by slope" % n_const,
           curves=allc, hot_slopes=hot)
+
+
+def _constant_rows(b, t, allc):
+    """The rows constant at every temperature."""
+    desc, pre = b.descriptor, "vr_f12"
     cst = P.sentence(t, "Rows constant at every temperature")
     const = []
     for part in P.plain(cst).split(": ", 1)[1].split("; "):
@@ -137,6 +185,11 @@ def prose(b, t):
             const += [{"curve": c, "value": v} for c in P.rows(desc, int(band), rows)]
     b.add("census", pre + ".constant_rows", "rows constant at every temperature: " + ", ".join(
         "%s %s" % (e["curve"], e["value"]) for e in const), curves=allc, constant=const)
+
+
+def _range(b, t, allc):
+    """Every row between the lowest and the highest value, both stated."""
+    desc, pre = b.descriptor, "vr_f12"
     rg = P.sentence(t, "Range:")
     lo, hi, vmin, bmin, rmin, xmin, vmax, bmax, rmax, xmax = P.grab(
         rg, r"from (-\d+) to \+(\d+) °C every row value lies between " + NUM + r" kt \(band (\d+), row (\d+), at (\d+) "
@@ -145,14 +198,17 @@ def prose(b, t):
           curves=allc, lo=lo, hi=hi, min=vmin, max=vmax)
     P.value(b, desc.curve(int(bmin), int(rmin)), xmin, vmin, "band %s, row %s at %s degC: %s, the lowest" % (bmin, rmin, xmin, vmin))
     P.value(b, desc.curve(int(bmax), int(rmax)), xmax, vmax, "band %s, row %s at %s degC: %s, the highest" % (bmax, rmax, xmax, vmax))
-    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+
+
+def _equal_rows(b, t):
+    """The two rows with equal values below a temperature."""
+    desc, pre = b.descriptor, "vr_f12"
     wo = P.sentence(t, "Rows that do not fall with weight")
     band, r0, r1, below = P.grab(wo, r"equal values in places \(band (\d+), rows (\d+) and (\d+), below (-?\d+) °C")
     pair = [desc.curve(int(band), int(r0)), desc.curve(int(band), int(r1))]
     b.add("pair_within", "%s.equal_rows.b%s" % (pre, band), "band %s, rows %s and %s equal below %s degC" % (
         band, r0, r1, below), pairs=[pair], lo="-60", hi=below, max="0",
           interpretation="below: from -60 degC, where the first pieces run on")
-    edges(b, t)
 
 
 def edges(b, t):

@@ -82,11 +82,27 @@ def add_entry(b, alt, lb, v):
 
 
 def prose(b, t):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = DESC.curves()
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _pieces_and_steep_rises(add, every)
+    _cubic_and_quadratic_forms(add, t, every)
+    _lines_by_slope(add, every)
+    _stated_pieces(add)
+    _whole_knots(add, every)
+    _end_pieces(add, every)
+    _steps_at_breakpoints(add, every)
+    _heavy_rows_level_off(add)
+    _altitude_inversions_at_45(add)
+    _stated_values_and_entries(b)
+
+
+def _pieces_and_steep_rises(add, every):
+    """Pieces by degree and per curve, the four steep rises and their breakpoints, the
+    constant curves and the one pair of equal rows."""
     add("degree_counts", "degrees", "1404 pieces: 693 constant, 557 linear, 28 quadratic and 126 cubic; none of "
         "degree 4", curves=every, degrees={"0": 693, "1": 557, "2": 28, "3": 126, "4": 0})
     for cv, lo, coefs, top in ((w(4000, 30000), "40", {"c0": "111", "c1": "0.5"}, "132"),
@@ -113,6 +129,10 @@ def prose(b, t):
     pairs = [[c(bd, x), c(bd, y)] for bd in DESC.bands for x in DESC.slots for y in DESC.slots if x < y]
     add("same_curves", "within_bands", "within a band two rows share one curve only at band 14000, where 35650 and "
         "35450 lb both hold 145 kt", curves=pairs, count=1, listed=[w(14000, 35650)])
+
+
+def _cubic_and_quadratic_forms(add, t, every):
+    """The cubics' and the quadratics' spans and terms."""
     c1 = cubic_c1(ad.clean(t))
     c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
     add("form_counts", "cubics", "cubics span exactly 15 degC, T cubed -0.002666667 (79) or +0.002666667 (47), T "
@@ -128,6 +148,10 @@ def prose(b, t):
                {"degree": 2, "span": "15", "match": {"c2": ["0.02", "0.04", "-0.04"]}, "count": 17}],
         interpretation="'T squared 0.02, 0.04 or -0.04' read as the values a quadratic's squared term may take; "
                        "that each of them occurs is a statement of its own (quadratic_c2)")
+
+
+def _lines_by_slope(add, every):
+    """The lines by slope, the steep ones each in its place."""
     add("form_counts", "lines", "the 557 lines: inner ones of +-0.2 kt per degC (408) but seven (-0.4 twice, +0.4 "
         "once, the steep rises of 0.5, 1 and 0.5), the first pieces of +-0.25 (13) and the last ones of the listed "
         "rates", curves=every, complete=True,
@@ -142,6 +166,10 @@ def prose(b, t):
                            (w(6000, 24000), "-45", "-40", "0.4")):
         add("form_counts", "steep.%s" % cv, "%s: a line of %s kt per degC from %s to %s degC" % (cv, sl, lo, hi),
             curves=[cv], forms=[{"degree": 1, "lo": lo, "hi": hi, "match": {"c1": sl}, "count": 1}])
+
+
+def _stated_pieces(add):
+    """The pieces the sheet writes out."""
     add("piece_between", "quad.b06000.s04", "band 6000, 33000 lb, -45 to -35 degC: 198 + 3.2*T + 0.04*T^2",
         curve=w(6000, 33000), lo="-45", hi="-35", coefs={"c0": "198", "c1": "3.2", "c2": "0.04"})
     add("piece_between", "cubic.b01000.s10", "band 1000, 27000 lb, 10 to 25 degC: 136 - 2.43333*T + 0.14*T^2 - "
@@ -150,6 +178,10 @@ def prose(b, t):
     add("piece_between", "cubic.b06000.s08", "band 6000, 29000 lb, -10 to 5 degC: 126 - 0.03333*T - 0.02*T^2 - "
         "0.002666667*T^3", curve=w(6000, 29000), lo="-10", hi="5",
         coefs={"c0": "126", "c1": "-0.03333", "c2": "-0.02", "c3": "-0.002666667"})
+
+
+def _whole_knots(add, every):
+    """Whole knots at every multiple of 5 degC but at the listed top breakpoints."""
     tops = [(w(1000, lb), "45") for lb in (30000, 29000, 28000, 23000)] + \
         [(w(6000, lb), "35") for lb in (27000, 26000, 25000, 24000, 22000, 21000)] + \
         [(w(11000, lb), "25") for lb in (22000, 21000)]
@@ -159,7 +191,10 @@ def prose(b, t):
         interpretation="checked from each curve's lowest to its highest breakpoint on both sides of every breakpoint; "
                        "the end pieces of 0.33333 kt per degC, whose constants carry two decimals, leave a whole knot "
                        "at their top breakpoint (the listed places)")
-    # end pieces
+
+
+def _end_pieces(add, every):
+    """End pieces: the thirteen sloped cold ends, the hot ends by slope and each listed one."""
     cold = [(w(3000, 31000), "143.5", "0.25"), (w(5000, 35000), "127.5", "-0.25"), (w(7000, 35650), "129.5", "-0.25"),
             (w(12000, 34000), "126.5", "-0.25")] + \
         [(w(6000, lb), v, "-0.25") for lb, v in zip(range(30000, 21999, -1000),
@@ -193,13 +228,21 @@ def prose(b, t):
         else:
             add("end_piece", "warm.%s" % cv, "%s from %s degC: %s + %s*T" % (cv, x, c0, sl), curve=cv,
                 applies="T>=" + x, coefs={"c0": c0, "c1": sl})
+
+
+def _steps_at_breakpoints(add, every):
+    """At every breakpoint the pieces agree within the step; the two largest steps."""
     add("steps_below", "joins", "at every breakpoint the two pieces agree within 0.0035 kt", curves=every,
         limit="0.0035", skip=[])
     add("breakpoint", "step.b06000.s10", "band 6000, 27000 lb: 122 kt just below 35 degC, 121.99655 kt at 35",
         curve=w(6000, 27000), x="35", below="122", above="121.99655", tol="0.000005")
     add("breakpoint", "step.b11000.s15", "band 11000, 22000 lb: 108 kt just below 25 degC, 108.00325 kt at 25",
         curve=w(11000, 22000), x="25", below="108", above="108.00325", tol="0.000005")
-    # heavy rows that level off, from the stated temperature
+
+
+def _heavy_rows_level_off(add):
+    """Heavy rows that level off from the stated temperature, at the same constant in
+    every band."""
     for band, lb, x, v in ((8000, 35650, "0", "145"), (8000, 35000, "5", "144"), (12000, 35450, "-20", "145"),
                            (12000, 34000, "-15", "141"), (12000, 32000, "-5", "136"), (14000, 35000, "-40", "144"),
                            (14000, 32000, "-20", "136"), (14000, 31000, "-10", "134")):
@@ -211,7 +254,10 @@ def prose(b, t):
         "band: 145 kt for 35650 lb (146 at band 0) and 35450 lb, 144 for 35000, 141 for 34000, 139 for 33000, 136 for "
         "32000 (137 at bands 1000 and 2000), 134 for 31000 and 131 for 30000 lb (132 at band 4000)",
         values={c(bd, sl): odd.get((bd, sl), v) for bd in DESC.bands for sl, v in ends.items()})
-    # the largest altitude inversions at 45 degC
+
+
+def _altitude_inversions_at_45(add):
+    """The largest altitude inversions at 45 degC."""
     for lo_band, lb, at, v in ((12000, 35650, "-20", "13"), (12000, 35000, "-15", "12"), (11000, 35450, "-10", "11")):
         up, down = w(lo_band + 1000, lb), w(lo_band, lb)
         add("level_crossing", "alt.%s" % up, "%d lb: band %d below band %d from %s degC up" % (
@@ -221,6 +267,11 @@ def prose(b, t):
                                                                                          lo_band),
             terms=[{"curve": down, "x": "45", "weight": "1"}, {"curve": up, "x": "45", "weight": "-1"}], value=v,
             tol=KT)
+
+
+def _stated_values_and_entries(b):
+    """Values the sheet states, the constant curves at three temperatures, and the
+    entry's results."""
     for cv, x, v in ((w(6000, 27000), "40", "123.6632"), (w(9000, 28000), "31", "126.5"), (w(9000, 28000), "32", "127"),
                      (w(7000, 22000), "35.5", "107.5"), (w(7000, 22000), "36", "108"), (w(4000, 30000), "41", "131.5"),
                      (w(4000, 30000), "42", "132"), (w(1000, 27000), "12", "122.352"),

@@ -46,11 +46,23 @@ PENDING = {}
 
 
 def prose(b, t):
-    """The chart's prose, sentence by sentence."""
+    """The chart's prose, sentence by sentence: each step adds its statements through `add`, which puts the
+    chart's name before their ids."""
     every = DESC.curves()
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
+    _pieces_by_degree_and_form(add, every)
+    _end_pieces(add, every)
+    _constant_and_held_rows(b, add, every)
+    _stated_pieces_and_values(b, add)
+    counts(b, t, every)
+    _marks_and_entries(b, add)
+
+
+def _pieces_by_degree_and_form(add, every):
+    """Pieces by degree and per curve, the inner pieces by form, the cubics' window and
+    terms, the one cubic written out, whole knots."""
     add("degree_counts", "degrees", "1198 pieces: 598 constant, 479 linear, 40 quadratic and 81 cubic, none of "
         "degree 4", curves=every, degrees={"0": 598, "1": 479, "2": 40, "3": 81, "4": 0})
     add("count_ranges", "pieces", "a curve has 1 to 10 pieces", groups=[[x] for x in every],
@@ -78,6 +90,10 @@ def prose(b, t):
         "0.0002 kt of a whole number of knots", curves=every, tol="0.0002", step="5", breakpoints=True,
         both_sides=True, interpretation="checked from each curve's lowest to its highest breakpoint, on both sides "
                                         "of every breakpoint")
+
+
+def _end_pieces(add, every):
+    """The ten sloped cold ends, the warm ends by form and each listed one, the joins."""
     cold = [(w(5000, 31000), "142.5", "0.25"), (w(9000, 35000), "124.5", "-0.25"), (w(12000, 21000), "121.5", "0.25")] + \
         [(w(6000, lb), v, "-0.25") for lb, v in ((29000, "112.5"), (28000, "110.5"), (25000, "105.5"),
                                                   (24000, "103.5"), (23000, "102.5"), (22000, "100.5"),
@@ -106,6 +122,10 @@ def prose(b, t):
         limit="0.0002", skip=[])
     add("breakpoint", "step.b00000.s09", "band 0, 28000 lb: 120 kt just below 45 degC, 119.99985 kt at 45",
         curve=w(0, 28000), x="45", below="120", above="119.99985", tol="0.000005")
+
+
+def _constant_and_held_rows(b, add, every):
+    """The single constants, the rows sharing one curve, the heaviest rows held at 140 kt."""
     const = [(13000, 34000, "136"), (14000, 33000, "134"), (10000, 35650, "140"), (11000, 35650, "140"),
              (12000, 35650, "140"), (12000, 35450, "140")]
     add("breakpoint_count", "constant", "single constants: the marked rows, band 13000 at 34000 lb (136 kt), band "
@@ -136,13 +156,20 @@ def prose(b, t):
         curves=every, degree=0, select={"position": "last"}, merge_equal=True,
         forms=[{"match": {"c0": "140"}, "count": len(held)}, {}],
         interpretation="the list names the rows held at 140 kt: no row but the %d listed ends level at 140" % len(held))
+
+
+def _stated_pieces_and_values(b, add):
+    """The pieces and values the sheet states."""
     add("end_piece", "last.b00000.s00", "band 0, 35650 lb: 135 + 0.2*T from 20 degC up", curve=w(0, 35650),
         applies="T>=20", coefs={"c0": "135", "c1": "0.2"})
     for bd, lb, x, v in ((10000, 35650, "15", "140"), (10000, 35450, "15", "146"), (10000, 35000, "15", "144"),
                          (0, 35650, "50", "145"), (0, 31000, "50", "130.7"), (5000, 31000, "-60", "127.5"),
                          (14000, 21000, "15", "103"), (14000, 33000, "15", "134"), (12000, 35650, "15", "140")):
         ad.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
-    counts(b, t, every)
+
+
+def _marks_and_entries(b, add):
+    """The interpolations between the rows and the marks, and the entry's results."""
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "5066.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt, between the row below and the "
             "mark" % (band, lb, v), terms=ad.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
