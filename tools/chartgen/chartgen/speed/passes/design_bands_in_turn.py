@@ -132,7 +132,9 @@ def for_band(cat, desc, band, later, table=None):
 def design(desc, cat, table, turn, time_limit, log):
     """Each band of `turn` solved in that order against the table so far;
     the table, changed where a band found rows."""
-    from ...speed_design import Designer, _counts, _first_forms, failing, keep
+    from ..band_program import Designer
+    from ..geometry import counts, failing, first_forms
+    from ..seed_files import keep
     for i, band in enumerate(turn):
         curves = [desc.curve(band, s) for s in desc.slots]
         mine = for_band(cat, desc, band, turn[i + 1:], table)
@@ -146,9 +148,9 @@ def design(desc, cat, table, turn, time_limit, log):
         across |= {(by_id[sid]["curve"], F(by_id[sid]["lo"]), F(by_id[sid]["hi"])) for sid, _ in before
                    if sid.startswith("turn.")}
         mine = _released(mine, desc.chart, across)
-        own = {d: n for d, n in _counts(rows, curves).items() if d <= 3}
+        own = {d: n for d, n in counts(rows, curves).items() if d <= 3}
         got, msg = Designer(desc, mine, table).band(band, time_limit=time_limit, targets=own,
-                                                     form_targets=_first_forms(mine, desc, band, rows))
+                                                     form_targets=first_forms(mine, desc, band, rows))
         if got is None:
             log("band %d: no design in turn (%s); mended near what it misses" % (band, msg))
             free = {c for c, lo, hi in across} | {c for c in curves if any(c in sid for sid, _ in before)}
@@ -166,7 +168,7 @@ def design(desc, cat, table, turn, time_limit, log):
 
 def _mended(desc, cat, table, band, curves, free, own, time_limit, log):
     from ... import speed_local
-    from ...speed_design import Designer
+    from ..band_program import Designer
     slots = [i for i, c in enumerate(curves) if c in free]
     near = {curves[j] for i in slots for j in range(max(0, i - speed_local.RADIUS),
                                                     min(len(curves), i + speed_local.RADIUS + 1))}
@@ -220,7 +222,7 @@ def mirrored(desc, curves, table, near=NEAR):
     import os
     from ... import catalogue, descriptor
     from ...kinds import sample_points, compared
-    from ...speed_design import shipped
+    from ..seed_files import shipped
     want = set(curves)
     tab = verify.Table.of({c: table[c] for c in curves if c in table}, desc.sum_order)
     bounds = {}  # (curve, x, side, chart) -> value

@@ -1,5 +1,5 @@
 """More of a chart's counts for the rows re-laid on their own knots
-(`speed_relay`): five calls in its program.
+(the program): five calls in its program.
 
 - `census`: where no census states the chart's pieces by degree, a
   chart-wide `degree_counts` (pending or not, not a conflict) does.
@@ -75,10 +75,10 @@ def fixed(desc, cat, curves, rows):
     vocabulary says so."""
     if not desc.data.get("vocabulary", {}).get("relay", {}).get("places"):
         return rows
-    from ....speed_relay import _fixed_rows
-    others = _fixed_rows(dict(cat, statements=[s for s in cat["statements"] if s["kind"] != "degree_places"]), curves)
+    from .row_pieces import fixed_rows
+    others = fixed_rows(dict(cat, statements=[s for s in cat["statements"] if s["kind"] != "degree_places"]), curves)
     listed = {p[0] for s in cat["statements"] if s["kind"] == "degree_places" for p in s.get("pieces", [])}
-    return rows - (_fixed_rows(cat, curves) - others - listed)
+    return rows - (fixed_rows(cat, curves) - others - listed)
 
 
 def used_by_fixed(desc, used, fixed, table, unions):
@@ -165,7 +165,7 @@ def _apart(m, cat, chosen, rows):
     """Pairs a `same_curves` with a `count` of 0 or its `listed` pairs
     keeps apart that the rows as they stand make alike: one of the two
     does not keep every piece it has."""
-    from ....speed_relay import _seed_arcs
+    from .row_pieces import seed_arcs
     for s in cat["statements"]:
         if s["kind"] != "same_curves" or "count" not in s or not _live(s) or s.get("chart") or s.get("spans"):
             continue
@@ -180,7 +180,7 @@ def _apart(m, cat, chosen, rows):
             for c in (a, z):
                 if c in chosen:
                     arcs, vs, y = chosen[c][0]
-                    keep = _seed_arcs(rows[c])
+                    keep = seed_arcs(rows[c])
                     own = [v for v, x in zip(vs, arcs) if (x[0], x[1], tuple(x[2])) in keep]
                     terms.update({v: 1 for v in own})
                     n += len(own)

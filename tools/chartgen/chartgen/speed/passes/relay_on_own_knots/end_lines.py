@@ -1,4 +1,4 @@
-"""End lines chosen again in the cut through the knots (chartgen/speed_relay.py):
+"""End lines chosen again in the cut through the knots (the program):
 where a chart counts its last pieces (a chart-wide `form_counts` of end lines
 by slope, a `behaviour_counts` of the rows falling beyond every breakpoint),
 a row ending in a sloped line may end in a line of another slope the count
@@ -58,11 +58,11 @@ def _values(cat, c):
 def ends(desc, cat, row, pts, kn, binds, curve=None):
     """[({point: value}, last piece)]: the row with another end line (see the
     module), each keeping the row's stated values."""
-    from ....speed_relay import _at
+    from .row_pieces import value_on_knots
     bp, pcs = row
     pins = _values(cat, curve) if curve else set()
     return [(k, end) for k, end in _ends(desc, cat, row, pts, kn, binds)
-            if all(_at(k, pcs[0], end, x) == _at(kn, pcs[0], pcs[-1], x) for x in pins)]
+            if all(value_on_knots(k, pcs[0], end, x) == value_on_knots(kn, pcs[0], pcs[-1], x) for x in pins)]
 
 
 def _ends(desc, cat, row, pts, kn, binds):
@@ -130,7 +130,7 @@ def targets(m, cat, chosen, rows, big, at):
     as constraints where a candidate moves them: chosen {row: [(arcs, vars,
     y)]} of the free rows, rows {curve: (bp, pieces)} every row of the counts
     (the fixed ones as they are), at {(row, T): {y: value}}."""
-    from ....speed_relay import _value
+    from .row_pieces import value_at
     for s in cat["statements"]:
         if s["kind"] != "combo" or s.get("pending") or not any((t["curve"], F(t["x"])) in at for t in s["terms"]):
             continue
@@ -143,7 +143,7 @@ def targets(m, cat, chosen, rows, big, at):
             elif t["curve"] in chosen:  # between the knots of a row that may move: no bound of this cut
                 break
             else:
-                const += w * _value(rows[t["curve"]], F(t["x"]))
+                const += w * value_at(rows[t["curve"]], F(t["x"]))
         else:
             if any(len(set(at.get((t["curve"], F(t["x"])), {}).values())) > 1 for t in s["terms"]):
                 tol = F(s.get("tol", "0"))

@@ -1,6 +1,6 @@
 """Rows drawn again between their stated values with fewer level stretches
 inside them, as other knots for the cut through the rows' knots
-(`speed_relay`; the vocabulary's `relay` with `"restretch": true`).
+(the program; the vocabulary's `relay` with `"restretch": true`).
 
 A row's knots are a sequence of cells, each level (no change), sloped (a
 whole change) or off the whole knots; a block is a run of cells that are not

@@ -1,4 +1,4 @@
-"""A cut through the rows' knots (`speed_relay`) kept only where it is
+"""A cut through the rows' knots (the program) kept only where it is
 better: a new table replaces the one it was cut from only when it misses
 fewer of the chart's statements (every statement, chart-wide ones too, that
 the band checks of the cut do not read), or as many and lies nearer the
@@ -10,28 +10,29 @@ gives that result back unless it finds a better one."""
 
 def _distance(desc, cat, table):
     """How far the chart's pieces by degree (its census's or `degree_counts`') lie from the stated ones."""
-    from .... import descriptor, speed_relay_counts, verify
-    from ....speed_design import shipped
-    from ....speed_relay import _merged, _sharing
+    from .... import descriptor, verify
+    from ...seed_files import shipped
+    from . import counts as cut_counts
+    from .row_pieces import merged_pieces, sharing_charts
     mine = desc.curves()
     census = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
-                   and set(mine) <= set(s["curves"])), None) or speed_relay_counts.census(cat, mine)
+                   and set(mine) <= set(s["curves"])), None) or cut_counts.census(cat, mine)
     if census is None:
         return 0
     rows = {}
-    for ch in sorted(set(desc.shared) | set(_sharing(desc.chart))):
+    for ch in sorted(set(desc.shared) | set(sharing_charts(desc.chart))):
         rows.update(shipped(descriptor.load(ch).output))
     rows.update(table)
     have = {}
     for c in census["curves"]:
-        for p in (x[2] for x in _merged(rows[c])) if census.get("merge_equal") else rows[c][1]:
+        for p in (x[2] for x in merged_pieces(rows[c])) if census.get("merge_equal") else rows[c][1]:
             have[verify.degree(p)] = have.get(verify.degree(p), 0) + 1
     want = {int(d): n for d, n in census["degrees"].items()}
     return sum(abs(want.get(d, 0) - have.get(d, 0)) for d in set(want) | set(have))
 
 
 def _missed(desc, cat, table):
-    from ....speed_design import failing
+    from ...geometry import failing
     return len(failing(cat, table, desc.curves(), desc.sum_order))
 
 

@@ -1,4 +1,4 @@
-"""Two more options of the rows re-laid on their own knots (`speed_relay`),
+"""Two more options of the rows re-laid on their own knots (the program),
 each switched on by a key of the vocabulary's `relay`:
 
 - `ranges` (true): a band whose census states only its lowest and highest

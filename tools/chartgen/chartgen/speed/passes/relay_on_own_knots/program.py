@@ -27,8 +27,9 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from .... import speed_relay_counts, speed_relay_ends, speed_relay_within, speed_restretch, verify
-from .... import speed_relay_keep
+from .... import verify
+from . import counts as cut_counts, end_lines, fewer_level_stretches, keep_if_better, options
+from .row_pieces import fixed_rows, merged_pieces, seed_arcs, sharing_charts, value_at, value_on_knots
 
 _TOL = F(4, 1000)
 
@@ -55,27 +56,9 @@ def _interp(xs, ys):
     return (coefs + [F(0)] * 5)[:5] if len(coefs) <= 5 else None
 
 
-def _value(row, x):
-    bp, pcs = row
-    return verify.peval(pcs[sum(1 for b in bp if x >= b)], x)
-
-
-def _merged(row):
-    """[(lo, hi, piece)] with neighbouring equal pieces once (None: open end)."""
-    bp, pcs = row
-    out = []
-    for i, p in enumerate(pcs):
-        lo, hi = (bp[i - 1] if i else None), (bp[i] if i < len(bp) else None)
-        if out and out[-1][2] == p:
-            out[-1] = (out[-1][0], hi, p)
-        else:
-            out.append((lo, hi, p))
-    return out
-
-
 class _Forms:
     def __init__(self, desc, cat, curves):
-        from ....speed_design import _centred, _poly_through
+        from ...geometry import centred, poly_through
         voc = desc.data["vocabulary"]
         rl = voc["relay"]
         self.quads = [(F(q["span"]), {F(c) for c in q["c2"]}, j < rl.get("preferred", len(rl["quadratics"])))
@@ -84,7 +67,7 @@ class _Forms:
                        if s["kind"] == "form_counts" and set(curves) <= set(s["curves"])
                        for f in s["forms"] if f["degree"] == 3 and "c3" in f.get("match", {})]
         self.cub, self.prec = voc.get("cubic", {}), desc.data["precision"]
-        self._centred, self._through = _centred, _poly_through
+        self._centred, self._through = centred, poly_through
 
     def piece(self, xs, ks):
         """(piece, extra cost) through the knots, or None where no listed form is."""
@@ -108,35 +91,11 @@ class _Forms:
         return None
 
 
-def _fixed_rows(cat, curves):
-    """Rows given in full or bound piece by piece by kinds this cut does not model."""
-    out = set()
-    for s in cat["statements"]:
-        if s["kind"] in ("piece", "piece_span", "piece_degree", "piece_on", "degree_places", "same_polynomial",
-                         "constant_pieces", "extreme_at") or (s["kind"] == "shape" and s.get("given")):
-            out |= {s["curve"]} if "curve" in s else set(s.get("curves", []))
-    return out & set(curves)
-
-
-def _sharing(chart):
-    """The charts whose descriptors name this one among their shared charts."""
-    import glob
-    import json
-    import os
-    from .... import descriptor
-    here = os.path.dirname(descriptor.path(chart))
-    out = []
-    for p in sorted(glob.glob(os.path.join(here, "*.json"))):
-        if chart in json.load(open(p)).get("shared", []):
-            out.append(os.path.basename(p)[:-5])
-    return out
-
-
 def _knots(row, union, grid):
     """(points, {point: value}): the row at the grid temperatures of its band's
     breakpoint range and at the band's breakpoints, whole where within the tolerance."""
     pts = sorted({g for g in grid if union[0] <= g <= union[-1]} | set(union))
-    kn = {x: _value(row, x) for x in pts}
+    kn = {x: value_at(row, x) for x in pts}
     return pts, {x: F(round(v)) if abs(v - round(v)) <= _TOL else v for x, v in kn.items()}
 
 
@@ -144,7 +103,7 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
     """[(lo, hi, piece, cost)] of the row's possible pieces through the knots
     ("S"/"E": the open ends, the row's own first and last piece, or `last`)."""
     first, last = row[1][0], last or row[1][-1]
-    seed = set() if moved else _seed_arcs(row)
+    seed = set() if moved else seed_arcs(row)
     out = []
     for i, u in enumerate(union):
         if all(abs(verify.peval(first, x) - kn[x]) <= _TOL for x in pts if x <= u):
@@ -162,7 +121,7 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
     out = [(lo, hi, list(p), c) for lo, hi, p, c in out]
     for kind, lo, hi, p in binds:  # stated pieces: only the seed's piece over them
         if kind == "between":
-            out = [a for a in out if ((a[0], a[1]) == (lo, hi) and (lo, hi, tuple(a[2])) in _seed_arcs(row))
+            out = [a for a in out if ((a[0], a[1]) == (lo, hi) and (lo, hi, tuple(a[2])) in seed_arcs(row))
                    or not _overlap(a, lo, hi)]
         elif kind == "last":
             out = [a for a in out if a[1] != "E" or a[0] == lo]
@@ -170,7 +129,7 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
             out = [a for a in out if a[0] != "S" or a[1] == hi]
         elif kind == "at":  # the pieces on both sides of a stated breakpoint
             out = [a for a in out if not (_num(a[0], -1e9) < lo < _num(a[1], 1e9))
-                   and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in _seed_arcs(row))]
+                   and (lo not in (a[0], a[1]) or (a[0], a[1], tuple(a[2])) in seed_arcs(row))]
     return out
 
 
@@ -289,15 +248,11 @@ def _binds(cat, c):
     return out
 
 
-def _seed_arcs(row):
-    return {(lo if lo is not None else "S", hi if hi is not None else "E", tuple(p)) for lo, hi, p in _merged(row)}
-
-
 def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
     """The table with its free rows cut again through their knots, again from
     the knots so moved until nothing changes (see the module)."""
     for r in range(rounds):
-        out = speed_relay_keep.better(desc, cat, table, _relay(desc, cat, table, log, time_limit), log)
+        out = keep_if_better.better(desc, cat, table, _relay(desc, cat, table, log, time_limit), log)
         if out == table:
             break
         table = out
@@ -307,24 +262,25 @@ def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
 def _relay(desc, cat, table, log, time_limit):
     from .... import descriptor
     from ....milp import Model
-    from ....speed_design import _names, failing, shipped
+    from ...geometry import curves_read, failing
+    from ...seed_files import shipped
     if "relay" not in desc.data.get("vocabulary", {}):
         return table
     mine = desc.curves()
     census = next((s for s in cat["statements"] if s["kind"] == "census" and "degrees" in s
                    and set(mine) <= set(s["curves"])), None)
-    census = census or speed_relay_counts.census(cat, mine)  # or a chart-wide degree_counts
+    census = census or cut_counts.census(cat, mine)  # or a chart-wide degree_counts
     if census is None:
         return table
     others = {}
-    for ch in sorted(set(desc.shared) | set(_sharing(desc.chart))):
+    for ch in sorted(set(desc.shared) | set(sharing_charts(desc.chart))):
         others.update(shipped(descriptor.load(ch).output))
     merge = census.get("merge_equal")
 
     def counts(rows):
         out = {}
         for c in rows:
-            for p in (x[2] for x in _merged(rows[c])) if merge else rows[c][1]:
+            for p in (x[2] for x in merged_pieces(rows[c])) if merge else rows[c][1]:
                 out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
         return out
 
@@ -337,12 +293,12 @@ def _relay(desc, cat, table, log, time_limit):
         if s["kind"] == "count_ranges" and "pieces" in s["ranges"] and all(len(g) == 1 for g in s["groups"]):
             for g in s["groups"]:
                 ranges[g[0]] = s["ranges"]["pieces"]
-    speed_relay_within.prepare(desc, cat, unions, ranges)  # bands stating only their range; ranges combined
+    options.prepare(desc, cat, unions, ranges)  # bands stating only their range; ranges combined
     g = desc.data["grid"]
     grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
     forms = _Forms(desc, cat, census["curves"])
-    fixed = _fixed_rows(cat, mine) | {c for c in mine if c not in unions}
-    fixed = speed_relay_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
+    fixed = fixed_rows(cat, mine) | {c for c in mine if c not in unions}
+    fixed = cut_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
     free = [c for c in mine if c not in fixed]
     rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
     pinned = _pins(cat)
@@ -353,17 +309,17 @@ def _relay(desc, cat, table, log, time_limit):
         pins = pinned.get(c, set())
         cands[c] = [(kn, _exact(_arcs(table[c], pts, kn, unions[c][1], forms, binds), kn, pins), table[c][1][-1])]
         alts = [(k, None) for k in _moves(pts, kn, pins, binds)] + _spread(pts, kn, table[c], pins, binds)
-        relaid = speed_relay_ends.ends(desc, cat, table[c], pts, kn, binds, c)  # their stated values checked there
-        alts += speed_relay_counts.warm(desc, cat, table[c], pts, kn, binds, c)  # a level end sloped on
-        alts += [(k, None) for k in speed_restretch.alternatives(desc, table[c], pts, kn, pins, binds)]
+        relaid = end_lines.ends(desc, cat, table[c], pts, kn, binds, c)  # their stated values checked there
+        alts += cut_counts.warm(desc, cat, table[c], pts, kn, binds, c)  # a level end sloped on
+        alts += [(k, None) for k in fewer_level_stretches.alternatives(desc, table[c], pts, kn, pins, binds)]
         for k, end in alts + relaid:
             end = end or table[c][1][-1]
             if (k, end) in relaid or \
-                    all(_at(k, table[c][1][0], end, x) == _at(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
+                    all(value_on_knots(k, table[c][1][0], end, x) == value_on_knots(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
                 cands[c].append((k, _exact(_arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), k, pins),
                                  end))
     orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
-    ends = {F(o[k]) for o in orders for k in ("lo", "hi")} | speed_relay_ends.combo_points(cat)
+    ends = {F(o[k]) for o in orders for k in ("lo", "hi")} | end_lines.combo_points(cat)
     kept = set()
     for attempt in range(12):
         m = Model()
@@ -371,14 +327,14 @@ def _relay(desc, cat, table, log, time_limit):
         for c in free:
             opts = cands[c][:1] if c in kept else cands[c]
             for j, (kn, arcs, end) in enumerate(opts):
-                a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in _seed_arcs(table[c])] if c in kept else arcs
+                a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in seed_arcs(table[c])] if c in kept else arcs
                 y = m.binary("%s.k%d" % (c, j))
                 cost[y] = 2 * (j > 0)
                 vs = [m.binary("%s.%d.%d" % (c, j, k)) for k in range(len(a))]
                 chosen.setdefault(c, []).append((a, vs, y))
                 for x in set(kn) | ends:
-                    if _at(kn, table[c][1][0], end, x) is not None:
-                        at.setdefault((c, x), {})[y] = _at(kn, table[c][1][0], end, x)
+                    if value_on_knots(kn, table[c][1][0], end, x) is not None:
+                        at.setdefault((c, x), {})[y] = value_on_knots(kn, table[c][1][0], end, x)
                 for n in unions[c][1]:
                     m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}},
                          0)
@@ -397,7 +353,7 @@ def _relay(desc, cat, table, log, time_limit):
                     if x[0] != "S":
                         used.setdefault((unions[c][0], x[0]), {})[v] = 1
             m.eq({y: 1 for _, _, y in chosen[c]}, 1)
-        speed_relay_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
+        cut_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
         for terms in used.values():
             m.add(terms, lo=1)
         for o in orders:  # where some candidate moves: lower - upper at most -margin
@@ -410,7 +366,7 @@ def _relay(desc, cat, table, log, time_limit):
                         for y, v in at[(c, x)].items():
                             row[y] = row.get(y, 0) + sign * v
                     else:
-                        const += sign * _value({**others, **table}[c], x)
+                        const += sign * value_at({**others, **table}[c], x)
                 if any(len(set(at.get((c, x), {}).values())) > 1 for c in (o["lower"], o["upper"])):
                     m.add({**row, None: const}, hi=-F(o.get("margin", "0")))
         big = 1 + sum(cost.values())
@@ -418,9 +374,9 @@ def _relay(desc, cat, table, log, time_limit):
             over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
             m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
             m.minimize({over: big, under: big})
-        speed_relay_ends.targets(m, cat, chosen, {**others, **table}, big, at)
-        speed_relay_counts.targets(m, cat, chosen, {**others, **table}, big)
-        speed_relay_within.targets(m, desc, cat, chosen, {**others, **table}, big)
+        end_lines.targets(m, cat, chosen, {**others, **table}, big, at)
+        cut_counts.targets(m, cat, chosen, {**others, **table}, big)
+        options.targets(m, desc, cat, chosen, {**others, **table}, big)
         m.minimize(cost)
         sol = m.solve(time_limit=time_limit, gap=0)
         if sol is None:
@@ -436,7 +392,7 @@ def _relay(desc, cat, table, log, time_limit):
             band = [x for x in mine if unions.get(x, (None,))[0] == key]
             for sid, msg in failing(cat, {**others, **out}, band, desc.sum_order):
                 st = next(s for s in cat["statements"] if s["id"] == sid)
-                bad |= {x for x in _names(st) if x in free and out[x] != table[x]}
+                bad |= {x for x in curves_read(st) if x in free and out[x] != table[x]}
                 log("re-laid rows: %s missed (%s)" % (sid, msg[:100]))
         if not bad:
             log("re-laid rows: pieces by degree %s" % dict(sorted(counts({**others, **out}).items())))
@@ -450,18 +406,6 @@ def _exact(arcs, kn, pins):
     """The arcs but the new ones that miss a stated value by their rounding (a cubic's)."""
     return [a for a in arcs if a[3] == 0 or all(verify.peval(a[2], x) == kn[x] for x in pins
                                                 if x in kn and _num(a[0], -1e9) <= x <= _num(a[1], 1e9))]
-
-
-def _at(kn, first, last, x):
-    """The row of these knots, first and last piece at x (a knot, or beyond them)."""
-    if x in kn:
-        return kn[x]
-    xs = sorted(kn)
-    if x < xs[0]:
-        return verify.peval(first, x)
-    if x > xs[-1]:
-        return verify.peval(last, x)
-    return None
 
 
 def _pins(cat):
