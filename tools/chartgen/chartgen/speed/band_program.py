@@ -4,6 +4,7 @@ adding the rows its statement kinds ask for, prices the rows near the seed's
 knots, solves, and reads the rows back (decode)."""
 import os
 from fractions import Fraction as F
+from typing import Callable, NamedTuple
 
 from .. import catalogue, kinds, speed_band, speed_bends, speed_cells, speed_consts, speed_cubics, speed_ends
 from .. import speed_endslopes, speed_extremes, speed_falling, speed_floor, speed_frames, speed_keptfalls
@@ -77,335 +78,12 @@ class Designer(RowVariables, Decoding):
         self.bumps = bool(bumps)
         curves = [self.desc.curve(band, s) for s in self.desc.slots]
         st = geometry.Statements(self.cat, curves)
-        census = next((s for s in st("census") if "bp_union" in s), {})
-        self.max_degree = next((s["max_degree"] for s in st("census") if "max_degree" in s), None)
-        union = [F(b) for b in census.get("bp_union", [])]
-        on_grid = [b for b in union if b in self.grid]
-        xs = [g for g in self.grid if on_grid[0] <= g <= on_grid[-1]]
-        slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]] or \
-            [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]] or \
-            [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
-             for v in _listed(f.get("match", {}).get("c1"))]
-        tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(self.cat))
-                                      | speed_tally.end_slopes(self.cat, self.desc)
-                                      | {F(x) for x in self.voc.get("end_slopes", [])} - {F(0)})
-        tail_slopes += [("off", x, d) for x in union if x not in self.grid and x > xs[-1]
-                        for d in speed_offramps.rises(self.voc)
-                        if speed_tally.slope_allowed(self.cat, curves, F(d) / (x - xs[-1]))]
-        tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
-        tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
-        tail_slopes = speed_pieceforms.tail_slopes(self.cat, self.desc, tail_slopes)  # a piece_forms of last lines
-        self.c0_dec = _c0_decimals(self.cat)
-        if self.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
-            self.c0_dec = self.voc.get("end_c0_decimals")
-        self.extra = self._extra_lines(st, slopes)
-        self.ramp_kinds = dict(self.base_ramps, **{t: e[0] for t, e in self.extra.items()})
-        from ..milp import Model  # numpy and scipy: only a band's program needs them
-        m = Model()
-        rows = {c: geometry.Row(c, st, xs) for c in curves}
-        self.m, self.xs, self.rows = m, xs, rows
-        for s in st("extreme_at"):  # a rise or dip inside an interval: an element through whole knots
-            if rows[s["curve"]].given is None:
-                pats = self._turns(s, union, xs)
-                if pats:
-                    rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
-                                                     [v for p, v in pats], True))
-        speed_cubics.install(self, st, rows, union, xs)  # stated cubics through whole knots
-        rv = {c: self._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
-        self.rv = rv
-        speed_ends.hold_levels(self, curves)
-        speed_band.hold(self, st, curves)  # against another chart's rows, one-sided ranges, shares, census
-        speed_lasts.hold(self, st, curves)  # last pieces starting within a stated stretch
-        speed_keptfalls.hold(self, st, curves)  # the seed's falls inside a window that counts them
-        n = len(xs)
-        cost = {}
-        # breakpoints, pieces and degrees
-        lo_hi = next((s["bp_count"] for s in st("census") if "bp_count" in s), None)
-        reach = [{}, {}]
-        for c in curves:
-            v = rv[c]
-            if v is None:
-                continue
-            for i in range(n):
-                if xs[i] not in union and v["bp"][i] is not None:
-                    m.fix(v["bp"][i], 0)
-            if lo_hi:
-                m.add(v["nbp"], lo_hi[0], lo_hi[1])
-                for j, (bound, sign) in enumerate(((lo_hi[0], 1), (lo_hi[1], -1))):
-                    z = m.binary("%s.reach%d" % (c, j))
-                    reach[j][z] = 1
-                    # z: this row has exactly the fewest (most) breakpoints
-                    m.add({**{k: sign * a for k, a in v["nbp"].items()}, z: 30}, hi=sign * bound + 30)
-        for j in range(2 if lo_hi else 0):
-            given = [len(rows[c].given[0]) for c in curves if rv[c] is None]
-            if lo_hi[j] not in given:
-                m.add(reach[j], 1)
-        for i, x in enumerate(xs):
-            if x in union:
-                e = {}
-                const = 0
-                for c in curves:
-                    if rv[c] is None:
-                        const += x in rows[c].given[0]
-                    elif rv[c]["bp"][i] is None:
-                        const += rv[c]["fixed_bp"].get(x, 0)
-                    else:
-                        e[rv[c]["bp"][i]] = 1
-                if const == 0:
-                    m.add(e, 1)
-        for x in union:
-            if x not in self.grid and x > xs[-1]:
-                e = {b: 1 for c in curves if rv[c] is not None for t, b in rv[c]["tail"].items()
-                     if isinstance(t, tuple) and t[1] == x}
-                if not any(x in rows[c].given[0] for c in curves if rv[c] is None):
-                    m.add(e, 1)
-        if "pieces" in census:
-            e, const = {}, 0
-            for c in curves:
-                if rv[c] is None:
-                    const += len(rows[c].given[1])
-                else:
-                    for k, a in rv[c]["nbp"].items():
-                        e[k] = e.get(k, 0) + a
-                    const += 1
-            e[None] = e.get(None, 0) + const
-            m.eq(e, census["pieces"])
-        for s in st("degree_places"):
-            if "pieces" in s:  # exactly the listed pieces of that degree
-                speed_places.hold(self, s, curves)
-                continue
-            d, listed = s["degree"], set(s.get("listed", []))
-            for c in curves:
-                if rv[c] is None:
-                    continue
-                e = dict(rv[c]["deg%d" % d])
-                if c in listed:
-                    m.add(e, 1, 1 if d in self.one_each else float("inf"))
-                else:
-                    m.add(e, hi=0)
-        if bumps:
-            e = {}
-            for c in curves:
-                if rv[c] is not None:
-                    e.update(rv[c].get("bump", {}))
-            m.eq(e, bumps)
-        for s in st("coef_examples"):
-            if s["coef"] != "c1":
-                continue
-            for val in s["values"]:
-                e = {}
-                have = any(p[1] == F(val) and not any(p[2:]) for c in curves for a, b, p in rows[c].fixed)
-                for c in curves:
-                    if rv[c] is not None and F(val) in rv[c]["tail"]:
-                        e[rv[c]["tail"][F(val)]] = 1
-                if not have:
-                    m.add(e, 1)
-        for j, (f, want, *most) in enumerate(form_targets or []):  # most: the deviation allowed (300)
-            e, ok = {}, True
-            for c in curves:
-                if rv[c] is None:  # a given row: its own count
-                    if self.countable(f):
-                        e[None] = e.get(None, 0) + geometry.form_count({c: rows[c].given}, [c], f)
-                    continue
-                fe = self.form(rv[c], f)
-                if fe is None:
-                    ok = False
-                    break
-                for k, a in fe.items():
-                    e[k] = e.get(k, 0) + a
-            if ok:
-                dev = m.var("fdev%d" % j, 0, most[0] if most else 300, integer=False)
-                m.add({**e, dev: -1}, hi=want)
-                m.add({**e, dev: 1}, lo=want)
-                cost[dev] = cost.get(dev, 0) + 50
-        if targets:
-            for d, want in targets.items():
-                if int(d) > 3:  # only given pieces are of higher degree
-                    continue
-                e, const = {}, 0
-                for c in curves:
-                    if rv[c] is None:
-                        const += sum(1 for p in rows[c].given[1] if verify.degree(p) == int(d))
-                        continue
-                    for k, a in rv[c]["deg%d" % int(d)].items():
-                        if k is None:
-                            const += a
-                        else:
-                            e[k] = e.get(k, 0) + a
-                dev = m.var("dev%s" % d, 0, 200, integer=False)
-                e[None] = e.get(None, 0) + const
-                m.add({**e, dev: -1}, hi=want)
-                m.add({**e, dev: 1}, lo=want)
-                cost[dev] = cost.get(dev, 0) + 50
-        # values and relations
-        for s in st("value"):
-            m.add(self.expr(s["curve"], F(s["x"])), float(F(s["value"]) - F(s["tol"])) - 1e-6,
-                  float(F(s["value"]) + F(s["tol"])) + 1e-6)
-        for s in st("order"):
-            for x in self.samples(F(s["lo"]), F(s["hi"])):
-                d = geometry.sub(self.expr(s["upper"], x), self.expr(s["lower"], x))
-                m.add(d, float(F(s["margin"])) + speed_orderslack.slack(self.voc))
-        for s in st("above"):
-            m.add(geometry.sub(self.expr(s["upper"], F(s["x"])), self.expr(s["lower"], F(s["x"]))), 0.05)
-        for s in st("value_extent"):
-            tol = F(s.get("tol", "0"))  # ends the sheet rounds
-            for c in s["curves"]:
-                for x in self.samples(F(s["lo"]), F(s["hi"])):
-                    m.add(self.expr(c, x), float(F(s["min"]) - tol), float(F(s["max"]) + tol))
-            for side in _reach_sides(self.cat, s, extent_reach, curves):  # some row of the band reaches that end
-                lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
-                zs = {}
-                for c in s["curves"]:
-                    for x in speed_reach.points(self, s, want, lo, hi, c):
-                        z = m.binary("%s.reach%s" % (c, x))
-                        e = self.expr(c, x)
-                        sign = 1 if side == "min" else -1
-                        m.add({**{k: sign * a for k, a in e.items()}, z: 100}, hi=float(sign * want) + 100 + 1e-6)
-                        zs[z] = 1
-                m.add(zs, 1)
-        self._ranges(m, st)
-        self._last_constant(m, st)
-        for s in st("end_slope_rule"):  # end lines within the stated slopes
-            if s["end"] != "last" or "slope" not in s:
-                continue
-            lo, hi = (F(x) if x is not None else None for x in s["slope"])
-            for c in s["curves"]:
-                if c in s.get("except", []) or rv[c] is None:
-                    continue
-                for sl, b in rv[c]["tail"].items():
-                    sl = F(0) if isinstance(sl, tuple) else sl
-                    if (lo is not None and sl < lo) or (hi is not None and sl > hi):
-                        m.fix(b, 0)
-        for s in st("placement"):  # inner pieces of these widths only of these degrees: lines no wider
-            widths = [F(r["select"]["width"]) for r in s["rules"] if set(r["select"]) == {"position", "width"}
-                      and r["select"]["position"] == "inner" and 1 not in r.get("degrees", [1])]
-            if widths:
-                cells = int(min(widths) / self.step)
-                for c in curves:
-                    if rv[c] is not None:
-                        self._short_lines(rv[c], cells)
-        for s in st("breakpoint"):  # a value stated just below a knot: no cell that misses it ends there
-            c, x = s["curve"], F(s["x"])
-            if rv[c] is None or "below" not in s or x not in xs or xs.index(x) not in rv[c]["K"]:
-                continue
-            i = xs.index(x)
-            for t, b in rv[c]["K"][i].items():
-                if t != "X" and abs(self.phi(t, xs[i - 1], x) - self.kinds[t][1]) > F(s["tol"]):
-                    m.fix(b, 0)
-        for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
-            skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
-            for c in s["curves"] if s.get("breakpoints") else []:  # an end line starts on its whole knot
-                if rv[c] is not None and (c, xs[-1]) not in skip:
-                    for t, b in rv[c]["tail"].items():
-                        d = self._tail(rows[c], t, xs[-1])
-                        if abs(d - round(d)) > F(s["tol"]):
-                            m.fix(b, 0)
-            at = [F(x) for x in s.get("at", [])]
-            if "step" in s and "lo" in s and "hi" in s:  # every multiple of the step from lo to hi
-                st_ = F(s["step"])
-                at += [st_ * j for j in range(-(-F(s["lo"]) // st_), F(s["hi"]) // st_ + 1)]
-            for c in s["curves"]:
-                for x in at:
-                    if (c, x) not in skip and rv[c] is not None:
-                        self._whole_at(rv[c], rows[c], x, F(s["tol"]))
-        for s in self.cat["statements"]:  # no end line off its knot by more than the chart's joins allow
-            if s["kind"] != "steps_below" or s.get("pending") or s.get("conflict"):
-                continue
-            skip = {(e["curve"], F(e["x"])) for e in s.get("skip", [])}
-            for c in curves:
-                if c in s["curves"] and rv[c] is not None and (c, xs[-1]) not in skip and \
-                        rows[c].step.get(xs[-1]) is None:
-                    for t, b in rv[c]["tail"].items():
-                        if abs(self._tail(rows[c], t, xs[-1])) >= F(s["limit"]):
-                            m.fix(b, 0)
-        for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
-            for c in s["curves"]:
-                if c not in s["sloped_ends"] and rv[c] is not None:
-                    for sl, b in rv[c]["tail"].items():
-                        if sl != 0 and not isinstance(sl, tuple):
-                            m.fix(b, 0)
-        for s in st("degree_counts"):  # over the band's rows, and each group (a row, say) over its own
-            for g in [s] + s.get("groups", []):
-                for d, want in g["degrees"].items():
-                    m.eq(self._count(g["curves"], d), want)
-        for j, (key, bounds) in enumerate((counts or {}).items()):
-            least, most = bounds[:2]
-            m.add(self._count(curves, key), -float("inf") if least is None else least,
-                  float("inf") if most is None else most)
-            if len(bounds) > 2:  # a count to reach: the program finds a table sooner with it priced
-                dev = m.var("reach%d" % j, 0, 300, integer=False)
-                m.add({**self._count(curves, key), dev: -1}, hi=bounds[2])
-                m.add({**self._count(curves, key), dev: 1}, lo=bounds[2])
-                cost[dev] = cost.get(dev, 0) + 50
-        for t, (sl, spans, most) in self.extra.items():
-            e = {}
-            for c in curves:
-                if rv[c] is not None:
-                    for k, a in rv[c]["lines"].get(sl, {}).items():
-                        e[k] = e.get(k, 0) + a
-                    for b in (ks[t] for ks in rv[c]["K"].values() if t in ks):
-                        cost[b] = cost.get(b, 0) + 2
-            m.add(e, hi=most)
-        for s in st("end_slope"):  # a stated end line
-            if s["end"] == "last" and rv[s["curve"]] is not None and "bp" not in s:
-                for sl, b in rv[s["curve"]]["tail"].items():
-                    if sl != F(s["slope"]):
-                        m.fix(b, 0)
-        speed_ends.hold(self, st)
-        speed_ends.tails(self, st)
-        speed_frames.hold(self, st)
-        speed_levelstarts.hold(self)  # level starts along a row, the largest reversals between bands
-        for s in st("crossing"):  # equal at the crossing, in order on each side
-            t = F(s["at"])
-            m.add(geometry.sub(self.expr(s["above"], t), self.expr(s["below"], t)), -1e-7, 1e-7)
-            for a, b, up, low, gap in ((F(s["lo"]), t, s["above"], s["below"], -1e-7),
-                                       (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
-                for x in self.samples(a, b):
-                    m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), gap)
-        for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the stated pieces by degree
-            for d, want in s["degrees"].items():
-                dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
-                m.add({**self._count(s["curves"], d), dev: -1}, hi=want)
-                m.add({**self._count(s["curves"], d), dev: 1}, lo=want)
-                cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
-        for s in st("meet"):
-            m.add(geometry.sub(self.expr(s["a"], F(s["x"])), self.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
-                  float(F(s["tol"])))
-        for s in st("range"):
-            for x in self.samples(F(s["lo"]), F(s["hi"])):
-                m.add(self.expr(s["curve"], x), float(F(s["min"])), float(F(s["max"])))
-        for s in st("cross_between"):
-            self._cross_between(s)
-        self.soft = {}
-        self._relations(st, curves)
-        self._reach_degree(st, curves)
-        cost.update(self.soft)
-        for sg, places in self.placed_only.items():  # a cubic placed on a curve is there
-            letter = self.cubic_letter if sg > 0 else self.cubic_letter.lower()
-            for c, lo in places:
-                if c in rv and rv[c] is not None and lo in xs and xs.index(lo) + 1 in rv[c]["K"]:
-                    b = rv[c]["K"][xs.index(lo) + 1].get(letter + "a")
-                    if b is None:
-                        return None, "no cubic step of that sign from %s on %s" % (lo, c)
-                    m.fix(b, 1)
-        # cost: near the seed's knots, few curved cells
-        for c in curves:
-            if rv[c] is None:
-                continue
-            for i, k in rv[c]["k"].items():
-                if c in self.seed:
-                    t = verify.Table.of({c: self.seed[c]})(c, xs[i])
-                    a = m.var("%s.a%d" % (c, i), 0, 100, integer=False)
-                    m.add({a: 1, k: -1}, lo=-float(t))
-                    m.add({a: 1, k: 1}, lo=float(t))
-                    cost[a] = cost.get(a, 0) + 1
-            for t, b in rv[c]["tail"].items():  # an end line: the rise and fall cheaper than other slopes
-                if not isinstance(t, tuple) and t != 0:
-                    cost[b] = cost.get(b, 0) + (0.3 if abs(t) == F(self.voc["ramp"]) / self.step else 1)
-            for cell in rv[c]["K"].values():
-                for t, b in cell.items():
-                    if t != "C":
-                        cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in self.base_ramps else 0.5)
+        program = BandProgram(band, time_limit, targets, bumps, form_targets, counts, extent_reach, curves, st)
+        for step in BAND_PROGRAM:
+            missing = step.build(self, program)
+            if missing is not None:  # the band has no program
+                return None, missing
+        m, cost = program.m, program.cost
         m.minimize(cost)
         presolve = os.environ.get("ZARN_DESIGN_PRESOLVE") == "1"
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=presolve)
@@ -538,6 +216,23 @@ class Designer(RowVariables, Decoding):
         (`breakpoint_count`, census `min_bp`, the most of a `count_ranges`
         of single curves), as linear constraints at the knots and tenths."""
         m, eps = self.m, 1e-4
+        self._pair_orders(st, m, eps)
+        for s in st("spread"):
+            if "max" not in s or len(s["curves"]) != 2:
+                continue
+            a, z = s["curves"]
+            for x in self.samples(F(s["lo"]), F(s["hi"])):
+                d = geometry.sub(self.expr(a, x), self.expr(z, x))
+                m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
+        speed_pairs.hold(self, st)
+        speed_extremes.hold(self, st)
+        speed_floor.hold(self, curves)  # a pending extent's bounds
+        speed_consts.hold(self, curves)  # the constant pieces' values
+        self._combos(st, m)
+        self._breakpoints_per_row(st, curves, m)
+
+    def _pair_orders(self, st, m, eps):
+        """Rows in weight order over a `pair_order`'s window but at its exceptions, a stated fall no larger."""
         for s in st("pair_order"):
             lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
             least = -float(F(s["allow"])) / 2 - 1e-6 if "allow" in s else -1e-7
@@ -561,17 +256,9 @@ class Designer(RowVariables, Decoding):
                 if up in self.rows and low in self.rows:
                     for x in self.samples(a, z):
                         m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), least - float(most))
-        for s in st("spread"):
-            if "max" not in s or len(s["curves"]) != 2:
-                continue
-            a, z = s["curves"]
-            for x in self.samples(F(s["lo"]), F(s["hi"])):
-                d = geometry.sub(self.expr(a, x), self.expr(z, x))
-                m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
-        speed_pairs.hold(self, st)
-        speed_extremes.hold(self, st)
-        speed_floor.hold(self, curves)  # a pending extent's bounds
-        speed_consts.hold(self, curves)  # the constant pieces' values
+
+    def _combos(self, st, m):
+        """Sums of rows (`combo`): a term of another band read on the seed, kept where it can be."""
         seed = verify.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
@@ -588,6 +275,10 @@ class Designer(RowVariables, Decoding):
                 m.add({**e, dev: 1}, lo)
                 m.add({**e, dev: -1}, hi=hi)
                 self.soft[dev] = 200
+
+    def _breakpoints_per_row(self, st, curves, m):
+        """Rows one constant (`constant_rows`), breakpoints per row (`breakpoint_count`, census `min_bp`,
+        the most of a `count_ranges` of single curves)."""
         for s in st("constant_rows"):  # exactly these rows one constant, of that value
             const = {e["curve"]: F(e["value"]) for e in s["constant"]}
             for c in s["curves"]:
@@ -884,6 +575,678 @@ def degrees_one_per_listed_row(cat, desc):
         if s["kind"] == "degree_places" and "listed" in s:
             listed[s["degree"]] = listed.get(s["degree"], 0) + len(s["listed"])
     return {d for d, n in listed.items() if want.get(d) == n}
+
+
+
+class Step(NamedTuple):
+    """One step of a band's program: the statement kinds it reads (as
+    `geometry.Statements` splits them: `chart_census` and `chart_form_counts`
+    are a chart-wide statement's share of the band), and what it adds."""
+    reads: tuple
+    build: Callable  # (designer, program) -> None, or why the band has no program
+
+
+class BandProgram:
+    """What the steps of one band's program share: the band, what it is asked
+    to keep, its statements, and the program and rows as the steps lay them."""
+
+    def __init__(self, band, time_limit, targets, bumps, form_targets, counts, extent_reach, curves, st):
+        self.band, self.time_limit, self.targets, self.bumps = band, time_limit, targets, bumps
+        self.form_targets, self.counts, self.extent_reach = form_targets, counts, extent_reach
+        self.curves, self.st = curves, st
+
+
+def lay_grid_over_union(designer, program):
+    """The band's breakpoint union and the grid temperatures it spans; the most degree a census allows."""
+    st = program.st
+    census = next((s for s in st("census") if "bp_union" in s), {})
+    designer.max_degree = next((s["max_degree"] for s in st("census") if "max_degree" in s), None)
+    union = [F(b) for b in census.get("bp_union", [])]
+    on_grid = [b for b in union if b in designer.grid]
+    xs = [g for g in designer.grid if on_grid[0] <= g <= on_grid[-1]]
+    program.census, program.union, program.xs = census, union, xs
+
+
+def offer_end_line_slopes(designer, program):
+    """The slopes a row's end line may take: stated, listed, off-grid ramps, less those a census leaves out."""
+    curves, st, union, xs = program.curves, program.st, program.union, program.xs
+    slopes = [F(v) for s in st("census") if "slopes" in s for v in s["slopes"]] or \
+        [F(v) for s in st("chart_census") if "slopes" in s for v in s["slopes"]] or \
+        [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
+         for v in _listed(f.get("match", {}).get("c1"))]
+    tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(designer.cat))
+                                  | speed_tally.end_slopes(designer.cat, designer.desc)
+                                  | {F(x) for x in designer.voc.get("end_slopes", [])} - {F(0)})
+    tail_slopes += [("off", x, d) for x in union if x not in designer.grid and x > xs[-1]
+                    for d in speed_offramps.rises(designer.voc)
+                    if speed_tally.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
+    tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
+    tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
+    tail_slopes = speed_pieceforms.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
+    program.slopes, program.tail_slopes = slopes, tail_slopes
+
+
+def list_extra_lines(designer, program):
+    """End lines' constant decimals, and the lines of a listed slope as cell kinds of their own."""
+    st, slopes = program.st, program.slopes
+    designer.c0_dec = _c0_decimals(designer.cat)
+    if designer.c0_dec is None:  # the vocabulary's decimals of an end line's constant term
+        designer.c0_dec = designer.voc.get("end_c0_decimals")
+    designer.extra = designer._extra_lines(st, slopes)
+    designer.ramp_kinds = dict(designer.base_ramps, **{t: e[0] for t, e in designer.extra.items()})
+
+
+def open_program_with_rows(designer, program):
+    """The integer program, and each row with its fixed pieces."""
+    curves, st, xs = program.curves, program.st, program.xs
+    from ..milp import Model  # numpy and scipy: only a band's program needs them
+    m = Model()
+    rows = {c: geometry.Row(c, st, xs) for c in curves}
+    designer.m, designer.xs, designer.rows = m, xs, rows
+    program.m, program.rows = m, rows
+
+
+def turns_inside(designer, program):
+    """A stated rise or dip inside an interval as an element through whole knots."""
+    st, union, xs, rows = program.st, program.union, program.xs, program.rows
+    for s in st("extreme_at"):  # a rise or dip inside an interval: an element through whole knots
+        if rows[s["curve"]].given is None:
+            pats = designer._turns(s, union, xs)
+            if pats:
+                rows[s["curve"]].shifted.append((F(s["lo"]), F(s["hi"]), [p for p, v in pats],
+                                                 [v for p, v in pats], True))
+
+
+def stated_cubics(designer, program):
+    """Stated cubics through whole knots."""
+    st, union, xs, rows = program.st, program.union, program.xs, program.rows
+    speed_cubics.install(designer, st, rows, union, xs)  # stated cubics through whole knots
+
+
+def lay_row_variables(designer, program):
+    """Each free row's variables: knots, cells and end line."""
+    curves, xs, tail_slopes, m = program.curves, program.xs, program.tail_slopes, program.m
+    rows = program.rows
+    rv = {c: designer._row_vars(m, rows[c], xs, tail_slopes) for c in curves}
+    designer.rv = rv
+    program.rv = rv
+
+
+def level_ends(designer, program):
+    """Rows that end level."""
+    curves = program.curves
+    speed_ends.hold_levels(designer, curves)
+
+
+def against_other_chart(designer, program):
+    """Against another chart's rows, one-sided ranges, shares and the band's census."""
+    curves, st = program.curves, program.st
+    speed_band.hold(designer, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+
+
+def last_pieces_within(designer, program):
+    """Last pieces starting within a stated stretch."""
+    curves, st = program.curves, program.st
+    speed_lasts.hold(designer, st, curves)  # last pieces starting within a stated stretch
+
+
+def kept_falls(designer, program):
+    """The seed's falls inside a window that counts them."""
+    curves, st = program.curves, program.st
+    speed_keptfalls.hold(designer, st, curves)  # the seed's falls inside a window that counts them
+
+
+def breakpoint_counts(designer, program):
+    """Breakpoints only on the union, each row's number of them within the census's bounds, the bounds reached."""
+    curves, st, union, xs = program.curves, program.st, program.union, program.xs
+    m, rows, rv = program.m, program.rows, program.rv
+    n = len(xs)
+    cost = {}
+    # breakpoints, pieces and degrees
+    lo_hi = next((s["bp_count"] for s in st("census") if "bp_count" in s), None)
+    reach = [{}, {}]
+    for c in curves:
+        v = rv[c]
+        if v is None:
+            continue
+        for i in range(n):
+            if xs[i] not in union and v["bp"][i] is not None:
+                m.fix(v["bp"][i], 0)
+        if lo_hi:
+            m.add(v["nbp"], lo_hi[0], lo_hi[1])
+            for j, (bound, sign) in enumerate(((lo_hi[0], 1), (lo_hi[1], -1))):
+                z = m.binary("%s.reach%d" % (c, j))
+                reach[j][z] = 1
+                # z: this row has exactly the fewest (most) breakpoints
+                m.add({**{k: sign * a for k, a in v["nbp"].items()}, z: 30}, hi=sign * bound + 30)
+    for j in range(2 if lo_hi else 0):
+        given = [len(rows[c].given[0]) for c in curves if rv[c] is None]
+        if lo_hi[j] not in given:
+            m.add(reach[j], 1)
+    program.cost = cost
+
+
+def union_breakpoints_used(designer, program):
+    """Every grid breakpoint of the union used by some row."""
+    curves, union, xs, m = program.curves, program.union, program.xs, program.m
+    rows, rv = program.rows, program.rv
+    for i, x in enumerate(xs):
+        if x in union:
+            e = {}
+            const = 0
+            for c in curves:
+                if rv[c] is None:
+                    const += x in rows[c].given[0]
+                elif rv[c]["bp"][i] is None:
+                    const += rv[c]["fixed_bp"].get(x, 0)
+                else:
+                    e[rv[c]["bp"][i]] = 1
+            if const == 0:
+                m.add(e, 1)
+
+
+def off_grid_breakpoints_used(designer, program):
+    """Every off-grid breakpoint of the union ended on by some row's end line."""
+    curves, union, xs, m = program.curves, program.union, program.xs, program.m
+    rows, rv = program.rows, program.rv
+    for x in union:
+        if x not in designer.grid and x > xs[-1]:
+            e = {b: 1 for c in curves if rv[c] is not None for t, b in rv[c]["tail"].items()
+                 if isinstance(t, tuple) and t[1] == x}
+            if not any(x in rows[c].given[0] for c in curves if rv[c] is None):
+                m.add(e, 1)
+
+
+def band_pieces(designer, program):
+    """The band's stated number of pieces."""
+    curves, census, m, rows = program.curves, program.census, program.m, program.rows
+    rv = program.rv
+    if "pieces" in census:
+        e, const = {}, 0
+        for c in curves:
+            if rv[c] is None:
+                const += len(rows[c].given[1])
+            else:
+                for k, a in rv[c]["nbp"].items():
+                    e[k] = e.get(k, 0) + a
+                const += 1
+        e[None] = e.get(None, 0) + const
+        m.eq(e, census["pieces"])
+
+
+def degree_places(designer, program):
+    """Pieces of a degree only on the rows listed as holding them."""
+    curves, st, m, rv = program.curves, program.st, program.m, program.rv
+    for s in st("degree_places"):
+        if "pieces" in s:  # exactly the listed pieces of that degree
+            speed_places.hold(designer, s, curves)
+            continue
+        d, listed = s["degree"], set(s.get("listed", []))
+        for c in curves:
+            if rv[c] is None:
+                continue
+            e = dict(rv[c]["deg%d" % d])
+            if c in listed:
+                m.add(e, 1, 1 if d in designer.one_each else float("inf"))
+            else:
+                m.add(e, hi=0)
+
+
+def bumps_placed(designer, program):
+    """Exactly the bumps the band is asked to place."""
+    bumps, curves, m, rv = program.bumps, program.curves, program.m, program.rv
+    if bumps:
+        e = {}
+        for c in curves:
+            if rv[c] is not None:
+                e.update(rv[c].get("bump", {}))
+        m.eq(e, bumps)
+
+
+def example_slopes(designer, program):
+    """An end line of each listed example slope."""
+    curves, st, m, rows = program.curves, program.st, program.m, program.rows
+    rv = program.rv
+    for s in st("coef_examples"):
+        if s["coef"] != "c1":
+            continue
+        for val in s["values"]:
+            e = {}
+            have = any(p[1] == F(val) and not any(p[2:]) for c in curves for a, b, p in rows[c].fixed)
+            for c in curves:
+                if rv[c] is not None and F(val) in rv[c]["tail"]:
+                    e[rv[c]["tail"][F(val)]] = 1
+            if not have:
+                m.add(e, 1)
+
+
+def form_targets(designer, program):
+    """The form counts the band is asked to keep, priced where missed."""
+    form_targets, curves, m, rows = program.form_targets, program.curves, program.m, program.rows
+    rv, cost = program.rv, program.cost
+    for j, (f, want, *most) in enumerate(form_targets or []):  # most: the deviation allowed (300)
+        e, ok = {}, True
+        for c in curves:
+            if rv[c] is None:  # a given row: its own count
+                if designer.countable(f):
+                    e[None] = e.get(None, 0) + geometry.form_count({c: rows[c].given}, [c], f)
+                continue
+            fe = designer.form(rv[c], f)
+            if fe is None:
+                ok = False
+                break
+            for k, a in fe.items():
+                e[k] = e.get(k, 0) + a
+        if ok:
+            dev = m.var("fdev%d" % j, 0, most[0] if most else 300, integer=False)
+            m.add({**e, dev: -1}, hi=want)
+            m.add({**e, dev: 1}, lo=want)
+            cost[dev] = cost.get(dev, 0) + 50
+
+
+def degree_targets(designer, program):
+    """The pieces by degree the band is asked to keep, priced where missed."""
+    targets, curves, m, rows = program.targets, program.curves, program.m, program.rows
+    rv, cost = program.rv, program.cost
+    if targets:
+        for d, want in targets.items():
+            if int(d) > 3:  # only given pieces are of higher degree
+                continue
+            e, const = {}, 0
+            for c in curves:
+                if rv[c] is None:
+                    const += sum(1 for p in rows[c].given[1] if verify.degree(p) == int(d))
+                    continue
+                for k, a in rv[c]["deg%d" % int(d)].items():
+                    if k is None:
+                        const += a
+                    else:
+                        e[k] = e.get(k, 0) + a
+            dev = m.var("dev%s" % d, 0, 200, integer=False)
+            e[None] = e.get(None, 0) + const
+            m.add({**e, dev: -1}, hi=want)
+            m.add({**e, dev: 1}, lo=want)
+            cost[dev] = cost.get(dev, 0) + 50
+
+
+def stated_values(designer, program):
+    """Stated values within their tolerance."""
+    st, m = program.st, program.m
+    # values and relations
+    for s in st("value"):
+        m.add(designer.expr(s["curve"], F(s["x"])), float(F(s["value"]) - F(s["tol"])) - 1e-6,
+              float(F(s["value"]) + F(s["tol"])) + 1e-6)
+
+
+def stated_orders(designer, program):
+    """Stated orders at every sample."""
+    st, m = program.st, program.m
+    for s in st("order"):
+        for x in designer.samples(F(s["lo"]), F(s["hi"])):
+            d = geometry.sub(designer.expr(s["upper"], x), designer.expr(s["lower"], x))
+            m.add(d, float(F(s["margin"])) + speed_orderslack.slack(designer.voc))
+
+
+def stated_above(designer, program):
+    """One row above another at a temperature."""
+    st, m = program.st, program.m
+    for s in st("above"):
+        m.add(geometry.sub(designer.expr(s["upper"], F(s["x"])), designer.expr(s["lower"], F(s["x"]))), 0.05)
+
+
+def value_extents(designer, program):
+    """Rows within a value extent, some row reaching its ends."""
+    extent_reach, curves, st, m = program.extent_reach, program.curves, program.st, program.m
+    for s in st("value_extent"):
+        tol = F(s.get("tol", "0"))  # ends the sheet rounds
+        for c in s["curves"]:
+            for x in designer.samples(F(s["lo"]), F(s["hi"])):
+                m.add(designer.expr(c, x), float(F(s["min"]) - tol), float(F(s["max"]) + tol))
+        for side in _reach_sides(designer.cat, s, extent_reach, curves):  # some row of the band reaches that end
+            lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
+            zs = {}
+            for c in s["curves"]:
+                for x in speed_reach.points(designer, s, want, lo, hi, c):
+                    z = m.binary("%s.reach%s" % (c, x))
+                    e = designer.expr(c, x)
+                    sign = 1 if side == "min" else -1
+                    m.add({**{k: sign * a for k, a in e.items()}, z: 100}, hi=float(sign * want) + 100 + 1e-6)
+                    zs[z] = 1
+            m.add(zs, 1)
+
+
+def piece_ranges(designer, program):
+    """Ranges of a piece's values."""
+    st, m = program.st, program.m
+    designer._ranges(m, st)
+
+
+def last_constant(designer, program):
+    """Rows whose last piece is constant."""
+    st, m = program.st, program.m
+    designer._last_constant(m, st)
+
+
+def end_slope_rules(designer, program):
+    """End lines within the stated slopes."""
+    st, m, rv = program.st, program.m, program.rv
+    for s in st("end_slope_rule"):  # end lines within the stated slopes
+        if s["end"] != "last" or "slope" not in s:
+            continue
+        lo, hi = (F(x) if x is not None else None for x in s["slope"])
+        for c in s["curves"]:
+            if c in s.get("except", []) or rv[c] is None:
+                continue
+            for sl, b in rv[c]["tail"].items():
+                sl = F(0) if isinstance(sl, tuple) else sl
+                if (lo is not None and sl < lo) or (hi is not None and sl > hi):
+                    m.fix(b, 0)
+
+
+def short_inner_lines(designer, program):
+    """Inner lines no wider than a placement allows."""
+    curves, st, rv = program.curves, program.st, program.rv
+    for s in st("placement"):  # inner pieces of these widths only of these degrees: lines no wider
+        widths = [F(r["select"]["width"]) for r in s["rules"] if set(r["select"]) == {"position", "width"}
+                  and r["select"]["position"] == "inner" and 1 not in r.get("degrees", [1])]
+        if widths:
+            cells = int(min(widths) / designer.step)
+            for c in curves:
+                if rv[c] is not None:
+                    designer._short_lines(rv[c], cells)
+
+
+def breakpoints_below(designer, program):
+    """No cell that misses a value stated just below a knot ends there."""
+    st, xs, m, rv = program.st, program.xs, program.m, program.rv
+    for s in st("breakpoint"):  # a value stated just below a knot: no cell that misses it ends there
+        c, x = s["curve"], F(s["x"])
+        if rv[c] is None or "below" not in s or x not in xs or xs.index(x) not in rv[c]["K"]:
+            continue
+        i = xs.index(x)
+        for t, b in rv[c]["K"][i].items():
+            if t != "X" and abs(designer.phi(t, xs[i - 1], x) - designer.kinds[t][1]) > F(s["tol"]):
+                m.fix(b, 0)
+
+
+def whole_grid(designer, program):
+    """Whole knots at the listed temperatures."""
+    st, xs, m, rows = program.st, program.xs, program.m, program.rows
+    rv = program.rv
+    for s in st("whole_grid"):  # at the listed temperatures no kind that misses the whole knot
+        skip = {(c, F(x)) for c, x in s.get("exceptions", [])}
+        for c in s["curves"] if s.get("breakpoints") else []:  # an end line starts on its whole knot
+            if rv[c] is not None and (c, xs[-1]) not in skip:
+                for t, b in rv[c]["tail"].items():
+                    d = designer._tail(rows[c], t, xs[-1])
+                    if abs(d - round(d)) > F(s["tol"]):
+                        m.fix(b, 0)
+        at = [F(x) for x in s.get("at", [])]
+        if "step" in s and "lo" in s and "hi" in s:  # every multiple of the step from lo to hi
+            st_ = F(s["step"])
+            at += [st_ * j for j in range(-(-F(s["lo"]) // st_), F(s["hi"]) // st_ + 1)]
+        for c in s["curves"]:
+            for x in at:
+                if (c, x) not in skip and rv[c] is not None:
+                    designer._whole_at(rv[c], rows[c], x, F(s["tol"]))
+
+
+def steps_below(designer, program):
+    """No end line off its knot by more than the chart's joins allow."""
+    curves, xs, m, rows = program.curves, program.xs, program.m, program.rows
+    rv = program.rv
+    for s in designer.cat["statements"]:  # no end line off its knot by more than the chart's joins allow
+        if s["kind"] != "steps_below" or s.get("pending") or s.get("conflict"):
+            continue
+        skip = {(e["curve"], F(e["x"])) for e in s.get("skip", [])}
+        for c in curves:
+            if c in s["curves"] and rv[c] is not None and (c, xs[-1]) not in skip and \
+                    rows[c].step.get(xs[-1]) is None:
+                for t, b in rv[c]["tail"].items():
+                    if abs(designer._tail(rows[c], t, xs[-1])) >= F(s["limit"]):
+                        m.fix(b, 0)
+
+
+def sloped_ends(designer, program):
+    """Every end piece level but the sloped ones a census lists."""
+    st, m, rv = program.st, program.m, program.rv
+    for s in st("sloped_ends"):  # every other end piece level (a ramp to an off-grid breakpoint ends level)
+        for c in s["curves"]:
+            if c not in s["sloped_ends"] and rv[c] is not None:
+                for sl, b in rv[c]["tail"].items():
+                    if sl != 0 and not isinstance(sl, tuple):
+                        m.fix(b, 0)
+
+
+def degree_counts(designer, program):
+    """Pieces by degree over the band and each group."""
+    st, m = program.st, program.m
+    for s in st("degree_counts"):  # over the band's rows, and each group (a row, say) over its own
+        for g in [s] + s.get("groups", []):
+            for d, want in g["degrees"].items():
+                m.eq(designer._count(g["curves"], d), want)
+
+
+def count_bounds(designer, program):
+    """The band's share of the chart's count ranges, a count to reach priced."""
+    counts, curves, m, cost = program.counts, program.curves, program.m, program.cost
+    for j, (key, bounds) in enumerate((counts or {}).items()):
+        least, most = bounds[:2]
+        m.add(designer._count(curves, key), -float("inf") if least is None else least,
+              float("inf") if most is None else most)
+        if len(bounds) > 2:  # a count to reach: the program finds a table sooner with it priced
+            dev = m.var("reach%d" % j, 0, 300, integer=False)
+            m.add({**designer._count(curves, key), dev: -1}, hi=bounds[2])
+            m.add({**designer._count(curves, key), dev: 1}, lo=bounds[2])
+            cost[dev] = cost.get(dev, 0) + 50
+
+
+def extra_lines_at_most(designer, program):
+    """Lines of a listed slope no more than stated, priced."""
+    curves, m, rv, cost = program.curves, program.m, program.rv, program.cost
+    for t, (sl, spans, most) in designer.extra.items():
+        e = {}
+        for c in curves:
+            if rv[c] is not None:
+                for k, a in rv[c]["lines"].get(sl, {}).items():
+                    e[k] = e.get(k, 0) + a
+                for b in (ks[t] for ks in rv[c]["K"].values() if t in ks):
+                    cost[b] = cost.get(b, 0) + 2
+        m.add(e, hi=most)
+
+
+def stated_end_lines(designer, program):
+    """A stated end line's slope."""
+    st, m, rv = program.st, program.m, program.rv
+    for s in st("end_slope"):  # a stated end line
+        if s["end"] == "last" and rv[s["curve"]] is not None and "bp" not in s:
+            for sl, b in rv[s["curve"]]["tail"].items():
+                if sl != F(s["slope"]):
+                    m.fix(b, 0)
+
+
+def row_ends(designer, program):
+    """A row's ends as stated."""
+    st = program.st
+    speed_ends.hold(designer, st)
+
+
+def end_line_tails(designer, program):
+    """End lines by their stated tails."""
+    st = program.st
+    speed_ends.tails(designer, st)
+
+
+def row_frames(designer, program):
+    """Row frames and level crossings."""
+    st = program.st
+    speed_frames.hold(designer, st)
+
+
+def level_starts(designer, program):
+    """Level starts along a row, the largest reversals between bands."""
+    speed_levelstarts.hold(designer)  # level starts along a row, the largest reversals between bands
+
+
+def crossings(designer, program):
+    """Equal at a crossing, in order on each side."""
+    st, m = program.st, program.m
+    for s in st("crossing"):  # equal at the crossing, in order on each side
+        t = F(s["at"])
+        m.add(geometry.sub(designer.expr(s["above"], t), designer.expr(s["below"], t)), -1e-7, 1e-7)
+        for a, b, up, low, gap in ((F(s["lo"]), t, s["above"], s["below"], -1e-7),
+                                   (t + F(s["eps"]), F(s["hi"]), s["below"], s["above"], 1e-4)):
+            for x in designer.samples(a, b):
+                m.add(geometry.sub(designer.expr(up, x), designer.expr(low, x)), gap)
+
+
+def census_degrees(designer, program):
+    """The census's pieces by degree, priced before any chart-wide count."""
+    st, m, cost = program.st, program.m, program.cost
+    for j, s in enumerate(x for x in st("census") if "degrees" in x):  # the stated pieces by degree
+        for d, want in s["degrees"].items():
+            dev = m.var("census%d.%s" % (j, d), 0, 300, integer=False)
+            m.add({**designer._count(s["curves"], d), dev: -1}, hi=want)
+            m.add({**designer._count(s["curves"], d), dev: 1}, lo=want)
+            cost[dev] = cost.get(dev, 0) + 1000  # stated: before any count the chart is still to reach
+
+
+def meets(designer, program):
+    """Two rows meeting at a temperature."""
+    st, m = program.st, program.m
+    for s in st("meet"):
+        m.add(geometry.sub(designer.expr(s["a"], F(s["x"])), designer.expr(s["b"], F(s["x"]))), -float(F(s["tol"])),
+              float(F(s["tol"])))
+
+
+def ranges(designer, program):
+    """Rows within a stated range at every sample."""
+    st, m = program.st, program.m
+    for s in st("range"):
+        for x in designer.samples(F(s["lo"]), F(s["hi"])):
+            m.add(designer.expr(s["curve"], x), float(F(s["min"])), float(F(s["max"])))
+
+
+def cross_between(designer, program):
+    """Against another chart's rows between two temperatures."""
+    st = program.st
+    for s in st("cross_between"):
+        designer._cross_between(s)
+
+
+def relations(designer, program):
+    """Relations between rows, some of them priced (soft)."""
+    curves, st = program.curves, program.st
+    designer.soft = {}
+    designer._relations(st, curves)
+
+
+def reach_degree(designer, program):
+    """A degree some row reaches."""
+    curves, st = program.curves, program.st
+    designer._reach_degree(st, curves)
+
+
+def soft_costs(designer, program):
+    """The prices of the relations that are priced."""
+    cost = program.cost
+    cost.update(designer.soft)
+
+
+def placed_cubics(designer, program):
+    """A cubic step placed on a row is there (a band with no such cell has no program)."""
+    xs, m, rv = program.xs, program.m, program.rv
+    for sg, places in designer.placed_only.items():  # a cubic placed on a curve is there
+        letter = designer.cubic_letter if sg > 0 else designer.cubic_letter.lower()
+        for c, lo in places:
+            if c in rv and rv[c] is not None and lo in xs and xs.index(lo) + 1 in rv[c]["K"]:
+                b = rv[c]["K"][xs.index(lo) + 1].get(letter + "a")
+                if b is None:
+                    return "no cubic step of that sign from %s on %s" % (lo, c)
+                m.fix(b, 1)
+
+
+def near_seed(designer, program):
+    """Prices: rows near the seed's knots, few curved cells."""
+    curves, xs, m, rv = program.curves, program.xs, program.m, program.rv
+    cost = program.cost
+    # cost: near the seed's knots, few curved cells
+    for c in curves:
+        if rv[c] is None:
+            continue
+        for i, k in rv[c]["k"].items():
+            if c in designer.seed:
+                t = verify.Table.of({c: designer.seed[c]})(c, xs[i])
+                a = m.var("%s.a%d" % (c, i), 0, 100, integer=False)
+                m.add({a: 1, k: -1}, lo=-float(t))
+                m.add({a: 1, k: 1}, lo=float(t))
+                cost[a] = cost.get(a, 0) + 1
+        for t, b in rv[c]["tail"].items():  # an end line: the rise and fall cheaper than other slopes
+            if not isinstance(t, tuple) and t != 0:
+                cost[b] = cost.get(b, 0) + (0.3 if abs(t) == F(designer.voc["ramp"]) / designer.step else 1)
+        for cell in rv[c]["K"].values():
+            for t, b in cell.items():
+                if t != "C":
+                    cost[b] = cost.get(b, 0) + (0.3 if t in ("U", "D") else 0.4 if t in designer.base_ramps else 0.5)
+
+
+# The band's program, step by step: the order of the steps is the order of the program's rows.
+# A step with no kinds reads what the designer was asked to keep or what earlier steps laid.
+BAND_PROGRAM = (
+    Step(("census",), lay_grid_over_union),
+    Step(("census", "chart_census", "chart_form_counts", "form_counts"), offer_end_line_slopes),
+    Step(("precision", "chart_form_counts", "form_counts"), list_extra_lines),
+    Step(("piece", "shape", "end_piece", "piece_between", "form_counts", "piece_span", "end_slope", "steps"),
+         open_program_with_rows),
+    Step(("extreme_at",), turns_inside),
+    Step(("piece_span",), stated_cubics),
+    Step(("end_slope", "census"), lay_row_variables),
+    Step(("end_slope",), level_ends),
+    Step(("range", "cross_order", "cross_difference", "cross_largest", "order", "same_share", "census"),
+         against_other_chart),
+    Step(("form_counts", "placement"), last_pieces_within),
+    Step(("behaviour_counts",), kept_falls),
+    Step(("census",), breakpoint_counts),
+    Step(("census",), union_breakpoints_used),
+    Step(("census",), off_grid_breakpoints_used),
+    Step(("census",), band_pieces),
+    Step(("degree_places",), degree_places),
+    Step((), bumps_placed),
+    Step(("coef_examples",), example_slopes),
+    Step((), form_targets),
+    Step((), degree_targets),
+    Step(("value",), stated_values),
+    Step(("order",), stated_orders),
+    Step(("above",), stated_above),
+    Step(("value_extent",), value_extents),
+    Step(("range",), piece_ranges),
+    Step(("last_const",), last_constant),
+    Step(("end_slope_rule",), end_slope_rules),
+    Step(("placement",), short_inner_lines),
+    Step(("breakpoint",), breakpoints_below),
+    Step(("whole_grid",), whole_grid),
+    Step(("steps_below",), steps_below),
+    Step(("sloped_ends",), sloped_ends),
+    Step(("degree_counts",), degree_counts),
+    Step((), count_bounds),
+    Step((), extra_lines_at_most),
+    Step(("end_slope",), stated_end_lines),
+    Step(("end_slope",), row_ends),
+    Step(("end_slope", "end_piece", "chart_census", "steps"), end_line_tails),
+    Step(("curve_frames", "form_counts"), row_frames),
+    Step(("level_starts", "some_reversal"), level_starts),
+    Step(("crossing",), crossings),
+    Step(("census",), census_degrees),
+    Step(("meet",), meets),
+    Step(("range",), ranges),
+    Step(("cross_between",), cross_between),
+    Step(("pair_order", "spread", "combo", "constant_rows", "breakpoint_count", "census", "count_ranges",
+          "pair_within", "extreme_at"), relations),
+    Step(("census",), reach_degree),
+    Step((), soft_costs),
+    Step(("degree_places",), placed_cubics),
+    Step((), near_seed),
+)
 
 
 def solve_band(args):

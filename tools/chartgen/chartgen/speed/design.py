@@ -212,55 +212,20 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     parallel, ZARN_DESIGN_WORKERS processes, 3 by default). Then, while the
     chart's pieces by degree are not the stated ones, a few bands at a time
     are solved again, each asked to take its share of the difference."""
-    import multiprocessing
     import os
     workers = workers or int(os.environ.get("ZARN_DESIGN_WORKERS", "3"))
     time_limit = time_limit or int(os.environ.get("ZARN_DESIGN_SECONDS", "120"))
     rounds = int(os.environ.get("ZARN_DESIGN_ROUNDS", rounds))  # 0: straight to the tally rounds
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
-    cat = speed_listed.with_placements(desc, cat, seed, log)
-    cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
-    cat = speed_exact.with_exact(desc, cat, log)  # stated whole values exactly
-    cat = speed_bottom.with_bottoms(desc, cat, seed, log)
-    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
-    cat = speed_band.with_seed(desc, cat, seed)
-    cat = _held_above(desc, cat, seed)
+    cat = _with_design_statements(desc, cat, seed, log)
     bump_band, nbumps = _bump_plan(cat, desc, seed)
-    table, todo = {}, []
-    for band, curves in bands.items():
-        rows = {c: seed[c] for c in curves if c in seed}
-        bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
-        bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
-        if band == bump_band and len(rows) == len(curves):
-            bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
-        table.update(rows)
-        if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
-            # solved again as asked, keeping its own pieces by degree
-            todo.append((band, {d: n for d, n in geometry.counts(rows, curves).items() if d <= 3},
-                         geometry.first_forms(cat, desc, band, rows)))
-        elif bad:
-            todo.append((band, _first_targets(cat, desc, band, rows), geometry.first_forms(cat, desc, band, rows)))
+    table, todo = _bands_to_solve(desc, cat, seed, bands, bump_band, nbumps)
     want = band_program.chart_counts(cat, desc)
     forms = geometry.forms(cat, desc)
     plan = _count_plan(cat, desc, table, {b for b, tg, fs in todo})
 
     def run(jobs):
-        args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0, fs, plan.get(b))
-                for b, tg, fs in jobs]
-        with multiprocessing.Pool(min(workers, len(args))) as pool:
-            for band, got, msg in pool.imap_unordered(band_program.solve_band, args):
-                if got is None:
-                    log("band %d: no design (%s); kept as it was" % (band, msg))
-                    continue
-                left = geometry.failing(cat, got, bands[band], desc.sum_order)
-                before = geometry.failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order) \
-                    if all(c in table for c in bands[band]) else ["none"]
-                if len(left) > len(before):
-                    log("band %d: the new design misses more (%d); kept as it was" % (band, len(left)))
-                    continue
-                log("band %d: designed, %d statements missed%s" % (band, len(left), (": %s" % left[:3]) if left else ""))
-                table.update(got)
-                seed_files.keep(desc, table)
+        _solve_bands(desc, cat, table, bands, jobs, seed_now, time_limit, nbumps, bump_band, plan, workers, log)
 
     seed_now = seed
     seen = {}
@@ -290,28 +255,91 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         if seen[key] > len(bands) // workers + 1:
             log("no band gives more; stopped")
             break
-        one = band_program.degrees_one_per_listed_row(cat, desc)
-        first = [b for b in bands if _more_than_one(table, bands[b], one)]
-        order = first + sorted((b for b in bands if b not in first),
-                               key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
-        lacking = [d for d, n in diff.items() if n > 0 and d > 0]
-        order = [b for b in order if any(_may_hold(cat, bands[b], d) for d in lacking)] or order
-        picked = [order[(r * workers + j) % len(order)] for j in range(min(workers, len(order)))] \
-            if not first else first[:workers]
-        jobs = []
-        for j, b in enumerate(picked):
-            own = geometry.counts(table, bands[b])
-            k = len(picked)
-            share = {d: geometry.share(diff[d], j, k) for d in diff}
-            fshare = [geometry.share(fd, j, k) for fd in fdiff]
-            jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
-                             and (share[d] or not loose)},
-                         [(f, geometry.form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
+        jobs = _round_jobs(cat, desc, table, bands, r, workers, diff, fdiff, forms, loose)
         run(jobs)
         seed_files.keep(desc, table)
     speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
+
+
+def _with_design_statements(desc, cat, seed, log):
+    """The catalogue with the statements the design adds: listed placements, pieces from off-grid
+    breakpoints, whole values met exactly, value-extent ends, rows ending level or sloped, the seed's
+    own bounds."""
+    cat = speed_listed.with_placements(desc, cat, seed, log)
+    cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
+    cat = speed_exact.with_exact(desc, cat, log)  # stated whole values exactly
+    cat = speed_bottom.with_bottoms(desc, cat, seed, log)
+    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
+    cat = speed_band.with_seed(desc, cat, seed)
+    cat = _held_above(desc, cat, seed)
+    return cat
+
+
+def _bands_to_solve(desc, cat, seed, bands, bump_band, nbumps):
+    """(table, todo): the seed's rows, and the bands to solve again with what each is asked to keep:
+    those missing a statement (or the stated bumps), and those named in ZARN_DESIGN_BANDS."""
+    import os
+    table, todo = {}, []
+    for band, curves in bands.items():
+        rows = {c: seed[c] for c in curves if c in seed}
+        bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
+        bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
+        if band == bump_band and len(rows) == len(curves):
+            bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
+        table.update(rows)
+        if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
+            # solved again as asked, keeping its own pieces by degree
+            todo.append((band, {d: n for d, n in geometry.counts(rows, curves).items() if d <= 3},
+                         geometry.first_forms(cat, desc, band, rows)))
+        elif bad:
+            todo.append((band, _first_targets(cat, desc, band, rows), geometry.first_forms(cat, desc, band, rows)))
+    return table, todo
+
+
+def _solve_bands(desc, cat, table, bands, jobs, seed_now, time_limit, nbumps, bump_band, plan, workers, log):
+    """The bands of `jobs` solved in parallel near `seed_now`; a band's new rows go into the table
+    unless they miss more than its rows there."""
+    import multiprocessing
+    args = [(desc, cat, seed_now, b, time_limit, tg, nbumps if b == bump_band else 0, fs, plan.get(b))
+            for b, tg, fs in jobs]
+    with multiprocessing.Pool(min(workers, len(args))) as pool:
+        for band, got, msg in pool.imap_unordered(band_program.solve_band, args):
+            if got is None:
+                log("band %d: no design (%s); kept as it was" % (band, msg))
+                continue
+            left = geometry.failing(cat, got, bands[band], desc.sum_order)
+            before = geometry.failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order) \
+                if all(c in table for c in bands[band]) else ["none"]
+            if len(left) > len(before):
+                log("band %d: the new design misses more (%d); kept as it was" % (band, len(left)))
+                continue
+            log("band %d: designed, %d statements missed%s" % (band, len(left), (": %s" % left[:3]) if left else ""))
+            table.update(got)
+            seed_files.keep(desc, table)
+
+
+def _round_jobs(cat, desc, table, bands, r, workers, diff, fdiff, forms, loose):
+    """The bands solved again in round r, each asked for its share of what the chart still lacks."""
+    one = band_program.degrees_one_per_listed_row(cat, desc)
+    first = [b for b in bands if _more_than_one(table, bands[b], one)]
+    order = first + sorted((b for b in bands if b not in first),
+                           key=lambda b: (-_slack(cat, table, bands[b], diff), -sum(len(table[c][1]) for c in bands[b])))
+    lacking = [d for d, n in diff.items() if n > 0 and d > 0]
+    order = [b for b in order if any(_may_hold(cat, bands[b], d) for d in lacking)] or order
+    picked = [order[(r * workers + j) % len(order)] for j in range(min(workers, len(order)))] \
+        if not first else first[:workers]
+    jobs = []
+    for j, b in enumerate(picked):
+        own = geometry.counts(table, bands[b])
+        k = len(picked)
+        share = {d: geometry.share(diff[d], j, k) for d in diff}
+        fshare = [geometry.share(fd, j, k) for fd in fdiff]
+        jobs.append((b, {d: own.get(d, 0) + share[d] for d in diff if (d != 0 or not _band_pieces(cat, bands[b]))
+                         and (share[d] or not loose)},
+                     [(f, geometry.form_count(table, bands[b], f) + fs) for (f, n), fs in zip(forms, fshare)]))
+    return jobs
 
 
 def _held_above(desc, cat, seed):

@@ -103,6 +103,40 @@ class RowVariables:
         n = len(xs)
         cid = row.cid
         v = {"k": {}, "K": {}, "tail": {}, "bp": [None] * n, "fixed_bp": {}, "id": cid}
+        self_fixed = self._fixed_cells(row, xs)
+        v["cellfix"] = self_fixed
+        self._knot_variables(m, row, xs, v, self_fixed)
+        shifted_cells = self._shifted_cells(row, xs)
+        v["shifted"] = shifted_cells
+        self._cell_kinds(m, row, xs, v, self_fixed, shifted_cells)
+        self._no_line_beside_fixed(m, row, xs, v)
+        self._elements_in_sequence(m, v)
+        if n not in self_fixed:
+            self._end_line_choices(m, row, xs, v, tail_slopes)
+        v["head"] = speed_tally.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
+        # breakpoints
+        deg = {d: {} for d in range(4)}
+        nbp = {}
+
+        def both(a, b):
+            y = m.var("%s.y%d" % (cid, len(m.lb)), 0, 1, integer=False)
+            m.add({y: 1, a: -1}, hi=0)
+            m.add({y: 1, b: -1}, hi=0)
+            m.add({y: 1, a: -1, b: -1}, lo=-1)
+            return y
+
+        def add(e, k, a):
+            e[k] = e.get(k, 0) + a
+
+        self._breakpoint_variables(m, row, xs, v, self_fixed, shifted_cells, nbp, both, add)
+        self._element_degrees(row, xs, v, deg, add)
+        self._line_counts(row, xs, v, deg, nbp, both, add)
+        self._degree_totals(v, deg, nbp, add)
+        return v
+
+    def _fixed_cells(self, row, xs):
+        """{cell: True} for the cells a fixed piece covers."""
+        n = len(xs)
         self_fixed = {}  # cell -> fixed piece
         for c in range(n + 1):
             a = None if c == 0 else xs[c - 1]
@@ -110,7 +144,11 @@ class RowVariables:
             probe = (a - 1) if b is None and a is None else (b - 1 if a is None else (a + 1 if b is None else (a + b) / 2))
             if row.fixed_at(probe) is not None:
                 self_fixed[c] = True
-        v["cellfix"] = self_fixed
+        return self_fixed
+
+    def _knot_variables(self, m, row, xs, v, self_fixed):
+        """A knot variable at each temperature not inside a fixed piece, fixed where a piece ends."""
+        n, cid = len(xs), row.cid
         for i in range(n):
             left, right = self_fixed.get(i), self_fixed.get(i + 1)
             if left and right:
@@ -124,12 +162,20 @@ class RowVariables:
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
             speed_units.on_unit(m, k, self.voc)
+
+    def _shifted_cells(self, row, xs):
+        """{cell: (first knot, patterns, values)} over the elements through whole knots."""
         shifted_cells = {}
         for lo, hi, pats, vs, centred in row.shifted:
             i0 = xs.index(lo)
             for j in range(1, len(pats[0])):
                 shifted_cells[i0 + j] = (i0, pats, vs)
-        v["shifted"] = shifted_cells
+        return shifted_cells
+
+    def _cell_kinds(self, m, row, xs, v, self_fixed, shifted_cells):
+        """One kind per free cell (level, ramp, a cell of a dip or cubic step, or an element's pattern),
+        the knot after it moved by the kind's change."""
+        n, cid = len(xs), row.cid
         kinds = self.kinds
         for c in range(1, n):
             if c in self_fixed:
@@ -165,15 +211,21 @@ class RowVariables:
             v["K"][c] = {t: m.binary("%s.%s%d" % (cid, t, c)) for t in opts}
             m.eq({b: 1 for b in v["K"][c].values()}, 1)
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
+
+    def _no_line_beside_fixed(self, m, row, xs, v):
+        """A fixed piece keeps its breakpoints: no cell beside it runs on as its line."""
         lines = dict([("C", F(0))] + list(self.ramp_kinds.items()))
-        for a, b, p in row.fixed:  # a fixed piece keeps its breakpoints: no cell beside it runs on as its line
+        for a, b, p in row.fixed:
             if verify.degree(p) > 1:
                 continue
             for c in ([xs.index(a)] if a in xs else []) + ([xs.index(b) + 1] if b in xs else []):
                 for t, sl in lines.items():
                     if t in v["K"].get(c, {}) and sl == p[1]:
                         m.fix(v["K"][c][t], 0)
-        for c, ks in v["K"].items():  # the cells of an element follow one another
+
+    def _elements_in_sequence(self, m, v):
+        """The cells of an element follow one another."""
+        for c, ks in v["K"].items():
             for t, b in ks.items():
                 if t[0] in self.dip_letters or t[0].upper() == self.cubic_letter:
                     w = int((self.dip_letters.get(t[0]) or self.cubic_span) / self.step)
@@ -181,39 +233,31 @@ class RowVariables:
                     if j + 1 < w:
                         nxt = v["K"].get(c + 1, {}).get(t[0] + "abc"[j + 1])
                         m.eq({b: 1, **({nxt: -1} if nxt is not None else {})}, 0)
-        if n not in self_fixed:
-            step = row.step.get(xs[-1])
-            if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
-                tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
-            if row.off_choices:
-                tail_slopes = speed_rowcensus.off_ramps(self.cat, cid, speed_offramps.widen(row.off_choices, self.voc),
-                                                        xs)
-            if row.off_tail is not None:
-                tail_slopes = [row.off_tail]
-                start = verify.peval(row.off_piece, xs[-1])
-                m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
-            tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
-            tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
-            for s in tail_slopes:
-                if step is not None and s in (0, F(1, 5)):
-                    continue
-                v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
-            m.eq({b: 1 for b in v["tail"].values()}, 1)
-        v["head"] = speed_tally.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
-        # breakpoints
-        deg = {d: {} for d in range(4)}
-        nbp = {}
 
-        def both(a, b):
-            y = m.var("%s.y%d" % (cid, len(m.lb)), 0, 1, integer=False)
-            m.add({y: 1, a: -1}, hi=0)
-            m.add({y: 1, b: -1}, hi=0)
-            m.add({y: 1, a: -1, b: -1}, lo=-1)
-            return y
+    def _end_line_choices(self, m, row, xs, v, tail_slopes):
+        """The row's end line: one of the slopes (or off-grid ramps) it may take."""
+        n, cid = len(xs), row.cid
+        step = row.step.get(xs[-1])
+        if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
+            tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
+        if row.off_choices:
+            tail_slopes = speed_rowcensus.off_ramps(self.cat, cid, speed_offramps.widen(row.off_choices, self.voc),
+                                                    xs)
+        if row.off_tail is not None:
+            tail_slopes = [row.off_tail]
+            start = verify.peval(row.off_piece, xs[-1])
+            m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
+        tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
+        tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
+        for s in tail_slopes:
+            if step is not None and s in (0, F(1, 5)):
+                continue
+            v["tail"][s] = m.binary("%s.t%s" % (cid, "_".join(map(str, s)) if isinstance(s, tuple) else s))
+        m.eq({b: 1 for b in v["tail"].values()}, 1)
 
-        def add(e, k, a):
-            e[k] = e.get(k, 0) + a
-
+    def _breakpoint_variables(self, m, row, xs, v, self_fixed, shifted_cells, nbp, both, add):
+        """A breakpoint variable at each knot, 1 unless the cells on either side run on as one piece."""
+        n, cid = len(xs), row.cid
         ends = {x for a, b, p in row.fixed for x in (a, b) if x is not None}
         v["fixed_bp"] = {x: 1 for x in ends}
         for x in ends:
@@ -255,6 +299,9 @@ class RowVariables:
                     for t in cl:
                         same[cl[t]] = 1
             m.eq(same, 1)
+
+    def _element_degrees(self, row, xs, v, deg, add):
+        """Quadratics and cubics counted by their elements' first cells."""
         for c, ks in v["K"].items():
             for t, b in ks.items():
                 if t[0].upper() == self.cubic_letter and t[1] == "a":
@@ -267,6 +314,10 @@ class RowVariables:
             first = v["K"][xs.index(lo) + 1]
             for q, kn in enumerate(pats):
                 add(deg[verify.degree(self._shifted_poly(row, lo, 0, q))], first["X%d" % q], 1)
+
+    def _line_counts(self, row, xs, v, deg, nbp, both, add):
+        """Line pieces and end lines by slope (a run of one ramp kind once), fixed lines among them."""
+        n = len(xs)
         lines, ends = {}, {}  # line pieces, and the row's end line, by slope
         for t, sl in self.ramp_kinds.items():
             for c, ks in v["K"].items():
@@ -299,6 +350,9 @@ class RowVariables:
             for k, a in e.items():
                 add(deg[1], k, a)
         v["lines"], v["ends"] = lines, ends
+
+    def _degree_totals(self, v, deg, nbp, add):
+        """Pieces by degree, constants as the rest, and the breakpoint count."""
         total = dict(nbp)
         add(total, None, 1)
         d0 = dict(total)
@@ -309,7 +363,6 @@ class RowVariables:
         for d in (1, 2, 3):
             v["deg%d" % d] = deg[d]
         v["nbp"] = nbp
-        return v
 
     def _tail(self, row, s, x):
         """The end piece's value at x less the last knot: a line of slope s

@@ -188,15 +188,7 @@ def merge(desc, cat, seed, failing, log=print):
     bands = {b: [desc.curve(b, s) for s in desc.slots] for b in desc.bands}
     band_of = {c: b for b, cs in bands.items() for c in cs}
     fixed = _fixed(cat)
-    most, unions = {}, {}
-    for s in cat["statements"]:
-        if s["kind"] == "count_ranges" and "breakpoints" in s["ranges"] and all(len(g) == 1 for g in s["groups"]) \
-                and not s.get("conflict"):
-            for g in s["groups"]:
-                most[g[0]] = s["ranges"]["breakpoints"][1]
-        if s["kind"] == "census" and "bp_union" in s and any(set(s["curves"]) == set(cs) for cs in bands.values()):
-            for c in s["curves"]:
-                unions[c] = [F(x) for x in s["bp_union"]]
+    most, unions = _bounds(cat, bands)
     rules = {b: _Rules(desc, cat, cs) for b, cs in bands.items()}
     unit = F(desc.data.get("vocabulary", {}).get("knot_unit", 1))
     width = max(len(p) for _, pcs in table.values() for p in pcs)
@@ -213,51 +205,78 @@ def merge(desc, cat, seed, failing, log=print):
         left = surplus()
         if not any(left.get(d, 0) > 0 for d in (0, 1)) or any(left.get(d, 0) < 0 for d in (0, 1)):
             break
-        cands = []
-        for c in desc.curves():
-            if c in fixed or c not in unions:
-                continue
-            for key in _keys(table[c], unions[c], pins[c], unit):
-                band = bands[band_of[c]]
-                group = _alike(table, band, c, key)
-                if (key, tuple(group)) in tried:
-                    continue
-                news = [_make(table[g], key, width) for g in group]
-                if not all(_fits(nw, table[g], rules[band_of[c]], pins[g], extents[g]) for g, nw in zip(group, news)):
-                    continue
-                o, d = _merged_counts([table[g] for g in group]), _merged_counts(news)
-                delta = {k: d.get(k, 0) - o.get(k, 0) for k in set(d) | set(o)}
-                if any(delta.get(k, 0) for k in delta if k >= 2) or sum(delta.values()) >= 0 or any(
-                        left.get(k, 0) + delta.get(k, 0) < 0 for k in (0, 1)):
-                    continue
-                over = sum(1 for g, nw in zip(group, news) if len(table[g][0]) > most.get(g, 99) >= len(nw[0]))
-                gain = sum(-delta.get(k, 0) * max(left.get(k, 0), 0) for k in (0, 1))
-                cands.append(((over, gain, -len(group)), key, tuple(group), news))
+        cands = _merges_offered(desc, table, fixed, unions, pins, unit, bands, band_of, tried, width, rules, extents,
+                                left, most)
         if not cands:
             break
-        cands.sort(key=lambda x: x[0], reverse=True)
-        done = False
-        for score, key, group, news in cands:
-            tried.add((key, group))
-            b = band_of[group[0]]
-            trial = {g: table[g] for g in bands[b]}
-            trial.update(zip(group, news))
-            idx = [bands[b].index(g) for g in group]
-            near = bands[b][max(0, min(idx) - 1):max(idx) + 2]
-            if {i for i, _ in failing(cat, {g: trial[g] for g in near}, near, desc.sum_order)} - before[b]:
-                continue
-            miss = {i for i, _ in failing(cat, trial, bands[b], desc.sum_order)}
-            if miss - before[b]:
-                continue
-            before[b] = miss
-            table.update(zip(group, news))
-            log("merged %s %s on %s: to go %s" % (key[0], [str(x) for x in key[1:]], ", ".join(group),
-                                                dict(sorted(surplus().items()))))
-            done = changed = True
-            break
+        done = _merge_first_that_holds(desc, cat, cands, tried, bands, band_of, table, before, failing, surplus, log)
+        changed = changed or done
         if not done:
             break
     return table if changed else seed
+
+
+def _bounds(cat, bands):
+    """{curve: the most breakpoints a count_ranges of it alone allows}, {curve: its band's breakpoint union}."""
+    most, unions = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] == "count_ranges" and "breakpoints" in s["ranges"] and all(len(g) == 1 for g in s["groups"]) \
+                and not s.get("conflict"):
+            for g in s["groups"]:
+                most[g[0]] = s["ranges"]["breakpoints"][1]
+        if s["kind"] == "census" and "bp_union" in s and any(set(s["curves"]) == set(cs) for cs in bands.values()):
+            for c in s["curves"]:
+                unions[c] = [F(x) for x in s["bp_union"]]
+    return most, unions
+
+
+def _merges_offered(desc, table, fixed, unions, pins, unit, bands, band_of, tried, width, rules, extents, left, most):
+    """[(score, key, group, new rows)]: each merge not tried yet that fits its rows and takes fewer
+    constants or lines without taking more than the chart has over."""
+    cands = []
+    for c in desc.curves():
+        if c in fixed or c not in unions:
+            continue
+        for key in _keys(table[c], unions[c], pins[c], unit):
+            band = bands[band_of[c]]
+            group = _alike(table, band, c, key)
+            if (key, tuple(group)) in tried:
+                continue
+            news = [_make(table[g], key, width) for g in group]
+            if not all(_fits(nw, table[g], rules[band_of[c]], pins[g], extents[g]) for g, nw in zip(group, news)):
+                continue
+            o, d = _merged_counts([table[g] for g in group]), _merged_counts(news)
+            delta = {k: d.get(k, 0) - o.get(k, 0) for k in set(d) | set(o)}
+            if any(delta.get(k, 0) for k in delta if k >= 2) or sum(delta.values()) >= 0 or any(
+                    left.get(k, 0) + delta.get(k, 0) < 0 for k in (0, 1)):
+                continue
+            over = sum(1 for g, nw in zip(group, news) if len(table[g][0]) > most.get(g, 99) >= len(nw[0]))
+            gain = sum(-delta.get(k, 0) * max(left.get(k, 0), 0) for k in (0, 1))
+            cands.append(((over, gain, -len(group)), key, tuple(group), news))
+    return cands
+
+
+def _merge_first_that_holds(desc, cat, cands, tried, bands, band_of, table, before, failing, surplus, log):
+    """The best merge whose band misses nothing more, made in the table; whether one was."""
+    cands.sort(key=lambda x: x[0], reverse=True)
+    for score, key, group, news in cands:
+        tried.add((key, group))
+        b = band_of[group[0]]
+        trial = {g: table[g] for g in bands[b]}
+        trial.update(zip(group, news))
+        idx = [bands[b].index(g) for g in group]
+        near = bands[b][max(0, min(idx) - 1):max(idx) + 2]
+        if {i for i, _ in failing(cat, {g: trial[g] for g in near}, near, desc.sum_order)} - before[b]:
+            continue
+        miss = {i for i, _ in failing(cat, trial, bands[b], desc.sum_order)}
+        if miss - before[b]:
+            continue
+        before[b] = miss
+        table.update(zip(group, news))
+        log("merged %s %s on %s: to go %s" % (key[0], [str(x) for x in key[1:]], ", ".join(group),
+                                            dict(sorted(surplus().items()))))
+        return True
+    return False
 
 
 def _alike(table, band, c, key):

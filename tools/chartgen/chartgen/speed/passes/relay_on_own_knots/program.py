@@ -260,9 +260,8 @@ def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
 
 
 def _relay(desc, cat, table, log, time_limit):
+    """One cut of the free rows through their knots (see the module): the table, or it unchanged."""
     from .... import descriptor
-    from ....milp import Model
-    from ...geometry import curves_read, failing
     from ...seed_files import shipped
     if "relay" not in desc.data.get("vocabulary", {}):
         return table
@@ -285,6 +284,42 @@ def _relay(desc, cat, table, log, time_limit):
         return out
 
     want = {int(d): n for d, n in census["degrees"].items()}
+    unions, ranges = _unions_and_ranges(desc, cat)
+    g = desc.data["grid"]
+    grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
+    forms = _Forms(desc, cat, census["curves"])
+    fixed = fixed_rows(cat, mine) | {c for c in mine if c not in unions}
+    fixed = cut_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
+    free = [c for c in mine if c not in fixed]
+    rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
+    cands = _candidates(desc, cat, table, free, unions, grid, forms)
+    orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
+    ends = {F(o[k]) for o in orders for k in ("lo", "hi")} | end_lines.combo_points(cat)
+    kept = set()
+    for attempt in range(12):
+        m, deg, cost, used, chosen, at = _program_of_paths(free, cands, kept, table, ends, unions, ranges)
+        cut_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
+        for terms in used.values():
+            m.add(terms, lo=1)
+        _orders_where_moved(m, orders, at, others, table)
+        _count_targets(m, desc, cat, chosen, cost, deg, want, rest, others, table, at)
+        m.minimize(cost)
+        sol = m.solve(time_limit=time_limit, gap=0)
+        if sol is None:
+            log("re-laid rows: no solution (%s); the table kept" % m.message)
+            return table
+        out = _paths(chosen, sol, table)
+        bad = _missed_rows(desc, cat, mine, free, unions, others, out, table, log)
+        if not bad:
+            log("re-laid rows: pieces by degree %s" % dict(sorted(counts({**others, **out}).items())))
+            return out
+        kept |= bad
+    log("re-laid rows: statements still missed; the table kept")
+    return table
+
+
+def _unions_and_ranges(desc, cat):
+    """{curve: (census id, its band's breakpoint union)} and {curve: a count_ranges' pieces of it alone}."""
     unions, ranges = {}, {}
     for s in cat["statements"]:
         if s["kind"] == "census" and "bp_union" in s:
@@ -294,13 +329,11 @@ def _relay(desc, cat, table, log, time_limit):
             for g in s["groups"]:
                 ranges[g[0]] = s["ranges"]["pieces"]
     options.prepare(desc, cat, unions, ranges)  # bands stating only their range; ranges combined
-    g = desc.data["grid"]
-    grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
-    forms = _Forms(desc, cat, census["curves"])
-    fixed = fixed_rows(cat, mine) | {c for c in mine if c not in unions}
-    fixed = cut_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
-    free = [c for c in mine if c not in fixed]
-    rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
+    return unions, ranges
+
+
+def _candidates(desc, cat, table, free, unions, grid, forms):
+    """Per free row: [(knots, arcs, last piece)], the seed's knots first, then the other knots it may take."""
     pinned = _pins(cat)
     cands = {}  # per free row: [(knots, arcs, last piece)], the seed's first
     for c in free:
@@ -315,91 +348,102 @@ def _relay(desc, cat, table, log, time_limit):
         for k, end in alts + relaid:
             end = end or table[c][1][-1]
             if (k, end) in relaid or \
-                    all(value_on_knots(k, table[c][1][0], end, x) == value_on_knots(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
+                    all(value_on_knots(k, table[c][1][0], end, x) ==
+                        value_on_knots(kn, table[c][1][0], table[c][1][-1], x) for x in pins):
                 cands[c].append((k, _exact(_arcs(table[c], pts, k, unions[c][1], forms, binds, True, end), k, pins),
                                  end))
-    orders = [s for s in cat["statements"] if s["kind"] == "order" and not s.get("pending")]
-    ends = {F(o[k]) for o in orders for k in ("lo", "hi")} | end_lines.combo_points(cat)
-    kept = set()
-    for attempt in range(12):
-        m = Model()
-        deg, cost, used, chosen, at = {}, {}, {}, {}, {}
-        for c in free:
-            opts = cands[c][:1] if c in kept else cands[c]
-            for j, (kn, arcs, end) in enumerate(opts):
-                a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in seed_arcs(table[c])] if c in kept else arcs
-                y = m.binary("%s.k%d" % (c, j))
-                cost[y] = 2 * (j > 0)
-                vs = [m.binary("%s.%d.%d" % (c, j, k)) for k in range(len(a))]
-                chosen.setdefault(c, []).append((a, vs, y))
-                for x in set(kn) | ends:
-                    if value_on_knots(kn, table[c][1][0], end, x) is not None:
-                        at.setdefault((c, x), {})[y] = value_on_knots(kn, table[c][1][0], end, x)
-                for n in unions[c][1]:
-                    m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}},
-                         0)
-                    for v, x in zip(vs, a):
-                        for w, z in zip(vs, a):
-                            if x[1] == n and z[0] == n and z[2] == x[2]:  # one polynomial on both sides
-                                m.add({v: 1, w: 1}, hi=1)
-                m.eq({**{v: 1 for v, x in zip(vs, a) if x[0] == "S"}, y: -1}, 0)
-                m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == "E"}, y: -1}, 0)
-                lo_, hi_ = ranges.get(c, [None, None])
-                m.add({**{v: 1 for v in vs}, y: -(lo_ or 1)}, lo=0)
-                m.add({**{v: 1 for v in vs}, y: -(hi_ or len(vs))}, hi=0)
+    return cands
+
+
+def _program_of_paths(free, cands, kept, table, ends, unions, ranges):
+    """The program choosing one candidate per free row and a path of its arcs through the union's
+    breakpoints (a kept row only on its seed's arcs): (model, pieces by degree, costs, breakpoints used,
+    the choices, values at the knots)."""
+    from ....milp import Model
+    m = Model()
+    deg, cost, used, chosen, at = {}, {}, {}, {}, {}
+    for c in free:
+        opts = cands[c][:1] if c in kept else cands[c]
+        for j, (kn, arcs, end) in enumerate(opts):
+            a = [x for x in arcs if (x[0], x[1], tuple(x[2])) in seed_arcs(table[c])] if c in kept else arcs
+            y = m.binary("%s.k%d" % (c, j))
+            cost[y] = 2 * (j > 0)
+            vs = [m.binary("%s.%d.%d" % (c, j, k)) for k in range(len(a))]
+            chosen.setdefault(c, []).append((a, vs, y))
+            for x in set(kn) | ends:
+                if value_on_knots(kn, table[c][1][0], end, x) is not None:
+                    at.setdefault((c, x), {})[y] = value_on_knots(kn, table[c][1][0], end, x)
+            for n in unions[c][1]:
+                m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == n}, **{v: -1 for v, x in zip(vs, a) if x[0] == n}},
+                     0)
                 for v, x in zip(vs, a):
-                    deg.setdefault(verify.degree(x[2]), {})[v] = 1
-                    cost[v] = x[3]
-                    if x[0] != "S":
-                        used.setdefault((unions[c][0], x[0]), {})[v] = 1
-            m.eq({y: 1 for _, _, y in chosen[c]}, 1)
-        cut_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
-        for terms in used.values():
-            m.add(terms, lo=1)
-        for o in orders:  # where some candidate moves: lower - upper at most -margin
-            lo_, hi_ = F(o["lo"]), F(o["hi"])
-            xs = {x for (c, x) in at if c in (o["lower"], o["upper"]) and lo_ <= x <= hi_}
-            for x in sorted(xs):
-                row, const = {}, F(0)
-                for c, sign in ((o["lower"], 1), (o["upper"], -1)):
-                    if (c, x) in at:
-                        for y, v in at[(c, x)].items():
-                            row[y] = row.get(y, 0) + sign * v
-                    else:
-                        const += sign * value_at({**others, **table}[c], x)
-                if any(len(set(at.get((c, x), {}).values())) > 1 for c in (o["lower"], o["upper"])):
-                    m.add({**row, None: const}, hi=-F(o.get("margin", "0")))
-        big = 1 + sum(cost.values())
-        for d in sorted(set(want) | set(deg)):
-            over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
-            m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
-            m.minimize({over: big, under: big})
-        end_lines.targets(m, cat, chosen, {**others, **table}, big, at)
-        cut_counts.targets(m, cat, chosen, {**others, **table}, big)
-        options.targets(m, desc, cat, chosen, {**others, **table}, big)
-        m.minimize(cost)
-        sol = m.solve(time_limit=time_limit, gap=0)
-        if sol is None:
-            log("re-laid rows: no solution (%s); the table kept" % m.message)
-            return table
-        out = dict(table)
-        for c, opts in chosen.items():
-            a, vs, y = next(o for o in opts if sol[o[2]])
-            path = sorted((x for v, x in zip(vs, a) if sol[v]), key=lambda x: -1e9 if x[0] == "S" else x[0])
-            out[c] = ([x[1] for x in path[:-1]], [x[2] for x in path])
-        bad = set()
-        for key in sorted({unions[c][0] for c in free}):
-            band = [x for x in mine if unions.get(x, (None,))[0] == key]
-            for sid, msg in failing(cat, {**others, **out}, band, desc.sum_order):
-                st = next(s for s in cat["statements"] if s["id"] == sid)
-                bad |= {x for x in curves_read(st) if x in free and out[x] != table[x]}
-                log("re-laid rows: %s missed (%s)" % (sid, msg[:100]))
-        if not bad:
-            log("re-laid rows: pieces by degree %s" % dict(sorted(counts({**others, **out}).items())))
-            return out
-        kept |= bad
-    log("re-laid rows: statements still missed; the table kept")
-    return table
+                    for w, z in zip(vs, a):
+                        if x[1] == n and z[0] == n and z[2] == x[2]:  # one polynomial on both sides
+                            m.add({v: 1, w: 1}, hi=1)
+            m.eq({**{v: 1 for v, x in zip(vs, a) if x[0] == "S"}, y: -1}, 0)
+            m.eq({**{v: 1 for v, x in zip(vs, a) if x[1] == "E"}, y: -1}, 0)
+            lo_, hi_ = ranges.get(c, [None, None])
+            m.add({**{v: 1 for v in vs}, y: -(lo_ or 1)}, lo=0)
+            m.add({**{v: 1 for v in vs}, y: -(hi_ or len(vs))}, hi=0)
+            for v, x in zip(vs, a):
+                deg.setdefault(verify.degree(x[2]), {})[v] = 1
+                cost[v] = x[3]
+                if x[0] != "S":
+                    used.setdefault((unions[c][0], x[0]), {})[v] = 1
+        m.eq({y: 1 for _, _, y in chosen[c]}, 1)
+    return m, deg, cost, used, chosen, at
+
+
+def _orders_where_moved(m, orders, at, others, table):
+    """Stated orders held where some candidate moves: lower - upper at most -margin."""
+    for o in orders:
+        lo_, hi_ = F(o["lo"]), F(o["hi"])
+        xs = {x for (c, x) in at if c in (o["lower"], o["upper"]) and lo_ <= x <= hi_}
+        for x in sorted(xs):
+            row, const = {}, F(0)
+            for c, sign in ((o["lower"], 1), (o["upper"], -1)):
+                if (c, x) in at:
+                    for y, v in at[(c, x)].items():
+                        row[y] = row.get(y, 0) + sign * v
+                else:
+                    const += sign * value_at({**others, **table}[c], x)
+            if any(len(set(at.get((c, x), {}).values())) > 1 for c in (o["lower"], o["upper"])):
+                m.add({**row, None: const}, hi=-F(o.get("margin", "0")))
+
+
+def _count_targets(m, desc, cat, chosen, cost, deg, want, rest, others, table, at):
+    """The stated pieces by degree, end lines, counts and options as targets priced above every cost."""
+    big = 1 + sum(cost.values())
+    for d in sorted(set(want) | set(deg)):
+        over, under = m.var("over%d" % d, 0, 1e5, integer=False), m.var("under%d" % d, 0, 1e5, integer=False)
+        m.eq({**deg.get(d, {}), over: -1, under: 1}, want.get(d, 0) - rest.get(d, 0))
+        m.minimize({over: big, under: big})
+    end_lines.targets(m, cat, chosen, {**others, **table}, big, at)
+    cut_counts.targets(m, cat, chosen, {**others, **table}, big)
+    options.targets(m, desc, cat, chosen, {**others, **table}, big)
+
+
+def _paths(chosen, sol, table):
+    """The table with each free row as its chosen path of arcs."""
+    out = dict(table)
+    for c, opts in chosen.items():
+        a, vs, y = next(o for o in opts if sol[o[2]])
+        path = sorted((x for v, x in zip(vs, a) if sol[v]), key=lambda x: -1e9 if x[0] == "S" else x[0])
+        out[c] = ([x[1] for x in path[:-1]], [x[2] for x in path])
+    return out
+
+
+def _missed_rows(desc, cat, mine, free, unions, others, out, table, log):
+    """The changed free rows a statement of their band misses in the new table."""
+    from ...geometry import curves_read, failing
+    bad = set()
+    for key in sorted({unions[c][0] for c in free}):
+        band = [x for x in mine if unions.get(x, (None,))[0] == key]
+        for sid, msg in failing(cat, {**others, **out}, band, desc.sum_order):
+            st = next(s for s in cat["statements"] if s["id"] == sid)
+            bad |= {x for x in curves_read(st) if x in free and out[x] != table[x]}
+            log("re-laid rows: %s missed (%s)" % (sid, msg[:100]))
+    return bad
 
 
 def _exact(arcs, kn, pins):
