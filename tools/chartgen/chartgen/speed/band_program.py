@@ -872,7 +872,6 @@ def degree_targets(designer, program):
 def stated_values(designer, program):
     """Stated values within their tolerance."""
     st, m = program.st, program.m
-    # values and relations
     for s in st("value"):
         m.add(designer.expr(s["curve"], F(s["x"])), float(F(s["value"]) - F(s["tol"])) - 1e-6,
               float(F(s["value"]) + F(s["tol"])) + 1e-6)
@@ -1170,7 +1169,6 @@ def near_seed(designer, program):
     """Prices: rows near the seed's knots, few curved cells."""
     curves, xs, m, rv = program.curves, program.xs, program.m, program.rv
     cost = program.cost
-    # cost: near the seed's knots, few curved cells
     for c in curves:
         if rv[c] is None:
             continue
