@@ -6,6 +6,7 @@ the sheet adapters, the prose below. Statements about both charts together
 (coefficient examples, the end slopes) go to the upper chart, which reads
 the lower chart's curves."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -81,7 +82,7 @@ def _spacing(b, desc, t):
             # upper - lower between a and z times the mean step (c3 - c15) / 12, in whole weights:
             # 12 q (upper - lower) - p (c3 - c15) >= 0 for a bound p / q
             for bound, sign, word in ((a, 1, "min"), (z, -1, "max")):
-                k = ad.F(bound)
+                k = F(bound)
                 w, v = sign * 12 * k.denominator, sign * k.numerator
                 terms = [{"curve": upper, "weight": str(w)}, {"curve": lower, "weight": str(-w)},
                          {"curve": c[3], "weight": str(-v)}, {"curve": c[15], "weight": str(v)}]
@@ -95,7 +96,7 @@ def _spacing(b, desc, t):
         for s in range(3, 15):
             near = [odd[(band, k)] for k in (s, s + 1) if (band, k) in odd]
             spans = ((lo, near[0][0]), (near[0][1], hi)) if near else ((lo, hi),)
-            within("d%02d" % s, c[s], c[s + 1], ad.dec(1 - ad.F(close)), ad.dec(1 + ad.F(close)),
+            within("d%02d" % s, c[s], c[s + 1], ad.dec(1 - F(close)), ad.dec(1 + F(close)),
                    "slot %d lies one 1000-lb step above slot %d" % (s, s + 1),
                    "the twelve differences agree closely: each within 2 % of their mean, but over the two listed "
                    "pieces 'far outside the rest', whose bend takes their row away from its neighbours" if near else
@@ -168,7 +169,7 @@ def _pieces(b, desc, lower, t, own):
         few = re.findall(r"\d+\.\d+", rule.group(3))
         b.add("coef_examples", "ld_cntam2.c2_few", "squared terms %s occur" % ", ".join(few), curves=both,
               coef="c2", values=few, interpretation="each occurs, with the sign written")
-        allowed = sorted({ad.F(v) for v in rule.groups()[:2] + tuple(few)})
+        allowed = sorted({F(v) for v in rule.groups()[:2] + tuple(few)})
         sset = [ad.dec(sg * v) for v in allowed for sg in (-1, 1)]
         outliers = {(lower if band in lower.bands else desc).curve(band, slot): poly(text, "T")[0][2]
                     for _, band, slot, _, _, text, _ in _outliers(t)}
@@ -260,8 +261,8 @@ def models(chart):
             band = int(inp["Band"])
             if band not in desc.bands:
                 return {"ChartResult": 0}
-            rows = [(ad.F(w), ev(desc.curve(band, s), inp["OATDegC"])) for s, w in zip(desc.slots, desc.row_values)]
-            w = ad.F(inp["GrossWeightLb"])
+            rows = [(F(w), ev(desc.curve(band, s), inp["OATDegC"])) for s, w in zip(desc.slots, desc.row_values)]
+            w = F(inp["GrossWeightLb"])
             j = 0
             while j + 2 < len(rows) and w <= rows[j + 1][0]:
                 j += 1
@@ -281,7 +282,7 @@ def generate(cat):
     desc = descriptor.load(cat["chart"])
     cat = dict(cat, statements=list(cat["statements"]) + ladder_design.sharing_statements(cat))
     for s in [x for x in cat["statements"] if x["kind"] == "entry"]:
-        w, band, t = ad.F(s["inputs"]["GrossWeightLb"]), int(s["inputs"]["Band"]), s["inputs"]["OATDegC"]
+        w, band, t = F(s["inputs"]["GrossWeightLb"]), int(s["inputs"]["Band"]), s["inputs"]["OATDegC"]
         if w in desc.row_values:
             slot = desc.slots[desc.row_values.index(w)]
             cat["statements"].append({"id": s["id"] + ".row", "kind": "value", "source": s["source"],

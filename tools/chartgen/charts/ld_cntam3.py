@@ -4,6 +4,7 @@ both hold as one). The lower chart's data sheet is read here; the upper
 chart's has the layout `charts/ld_cntam_sheet.py` reads."""
 import os
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import catalogue, descriptor
@@ -36,7 +37,7 @@ def _same_ladder(both, t):
     for band in both.desc.shared_bands:
         for s in both.desc.slots:
             c = both.desc.curve(band, s)
-            if [ad.F(x) for x in ours[c]] != [ad.F(x) for x in theirs[c]["bp"]]:
+            if [F(x) for x in ours[c]] != [F(x) for x in theirs[c]["bp"]]:
                 raise ValueError("band %d slot %d: ladder %s in the upper sheet, %s in the lower" % (
                     band, s, ours[c], theirs[c]["bp"]))
 
@@ -93,7 +94,7 @@ def _pieces(b, desc, t, own):
     rule, others, odd = m.group(1), m.groups()[1:4], m.group(5)
     if odd != strongest:
         raise ValueError("the odd squared term %s is not the strongest curvature's %s" % (odd, strongest))
-    sset = [ad.dec(sg * ad.F(v)) for v in (rule,) + others for sg in (-1, 1)]
+    sset = [ad.dec(sg * F(v)) for v in (rule,) + others for sg in (-1, 1)]
     why = "'±0.08, 0.16, 0.22': the sign taken for all three; %s only on the strongest curvature" % odd
     b.add("census", "%s.c2_set" % desc.chart, "squared terms ±%s, ±%s" % (rule, ", ±".join(others)),
           curves=[x for x in own if x != c], c2_set=sset, interpretation=why)
@@ -120,7 +121,7 @@ def _pieces(b, desc, t, own):
 
 def _properties(b, desc, t, own):
     cont = sheet.find_text(r"Neighbouring pieces of a slot meet at their breakpoint to within ([\d.]+) ft", t).group(1)
-    if ad.F(cont) != ad.F(desc.tol("continuity")):
+    if F(cont) != F(desc.tol("continuity")):
         raise ValueError("joins within %s, the descriptor's %s" % (cont, desc.tol("continuity")))
     b.add("continuity", "%s.join" % desc.chart, "pieces meet within %s ft at every breakpoint" % cont, curves=own,
           tol=cont)

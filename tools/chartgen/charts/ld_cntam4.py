@@ -4,6 +4,7 @@ hold as one). Each chart has a data sheet of its own, of the layout
 `charts/ld_cntam_sheet.py` reads; the lower sheet adds the squared terms and
 the decimals of the coefficients."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen.sheet import section
@@ -51,8 +52,8 @@ def _coefficients(b, desc, t):
                         r"(-[\d.]+) \(band (\d+), row (\d+), (-?\d+) <= T < (-?\d+)\)", t)
     lo, hi, neg, band, row, x0, x1 = m.groups()
     odd = desc.curve(int(band), int(row))
-    step = ad.F(1, 100)
-    allowed = [ad.dec(lo_ + k * step) for lo_ in [ad.F(lo)] for k in range(int((ad.F(hi) - ad.F(lo)) / step) + 1)]
+    step = F(1, 100)
+    allowed = [ad.dec(lo_ + k * step) for lo_ in [F(lo)] for k in range(int((F(hi) - F(lo)) / step) + 1)]
     why = "c2 to two decimals, as every written one: the positive squared terms are %s to %s by 0.01" % (lo, hi)
     b.add("census", "%s.c2_set" % desc.chart, "squared terms between %s and %s" % (lo, hi),
           curves=[c for c in own if c != odd], c2_set=allowed, interpretation=why)

@@ -1,6 +1,9 @@
 """Takeoff distance, flaps 0, slush group, bands 0 to 6000 ft (band 6000 also
 serves the high chart): the tables through the sheet adapters, the prose as
 statements of the generic kinds."""
+import re
+from fractions import Fraction as F
+
 from chartgen import adapters as ad
 from chartgen import descriptor
 from chartgen.catalogue import Builder
@@ -72,7 +75,7 @@ def onsets(b):
                 "stated values put it (the stated %s is a conflict)" % (key[1], key[0], got, stated)
             b.add("pair_order", "%s.onset.%s.%s" % (DESC.chart, key[1], key[0]), "%s not above %s up to the stated "
                   "onset %s degC" % (key[1], key[0], stated), pairs=[list(key)], lo=s["lo"],
-                  hi=ad.dec(ad.F(stated) - ad.F(s["tol"])), tol="0", conflict=why)
+                  hi=ad.dec(F(stated) - F(s["tol"])), tol="0", conflict=why)
 
 
 def prose(b, t, shapes):
@@ -171,10 +174,10 @@ def _end_piece_values(b, tx, shapes):
 def _weight_interpolation(b, tx):
     """Results of the weight interpolation, the broken weight order's included."""
     m = find(r"Weights are interpolated and extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", tx)
-    items = ad.re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
+    items = re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
     for v, w in items:
         # a figure with decimals is read to its last one: 9906.9 is the rows' 9906.888... rounded
-        tol = max(ad.F(DESC.tol("value")), ad.F(1, 2 * 10 ** len(v.partition(".")[2]))) if "." in v else None
+        tol = max(F(DESC.tol("value")), F(1, 2 * 10 ** len(v.partition(".")[2]))) if "." in v else None
         ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
                   "interpolation" % (m.group(1), m.group(2), w, v), tol=tol and ad.dec(tol))
     m = find(r"band (\d+) at (\d+) °C yields (\d+) ft at (\d+) lb and (\d+) ft at (\d+) lb", tx)
@@ -192,7 +195,7 @@ def _altitude_interpolation(b, tx):
     s = ad.weight_slot(DESC, w)
     for band, val in ((b1, v1), (b2, v2)):
         ad.value_statement(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
-    f = (ad.F(alt) - int(b1)) / (int(b2) - int(b1))
+    f = (F(alt) - int(b1)) / (int(b2) - int(b1))
     b.add("combo", "%s.pair.b%s.b%s" % (DESC.chart, b1, b2), "%s lb at %s degC: %s ft at %s ft between the bands %s "
           "and %s" % (w, x, v, alt, b1, b2), terms=[{"curve": c(int(b1), s), "x": x, "weight": ad.dec(1 - f)},
                                                    {"curve": c(int(b2), s), "x": x, "weight": ad.dec(f)}],

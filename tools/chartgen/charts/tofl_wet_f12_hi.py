@@ -2,6 +2,7 @@
 the lower chart's): the statements of its data sheet (tables through the
 sheet adapters, the prose as statements of the generic kinds)."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -26,13 +27,13 @@ def build(doc):
     table = ad.find(t, "band", "breakpoints used", "last breakpoint")
     ad.census(b, table, grid=DESC.grid, lists=own)
     # band 6000 is the lower chart's: this sheet must give it the same breakpoints
-    top = {c(6000, s): [ad.dec(g) for g in DESC.grid if g < ad.F(v)] + [v]
+    top = {c(6000, s): [ad.dec(g) for g in DESC.grid if g < F(v)] + [v]
            for r in table[2] if ad.clean(r[0]) == "6000"
            for s, v in ad.last_breakpoints(DESC, 6000, r[ad.column(table[1], "last breakpoint")]).items()}
     low_top = ad.top_columns(Builder.for_chart(lower.DESC.chart), ad.find(low, "band", "35650", caption="Top breakpoint"),
                              lower.DESC.grid, ad.breakpoint_lists(lower.DESC, ad.find(low, "band", "slot", "breakpoints")))
     for cv, bp in top.items():
-        if [ad.F(x) for x in bp] != [ad.F(x) for x in low_top[cv]]:
+        if [F(x) for x in bp] != [F(x) for x in low_top[cv]]:
             raise ValueError("%s: breakpoints %s here, %s in the lower chart" % (cv, bp, low_top[cv]))
     ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=lower.FOOT)
     why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
@@ -42,7 +43,7 @@ def build(doc):
     for s in b.cat["statements"]:  # each onset to half a unit of its last decimal, as the weight order reads it
         for e in s.get("exceptions", []) if s["id"].startswith(DESC.chart + ".inversion.") else []:
             n = len(e["from"].split(".")[1]) if "." in e["from"] else 0
-            e["gap"] = ad.dec(max(ad.F(1, 2 * 10 ** n), ad.F("0.005")))
+            e["gap"] = ad.dec(max(F(1, 2 * 10 ** n), F("0.005")))
             s["interpretation"] = "the onset read to half a unit of its last decimal (%s degC)" % e["gap"]
     # band 6000 (the lower chart's table) is listed in the table too
     rows = [c(6000, s) for s in DESC.slots]
@@ -142,7 +143,7 @@ def _stated_values(b, tol):
                      (c(14000, 3), "35", "19411"), (c(14000, 3), "40", "20067"), (c(6000, 0), "-60", "6208"),
                      (c(6000, 0), "50", "14263"), (c(6000, 16), "35", "5381.0"), (c(6000, 16), "45", "5327.7"),
                      (c(6000, 16), "60", "5247.7"), (c(14000, 3), "15", "16787"), (c(7000, 0), "15", "10885")):
-        t = ad.dec(ad.F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
+        t = ad.dec(F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
         ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
 
 
@@ -195,8 +196,8 @@ def _falls_of_light_rows(b, add):
         interpretation="'about 10 degC' read as from 9 degC, 'about 200 ft' to 10 ft")
     # a light row whose stated values rise after 10 degC falls "over a few degrees" only
     for cv in light:
-        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"] if s["kind"] == "value" and
-                     s["curve"] == cv and ad.F(s["x"]) >= 10)
+        pts = sorted((F(s["x"]), F(s["value"])) for s in b.cat["statements"] if s["kind"] == "value" and
+                     s["curve"] == cv and F(s["x"]) >= 10)
         if not any(q[1] > p[1] + 1 for p, q in zip(pts, pts[1:])):
             continue
         x = ad.dec(pts[0][0])

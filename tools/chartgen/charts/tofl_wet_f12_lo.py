@@ -3,6 +3,7 @@ its data sheet (tables through the sheet adapters, the prose as statements
 of the generic kinds), with the upper chart's statements of band 6000, which
 this chart holds."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -60,14 +61,14 @@ def light_falls(b, upper):
     m = re.search(r"band 6000, slots ((?:\d+, )*\d+) and (\d+) from (\d+) °C "
                   r"\(((?:[^,)]+, )*[^,)]+) and ([^)]+) ft per °C\)", upper)
     slots = [int(k) for k in m.group(1).split(", ")] + [int(m.group(2))]
-    slopes = dict(zip(slots, [ad.F(ad.clean(x)) for x in m.group(4).split(", ")] + [ad.F(ad.clean(m.group(5)))]))
-    top = ad.F(m.group(3))
+    slopes = dict(zip(slots, [F(ad.clean(x)) for x in m.group(4).split(", ")] + [F(ad.clean(m.group(5)))]))
+    top = F(m.group(3))
     for k in DESC.slots:
         cv = c(6000, k)
-        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"]
-                     if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 10)
+        pts = sorted((F(s["x"]), F(s["value"])) for s in b.cat["statements"]
+                     if s["kind"] == "value" and s["curve"] == cv and F(s["x"]) >= 10)
         if k in slopes:
-            pts.append((ad.F(45), dict(pts)[top] + slopes[k] * (45 - top)))
+            pts.append((F(45), dict(pts)[top] + slopes[k] * (45 - top)))
         falls = [(p[1] - q[1], p, q) for i, p in enumerate(pts) for q in pts[i + 1:]]
         size, hi, lo = max(falls)
         if size <= 1:
@@ -224,7 +225,7 @@ def _weight_order_to_top_breakpoints(b, add):
         spans = {}
         for k, n in zip(DESC.slots, DESC.slots[1:]):
             spans.setdefault(top[c(band, k)], []).append((k, n))
-        for t, ks in sorted(spans.items(), key=lambda i: ad.F(i[0])):
+        for t, ks in sorted(spans.items(), key=lambda i: F(i[0])):
             add("pair_order", "weight_order.b%05d.to%s" % (band, t), "band %d: from -50 degC up to the heavier row's "
                 "top breakpoint (%s degC) no row gives more than the next heavier one (slots %s)" % (
                     band, t, ", ".join("%d/%d" % kn for kn in ks)),

@@ -4,6 +4,7 @@ off-chart mark: the statements of its data sheet (tables through the sheet
 adapters, the prose as statements of the generic kinds) and the distance
 entry's results from 6000 ft."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -48,7 +49,7 @@ def build(doc):
                       hi=t1, max=most)
                 b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), "band %d: %s lb above %s lb from %s "
                       "to %s degC" % (band, light, heavy, t0, t1), pairs=[[hc, lc]], lo=t0,
-                      hi=ad.dec(ad.F(t1) - ad.F("0.05")), tol="0.05",
+                      hi=ad.dec(F(t1) - F("0.05")), tol="0.05",
                       exceptions=[{"pair": [hc, lc], "from": t0, "reversed": True, "gap": "0.05"}],
                       interpretation="the stretch from and to half a unit of its stated tenths of a degree, the "
                                      "order outside it held by the band's weight order")
@@ -61,7 +62,7 @@ def build(doc):
               pairs=[[rows[k], rows[k + 1]] for k in range(len(rows) - 1)], lo=lo, hi=hi, tol="0.05", exceptions=exc,
               interpretation="the table and the cold stretches list every place: the sheet gives them as where the "
                              "rows are not ordered by weight")
-    lower.entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) >= 6000)
+    lower.entry_table(b, doc, lambda inp: F(inp["PressAltFt"]) >= 6000)
     prose(b, t)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
@@ -91,7 +92,7 @@ def tenths(b):
     for s in b.cat["statements"]:
         if s["kind"] == "pair_order" and ".inversion." in s["id"] and int(s["pairs"][0][0][1:6]) in DESC.bands:
             half = ad.half_unit(s["lo"])
-            if ad.F(half) < ad.F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
+            if F(half) < F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
                 s["tol"] = "0.05"
                 for e in s["exceptions"]:
                     e["gap"] = "0.05"

@@ -3,6 +3,7 @@ data sheet (tables through the sheet adapters, the prose as statements of
 the generic kinds), with the upper chart's statements of band 6000, which
 this chart holds, and the distance entry's results below 6000 ft."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -71,7 +72,7 @@ def build(doc):
     ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
     ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper", foot=FT)
-    entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
+    entry_table(b, doc, lambda inp: F(inp["PressAltFt"]) < 6000)
     prose(b, t)
     light_falls(b)
     for s in b.cat["statements"]:
@@ -86,14 +87,14 @@ def light_falls(b):
     stated values give, to 40 degC (beyond it the stated falling end line)."""
     for k in DESC.slots:
         cv = c(6000, k)
-        pts = {ad.F(s["x"]): ad.F(s["value"]) for s in b.cat["statements"]
-               if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 15}
-        if sorted(pts) != [15, 40] or pts[ad.F(15)] <= pts[ad.F(40)]:
+        pts = {F(s["x"]): F(s["value"]) for s in b.cat["statements"]
+               if s["kind"] == "value" and s["curve"] == cv and F(s["x"]) >= 15}
+        if sorted(pts) != [15, 40] or pts[F(15)] <= pts[F(40)]:
             continue
-        size = ad.dec(pts[ad.F(15)] - pts[ad.F(40)])
+        size = ad.dec(pts[F(15)] - pts[F(40)])
         b.add("fall", "%s.falls.light.%s" % (DESC.chart, cv), "band 6000, %d lb: %s ft at 15 degC, %s ft at 40; from "
               "15 degC it falls by no more than those values give, %s ft" % (
-                  DESC.row_values[k], ad.dec(pts[ad.F(15)]), ad.dec(pts[ad.F(40)]), size),
+                  DESC.row_values[k], ad.dec(pts[F(15)]), ad.dec(pts[F(40)]), size),
               curves=[cv], window=["15", "40"], start=[["15", "0"], ["15", "1"]], end=[["40", "0"], ["40", "0"]],
               most={"fall": size, "tol": "0.9998"},
               interpretation="the row's highest value is its stated one at 15 degC (its fall read as starting from "
@@ -141,7 +142,7 @@ def weight_order(b, text, lo, hi):
             tol = ad.half_unit(onset)
             src = "band %d: the %s-lb row longer than the %s-lb row from %s degC%s" % (
                 band, light, heavy, onset, " to %s" % end if end else "")
-            top = ad.dec(ad.F(end) - ad.F(ad.half_unit(end))) if end else hi
+            top = ad.dec(F(end) - F(ad.half_unit(end))) if end else hi
             b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=top,
                   tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
             exc.append({"pair": [hc, lc], "from": onset, **({"to": end} if end else {})})
@@ -152,7 +153,7 @@ def weight_order(b, text, lo, hi):
             if most or about:
                 b.add("pair_within", "%s.excess.%s.%s" % (DESC.chart, lc, hc), "%s, by %s %s ft" % (
                     src, "at most" if most else "about", most or about), pairs=[[lc, hc]], lo=onset, hi=end,
-                    max=most or ad.dec(ad.F(about) + ad.F(FT)))
+                    max=most or ad.dec(F(about) + F(FT)))
         rows = [desc.curve(band, s) for s in desc.slots]
         b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every %sneighbouring pair in "
               "weight order from %s to %s degC" % (band, "other " if band in named else "", lo, hi),
@@ -234,22 +235,22 @@ def fit_pins(charts):
         shapes = catalogue.shapes(cat)
         for s in cat["statements"]:
             if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list) and None not in s["slope"]:
-                lo, hi = (ad.F(v) for v in s["slope"])
+                lo, hi = (F(v) for v in s["slope"])
                 tol = max(0.05, float((hi - lo) / 4))
                 for cv in s["curves"]:
-                    slopes.append((cv, ad.F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
+                    slopes.append((cv, F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
             if s["kind"] == "entry" and s["procedure"] == "CalcTOFLWetF20":
                 inp = s["inputs"]
-                p, x, w = ad.F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
+                p, x, w = F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
                 band = p // 1000 * 1000
                 f = (p - band) / 1000
                 terms = []
                 for bd, share in ((band, 1 - f), (band + 1000, f)):
                     desc = DESC if bd <= 6000 else UPPER
                     if share:
-                        terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
+                        terms += [(t["curve"], t["x"], float(F(t["weight"]) * share))
                                   for t in ad.interp_terms(desc, int(bd), w, x)]
-                extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
+                extra.append(Pin(terms, s["value"], float(F(s["tol"])) or 0.01, s["id"]))
     return slopes, extra
 
 

@@ -119,7 +119,7 @@ def against_vr(b, t, table_a, table_b):
         band = int(band)
         b.add("cross_difference", "%s.vr.above.b%05d" % (DESC.chart, band), "band %d, %d lb, 15 degC: V1 %s kt "
               "against VR %s kt" % (band, lb, v1, vr), chart=VR, curve=w(band, lb), x="15",
-              value=ad.dec(ad.F(vr) - ad.F(v1)), tol=KT)
+              value=ad.dec(F(vr) - F(v1)), tol=KT)
         ad.value_statement(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
 
 
@@ -150,7 +150,7 @@ def _equal_curves_and_grid(add, every):
     add("same_curves", "apart", "no other two curves of the chart are equal, and no two bands are", curves=pairs,
         count=1, listed=[w(11000, 35450)])
     add("census", "grid", "breakpoints lie on a 5 degC grid from -50 degC upward, except four values off the grid",
-        curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(ad.F(x)) for x in DESC.data["off_grid"]]})
+        curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(F(x)) for x in DESC.data["off_grid"]]})
 
 
 def _coefficients_and_chart_counts(add, t, every):
@@ -270,7 +270,7 @@ def _flat_tops_and_ramps(b, add, every):
             v = next(v for b_, l_, _, v in flat if (b_, l_) == (bd, lb))
             add("piece_between", "ramp.%s" % w(bd, lb), "band %d, %d lb: a piece on [%s, %s) of slope %s kt per "
                 "degC to the flat top %s" % (bd, lb, lo, hi, sl, v), curve=w(bd, lb), lo=lo, hi=hi,
-                coefs={"c0": ad.dec(ad.F(v) - ad.F(sl) * ad.F(hi)), "c1": sl},
+                coefs={"c0": ad.dec(F(v) - F(sl) * F(hi)), "c1": sl},
                 interpretation="the constant term from the join with the flat top, which it reaches at its end")
     for bd, lb, lo, hi in ((7000, 25000, "30", "36"), (12000, 26000, "20", "26")):
         add("piece_span", "quad.%s" % w(bd, lb), "band %d, %d lb: a quadratic piece on [%s, %s) before the flat top"

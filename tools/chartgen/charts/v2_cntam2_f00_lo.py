@@ -3,6 +3,7 @@ serves the high chart): the tables through the sheet adapters, the prose as
 statements of the generic kinds (charts/v2_cntam2_f00_hi.py states what
 the sheet says of both charts)."""
 import re
+from fractions import Fraction as F
 
 from chartgen import adapters as ad
 from chartgen import descriptor
@@ -176,11 +177,11 @@ def _turn(b, band, w, lo, hi, what, source, tol):
     which = "min" if what.startswith("dip") else "max"
     src = "band %s ft, %s lb, %s to %s degC: %s" % (band, w, lo, hi, what)
     m = re.search(r"(?:to|from [\d.]+ to) (about )?([\d.]+)(?: at (-?[\d.]+) °C)?", what)
-    mid = ad.dec((ad.F(lo) + ad.F(hi)) / 2)
+    mid = ad.dec((F(lo) + F(hi)) / 2)
     if m:
         at = m.group(3) or mid
         b.add("extreme_at", cp.sid(b, "turn", c, "t" + lo), src, curve=c, which=which, lo=lo, hi=hi, at=at,
-              tol="0.01" if m.group(3) else ad.dec((ad.F(hi) - ad.F(lo)) / 2), value=m.group(2),
+              tol="0.01" if m.group(3) else ad.dec((F(hi) - F(lo)) / 2), value=m.group(2),
               value_tol="0.005" if m.group(1) else tol,
               **({"interpretation": "\"about %s\": to 0.005 kt, somewhere inside the interval" % m.group(2)}
                  if m.group(1) else {}))

@@ -134,7 +134,7 @@ def _pieces_and_steep_rises(add, every):
 def _cubic_and_quadratic_forms(add, t, every):
     """The cubics' and the quadratics' spans and terms."""
     c1 = cubic_c1(ad.clean(t))
-    c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
+    c2 = ["0"] + [ad.dec(F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
     add("form_counts", "cubics", "cubics span exactly 15 degC, T cubed -0.002666667 (79) or +0.002666667 (47), T "
         "squared a multiple of 0.02 up to 0.26, T one of the listed values", curves=every, complete=True,
         forms=[{"degree": 3, "span": "15", "match": {"c3": "-0.002666667", "c2": c2, "c1": c1}, "count": 79},
