@@ -6,10 +6,11 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import catalogue, descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import poly, section
+from chartgen.statements.from_sheet import cells, shapes, values, pieces
+from chartgen.statements import catalogue
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import poly, section
 
 from charts import ld_cntam_sheet as sheet
 
@@ -19,7 +20,7 @@ LOWER, UPPER = "ld_cntam3_lo", "ld_cntam3_hi"
 def build(doc, chart):
     if chart == UPPER:
         both = sheet.build(doc, chart)
-        _same_ladder(both, ad.clean(section(doc, both.desc.sections[0])))
+        _same_ladder(both, cells.clean(section(doc, both.desc.sections[0])))
         return both.b.cat
     return _lower(doc)
 
@@ -30,9 +31,9 @@ def _same_ladder(both, t):
     if not os.path.exists(catalogue.path(LOWER)):
         raise ValueError("the catalogue of %s first: band 6000 is its" % LOWER)
     theirs = catalogue.shapes(catalogue.load(LOWER))
-    cap, header, rows = ad.find(t, "band", "breakpoints", "intervals")
-    ci = ad.column(header, "intervals")
-    ours = ad.ladder(Builder.for_chart(UPPER), (cap, [header[0], header[1], "pieces per slot"],
+    cap, header, rows = cells.find(t, "band", "breakpoints", "intervals")
+    ci = cells.column(header, "intervals")
+    ours = shapes.ladder(Builder.for_chart(UPPER), (cap, [header[0], header[1], "pieces per slot"],
                                                 [[r[0], r[1], r[ci]] for r in rows]), step=5)
     for band in both.desc.shared_bands:
         for s in both.desc.slots:
@@ -44,20 +45,20 @@ def _same_ladder(both, t):
 
 def _lower(doc):
     desc = descriptor.load(LOWER)
-    t = ad.clean(section(doc, desc.sections[0]))
+    t = cells.clean(section(doc, desc.sections[0]))
     b = Builder.for_chart(LOWER)
     own = sheet.curves(desc)
-    ad.ladder(b, ad.find(t, "bands", "breakpoints", "pieces per slot"), step=5)
-    ad.values(b, ad.find(t, "band", "20000", caption="15 °C"))
-    cap, header, rows = ad.find(t, "oat", "20000")
-    band = int(sheet.find_text(r"band, (\d+) ft, across the temperature range", ad.clean(cap)).group(1))
-    ad.values(b, (cap, header, rows), band=band)
-    table = ad.find(t, "piece", caption="One slot written out")
-    band, slot = ad.caption_curve(table[0])
-    w = int(sheet.find_text(r"\((\d+) lb\)", ad.clean(table[0])).group(1))
+    shapes.ladder(b, cells.find(t, "bands", "breakpoints", "pieces per slot"), step=5)
+    values.values(b, cells.find(t, "band", "20000", caption="15 °C"))
+    cap, header, rows = cells.find(t, "oat", "20000")
+    band = int(sheet.find_text(r"band, (\d+) ft, across the temperature range", cells.clean(cap)).group(1))
+    values.values(b, (cap, header, rows), band=band)
+    table = cells.find(t, "piece", caption="One slot written out")
+    band, slot = cells.caption_curve(table[0])
+    w = int(sheet.find_text(r"\((\d+) lb\)", cells.clean(table[0])).group(1))
     if desc.row_values[desc.slots.index(slot)] != w:
         raise ValueError("slot %d is not the %d-lb row" % (slot, w))
-    ad.pieces(b, table, desc.curve(band, slot), shape=False)
+    pieces.pieces(b, table, desc.curve(band, slot), shape=False)
     _pieces(b, desc, t, own)
     _properties(b, desc, t, own)
     sheet.stated_tolerances(b)
@@ -94,7 +95,7 @@ def _pieces(b, desc, t, own):
     rule, others, odd = m.group(1), m.groups()[1:4], m.group(5)
     if odd != strongest:
         raise ValueError("the odd squared term %s is not the strongest curvature's %s" % (odd, strongest))
-    sset = [ad.dec(sg * F(v)) for v in (rule,) + others for sg in (-1, 1)]
+    sset = [cells.dec(sg * F(v)) for v in (rule,) + others for sg in (-1, 1)]
     why = "'±0.08, 0.16, 0.22': the sign taken for all three; %s only on the strongest curvature" % odd
     b.add("census", "%s.c2_set" % desc.chart, "squared terms ±%s, ±%s" % (rule, ", ±".join(others)),
           curves=[x for x in own if x != c], c2_set=sset, interpretation=why)

@@ -6,8 +6,8 @@ the decimals of the coefficients."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, shapes
+from chartgen.core.sheet import section
 
 from charts import ld_cntam_sheet as sheet
 
@@ -17,7 +17,7 @@ LOWER, UPPER = "ld_cntam4_lo", "ld_cntam4_hi"
 def build(doc, chart):
     both = sheet.build(doc, chart)
     b, desc = both.b, both.desc
-    t = ad.clean(section(doc, desc.sections[0]))
+    t = cells.clean(section(doc, desc.sections[0]))
     if chart == UPPER:
         _same_ladder(doc, both, t)
     else:
@@ -27,11 +27,11 @@ def build(doc, chart):
 
 def _same_ladder(doc, both, t):
     """Band 6000: the ladder the upper sheet states is the lower sheet's (one table holds it)."""
-    from chartgen import descriptor
-    from chartgen.catalogue import Builder
-    ours = ad.ladder(Builder.for_chart(UPPER), _ladder_table(t), step=5)
-    lower_t = ad.clean(section(doc, descriptor.load(LOWER).sections[0]))
-    theirs = ad.ladder(Builder.for_chart(LOWER), _ladder_table(lower_t), step=5)
+    from chartgen.core import descriptor
+    from chartgen.statements.catalogue import Builder
+    ours = shapes.ladder(Builder.for_chart(UPPER), _ladder_table(t), step=5)
+    lower_t = cells.clean(section(doc, descriptor.load(LOWER).sections[0]))
+    theirs = shapes.ladder(Builder.for_chart(LOWER), _ladder_table(lower_t), step=5)
     for band in both.desc.shared_bands:
         c = both.desc.curve(band, both.desc.slots[0])
         if ours[c] != theirs[c]:
@@ -39,8 +39,8 @@ def _same_ladder(doc, both, t):
 
 
 def _ladder_table(t):
-    cap, header, rows = ad.find(t, "band", "breakpoints", "intervals")
-    ci = ad.column(header, "intervals")
+    cap, header, rows = cells.find(t, "band", "breakpoints", "intervals")
+    ci = cells.column(header, "intervals")
     return cap, [header[0], header[1], "pieces per slot"], [[r[0], r[1], r[ci]] for r in rows]
 
 
@@ -53,7 +53,7 @@ def _coefficients(b, desc, t):
     lo, hi, neg, band, row, x0, x1 = m.groups()
     odd = desc.curve(int(band), int(row))
     step = F(1, 100)
-    allowed = [ad.dec(lo_ + k * step) for lo_ in [F(lo)] for k in range(int((F(hi) - F(lo)) / step) + 1)]
+    allowed = [cells.dec(lo_ + k * step) for lo_ in [F(lo)] for k in range(int((F(hi) - F(lo)) / step) + 1)]
     why = "c2 to two decimals, as every written one: the positive squared terms are %s to %s by 0.01" % (lo, hi)
     b.add("census", "%s.c2_set" % desc.chart, "squared terms between %s and %s" % (lo, hi),
           curves=[c for c in own if c != odd], c2_set=allowed, interpretation=why)

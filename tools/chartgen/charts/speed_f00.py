@@ -4,10 +4,11 @@ statement builders their catalogues share and a few helpers over tables."""
 import re
 from fractions import Fraction as F
 
-from chartgen import descriptor, speed_cells
-from chartgen.catalogue import Builder
-from chartgen.sheet import MINUS, num, poly
-from chartgen.verify import degree, peval
+from chartgen.core import descriptor
+from chartgen.speed import vocabulary as speed_cells
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import MINUS, num, poly
+from chartgen.core.poly import degree, peval
 
 # V1, VR and V2 share one layout (bands, rows, grid, curve names), read from
 # their descriptors.

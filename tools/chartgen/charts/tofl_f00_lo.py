@@ -3,8 +3,9 @@ shared with the high chart). Both charts are one distance design, seeded
 from the shipped tables (the descriptors' `seed`)."""
 from fractions import Fraction as F
 
-from chartgen import descriptor, entries
-from chartgen.distance import designed
+from chartgen.core import descriptor
+from chartgen.statements import entry_models as entries
+from chartgen.distance.run import designed
 from charts import tofl_f00_cat
 
 CHARTS = ["tofl_f00_lo", "tofl_f00_hi"]

@@ -3,7 +3,8 @@ whole-row program, bands or rows designed again, stated shapes met a row at a ti
 again within physical sense. Each writes only where nothing that held breaks (or says why not)."""
 import importlib
 
-from .. import catalogue, emit
+from ..statements import catalogue
+from ..core import emit
 from .verbs import Verb
 from .written import committed_table, missed_with_pending, put_back, write_unless_broken
 
@@ -28,7 +29,8 @@ def _by_chart(charts, tables, rows):
 
 
 def whole(args, argv):
-    from .. import distance_seed, distance_whole
+    from ..distance import seeded as distance_seed
+    from ..distance.passes import lay_whole_rows_again as distance_whole
     charts = args.charts
     only = args.rows.split(",") if args.rows is not None else None
     bands = [int(b) for b in args.bands.split(",")] if args.bands is not None else None
@@ -38,7 +40,7 @@ def whole(args, argv):
     print("missed: %s" % (", ".join(missed) or "nothing"))
     dry = [sid for sid in missed if sid.endswith(".sense.dry")]
     if args.dry and dry:  # the rows below the dry chart's raised by the lift's moves first
-        from .. import distance_sense
+        from ..distance.passes import mend_into_sense as distance_sense
         rows = distance_sense.dried(charts, rows, dry, no_worse=True)
     if missed:
         pairs = [tuple(n.split("/")) for n in args.pair]
@@ -48,7 +50,8 @@ def whole(args, argv):
 
 
 def shape(args, argv):
-    from .. import distance_seed, distance_shapes
+    from ..distance import seeded as distance_seed
+    from ..distance.passes import meet_stated_shapes as distance_shapes
     charts = args.charts
     shipped = {chart: distance_seed.literals(chart) for chart in charts}
     rows = _all_rows(charts, shipped)
@@ -72,7 +75,7 @@ def again(args, argv):
 def _bands_again(args):
     if args.like is None:
         AGAIN.error("again --bands takes --like")
-    from .. import distance_again
+    from ..distance.passes import design_bands_again as distance_again
     charts = args.charts
     maps = args.maps.split("/") + [None]
     mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
@@ -86,7 +89,7 @@ def _bands_again(args):
 
 
 def _rows_again(args, argv):
-    from .. import distance_seed
+    from ..distance import seeded as distance_seed
     charts, only = args.charts, args.rows.split(",")
     kw = {"like": args.like.split(",")} if args.like is not None else {}
     tables = distance_seed.again(charts, only, ends=args.ends, **kw)
@@ -98,7 +101,7 @@ def _rows_again(args, argv):
 def _whole_rows_laid(charts, tables, only):
     """The named rows of the new tables laid again by the whole-row program, on what they miss of the
     statements it seeks (read with the new tables written, the committed ones put back after)."""
-    from .. import distance_whole
+    from ..distance.passes import lay_whole_rows_again as distance_whole
     kept = {}
     for chart in charts:
         out, text = committed_table(chart)
@@ -115,7 +118,7 @@ def _whole_rows_laid(charts, tables, only):
 
 
 def sense_lay(args, argv):
-    from .. import sense_lay
+    from ..distance.passes import lay_within_sense as sense_lay
     return sense_lay.run(args.charts)
 
 

@@ -6,12 +6,19 @@ import os
 from fractions import Fraction as F
 from typing import Callable, NamedTuple
 
-from .. import catalogue, kinds, speed_band, speed_bends, speed_cells, speed_consts, speed_cubics, speed_ends
-from .. import speed_endslopes, speed_extremes, speed_falling, speed_floor, speed_frames, speed_keptfalls
-from .. import speed_lasts, speed_levelstarts, speed_offramps, speed_orderslack, speed_pairs
-from .. import speed_pieceforms, speed_places, speed_reach, speed_rowcensus, speed_stage
-from .. import speed_tally, speed_units, verify
-from ..speed_cells import dec
+from ..statements import catalogue, shared
+from .constraints import orders as speed_band, counts_by_form as speed_consts, listed as speed_cubics, ends as speed_ends
+from . import vocabulary as speed_bends, vocabulary as speed_cells
+from .constraints import ends as speed_endslopes, values as speed_extremes, pending_value_extent as speed_floor, frames as speed_frames, counts_by_place as speed_keptfalls
+from . import vocabulary as speed_falling
+from .constraints import last_pieces_within as speed_lasts, level_starts as speed_levelstarts, ends as speed_offramps, orders as speed_orderslack, pair_within as speed_pairs
+from .constraints import counts_by_form as speed_pieceforms, pieces_placed_by_degree as speed_places, values as speed_reach, counts_by_place as speed_rowcensus
+from .passes import solve_in_two_stages as speed_stage
+from .constraints import counts_by_form
+from . import vocabulary as speed_units
+from ..core import table, poly
+from ..verify import verifier
+from .vocabulary import dec
 from . import geometry
 from .decode import Decoding
 from .row_variables import RowVariables
@@ -65,7 +72,7 @@ class Designer(RowVariables, Decoding):
             m = a - self.step * j + self.cubic_span / 2
             base = [0, 1, 1][j]
             sign = 1 if t[0] == self.cubic_letter else -1
-            return verify.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
+            return poly.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
@@ -114,7 +121,7 @@ class Designer(RowVariables, Decoding):
                 continue
             for d in (int(x) for x in str(key).split(",")):
                 if v is None:
-                    add(None, sum(1 for p in given[1] if verify.degree(p) == d))
+                    add(None, sum(1 for p in given[1] if poly.degree(p) == d))
                 else:
                     for k, a in v.get("deg%d" % d, {}).items():  # a free row holds no piece above degree 3
                         add(k, a)
@@ -125,14 +132,14 @@ class Designer(RowVariables, Decoding):
         within the statement's `tol`; at a place listed outside, the entry's
         own bounds (a curve-wide entry widens the rule), at one listed equal,
         zero (`relations.d_bounds`)."""
-        from .. import descriptor
-        from ..relations import d_bounds
+        from ..core import descriptor
+        from ..statements.relations import d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
             path = os.environ.get("ZARN_TABLE_" + chart.upper()) or os.path.join(
                 catalogue.REPO, descriptor.load(chart).output)
-            self.others[chart] = verify.Table(path)
+            self.others[chart] = table.Table(path)
         other = self.others[chart]
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
         for mine, theirs in geometry.pairs_of(s):
@@ -192,19 +199,19 @@ class Designer(RowVariables, Decoding):
             c = self.voc["cubic"]
             p = geometry.centred(geometry.poly_through(lo, knots, self.step, c["c1_decimals"], c["c3_decimals"]),
                                  lo, hi, knots[-1], self.desc.data["precision"])
-            if verify.degree(p) < 2:
+            if poly.degree(p) < 2:
                 continue
             v = F(0)
             if "value" in s:
-                from ..kinds import critical_points
-                rel = sign * max(sign * verify.peval(p, x) for x in critical_points(p, lo, hi))
+                from ..statements.shared import critical_points
+                rel = sign * max(sign * poly.peval(p, x) for x in critical_points(p, lo, hi))
                 v = F(s["value"]) - rel
                 if abs(v - round(v)) > F(s["value_tol"]):
                     continue
                 v = F(round(v))
             q = [p[0] + v] + p[1:]
-            ends = [[verify.peval(q, x)] + [F(0)] * 4 for x in (lo, hi)]
-            if verify.check(s, verify.Table.of({s["curve"]: ([lo, hi], [ends[0], q, ends[1]])}), None)[0]:
+            ends = [[poly.peval(q, x)] + [F(0)] * 4 for x in (lo, hi)]
+            if verifier.check(s, table.Table.of({s["curve"]: ([lo, hi], [ends[0], q, ends[1]])}), None)[0]:
                 out.append((sum(abs(x) for x in d), knots, v if "value" in s else None))
         out.sort(key=lambda o: o[0])
         return [(k, v) for _, k, v in out[:6]]
@@ -251,15 +258,15 @@ class Designer(RowVariables, Decoding):
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
                         m.add(geometry.sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
-                              (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
-            for up, low, a, z, most in kinds.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
+                              (counts_by_form.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
+            for up, low, a, z, most in shared.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
                 if up in self.rows and low in self.rows:
                     for x in self.samples(a, z):
                         m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), least - float(most))
 
     def _combos(self, st, m):
         """Sums of rows (`combo`): a term of another band read on the seed, kept where it can be."""
-        seed = verify.Table.of(self.seed) if self.seed else None
+        seed = table.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
             for t in s["terms"]:
@@ -354,9 +361,9 @@ class Designer(RowVariables, Decoding):
         d = self.max_degree
         if d is None or d < 1 or d > 3:
             return
-        if any(verify.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
+        if any(poly.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
             return
-        if any(verify.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
+        if any(poly.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
             return
         e = {}
         for c in curves:
@@ -452,7 +459,7 @@ def _degree_windows(cat, desc):
 
 def _window_bars(rule, degree, lo, hi):
     """Whether the rule bars a piece of that degree from lo to hi."""
-    from ..kinds import in_bin
+    from ..statements.shared import in_bin
     return degree not in rule.get("degrees", [degree]) and all(
         in_bin(x, rule["select"][k]) for k, x in (("start", lo), ("end", hi)) if k in rule["select"])
 
@@ -538,7 +545,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
-    speed_tally.further_ramps(voc, step, out)
+    counts_by_form.further_ramps(voc, step, out)
     speed_units.ramps(voc, step, out, kinds)
     return out
 
@@ -561,7 +568,7 @@ def chart_counts(cat, desc):
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and geometry.is_target(s)), None)
     if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
-        from ..speed_counts import census_degrees
+        from .constraints.counts_by_place import census_degrees
         return census_degrees(cat, every, geometry.is_target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
@@ -615,11 +622,11 @@ def offer_end_line_slopes(designer, program):
         [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
          for v in _listed(f.get("match", {}).get("c1"))]
     tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(designer.cat))
-                                  | speed_tally.end_slopes(designer.cat, designer.desc)
+                                  | counts_by_form.end_slopes(designer.cat, designer.desc)
                                   | {F(x) for x in designer.voc.get("end_slopes", [])} - {F(0)})
     tail_slopes += [("off", x, d) for x in union if x not in designer.grid and x > xs[-1]
                     for d in speed_offramps.rises(designer.voc)
-                    if speed_tally.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
+                    if counts_by_form.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
     tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
     tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
     tail_slopes = speed_pieceforms.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
@@ -639,7 +646,7 @@ def list_extra_lines(designer, program):
 def open_program_with_rows(designer, program):
     """The integer program, and each row with its fixed pieces."""
     curves, st, xs = program.curves, program.st, program.xs
-    from ..milp import Model  # numpy and scipy: only a band's program needs them
+    from ..core.milp import Model  # numpy and scipy: only a band's program needs them
     m = Model()
     rows = {c: geometry.Row(c, st, xs) for c in curves}
     designer.m, designer.xs, designer.rows = m, xs, rows
@@ -855,7 +862,7 @@ def degree_targets(designer, program):
             e, const = {}, 0
             for c in curves:
                 if rv[c] is None:
-                    const += sum(1 for p in rows[c].given[1] if verify.degree(p) == int(d))
+                    const += sum(1 for p in rows[c].given[1] if poly.degree(p) == int(d))
                     continue
                 for k, a in rv[c]["deg%d" % int(d)].items():
                     if k is None:
@@ -1174,7 +1181,7 @@ def near_seed(designer, program):
             continue
         for i, k in rv[c]["k"].items():
             if c in designer.seed:
-                t = verify.Table.of({c: designer.seed[c]})(c, xs[i])
+                t = table.Table.of({c: designer.seed[c]})(c, xs[i])
                 a = m.var("%s.a%d" % (c, i), 0, 100, integer=False)
                 m.add({a: 1, k: -1}, lo=-float(t))
                 m.add({a: 1, k: 1}, lo=float(t))

@@ -1,7 +1,8 @@
 """A solved band program read back into rows of breakpoints and pieces."""
 from fractions import Fraction as F
 
-from .. import speed_cells, speed_tally
+from . import vocabulary as speed_cells
+from .constraints import counts_by_form
 
 
 class Decoding:
@@ -22,7 +23,7 @@ class Decoding:
                 c += 1
                 continue
             if c == 0:
-                head = speed_tally.head_of(v, sol, row.head)
+                head = counts_by_form.head_of(v, sol, row.head)
                 out.append((None, xs[0], [k[0] - head * xs[0], head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)

@@ -22,9 +22,14 @@ What it reads:
 A band whose seed rows already hold every statement is kept as it is."""
 from fractions import Fraction as F
 
-from .. import catalogue, speed_band, speed_bottom, speed_bumps, speed_exact, speed_examples, speed_lastdeg
-from .. import speed_listed, speed_local, speed_mend_wide, speed_nudge, speed_offgrid, speed_tally, speed_thirds
-from .. import verify
+from ..statements import catalogue
+from .constraints import orders as speed_band, values as speed_bottom, values as speed_exact, ends as speed_lastdeg
+from . import vocabulary as speed_bumps
+from .passes import lay_example_constants_on_end_lines as speed_examples
+from .constraints import listed as speed_listed, listed as speed_offgrid, counts_by_form
+from .passes import solve_missed_rows_again as speed_local, solve_missed_rows_again as speed_mend_wide, move_rows_by_a_knot as speed_nudge, solve_bands_toward_stated_counts, lay_listed_end_lines as speed_thirds
+from ..core import table as core_table, poly
+from ..verify import verifier
 from . import band_program, geometry, seed_files
 from .passes import design_bands_in_turn, merge_straight_pieces
 from .passes.relay_on_own_knots import program as relay_on_own_knots
@@ -73,7 +78,7 @@ def _slack(cat, table, curves, diff):
 
 
 def _more_than_one(table, curves, degrees):
-    return any(sum(1 for p in table[c][1] if verify.degree(p) == d) > 1 for c in curves for d in degrees)
+    return any(sum(1 for p in table[c][1] if poly.degree(p) == d) > 1 for c in curves for d in degrees)
 
 
 def _bump_plan(cat, desc, seed=None):
@@ -123,7 +128,7 @@ def _count_plan(cat, desc, table, solve):
     (unless a band kept reaches it already): the least by the band with
     the fewest breakpoints in its union, the greatest by the one with the
     most."""
-    from ..kinds import group_count
+    from ..statements.shared import group_count
     band_of = {tuple(desc.curve(b, s) for s in desc.slots): b for b in desc.bands}
     unions = {}
     for s in cat["statements"]:
@@ -136,7 +141,7 @@ def _count_plan(cat, desc, table, solve):
         groups = [band_of.get(tuple(g)) for g in s["groups"]]
         if None in groups:
             continue
-        tab = verify.Table.of({c: table[c] for c in table})
+        tab = core_table.Table.of({c: table[c] for c in table})
         for key, (least, most) in s["ranges"].items():
             for b in groups:
                 if b in solve:
@@ -165,11 +170,11 @@ def _reach_extents(desc, cat, table, bands, time_limit, log):
     """A chart-wide `value_extent` whose least (greatest) value no row
     reaches: the band of the row that comes nearest solved again to reach it,
     keeping its pieces by degree and forms, kept when it loses nothing."""
-    tab = verify.Table.of(table, desc.sum_order)
+    tab = core_table.Table.of(table, desc.sum_order)
     for s in cat["statements"]:
         if s["kind"] != "value_extent" or s.get("pending") or s.get("conflict"):
             continue
-        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verify.check(s, tab, None)[0]:
+        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verifier.check(s, tab, None)[0]:
             continue
         lo, hi = F(s["lo"]), F(s["hi"])
         xs = [lo + (hi - lo) * j / 40 for j in range(41)]
@@ -183,7 +188,7 @@ def _reach_extents(desc, cat, table, bands, time_limit, log):
             for band in [b for v, b in (best if side == "min" else best[::-1])][:3]:
                 if _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
                     break
-            tab = verify.Table.of(table, desc.sum_order)
+            tab = core_table.Table.of(table, desc.sum_order)
 
 
 def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
@@ -236,7 +241,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     todo = speed_mend_wide.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
     if todo:
         run(todo)
-        speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
+        speed_local.solve_again_near_misses(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     seed_files.keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = geometry.counts(table, desc.curves())
@@ -258,7 +263,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         jobs = _round_jobs(cat, desc, table, bands, r, workers, diff, fdiff, forms, loose)
         run(jobs)
         seed_files.keep(desc, table)
-    speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
+    solve_bands_toward_stated_counts.rounds(desc, cat, table, bands, want, forms + counts_by_form.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
@@ -287,7 +292,7 @@ def _bands_to_solve(desc, cat, seed, bands, bump_band, nbumps):
         bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
         bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
         if band == bump_band and len(rows) == len(curves):
-            bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
+            bad = bad or (sum(1 for c in curves for p in rows[c][1] if poly.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
         if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
             # solved again as asked, keeping its own pieces by degree
@@ -361,7 +366,7 @@ def _held_above(desc, cat, seed):
     for c in desc.curves():
         if c not in seed:
             continue
-        tab = verify.Table.of({c: seed[c]}, desc.sum_order)
+        tab = core_table.Table.of({c: seed[c]}, desc.sum_order)
         for x in xs:
             extra.append({"id": "%s.held.%s.t%s" % (cat["chart"], c, x), "kind": "value", "curve": c,
                           "x": str(x), "value": str(tab(c, x)), "tol": "0.000001",
@@ -377,7 +382,7 @@ def with_sharing(cat):
     import glob
     import json
     import os
-    from .. import catalogue
+    from ..statements import catalogue
     extra = []
     for p in sorted(glob.glob(os.path.join(os.path.dirname(catalogue.path(cat["chart"])), "*.json"))):
         other = json.load(open(p))
@@ -407,7 +412,7 @@ def design_charts(charts, seed, **kw):
     """{chart: {curve: (bp, pieces)}}: charts that share a band or state
     things of each other's curves, designed as one chart from all their
     statements."""
-    from .. import descriptor
+    from ..core import descriptor
     descs = [descriptor.load(c) for c in charts]
     cat = {"chart": charts[0], "statements": [s for c in charts for s in catalogue.load(c)["statements"]]}
     table = design(Joint(descs), cat, seed, **kw)
@@ -423,7 +428,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     (`with_sharing`); `extra` statements bind it beside the catalogue's
     (the entries' results as rows, `entries.combos`) and are not saved."""
     import os
-    from .. import catalogue
+    from ..statements import catalogue
     seed = seed_files.shipped(desc.output)
     if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run, its missing rows from the fallback
         kept = seed_files.read_seed(os.environ["ZARN_SEED_FILE"])
@@ -433,7 +438,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
         seed = fallback() if fallback else seed_files.value_seed(desc, cat)
     seed = speed_thirds.lay(desc, cat, seed, geometry.failing)
     seed = speed_examples.lay(desc, cat, seed, geometry.failing)
-    seed = speed_nudge.nudge(desc, cat, seed, geometry.failing)
+    seed = speed_nudge.move_by_a_knot(desc, cat, seed, geometry.failing)
     seed = merge_straight_pieces.merge(desc, cat, seed, geometry.failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
     table = speed_nudge.laid(desc, cat, table, geometry.failing)  # on the bands designed again too

@@ -4,8 +4,11 @@ pieces counted by degree and by form, and the statements a table misses."""
 import os
 from fractions import Fraction as F
 
-from .. import speed_cells, speed_ends, speed_hot, speed_order, speed_pieceforms, speed_rowcensus, speed_shares
-from .. import speed_stretches, speed_tally, speed_unlisted, verify
+from . import vocabulary as speed_cells
+from .constraints import ends as speed_ends, end_lines_by_slope as speed_hot, pair_order_shares as speed_order, counts_by_form as speed_pieceforms, counts_by_place as speed_rowcensus, end_slope_rule_shares as speed_shares
+from .constraints import counts_by_place as speed_stretches, counts_by_form, unlisted_end_slopes as speed_unlisted
+from ..core import table as core_table, poly
+from ..verify import verifier
 
 
 class Statements:
@@ -112,11 +115,11 @@ class Row:
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
         self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
         for a, b, p in list(self.fixed):
-            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
-                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
+            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and poly.degree(p) <= 1:
+                self.off_tail, self.off_piece = ("off", b, poly.peval(p, b) - poly.peval(p, a)), p
                 self.fixed.remove((a, b, p))
                 self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
-                                                            and f[2][0] == verify.peval(p, b))]
+                                                            and f[2][0] == poly.peval(p, b))]
         self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
         for s in st("form_counts"):
             if s["curves"] == [cid]:
@@ -175,7 +178,7 @@ def centred(p, lo, hi, end, precision):
     and opposite: an element meets both neighbours to the rounding."""
     p = list(p)
     p[2] = speed_cells.rnd(p[2], precision["c2"])
-    err = (verify.peval(p, lo) + verify.peval(p, hi) - end) / 2
+    err = (poly.peval(p, lo) + poly.peval(p, hi) - end) / 2
     p[0] = speed_cells.rnd(p[0] - err, precision["c0"])
     return p
 
@@ -189,7 +192,7 @@ def sub(a, b):
 
 def failing(cat, table, curves, order="LowFirst", kinds_module=None):
     """[(id, detail)] of the statements on these curves the table misses."""
-    tab = verify.Table.of(table, order)
+    tab = core_table.Table.of(table, order)
     cs = set(curves)
     out = []
     for s in cat["statements"]:
@@ -214,7 +217,7 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if not names or not set(names) <= cs:
             continue
         try:
-            ok, msg = verify.check(s, tab, kinds_module)
+            ok, msg = verifier.check(s, tab, kinds_module)
         except (ValueError, KeyError, IndexError, ZeroDivisionError) as e:  # a table that lacks what it reads
             ok, msg = False, "%s: %s" % (type(e).__name__, e)
         if not ok:
@@ -258,7 +261,7 @@ def counts(table, curves):
     out = {}
     for c in curves:
         for p in table[c][1]:
-            out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
+            out[poly.degree(p)] = out.get(poly.degree(p), 0) + 1
     return out
 
 
@@ -282,7 +285,7 @@ def countable(f):
             and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
         return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
     return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None \
-        or speed_tally.countable(f)
+        or counts_by_form.countable(f)
 
 
 def forms(cat, desc):
@@ -306,8 +309,8 @@ def forms(cat, desc):
 
 
 def form_count(table, curves, f):
-    from ..kinds import form_holds, curve_spans
+    from ..statements.shared import form_holds, curve_spans
     if speed_stretches.countable(f):
         return speed_stretches.count(table, curves, f)
-    tab = verify.Table.of({c: table[c] for c in curves})
+    tab = core_table.Table.of({c: table[c] for c in curves})
     return sum(1 for c in curves for x in curve_spans(tab, c) if form_holds(f, *x))

@@ -11,7 +11,7 @@ together, so the design of this chart meets them before the other chart is
 made."""
 from fractions import Fraction as F
 
-from chartgen.adapters import dec
+from .from_sheet.cells import dec
 
 from . import catalogue
 from .shared import compared, sample_points

@@ -31,7 +31,7 @@ put right in the fit's rounds where their statements ask:
 Charts without the key are designed as before."""
 from fractions import Fraction as F
 
-from ...fit import Pin
+from ...core.fit import Pin
 
 GAP = 4.0     # ft: a crossing pair is held this far apart on each side
 STEP = 1.0    # degC: the samples of slopes and gaps

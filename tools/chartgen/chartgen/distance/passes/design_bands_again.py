@@ -26,7 +26,7 @@ from ..lattice_given import PinnedDesign, laid
 def rows_of(charts, bands, slots=None):
     """The curves of the charts' rows in the bands named (a band two charts share once), only those of the
     slots named where `slots` is given."""
-    from ... import descriptor
+    from ...core import descriptor
     out = []
     for chart in charts:
         d = descriptor.load(chart)

@@ -36,10 +36,10 @@ rows, the group kept only as a whole. What is left is printed. Charts
 without the key are designed as before."""
 from fractions import Fraction as F
 
-from ... import descriptor
+from ...core import descriptor
 from ..decimals import literal_on_decimals
 from .adjust_on_lattice import COEFS, knots_shifted
-from ...kinds import falls_outside, least_diff, spans_falls
+from ...statements.shared import falls_outside, least_diff, spans_falls
 
 MOST = 4  # rows in one group
 ROUNDS = 8  # changes kept on one row

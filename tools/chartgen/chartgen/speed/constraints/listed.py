@@ -31,7 +31,7 @@ them the pieces added are the seed's, and regenerating is repeatable."""
 from fractions import Fraction as F
 import itertools
 
-from ... import verify
+from ...core import poly
 
 
 def _live(s):
@@ -42,7 +42,7 @@ def row_value(row, x, left=False):
     """The row's value at x: at a breakpoint the piece beginning there's, or
     with `left` the piece ending there's."""
     bp, pcs = row
-    return verify.peval(pcs[sum(1 for b in bp if (x > b if left else x >= b))], x)
+    return poly.peval(pcs[sum(1 for b in bp if (x > b if left else x >= b))], x)
 
 
 def _given(cat):
@@ -161,16 +161,16 @@ def _quadratics(desc, cat, seed, grid, step, given, log):
                 if len(xs) != 3:
                     continue
                 have = next((pcs[i] for i in range(1, len(bp)) if bp[i - 1] == lo and bp[i] == hi), None)
-                if have is not None and verify.degree(have) == 2:
+                if have is not None and poly.degree(have) == 2:
                     p = list(have)
                 else:
                     ks = [row_value(row, lo), row_value(row, xs[1]), row_value(row, hi, left=True)]
                     ks = [F(round(k)) for k in ks]
                     p = _parabola(list(zip(xs, ks)), prec)
-                    if verify.degree(p) != 2:
+                    if poly.degree(p) != 2:
                         log("%s: the seed's knots %s make no parabola" % (cid, [str(k) for k in ks]))
                         continue
-                end = row[1][-1] if bp and bp[-1] == hi else [F(round(verify.peval(p, hi))), 0, 0, 0, 0]
+                end = row[1][-1] if bp and bp[-1] == hi else [F(round(poly.peval(p, hi))), 0, 0, 0, 0]
                 src = "%s: the listed quadratic through the seed's knots" % s["id"]
                 out += [_piece(cid, lo=_dec(lo), hi=_dec(hi), p=p, source=src),
                         _piece(cid, applies="T>=%s" % _dec(hi), p=end, source=src)]
@@ -225,8 +225,8 @@ def listed(cat):
 
 def _allowed(cat, p, lo, hi):
     """The piece keeps the chart's forms of its degree and its coefficient sets."""
-    from ...kinds import form_holds
-    d = verify.degree(p)
+    from ...statements.shared import form_holds
+    d = poly.degree(p)
     for s in cat["statements"]:
         if s.get("pending") or s.get("conflict"):
             continue
@@ -290,7 +290,7 @@ def candidates(designer, desc, cat, seed, s, values, placed):
         i = bp.index(lo) + 1
         hi = bp[i]
         n = (hi - lo) / step
-        if verify.degree(pcs[i]) != d or n.denominator != 1 or not 2 <= n <= 3 or _stated(cat, cid, i, lo, hi) \
+        if poly.degree(pcs[i]) != d or n.denominator != 1 or not 2 <= n <= 3 or _stated(cat, cid, i, lo, hi) \
                 or _pinned(cat, cid, (lo, hi)):
             continue
         knots = [row_value(seed[cid], lo + step * j) for j in range(int(n) + 1)]
@@ -298,7 +298,7 @@ def candidates(designer, desc, cat, seed, s, values, placed):
             rel = [sum(steps[:j]) for j in range(int(n) + 1)]
             p = geometry.centred(geometry.poly_through(lo, rel, step, cub["c1_decimals"], cub["c3_decimals"]), lo, hi,
                                  rel[-1], desc.data["precision"])
-            if verify.degree(p) != d or not _allowed(cat, p, lo, hi):
+            if poly.degree(p) != d or not _allowed(cat, p, lo, hi):
                 continue
             got = _holds(p, s, values)
             if not got:
@@ -340,13 +340,13 @@ def _missing(s, seed):
     ks = [int(c[1]) for c in s["coefs"]]
     least = s.get("min_degree", 0)
     held = {abs(p[k]) for c in s["curves"] if c in seed for p in seed[c][1]
-            if verify.degree(p) >= least for k in ks}
+            if poly.degree(p) >= least for k in ks}
     return [v for v in s["values"] if abs(F(v)) not in held]
 
 
 def _holds(p, s, values):
     ks = [int(c[1]) for c in s["coefs"]]
-    if verify.degree(p) < s.get("min_degree", 0):
+    if poly.degree(p) < s.get("min_degree", 0):
         return []
     return [v for v in values if any(abs(p[k]) == abs(F(v)) for k in ks)]
 
@@ -354,7 +354,7 @@ def _holds(p, s, values):
 def _plain(row, lo, hi):
     """The seed row is lines and levels over [lo, hi]."""
     bp, pcs = row
-    return all(verify.degree(pcs[i]) <= 1 for i in range(len(pcs))
+    return all(poly.degree(pcs[i]) <= 1 for i in range(len(pcs))
                if (i == 0 or bp[i - 1] < hi) and (i == len(bp) or bp[i] > lo))
 
 
@@ -395,16 +395,16 @@ def _candidates(designer, desc, cat, seed, band, s, values, placed):
                     continue
                 p = geometry.centred(geometry.poly_through(lo, [int(k) for k in rel], designer.step, cub["c1_decimals"],
                                                            cub["c3_decimals"]), lo, hi, rel[-1], desc.data["precision"])
-                got = _holds(p, s, values) if not exhaustive(cat, cid, verify.degree(p)) else []
+                got = _holds(p, s, values) if not exhaustive(cat, cid, poly.degree(p)) else []
                 if got:
-                    out.append((cid, lo, hi, [int(k) for k in rel], verify.degree(p), got))
+                    out.append((cid, lo, hi, [int(k) for k in rel], poly.degree(p), got))
     return out
 
 
 def with_placements(desc, cat, seed, log=print):
     """The catalogue with a `piece_span` element for each listed coefficient
     the seed lacks (the catalogue itself when none is missing)."""
-    from ...speed_design import Designer
+    from ..band_program import Designer
     listed = [s for s in cat["statements"] if s["kind"] == "coef_magnitudes"
               and not s.get("pending") and not s.get("conflict")]
     todo = [(s, _missing(s, seed)) for s in listed]
@@ -413,7 +413,7 @@ def with_placements(desc, cat, seed, log=print):
         return cat
     designer = Designer(desc, cat, seed)
     curved = {b: sum(1 for sl in desc.slots if desc.curve(b, sl) in seed
-                     for p in seed[desc.curve(b, sl)][1] if verify.degree(p) >= 2) for b in desc.bands}
+                     for p in seed[desc.curve(b, sl)][1] if poly.degree(p) >= 2) for b in desc.bands}
     bands = sorted(desc.bands, key=lambda b: (curved[b], desc.bands.index(b)))
     added, placed = [], {}
     for s, missing in todo:
@@ -466,7 +466,7 @@ def patterns(designer, lo, hi, most):
         knots = [sum(d[:j]) for j in range(4)]
         p = geometry.centred(geometry.poly_through(lo, knots, designer.step, cub["c1_decimals"], cub["c3_decimals"]),
                              lo, hi, knots[-1], designer.desc.data["precision"])
-        if verify.degree(p) == 3:
+        if poly.degree(p) == 3:
             out.append((sum(abs(x) for x in d), knots))
     out.sort(key=lambda o: o[0])
     return [k for _, k in out]

@@ -15,7 +15,7 @@ regenerating is repeatable."""
 from fractions import Fraction as F
 import math
 
-from ... import verify
+from ...core import poly
 from .listed import row_value
 
 
@@ -27,7 +27,7 @@ def _dips(voc, step):
         span, depth = F(d["span"]), F(d["depth"])
         c2 = 4 * depth / span ** 2
         q = [F(0), -c2 * span, c2, F(0), F(0)]
-        rel = [verify.peval(q, j * step) for j in range(int(span / step) + 1)]
+        rel = [poly.peval(q, j * step) for j in range(int(span / step) + 1)]
         if all(k.denominator == 1 for k in rel):  # an element runs through whole knots
             out.append((span, depth, q, rel))
     return out
@@ -43,7 +43,7 @@ def with_bottoms(desc, cat, seed, log=print):
     """The catalogue with a fixed dip for each band extent end off the knot unit that the seed misses (the
     catalogue itself when there is none)."""
     from .. import geometry
-    from ...speed_design import Designer
+    from ..band_program import Designer
     ext = [s for s in cat["statements"] if s["kind"] == "value_extent" and not s.get("pending")
            and not s.get("conflict") and not F(s.get("tol", "0"))]
     bands = {b: [desc.curve(b, sl) for sl in desc.slots] for b in desc.bands}
@@ -87,7 +87,7 @@ def with_bottoms(desc, cat, seed, log=print):
                     if any(row.fixed_at(x) for x in (a, (a + b) / 2, b - F(1, 100))) or \
                             any(u < b and a < w for u, w in taken):
                         continue
-                    if any(a <= x <= b and abs(base + verify.peval(q, x - a) - v) > t for x, v, t in stated):
+                    if any(a <= x <= b and abs(base + poly.peval(q, x - a) - v) > t for x, v, t in stated):
                         continue
                     cost = sum(abs(row_value(seed[cid], a + designer.step * j) - (base + k)) for j, k in enumerate(rel))
                     key = (cost, curves.index(cid), a)

@@ -11,7 +11,7 @@ from a neighbour; where that moves the chart's counts, again with the
 band's own pieces by degree and form counts asked. The mended rows are kept only when the band then misses
 fewer statements and the chart's pieces by degree and its form counts are
 what they were; so a chart whose bands hold is left as it is."""
-from ... import verify
+from ...core import poly
 from ..vocabulary import dec
 
 
@@ -22,7 +22,7 @@ def solve_again_near_misses(desc, cat, table, bands, time_limit, log):
     """The table with each of these bands solved again near the statements
     it misses, its rows further off kept as they are."""
     from .. import geometry
-    from ...speed_design import Designer
+    from ..band_program import Designer
     forms = geometry.forms(cat, desc)
     radius, own_only = options(desc, RADIUS)  # a chart may free rows further off
     by_id = {s["id"]: s for s in cat["statements"]}
@@ -71,7 +71,7 @@ def keep_rows_outside(desc, cat, table, curves, free):
     for c in fixed:
         bp, pcs = table[c]
         out.append({"id": "kept." + c, "kind": "shape", "source": "kept", "curve": c, "bp": [dec(x) for x in bp],
-                    "degrees": [verify.degree(p) for p in pcs], "order": desc.sum_order, "given": True})
+                    "degrees": [poly.degree(p) for p in pcs], "order": desc.sum_order, "given": True})
         out += [{"id": "kept.%s.%d" % (c, i), "kind": "piece", "source": "kept", "curve": c, "index": i,
                  "coefs": {"c%d" % k: dec(v) for k, v in enumerate(p) if v} or {"c0": "0"}} for i, p in enumerate(pcs)]
     return dict(cat, statements=out)

@@ -5,8 +5,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num, poly
-from .cells import (EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec,
-                    weight_rows, weight_slot)
+from .cells import EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec, weight_rows, weight_slot
 
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")

@@ -8,8 +8,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import (caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec,
-                    row_slot, set_index, weight_slot)
+from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, row_slot, set_index, weight_slot
 
 
 def _stated(b, sid, field, v):

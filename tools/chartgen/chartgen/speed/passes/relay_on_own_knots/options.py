@@ -24,7 +24,7 @@ def prepare(desc, cat, unions, ranges):
     sets ranges {curve: [least, most]} to what every statement of a row's pieces allows."""
     if not _voc(desc).get("ranges"):
         return
-    from ....speed_seed import unions as laid
+    from ..seed_through_stated_values import unions as laid
     for s in laid(desc, cat):
         for c in s["curves"]:
             unions.setdefault(c, (s["id"], [F(x) for x in s["bp_union"]]))
