@@ -116,15 +116,15 @@ def _seeds():
     from the literals read out of it (the rows other designs read as like)."""
     import tempfile
     from .core import descriptor, emit
-    from .distance import seeded as distance_seed
+    from .distance import seeded
     for name in sorted(os.listdir(os.path.dirname(descriptor.path("x")))):
         chart = name[:-len(".json")]
-        if not distance_seed.wanted([chart]):
+        if not seeded.wanted([chart]):
             continue
         shipped = open(os.path.join(catalogue.REPO, descriptor.load(chart).output), encoding="utf-8").read()
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "table.inc")
-            emit.write(dict(catalogue.load(chart), output=out), distance_seed.literals(chart),
+            emit.write(dict(catalogue.load(chart), output=out), seeded.literals(chart),
                        "tools/chartgen/run generate %s" % chart)
             again = open(out, encoding="utf-8").read()
         if again != shipped:
@@ -199,7 +199,7 @@ def _examples():
     117, 117, 118 kt over 15 degC (cubic term 0.002666667) to 116, 116, 117,
     118 (-0.001333333); nothing is laid where the band would then miss more,
     and a row that holds it is given back."""
-    from .speed.passes import lay_example_constants_on_end_lines as speed_examples
+    from .speed.passes import lay_example_constants_on_end_lines
 
     class Desc:
         bands, slots, sum_order = [0], [0, 1], "LowFirst"
@@ -218,7 +218,7 @@ def _examples():
             "s1": ([F(0)], [[F(100)] + [F(0)] * 4, [F(101)] + [F(0)] * 4])}
     cat = {"statements": [{"kind": "coef_examples", "coef": "c3", "values": ["-0.001333333"]}]}
     quiet = lambda *a: None
-    got = speed_examples.lay(Desc, cat, seed, lambda cat, rows, curves, order: [], quiet)
+    got = lay_example_constants_on_end_lines.lay(Desc, cat, seed, lambda cat, rows, curves, order: [], quiet)
     p = got["s0"][1][1]
     knots = [poly.peval(p, F(x)) for x in (10, 15, 20, 25)]
     if p[3] != F("-0.001333333") or [round(k) for k in knots] != [116, 116, 117, 118] or \
@@ -226,8 +226,8 @@ def _examples():
         print("  FAILS example cubic term laid: %s through %s" % ([str(c) for c in p], [float(k) for k in knots]))
         return 1
     worse = lambda cat, rows, curves, order: [("x", "")] * sum(rows[c] != seed[c] for c in curves if c in rows)
-    if speed_examples.lay(Desc, cat, seed, worse, quiet) != seed or \
-            speed_examples.lay(Desc, cat, got, worse, quiet) != got:
+    if lay_example_constants_on_end_lines.lay(Desc, cat, seed, worse, quiet) != seed or \
+            lay_example_constants_on_end_lines.lay(Desc, cat, got, worse, quiet) != got:
         print("  FAILS example cubic term: laid where the band misses more, or not given back")
         return 1
     return 0
@@ -239,7 +239,7 @@ def _sense_lay():
     about 25 degC; laid, every row rises, each band lies on or above the band beneath and each heavy row
     above the light one, the stated value holds, and breakpoints, degrees and steps stay."""
     from .core import descriptor
-    from .distance.passes import lay_within_sense as sense_lay
+    from .distance.passes import lay_within_sense
     lines = {  # (c0, c1, c2) below 0, from 0 to 10, from 10 degC
         "b00000.s00": [(1000, 10, 0), (1000, 10, F(1, 10)), (990, 12, 0)],
         "b00000.s01": [(890, 8, 0), (900, -5, F(1, 2)), (850, 5, 0)],
@@ -253,7 +253,7 @@ def _sense_lay():
                                   "sense": {"window": ["-10", "40"], "over": "25"}})
     stated = {"id": "t.value", "kind": "value", "source": "band 0, slot 1 at 10 degC", "curve": "b00000.s01",
               "x": "10", "value": "900", "tol": "0.0005"}
-    new, moved = sense_lay.lay([{"chart": "t", "statements": [stated]}], [desc], rows, table.Table.of(rows),
+    new, moved = lay_within_sense.lay([{"chart": "t", "statements": [stated]}], [desc], rows, table.Table.of(rows),
                                log=lambda *a: None)
     tab = table.Table.of({c: (rows[c][0], new[c]) for c in new})
     xs = [F(k, 8) for k in range(-80, 441)]

@@ -5,7 +5,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen.core import descriptor
-from chartgen.speed import vocabulary as speed_cells
+from chartgen.speed import vocabulary
 from chartgen.statements.catalogue import Builder
 from chartgen.core.sheet import MINUS, num, poly
 from chartgen.core.poly import degree, peval
@@ -29,15 +29,15 @@ def isa(band):
     return LAYOUT.isa_temp(band)
 
 
-dec = speed_cells.dec  # the exact decimal literal of a Fraction
+dec = vocabulary.dec  # the exact decimal literal of a Fraction
 
 
 def cubic_step(m, v, sign):
     """The cubic step of the flaps-0 speed charts' vocabulary."""
-    return speed_cells.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
+    return vocabulary.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
 
 
-rnd = speed_cells.rnd
+rnd = vocabulary.rnd
 
 
 def ascii(text):

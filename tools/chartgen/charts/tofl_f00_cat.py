@@ -5,7 +5,7 @@ import re
 from fractions import Fraction as F
 
 from chartgen.statements.from_sheet import cells, orders, shapes, values, pieces
-from chartgen.statements import mirrored as cross_mirror
+from chartgen.statements import mirrored
 from chartgen.statements.catalogue import Builder
 from chartgen.core.sheet import section
 from charts import prose as P
@@ -84,7 +84,7 @@ def build_lo(doc):
     for v, w in out:
         values.entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
                  "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
-    cross_mirror.mirror(b, WET)
+    mirrored.mirror(b, WET)
     _pending(b)
     return b.cat
 
@@ -360,7 +360,7 @@ def build_hi(doc):
                   "OATDegC": {"from": lo, "to": hi, "step": "0.5"},
                   "GrossWeightLb": ["20000", "27500", "36000"] + rows},
           interpretation="each weight row's result is its slot's value, so every slot is compared")
-    cross_mirror.mirror(b, WET)
+    mirrored.mirror(b, WET)
     _pending(b)
     return b.cat
 

@@ -7,7 +7,7 @@ from fractions import Fraction as F
 
 from chartgen.statements.from_sheet import pieces, shapes, values, cells, orders
 from chartgen.core import descriptor
-from chartgen.distance import seeded as distance_seed
+from chartgen.distance import seeded
 from chartgen.statements.catalogue import Builder
 from chartgen.distance.lattice_decimals import FixedRowsDesign
 from chartgen.distance.passes.adjust_on_lattice import finish
@@ -244,8 +244,8 @@ def design():
     """Both flaps-12 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
-    if not _TABLES and distance_seed.wanted(CHARTS):  # the shipped rows, mended where the descriptors ask
-        _TABLES.update(distance_seed.seeded(CHARTS))
+    if not _TABLES and seeded.wanted(CHARTS):  # the shipped rows, mended where the descriptors ask
+        _TABLES.update(seeded.seeded(CHARTS))
     if not _TABLES:
         d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True)
         fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice

@@ -6,7 +6,7 @@ import re
 
 from chartgen.statements.from_sheet import shapes, values as from_sheet_values, cells, pieces
 from chartgen.core import descriptor
-from chartgen.distance import seeded as distance_seed
+from chartgen.distance import seeded
 from chartgen.statements.catalogue import Builder
 from chartgen.distance.lattice_decimals import designed_on_lattice
 from chartgen.core.sheet import section
@@ -158,8 +158,8 @@ def design():
     decimals the sheets state; the marked cells are handed back as they are.
     With a shipped seed, the shipped rows while every statement holds on them."""
     charts = ["tofl_f20_lo", "tofl_f20_hi"]
-    if distance_seed.wanted(charts):
-        return distance_seed.seeded(charts)
+    if seeded.wanted(charts):
+        return seeded.seeded(charts)
     return designed_on_lattice(charts, like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
                                relay=True)
 

@@ -8,7 +8,7 @@ from fractions import Fraction as F
 from chartgen.statements.from_sheet import shapes, values, cells, pieces
 from chartgen.core import descriptor
 from chartgen.statements.catalogue import Builder
-from chartgen.distance import seeded as distance_seed
+from chartgen.distance import seeded
 from chartgen.distance.run import designed
 from chartgen.distance.lattice_given import designed_on_lattice
 from chartgen.statements.entry_models import two_bands
@@ -268,7 +268,7 @@ def design():
     on the decimals the sheets state; where the descriptor seeds them from
     their shipped tables, those tables and the steps after the seed that the
     descriptor asks for (`distance.designed`)."""
-    if distance_seed.wanted(CHARTS):
+    if seeded.wanted(CHARTS):
         return designed(CHARTS)
     return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"],
                                sparse=True)

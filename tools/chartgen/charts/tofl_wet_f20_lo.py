@@ -10,7 +10,7 @@ from chartgen.core import sheet
 from chartgen.core import descriptor
 from chartgen.statements.catalogue import Builder
 from chartgen.statements import catalogue
-from chartgen.distance import seeded as distance_seed
+from chartgen.distance import seeded
 from chartgen.distance.run import designed
 from chartgen.distance.lattice_given import designed_on_lattice
 from chartgen.distance.fit.breakpoints_by_band import census_shapes
@@ -261,7 +261,7 @@ def design():
     on the decimals the upper sheet states; or, where a descriptor says
     `"seed": "mended"`, the shipped rows given the steps after a design."""
     charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
-    if distance_seed.mending(charts):  # the shipped rows, moved by the steps after a design
+    if seeded.mending(charts):  # the shipped rows, moved by the steps after a design
         return designed(charts)
     return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, **design_keywords(charts))
 

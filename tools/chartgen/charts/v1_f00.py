@@ -5,7 +5,7 @@ on V1 above VR); the prose statements are in `v1_f00_cat`."""
 import re
 
 from chartgen.core import descriptor
-from chartgen.statements import relations, relations as relations_largest
+from chartgen.statements import relations
 from chartgen.core.sheet import section, table_after
 from charts import speed_f00 as sp
 from charts import v1_f00_cat as cat_
@@ -50,7 +50,7 @@ def build(doc):
     cat_.vr_bound(b)
     relations.bounds_from(b, WET, "v1.wet")
     relations.cells_against(b, WET, "v1.wetcell")
-    relations_largest.orders_from(b, WET, "v1.wetmax")  # where the wet chart puts its largest reduction
+    relations.orders_from(b, WET, "v1.wetmax")  # where the wet chart puts its largest reduction
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
             st["pending"] = PENDING[st["id"]]

@@ -72,20 +72,20 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped); each band's rows on the grid between its lowest and highest
     breakpoint."""
-    from chartgen.statements import entry_models as entries
-    from chartgen.speed.constraints import orders as speed_apart
+    from chartgen.statements import entry_models
+    from chartgen.speed.constraints import orders
     from chartgen.speed import design as speed_design, seed_files
-    from chartgen.speed.passes import seed_through_stated_values as speed_seed
-    extra = speed_seed.unions(DESC, cat) + [{
+    from chartgen.speed.passes import seed_through_stated_values
+    extra = seed_through_stated_values.unions(DESC, cat) + [{
         "id": "v1_wet_f12.design.cubes", "kind": "census", "source": "cubic steps rising or falling",
         "curves": DESC.curves(), "c3_set": ["0.002666667", "-0.002666667"]}]
     extra += [{"id": "v1_wet_f12.design.quad.%s" % cv, "kind": "piece_between", "source": "the design: %s" % cv,
                "curve": cv, "lo": lo, "hi": hi, "coefs": coefs} for cv, lo, hi, coefs in QUADRATICS]
     extra += [dict(s, kind="piece_between", id=s["id"] + ".design") for s in cat["statements"]
               if s["kind"] == "piece_on"]  # the stated line below 15 degC between its grid temperatures
-    extra += speed_apart.statements(DESC, cat, seed_files.shipped(DESC.output))
-    return speed_design.generate(DESC, cat, fallback=lambda: speed_seed.by_weight(DESC, cat, few=8), rounds=30,
-                                 extra=extra + list(entries.combos(DESC, cat, "CalcV1WetF12")))
+    extra += orders.statements(DESC, cat, seed_files.shipped(DESC.output))
+    return speed_design.generate(DESC, cat, fallback=lambda: seed_through_stated_values.by_weight(DESC, cat, few=8), rounds=30,
+                                 extra=extra + list(entry_models.combos(DESC, cat, "CalcV1WetF12")))
 
 
 def _points(table, band=None):

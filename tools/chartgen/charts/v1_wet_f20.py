@@ -266,7 +266,7 @@ def seed(cat):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped)."""
-    from chartgen.statements import entry_models as entries
+    from chartgen.statements import entry_models
     from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, fallback=lambda: seed(cat), rounds=30,
-                                 extra=entries.combos(DESC, cat, "CalcV1WetF20"))
+                                 extra=entry_models.combos(DESC, cat, "CalcV1WetF20"))

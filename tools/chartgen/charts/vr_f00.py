@@ -65,9 +65,9 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (the entries as rows, VR against the shipped V1); our
     shapes written into the catalogue."""
-    from chartgen.statements import entry_models as entries
+    from chartgen.statements import entry_models
     from chartgen.speed import design as speed_design  # needs scipy: /usr/bin/python3
-    return speed_design.generate(DESC, cat, extra=entries.combos(DESC, cat, "CalcVRF00"))
+    return speed_design.generate(DESC, cat, extra=entry_models.combos(DESC, cat, "CalcVRF00"))
 
 
 def models(ev):

@@ -1,13 +1,13 @@
 """Wet VR, flaps 0: the tabular statements through the sheet adapters and
 the prose of the data sheet as statements of the generic kinds; the table
-from the speed designer (chartgen/speed_design.py), seeded from the shipped
+from the speed designer (chartgen/speed/design.py), seeded from the shipped
 table (or the dry flaps-0 VR table when there is none)."""
 import re
 from fractions import Fraction as F
 
 from chartgen.statements.from_sheet import cells, census as from_sheet_census, values, pieces
 from chartgen.core import descriptor
-from chartgen.speed import vocabulary as speed_cells, design as speed_design, seed_files
+from chartgen.speed import vocabulary, design as speed_design, seed_files
 from chartgen.statements.catalogue import Builder
 from chartgen.core.sheet import num, piece_coefs, poly, section
 
@@ -114,7 +114,7 @@ def _shape(b, t):
     voc = DESC.data["vocabulary"]
     rows = {}
     for g in DESC.grid:
-        c0, c1, c2, c3 = speed_cells.cubic_step(g + F(voc["cubic"]["span"]) / 2, 0, 1, voc)
+        c0, c1, c2, c3 = vocabulary.cubic_step(g + F(voc["cubic"]["span"]) / 2, 0, 1, voc)
         rows[cells.dec(g + F(voc["cubic"]["span"]) / 2)] = [cells.dec(c2), cells.dec(c1), cells.dec(c0)]
     b.add("census", P + ".cubics_rising", "every cubic but one has c3 = %s and passes through v, v + 1, v + 1, v + 2"
           % m.group(1), curves=[c for c in ALL if c != odd], c3_set=[m.group(1)],

@@ -386,7 +386,7 @@ def generate(cat):
     again near it; near the dry flaps-12 VR table when none is shipped (or
     with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
     sheet lets them."""
-    from chartgen.statements import entry_models as entries
+    from chartgen.statements import entry_models
     from chartgen.speed import design as speed_design, seed_files
     return speed_design.generate(DESC, cat, fallback=lambda: seed_files.shipped(DRY), time_limit=240, rounds=30,
-                                 extra=entries.combos(DESC, cat, "CalcVRWetF12"))
+                                 extra=entry_models.combos(DESC, cat, "CalcVRWetF12"))

@@ -260,9 +260,9 @@ def generate(cat):
     again near it; near the dry flaps-20 VR table when none is shipped (or
     with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
     sheet lets them."""
-    from chartgen.statements import entry_models as entries
-    from chartgen.speed.constraints import orders as speed_apart
+    from chartgen.statements import entry_models
+    from chartgen.speed.constraints import orders as constraints_orders
     from chartgen.speed import design as speed_design, seed_files
     return speed_design.generate(DESC, cat, fallback=lambda: seed_files.shipped(DRY), rounds=30,
-                                 extra=list(entries.combos(DESC, cat, "CalcVRWetF20")) +
-                                 speed_apart.statements(DESC, cat, seed_files.shipped(DESC.output)))
+                                 extra=list(entry_models.combos(DESC, cat, "CalcVRWetF20")) +
+                                 constraints_orders.statements(DESC, cat, seed_files.shipped(DESC.output)))

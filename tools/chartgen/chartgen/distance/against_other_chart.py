@@ -113,7 +113,3 @@ def pins(design, again, value):
             want = hi - m
         out.append((c, x, float(want), float(m)))
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_at = bound_temperatures

@@ -17,7 +17,7 @@ Everything about a chart comes from its descriptor and its catalogue:
 - steps: a `breakpoint` statement with a `below` value is a budgeted step,
   pinned on both sides (the pieces need not meet there);
 - values, combinations and meetings: pins with their tolerances
-  (`chartgen/fit.py`); a `piece_between` is a given piece;
+  (`chartgen/core/fit.py`); a `piece_between` is a given piece;
 - the base each row is fitted around: the like-named row of another chart
   (`like`, for example the dry-runway chart of a wet one) times the ratio of
   this chart to it, interpolated through the row's pinned values, or, without
@@ -886,7 +886,3 @@ def _lit(v, dp):
     s = ("%." + str(dp) + "f") % float(v)
     s = s.rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
-
-
-# Old names, kept until the imports are rewritten.
-_tabulated = tabulated

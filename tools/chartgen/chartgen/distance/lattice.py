@@ -867,11 +867,3 @@ def _float_row(bp, pieces):
         p = pcs[k]
         return p[0] + T * (p[1] + T * (p[2] + T * p[3]))
     return f
-
-
-# Old names, kept until the imports are rewritten.
-_dec_ok = on_decimals
-_lit = literal_on_decimals
-_base_decimals = base_decimals
-_decimals_of = decimals_of
-_allowed = step_allowed_by_census

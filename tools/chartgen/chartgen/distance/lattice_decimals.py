@@ -659,7 +659,3 @@ def _lattice(design):
     """The lattice a design's descriptor asks for: finer constants and end
     slopes (`lattice`, `DecimalLattice`), else the knots' own."""
     return DecimalLattice if lattice_key(design) else Lattice
-
-
-# Old names, kept until the imports are rewritten.
-wanted = lattice_key

@@ -51,8 +51,3 @@ def file_at_commit(ref, output):
 def shipped_table(chart):
     """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
     return table.chart_table(catalogue.load(chart), descriptor.load(chart))
-
-
-# Old names, kept until the imports are rewritten.
-load = like_descriptor
-_file = file_at_commit

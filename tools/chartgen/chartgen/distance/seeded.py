@@ -207,8 +207,3 @@ def still_missed(d, out, again):
             if not _held(s, tab, mod):
                 left.append(s["id"])
     return left
-
-
-# Old names, kept until the imports are rewritten.
-_still = still_missed
-_table = shipped_table

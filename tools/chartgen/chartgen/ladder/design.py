@@ -28,7 +28,6 @@ from math import gcd
 
 from ..statements import catalogue
 from ..core import descriptor, poly, table
-from .. import kinds
 from ..core.milp import Model
 
 

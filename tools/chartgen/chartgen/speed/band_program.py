@@ -7,15 +7,12 @@ from fractions import Fraction as F
 from typing import Callable, NamedTuple
 
 from ..statements import catalogue, shared
-from .constraints import orders as speed_band, counts_by_form as speed_consts, listed as speed_cubics, ends as speed_ends
-from . import vocabulary as speed_bends, vocabulary as speed_cells
-from .constraints import ends as speed_endslopes, values as speed_extremes, pending_value_extent as speed_floor, frames as speed_frames, counts_by_place as speed_keptfalls
-from . import vocabulary as speed_falling
-from .constraints import last_pieces_within as speed_lasts, level_starts as speed_levelstarts, ends as speed_offramps, orders as speed_orderslack, pair_within as speed_pairs
-from .constraints import counts_by_form as speed_pieceforms, pieces_placed_by_degree as speed_places, values as speed_reach, counts_by_place as speed_rowcensus
-from .passes import solve_in_two_stages as speed_stage
-from .constraints import counts_by_form
-from . import vocabulary as speed_units
+from .constraints import orders, counts_by_form, listed as constraints_listed, ends as constraints_ends
+from . import vocabulary
+from .constraints import values, pending_value_extent, frames, counts_by_place
+from .constraints import last_pieces_within as constraints_last_pieces_within, level_starts as constraints_level_starts, pair_within
+from .constraints import pieces_placed_by_degree
+from .passes import solve_in_two_stages
 from ..core import table, poly
 from ..verify import verifier
 from .vocabulary import dec
@@ -29,8 +26,8 @@ class Designer(RowVariables, Decoding):
 
     def __init__(self, desc, cat, seed):
         self.desc, self.cat, self.seed = desc, cat, seed
-        self.voc = desc.data.get("vocabulary") or speed_cells.DEFAULT
-        self.kinds = speed_cells.cell_kinds(self.voc)
+        self.voc = desc.data.get("vocabulary") or vocabulary.DEFAULT
+        self.kinds = vocabulary.cell_kinds(self.voc)
         g = desc.data["grid"]
         self.grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
         self.step = F(g["step"])
@@ -42,9 +39,9 @@ class Designer(RowVariables, Decoding):
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
-        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
+        self.bends = vocabulary.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
-        self.cubic_signs = speed_falling.signs(desc, cat, self.voc, self.cubic_signs)  # a falling step counted
+        self.cubic_signs = vocabulary.signs(desc, cat, self.voc, self.cubic_signs)  # a falling step counted
         self.windows = _degree_windows(cat, desc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -63,7 +60,7 @@ class Designer(RowVariables, Decoding):
 
     # --- the cubic step as stored ----------------------------------------------
     def cubic(self, m, v, sign=1):
-        return speed_cells.cubic_step(m, v, sign, self.voc) + [F(0)]
+        return vocabulary.cubic_step(m, v, sign, self.voc) + [F(0)]
 
     def phi(self, t, a, x):
         """Kind t's value at x over the cell from a, less the knot at a."""
@@ -96,7 +93,7 @@ class Designer(RowVariables, Decoding):
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=presolve)
         if sol is None and presolve and m.status == 2:  # a presolve can call a feasible program infeasible
             sol = m.solve(time_limit=time_limit, gap=0.02, presolve=False)
-        speed_units.snap(m, sol)
+        vocabulary.snap(m, sol)
         if sol is None:
             return None, m.message
         self.sol = sol
@@ -172,9 +169,9 @@ class Designer(RowVariables, Decoding):
                         and sl not in self.base_ramps.values():
                     t = "=" + dec(sl)
                     out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
-        for sl, n in speed_pieceforms.inner(self.cat, self.desc, self.step,
+        for sl, n in counts_by_form.inner(self.cat, self.desc, self.step,
                                             {ramp, -ramp} | set(self.base_ramps.values())).items():
-            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(speed_pieceforms.WIDE)  # anywhere between knots
+            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(counts_by_form.WIDE)  # anywhere between knots
         for t, (sl, spans, n) in out.items():
             self.kinds[t] = ((lambda sl: lambda x: sl * x)(sl), int(sl * self.step))
         return out
@@ -231,10 +228,10 @@ class Designer(RowVariables, Decoding):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = geometry.sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
-        speed_pairs.hold(self, st)
-        speed_extremes.hold(self, st)
-        speed_floor.hold(self, curves)  # a pending extent's bounds
-        speed_consts.hold(self, curves)  # the constant pieces' values
+        pair_within.hold(self, st)
+        values.hold(self, st)
+        pending_value_extent.hold(self, curves)  # a pending extent's bounds
+        counts_by_form.hold(self, curves)  # the constant pieces' values
         self._combos(st, m)
         self._breakpoints_per_row(st, curves, m)
 
@@ -320,12 +317,12 @@ class Designer(RowVariables, Decoding):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
         if letter in self.bends:
-            return speed_bends.piece(self.voc, self.bends[letter], a, v)
+            return vocabulary.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
-        depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
-        return speed_cells.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
+        depth = vocabulary.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+        return vocabulary.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
 
     def _element_ok(self, cid, letter, a):
         """A dip, bump or cubic step from a: its squared term one the census
@@ -346,13 +343,13 @@ class Designer(RowVariables, Decoding):
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
-            depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
-            c2 = speed_cells.quad_dip(a, a + span, 0, depth)[2]
+            depth = vocabulary.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+            c2 = vocabulary.quad_dip(a, a + span, 0, depth)[2]
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
             return False
-        if not speed_frames.listed_form(self, letter, a):
+        if not frames.listed_form(self, letter, a):
             return False
         return self.c2_set is None or c2 in self.c2_set
 
@@ -423,7 +420,7 @@ class Designer(RowVariables, Decoding):
         """Where in a cell a cubic step turns (its middle ± sqrt(d / 3e), to
         4 decimals), so that relations hold at its small overshoot too."""
         c = self.voc["cubic"]
-        r = speed_cells.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
+        r = vocabulary.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
         return sorted({(self.cubic_span / 2 + sg * r) % self.step for sg in (1, -1)})
 
 
@@ -478,7 +475,7 @@ def _cubic_rules(cat, desc, voc):
     allows (`c2_set`, or None), and for a sign whose chart-wide count
     (`form_counts` on c3) is all placed curve by curve (a curve's own
     `form_counts` from lo to hi) those places {sign: {(curve, lo)}}."""
-    c3 = speed_cells.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
+    c3 = vocabulary.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
     sets = [s for s in cat["statements"] if s["kind"] == "census" and "c3_set" in s]
     signs = [1]
     if sets:
@@ -546,7 +543,7 @@ def _ramp_kinds(voc, step, cat, kinds):
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
     counts_by_form.further_ramps(voc, step, out)
-    speed_units.ramps(voc, step, out, kinds)
+    vocabulary.ramps(voc, step, out, kinds)
     return out
 
 
@@ -625,11 +622,11 @@ def offer_end_line_slopes(designer, program):
                                   | counts_by_form.end_slopes(designer.cat, designer.desc)
                                   | {F(x) for x in designer.voc.get("end_slopes", [])} - {F(0)})
     tail_slopes += [("off", x, d) for x in union if x not in designer.grid and x > xs[-1]
-                    for d in speed_offramps.rises(designer.voc)
+                    for d in constraints_ends.rises(designer.voc)
                     if counts_by_form.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
-    tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
-    tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
-    tail_slopes = speed_pieceforms.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
+    tail_slopes = constraints_ends.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
+    tail_slopes = counts_by_place.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
+    tail_slopes = counts_by_form.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
     program.slopes, program.tail_slopes = slopes, tail_slopes
 
 
@@ -667,7 +664,7 @@ def turns_inside(designer, program):
 def stated_cubics(designer, program):
     """Stated cubics through whole knots."""
     st, union, xs, rows = program.st, program.union, program.xs, program.rows
-    speed_cubics.install(designer, st, rows, union, xs)  # stated cubics through whole knots
+    constraints_listed.install(designer, st, rows, union, xs)  # stated cubics through whole knots
 
 
 def lay_row_variables(designer, program):
@@ -682,25 +679,25 @@ def lay_row_variables(designer, program):
 def level_ends(designer, program):
     """Rows that end level."""
     curves = program.curves
-    speed_ends.hold_levels(designer, curves)
+    constraints_ends.hold_levels(designer, curves)
 
 
 def against_other_chart(designer, program):
     """Against another chart's rows, one-sided ranges, shares and the band's census."""
     curves, st = program.curves, program.st
-    speed_band.hold(designer, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+    orders.hold(designer, st, curves)  # against another chart's rows, one-sided ranges, shares, census
 
 
 def last_pieces_within(designer, program):
     """Last pieces starting within a stated stretch."""
     curves, st = program.curves, program.st
-    speed_lasts.hold(designer, st, curves)  # last pieces starting within a stated stretch
+    constraints_last_pieces_within.hold(designer, st, curves)  # last pieces starting within a stated stretch
 
 
 def kept_falls(designer, program):
     """The seed's falls inside a window that counts them."""
     curves, st = program.curves, program.st
-    speed_keptfalls.hold(designer, st, curves)  # the seed's falls inside a window that counts them
+    counts_by_place.hold(designer, st, curves)  # the seed's falls inside a window that counts them
 
 
 def breakpoint_counts(designer, program):
@@ -786,7 +783,7 @@ def degree_places(designer, program):
     curves, st, m, rv = program.curves, program.st, program.m, program.rv
     for s in st("degree_places"):
         if "pieces" in s:  # exactly the listed pieces of that degree
-            speed_places.hold(designer, s, curves)
+            pieces_placed_by_degree.hold(designer, s, curves)
             continue
         d, listed = s["degree"], set(s.get("listed", []))
         for c in curves:
@@ -890,7 +887,7 @@ def stated_orders(designer, program):
     for s in st("order"):
         for x in designer.samples(F(s["lo"]), F(s["hi"])):
             d = geometry.sub(designer.expr(s["upper"], x), designer.expr(s["lower"], x))
-            m.add(d, float(F(s["margin"])) + speed_orderslack.slack(designer.voc))
+            m.add(d, float(F(s["margin"])) + orders.slack(designer.voc))
 
 
 def stated_above(designer, program):
@@ -912,7 +909,7 @@ def value_extents(designer, program):
             lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
             zs = {}
             for c in s["curves"]:
-                for x in speed_reach.points(designer, s, want, lo, hi, c):
+                for x in values.points(designer, s, want, lo, hi, c):
                     z = m.binary("%s.reach%s" % (c, x))
                     e = designer.expr(c, x)
                     sign = 1 if side == "min" else -1
@@ -1074,24 +1071,24 @@ def stated_end_lines(designer, program):
 def row_ends(designer, program):
     """A row's ends as stated."""
     st = program.st
-    speed_ends.hold(designer, st)
+    constraints_ends.hold(designer, st)
 
 
 def end_line_tails(designer, program):
     """End lines by their stated tails."""
     st = program.st
-    speed_ends.tails(designer, st)
+    constraints_ends.tails(designer, st)
 
 
 def row_frames(designer, program):
     """Row frames and level crossings."""
     st = program.st
-    speed_frames.hold(designer, st)
+    frames.hold(designer, st)
 
 
 def level_starts(designer, program):
     """Level starts along a row, the largest reversals between bands."""
-    speed_levelstarts.hold(designer)  # level starts along a row, the largest reversals between bands
+    constraints_level_starts.hold(designer)  # level starts along a row, the largest reversals between bands
 
 
 def crossings(designer, program):
@@ -1260,6 +1257,6 @@ def solve_band(args):
                                               form_targets=forms, counts=counts,
                                               extent_reach=args[9] if len(args) > 9 else ())
     if got is None and os.environ.get("ZARN_DESIGN_STAGED") == "1":
-        got, msg = speed_stage.again(Designer, desc, cat, seed, band, time_limit, dict(
+        got, msg = solve_in_two_stages.again(Designer, desc, cat, seed, band, time_limit, dict(
             targets=targets, bumps=bumps, form_targets=forms, counts=counts, extent_reach=args[9] if len(args) > 9 else ()))
     return band, got, msg

@@ -1,6 +1,6 @@
 """The speed-chart designer: an integer program over whole knots on the
 descriptor's grid and one cell kind per cell (level, ramp, a cell of a dip
-or of a cubic step: chartgen/speed_cells.py), solved one band at a time.
+or of a cubic step: chartgen/speed/vocabulary.py), solved one band at a time.
 
 What it reads:
 - descriptor: bands, slots, curve names, grid, vocabulary, precision;
@@ -23,11 +23,11 @@ A band whose seed rows already hold every statement is kept as it is."""
 from fractions import Fraction as F
 
 from ..statements import catalogue
-from .constraints import orders as speed_band, values as speed_bottom, values as speed_exact, ends as speed_lastdeg
-from . import vocabulary as speed_bumps
-from .passes import lay_example_constants_on_end_lines as speed_examples
-from .constraints import listed as speed_listed, listed as speed_offgrid, counts_by_form
-from .passes import solve_missed_rows_again as speed_local, solve_missed_rows_again as speed_mend_wide, move_rows_by_a_knot as speed_nudge, solve_bands_toward_stated_counts, lay_listed_end_lines as speed_thirds
+from .constraints import orders, values, ends
+from . import vocabulary
+from .passes import lay_example_constants_on_end_lines
+from .constraints import listed as constraints_listed, counts_by_form
+from .passes import solve_missed_rows_again, move_rows_by_a_knot, solve_bands_toward_stated_counts, lay_listed_end_lines
 from ..core import table as core_table, poly
 from ..verify import verifier
 from . import band_program, geometry, seed_files
@@ -88,7 +88,7 @@ def _bump_plan(cat, desc, seed=None):
     rule = next((s for s in cat["statements"] if s["kind"] == "census" and "bump_count" in s.get("quadratic_rule", {})),
                 None)
     if rule is None:
-        return speed_bumps.plan(cat, desc, seed)
+        return vocabulary.plan(cat, desc, seed)
     best, most = None, -1
     for band in desc.bands:
         curves = set(desc.curve(band, sl) for sl in desc.slots)
@@ -238,10 +238,10 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     if turn:  # the bands named, one after the other, each against the table so far
         todo = []
         table = design_bands_in_turn.design(desc, cat, table, turn, time_limit, log)
-    todo = speed_mend_wide.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
+    todo = solve_missed_rows_again.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
     if todo:
         run(todo)
-        speed_local.solve_again_near_misses(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
+        solve_missed_rows_again.solve_again_near_misses(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     seed_files.keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = geometry.counts(table, desc.curves())
@@ -272,12 +272,12 @@ def _with_design_statements(desc, cat, seed, log):
     """The catalogue with the statements the design adds: listed placements, pieces from off-grid
     breakpoints, whole values met exactly, value-extent ends, rows ending level or sloped, the seed's
     own bounds."""
-    cat = speed_listed.with_placements(desc, cat, seed, log)
-    cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
-    cat = speed_exact.with_exact(desc, cat, log)  # stated whole values exactly
-    cat = speed_bottom.with_bottoms(desc, cat, seed, log)
-    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
-    cat = speed_band.with_seed(desc, cat, seed)
+    cat = constraints_listed.with_placements(desc, cat, seed, log)
+    cat = constraints_listed.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
+    cat = values.with_exact(desc, cat, log)  # stated whole values exactly
+    cat = values.with_bottoms(desc, cat, seed, log)
+    cat = ends.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
+    cat = orders.with_seed(desc, cat, seed)
     cat = _held_above(desc, cat, seed)
     return cat
 
@@ -290,7 +290,7 @@ def _bands_to_solve(desc, cat, seed, bands, bump_band, nbumps):
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}
         bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
-        bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
+        bad = bad or orders.across_missed(cat, seed, curves, desc.sum_order)
         if band == bump_band and len(rows) == len(curves):
             bad = bad or (sum(1 for c in curves for p in rows[c][1] if poly.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
@@ -436,39 +436,14 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
             else kept
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else seed_files.value_seed(desc, cat)
-    seed = speed_thirds.lay(desc, cat, seed, geometry.failing)
-    seed = speed_examples.lay(desc, cat, seed, geometry.failing)
-    seed = speed_nudge.move_by_a_knot(desc, cat, seed, geometry.failing)
+    seed = lay_listed_end_lines.lay(desc, cat, seed, geometry.failing)
+    seed = lay_example_constants_on_end_lines.lay(desc, cat, seed, geometry.failing)
+    seed = move_rows_by_a_knot.move_by_a_knot(desc, cat, seed, geometry.failing)
     seed = merge_straight_pieces.merge(desc, cat, seed, geometry.failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
-    table = speed_nudge.laid(desc, cat, table, geometry.failing)  # on the bands designed again too
+    table = move_rows_by_a_knot.laid(desc, cat, table, geometry.failing)  # on the bands designed again too
     table = relay_on_own_knots.relay(desc, with_sharing(cat) if sharing else cat, table)
     seed_files.keep_and_stop_if_undone(desc, table)
     seed_files.into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return seed_files.literals(cat, table)
-
-
-# Old names, kept until the imports are rewritten.
-_names = geometry.curves_read
-_pairs_of = geometry.pairs_of
-_poly_through = geometry.poly_through
-_centred = geometry.centred
-_sub = geometry.sub
-_share = geometry.share
-_counts = geometry.counts
-_first_forms = geometry.first_forms
-_forms = geometry.forms
-_form_count = geometry.form_count
-Row = geometry.Row
-Statements = geometry.Statements
-failing = geometry.failing
-Designer = band_program.Designer
-_solve_band = band_program.solve_band
-keep = seed_files.keep
-shipped = seed_files.shipped
-into_catalogue = seed_files.into_catalogue
-literals = seed_files.literals
-read_seed = seed_files.read_seed
-write_seed = seed_files.write_seed
-value_seed = seed_files.value_seed

@@ -2,11 +2,10 @@
 integer variables, and its value, pieces and forms as expressions in them."""
 from fractions import Fraction as F
 
-from . import vocabulary as speed_cells
-from .constraints import ends as speed_laststeps, ends as speed_offramps, counts_by_place as speed_rowcensus, ends as speed_steps
-from .passes import solve_in_two_stages as speed_stage
-from .constraints import counts_by_place as speed_stretches, counts_by_form
-from . import vocabulary as speed_units
+from . import vocabulary
+from .constraints import ends as constraints_ends, counts_by_place
+from .passes import solve_in_two_stages
+from .constraints import counts_by_form
 from ..core import poly, table
 from . import geometry
 
@@ -19,8 +18,8 @@ class RowVariables:
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
-        if speed_stretches.countable(f):
-            return speed_stretches.form(self, v, f)
+        if counts_by_place.countable(f):
+            return counts_by_place.form(self, v, f)
         if counts_by_form.countable(f):  # first lines, lines of one width
             return counts_by_form.form(self, v, f)
         if f["degree"] in (2, 3):
@@ -158,14 +157,14 @@ class RowVariables:
             if left and right:
                 continue
             k = m.var("%s.k%d" % (cid, i), 60, 260)
-            speed_stage.bound(self, m, k, cid, xs[i])
+            solve_in_two_stages.bound(self, m, k, cid, xs[i])
             v["k"][i] = k
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
                 val = poly.peval(f[2], xs[i])
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
-            speed_units.on_unit(m, k, self.voc)
+            vocabulary.on_unit(m, k, self.voc)
 
     def _shifted_cells(self, row, xs):
         """{cell: (first knot, patterns, values)} over the elements through whole knots."""
@@ -245,14 +244,14 @@ class RowVariables:
         if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
             tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
         if row.off_choices:
-            tail_slopes = speed_rowcensus.off_ramps(self.cat, cid, speed_offramps.widen(row.off_choices, self.voc),
+            tail_slopes = counts_by_place.off_ramps(self.cat, cid, constraints_ends.widen(row.off_choices, self.voc),
                                                     xs)
         if row.off_tail is not None:
             tail_slopes = [row.off_tail]
             start = poly.peval(row.off_piece, xs[-1])
             m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
-        tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
-        tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
+        tail_slopes = constraints_ends.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
+        tail_slopes = constraints_ends.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
         for s in tail_slopes:
             if step is not None and s in (0, F(1, 5)):
                 continue
@@ -379,7 +378,7 @@ class RowVariables:
         c0 = off - s * a
         dec = getattr(row, "end_dec", {}).get(s, self.c0_dec)  # fewer decimals for a listed step
         if dec is not None:
-            c0 = speed_cells.rnd(c0, dec)
+            c0 = vocabulary.rnd(c0, dec)
         return c0 + s * x
 
     # --- values as expressions ------------------------------------------------------

@@ -216,7 +216,3 @@ def orders_from(b, other, prefix):
                                    (pairs[top], theirs_cat["chart"], pairs[a], pairs[top], why),
                                    upper=pairs[top], lower=pairs[a], lo=dec(x), hi=dec(x), margin=dec(margin)))
     return added
-
-
-# Old names, kept until the imports are rewritten.
-_d_bounds = d_bounds

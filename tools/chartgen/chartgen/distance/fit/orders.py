@@ -181,7 +181,3 @@ def pins_back_inside(design, fitter):
             if most is not None and v > most + 0.5:
                 out.append(Pin([(c, x, 1)], most - EDGE, EDGE / 2, "inside %s at %s" % (c, x)))
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_inside = pins_back_inside

@@ -863,10 +863,3 @@ def other_third(finish, census, c, x, b, dp, tried):
                 if any(finish.attempt({c: row, c2: row2}) for c2, row2 in finish._unlifted(other, census, {c})):
                     return 1
     return 0
-
-
-# Old names, kept until the imports are rewritten.
-_curves = statement_curves
-_narrowed = narrowed_to_rows
-_shifted = knots_shifted
-_short_pairs = pairs_short_of_order

@@ -535,13 +535,3 @@ def broken_statements(m, changes):
            for k, ok in before.items() if ok and not after.get(k)]
     m.rows.update(keep)
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_Program = EndLineProgram
-_broken = broken_statements
-_free = end_line_free
-_holds = holds_unless_given
-_places = places_out_of_order
-_statements = statements_as_constraints
-_wrong_side = places_on_wrong_side

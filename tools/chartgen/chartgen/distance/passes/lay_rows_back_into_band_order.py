@@ -233,13 +233,3 @@ def sought_in_order(p, s, apart=0):
         for a, b in ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 p.add([(up, x, 1), (low, x, -1)], apart)
-
-
-# Old names, kept until the imports are rewritten.
-_as_now = held_as_now
-_deficit = order_deficit
-_one = narrowed_to_pair
-_own_rows = own_rows
-_sought = sought_in_order
-_spans = ordered_spans
-_split = split_by_allowance

@@ -1,6 +1,6 @@
 """Whole rows of a distance chart laid again together by one integer program.
 
-The moves of `distance_lift`, `distance_dips` and the chains' program each
+The moves of `distance.passes`, `distance.passes.remove_dips` and the chains' program each
 change a row at one place (a knot, a quadratic, an end line and the piece
 before), one row or a small group at a time. Where a band's rows are tied
 together by stated values, crossings with their onsets, margins between the
@@ -614,16 +614,16 @@ def _above(p, s, group, sought):
     """Each row at or above the other chart's same row (`cross_between` with a `max` short allowed), at the
     statement's temperatures: held where it is so now, no lower than now where it is not; with `sought`, those
     below sought at or above their bound."""
-    from .. import against_other_chart as distance_cross
+    from .. import against_other_chart
     from .row_moves import OtherCharts
     other = OtherCharts.of(s["chart"])
     free = outside_at(s)
     allow = F(s["max"]) + F(s.get("tol", "0"))
     p.tag = s["id"] if sought else s["id"] + ".held"
     tab = p.m.table()
-    for a, b in distance_cross.compared(s):
+    for a, b in against_other_chart.compared(s):
         if a in group and a in p.rows and not free(a):
-            for x in [x for x in distance_cross.bound_temperatures(s) if not free(a, x)]:
+            for x in [x for x in against_other_chart.bound_temperatures(s) if not free(a, x)]:
                 bound = other(b, x) - allow
                 now = tab(a, x)
                 if sought and now < bound:
@@ -956,15 +956,15 @@ class _Work:
 
     def below(self, tab):
         """{row: ft} of the rows below the dry chart's same rows by more than the statement allows."""
-        from .. import against_other_chart as distance_cross
+        from .. import against_other_chart
         from .row_moves import OtherCharts
         out = {}
         for s in self.dry:
             other, free = OtherCharts.of(s["chart"]), outside_at(s)
             allow = F(s["max"]) + F(s.get("tol", "0"))
-            for a, b in distance_cross.compared(s):
+            for a, b in against_other_chart.compared(s):
                 if a in self.own and not free(a):
-                    short = max([other(b, x) - allow - tab(a, x) for x in distance_cross.bound_temperatures(s) if not free(a, x)] or [0])
+                    short = max([other(b, x) - allow - tab(a, x) for x in against_other_chart.bound_temperatures(s) if not free(a, x)] or [0])
                     if short > 0:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out

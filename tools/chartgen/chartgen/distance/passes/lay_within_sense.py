@@ -1251,7 +1251,7 @@ def _pending(charts, wide, moved):
     that `run catalogue` marks them again) and in the catalogue; the chart's own sense statements pending
     with what they still miss, or no longer pending where they hold."""
     from ...verify import sense_report as sense
-    from ...statements import physical_sense as sense_own
+    from ...statements import physical_sense
     for chart in charts:
         dpath = _descriptor_path(chart)
         data = json.load(open(dpath, encoding="utf-8"))
@@ -1288,7 +1288,7 @@ def _pending(charts, wide, moved):
         with open(dpath, "w", encoding="utf-8") as f:
             json.dump(data, f, indent=1, ensure_ascii=False)
             f.write("\n")
-        cat = sense_own.add(marked(catalogue.load(chart)))
+        cat = physical_sense.add(marked(catalogue.load(chart)))
         catalogue.save(cat)
 
 

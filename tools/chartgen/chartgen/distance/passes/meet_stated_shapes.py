@@ -22,7 +22,7 @@ time:
 - `level_crossing` of two rows with a stated onset (`at`): one row laid at
   the onset onto the other, its end line turned about a place a value or a
   combination names on it, or by the lift's tents and turns
-  (`distance_lift._candidates`);
+  (`distance.passes._candidates`);
 - `value`, `combo` and `entry`: each row the statement reads (an entry's,
   those whose change moves its result) at the temperature it reads it,
   the inner quadratic holding that temperature bent as for a fall, a knot
@@ -52,7 +52,7 @@ by how far the statement is missed (`_fall_miss`, `_cross_miss`). The moves
 that miss least, then change the row least, are tried in turn, each kept
 only where every statement that held on the rows it changes still holds,
 the pending orders and rising rows lie no further out than they did
-(`distance_lift._Lifts` with `no_worse`), and the statement is missed less;
+(`distance.passes._Lifts` with `no_worse`), and the statement is missed less;
 a move that breaks only the stated order of some pairs takes the other rows
 of those pairs along (`distance_dips._Dips.together`), one that breaks only
 stated crossings and orders of the row with one other row has that row moved

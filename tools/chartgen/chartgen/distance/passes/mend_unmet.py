@@ -339,9 +339,3 @@ def mended(d, tables):
     for n in m.notes:
         print("  mend: %s" % n)
     return {chart: {c: out[c] for c in t} for chart, t in tables.items()}
-
-
-# Old names, kept until the imports are rewritten.
-_named = statement_curves_flattened
-_turned = turned_by_line
-_val = piece_value

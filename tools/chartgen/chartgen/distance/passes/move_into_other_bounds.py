@@ -246,7 +246,3 @@ def _try(f, d, c, x, now, targets, wanted):
                 f.attempt({c: row}, wanted):
             return True
     return False
-
-
-# Old names, kept until the imports are rewritten.
-_lit = literal_on_decimals

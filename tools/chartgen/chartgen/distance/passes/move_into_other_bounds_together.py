@@ -328,7 +328,3 @@ def orders(f, d, short, passes=4):
 
 def _off(v, lo, hi):
     return (lo - v if lo is not None and v < lo else 0) + (v - hi if hi is not None and v > hi else 0)
-
-
-# Old names, kept until the imports are rewritten.
-_broken = broken_units

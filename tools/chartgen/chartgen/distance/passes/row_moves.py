@@ -376,21 +376,3 @@ def _companions(f, d, c, row, rise):
 def moved_on_decimals(row, was, decs):
     """Whether every coefficient moved by a multiple of its decimals' unit (so a row on its decimals stays so)."""
     return all(((p[k] - q[k]) * 10 ** dp).denominator == 1 for p, q in zip(row, was) for k, dp in decs.items())
-
-
-# Old names, kept until the imports are rewritten.
-_Lifts = CheapestFirstFinish
-_Other = OtherCharts
-_Rows = DesignRows
-_anchors = anchor_places
-_band_slot = band_and_slot
-_candidates = moves_towards
-_f = one_decimal
-_hat = unit_knot_move
-_keeping = moves_keeping_value
-_lift = moved_inside
-_on_decimals = moved_on_decimals
-_outside = rows_outside_bounds
-_targets = targets_inside
-_turn = end_line_turned
-_value = row_value

@@ -491,7 +491,3 @@ def install(designer, st, rows, union, xs):
         pats = patterns(designer, lo, hi, int(most))
         if pats:
             row.shifted.append((lo, hi, pats, [None] * len(pats), True))
-
-
-# Old names, kept until the imports are rewritten.
-_value = row_value

@@ -285,7 +285,7 @@ def _share(d, s, sub):
 # grid) the heavier row of a band 1 kt above the lighter (`above`), or, for
 # rows of two bands, the upper band's row at least 1 kt above the lower band's
 # value there (`range`). Statements for the design only, handed to
-# `speed_design.generate` as `extra`.
+# `speed.design.generate` as `extra`.
 
 def _first_knot(cat, curve):
     for s in cat["statements"]:

@@ -98,7 +98,3 @@ def _inside(b, o, lo, hi):
     low_ok = ol is None or (bl is not None and (bl > ol or bl == ol and (oc or not bc)))
     high_ok = oh is None or (bh is not None and (bh < oh or bh == oh and (ohc or not bhc)))
     return low_ok and high_ok
-
-
-# Old names, kept until the imports are rewritten.
-_total = stated_total

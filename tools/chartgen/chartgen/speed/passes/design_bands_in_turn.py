@@ -8,7 +8,7 @@ turn, and the stated values the orders reach from other rows bound it where
 they reach it (`chain_bounds`), so that no later band is left between a
 stated value and a band designed before it. A band whose whole program
 finds no rows is mended with its rows free but those no statement moved
-(the rows that miss and their neighbours, `speed_local`); a band neither
+(the rows that miss and their neighbours, `speed.passes.solve_missed_rows_again`); a band neither
 finds is kept as it is and the turn goes on."""
 from fractions import Fraction as F
 
@@ -168,12 +168,12 @@ def design(desc, cat, table, turn, time_limit, log):
 
 
 def _mended(desc, cat, table, band, curves, free, own, time_limit, log):
-    from . import solve_missed_rows_again as speed_local
+    from . import solve_missed_rows_again
     from ..band_program import Designer
     slots = [i for i, c in enumerate(curves) if c in free]
-    near = {curves[j] for i in slots for j in range(max(0, i - speed_local.RADIUS),
-                                                    min(len(curves), i + speed_local.RADIUS + 1))}
-    kept = speed_local.keep_rows_outside(desc, cat, table, curves, near)
+    near = {curves[j] for i in slots for j in range(max(0, i - solve_missed_rows_again.RADIUS),
+                                                    min(len(curves), i + solve_missed_rows_again.RADIUS + 1))}
+    kept = solve_missed_rows_again.keep_rows_outside(desc, cat, table, curves, near)
     for targets in (own, None):  # its own pieces by degree first, then any its census allows
         got, msg = Designer(desc, kept, table).band(band, time_limit=time_limit, targets=targets)
         if got is not None:

@@ -1,4 +1,4 @@
-"""Rows moved by a knot, for the speed designer (a vocabulary with `nudge`,
+"""Rows moved by a knot, for the speed designer (a vocabulary with `move_by_a_knot`,
 such as `{"knots": [1, 2]}`).
 
 Some statements of a band are of kinds its program does not read: falls of
@@ -108,7 +108,7 @@ def _grid(desc, rows):
 
 def move_by_a_knot(desc, cat, table, failing, log=print, rounds=12):
     """The table with the rows of each band that misses such statements moved by a knot."""
-    conf = (desc.data.get("vocabulary") or {}).get("nudge")
+    conf = (desc.data.get("vocabulary") or {}).get("move_by_a_knot")
     if not conf:
         return table
     sizes = sorted({F(k) for k in conf.get("knots", [1])} | {-F(k) for k in conf.get("knots", [1])},
@@ -157,7 +157,3 @@ def laid(desc, cat, table, failing, log=print):
     end lines of listed slopes, example constant terms, then the moves by a knot."""
     table = lay_listed_end_lines.lay(desc, cat, table, failing)
     return move_by_a_knot(desc, cat, lay_example_constants_on_end_lines.lay(desc, cat, table, failing, log), failing, log)
-
-
-# Old names, kept until the imports are rewritten.
-nudge = move_by_a_knot

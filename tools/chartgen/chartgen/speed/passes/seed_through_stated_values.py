@@ -73,7 +73,7 @@ def unions(desc, cat):
     breakpoint (`bp_range`) and no union has as its union every grid
     temperature between them and its highest where that is off the grid (the
     designer lays its rows on the knots of a union). Census statements, to be
-    handed to `speed_design.generate` as `extra`."""
+    handed to `speed.design.generate` as `extra`."""
     g = desc.data["grid"]
     out = []
     for s in cat["statements"]:

@@ -78,8 +78,8 @@ def keep_rows_outside(desc, cat, table, curves, free):
 
 
 # How a band is mended near what it misses (`solve_again_near_misses`), for a chart
-# whose vocabulary asks for it with `mend` ({"radius": 4, "own_only": true,
-# "first": true}); without the key the mend is as before (three slots each
+# whose vocabulary asks for it with `solve_again_near_misses` ({"radius": 4, "own_only": true,
+# "first": true}); without the key the solve_again_near_misses is as before (three slots each
 # side, the band first asked for nothing and then for its own pieces by
 # degree, after the band's program as a whole found nothing better).
 #
@@ -92,30 +92,30 @@ def keep_rows_outside(desc, cat, table, curves, free):
 # for its own pieces by degree and form counts from the start: rows mended
 # without them are kept only where the chart's counts come out the same,
 # which a program of a dozen rows seldom finds, so its time goes to the
-# program that can. With `first` the mend comes before the band's program as
+# program that can. With `first` the solve_again_near_misses comes before the band's program as
 # a whole (see `first`).
 
 def options(desc, radius):
     """(slots each side of a row a missed statement reads, whether only the
     band's own counts are asked)."""
-    mend = (desc.data.get("vocabulary") or {}).get("mend") or {}
-    return mend.get("radius", radius), bool(mend.get("own_only"))
+    solve_again_near_misses = (desc.data.get("vocabulary") or {}).get("solve_again_near_misses") or {}
+    return solve_again_near_misses.get("radius", radius), bool(solve_again_near_misses.get("own_only"))
 
 
 def asks(own_only, own, own_forms):
-    """The (pieces by degree, form counts) the mend's programs ask, in turn."""
+    """The (pieces by degree, form counts) the solve_again_near_misses's programs ask, in turn."""
     return ((own, own_forms),) if own_only else ((None, None), (own, own_forms))
 
 
 def first(desc, cat, table, todo, bands, time_limit, log):
     """The bands still to be solved as a whole. With `first` in the
-    vocabulary's `mend`, each band whose seed rows miss statements is mended
+    vocabulary's `solve_again_near_misses`, each band whose seed rows miss statements is mended
     near them before any band is solved as a whole (a band's whole program
     at its time limit may return rows that miss as many statements
-    elsewhere, which the mend then starts from); a band the mend brings to
+    elsewhere, which the solve_again_near_misses then starts from); a band the solve_again_near_misses brings to
     hold every statement is taken off the list. Without it, `todo` as it is."""
     from .. import geometry
-    if not todo or not ((desc.data.get("vocabulary") or {}).get("mend") or {}).get("first"):
+    if not todo or not ((desc.data.get("vocabulary") or {}).get("solve_again_near_misses") or {}).get("first"):
         return todo
 
     def misses(band):
@@ -123,8 +123,3 @@ def first(desc, cat, table, todo, bands, time_limit, log):
     missing = {job[0] for job in todo if all(c in table for c in bands[job[0]]) and misses(job[0])}
     solve_again_near_misses(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
     return [job for job in todo if job[0] not in missing or misses(job[0])]
-
-
-# Old names, kept until the imports are rewritten.
-_kept = keep_rows_outside
-mend = solve_again_near_misses

@@ -27,7 +27,7 @@ def solver(desc):
 
 
 def _near(n, args):
-    """(band, rows or None, message) as `speed_design._solve_band`, every
+    """(band, rows or None, message) as `speed.design._solve_band`, every
     free knot within n knots of the seed's rows."""
     from ..band_program import Designer
     desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args[:9]

@@ -358,8 +358,3 @@ def entry(b, procedure, inputs, output, v, source, tol=None):
     key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
     b.add("entry", "%s.entry.%s.%s" % (chart_prefix(b), output, key), source, procedure=procedure, inputs=inputs,
           output=output, value=num(v), tol=tol or b.descriptor.tol("value"))
-
-
-# Old names, kept until the imports are rewritten.
-_interp_terms = interp_terms
-_value = value_statement

@@ -3,7 +3,7 @@ each switched on by a key of the vocabulary's `relay`:
 
 - `ranges` (true): a band whose census states only its lowest and highest
   breakpoint (`bp_range`, no `bp_union`) is cut on the union the design lays
-  its rows on (`speed_seed.unions`: every grid temperature between them, and
+  its rows on (`speed.passes.seed_through_stated_values.unions`: every grid temperature between them, and
   the highest where it is off the grid), so its rows are free to be cut;
   and a row that several `count_ranges` of single rows bound, or a
   `curve_frames` gives its number of pieces, is held within all of them (not
