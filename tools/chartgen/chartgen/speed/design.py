@@ -31,7 +31,7 @@ from .passes import solve_missed_rows_again, move_rows_by_a_knot, solve_bands_to
 from ..core import table as core_table, poly
 from ..verify import verifier
 from . import band_program, geometry, seed_files
-from .passes import design_bands_in_turn, merge_straight_pieces
+from .passes import design_bands_in_turn, merge_straight_pieces, place_dips_at_extent_ends, place_listed_coefficients
 from .passes.relay_on_own_knots import program as relay_on_own_knots
 
 
@@ -272,10 +272,10 @@ def _with_design_statements(desc, cat, seed, log):
     """The catalogue with the statements the design adds: listed placements, pieces from off-grid
     breakpoints, whole values met exactly, value-extent ends, rows ending level or sloped, the seed's
     own bounds."""
-    cat = constraints_listed.with_placements(desc, cat, seed, log)
+    cat = place_listed_coefficients.with_placements(desc, cat, seed, log)
     cat = constraints_listed.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
     cat = values.with_exact(desc, cat, log)  # stated whole values exactly
-    cat = values.with_bottoms(desc, cat, seed, log)
+    cat = place_dips_at_extent_ends.with_bottoms(desc, cat, seed, log)
     cat = ends.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = orders.with_seed(desc, cat, seed)
     cat = _held_above(desc, cat, seed)
