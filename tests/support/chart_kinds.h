@@ -1,6 +1,6 @@
 #pragma once
 // The generic statement kinds of the chart catalogues (tools/chartgen/
-// chartgen/kinds.py holds the same for the generator's verifier). A statement
+// chartgen/statements/ holds the same for the generator's verifier). A statement
 // names its curves itself; one about another chart's curves names that chart
 // in "chart", whose curves the proof holds in ChartProof::charts.
 

@@ -5,13 +5,15 @@ import json
 import os
 from fractions import Fraction as F
 
-from . import catalogue, verify
+from .statements import catalogue
+from .core import table, poly
+from .verify import verifier
 
 CASES = os.path.join(catalogue.REPO, "tests", "support", "chart_kinds_cases.json")
 
 
 def _table(chart):
-    tab = verify.Table.of({c: ([F(b) for b in d["bp"]], [[F(x) for x in p] for p in d["pieces"]])
+    tab = table.Table.of({c: ([F(b) for b in d["bp"]], [[F(x) for x in p] for p in d["pieces"]])
                            for c, d in chart.items()})
     tab.below = {c for c, d in chart.items() if d.get("below")}  # tested from the top
     return tab
@@ -35,8 +37,8 @@ def run():
     tab.others["other"] = _table(doc["other"])
     passed = failed = 0
     for c in doc["cases"]:
-        held = verify.check(c["holds"], tab, _Procedures)[0]
-        found = not verify.check(c["changed"], tab, _Procedures)[0]
+        held = verifier.check(c["holds"], tab, _Procedures)[0]
+        found = not verifier.check(c["changed"], tab, _Procedures)[0]
         if held and found:
             passed += 1
         else:
@@ -65,8 +67,8 @@ def _relations():
     """Bounds on our cells from another chart's stated values and its
     relation to us: the rule's bounds, an exact place's own, an equal place,
     a curve-wide exception widening the rule, a conflict binding nothing."""
-    from .catalogue import Builder
-    from . import relations
+    from .statements.catalogue import Builder
+    from .statements import relations
     rule = {"kind": "cross_between", "chart": "ours", "curves": ["a", ["b", "bb"]], "lo": "0", "hi": "10",
             "step": "5", "min": "0", "max": "15", "tol": "0.004",
             "outside": [{"curve": "a", "x": "5", "min": "-3", "max": "-1"}, {"curve": "b", "min": "-22"}],
@@ -91,8 +93,8 @@ def _floors():
     """Least values of a chart kept at or below ours, as our least values:
     over the piece of its band union around the cell, cut to our relation's
     stretch; none where we do not keep it below us, none from a max alone."""
-    from .catalogue import Builder
-    from . import relations
+    from .statements.catalogue import Builder
+    from .statements import relations
     rule = {"kind": "cross_between", "chart": "low", "curves": ["a", "c"], "lo": "0", "hi": "20", "step": "5",
             "min": "0", "max": "15", "tol": "0.004", "source": "rule"}
     vals = [{"kind": "value", "curve": c, "x": x, "value": "100", "source": "v"}
@@ -113,15 +115,16 @@ def _seeds():
     """A chart seeded from its shipped table writes it back byte for byte
     from the literals read out of it (the rows other designs read as like)."""
     import tempfile
-    from . import descriptor, distance_seed, emit
+    from .core import descriptor, emit
+    from .distance import seeded
     for name in sorted(os.listdir(os.path.dirname(descriptor.path("x")))):
         chart = name[:-len(".json")]
-        if not distance_seed.wanted([chart]):
+        if not seeded.wanted([chart]):
             continue
         shipped = open(os.path.join(catalogue.REPO, descriptor.load(chart).output), encoding="utf-8").read()
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "table.inc")
-            emit.write(dict(catalogue.load(chart), output=out), distance_seed.literals(chart),
+            emit.write(dict(catalogue.load(chart), output=out), seeded.literals(chart),
                        "tools/chartgen/run generate %s" % chart)
             again = open(out, encoding="utf-8").read()
         if again != shipped:
@@ -137,13 +140,14 @@ def _cells():
     start knot is that piece's rise from the cell's start (to the cubic's
     rounded coefficients). A row's orders and bounds between the whole
     knots are only as good as this."""
-    from . import descriptor, speed_design, verify
+    from .core import descriptor, poly
+    from .speed import band_program
     for name in sorted(os.listdir(os.path.dirname(descriptor.path("x")))):
         chart = name[:-len(".json")]
         desc = descriptor.load(chart)
         if not desc.data.get("vocabulary") or not os.path.exists(catalogue.path(chart)):
             continue
-        d = speed_design.Designer(desc, catalogue.load(chart), {})
+        d = band_program.Designer(desc, catalogue.load(chart), {})
         spans = dict(d.dip_letters, **{L: d.cubic_span for L in {d.cubic_letter, d.cubic_letter.lower()}
                                        if L + "a" in d.kinds or L == d.cubic_letter})
         a = F(-10)
@@ -153,7 +157,7 @@ def _cells():
                 s = a + d.step * j
                 for k in range(1, 10):
                     x = s + d.step * k / 10
-                    off = F(d.phi(letter + "abc"[j], s, x)) - (verify.peval(p, x) - verify.peval(p, s))
+                    off = F(d.phi(letter + "abc"[j], s, x)) - (poly.peval(p, x) - poly.peval(p, s))
                     if abs(off) > F(1, 10 ** 4):
                         print("  FAILS %s: cell %s%s read %.5f kt off its piece at %s" % (
                             chart, letter, "abc"[j], float(off), float(x)))
@@ -167,7 +171,7 @@ def _pieceforms():
     slopes; the inner forms' slopes of whole knots a cell that are no ramp are
     cell kinds, with their count; the last forms of a slope alone are counts;
     a pending statement binds nothing."""
-    from . import speed_pieceforms as pf
+    from .speed.constraints import counts_by_form as pf
 
     class Desc:
         @staticmethod
@@ -195,7 +199,7 @@ def _examples():
     117, 117, 118 kt over 15 degC (cubic term 0.002666667) to 116, 116, 117,
     118 (-0.001333333); nothing is laid where the band would then miss more,
     and a row that holds it is given back."""
-    from . import speed_examples
+    from .speed.passes import lay_example_constants_on_end_lines
 
     class Desc:
         bands, slots, sum_order = [0], [0, 1], "LowFirst"
@@ -214,16 +218,16 @@ def _examples():
             "s1": ([F(0)], [[F(100)] + [F(0)] * 4, [F(101)] + [F(0)] * 4])}
     cat = {"statements": [{"kind": "coef_examples", "coef": "c3", "values": ["-0.001333333"]}]}
     quiet = lambda *a: None
-    got = speed_examples.lay(Desc, cat, seed, lambda cat, rows, curves, order: [], quiet)
+    got = lay_example_constants_on_end_lines.lay(Desc, cat, seed, lambda cat, rows, curves, order: [], quiet)
     p = got["s0"][1][1]
-    knots = [verify.peval(p, F(x)) for x in (10, 15, 20, 25)]
+    knots = [poly.peval(p, F(x)) for x in (10, 15, 20, 25)]
     if p[3] != F("-0.001333333") or [round(k) for k in knots] != [116, 116, 117, 118] or \
             max(abs(k - round(k)) for k in knots) > F(1, 10 ** 4) or got["s1"] != seed["s1"]:
         print("  FAILS example cubic term laid: %s through %s" % ([str(c) for c in p], [float(k) for k in knots]))
         return 1
     worse = lambda cat, rows, curves, order: [("x", "")] * sum(rows[c] != seed[c] for c in curves if c in rows)
-    if speed_examples.lay(Desc, cat, seed, worse, quiet) != seed or \
-            speed_examples.lay(Desc, cat, got, worse, quiet) != got:
+    if lay_example_constants_on_end_lines.lay(Desc, cat, seed, worse, quiet) != seed or \
+            lay_example_constants_on_end_lines.lay(Desc, cat, got, worse, quiet) != got:
         print("  FAILS example cubic term: laid where the band misses more, or not given back")
         return 1
     return 0
@@ -234,7 +238,8 @@ def _sense_lay():
     0 and 10 degC and is stated at 10 degC, the heavy row of band 1000 lies up to 30 ft below band 0's from
     about 25 degC; laid, every row rises, each band lies on or above the band beneath and each heavy row
     above the light one, the stated value holds, and breakpoints, degrees and steps stay."""
-    from . import descriptor, sense_lay
+    from .core import descriptor
+    from .distance.passes import lay_within_sense
     lines = {  # (c0, c1, c2) below 0, from 0 to 10, from 10 degC
         "b00000.s00": [(1000, 10, 0), (1000, 10, F(1, 10)), (990, 12, 0)],
         "b00000.s01": [(890, 8, 0), (900, -5, F(1, 2)), (850, 5, 0)],
@@ -248,19 +253,19 @@ def _sense_lay():
                                   "sense": {"window": ["-10", "40"], "over": "25"}})
     stated = {"id": "t.value", "kind": "value", "source": "band 0, slot 1 at 10 degC", "curve": "b00000.s01",
               "x": "10", "value": "900", "tol": "0.0005"}
-    new, moved = sense_lay.lay([{"chart": "t", "statements": [stated]}], [desc], rows, verify.Table.of(rows),
+    new, moved = lay_within_sense.lay([{"chart": "t", "statements": [stated]}], [desc], rows, table.Table.of(rows),
                                log=lambda *a: None)
-    tab = verify.Table.of({c: (rows[c][0], new[c]) for c in new})
+    tab = table.Table.of({c: (rows[c][0], new[c]) for c in new})
     xs = [F(k, 8) for k in range(-80, 441)]
     bad = []
     for c in new:
         if any(tab(c, b) > tab(c, a) + F(1, 10 ** 6) for a, b in zip(xs[1:], xs)):
             bad.append("%s falls" % c)
-        if [verify.degree(p) for p in new[c]] != [verify.degree(p) for p in rows[c][1]]:
+        if [poly.degree(p) for p in new[c]] != [poly.degree(p) for p in rows[c][1]]:
             bad.append("%s changed a degree" % c)
         for i, b in enumerate(rows[c][0]):
-            if verify.peval(new[c][i + 1], b) - verify.peval(new[c][i], b) != \
-                    verify.peval(rows[c][1][i + 1], b) - verify.peval(rows[c][1][i], b):
+            if poly.peval(new[c][i + 1], b) - poly.peval(new[c][i], b) != \
+                    poly.peval(rows[c][1][i + 1], b) - poly.peval(rows[c][1][i], b):
                 bad.append("%s stepped at %s" % (c, b))
     for up, low in (("b01000.s00", "b00000.s00"), ("b01000.s01", "b00000.s01"),
                     ("b00000.s00", "b00000.s01"), ("b01000.s00", "b01000.s01")):

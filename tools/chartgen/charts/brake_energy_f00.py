@@ -4,9 +4,9 @@ corrections (hand-transcribed rate tables in brake_energy_weight.cpp) and the
 cap at the maximum takeoff weight."""
 from fractions import Fraction as F
 
-from chartgen import descriptor, generate as gen
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, nums, section, table_after
+from chartgen.core import descriptor, pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, nums, section, table_after
 from charts import limit_rows as lr
 from charts.common import find
 

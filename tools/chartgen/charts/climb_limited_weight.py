@@ -4,8 +4,8 @@ pressure altitude, the surface de-ice decrement, the cap."""
 import re
 from fractions import Fraction as F
 
-from chartgen.catalogue import Builder
-from chartgen.sheet import MINUS, num, nums, section, tables
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import MINUS, num, nums, section, tables
 from charts import landing_fit as T
 
 ROWS = list(range(0, 15000, 1000))

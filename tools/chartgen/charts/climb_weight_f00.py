@@ -4,10 +4,10 @@ altitude and capped at the maximum takeoff weight."""
 import re
 from fractions import Fraction as F
 
-from chartgen import descriptor, generate as gen
-from chartgen.catalogue import Builder
-from chartgen.fit import Pin, pchip
-from chartgen.sheet import MINUS, num, nums, section, table_after
+from chartgen.core import descriptor, pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.fit import Pin, pchip
+from chartgen.core.sheet import MINUS, num, nums, section, table_after
 from charts import limit_rows as lr
 from charts.common import find
 

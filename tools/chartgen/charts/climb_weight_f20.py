@@ -6,10 +6,10 @@ and pieces the sheet writes out kept as given."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor, generate as gen
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import shapes, cells, values, pieces
+from chartgen.core import descriptor, pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import limit_rows as lr
 from charts import prose as P
@@ -20,13 +20,13 @@ DESC = descriptor.load("climb_weight_f20")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.set_shapes(b, ad.find(t, "row", "breakpoints", "degrees"))
+    shapes.set_shapes(b, cells.find(t, "row", "breakpoints", "degrees"))
     # the complete rows belong to the set the sheet names before them
-    k = ad.set_index(DESC, re.search(r"complete rows of set \w+", t).group(0))
-    for table in (ad.find(t, "T (°C)", "c2", "c0", caption=cap) for cap in ("Row 0 ft", "Row 14000 ft")):
-        ad.pieces(b, table, DESC.curve(None, ad.row_slot(DESC, re.search(r"Row (\d+) ft", table[0]).group(1)), k))
-    ad.values(b, ad.find(t, "row (ft)", "45 °C"))
-    ad.values(b, ad.find(t, "row (ft)", "10 °C", caption="Set ON"))
+    k = cells.set_index(DESC, re.search(r"complete rows of set \w+", t).group(0))
+    for table in (cells.find(t, "T (°C)", "c2", "c0", caption=cap) for cap in ("Row 0 ft", "Row 14000 ft")):
+        pieces.pieces(b, table, DESC.curve(None, cells.row_slot(DESC, re.search(r"Row (\d+) ft", table[0]).group(1)), k))
+    values.values(b, cells.find(t, "row (ft)", "45 °C"))
+    values.values(b, cells.find(t, "row (ft)", "10 °C", caption="Set ON"))
     prose(b, t)
     return b.cat
 
@@ -35,7 +35,7 @@ NUM = P.NUM
 
 
 def _row(desc, set_name, ft):
-    return desc.curve(None, ad.row_slot(desc, str(ft)), [st["name"] for st in desc.sets].index(set_name))
+    return desc.curve(None, cells.row_slot(desc, str(ft)), [st["name"] for st in desc.sets].index(set_name))
 
 
 def prose(b, t):
@@ -45,9 +45,9 @@ def prose(b, t):
     sp = P.plain(t[t.index("- Special rows and pieces:"):t.index("- Two complete rows")])
     rows, v = P.grab(sp, r"Set ON, rows ([\d, and]+) ft: the constant (\d+) lb at every temperature")
     for ft in P.numbers(rows):
-        ad.given_curve(b, _row(desc, "ON", ft), [(None, {0: v})], "set ON, row %s ft: %s lb at every temperature" % (ft, v))
+        pieces.given_curve(b, _row(desc, "ON", ft), [(None, {0: v})], "set ON, row %s ft: %s lb at every temperature" % (ft, v))
     ft, poly = P.grab(sp, r"Set ON, row (\d+) ft: one linear piece, W = (.*?)\.\n")
-    ad.given_curve(b, _row(desc, "ON", ft), [(None, {int(k[1]): x for k, x in P.poly(poly).items()})],
+    pieces.given_curve(b, _row(desc, "ON", ft), [(None, {int(k[1]): x for k, x in P.poly(poly).items()})],
               "set ON, row %s ft: %s" % (ft, poly))
     ft, v_off, x_off, v_on, x_on = P.grab(sp, r"Row (\d+) ft: the coldest piece is a constant, ([\d.]+\d) lb below (-[\d.]+\d) "
                                               r"°C in set OFF and ([\d.]+\d) lb below (-[\d.]+\d) °C in set ON")
@@ -82,7 +82,7 @@ def _exact(b, curve, x, v, source):
     """A row value the edge cases give to more decimals than the table of values (rounded to 0.1 there)."""
     places = len(v.split(".")[1]) if "." in v else 0
     b.add("value", "climb_weight_f20.value.%s.t%s.exact" % (curve, x), source, curve=curve, x=x, value=v,
-          tol=ad.dec(F(1, 2 * 10 ** places)) if places else b.descriptor.tol("value"))
+          tol=cells.dec(F(1, 2 * 10 ** places)) if places else b.descriptor.tol("value"))
 
 
 def _entry(b, sid, source, H, T, eai, value):

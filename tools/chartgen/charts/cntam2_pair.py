@@ -5,9 +5,9 @@ is the low chart's); what the sheet says of both charts together the high
 chart states, over its curves and the low chart's, which it shares."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.sheet import poly
+from chartgen.statements.from_sheet import orders, pieces, cells
+from chartgen.core import descriptor
+from chartgen.core.sheet import poly
 
 
 def pair(desc):
@@ -38,12 +38,12 @@ def bands(b):
 
 def coefs(text, var="T"):
     """ "162 + 0.2 x T", "129 + 0.6·T" -> {"c0": "162", "c1": "0.2"}."""
-    c, _ = poly(ad.worded_powers(text, var), var)
+    c, _ = poly(pieces.worded_powers(text, var), var)
     return {"c%d" % k: v for k, v in sorted(c.items())}
 
 
 def curve(b, band, weight):
-    return b.descriptor.curve(int(band), ad.weight_slot(b.descriptor, str(weight)))
+    return b.descriptor.curve(int(band), cells.weight_slot(b.descriptor, str(weight)))
 
 
 def sid(b, *parts):
@@ -61,7 +61,7 @@ def ranges(b, lo, hi, mn, mx, source):
 def inverted(b, band, light, heavy, onset, source, hi):
     """A lighter row strictly above the next heavier one from onset to hi, as the inversion tables state it."""
     places = []
-    ad.inversion_place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
+    orders.inversion_place(b, int(band), curve(b, band, light), curve(b, band, heavy), onset, None, hi, source, places)
     return places
 
 
@@ -86,21 +86,22 @@ def design(chart, like):
     from the shipped table `like` (a related chart with the same bands and
     rows)."""
     import os
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design, seed_files
     lo, hi = pair(descriptor.load(chart))
     if lo.chart not in _DESIGNED:
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), re.sub(r"_lo$", "", lo.chart) + "_seed.json")
-        seed = speed_design.read_seed(path) or speed_design.shipped(like)
+        seed = seed_files.read_seed(path) or seed_files.shipped(like)
         tables = speed_design.design_charts([lo.chart, hi.chart], seed)
-        speed_design.write_seed(path, {c: r for t in tables.values() for c, r in t.items()})
+        seed_files.write_seed(path, {c: r for t in tables.values() for c, r in t.items()})
         _DESIGNED[lo.chart] = tables
     return _DESIGNED[lo.chart][chart]
 
 
 def generate(cat, like):
     """The chart's literals; our rows' shapes into its catalogue."""
-    from chartgen import catalogue, speed_design
+    from chartgen.statements import catalogue
+    from chartgen.speed import seed_files
     table = design(cat["chart"], like)
-    speed_design.into_catalogue(cat, table, descriptor.load(cat["chart"]).sum_order)
+    seed_files.into_catalogue(cat, table, descriptor.load(cat["chart"]).sum_order)
     catalogue.save(cat)
-    return speed_design.literals(cat, table)
+    return seed_files.literals(cat, table)

@@ -1,7 +1,7 @@
 """Helpers shared by the chart modules."""
 import re
 
-from chartgen.sheet import num, MINUS
+from chartgen.core.sheet import num, MINUS
 
 LETTER_DEGREE = {"C": 0, "L": 1, "Q": 2}
 

@@ -5,8 +5,8 @@ import math
 import re
 from fractions import Fraction as F
 
-from chartgen.catalogue import Builder
-from chartgen.sheet import MINUS, num, piece_coefs, poly, section, tables
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import MINUS, num, piece_coefs, poly, section, tables
 from charts import landing_distance_fit as D
 from charts import landing_fit as T
 

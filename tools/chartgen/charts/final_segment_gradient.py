@@ -3,9 +3,9 @@ rows, 2000 ft apart) gives a reference value, capped by a maximum M(T); a
 second stage gives one gradient per weight row; then wind and anti-ice."""
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, nums, section
+from chartgen.core import pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, nums, section
 from charts import gradients as gr
 from charts.common import find
 

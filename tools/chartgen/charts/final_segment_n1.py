@@ -3,10 +3,10 @@ level-off temperature, engine anti-ice off and on."""
 import re
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.catalogue import Builder
-from chartgen.fit import pchip
-from chartgen.sheet import MINUS, num, nums, poly, piece_coefs, section, tables
+from chartgen.core import pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.fit import pchip
+from chartgen.core.sheet import MINUS, num, nums, poly, piece_coefs, section, tables
 from charts.common import letters
 
 SETS = [("off", "base", "Anti-ice off, base rows"), ("off", "ceiling", "Anti-ice off, ceiling rows"),

@@ -4,9 +4,9 @@ and the staged generation (first stage in T, then second stage in R)."""
 import re
 from fractions import Fraction as F
 
-from chartgen.fit import Pin
-from chartgen.sheet import MINUS, num, poly, piece_coefs, tables
-from chartgen.sheet import nums
+from chartgen.core.fit import Pin
+from chartgen.core.sheet import MINUS, num, poly, piece_coefs, tables
+from chartgen.core.sheet import nums
 from charts.common import degrees
 
 
@@ -111,7 +111,7 @@ def interval(funcs, lo, hi, steps=2000):
 
 
 def linear_base(points, slope_left, slope_right=None):
-    from chartgen.fit import pchip
+    from chartgen.core.fit import pchip
     return pchip(points, slope_left, slope_right if slope_right is not None else slope_left)
 
 
@@ -160,7 +160,7 @@ def second_stage_pins(entries, reference, after_grad, grad_ids, weights, plain):
 
 def evaluate(pieces, cat, cid, x):
     """Exact value of a fitted (or given) curve, honouring its breakpoint side."""
-    from chartgen.fit import eval_coefs
+    from chartgen.core.fit import eval_coefs
     sh = [s for s in cat["statements"] if s["kind"] == "shape" and s["curve"] == cid][0]
     x = F(x)
     bp = [F(b) for b in sh["bp"]]

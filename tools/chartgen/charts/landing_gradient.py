@@ -6,8 +6,8 @@ import math
 import re
 from fractions import Fraction as F
 
-from chartgen.catalogue import Builder
-from chartgen.sheet import MINUS, num, nums, piece_coefs, ranges_ascending, section, tables
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import MINUS, num, nums, piece_coefs, ranges_ascending, section, tables
 from charts import landing_fit as T
 
 WEIGHTS = [35450, 35000, 34000, 32000, 30000, 29000, 28000, 27000, 26000, 25000, 24000, 23000,

@@ -6,11 +6,12 @@ the sheet adapters, the prose below. Statements about both charts together
 (coefficient examples, the end slopes) go to the upper chart, which reads
 the lower chart's curves."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, poly, section
+from chartgen.statements.from_sheet import cells, shapes as from_sheet_shapes, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, poly, section
 
 LOWER, UPPER = "ld_cntam2_lo", "ld_cntam2_hi"
 CHART_WORD = {LOWER: "low", UPPER: "high"}
@@ -30,12 +31,12 @@ def _re(pattern, text):
 def build(doc, chart):
     desc = descriptor.load(chart)
     lower = descriptor.load(LOWER)
-    t = ad.clean(section(doc, desc.sections[0]))
+    t = cells.clean(section(doc, desc.sections[0]))
     b = Builder.for_chart(chart)
-    ladders = ad.ladder(b, ad.find(t, "chart", "band", "breakpoints", "pieces per slot"), step=5,
+    ladders = from_sheet_shapes.ladder(b, cells.find(t, "chart", "band", "breakpoints", "pieces per slot"), step=5,
                         only=("chart", CHART_WORD[chart]))
     if chart == UPPER:  # the band both charts hold: one ladder in both rows of the table
-        low = ad.ladder(Builder.for_chart(LOWER), ad.find(t, "chart", "band", "breakpoints"), step=5,
+        low = from_sheet_shapes.ladder(Builder.for_chart(LOWER), cells.find(t, "chart", "band", "breakpoints"), step=5,
                         only=("chart", CHART_WORD[LOWER]))
         for band in desc.shared_bands:
             for s in desc.slots:
@@ -43,16 +44,16 @@ def build(doc, chart):
                 if ladders[c] != low[c]:
                     raise ValueError("band %d: ladder %s in the upper chart, %s in the lower" % (band, ladders[c],
                                                                                                 low[c]))
-    ad.values(b, ad.find(t, "band", "16", caption="15 °C in every band"))
+    values.values(b, cells.find(t, "band", "16", caption="15 °C in every band"))
     for band in desc.bands:
         try:
-            ad.values(b, ad.find(t, "oat", "16", caption="band %d (" % band))
+            values.values(b, cells.find(t, "oat", "16", caption="band %d (" % band))
         except KeyError:
             pass  # only the lowest band of each chart is tabled across temperature
-    table = ad.find(t, "temperature range", "value")
-    band, slot = ad.caption_curve(table[0])
+    table = cells.find(t, "temperature range", "value")
+    band, slot = cells.caption_curve(table[0])
     if band in desc.bands:
-        ad.pieces(b, table, desc.curve(band, slot), shape=False)
+        pieces.pieces(b, table, desc.curve(band, slot), shape=False)
     own = _curves(desc)
     readable = own + (_curves(lower, desc.shared_bands) if desc.shared else [])
     _spacing(b, desc, t)
@@ -81,7 +82,7 @@ def _spacing(b, desc, t):
             # upper - lower between a and z times the mean step (c3 - c15) / 12, in whole weights:
             # 12 q (upper - lower) - p (c3 - c15) >= 0 for a bound p / q
             for bound, sign, word in ((a, 1, "min"), (z, -1, "max")):
-                k = ad.F(bound)
+                k = F(bound)
                 w, v = sign * 12 * k.denominator, sign * k.numerator
                 terms = [{"curve": upper, "weight": str(w)}, {"curve": lower, "weight": str(-w)},
                          {"curve": c[3], "weight": str(-v)}, {"curve": c[15], "weight": str(v)}]
@@ -95,7 +96,7 @@ def _spacing(b, desc, t):
         for s in range(3, 15):
             near = [odd[(band, k)] for k in (s, s + 1) if (band, k) in odd]
             spans = ((lo, near[0][0]), (near[0][1], hi)) if near else ((lo, hi),)
-            within("d%02d" % s, c[s], c[s + 1], ad.dec(1 - ad.F(close)), ad.dec(1 + ad.F(close)),
+            within("d%02d" % s, c[s], c[s + 1], cells.dec(1 - F(close)), cells.dec(1 + F(close)),
                    "slot %d lies one 1000-lb step above slot %d" % (s, s + 1),
                    "the twelve differences agree closely: each within 2 % of their mean, but over the two listed "
                    "pieces 'far outside the rest', whose bend takes their row away from its neighbours" if near else
@@ -168,12 +169,12 @@ def _pieces(b, desc, lower, t, own):
         few = re.findall(r"\d+\.\d+", rule.group(3))
         b.add("coef_examples", "ld_cntam2.c2_few", "squared terms %s occur" % ", ".join(few), curves=both,
               coef="c2", values=few, interpretation="each occurs, with the sign written")
-        allowed = sorted({ad.F(v) for v in rule.groups()[:2] + tuple(few)})
-        sset = [ad.dec(sg * v) for v in allowed for sg in (-1, 1)]
+        allowed = sorted({F(v) for v in rule.groups()[:2] + tuple(few)})
+        sset = [cells.dec(sg * v) for v in allowed for sg in (-1, 1)]
         outliers = {(lower if band in lower.bands else desc).curve(band, slot): poly(text, "T")[0][2]
                     for _, band, slot, _, _, text, _ in _outliers(t)}
         b.add("census", "ld_cntam2.c2_set", "squared terms ±%s, but the two listed pieces" % ", ±".join(
-            ad.dec(v) for v in allowed), curves=[c for c in both if c not in outliers], c2_set=sset)
+            cells.dec(v) for v in allowed), curves=[c for c in both if c not in outliers], c2_set=sset)
         for c, c2 in outliers.items():
             b.add("census", "ld_cntam2.c2_set.%s" % c, "%s: the rule's squared terms and its listed piece's %s" % (
                 c, c2), curves=[c], c2_set=sset + [c2])
@@ -189,7 +190,7 @@ def _outliers(t):
 
 
 def _ladder_of(t, desc, band):
-    lad = ad.ladder(Builder.for_chart(desc.chart), ad.find(t, "chart", "band", "breakpoints"), step=5,
+    lad = from_sheet_shapes.ladder(Builder.for_chart(desc.chart), cells.find(t, "chart", "band", "breakpoints"), step=5,
                     only=("chart", CHART_WORD[desc.chart]))
     return lad[desc.curve(band, desc.slots[0])]
 
@@ -260,8 +261,8 @@ def models(chart):
             band = int(inp["Band"])
             if band not in desc.bands:
                 return {"ChartResult": 0}
-            rows = [(ad.F(w), ev(desc.curve(band, s), inp["OATDegC"])) for s, w in zip(desc.slots, desc.row_values)]
-            w = ad.F(inp["GrossWeightLb"])
+            rows = [(F(w), ev(desc.curve(band, s), inp["OATDegC"])) for s, w in zip(desc.slots, desc.row_values)]
+            w = F(inp["GrossWeightLb"])
             j = 0
             while j + 2 < len(rows) and w <= rows[j + 1][0]:
                 j += 1
@@ -276,12 +277,12 @@ def generate(cat):
     its bands state about them; a whole-chart value at a row's own weight is
     that row's value, so it pins the row, and between two rows it is their
     weighted sum (the weight interpolation of `models`)."""
-    from chartgen import ladder_design
+    from chartgen.ladder import design as ladder_design
 
     desc = descriptor.load(cat["chart"])
     cat = dict(cat, statements=list(cat["statements"]) + ladder_design.sharing_statements(cat))
     for s in [x for x in cat["statements"] if x["kind"] == "entry"]:
-        w, band, t = ad.F(s["inputs"]["GrossWeightLb"]), int(s["inputs"]["Band"]), s["inputs"]["OATDegC"]
+        w, band, t = F(s["inputs"]["GrossWeightLb"]), int(s["inputs"]["Band"]), s["inputs"]["OATDegC"]
         if w in desc.row_values:
             slot = desc.slots[desc.row_values.index(w)]
             cat["statements"].append({"id": s["id"] + ".row", "kind": "value", "source": s["source"],

@@ -4,21 +4,23 @@ both hold as one). The lower chart's data sheet is read here; the upper
 chart's has the layout `charts/ld_cntam_sheet.py` reads."""
 import os
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import catalogue, descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import poly, section
+from chartgen.statements.from_sheet import cells, shapes, values, pieces
+from chartgen.statements import catalogue
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import poly, section
 
-from charts import ld_cntam_sheet as sheet
+from charts import ld_cntam_sheet
 
 LOWER, UPPER = "ld_cntam3_lo", "ld_cntam3_hi"
 
 
 def build(doc, chart):
     if chart == UPPER:
-        both = sheet.build(doc, chart)
-        _same_ladder(both, ad.clean(section(doc, both.desc.sections[0])))
+        both = ld_cntam_sheet.build(doc, chart)
+        _same_ladder(both, cells.clean(section(doc, both.desc.sections[0])))
         return both.b.cat
     return _lower(doc)
 
@@ -29,52 +31,52 @@ def _same_ladder(both, t):
     if not os.path.exists(catalogue.path(LOWER)):
         raise ValueError("the catalogue of %s first: band 6000 is its" % LOWER)
     theirs = catalogue.shapes(catalogue.load(LOWER))
-    cap, header, rows = ad.find(t, "band", "breakpoints", "intervals")
-    ci = ad.column(header, "intervals")
-    ours = ad.ladder(Builder.for_chart(UPPER), (cap, [header[0], header[1], "pieces per slot"],
+    cap, header, rows = cells.find(t, "band", "breakpoints", "intervals")
+    ci = cells.column(header, "intervals")
+    ours = shapes.ladder(Builder.for_chart(UPPER), (cap, [header[0], header[1], "pieces per slot"],
                                                 [[r[0], r[1], r[ci]] for r in rows]), step=5)
     for band in both.desc.shared_bands:
         for s in both.desc.slots:
             c = both.desc.curve(band, s)
-            if [ad.F(x) for x in ours[c]] != [ad.F(x) for x in theirs[c]["bp"]]:
+            if [F(x) for x in ours[c]] != [F(x) for x in theirs[c]["bp"]]:
                 raise ValueError("band %d slot %d: ladder %s in the upper sheet, %s in the lower" % (
                     band, s, ours[c], theirs[c]["bp"]))
 
 
 def _lower(doc):
     desc = descriptor.load(LOWER)
-    t = ad.clean(section(doc, desc.sections[0]))
+    t = cells.clean(section(doc, desc.sections[0]))
     b = Builder.for_chart(LOWER)
-    own = sheet.curves(desc)
-    ad.ladder(b, ad.find(t, "bands", "breakpoints", "pieces per slot"), step=5)
-    ad.values(b, ad.find(t, "band", "20000", caption="15 °C"))
-    cap, header, rows = ad.find(t, "oat", "20000")
-    band = int(sheet.find_text(r"band, (\d+) ft, across the temperature range", ad.clean(cap)).group(1))
-    ad.values(b, (cap, header, rows), band=band)
-    table = ad.find(t, "piece", caption="One slot written out")
-    band, slot = ad.caption_curve(table[0])
-    w = int(sheet.find_text(r"\((\d+) lb\)", ad.clean(table[0])).group(1))
+    own = ld_cntam_sheet.curves(desc)
+    shapes.ladder(b, cells.find(t, "bands", "breakpoints", "pieces per slot"), step=5)
+    values.values(b, cells.find(t, "band", "20000", caption="15 °C"))
+    cap, header, rows = cells.find(t, "oat", "20000")
+    band = int(ld_cntam_sheet.find_text(r"band, (\d+) ft, across the temperature range", cells.clean(cap)).group(1))
+    values.values(b, (cap, header, rows), band=band)
+    table = cells.find(t, "piece", caption="One slot written out")
+    band, slot = cells.caption_curve(table[0])
+    w = int(ld_cntam_sheet.find_text(r"\((\d+) lb\)", cells.clean(table[0])).group(1))
     if desc.row_values[desc.slots.index(slot)] != w:
         raise ValueError("slot %d is not the %d-lb row" % (slot, w))
-    ad.pieces(b, table, desc.curve(band, slot), shape=False)
+    pieces.pieces(b, table, desc.curve(band, slot), shape=False)
     _pieces(b, desc, t, own)
     _properties(b, desc, t, own)
-    sheet.stated_tolerances(b)
+    ld_cntam_sheet.stated_tolerances(b)
     return b.cat
 
 
 def _pieces(b, desc, t, own):
     """Degrees, squared terms, the strongest curvature, the decimals."""
-    m = sheet.find_text(r"Pieces are linear \(c0 \+ c1·T\) except (\d+) quadratic ones \(c0 \+ c1·T \+ c2·T²\) spread "
+    m = ld_cntam_sheet.find_text(r"Pieces are linear \(c0 \+ c1·T\) except (\d+) quadratic ones \(c0 \+ c1·T \+ c2·T²\) spread "
                         r"over all bands; no piece is of higher degree", t)
     n = int(m.group(1))
     total = sum(len(s["bp"]) + 1 for s in b.cat["statements"] if s["kind"] == "shape")
     b.add("degree_counts", "%s.degrees" % desc.chart, "linear pieces but %d quadratic ones" % n, curves=own,
           degrees={"0": 0, "1": total - n, "2": n, "3": 0, "4": 0})
     b.add("count_ranges", "%s.quadratic_bands" % desc.chart, "the quadratic pieces spread over all bands",
-          groups=[sheet.curves(desc, [bd]) for bd in desc.bands], ranges={"2": ["1", None]},
+          groups=[ld_cntam_sheet.curves(desc, [bd]) for bd in desc.bands], ranges={"2": ["1", None]},
           interpretation="every band holds at least one")
-    m = sheet.find_text(r"The strongest curvature of the chart is band (\d+) ft, `ChartSlot\((\d+)\)` \((\d+) lb\), "
+    m = ld_cntam_sheet.find_text(r"The strongest curvature of the chart is band (\d+) ft, `ChartSlot\((\d+)\)` \((\d+) lb\), "
                         r"(-?\d+) <= T < (-?\d+): ([^,]+), which meets its neighbours ([^,]+?) and ([^,]+?) at both ends",
                         t)
     band, slot, w, x0, x1, quad, left, right = m.groups()
@@ -88,18 +90,18 @@ def _pieces(b, desc, t, own):
             band, slot, lo, hi, text, "the strongest curvature" if word == "strongest" else "its neighbour " + word),
             curve=c, lo=lo, hi=hi, coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
     strongest = poly(quad, "T")[0][2]
-    m = sheet.find_text(r"quadratic coefficients are ±([\d.]+) in most quadratic pieces, otherwise ±([\d.]+), ([\d.]+), "
+    m = ld_cntam_sheet.find_text(r"quadratic coefficients are ±([\d.]+) in most quadratic pieces, otherwise ±([\d.]+), ([\d.]+), "
                         r"([\d.]+) and (-[\d.]*\d)", t)
     rule, others, odd = m.group(1), m.groups()[1:4], m.group(5)
     if odd != strongest:
         raise ValueError("the odd squared term %s is not the strongest curvature's %s" % (odd, strongest))
-    sset = [ad.dec(sg * ad.F(v)) for v in (rule,) + others for sg in (-1, 1)]
+    sset = [cells.dec(sg * F(v)) for v in (rule,) + others for sg in (-1, 1)]
     why = "'±0.08, 0.16, 0.22': the sign taken for all three; %s only on the strongest curvature" % odd
     b.add("census", "%s.c2_set" % desc.chart, "squared terms ±%s, ±%s" % (rule, ", ±".join(others)),
           curves=[x for x in own if x != c], c2_set=sset, interpretation=why)
     b.add("census", "%s.c2_set.%s" % (desc.chart, c), "%s: the squared terms of the rule and %s" % (c, odd), curves=[c],
           c2_set=sset + [odd], interpretation=why)
-    m = sheet.find_text(r"mostly with one decimal place \(([\d.]+), ([\d.]+)\), with two decimals in some pieces below "
+    m = ld_cntam_sheet.find_text(r"mostly with one decimal place \(([\d.]+), ([\d.]+)\), with two decimals in some pieces below "
                         r"(-?\d+) °C \(([\d.]+), ([\d.]+)\) and five in some pieces above the last breakpoint \(([\d.]+) "
                         r"is a constant", t)
     ex0, ex1, below, two_a, two_b, five = m.groups()
@@ -119,24 +121,24 @@ def _pieces(b, desc, t, own):
 
 
 def _properties(b, desc, t, own):
-    cont = sheet.find_text(r"Neighbouring pieces of a slot meet at their breakpoint to within ([\d.]+) ft", t).group(1)
-    if ad.F(cont) != ad.F(desc.tol("continuity")):
+    cont = ld_cntam_sheet.find_text(r"Neighbouring pieces of a slot meet at their breakpoint to within ([\d.]+) ft", t).group(1)
+    if F(cont) != F(desc.tol("continuity")):
         raise ValueError("joins within %s, the descriptor's %s" % (cont, desc.tol("continuity")))
     b.add("continuity", "%s.join" % desc.chart, "pieces meet within %s ft at every breakpoint" % cont, curves=own,
           tol=cont)
-    lo, hi = sheet.find_text(r"Within every band and at every temperature from (-?\d+) to (-?\d+) °C the distance falls "
+    lo, hi = ld_cntam_sheet.find_text(r"Within every band and at every temperature from (-?\d+) to (-?\d+) °C the distance falls "
                              r"strictly from slot 1 to slot 16", t).groups()
     for band in desc.bands:
         for s in desc.slots[:-1]:
             b.add("order", "%s.order.b%05d.s%02d" % (desc.chart, band, s), "band %d: slot %d longer than slot %d" % (
                 band, s, s + 1), upper=desc.curve(band, s), lower=desc.curve(band, s + 1), lo=lo, hi=hi,
                 margin="0.1", interpretation="strictly: by at least 0.1 ft")
-    m = sheet.find_text(r"The last row, slot 16, is (\d+) lb below slot 15, and its values lie about twice as far below "
+    m = ld_cntam_sheet.find_text(r"The last row, slot 16, is (\d+) lb below slot 15, and its values lie about twice as far below "
                         r"slot 15 as slot 15 lies below slot 14", t)
     if desc.row_values[-2] - desc.row_values[-1] != int(m.group(1)):
         raise ValueError("slot 16 is not %s lb below slot 15 in the descriptor" % m.group(1))
     for band in desc.bands:
-        sheet.ratio(b, "%s.spacing.b%05d.s15_s16" % (desc.chart, band), [desc.curve(band, k) for k in (15, 16, 14, 15)],
+        ld_cntam_sheet.ratio(b, "%s.spacing.b%05d.s15_s16" % (desc.chart, band), [desc.curve(band, k) for k in (15, 16, 14, 15)],
                     "1.8", "2.2", lo, hi, "band %d: slot 16 about twice as far below slot 15 as slot 15 below slot 14" %
                     band, "'about twice': 1.8 to 2.2 times, over the range of the weight order")
     why = ("distances grow with temperature and altitude where the sheet is silent (the upper chart and both wet-ice "
@@ -152,7 +154,7 @@ def _properties(b, desc, t, own):
 
 
 def models(chart):
-    return sheet.models(chart)
+    return ld_cntam_sheet.models(chart)
 
 
 def generate(cat):

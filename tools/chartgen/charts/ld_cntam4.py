@@ -4,19 +4,20 @@ hold as one). Each chart has a data sheet of its own, of the layout
 `charts/ld_cntam_sheet.py` reads; the lower sheet adds the squared terms and
 the decimals of the coefficients."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, shapes
+from chartgen.core.sheet import section
 
-from charts import ld_cntam_sheet as sheet
+from charts import ld_cntam_sheet
 
 LOWER, UPPER = "ld_cntam4_lo", "ld_cntam4_hi"
 
 
 def build(doc, chart):
-    both = sheet.build(doc, chart)
+    both = ld_cntam_sheet.build(doc, chart)
     b, desc = both.b, both.desc
-    t = ad.clean(section(doc, desc.sections[0]))
+    t = cells.clean(section(doc, desc.sections[0]))
     if chart == UPPER:
         _same_ladder(doc, both, t)
     else:
@@ -26,11 +27,11 @@ def build(doc, chart):
 
 def _same_ladder(doc, both, t):
     """Band 6000: the ladder the upper sheet states is the lower sheet's (one table holds it)."""
-    from chartgen import descriptor
-    from chartgen.catalogue import Builder
-    ours = ad.ladder(Builder.for_chart(UPPER), _ladder_table(t), step=5)
-    lower_t = ad.clean(section(doc, descriptor.load(LOWER).sections[0]))
-    theirs = ad.ladder(Builder.for_chart(LOWER), _ladder_table(lower_t), step=5)
+    from chartgen.core import descriptor
+    from chartgen.statements.catalogue import Builder
+    ours = shapes.ladder(Builder.for_chart(UPPER), _ladder_table(t), step=5)
+    lower_t = cells.clean(section(doc, descriptor.load(LOWER).sections[0]))
+    theirs = shapes.ladder(Builder.for_chart(LOWER), _ladder_table(lower_t), step=5)
     for band in both.desc.shared_bands:
         c = both.desc.curve(band, both.desc.slots[0])
         if ours[c] != theirs[c]:
@@ -38,21 +39,21 @@ def _same_ladder(doc, both, t):
 
 
 def _ladder_table(t):
-    cap, header, rows = ad.find(t, "band", "breakpoints", "intervals")
-    ci = ad.column(header, "intervals")
+    cap, header, rows = cells.find(t, "band", "breakpoints", "intervals")
+    ci = cells.column(header, "intervals")
     return cap, [header[0], header[1], "pieces per slot"], [[r[0], r[1], r[ci]] for r in rows]
 
 
 def _coefficients(b, desc, t):
     """The squared terms (a range and the one negative value) and the
     decimals of intercepts and slopes, with the thirds of the last pieces."""
-    own = sheet.curves(desc)
-    m = sheet.find_text(r"The quadratic coefficients c2 lie between ([\d.]+) and ([\d.]+), with one negative value, "
+    own = ld_cntam_sheet.curves(desc)
+    m = ld_cntam_sheet.find_text(r"The quadratic coefficients c2 lie between ([\d.]+) and ([\d.]+), with one negative value, "
                         r"(-[\d.]+) \(band (\d+), row (\d+), (-?\d+) <= T < (-?\d+)\)", t)
     lo, hi, neg, band, row, x0, x1 = m.groups()
     odd = desc.curve(int(band), int(row))
-    step = ad.F(1, 100)
-    allowed = [ad.dec(lo_ + k * step) for lo_ in [ad.F(lo)] for k in range(int((ad.F(hi) - ad.F(lo)) / step) + 1)]
+    step = F(1, 100)
+    allowed = [cells.dec(lo_ + k * step) for lo_ in [F(lo)] for k in range(int((F(hi) - F(lo)) / step) + 1)]
     why = "c2 to two decimals, as every written one: the positive squared terms are %s to %s by 0.01" % (lo, hi)
     b.add("census", "%s.c2_set" % desc.chart, "squared terms between %s and %s" % (lo, hi),
           curves=[c for c in own if c != odd], c2_set=allowed, interpretation=why)
@@ -61,7 +62,7 @@ def _coefficients(b, desc, t):
     b.add("form_counts", "%s.c2_negative" % desc.chart, "one negative squared term, band %s row %s, %s to %s degC" % (
         band, row, x0, x1), curves=own, forms=[{"degree": 2, "match": {"c2": neg}, "lo": x0, "hi": x1, "count": 1}],
         interpretation="the only piece with a negative c2 is that one (the sets above allow it nowhere else)")
-    m = sheet.find_text(r"The constant terms c0 are written to ([\d.]+) ft and the slopes c1 mostly to ([\d.]+) or "
+    m = ld_cntam_sheet.find_text(r"The constant terms c0 are written to ([\d.]+) ft and the slopes c1 mostly to ([\d.]+) or "
                         r"([\d.]+); in the last piece of bands (\d+) and (\d+) some slopes are thirds written to (\w+) "
                         r"decimals, such as ([\d.]*\d)", t)
     c0, c1a, c1b, band_a, band_b, five, example = m.groups()
@@ -71,15 +72,15 @@ def _coefficients(b, desc, t):
           "in the last pieces of bands %s and %s" % (c0, c1a, c1b, band_a, band_b), curves=own,
           decimals={"c0": places(c0), "c1": max(places(c1a), places(c1b)), "c2": 2},
           exceptions=[{"curve": c, "piece": "last", "decimals": {"c1": {"five": 5}[five]}}
-                      for c in sheet.curves(desc, thirds)],
+                      for c in ld_cntam_sheet.curves(desc, thirds)],
           interpretation="'mostly' to 0.1 or 0.01: every slope to at most two decimals but the last pieces of those "
           "bands; c2 to two decimals as every written one")
     b.add("coef_examples", "%s.c1_thirds" % desc.chart, "a last-piece slope %s occurs" % example,
-          curves=sheet.curves(desc, thirds), coef="c1", values=[example])
+          curves=ld_cntam_sheet.curves(desc, thirds), coef="c1", values=[example])
 
 
 def models(chart):
-    return sheet.models(chart)
+    return ld_cntam_sheet.models(chart)
 
 
 def generate(cat):

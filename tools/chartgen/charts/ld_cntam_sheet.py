@@ -14,10 +14,10 @@ it for, and leave its weight open. Their tables of rows are read by slot."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, poly, section
+from chartgen.statements.from_sheet import cells as from_sheet_cells, shapes, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, poly, section
 
 SHEET_SLOT16_LB = 21000  # the weight these sheets write beside slot 16
 WORDS = {"five": 5, "seven": 7}
@@ -51,7 +51,7 @@ def by_slot(desc, table):
     if cw is None:
         return table
     for r in rows:
-        s, w = int(ad.clean(r[0])), int(num(ad.clean(r[cw])))
+        s, w = int(from_sheet_cells.clean(r[0])), int(num(from_sheet_cells.clean(r[cw])))
         want = SHEET_SLOT16_LB if s == desc.slots[-1] else desc.row_values[desc.slots.index(s)]
         if w != want:
             raise ValueError("row %d: %d lb in the sheet" % (s, w))
@@ -113,16 +113,16 @@ def _ladders(both, t):
     """The breakpoint table: a shape per curve, and the distinct pieces per
     row ("11 to 12 (band 1000: 9 to 12)") as count ranges per band."""
     desc, b = both.desc, both.b
-    cap, header, rows = ad.find(t, "band", "breakpoints", "intervals")
-    ci, cd = ad.column(header, "intervals"), ad.column(header, "distinct")
+    cap, header, rows = from_sheet_cells.find(t, "band", "breakpoints", "intervals")
+    ci, cd = from_sheet_cells.column(header, "intervals"), from_sheet_cells.column(header, "distinct")
     lad = (cap, [header[0], header[1], "pieces per slot"], [[r[0], r[1], r[ci]] for r in rows])
-    out = both.run(ad.ladder, lad, step=5)
+    out = both.run(shapes.ladder, lad, step=5)
     for r in rows:
-        cell = ad.clean(r[cd])
+        cell = from_sheet_cells.clean(r[cd])
         m = re.fullmatch(r"(\d+) to (\d+)(?: \(band (\d+): (\d+) to (\d+)\))?", cell)
         if not m:
             raise ValueError("distinct pieces %r" % cell)
-        bands = ad.slot_list(r[0])
+        bands = from_sheet_cells.slot_list(r[0])
         ranges = [([bd for bd in bands if str(bd) != m.group(3)], m.group(1), m.group(2))]
         if m.group(3):
             ranges.append(([int(m.group(3))], m.group(4), m.group(5)))
@@ -142,11 +142,11 @@ def _values(both, t):
     """The telling rows at 15 degC in every band, one band across
     temperature, and the curve given in full: (band, slot) of that curve."""
     desc = both.desc
-    both.run(ad.values, by_slot(desc, ad.find(t, caption="15 °C in every band")))
-    both.run(ad.values, by_slot(desc, ad.find(t, "-40 °C", caption="highest breakpoint")))
-    table = ad.find(t, "interval", "piece", caption="complete piece list")
-    band, slot = ad.caption_curve(table[0])
-    ad.pieces(both.b, table, both.curve(band, slot), shape=False)  # names its curve itself
+    both.run(values.values, by_slot(desc, from_sheet_cells.find(t, caption="15 °C in every band")))
+    both.run(values.values, by_slot(desc, from_sheet_cells.find(t, "-40 °C", caption="highest breakpoint")))
+    table = from_sheet_cells.find(t, "interval", "piece", caption="complete piece list")
+    band, slot = from_sheet_cells.caption_curve(table[0])
+    pieces.pieces(both.b, table, both.curve(band, slot), shape=False)  # names its curve itself
     return band, slot
 
 
@@ -155,35 +155,35 @@ def _quadratics(both, t):
     interval or one interval in the header, piece), or of their places (band,
     intervals, rows); exactly these pieces are quadratic."""
     desc, b = both.desc, both.b
-    cap, header, rows = ad.find(t, "band", caption="quadratic")
+    cap, header, rows = from_sheet_cells.find(t, "band", caption="quadratic")
     places = []
     if any("rows with" in h.lower() for h in header):
-        ci, cr = ad.column(header, "interval"), ad.column(header, "rows")
+        ci, cr = from_sheet_cells.column(header, "interval"), from_sheet_cells.column(header, "rows")
         for r in rows:
-            for part in ad.clean(r[ci]).split(", "):
-                lo, hi = ad.interval(part)
-                places += [(int(bd), s, lo) for bd in ad.slot_list(r[0]) for s in ad.slot_list(r[cr])]
+            for part in from_sheet_cells.clean(r[ci]).split(", "):
+                lo, hi = pieces.interval(part)
+                places += [(int(bd), s, lo) for bd in from_sheet_cells.slot_list(r[0]) for s in from_sheet_cells.slot_list(r[cr])]
     else:
-        cs, cp = ad.column(header, "slot"), ad.column(header, "piece")
+        cs, cp = from_sheet_cells.column(header, "slot"), from_sheet_cells.column(header, "piece")
         try:
-            ci = ad.column(header, "interval")
+            ci = from_sheet_cells.column(header, "interval")
         except KeyError:
             ci = None
-        head = re.search(r"on (.*)$", ad.clean(header[cp]))
+        head = re.search(r"on (.*)$", from_sheet_cells.clean(header[cp]))
         for r in rows:
             band, slot = int(r[0]), int(r[cs])
-            lo, hi = ad.interval(r[ci] if ci is not None else head.group(1))
+            lo, hi = pieces.interval(r[ci] if ci is not None else head.group(1))
             coefs, _ = poly(r[cp], "T")
             if max(coefs) != 2:
                 raise ValueError("band %d slot %d: not a quadratic piece" % (band, slot))
             c = both.curve(band, slot)
             b.add("piece_between", "%s.quadratic.%s.t%s" % (desc.chart, c, lo), "band %d slot %d, %s to %s degC: %s" % (
-                band, slot, lo, hi, ad.clean(r[cp])), curve=c, lo=lo, hi=hi,
+                band, slot, lo, hi, from_sheet_cells.clean(r[cp])), curve=c, lo=lo, hi=hi,
                 coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
             places.append((band, slot, lo))
     held = [(bd, s, lo) for bd, s, lo in places if bd in desc.bands or bd in desc.shared_bands]
     m = re.match(r"Every piece is linear except (\w+) quadratic pieces|Every piece is linear except these (\w+) "
-                 r"quadratic pieces", ad.clean(cap))
+                 r"quadratic pieces", from_sheet_cells.clean(cap))
     if m:
         n = WORDS[m.group(1) or m.group(2)]
         if n != len(places):
@@ -217,7 +217,7 @@ def _properties(both, t):
         lo, hi, v, s1, s2 = least.groups()
         rise = (lo, hi)
         band_rise = find_text(r"in every band from (-?\d+) to (-?\d+) °C", t).groups()
-        margin = ad.dec(F(v) - F(1, 2))
+        margin = from_sheet_cells.dec(F(v) - F(1, 2))
         margin_word = ("'at every temperature': on the %s to %s degC the smallest difference is stated for; "
                        "neighbouring slots at least %s ft apart (%s ft to the nearest foot)" % (lo, hi, margin, v))
         ranges = None
@@ -265,7 +265,7 @@ def _edges(both, t):
     values on quadratic pieces, the chart's answer after the weight
     interpolation."""
     desc, b = both.desc, both.b
-    text = ad.clean(section_text(t, "Edge cases worth testing"))
+    text = from_sheet_cells.clean(section_text(t, "Edge cases worth testing"))
     for m in re.finditer(r"band (\d+), (?:row|slot) (\d+) at (-?\d+) °C gives " + NUM + ", while the piece below "
                          r"(?:that breakpoint )?would give " + NUM, text, re.I):
         _breakpoint(b, desc, both, *m.groups())
@@ -319,7 +319,7 @@ def _value(b, desc, both, band, slot, x, v, why):
 def _spacing(both, t):
     """The spacing of the rows (left to us in its use, binding as a property of the data)."""
     desc, b = both.desc, both.b
-    text = ad.clean(section_text(t, "Left to the implementer"))
+    text = from_sheet_cells.clean(section_text(t, "Left to the implementer"))
     m = re.search(r"the values of slot 16 lie ([\d.]+) to ([\d.]+) times as far below slot 15 as slot 15 lies below "
                   r"slot 14 \(from (-?\d+) to (-?\d+) °C; ([\d.]+) in the middle of that range\).*?slot 1 lies ([\d.]+) "
                   r"to ([\d.]+) times as far above slot 2 as slot 2 above slot 3", text, re.S)
@@ -351,7 +351,7 @@ def _spacing(both, t):
 def build(doc, chart):
     """The statements of one chart of this layout."""
     both = Both(chart)
-    t = ad.clean(section(doc, both.desc.sections[0]))
+    t = from_sheet_cells.clean(section(doc, both.desc.sections[0]))
     _ladders(both, t)
     _values(both, t)
     _quadratics(both, t)
@@ -368,7 +368,7 @@ def stated_tolerances(b):
         if s["kind"] == "value" and "." in s["value"]:
             places = len(s["value"].split(".")[1])
             if places >= 2:
-                s["tol"] = ad.dec(min(F(s["tol"]), F(5, 10 ** (places + 1))))
+                s["tol"] = from_sheet_cells.dec(min(F(s["tol"]), F(5, 10 ** (places + 1))))
 
 
 def models(chart):

@@ -6,10 +6,11 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import catalogue, descriptor
-from chartgen import generate as gen
-from chartgen.fit import Pin, pchip
-from chartgen.sheet import MINUS, num, nums, tables
+from chartgen.statements import catalogue
+from chartgen.core import descriptor
+from chartgen.core import pinned_fit as gen
+from chartgen.core.fit import Pin, pchip
+from chartgen.core.sheet import MINUS, num, nums, tables
 from charts import gradients as gr
 from charts.common import degrees
 

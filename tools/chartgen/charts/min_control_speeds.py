@@ -4,10 +4,10 @@ set of eight rows (0 … 14000 ft, 2000 ft apart) in the temperature."""
 import re
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.catalogue import Builder
-from chartgen.fit import Pin, pchip
-from chartgen.sheet import MINUS, num, nums, poly, piece_coefs, section, tables
+from chartgen.core import pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.fit import Pin, pchip
+from chartgen.core.sheet import MINUS, num, nums, poly, piece_coefs, section, tables
 from charts import gradients as gr
 from charts.common import degrees
 
@@ -128,7 +128,7 @@ def generate(cat):
             tb = ev(p + ".tb", int(h[1:]))
             sh = [x for x in cat["statements"] if x["kind"] == "shape" and x["curve"] == st["curve"]][0]
             if sum(1 for b in sh["bp"] if tb >= F(b)) == st["index"]:
-                from chartgen.fit import eval_coefs
+                from chartgen.core.fit import eval_coefs
                 pins.append(Pin([(cid(p, "low", int(h[1:])), tb, 1)], float(eval_coefs(st["coefs"], tb)), 0.02,
                                 "meet given %s" % st["curve"]))
     # low-temperature rows first; the high rows then meet them at the break temperature

@@ -5,8 +5,8 @@ curves of a band or of the whole chart."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen.sheet import num
+from chartgen.statements.from_sheet import cells as from_sheet_cells, values
+from chartgen.core.sheet import num
 
 DASHES = {"\u2212": "-", "\u2013": "-", "\u2014": "-", "\u00a0": " ", "\u202f": " "}
 
@@ -37,7 +37,7 @@ def sentence(text, start):
 
 def weight(desc, band, lb):
     """The curve of a band's weight row (lb as a number or "35650 lb")."""
-    slot = ad.weight_slot(desc, str(lb).replace(" lb", ""))
+    slot = from_sheet_cells.weight_slot(desc, str(lb).replace(" lb", ""))
     if slot is None:
         raise ValueError("no weight row %s" % lb)
     return desc.curve(band, slot)
@@ -62,8 +62,8 @@ def value(b, curve, x, v, source):
     tol = b.descriptor.tol("value")
     places = len(v.split(".")[1]) if "." in v else 0
     if places >= 3 and F(1, 2 * 10 ** places) < F(tol):
-        tol = ad.dec(F(1, 2 * 10 ** places))
-    ad.value_statement(b, curve, x, v, source, tol)
+        tol = from_sheet_cells.dec(F(1, 2 * 10 ** places))
+    values.value_statement(b, curve, x, v, source, tol)
 
 
 NUM = r"(-?\d+(?:\.\d+)?)"
@@ -120,8 +120,8 @@ def excess_spreads(b, pre, table, hi="50"):
             cl, ch = desc.curve(band_ft, int(light)), desc.curve(band_ft, int(heavy))
             tol = F(1, 2 * 10 ** len(most.split(".")[1])) if "." in most else F(desc.tol("value"))
             b.add("spread", "%s.excess.%s.%s" % (pre, cl, ch), "band %d: row %s over row %s by at most %s kt, reached" % (
-                band_ft, light, heavy, most), curves=[ch, cl], lo=lo, hi=top, max=ad.dec(F(most) + tol),
-                min=ad.dec(F(most) - tol), interpretation="the largest excess over its stretch, to the decimals given")
+                band_ft, light, heavy, most), curves=[ch, cl], lo=lo, hi=top, max=from_sheet_cells.dec(F(most) + tol),
+                min=from_sheet_cells.dec(F(most) - tol), interpretation="the largest excess over its stretch, to the decimals given")
 
 
 def weight_results(b, pre, text, at="15"):
@@ -234,7 +234,7 @@ def weight_value(b, pre, band_ft, x, w, v):
         if F(same[0]["value"]) != F(v):
             raise ValueError("%s: %s and %s" % (sid, same[0]["value"], v))
         return
-    b.add("combo", sid, src, terms=ad.interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
+    b.add("combo", sid, src, terms=values.interp_terms(desc, int(band_ft), int(w), x), value=v, tol=desc.tol("value"))
 
 
 def cells_and_pieces(b, pre, t):

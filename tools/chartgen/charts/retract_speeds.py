@@ -2,9 +2,9 @@
 in the gross weight, four weight pieces each, given in full."""
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, poly, piece_coefs, ranges_ascending, section, table_after
+from chartgen.core import pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, poly, piece_coefs, ranges_ascending, section, table_after
 from charts.common import find
 
 SPEEDS = [("Vfr", "vfr", "VfrKt"), ("Vsr", "vsr", "VsrKt"), ("Venr", "venr", "VenrKt")]

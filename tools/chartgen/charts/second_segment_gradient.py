@@ -5,10 +5,10 @@ weight row; then wind, and anti-ice above its threshold temperature."""
 import re
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.catalogue import Builder
-from chartgen.fit import pchip
-from chartgen.sheet import MINUS, num, nums, section
+from chartgen.core import pinned_fit as gen
+from chartgen.statements.catalogue import Builder
+from chartgen.core.fit import pchip
+from chartgen.core.sheet import MINUS, num, nums, section
 from charts import gradients as gr
 
 ALTS = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000]

@@ -4,10 +4,11 @@ statement builders their catalogues share and a few helpers over tables."""
 import re
 from fractions import Fraction as F
 
-from chartgen import descriptor, speed_cells
-from chartgen.catalogue import Builder
-from chartgen.sheet import MINUS, num, poly
-from chartgen.verify import degree, peval
+from chartgen.core import descriptor
+from chartgen.speed import vocabulary
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import MINUS, num, poly
+from chartgen.core.poly import degree, peval
 
 # V1, VR and V2 share one layout (bands, rows, grid, curve names), read from
 # their descriptors.
@@ -28,15 +29,15 @@ def isa(band):
     return LAYOUT.isa_temp(band)
 
 
-dec = speed_cells.dec  # the exact decimal literal of a Fraction
+dec = vocabulary.dec  # the exact decimal literal of a Fraction
 
 
 def cubic_step(m, v, sign):
     """The cubic step of the flaps-0 speed charts' vocabulary."""
-    return speed_cells.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
+    return vocabulary.cubic_step(m, v, sign, LAYOUT.data.get("vocabulary"))
 
 
-rnd = speed_cells.rnd
+rnd = vocabulary.rnd
 
 
 def ascii(text):

@@ -2,9 +2,9 @@
 results, the prose examples at 2500 ft and the entry model."""
 import re
 
-from chartgen import adapters as ad
-from chartgen.entries import two_bands
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import values, cells
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.sheet import section
 
 KT = "0.05"  # speeds stated to 0.1 kt
 NO_CORRECTION = "at 15 degC unless named, no runway slope: the V1 slope correction changes nothing"
@@ -18,7 +18,7 @@ def entry_results(b, doc, procedure, output, which):
     """The entries' table (at 15 degC, no slope) and the 2500-ft results at -20
     and 40 degC; `which` is the result's place in "VR, V1, distance"."""
     t = section(doc, "Flaps-20 wet-runway entries")
-    ad.entries(b, ad.find(t, "PressAltFt", output), ["PressAltFt", "GrossWeightLb"], {output: procedure},
+    values.entries(b, cells.find(t, "PressAltFt", output), ["PressAltFt", "GrossWeightLb"], {output: procedure},
                fixed={"OATDegC": "15"}, tol={output: KT}, interpretation=NO_CORRECTION)
     m = re.search(r"At 2500 ft and 30000 lb the three results at −20 °C are ([\d.]+) kt, ([\d.]+) kt and [\d.]+ ft, "
                   r"at 40 °C ([\d.]+) kt, ([\d.]+) kt and", t)
@@ -37,7 +37,7 @@ def grid(b, t, curves):
     """The breakpoints' grid sentence: every breakpoint on the grid from its
     first to its last temperature, none off it."""
     step, lo, hi = re.search(r"every breakpoint lies on the (\d+) °C grid from (-?\d+) °C to (-?\d+) °C; none lies "
-                             r"off that grid", ad.clean(t)).groups()
+                             r"off that grid", cells.clean(t)).groups()
     b.add("census", "%s.grid" % b.cat["chart"], "every breakpoint lies on the %s degC grid from %s to %s degC; none "
           "lies off that grid" % (step, lo, hi), curves=curves, bp_grid={"from": lo, "step": step, "off": []},
           bp_range=[lo, hi], interpretation="the grid's ends are the least and greatest breakpoint, which the band "

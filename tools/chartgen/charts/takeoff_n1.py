@@ -2,10 +2,10 @@
 outside air temperature, one set with engine anti-ice off and one with it on."""
 from fractions import Fraction as F
 
-from chartgen import generate as gen
-from chartgen.fit import Pin
-from chartgen.catalogue import Builder
-from chartgen.sheet import nums, num, poly, piece_coefs, section, table_after
+from chartgen.core import pinned_fit as gen
+from chartgen.core.fit import Pin
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import nums, num, poly, piece_coefs, section, table_after
 from charts.common import letters, find
 
 SETS = {"off": ("Anti-ice off", "anti-ice off"), "on": ("Anti-ice on", "anti-ice on")}
@@ -141,7 +141,7 @@ def generate(cat):
 
     def base(cid):
         pts = gen.anchors(cat, cid) + extra.get(cid, [])
-        from chartgen.fit import pchip
+        from chartgen.core.fit import pchip
         pts.sort()
         chord = (pts[-1][1] - pts[0][1]) / (pts[-1][0] - pts[0][0])
         if cid.endswith("limit"):

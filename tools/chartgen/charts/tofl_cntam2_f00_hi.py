@@ -4,10 +4,10 @@ the tables through the sheet adapters, the prose as statements of the
 generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, orders
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
 
@@ -18,12 +18,12 @@ LOW = descriptor.load("tofl_cntam2_f00_lo")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    shapes = ad.breakpoint_bullets(b, t)
-    ad.values(b, ad.find(t, "band (ft)", "35650", caption="15 °C"))
-    table = ad.find(t, "t range", "c0", caption="band 9000")
-    ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])), shape=False)
+    shapes = from_sheet_shapes.breakpoint_bullets(b, t)
+    values.values(b, cells.find(t, "band (ft)", "35650", caption="15 °C"))
+    table = cells.find(t, "t range", "c0", caption="band 9000")
+    pieces.pieces(b, table, DESC.curve(*cells.caption_curve(table[0])), shape=False)
     m = find(r"between (-?[\d.]+) and (-?[\d.]+) °C a lighter row lies above a heavier one", t)
-    ad.inversion_rows(b, ad.find(t, "band", "lighter row", "from"), m.group(1), m.group(2), complete=True,
+    orders.inversion_rows(b, cells.find(t, "band", "lighter row", "from"), m.group(1), m.group(2), complete=True,
                       interpretation="the table lists every place where a lighter row lies above a heavier one; "
                                      "every other neighbouring pair keeps its order")
     prose(b, t, shapes)
@@ -71,7 +71,7 @@ def prose(b, t, shapes):
         b.add("end_slope", "%s.end.%s" % (DESC.chart, c(band, s)), "band %d, slot %d: the last piece rises %s ft per "
               "degC from %s degC" % (band, s, k, m.group(4)), curve=c(band, s), end="last", slope=k, bp=m.group(4))
     for w, k in ((m.group(8), m.group(6)), (m.group(9), m.group(7))):
-        cv = c(band, ad.weight_slot(DESC, w))
+        cv = c(band, cells.weight_slot(DESC, w))
         b.add("end_slope", "%s.end.%s" % (DESC.chart, cv), "band %d, %s lb: the last piece rises %s ft per degC" % (
             band, w, k), curve=cv, end="last", slope=k, bp=shapes[cv][-1])
     # falls
@@ -83,9 +83,9 @@ def prose(b, t, shapes):
           "degC, by up to about %s ft" % m.groups()[:5], curves=curves, window=[m.group(3), m.group(4)],
           falling=int(m.group(1)), falls={"most": m.group(5), "tol": "25"},
           interpretation="\"about 100 ft\": the largest fall within 25 ft of 100 ft")
-    ex = LOW.curve(int(m.group(6)), ad.weight_slot(DESC, m.group(7)))
+    ex = LOW.curve(int(m.group(6)), cells.weight_slot(DESC, m.group(7)))
     for v, x in ((m.group(8), m.group(9)), (m.group(10), m.group(11))):
-        ad.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC, falling" % (m.group(6), m.group(7), v, x),
+        values.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC, falling" % (m.group(6), m.group(7), v, x),
                   DESC.tol("value"))
     # edge cases
     m = find(r"band (\d+), slot (\d+) \(\d+ lb\) at (-?\d+) °C holds (\d+) ft, while just below -?\d+ °C it tends to "
@@ -98,11 +98,11 @@ def prose(b, t, shapes):
               tol=DESC.tol("value"))
     m = find(r"band (\d+), (\d+) lb yields ([\d.]+) ft at (-?\d+) °C and ([\d.]+) ft at (-?\d+) °C", t)
     for v, x in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
-        ad.value_statement(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), x, v, "band %s, %s lb at %s degC: %s ft "
+        values.value_statement(b, c(int(m.group(1)), cells.weight_slot(DESC, m.group(2))), x, v, "band %s, %s lb at %s degC: %s ft "
                   "(end piece)" % (m.group(1), m.group(2), x, v), DESC.tol("value"))
     m = find(r"Weights beyond the grid are extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", t)
     for v, w in re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3)):
-        ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
+        values.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
                   "interpolation" % (m.group(1), m.group(2), w, v))
 
 

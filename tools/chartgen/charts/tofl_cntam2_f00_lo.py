@@ -1,11 +1,15 @@
 """Takeoff distance, flaps 0, slush group, bands 0 to 6000 ft (band 6000 also
 serves the high chart): the tables through the sheet adapters, the prose as
 statements of the generic kinds."""
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.distance import designed
-from chartgen.sheet import section
+import re
+from fractions import Fraction as F
+
+from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, orders
+from chartgen.core import sheet
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.distance.run import designed
+from chartgen.core.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
 
@@ -18,23 +22,23 @@ def build(doc):
     high = section(doc, HIGH.sections[0])
     b = Builder.for_chart(DESC.chart)
     c = DESC.curve
-    shapes = ad.breakpoint_bullets(b, t)
+    shapes = from_sheet_shapes.breakpoint_bullets(b, t)
     # band 6000 is this chart's; the high chart's sheet states it too
-    ad.same_breakpoints(HIGH, shapes, ad.breakpoint_bullets(Builder.for_chart(HIGH.chart), high), "the high chart")
-    ad.values(b, ad.find(t, "band (ft)", "35650", caption="15 °C"))
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "°C", caption="Band 0"))
-    table = ad.find(t, "t range", "c0", caption="band 0")
-    ad.pieces(b, table, c(*ad.caption_curve(table[0])), shape=False)
-    ad.values(b, ad.find(high, "band (ft)", "35650", caption="15 °C"))
-    ad.values(b, ad.find(high, "slot", "weight (lb)", "°C", caption="Band 6000"))
-    inv = ad.find(t, "band", "lighter row", "from")
+    from_sheet_shapes.same_breakpoints(HIGH, shapes, from_sheet_shapes.breakpoint_bullets(Builder.for_chart(HIGH.chart), high), "the high chart")
+    values.values(b, cells.find(t, "band (ft)", "35650", caption="15 °C"))
+    values.values(b, cells.find(t, "slot", "weight (lb)", "°C", caption="Band 0"))
+    table = cells.find(t, "t range", "c0", caption="band 0")
+    pieces.pieces(b, table, c(*cells.caption_curve(table[0])), shape=False)
+    values.values(b, cells.find(high, "band (ft)", "35650", caption="15 °C"))
+    values.values(b, cells.find(high, "slot", "weight (lb)", "°C", caption="Band 6000"))
+    inv = cells.find(t, "band", "lighter row", "from")
     m = find(r"between (-?[\d.]+) and (-?[\d.]+) °C a lighter row lies above a heavier one", t)
     window = (m.group(1), m.group(2))
-    places = ad.inversion_rows(b, inv, *window, complete=True,
+    places = orders.inversion_rows(b, inv, *window, complete=True,
                                interpretation="the table lists every place where a lighter row lies above a heavier "
                                               "one; every other neighbouring pair keeps its order")
     # the high chart's sheet lists the places of band 6000 too: both lists must agree
-    theirs = ad.inversion_rows(Builder.for_chart(DESC.chart), ad.find(high, "band", "lighter row", "from"), *window)
+    theirs = orders.inversion_rows(Builder.for_chart(DESC.chart), cells.find(high, "band", "lighter row", "from"), *window)
     shared = [p for p in places if p[0] in HIGH.shared_bands]
     if sorted(shared) != sorted(p for p in theirs if p[0] in HIGH.shared_bands):
         raise ValueError("band 6000: the two sheets list different places: %s, %s" % (shared, theirs))
@@ -72,7 +76,7 @@ def onsets(b):
                 "stated values put it (the stated %s is a conflict)" % (key[1], key[0], got, stated)
             b.add("pair_order", "%s.onset.%s.%s" % (DESC.chart, key[1], key[0]), "%s not above %s up to the stated "
                   "onset %s degC" % (key[1], key[0], stated), pairs=[list(key)], lo=s["lo"],
-                  hi=ad.dec(ad.F(stated) - ad.F(s["tol"])), tol="0", conflict=why)
+                  hi=cells.dec(F(stated) - F(s["tol"])), tol="0", conflict=why)
 
 
 def prose(b, t, shapes):
@@ -115,7 +119,7 @@ def _pieces_given_in_full(b, t, curves):
     b.add("degree_places", "%s.cubics" % DESC.chart, "the two cubic pieces", curves=curves, degree=3,
           pieces=[[c(int(m.group(3)), int(m.group(4))), lo], [c(int(m.group(6)), int(m.group(7))), lo]])
     m = find(r"At band (\d+) the (\d+)-lb piece for (-?\d+) ≤ T < (-?\d+) is ([^,]+), which dips", t.replace("−", "-"))
-    _piece(b, c(int(m.group(1)), ad.weight_slot(DESC, m.group(2))), m.group(3), m.group(4), m.group(5),
+    _piece(b, c(int(m.group(1)), cells.weight_slot(DESC, m.group(2))), m.group(3), m.group(4), m.group(5),
            "band %s, %s lb: the dipping piece" % (m.group(1), m.group(2)))
 
 
@@ -132,13 +136,13 @@ def _falls(b, t, curves):
           "degC, by up to about %s ft" % (m.group(1), m.group(2), win[0], win[1], m.group(5)), curves=curves,
           window=win, falling=int(m.group(1)), falls={"most": m.group(5), "tol": "50"},
           interpretation="\"about 300 ft\": the largest fall within 50 ft of 300 ft")
-    ex = c(int(m.group(6)), ad.weight_slot(DESC, m.group(7)))
+    ex = c(int(m.group(6)), cells.weight_slot(DESC, m.group(7)))
     b.add("extreme_at", "%s.falls.example.top" % DESC.chart, "band %s, %s lb: %s ft near %s degC, where it starts "
           "to fall" % (m.group(6), m.group(7), m.group(8), m.group(9)), curve=ex, which="max", lo="10", hi="20",
           at=m.group(9), tol="0.5", value=m.group(8), value_tol="0.05",
           interpretation="\"near 14.5 °C\": the highest value between 10 and 20 degC lies within 0.5 degC of it")
     for v, x in ((m.group(10), m.group(11)), (m.group(12), m.group(13)), (m.group(14), m.group(15))):
-        ad.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
+        values.value_statement(b, ex, x, v, "band %s, %s lb: %s ft at %s degC" % (m.group(6), m.group(7), v, x), "0.05")
 
 
 def _breakpoint_of_equal_pieces(b, t):
@@ -159,10 +163,10 @@ def _end_piece_values(b, tx, shapes):
     for band, w, v, x in ((m.group(1), m.group(2), m.group(3), m.group(4)), (m.group(1), m.group(2), m.group(6),
                                                                               m.group(7)),
                           (m.group(9), m.group(10), m.group(11), m.group(12))):
-        ad.value_statement(b, c(int(band), ad.weight_slot(DESC, w)), x, v, "band %s, %s lb at %s degC: %s ft (end piece)" % (
+        values.value_statement(b, c(int(band), cells.weight_slot(DESC, w)), x, v, "band %s, %s lb at %s degC: %s ft (end piece)" % (
             band, w, x, v), DESC.tol("value"))
-    end = c(int(m.group(9)), ad.weight_slot(DESC, m.group(10)))
-    coefs, _ = ad.poly(m.group(13), "T")
+    end = c(int(m.group(9)), cells.weight_slot(DESC, m.group(10)))
+    coefs, _ = sheet.poly(m.group(13), "T")
     b.add("end_piece", "%s.end.%s" % (DESC.chart, end), "band %s, %s lb: the last piece %s" % (
         m.group(9), m.group(10), m.group(13)), curve=end, applies="T>=%s" % shapes[end][-1],
           coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
@@ -171,15 +175,15 @@ def _end_piece_values(b, tx, shapes):
 def _weight_interpolation(b, tx):
     """Results of the weight interpolation, the broken weight order's included."""
     m = find(r"Weights are interpolated and extrapolated by `InterpWeight`: band (\d+) at (\d+) °C yields (.*?)\.\n", tx)
-    items = ad.re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
+    items = re.findall(r"([\d.]+) ft at (\d+) lb", m.group(3))
     for v, w in items:
         # a figure with decimals is read to its last one: 9906.9 is the rows' 9906.888... rounded
-        tol = max(ad.F(DESC.tol("value")), ad.F(1, 2 * 10 ** len(v.partition(".")[2]))) if "." in v else None
-        ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
-                  "interpolation" % (m.group(1), m.group(2), w, v), tol=tol and ad.dec(tol))
+        tol = max(F(DESC.tol("value")), F(1, 2 * 10 ** len(v.partition(".")[2]))) if "." in v else None
+        values.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s ft after the weight "
+                  "interpolation" % (m.group(1), m.group(2), w, v), tol=tol and cells.dec(tol))
     m = find(r"band (\d+) at (\d+) °C yields (\d+) ft at (\d+) lb and (\d+) ft at (\d+) lb", tx)
     for v, w in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
-        ad.result(b, int(m.group(1)), int(w), m.group(2), v, "broken weight order: band %s at %s degC, %s lb: %s ft" % (
+        values.result(b, int(m.group(1)), int(w), m.group(2), v, "broken weight order: band %s at %s degC, %s lb: %s ft" % (
             m.group(1), m.group(2), w, v))
 
 
@@ -189,19 +193,19 @@ def _altitude_interpolation(b, tx):
     m = find(r"at (\d+) °C and (\d+) lb the bands (\d+) and (\d+) yield (\d+) and (\d+) ft, so the entry's value at "
              r"(\d+) ft is (\d+) ft", tx)
     x, w, b1, b2, v1, v2, alt, v = m.groups()
-    s = ad.weight_slot(DESC, w)
+    s = cells.weight_slot(DESC, w)
     for band, val in ((b1, v1), (b2, v2)):
-        ad.value_statement(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
-    f = (ad.F(alt) - int(b1)) / (int(b2) - int(b1))
+        values.value_statement(b, c(int(band), s), x, val, "band %s at %s degC, %s lb: %s ft" % (band, x, w, val), DESC.tol("value"))
+    f = (F(alt) - int(b1)) / (int(b2) - int(b1))
     b.add("combo", "%s.pair.b%s.b%s" % (DESC.chart, b1, b2), "%s lb at %s degC: %s ft at %s ft between the bands %s "
-          "and %s" % (w, x, v, alt, b1, b2), terms=[{"curve": c(int(b1), s), "x": x, "weight": ad.dec(1 - f)},
-                                                   {"curve": c(int(b2), s), "x": x, "weight": ad.dec(f)}],
+          "and %s" % (w, x, v, alt, b1, b2), terms=[{"curve": c(int(b1), s), "x": x, "weight": cells.dec(1 - f)},
+                                                   {"curve": c(int(b2), s), "x": x, "weight": cells.dec(f)}],
           value=v, tol=DESC.tol("value"),
           interpretation="the entry interpolates linearly in altitude between its two bands")
 
 
 def _piece(b, curve, lo, hi, text, source):
-    coefs, _ = ad.poly(text, "T")
+    coefs, _ = sheet.poly(text, "T")
     b.add("piece_between", "%s.given.%s.t%s" % (DESC.chart, curve, lo), "%s: %s on [%s, %s)" % (
         source, text, lo, hi), curve=curve, lo=lo, hi=hi, coefs={"c%d" % k: v for k, v in sorted(coefs.items())})
 

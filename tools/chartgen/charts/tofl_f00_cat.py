@@ -4,10 +4,10 @@ which read band 6000 from the low chart's table)."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import cross_mirror
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, orders, shapes, values, pieces
+from chartgen.statements import mirrored
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import prose as P
 from charts import tofl_f00_falls as falls
 from charts import tofl_f00_lists as lists
@@ -22,12 +22,12 @@ ENTRY_AT = r"Telling values at `OATDegC` = (-?\d+), `GrossWeightLb` = (\d+)"
 
 def _shapes(b, bps, bands):
     for c in _curves(bands):
-        ad.shape_statement(b, c, [str(x) for x in bps[c]], "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]))
+        shapes.shape_statement(b, c, [str(x) for x in bps[c]], "band %s, slot %s: breakpoints %s" % (_band(c), _slot(c), bps[c]))
 
 
 def _value(b, band, slot, t, v, what, tol="0.005", side=None):
     where = "band %d, slot %d %s %s °C: %s (%s)" % (band, slot, "just below" if side else "at", t, v, what)
-    (ad.below if side else ad.value_statement)(b, cid(band, slot), t, v, where, tol)
+    (values.below if side else values.value_statement)(b, cid(band, slot), t, v, where, tol)
 
 
 def _sides(b, band, slot, t, above, below, what, tol, tol_below=None):
@@ -54,7 +54,7 @@ def build_lo(doc):
     b.add("ends_linear", "tofl.ends_linear", "every first and last piece is linear, no piece above degree 2",
           curves=_curves(LO_BANDS))
     for table in sh["full"]:
-        ad.pieces(b, table, cid(*ad.caption_curve(table[0])))
+        pieces.pieces(b, table, cid(*cells.caption_curve(table[0])))
     for band, slot, T, v in sh["row15"]:
         _value(b, band, slot, T, v, "telling value", _tol(v))
     for band, slot, T, v in sh["isa"]:
@@ -76,15 +76,15 @@ def build_lo(doc):
     alt, v = P.grab(entries, r"The field length at (\d+) ft is (\d+) \+ [\d.]+ × \(")
     t, w = P.grab(entries, ENTRY_AT)
     low = int(alt) // 1000 * 1000
-    _value(b, low, ad.weight_slot(b.descriptor, w), t, v, "the two-band entry's value at %d ft" % low, "0")
+    _value(b, low, cells.weight_slot(b.descriptor, w), t, v, "the two-band entry's value at %d ft" % low, "0")
     _two_band(b, entries, lambda a: F(a) <= max(LO_BANDS))
     edge = P.edge_cases(sh["lo_text"])
     band, at, ww = P.grab(edge, r"[Bb]and (\d+) at (-?\d+) °C gives [^\n]*? = (.*?)\.\n")
     out = re.findall(r"(\d+) ft at (\d+) lb", ww) + [P.grab(edge, r"`GrossWeightLb` (\d+) lb gives (\d+) ft")[::-1]]
     for v, w in out:
-        ad.entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
+        values.entry(b, "ChartTOFLF00Lo", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
                  "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
-    cross_mirror.mirror(b, WET)
+    mirrored.mirror(b, WET)
     _pending(b)
     return b.cat
 
@@ -109,16 +109,16 @@ def _ranges(b, ranges, text):
 def _two_band(b, entries, mine, implied=False):
     """The entries' field lengths at the altitudes `mine` keeps, and with `implied` the chart values they imply
     at their weight and temperature."""
-    _, header, rows = ad.find(entries, "PressAltFt", "TOFLDryFt")
-    rows = [(ad.clean(r[ad.column(header, "PressAltFt")]), ad.clean(r[ad.column(header, "TOFLDryFt")])) for r in rows]
+    _, header, rows = cells.find(entries, "PressAltFt", "TOFLDryFt")
+    rows = [(cells.clean(r[cells.column(header, "PressAltFt")]), cells.clean(r[cells.column(header, "TOFLDryFt")])) for r in rows]
     rows = [(a, v) for a, v in rows if mine(a)]
     t, w = P.grab(entries, ENTRY_AT)
-    for band, v, by in ad.implied_band_values(rows) if implied else ():
-        _value(b, band, ad.weight_slot(b.descriptor, w), t, v, "the two-band entry's %s" % (
+    for band, v, by in values.implied_band_values(rows) if implied else ():
+        _value(b, band, cells.weight_slot(b.descriptor, w), t, v, "the two-band entry's %s" % (
             "value at %d ft" % band if by is None else "%s of %d and %d ft, %s" % (
                 "mean" if by[1] == F(1, 2) else "interpolation", band, band + 1000, by[0])), "0")
     for alt, v in rows:
-        ad.entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, "ChartResult", v,
+        values.entry(b, "EntryTwoBandsLoHi", {"OATDegC": t, "GrossWeightLb": w, "PressAltFt": alt}, "ChartResult", v,
                  "two-band field length at %s ft, %s °C, %s lb: %s" % (alt, t, w, v), "0.0005")
 
 
@@ -198,7 +198,7 @@ def _degree_counts(b, sid, source, bands, nc, nl, nq, **kw):
 def _precision(b, sid, what, bands, places, five):
     """c0, c1 and c2 to the decimals `places` gives ([c0, c1, c2, the exceptions' c1]); the last slopes of
     `five` to exactly their decimals."""
-    c0, c1, c2, ex = (ad.count_word(w) for w in places)
+    c0, c1, c2, ex = (cells.count_word(w) for w in places)
     if c1 != c2:
         raise ValueError("%s: c1 to %d decimals, c2 to %d" % (sid, c1, c2))
     b.add("precision", sid, "c0 with at most %s decimal, c1 and c2 with at most %s, except %s" % (
@@ -208,7 +208,7 @@ def _precision(b, sid, what, bands, places, five):
 
 def _weight_order(b, sid, source, band, exceptions, win, **kw):
     """Each row not below the next lighter one over the window; a listed pair [heavy, light, T] crosses at T."""
-    ad.neighbour_order(b, sid, source % win, _curves([band]), *win,
+    orders.neighbour_order(b, sid, source % win, _curves([band]), *win,
                        [(cid(band, h), cid(band, l), x) for h, l, x in exceptions], **kw)
 
 
@@ -216,7 +216,7 @@ def _altitude_order(b, sid, source, lower, exceptions, tol, win, **kw):
     """Each row of a band not below the same row of the band beneath over the window; a listed [slot, from, to]
     is free."""
     up = lower + 1000
-    ad.band_order(b, sid, source % win, [[cid(up, s), cid(lower, s)] for s in SLOTS], *win, tol,
+    orders.band_order(b, sid, source % win, [[cid(up, s), cid(lower, s)] for s in SLOTS], *win, tol,
                   [(cid(up, s), cid(lower, s), a, z) for s, a, z in exceptions], **kw)
 
 
@@ -350,7 +350,7 @@ def build_hi(doc):
     out.append(P.grab(edge, r"Band (\d+) at (-?\d+) °C: slots \d+ and \d+ hold [\d.]+ and [\d.]+, so the result at "
                             r"(\d+) lb is (\d+) ft"))
     for band, at, w, v in out:
-        ad.entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
+        values.entry(b, "ChartTOFLF00Hi", {"band": band, "OATDegC": at, "GrossWeightLb": w}, "ChartResult", v,
                  "band %s at %s °C and %s lb: %s ft" % (band, at, w, v), "0.0005")
     rows = [str(w) for w in b.descriptor.row_values]
     lo, hi = P.grab(t, r"no difference anywhere over (-?\d+) to (-?\d+) °C")
@@ -360,7 +360,7 @@ def build_hi(doc):
                   "OATDegC": {"from": lo, "to": hi, "step": "0.5"},
                   "GrossWeightLb": ["20000", "27500", "36000"] + rows},
           interpretation="each weight row's result is its slot's value, so every slot is compared")
-    cross_mirror.mirror(b, WET)
+    mirrored.mirror(b, WET)
     _pending(b)
     return b.cat
 

@@ -12,13 +12,13 @@ its own polynomial over its interval."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
+from chartgen.statements.from_sheet import cells, values
 from charts.tofl_f00_sheet import LO_BANDS, SLOTS, cid
 
 NUM = r"(-?\d+(?:\.\d+)?)"
 
 
-tol = ad.last_digit_tol
+tol = cells.last_digit_tol
 
 
 def bound(x, t=None):
@@ -44,7 +44,7 @@ def _fall(b, sid, source, curves, window, start, end, most, **kw):
 
 def _val(b, c, t, v, what, below=False):
     where = "band %s, slot %s %s %s °C: %s (%s)" % (*c[1:].split(".s"), "just below" if below else "at", t, v, what)
-    (ad.below if below else ad.value_statement)(b, c, t, v, where, tol(v))
+    (values.below if below else values.value_statement)(b, c, t, v, where, tol(v))
 
 
 def build_lo(b, text, bps):

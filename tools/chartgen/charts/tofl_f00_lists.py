@@ -4,15 +4,15 @@ constant pieces, crossings beyond 50 degrees), read from the cleaned text of
 each chart's section."""
 import re
 
-from chartgen import adapters as ad
-from chartgen.sheet import piece_coefs, poly
+from chartgen.statements.from_sheet import cells
+from chartgen.core.sheet import piece_coefs, poly
 from charts import prose as P
 from charts.tofl_f00_sheet import cid
 
 NUM = r"-?\d+(?:\.\d+)?"
 
 
-_ints = ad.slot_list
+_ints = cells.slot_list
 
 
 def _nums(text):
@@ -21,7 +21,7 @@ def _nums(text):
 
 def lo_thirds(text):
     """{band: (slots, breakpoint, slopes)} of the five-decimal end slopes."""
-    lists = ad.band_slot_lists(P.grab(text, r"except in \w+ end pieces whose slopes are thirds written to five "
+    lists = cells.band_slot_lists(P.grab(text, r"except in \w+ end pieces whose slopes are thirds written to five "
                                             r"decimals: (.*?)\. ")[0])
     return {bd: (slots, int(x), vals) for bd, (slots, x, vals) in lists.items()}
 
@@ -54,7 +54,7 @@ def negative_c0(text):
 
 
 def lo_same_polynomial(text):
-    places = ad.curve_places(P.grab(text, r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n")[0])
+    places = cells.curve_places(P.grab(text, r"the same polynomial serves both sides of one breakpoint: (.*?)\.\n")[0])
     return [[cid(band, slot), x] for band, slot, xs in places for x in xs]
 
 
@@ -76,7 +76,7 @@ def lo_crossings(text):
     return out
 
 
-word, count = ad.count_name, ad.count_word
+word, count = cells.count_name, cells.count_word
 
 
 def lo_steps(text):
@@ -97,7 +97,7 @@ def hi_steps(text):
         size, n, where = x.groups()
         counts[size] = count(n)
         if where and "for example" not in where:
-            at[size] = [[cid(bd, slot), t] for bd, slot, ts in ad.curve_places(where) for t in ts]
+            at[size] = [[cid(bd, slot), t] for bd, slot, ts in cells.curve_places(where) for t in ts]
     assert int(total) - int(same) == int(other) == sum(counts.values()) + count(tiny)
     return counts, at, count(tiny), int(total)
 

@@ -3,8 +3,9 @@ shared with the high chart). Both charts are one distance design, seeded
 from the shipped tables (the descriptors' `seed`)."""
 from fractions import Fraction as F
 
-from chartgen import descriptor, entries
-from chartgen.distance import designed
+from chartgen.core import descriptor
+from chartgen.statements import entry_models
+from chartgen.distance.run import designed
 from charts import tofl_f00_cat
 
 CHARTS = ["tofl_f00_lo", "tofl_f00_hi"]
@@ -22,9 +23,9 @@ def generate(cat):
 def models(tab):
     """Each chart as its procedure runs it, and the entry reading the lower chart below its top band."""
     def chart(desc):
-        return lambda inp: {"ChartResult": entries.chart(tab, desc, int(inp["band"]), F(inp["OATDegC"]),
+        return lambda inp: {"ChartResult": entry_models.chart(tab, desc, int(inp["band"]), F(inp["OATDegC"]),
                                                          F(inp["GrossWeightLb"]))}
 
     def entry(inp):
-        return {"ChartResult": entries.two_bands(tab, lambda p: LO if p < max(LO.bands) else HI, inp)}
+        return {"ChartResult": entry_models.two_bands(tab, lambda p: LO if p < max(LO.bands) else HI, inp)}
     return {"ChartTOFLF00Lo": chart(LO), "ChartTOFLF00Hi": chart(HI), "EntryTwoBandsLoHi": entry}

@@ -5,9 +5,9 @@ Curves are named "bBAND.sSLOT"; band 6000 belongs to the low chart's table and
 is the high chart's band 6000 as well."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.sheet import MINUS, num, section, table_after
+from chartgen.statements.from_sheet import cells as from_sheet_cells
+from chartgen.core import descriptor
+from chartgen.core.sheet import MINUS, num, section, table_after
 from charts import prose as P
 
 _LO, _HI = descriptor.load("tofl_f00_lo"), descriptor.load("tofl_f00_hi")
@@ -27,17 +27,17 @@ def clean(text):
 
 
 def _table(text, caption):
-    return ad.find(text, caption=caption)
+    return from_sheet_cells.find(text, caption=caption)
 
 
 def lo_breakpoints(text):
     cap, header, rows = _table(text, "The range is the least")
-    cb, cn, cr = (ad.column(header, w) for w in ("Breakpoints", "Intervals", "Range"))
+    cb, cn, cr = (from_sheet_cells.column(header, w) for w in ("Breakpoints", "Intervals", "Range"))
     step = P.grab(text, r"-?\d+(?:\.\.\.|…)-?\d+ stands for every (\d+) °C")[0]
     bps, counts, ranges = {}, {}, {}
     for r in rows:
         band = int(r[0])
-        for s, bp in ad.slot_rules(r[cb], step).items():
+        for s, bp in from_sheet_cells.slot_rules(r[cb], step).items():
             bps[cid(band, s)] = [int(x) for x in bp]
         counts[band] = tuple(int(x) for x in P.grab(r[cn], r"\d+ \((\d+) / (\d+) / (\d+)\)"))
         lo, hi = re.findall(r"[\d.]+", r[cr])
@@ -51,7 +51,7 @@ def hi_breakpoints(text):
     bps = {}
     for row in rows:
         for s, cell in zip(SLOTS, row[1:]):
-            bps[cid(int(row[0]), s)] = [int(x) for x in ad.slash_tops(cell, first, step)]
+            bps[cid(int(row[0]), s)] = [int(x) for x in from_sheet_cells.slash_tops(cell, first, step)]
     band, slot, x = P.grab(text, r"The one exception is band (\d+), slot (\d+), which has an extra breakpoint at (-?\d+)")
     bps[cid(int(band), int(slot))] = sorted(bps[cid(int(band), int(slot))] + [int(x)])
     cap, header, rows = _table(text, "Pieces per band")
@@ -141,11 +141,11 @@ def parse(doc):
     sh = {"lo_text": clean(lo), "hi_text": clean(hi), "win": P.grab(lo, r"Range, (-?\d+) to (-?\d+) °C")}
     sh["lo_bp"], sh["lo_counts"], sh["lo_ranges"] = lo_breakpoints(lo)
     sh["hi_bp"], sh["hi_counts"], sh["hi_ranges"], sh["hi_step"] = hi_breakpoints(hi)
-    isa = [ad.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
+    isa = [from_sheet_cells.band_slot_cells(_table(x, "ISA temperature")) for x in (lo, hi)]
     sh["isa"] = isa[0] + [x for x in isa[1] if x[0] not in LO_BANDS]
     sh["row15"] = row_at(lo, LO_BANDS[0]) + row_at(hi, HI_BANDS[0])
     sh["full"] = [_table(lo, "One complete entry"), _table(hi, "One curve in full")]
-    sh["lo_ends"] = ad.curve_cells(_table(lo, "The ends, where the first"))
+    sh["lo_ends"] = from_sheet_cells.curve_cells(_table(lo, "The ends, where the first"))
     sh["lo_steps"] = lo_big_steps(lo)
     sh["lo_inv"] = lo_inversions(lo)
     sh["lo_falls"] = lo_largest_falls(lo)

@@ -3,10 +3,10 @@ the lower chart's): the tabular statements of its data sheet through the
 sheet adapters, and its prose as statements of the generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import pieces, shapes, values, cells, orders
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -17,20 +17,20 @@ LOWER = descriptor.load("tofl_f12_lo")
 def build(doc):
     t, lower = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    ad.piece_columns(b, ad.find(t, "Band 6000, slot 0"))
+    pieces.piece_columns(b, cells.find(t, "Band 6000, slot 0"))
     # the sheet names the one row whose breakpoints depart from the top-breakpoint rule
-    departs = {ad.curve_named(DESC, m) for m in re.findall(r"departs from this pattern: ([^;]*?) has", ad.clean(t))}
-    top = ad.top_rules(b, ad.find(t, "band", "top breakpoint"), DESC.grid, departs)
+    departs = {cells.curve_named(DESC, m) for m in re.findall(r"departs from this pattern: ([^;]*?) has", cells.clean(t))}
+    top = shapes.top_rules(b, cells.find(t, "band", "top breakpoint"), DESC.grid, departs)
     low = Builder.for_chart(LOWER.chart)
-    ad.piece_columns(low, ad.find(lower, "Band 0, slot 0"))
-    low_top = ad.top_rules(low, ad.find(lower, "band", "top breakpoint"), LOWER.grid)
-    ad.same_breakpoints(DESC, top, low_top, "the lower chart")
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "band 14000"))
-    ad.results(b, ad.find(t, "band", "35650 lb", caption="ChartResult"))
-    extremes = ad.find(t, "band", "smallest", "lighter row")
-    lo, hi = ad.caption_window(extremes[0])
-    ad.band_extremes(b, extremes, lo, hi)
-    ad.inversions(b, extremes, lo, hi, complete=True, interpretation=(
+    pieces.piece_columns(low, cells.find(lower, "Band 0, slot 0"))
+    low_top = shapes.top_rules(low, cells.find(lower, "band", "top breakpoint"), LOWER.grid)
+    shapes.same_breakpoints(DESC, top, low_top, "the lower chart")
+    values.values(b, cells.find(t, "slot", "weight (lb)", "band 14000"))
+    values.results(b, cells.find(t, "band", "35650 lb", caption="ChartResult"))
+    extremes = cells.find(t, "band", "smallest", "lighter row")
+    lo, hi = cells.caption_window(extremes[0])
+    values.band_extremes(b, extremes, lo, hi)
+    orders.inversions(b, extremes, lo, hi, complete=True, interpretation=(
         "the table lists every crossing of neighbouring rows: the sheet calls them every such crossing, each "
         "above both rows' top breakpoints and persisting to +50 degC"))
     prose(b, t, top)
@@ -80,7 +80,7 @@ def prose(b, t, top):
                 P.value(b, P.weight(desc, int(band), w), x, v, src)
             else:
                 b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), src,
-                      terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+                      terms=values.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
 
 
 def generate(cat):

@@ -5,13 +5,14 @@ holds."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor, distance_seed
-from chartgen.catalogue import Builder
-from chartgen.distance_decimals import FixedRowsDesign
-from chartgen.distance_finish import finish
-from chartgen.distance_lattice import on_lattice
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import pieces, shapes, values, cells, orders
+from chartgen.core import descriptor
+from chartgen.distance import seeded
+from chartgen.statements.catalogue import Builder
+from chartgen.distance.lattice_decimals import FixedRowsDesign
+from chartgen.distance.passes.adjust_on_lattice import finish
+from chartgen.distance.lattice_decimals import on_lattice
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -21,19 +22,19 @@ DESC = descriptor.load("tofl_f12_lo")
 def build(doc):
     t, upper = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    ad.piece_columns(b, ad.find(t, "Band 0, slot 0"))
-    ad.piece_columns(b, ad.find(upper, "Band 6000, slot 0"))
-    ad.top_rules(b, ad.find(t, "band", "top breakpoint"), DESC.grid)
-    ad.value_lists(b, t, "Values at 15 °C")
-    ad.results(b, ad.find(t, "band", "35500 lb", caption="ChartResult"))
-    extremes = ad.find(t, "band", "smallest", "lighter row")
-    lo, hi = ad.caption_window(extremes[0])
-    ad.band_extremes(b, extremes, lo, hi)
-    ad.inversions(b, extremes, lo, hi, complete=True)
+    pieces.piece_columns(b, cells.find(t, "Band 0, slot 0"))
+    pieces.piece_columns(b, cells.find(upper, "Band 6000, slot 0"))
+    shapes.top_rules(b, cells.find(t, "band", "top breakpoint"), DESC.grid)
+    values.value_lists(b, t, "Values at 15 °C")
+    values.results(b, cells.find(t, "band", "35500 lb", caption="ChartResult"))
+    extremes = cells.find(t, "band", "smallest", "lighter row")
+    lo, hi = cells.caption_window(extremes[0])
+    values.band_extremes(b, extremes, lo, hi)
+    orders.inversions(b, extremes, lo, hi, complete=True)
     # band 6000 as the upper chart's sheet states it
-    ad.values(b, ad.find(upper, "slot", "weight (lb)", "band 6000"))
-    ad.results(b, ad.find(upper, "band", "35650 lb", caption="ChartResult"))
-    ad.band_extremes(b, ad.find(upper, "band", "smallest"), lo, hi)
+    values.values(b, cells.find(upper, "slot", "weight (lb)", "band 6000"))
+    values.results(b, cells.find(upper, "band", "35650 lb", caption="ChartResult"))
+    values.band_extremes(b, cells.find(upper, "band", "smallest"), lo, hi)
     prose(b, t)
     upper_band(b, upper)
     return b.cat
@@ -72,10 +73,10 @@ def prose(b, t):
     b.add("step_census", pre + ".steps", "steps at most %s ft: %s of %s to %s ft, %s of %s ft at %s degC in band %s" % (
         most, n1, a1, z1, n2, s2, x2, band2), curves=allc, bins=[
         {"from": a1, "to": z1, "count": int(n1)},
-        {"from": ad.dec(F(s2) - F(half)), "to": ad.dec(F(s2) + F(half)), "count": int(n2), "x": x2,
+        {"from": cells.dec(F(s2) - F(half)), "to": cells.dec(F(s2) + F(half)), "count": int(n2), "x": x2,
          "only": P.band(desc, int(band2))},
-        {"above": "0", "below": ad.dec(F(s2) - F(half)), "count": 0},
-        {"above": ad.dec(F(s2) + F(half)), "below": a1, "count": 0},
+        {"above": "0", "below": cells.dec(F(s2) - F(half)), "count": 0},
+        {"above": cells.dec(F(s2) + F(half)), "below": a1, "count": 0},
         {"above": z1, "count": 0}], interpretation="the small steps to the two decimals given")
     dec = P.sentence(t, "Coefficients are given to at most")
     c12, c0 = P.grab(dec, r"at most (\w+) decimals \(constant terms to at most (\w+)\)")
@@ -214,7 +215,7 @@ def edges(b, t):
     for s in (s1, s2):
         P.value(b, desc.curve(int(band), int(s)), x, v, "band %s, slot %s at %s degC: %s ft" % (band, s, x, v))
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s ft" % (band, x, w, v),
-          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=values.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     for line in re.findall(r"- Band (\d+) at (\d+) °C: (slot .*?)\n", ec):
         band, x, body = line
         for slot, v in re.findall(r"slot (\d+) is (\d+) ft", body):
@@ -243,8 +244,8 @@ def design():
     """Both flaps-12 charts at once (band 6000 is one table for both), shaped
     like the flaps-0 rows of the same band and weight, then laid on the
     decimals the sheet states."""
-    if not _TABLES and distance_seed.wanted(CHARTS):  # the shipped rows, mended where the descriptors ask
-        _TABLES.update(distance_seed.seeded(CHARTS))
+    if not _TABLES and seeded.wanted(CHARTS):  # the shipped rows, mended where the descriptors ask
+        _TABLES.update(seeded.seeded(CHARTS))
     if not _TABLES:
         d = FixedRowsDesign(["tofl_f12_lo", "tofl_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True)
         fitted = d.run(order_rounds=8)  # rows out of order or too close opened before the lattice

@@ -4,10 +4,10 @@ off-chart mark: the tabular statements of its data sheet through the sheet
 adapters, and its prose as statements of the generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import shapes, cells, pieces, values
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 from charts.tofl_f20_lo import degrees_and_decimals
@@ -19,16 +19,16 @@ LOWER = descriptor.load("tofl_f20_lo")
 def build(doc):
     t, lower = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    lists = ad.listed_breakpoints(DESC, t, "where the table shows the word list")
-    top = ad.top_columns(b, ad.find(t, "band", "16", caption="Last breakpoint"), DESC.grid, lists)
-    low = ad.shared_breakpoints(Builder.for_chart(LOWER.chart), ad.find(lower, "band", "every slot", "further"))
-    ad.same_breakpoints(DESC, top, low, "the lower chart")
-    table = ad.find(t, "temperature t", "field length", caption="Worked example")
-    c = DESC.curve(*ad.caption_curve(table[0]))
+    lists = shapes.listed_breakpoints(DESC, t, "where the table shows the word list")
+    top = shapes.top_columns(b, cells.find(t, "band", "16", caption="Last breakpoint"), DESC.grid, lists)
+    low = shapes.shared_breakpoints(Builder.for_chart(LOWER.chart), cells.find(lower, "band", "every slot", "further"))
+    shapes.same_breakpoints(DESC, top, low, "the lower chart")
+    table = cells.find(t, "temperature t", "field length", caption="Worked example")
+    c = DESC.curve(*cells.caption_curve(table[0]))
     if c in DESC.curves():
-        ad.pieces(b, table, c)
-    ad.piece_bullets(b, t, "Second example:")
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "6000 ft, 15 °C"))
+        pieces.pieces(b, table, c)
+    pieces.piece_bullets(b, t, "Second example:")
+    values.values(b, cells.find(t, "slot", "weight (lb)", "6000 ft, 15 °C"))
     prose(b, t)
     return b.cat
 
@@ -107,9 +107,9 @@ def edges(b, t):
     lo_band = int(alt) // 1000 * 1000
     f = P.F(int(alt) - lo_band, 1000)
     P.weight_value(b, pre, str(lo_band), x, w, lowv)
-    terms = [dict(tm, weight=ad.dec(P.F(tm["weight"]) * (1 - f)))
-             for tm in ad.interp_terms(desc, lo_band, int(w), x)] + \
-        [dict(tm, weight=ad.dec(P.F(tm["weight"]) * f)) for tm in ad.interp_terms(desc, lo_band + 1000, int(w), x)]
+    terms = [dict(tm, weight=cells.dec(P.F(tm["weight"]) * (1 - f)))
+             for tm in values.interp_terms(desc, lo_band, int(w), x)] + \
+        [dict(tm, weight=cells.dec(P.F(tm["weight"]) * f)) for tm in values.interp_terms(desc, lo_band + 1000, int(w), x)]
     b.add("combo", "%s.entry.h%s.t%s.w%s" % (pre, alt, x, w), "%s ft, %s degC, %s lb: %s ft before corrections" % (
         alt, x, w, v), terms=terms, value=v, tol=desc.tol("value"),
           interpretation="the entry's interpolation between the two bands, each at the weight")

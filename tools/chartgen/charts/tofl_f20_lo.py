@@ -4,11 +4,12 @@ statements of the generic kinds, with the upper chart's statements of band 6000,
 holds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor, distance_seed
-from chartgen.catalogue import Builder
-from chartgen.distance_decimals import designed_on_lattice
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import shapes, values as from_sheet_values, cells, pieces
+from chartgen.core import descriptor
+from chartgen.distance import seeded
+from chartgen.statements.catalogue import Builder
+from chartgen.distance.lattice_decimals import designed_on_lattice
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -18,14 +19,14 @@ DESC = descriptor.load("tofl_f20_lo")
 def build(doc):
     t, upper = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    ad.shared_breakpoints(b, ad.find(t, "band", "every slot", "further"))
+    shapes.shared_breakpoints(b, cells.find(t, "band", "every slot", "further"))
     for sheet in (t, upper):
-        table = ad.find(sheet, "temperature t", "field length", caption="Worked example")
-        c = DESC.curve(*ad.caption_curve(table[0]))
+        table = cells.find(sheet, "temperature t", "field length", caption="Worked example")
+        c = DESC.curve(*cells.caption_curve(table[0]))
         if c in DESC.curves():
-            ad.pieces(b, table, c)
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
-    ad.values(b, ad.find(upper, "slot", "weight (lb)", "6000 ft, 15 °C"))
+            pieces.pieces(b, table, c)
+    from_sheet_values.values(b, cells.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
+    from_sheet_values.values(b, cells.find(upper, "slot", "weight (lb)", "6000 ft, 15 °C"))
     prose(b, t)
     upper_band(b, upper)
     return b.cat
@@ -157,8 +158,8 @@ def design():
     decimals the sheets state; the marked cells are handed back as they are.
     With a shipped seed, the shipped rows while every statement holds on them."""
     charts = ["tofl_f20_lo", "tofl_f20_hi"]
-    if distance_seed.wanted(charts):
-        return distance_seed.seeded(charts)
+    if seeded.wanted(charts):
+        return seeded.seeded(charts)
     return designed_on_lattice(charts, like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"], sparse=True,
                                relay=True)
 

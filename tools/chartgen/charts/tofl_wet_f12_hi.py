@@ -2,11 +2,12 @@
 the lower chart's): the statements of its data sheet (tables through the
 sheet adapters, the prose as statements of the generic kinds)."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census, shapes, values, orders
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import tofl_wet_f12_lo as lower
 
 DESC = descriptor.load("tofl_wet_f12_hi")
@@ -20,29 +21,29 @@ def build(doc):
     t, low = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
     # the curves the sheet names on the shifted grid, with their lists
-    own = {c(int(bd), int(s)): [x.strip() for x in ad.clean(bps).split(",")]
+    own = {c(int(bd), int(s)): [x.strip() for x in cells.clean(bps).split(",")]
            for bd, s, bps in re.findall(r"band (\d+), slot (\d+) \(\d+ lb\): ((?:−?\d+, )+−?\d+)",
                                         t.split("shifted by 5", 1)[1].split("\n", 1)[0])}
-    table = ad.find(t, "band", "breakpoints used", "last breakpoint")
-    ad.census(b, table, grid=DESC.grid, lists=own)
+    table = cells.find(t, "band", "breakpoints used", "last breakpoint")
+    census.census(b, table, grid=DESC.grid, lists=own)
     # band 6000 is the lower chart's: this sheet must give it the same breakpoints
-    top = {c(6000, s): [ad.dec(g) for g in DESC.grid if g < ad.F(v)] + [v]
-           for r in table[2] if ad.clean(r[0]) == "6000"
-           for s, v in ad.last_breakpoints(DESC, 6000, r[ad.column(table[1], "last breakpoint")]).items()}
-    low_top = ad.top_columns(Builder.for_chart(lower.DESC.chart), ad.find(low, "band", "35650", caption="Top breakpoint"),
-                             lower.DESC.grid, ad.breakpoint_lists(lower.DESC, ad.find(low, "band", "slot", "breakpoints")))
+    top = {c(6000, s): [cells.dec(g) for g in DESC.grid if g < F(v)] + [v]
+           for r in table[2] if cells.clean(r[0]) == "6000"
+           for s, v in census.last_breakpoints(DESC, 6000, r[cells.column(table[1], "last breakpoint")]).items()}
+    low_top = shapes.top_columns(Builder.for_chart(lower.DESC.chart), cells.find(low, "band", "35650", caption="Top breakpoint"),
+                             lower.DESC.grid, shapes.breakpoint_lists(lower.DESC, cells.find(low, "band", "slot", "breakpoints")))
     for cv, bp in top.items():
-        if [ad.F(x) for x in bp] != [ad.F(x) for x in low_top[cv]]:
+        if [F(x) for x in bp] != [F(x) for x in low_top[cv]]:
             raise ValueError("%s: breakpoints %s here, %s in the lower chart" % (cv, bp, low_top[cv]))
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=lower.FOOT)
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=lower.FOOT)
     why = ("the table lists every place where a row gives more than the next heavier row, each from its onset to 45 "
            "degC; elsewhere from -50 to 45 degC the rows fall with weight")
-    places = ad.inversions(b, ad.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why,
+    places = orders.inversions(b, cells.find(t, "band", "longer than"), "-50", "45", complete=True, interpretation=why,
                            foot=lower.FOOT)
     for s in b.cat["statements"]:  # each onset to half a unit of its last decimal, as the weight order reads it
         for e in s.get("exceptions", []) if s["id"].startswith(DESC.chart + ".inversion.") else []:
             n = len(e["from"].split(".")[1]) if "." in e["from"] else 0
-            e["gap"] = ad.dec(max(ad.F(1, 2 * 10 ** n), ad.F("0.005")))
+            e["gap"] = cells.dec(max(F(1, 2 * 10 ** n), F("0.005")))
             s["interpretation"] = "the onset read to half a unit of its last decimal (%s degC)" % e["gap"]
     # band 6000 (the lower chart's table) is listed in the table too
     rows = [c(6000, s) for s in DESC.slots]
@@ -142,8 +143,8 @@ def _stated_values(b, tol):
                      (c(14000, 3), "35", "19411"), (c(14000, 3), "40", "20067"), (c(6000, 0), "-60", "6208"),
                      (c(6000, 0), "50", "14263"), (c(6000, 16), "35", "5381.0"), (c(6000, 16), "45", "5327.7"),
                      (c(6000, 16), "60", "5247.7"), (c(14000, 3), "15", "16787"), (c(7000, 0), "15", "10885")):
-        t = ad.dec(ad.F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
+        t = cells.dec(F(1, 2 * 10 ** len(v.split(".")[1]))) if "." in v else tol  # half a unit of its last decimal
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), t)
 
 
 def _bands_shorter_than_below(add, tol):
@@ -195,11 +196,11 @@ def _falls_of_light_rows(b, add):
         interpretation="'about 10 degC' read as from 9 degC, 'about 200 ft' to 10 ft")
     # a light row whose stated values rise after 10 degC falls "over a few degrees" only
     for cv in light:
-        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"] if s["kind"] == "value" and
-                     s["curve"] == cv and ad.F(s["x"]) >= 10)
+        pts = sorted((F(s["x"]), F(s["value"])) for s in b.cat["statements"] if s["kind"] == "value" and
+                     s["curve"] == cv and F(s["x"]) >= 10)
         if not any(q[1] > p[1] + 1 for p, q in zip(pts, pts[1:])):
             continue
-        x = ad.dec(pts[0][0])
+        x = cells.dec(pts[0][0])
         add("fall", "falls.light.%s" % cv, source + " (%s: over a few degrees)" % cv, curves=[cv], window=["9", x],
             start=[["10", "1"], ["10", "1"]], end=[["11", "0"], [x, "0"]], most={"fall": "50", "tol": "50"},
             interpretation="the row's stated values rise from %s degC on, so its fall from about 10 degC is one "

@@ -3,15 +3,16 @@ its data sheet (tables through the sheet adapters, the prose as statements
 of the generic kinds), with the upper chart's statements of band 6000, which
 this chart holds."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen import distance_seed
-from chartgen.distance import designed
-from chartgen.distance_given import designed_on_lattice
-from chartgen.entries import two_bands
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import shapes, values, cells, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.distance import seeded
+from chartgen.distance.run import designed
+from chartgen.distance.lattice_given import designed_on_lattice
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.sheet import section
 
 DESC = descriptor.load("tofl_wet_f12_lo")
 UPPER = descriptor.load("tofl_wet_f12_hi")
@@ -33,17 +34,17 @@ def entry_models(tab):
 def build(doc):
     t, upper = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    own = ad.breakpoint_lists(DESC, ad.find(t, "band", "slot", "breakpoints"))
-    ad.top_columns(b, ad.find(t, "band", "35650", caption="Top breakpoint"), DESC.grid, own)
-    ad.values(b, ad.find(t, "band", "OAT", "35650", caption="Telling rows"))
-    table = ad.find(t, "interval", "c2", caption="Worked example")
-    ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
+    own = shapes.breakpoint_lists(DESC, cells.find(t, "band", "slot", "breakpoints"))
+    shapes.top_columns(b, cells.find(t, "band", "35650", caption="Top breakpoint"), DESC.grid, own)
+    values.values(b, cells.find(t, "band", "OAT", "35650", caption="Telling rows"))
+    table = cells.find(t, "interval", "c2", caption="Worked example")
+    pieces.pieces(b, table, DESC.curve(*cells.caption_curve(table[0])))
     # band 6000 as the upper chart's sheet states it (to the nearest foot)
-    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FOOT)
-    ad.values(b, ad.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol=FOOT)
+    values.values(b, cells.find(upper, "band", "35650 lb", caption="Table A"), tol=FOOT)
+    values.values(b, cells.find(upper, "T (°C)", "35650 lb", caption="Table B"), tol=FOOT)
     m = re.search(r"at 15 °C they are ((?:\d+, )+\d+) and (\d+) ft for slots 0 to 16", upper)
     for k, v in enumerate(m.group(1).split(", ") + [m.group(2)]):
-        ad.value_statement(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
+        values.value_statement(b, c(6000, k), "15", v, "band 6000, slot %d at 15 degC: %s ft (the upper chart's sheet)" % (k, v),
                   FOOT)
     prose(b)
     light_falls(b, upper)
@@ -60,30 +61,30 @@ def light_falls(b, upper):
     m = re.search(r"band 6000, slots ((?:\d+, )*\d+) and (\d+) from (\d+) °C "
                   r"\(((?:[^,)]+, )*[^,)]+) and ([^)]+) ft per °C\)", upper)
     slots = [int(k) for k in m.group(1).split(", ")] + [int(m.group(2))]
-    slopes = dict(zip(slots, [ad.F(ad.clean(x)) for x in m.group(4).split(", ")] + [ad.F(ad.clean(m.group(5)))]))
-    top = ad.F(m.group(3))
+    slopes = dict(zip(slots, [F(cells.clean(x)) for x in m.group(4).split(", ")] + [F(cells.clean(m.group(5)))]))
+    top = F(m.group(3))
     for k in DESC.slots:
         cv = c(6000, k)
-        pts = sorted((ad.F(s["x"]), ad.F(s["value"])) for s in b.cat["statements"]
-                     if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 10)
+        pts = sorted((F(s["x"]), F(s["value"])) for s in b.cat["statements"]
+                     if s["kind"] == "value" and s["curve"] == cv and F(s["x"]) >= 10)
         if k in slopes:
-            pts.append((ad.F(45), dict(pts)[top] + slopes[k] * (45 - top)))
+            pts.append((F(45), dict(pts)[top] + slopes[k] * (45 - top)))
         falls = [(p[1] - q[1], p, q) for i, p in enumerate(pts) for q in pts[i + 1:]]
         size, hi, lo = max(falls)
         if size <= 1:
             continue
-        words = "%s ft at %s degC" % (ad.dec(hi[1]), ad.dec(hi[0])) + "".join(
-            ", %s ft at %s" % (ad.dec(v), ad.dec(x)) for x, v in pts if x > hi[0] and x <= top)
+        words = "%s ft at %s degC" % (cells.dec(hi[1]), cells.dec(hi[0])) + "".join(
+            ", %s ft at %s" % (cells.dec(v), cells.dec(x)) for x, v in pts if x > hi[0] and x <= top)
         if k in slopes:
-            words += " and %s ft per degC from %s degC" % (ad.dec(slopes[k]), ad.dec(top))
+            words += " and %s ft per degC from %s degC" % (cells.dec(slopes[k]), cells.dec(top))
         b.add("fall", "%s.falls.light.%s" % (DESC.chart, cv), "band 6000, %d lb: %s; from about 10 degC it falls by "
-              "no more than those values give, %s ft" % (DESC.row_values[k], words, ad.dec(round(size, 2))),
-              curves=[cv], window=["10", "45"], start=[["10", "1"], [ad.dec(hi[0]), "0"]],
-              end=[[ad.dec(lo[0]), "0"], ["45", "0"]], most={"fall": ad.dec(round(size, 2)), "tol": "0.05"},
+              "no more than those values give, %s ft" % (DESC.row_values[k], words, cells.dec(round(size, 2))),
+              curves=[cv], window=["10", "45"], start=[["10", "1"], [cells.dec(hi[0]), "0"]],
+              end=[[cells.dec(lo[0]), "0"], ["45", "0"]], most={"fall": cells.dec(round(size, 2)), "tol": "0.05"},
               step_tol="0.1", interpretation="the upper chart's sheet lets the row fall from about 10 degC, read as "
               "from 9; its highest value no higher than its stated value at %s degC and its fall no larger than its "
               "stated values give, through the steps of up to 0.1 ft at its breakpoints (its stated values to the "
-              "hundredth)" % ad.dec(hi[0]))
+              "hundredth)" % cells.dec(hi[0]))
 
 
 # Statements the shipped table does not meet yet, with the reason (none: bands 1000 to 5000, designed again
@@ -187,7 +188,7 @@ def _stated_values(b, add, tol):
                      (c(6000, 3), "35", "12148"), (c(6000, 2), "35", "11978"), (c(5000, 0), "35", "12773"),
                      (c(5000, 1), "35", "12613"), (c(5000, 2), "35", "12090"), (c(0, 12), "30", "5231"),
                      (c(0, 12), "45", "5180")):
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     add("combo", "worked.w30500", "band 0 at 15 degC, 30500 lb: 5366 ft after the weight interpolation",
         terms=[{"curve": c(0, 6), "x": "15", "weight": "0.5"}, {"curve": c(0, 7), "x": "15", "weight": "0.5"}],
         value="5366", tol=tol)
@@ -224,7 +225,7 @@ def _weight_order_to_top_breakpoints(b, add):
         spans = {}
         for k, n in zip(DESC.slots, DESC.slots[1:]):
             spans.setdefault(top[c(band, k)], []).append((k, n))
-        for t, ks in sorted(spans.items(), key=lambda i: ad.F(i[0])):
+        for t, ks in sorted(spans.items(), key=lambda i: F(i[0])):
             add("pair_order", "weight_order.b%05d.to%s" % (band, t), "band %d: from -50 degC up to the heavier row's "
                 "top breakpoint (%s degC) no row gives more than the next heavier one (slots %s)" % (
                     band, t, ", ".join("%d/%d" % kn for kn in ks)),
@@ -267,7 +268,7 @@ def design():
     on the decimals the sheets state; where the descriptor seeds them from
     their shipped tables, those tables and the steps after the seed that the
     descriptor asks for (`distance.designed`)."""
-    if distance_seed.wanted(CHARTS):
+    if seeded.wanted(CHARTS):
         return designed(CHARTS)
     return designed_on_lattice(["tofl_wet_f12_lo", "tofl_wet_f12_hi"], like=["tofl_f00_lo@63fd4602927b", "tofl_f00_hi@63fd4602927b"],
                                sparse=True)

@@ -4,11 +4,12 @@ off-chart mark: the statements of its data sheet (tables through the sheet
 adapters, the prose as statements of the generic kinds) and the distance
 entry's results from 6000 ft."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census, values, pieces, orders, cells
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import tofl_wet_f20_lo as lower
 
 DESC = descriptor.load("tofl_wet_f20_hi")
@@ -27,11 +28,11 @@ def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
     own = {x: bp for x, bp in lower.own_lists(t).items() if x in DESC.curves()}
-    ad.census(b, ad.find(t, "band", "breakpoints used", "last breakpoint"), grid=DESC.grid, lists=own, foot=FT)
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
+    census.census(b, cells.find(t, "band", "breakpoints used", "last breakpoint"), grid=DESC.grid, lists=own, foot=FT)
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
+    pieces.falling_ends(b, cells.find(t, "band", "rows (lb)", "fall"), reached=True)
     lo, hi = "-50", "45"
-    places = ad.inversions(b, ad.find(t, "band", "lighter row", "heavier row"), lo, hi, foot=FT)
+    places = orders.inversions(b, cells.find(t, "band", "lighter row", "heavier row"), lo, hi, foot=FT)
     tenths(b)
     cold = re.search(r"Besides these, over short cold stretches: (.*)", t).group(1)
     extra = []
@@ -39,8 +40,8 @@ def build(doc):
         band = int(re.search(r"band (\d+)", part).group(1))
         for light, heavy, t0, t1, most in re.findall(r"(\d+) lb above (\d+) lb from (−?[\d.]+) °C to (−?[\d.]+) °C "
                                                      r"\(by (?:at most|about) (\d+) ft\)", part):
-            lc, hc = c(band, ad.weight_slot(DESC, light)), c(band, ad.weight_slot(DESC, heavy))
-            t0, t1 = ad.clean(t0), ad.clean(t1)
+            lc, hc = c(band, cells.weight_slot(DESC, light)), c(band, cells.weight_slot(DESC, heavy))
+            t0, t1 = cells.clean(t0), cells.clean(t1)
             extra.append((band, lc, hc, t0, t1))
             if band in DESC.bands:
                 b.add("pair_within", "%s.cold_inversion.%s" % (DESC.chart, lc), "band %d: %s lb above %s lb from %s "
@@ -48,7 +49,7 @@ def build(doc):
                       hi=t1, max=most)
                 b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), "band %d: %s lb above %s lb from %s "
                       "to %s degC" % (band, light, heavy, t0, t1), pairs=[[hc, lc]], lo=t0,
-                      hi=ad.dec(ad.F(t1) - ad.F("0.05")), tol="0.05",
+                      hi=cells.dec(F(t1) - F("0.05")), tol="0.05",
                       exceptions=[{"pair": [hc, lc], "from": t0, "reversed": True, "gap": "0.05"}],
                       interpretation="the stretch from and to half a unit of its stated tenths of a degree, the "
                                      "order outside it held by the band's weight order")
@@ -61,7 +62,7 @@ def build(doc):
               pairs=[[rows[k], rows[k + 1]] for k in range(len(rows) - 1)], lo=lo, hi=hi, tol="0.05", exceptions=exc,
               interpretation="the table and the cold stretches list every place: the sheet gives them as where the "
                              "rows are not ordered by weight")
-    lower.entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) >= 6000)
+    lower.entry_table(b, doc, lambda inp: F(inp["PressAltFt"]) >= 6000)
     prose(b, t)
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
@@ -90,8 +91,8 @@ def tenths(b):
     lower chart's, held as it is.)"""
     for s in b.cat["statements"]:
         if s["kind"] == "pair_order" and ".inversion." in s["id"] and int(s["pairs"][0][0][1:6]) in DESC.bands:
-            half = ad.half_unit(s["lo"])
-            if ad.F(half) < ad.F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
+            half = cells.half_unit(s["lo"])
+            if F(half) < F("0.05") and "." in s["lo"] and len(s["lo"].split(".")[1]) == 1:
                 s["tol"] = "0.05"
                 for e in s["exceptions"]:
                     e["gap"] = "0.05"
@@ -137,20 +138,20 @@ def prose(b, t):
                      (c(6000, 0), "50", "13637"), (c(13000, 16), "20", "6100"), (c(13000, 16), "45", "5850"),
                      (c(10000, 0), "15", "10820"), (c(10000, 1), "15", "10672"), (c(10000, 2), "15", "11667"),
                      (c(13000, 3), "15", "11435"), (c(14000, 4), "15", "11377"), (c(12000, 2), "15", "11390")):
-        tol = ad.half_unit(v) if "." in v else FT
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
+        tol = cells.half_unit(v) if "." in v else FT
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), tol)
     for band, w, v in ((13000, 34500, "505717"), (14000, 33500, "505688")):
         add("combo", "mark.b%05d.w%d" % (band, w), "band %d at 15 degC, %d lb: %s ft, halfway to the mark" % (
-            band, w, v), terms=ad.interp_terms(DESC, band, w, "15"), value=v, tol=FT)
+            band, w, v), terms=values.interp_terms(DESC, band, w, "15"), value=v, tol=FT)
     add("entry", "entry.p12500.w35000", "the distance entry at 12500 ft, 15 degC, 35000 lb: 11390 ft from band 12000 "
         "and 999999 ft from band 13000 give 505694.5 ft before the corrections", procedure="CalcTOFLWetF20",
         inputs={"PressAltFt": "12500", "OATDegC": "15", "GrossWeightLb": "35000"}, output="TOFLWetFt",
         value="505694.5", tol="0.05", interpretation=lower.NO_CORRECTION)
-    table = ad.find(t, "band", "breakpoints used", "last breakpoint")
+    table = cells.find(t, "band", "breakpoints used", "last breakpoint")
     for r in table[2]:  # the band's smallest value, from its row of the band table
-        band = int(ad.clean(r[0]))
-        least = ad.clean(r[ad.column(table[1], "values from")]).split(" to ")[0]
-        ad.value_statement(b, c(band, 16), "-50", least, "band %d: the smallest value, %s ft, the 21000-lb row's at -50 degC" %
+        band = int(cells.clean(r[0]))
+        least = cells.clean(r[cells.column(table[1], "values from")]).split(" to ")[0]
+        values.value_statement(b, c(band, 16), "-50", least, "band %d: the smallest value, %s ft, the 21000-lb row's at -50 degC" %
                   (band, least), FT)
     for band in [6000] + DESC.bands:
         add("extreme_at", "smallest.b%05d" % band, "band %d: the smallest value is the 21000-lb row's at -50 degC" %
@@ -159,9 +160,9 @@ def prose(b, t):
     text = t.split("Altitude order:", 1)[1]
     for lo_band, hi_band, items in ALT.findall(text.split("\n", 1)[0]):
         for w, at, short in re.findall(r"at (\d+) lb from (−?[\d.]+) °C(?: \(([\d]+) ft shorter at 45 °C\))?", items):
-            s = ad.weight_slot(DESC, w)
+            s = cells.weight_slot(DESC, w)
             up, down = c(int(hi_band), s), c(int(lo_band), s)
-            at = ad.clean(at)
+            at = cells.clean(at)
             add("level_crossing", "alt.%s" % up, "%s lb: band %s shorter than band %s from %s degC up to 45" % (
                 w, hi_band, lo_band, at), curves=[[up, down]], direction="down", lo="-50", hi="45", at=at,
                 tol="0.05", stays=True, interpretation="the first place from -50 degC where the higher band is no "

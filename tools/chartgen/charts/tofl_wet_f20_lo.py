@@ -3,18 +3,20 @@ data sheet (tables through the sheet adapters, the prose as statements of
 the generic kinds), with the upper chart's statements of band 6000, which
 this chart holds, and the distance entry's results below 6000 ft."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen import catalogue
-from chartgen import distance_seed
-from chartgen.distance import designed
-from chartgen.distance_given import designed_on_lattice
-from chartgen.distance_frames import census_shapes
-from chartgen.entries import two_bands
-from chartgen.fit import Pin
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import values, census, pieces, cells
+from chartgen.core import sheet
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.statements import catalogue
+from chartgen.distance import seeded
+from chartgen.distance.run import designed
+from chartgen.distance.lattice_given import designed_on_lattice
+from chartgen.distance.fit.breakpoints_by_band import census_shapes
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.fit import Pin
+from chartgen.core.sheet import section
 
 DESC = descriptor.load("tofl_wet_f20_lo")
 UPPER = descriptor.load("tofl_wet_f20_hi")
@@ -47,7 +49,7 @@ def entry_table(b, doc, keep):
     """The entries' results at 15 degC with no wind, slope or anti-ice (the
     corrections change nothing), the distances this chart's bands give."""
     t = section(doc, "Flaps-20 wet-runway entries")
-    ad.entries(b, ad.find(t, "PressAltFt", "TOFLWetFt"), ["PressAltFt", "GrossWeightLb"],
+    values.entries(b, cells.find(t, "PressAltFt", "TOFLWetFt"), ["PressAltFt", "GrossWeightLb"],
                {"TOFLWetFt": "CalcTOFLWetF20"}, fixed={"OATDegC": "15"}, tol={"TOFLWetFt": feet}, keep=keep,
                interpretation=NO_CORRECTION)
     m = re.search(r"At 2500 ft and 30000 lb the three results at −20 °C are [^,]*, [^,]* and ([\d.]+) ft, at 40 °C "
@@ -62,16 +64,16 @@ def entry_table(b, doc, keep):
 def build(doc):
     t, upper = section(doc, DESC.sections[0]), section(doc, DESC.sections[1])
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"), foot=FT)
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
-    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
-    ad.falling_ends(b, ad.find(t, "band", "rows (lb)", "fall"), reached=True)
+    census.census(b, cells.find(t, "band", "breakpoints used", "pieces per curve"), foot=FT)
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=FT)
+    values.values(b, cells.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
+    pieces.falling_ends(b, cells.find(t, "band", "rows (lb)", "fall"), reached=True)
     # band 6000 as the upper chart's sheet states it
-    ad.values(b, ad.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
-    ad.values(b, ad.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
-    ad.census(b, ad.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
+    values.values(b, cells.find(upper, "band", "35650 lb", caption="Table A"), tol=FT)
+    values.values(b, cells.find(upper, "OAT (°C)", "35650 lb", caption="Table B"), tol=FT)
+    census.census(b, cells.find(upper, "band", "breakpoints used", "last breakpoint"), grid=UPPER.grid,
               lists={x: bp for x, bp in own_lists(upper).items() if x in DESC.curves()}, tag="upper", foot=FT)
-    entry_table(b, doc, lambda inp: ad.F(inp["PressAltFt"]) < 6000)
+    entry_table(b, doc, lambda inp: F(inp["PressAltFt"]) < 6000)
     prose(b, t)
     light_falls(b)
     for s in b.cat["statements"]:
@@ -86,14 +88,14 @@ def light_falls(b):
     stated values give, to 40 degC (beyond it the stated falling end line)."""
     for k in DESC.slots:
         cv = c(6000, k)
-        pts = {ad.F(s["x"]): ad.F(s["value"]) for s in b.cat["statements"]
-               if s["kind"] == "value" and s["curve"] == cv and ad.F(s["x"]) >= 15}
-        if sorted(pts) != [15, 40] or pts[ad.F(15)] <= pts[ad.F(40)]:
+        pts = {F(s["x"]): F(s["value"]) for s in b.cat["statements"]
+               if s["kind"] == "value" and s["curve"] == cv and F(s["x"]) >= 15}
+        if sorted(pts) != [15, 40] or pts[F(15)] <= pts[F(40)]:
             continue
-        size = ad.dec(pts[ad.F(15)] - pts[ad.F(40)])
+        size = cells.dec(pts[F(15)] - pts[F(40)])
         b.add("fall", "%s.falls.light.%s" % (DESC.chart, cv), "band 6000, %d lb: %s ft at 15 degC, %s ft at 40; from "
               "15 degC it falls by no more than those values give, %s ft" % (
-                  DESC.row_values[k], ad.dec(pts[ad.F(15)]), ad.dec(pts[ad.F(40)]), size),
+                  DESC.row_values[k], cells.dec(pts[F(15)]), cells.dec(pts[F(40)]), size),
               curves=[cv], window=["15", "40"], start=[["15", "0"], ["15", "1"]], end=[["40", "0"], ["40", "0"]],
               most={"fall": size, "tol": "0.9998"},
               interpretation="the row's highest value is its stated one at 15 degC (its fall read as starting from "
@@ -113,7 +115,7 @@ def own_lists(text):
     out = {}
     for band, rows, bps in re.findall(r"\n\s*- band (\d+), ((?:\d+ lb(?: and )?)+): ((?:−?\d+, )*−?\d+)", lead):
         for w in re.findall(r"(\d+) lb", rows):
-            out[DESC.curve(int(band), ad.weight_slot(DESC, w))] = [ad.num(x) for x in bps.split(",")]
+            out[DESC.curve(int(band), cells.weight_slot(DESC, w))] = [sheet.num(x) for x in bps.split(",")]
     return out
 
 
@@ -136,12 +138,12 @@ def weight_order(b, text, lo, hi):
     for band in desc.bands:
         exc = []
         for light, heavy, onset, end, by, at, most, about in ORDER.findall(named.get(band, "")):
-            lc, hc = desc.curve(band, ad.weight_slot(desc, light)), desc.curve(band, ad.weight_slot(desc, heavy))
-            onset, end = ad.clean(onset), ad.clean(end) if end else None
-            tol = ad.half_unit(onset)
+            lc, hc = desc.curve(band, cells.weight_slot(desc, light)), desc.curve(band, cells.weight_slot(desc, heavy))
+            onset, end = cells.clean(onset), cells.clean(end) if end else None
+            tol = cells.half_unit(onset)
             src = "band %d: the %s-lb row longer than the %s-lb row from %s degC%s" % (
                 band, light, heavy, onset, " to %s" % end if end else "")
-            top = ad.dec(ad.F(end) - ad.F(ad.half_unit(end))) if end else hi
+            top = cells.dec(F(end) - F(cells.half_unit(end))) if end else hi
             b.add("pair_order", "%s.inversion.%s.%s" % (DESC.chart, lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=top,
                   tol=tol, exceptions=[{"pair": [hc, lc], "from": onset, "reversed": True, "gap": tol}])
             exc.append({"pair": [hc, lc], "from": onset, **({"to": end} if end else {})})
@@ -152,7 +154,7 @@ def weight_order(b, text, lo, hi):
             if most or about:
                 b.add("pair_within", "%s.excess.%s.%s" % (DESC.chart, lc, hc), "%s, by %s %s ft" % (
                     src, "at most" if most else "about", most or about), pairs=[[lc, hc]], lo=onset, hi=end,
-                    max=most or ad.dec(ad.F(about) + ad.F(FT)))
+                    max=most or cells.dec(F(about) + F(FT)))
         rows = [desc.curve(band, s) for s in desc.slots]
         b.add("pair_order", "%s.weight_order.b%05d" % (DESC.chart, band), "band %d: every %sneighbouring pair in "
               "weight order from %s to %s degC" % (band, "other " if band in named else "", lo, hi),
@@ -172,7 +174,7 @@ def prose(b, t):
     tops = {s["curves"][0]: s["bp_union"][-1] for s in b.cat["statements"] if s["kind"] == "census"}
     add("curve_frames", "warm_end", "the rows of %s lb and lighter end at their band's highest breakpoint" % w,
         frames=[[c(band, s), None, tops[c(band, 0)], None] for band in DESC.bands
-                for s in range(ad.weight_slot(DESC, w), 17)])
+                for s in range(cells.weight_slot(DESC, w), 17)])
     add("curve_frames", "first", "every curve's lowest breakpoint is -50 degC", frames=[[x, "-50", None, None]
                                                                                         for x in every])
     for band in DESC.bands:
@@ -193,7 +195,7 @@ def prose(b, t):
         "constant piece", curves=every, at=[[c(3000, 5), "10", "6046"]])
     add("piece_between", "piece.b03000.s05", "band 3000, 32000 lb: 6046 ft from 10 to 15 degC", curve=c(3000, 5),
         lo="10", hi="15", coefs={"c0": "6046"})
-    ad.value_statement(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
+    values.value_statement(b, c(3000, 5), "15", "6046", "band 3000, 32000 lb: 6046 ft at every temperature from 10 up to 15 degC, "
               "at 15 degC too (the piece above, to the foot)", FT)
     for cv, coefs in ((c(5000, 9), {"c0": "6458", "c1": "54.33333", "c2": "0.86", "c3": "0.006666667"}),
                       (c(6000, 8), {"c0": "19165", "c1": "1021.13333", "c2": "25", "c3": "0.202666667"})):
@@ -218,7 +220,7 @@ def prose(b, t):
     add("degree_beside", "same.lines", "the same linear piece holds on both sides of those eight breakpoints",
         at=same, degree=1)
     for cv, x, v in ((c(6000, 0), "50", "13637"), (c(5000, 0), "40", "11517"), (c(5000, 1), "40", "11984")):
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s ft" % (cv, x, v), FT)
     weight_order(b, t, "-45", "55")
 
 
@@ -234,22 +236,22 @@ def fit_pins(charts):
         shapes = catalogue.shapes(cat)
         for s in cat["statements"]:
             if s["kind"] == "end_slope_rule" and isinstance(s.get("slope"), list) and None not in s["slope"]:
-                lo, hi = (ad.F(v) for v in s["slope"])
+                lo, hi = (F(v) for v in s["slope"])
                 tol = max(0.05, float((hi - lo) / 4))
                 for cv in s["curves"]:
-                    slopes.append((cv, ad.F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
+                    slopes.append((cv, F(shapes[cv]["bp"][-1]) + 5, float((lo + hi) / 2), tol))
             if s["kind"] == "entry" and s["procedure"] == "CalcTOFLWetF20":
                 inp = s["inputs"]
-                p, x, w = ad.F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
+                p, x, w = F(inp["PressAltFt"]), inp["OATDegC"], int(inp["GrossWeightLb"])
                 band = p // 1000 * 1000
                 f = (p - band) / 1000
                 terms = []
                 for bd, share in ((band, 1 - f), (band + 1000, f)):
                     desc = DESC if bd <= 6000 else UPPER
                     if share:
-                        terms += [(t["curve"], t["x"], float(ad.F(t["weight"]) * share))
-                                  for t in ad.interp_terms(desc, int(bd), w, x)]
-                extra.append(Pin(terms, s["value"], float(ad.F(s["tol"])) or 0.01, s["id"]))
+                        terms += [(t["curve"], t["x"], float(F(t["weight"]) * share))
+                                  for t in values.interp_terms(desc, int(bd), w, x)]
+                extra.append(Pin(terms, s["value"], float(F(s["tol"])) or 0.01, s["id"]))
     return slopes, extra
 
 
@@ -259,7 +261,7 @@ def design():
     on the decimals the upper sheet states; or, where a descriptor says
     `"seed": "mended"`, the shipped rows given the steps after a design."""
     charts = ["tofl_wet_f20_lo", "tofl_wet_f20_hi"]
-    if distance_seed.mending(charts):  # the shipped rows, moved by the steps after a design
+    if seeded.mending(charts):  # the shipped rows, moved by the steps after a design
         return designed(charts)
     return designed_on_lattice(charts, like=["tofl_f20_lo", "tofl_f20_hi"], sparse=True, **design_keywords(charts))
 

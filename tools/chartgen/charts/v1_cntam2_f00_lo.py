@@ -4,10 +4,10 @@ of the generic kinds (charts/v1_cntam2_f00_hi.py states what the sheet
 says of both charts)."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census as from_sheet_census, values, cells, orders, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
 
@@ -16,17 +16,17 @@ def build(doc, chart="v1_cntam2_f00_lo"):
     desc = descriptor.load(chart)
     t = section(doc, desc.sections[0])
     b = Builder.for_chart(chart)
-    census = ad.census(b, ad.find(t, "band", "oat breakpoints"))
-    ad.values(b, ad.find(t, "band", "35650", caption="Values at 15"))
+    census = from_sheet_census.census(b, cells.find(t, "band", "oat breakpoints"))
+    values.values(b, cells.find(t, "band", "35650", caption="Values at 15"))
     for cap in ("Lowest band of the low chart", "Lowest band of the high chart"):
-        ad.values(b, ad.find(t, "oat (°c)", "35650", caption=cap))
-    table = ad.find(t, "oat range", "v1 (kt)", caption="Example of form")
-    band = ad.caption_band(table[0])
+        values.values(b, cells.find(t, "oat (°c)", "35650", caption=cap))
+    table = cells.find(t, "oat range", "v1 (kt)", caption="Example of form")
+    band = cells.caption_band(table[0])
     if cp.holds(b, band):
-        ad.pieces(b, table, cp.curve(b, band, find(r"\((\d+) lb\)", table[0]).group(1)))
+        pieces.pieces(b, table, cp.curve(b, band, find(r"\((\d+) lb\)", table[0]).group(1)))
     m = find(r"somewhere between (-?\d+) and (\d+) °C", t)
     window = (m.group(1), m.group(2))
-    places = ad.inversion_rows(b, ad.find(t, "band", "lighter row over heavier row", "above (°c)"), *window)
+    places = orders.inversion_rows(b, cells.find(t, "band", "lighter row over heavier row", "above (°c)"), *window)
     # the caption names the end pieces that make one of the places
     m = find(r"\(band (\d+): ([\d.]+ \+ [\d.]+·T) at (\d+) lb against ([\d.]+ \+ [\d.]+·T) at (\d+) lb from (-?\d+) °C\)",
              t)
@@ -62,7 +62,7 @@ def _example_cubic(b, t):
     """A cubic of the example band."""
     m = find(r"A cubic piece of the same band, `ChartSlot\((\d+)\)` \(\d+ lb\), on (-?\d+) ≤ T < (-?\d+): (.+?)\.\n",
              t)
-    band = ad.caption_band(ad.find(t, "oat range", "v1 (kt)", caption="Example of form")[0])
+    band = cells.caption_band(cells.find(t, "oat range", "v1 (kt)", caption="Example of form")[0])
     if cp.holds(b, band):
         c = b.descriptor.curve(band, int(m.group(1)))
         b.add("piece_between", cp.sid(b, "given", c, "t" + m.group(2)), "band %d, slot %s on [%s, %s): %s" % (
@@ -198,7 +198,7 @@ def _floor_at_15(b, t, tol):
                 b.add("range", cp.sid(b, "floor", c, "t" + x), "band %s at %s degC: the floor from %s lb at %s%s kt" % (
                     band, x, w0, lo_, "–" + hi_ if hi_ else ""), curve=c, lo=x, hi=x, min=lo_, max=hi_ or lo_)
     if cp.holds(b, m.group(3)):
-        ad.value_statement(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
+        values.value_statement(b, cp.curve(b, m.group(3), m.group(5)), x, m.group(4), "band %s at %s degC: %s kt at %s lb, no "
                   "floor" % (m.group(3), x, m.group(4), m.group(5)), tol)
 
 
@@ -227,7 +227,7 @@ def _floor_at_minus_50(b, t, tol):
             lo_, hi_ = lo_ or at, hi_ or at
             for s, w in zip(b.descriptor.slots, b.descriptor.row_values):
                 if int(hi_) <= w <= int(lo_):
-                    ad.value_statement(b, b.descriptor.curve(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, %d lb: "
+                    values.value_statement(b, b.descriptor.curve(int(m.group(1)), s), m.group(2), v, "band %s at %s degC, %d lb: "
                               "%s kt inside the floor" % (m.group(1), m.group(2), w, v), tol)
 
 
@@ -236,10 +236,10 @@ def edges(b, t, tol):
              r"(\d+), at (\d+) lb and (\d+) °C gives ([\d.]+) kt", t)
     g = m.groups()
     if cp.holds(b, g[0]):
-        ad.value_statement(b, cp.curve(b, g[0], g[1]), g[3], g[2], "band %s, %s lb at %s degC: %s kt" % (g[0], g[1], g[3], g[2]),
+        values.value_statement(b, cp.curve(b, g[0], g[1]), g[3], g[2], "band %s, %s lb at %s degC: %s kt" % (g[0], g[1], g[3], g[2]),
                   tol)
     if cp.holds(b, g[6]):
-        ad.value_statement(b, cp.curve(b, g[6], g[7]), g[8], g[9], "band %s, %s lb at %s degC: %s kt, the piece above" % (
+        values.value_statement(b, cp.curve(b, g[6], g[7]), g[8], g[9], "band %s, %s lb at %s degC: %s kt, the piece above" % (
             g[6], g[7], g[8], g[9]), "0.000005")
     text = find(r"T beyond the outermost breakpoints: (.*?)\n", t).group(1)
     for part in re.split(r"(?<=\)\.) |(?<=\.) The ", text):
@@ -254,16 +254,16 @@ def edges(b, t, tol):
             x = x.group(1) if x else None
             for v, w in re.findall(r"(\d+(?:\.\d+)?) kt at (\d+) lb", clause):
                 if cp.holds(b, band):
-                    ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
+                    values.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
                         band, w, x, v), tol)
             for w, v in re.findall(r"and (\d+) lb gives (\d+) kt", clause):
                 if cp.holds(b, band):
-                    ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
+                    values.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (
                         band, w, x, v), tol)
     m = find(r"the low chart, band (\d+), at (\d+) °C gives (.*?)\.\n", t)
     if cp.holds(b, m.group(1)):
         for v, w in re.findall(r"([\d.]+) kt at (\d+) lb", m.group(3)):
-            ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s kt after the weight "
+            values.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s kt after the weight "
                       "interpolation" % (m.group(1), m.group(2), w, v))
 
 
@@ -276,7 +276,7 @@ def last_slopes(b, t, n_const):
     slopes = [x for x in re.split(r", | or ", m.group(1) + ", " + m.group(2)) if x]
     n_fall = _WORDS[m.group(3)]
     allc = cp.all_curves(b)
-    rows = ad.find(t, "band", "oat breakpoints")[2]
+    rows = cells.find(t, "band", "oat breakpoints")[2]
     top = max(int(x.replace("\u2212", "-")) for row in rows for x in re.findall(r"[-\u2212]?\d+", row[1]))
     b.add("form_counts", cp.sid(b, "last_slopes"), "the last pieces that neither end in a constant nor fall rise "
           "with a slope of %s kt per degC" % ", ".join(slopes), curves=allc,
@@ -328,5 +328,5 @@ def _last(b, band, slot, v, x, source):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again by the speed designer near a seed through the stated values."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(descriptor.load(cat["chart"]), cat, sharing=True, time_limit=150)

@@ -4,8 +4,9 @@ The data sheet is the V1 chart's text together with the VR chart's (its item
 on V1 above VR); the prose statements are in `v1_f00_cat`."""
 import re
 
-from chartgen import descriptor, relations, relations_largest
-from chartgen.sheet import section, table_after
+from chartgen.core import descriptor
+from chartgen.statements import relations
+from chartgen.core.sheet import section, table_after
 from charts import speed_f00 as sp
 from charts import v1_f00_cat as cat_
 
@@ -49,7 +50,7 @@ def build(doc):
     cat_.vr_bound(b)
     relations.bounds_from(b, WET, "v1.wet")
     relations.cells_against(b, WET, "v1.wetcell")
-    relations_largest.orders_from(b, WET, "v1.wetmax")  # where the wet chart puts its largest reduction
+    relations.orders_from(b, WET, "v1.wetmax")  # where the wet chart puts its largest reduction
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
             st["pending"] = PENDING[st["id"]]
@@ -65,7 +66,7 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it by the speed designer; our shapes written into the
     catalogue."""
-    from chartgen import speed_design  # needs scipy: /usr/bin/python3
+    from chartgen.speed import design as speed_design  # needs scipy: /usr/bin/python3
     return speed_design.generate(DESC, cat)
 
 

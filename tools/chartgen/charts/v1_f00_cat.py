@@ -9,8 +9,8 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import catalogue
-from chartgen.sheet import num, table_after
+from chartgen.statements import catalogue
+from chartgen.core.sheet import num, table_after
 from charts import speed_f00 as sp
 
 TOL = "0.005"  # two decimals

@@ -3,10 +3,10 @@ sheet adapters and its prose as statements of the generic kinds."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census as from_sheet_census, values, orders, pieces as from_sheet_pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -16,15 +16,15 @@ DESC = descriptor.load("v1_f12")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    census = ad.find(t, "band", "breakpoints", "count", "pieces: constant")
-    ad.census(b, census, window=ad.caption_window(census[0]))
-    ad.values(b, ad.find(t, "band", "rows 0 to 16"))
-    ad.results(b, ad.find(t, "weight, by band"))
-    places = ad.inversions(b, ad.find(t, "band", "lighter row over heavier row"), "-50", "50")
+    census = cells.find(t, "band", "breakpoints", "count", "pieces: constant")
+    from_sheet_census.census(b, census, window=cells.caption_window(census[0]))
+    values.values(b, cells.find(t, "band", "rows 0 to 16"))
+    values.results(b, cells.find(t, "weight, by band"))
+    places = orders.inversions(b, cells.find(t, "band", "lighter row over heavier row"), "-50", "50")
     stated = int(re.search(r"in (\d+) stretches a lighter row gives more", t).group(1))
     if len(places) != stated:
         raise ValueError("%d stretches listed, %d stated" % (len(places), stated))
-    ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
+    from_sheet_pieces.piece_rows(b, cells.find(t, "band ft, row", "pieces"))
     prose(b, t, places)
     against_vr(b, t)
     for st in b.cat["statements"]:
@@ -286,13 +286,13 @@ def stretches(b, wo, listed):
     desc, tol = b.descriptor, b.descriptor.tol("value")
     big, n, small, k, one = _stretch_figures(wo)
     pairs = [[h, l] for band in desc.bands for h, l in zip(P.band(desc, band), P.band(desc, band)[1:])]
-    up = lambda x: ad.dec(F(x) + F(tol))
+    up = lambda x: cells.dec(F(x) + F(tol))
     b.add("pair_stretches", "v1_f12.stretches", "%s stretches of a lighter row over the next heavier one by more than %s "
           "kt, %s further by at most %s kt (%s of them by %s kt)" % (listed, big, n, small, k, one), pairs=pairs,
           lo="-50", hi="50", step="0.125", tol=tol,
           bins=[{"above": big, "count": listed}, {"above": tol, "to": up(small), "count": int(n)},
                 {"above": up(small), "to": big, "count": 0},
-                {"from": ad.dec(F(one) - F(tol)), "to": up(one), "count": int(k)}],
+                {"from": cells.dec(F(one) - F(tol)), "to": up(one), "count": int(k)}],
           interpretation="every eighth of a degree; a stretch is a run of samples where the lighter row is more than "
                          "the knot tolerance above")
 
@@ -307,7 +307,7 @@ def _stretch_figures(wo):
 def excesses(b, t):
     """Table 3's largest excess of each stretch, and the excesses in force at 15 degC."""
     desc, pre = b.descriptor, "v1_f12"
-    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+    P.excess_spreads(b, pre, cells.find(t, "band", "lighter row over heavier row"))
     bump(b)
     force = P.sentence(t, "At 15 °C four of these are in force")
     band = None
@@ -366,7 +366,7 @@ def against_vr(b, t):
     c = desc.curve(int(band), int(row))
     b.add("cross_between", "v1_f12.vr_excess", "V1 above VR by at most %s kt from %s to %s degC, the most in band %s, "
           "row %s" % (most, lo, hi, band, row), chart="vr_f12", curves=P.every(desc), lo=lo, hi=hi, step="0.5",
-          min=ad.dec(-int(most) + F(1, 2)), outside=[{"curve": c, "min": "-" + most}],
+          min=cells.dec(-int(most) + F(1, 2)), outside=[{"curve": c, "min": "-" + most}],
           interpretation="every half degree; VR less V1 at least -%s on that row, more than half a knot short of it "
                          "on every other row, so that row holds the largest excess" % most)
 
@@ -374,5 +374,5 @@ def against_vr(b, t):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=300, rounds=8)

@@ -4,10 +4,10 @@ import math
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor, verify
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census, pieces as from_sheet_pieces, values
+from chartgen.core import descriptor, table as core_table
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -17,15 +17,15 @@ DESC = descriptor.load("v1_f20")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.rows_table(b, ad.find(t, "slot", "16"))
+    cells.rows_table(b, cells.find(t, "slot", "16"))
     # the sheet counts neighbouring pieces of one polynomial once
-    ad.census(b, ad.find(t, "band", "breakpoints used", "quadratic pieces"), merge_equal=True)
-    table = ad.find(t, "piece", "temperature range", caption="Worked example")
-    worked = DESC.curve(*ad.caption_curve(table[0]))
-    ad.pieces(b, table, worked)
-    ad.curve_values(b, ad.find(t, "T (°C)", "-60"), worked)
-    ad.piece_bullets(b, t, "Second example:")
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
+    census.census(b, cells.find(t, "band", "breakpoints used", "quadratic pieces"), merge_equal=True)
+    table = cells.find(t, "piece", "temperature range", caption="Worked example")
+    worked = DESC.curve(*cells.caption_curve(table[0]))
+    from_sheet_pieces.pieces(b, table, worked)
+    values.curve_values(b, cells.find(t, "T (°C)", "-60"), worked)
+    from_sheet_pieces.piece_bullets(b, t, "Second example:")
+    values.values(b, cells.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
@@ -88,7 +88,7 @@ def coefficients(b, t):
           decimals={"c0": 2, "c1": 5})
     c1 = P.grab(co, r"c1: (.*)\n")[0]
     lo, hi = P.grab(c1, r"mostly multiples of 0\.1 between (-[\d.]+\d) and ([\d.]+\d)")
-    tenths = [ad.dec(F(x, 10)) for x in range(int(F(lo) * 10), int(F(hi) * 10) + 1) if x]
+    tenths = [cells.dec(F(x, 10)) for x in range(int(F(lo) * 10), int(F(hi) * 10) + 1) if x]
     also = _signed(P.grab(c1, r"also (.*?), and values written")[0])
     five = _signed(P.grab(c1, r"five decimals: ([^;\n]*)")[0])
     every = sorted(set(tenths + also + five), key=F)
@@ -138,13 +138,13 @@ def flat(b, t):
     band, slot, v0, x0, poly, x1, v1 = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) below (-\d+) °C, (.*?) from "
                                                   r"-\d+ to (-\d+) °C, and (\d+) from -\d+ °C up")
     c = desc.curve(int(band), int(slot))
-    ad.given_curve(b, c, [(x0, {0: v0}), (x1, {int(k[1]): v for k, v in P.poly(poly).items()}), (None, {0: v1})],
+    from_sheet_pieces.given_curve(b, c, [(x0, {0: v0}), (x1, {int(k[1]): v for k, v in P.poly(poly).items()}), (None, {0: v1})],
               "band %s, slot %s" % (band, slot))
     band, slot, v, a, z, poly, low, x = P.grab(fl, r"band (\d+), slot (\d+) \(\d+ lb\): (\d+) at every temperature except "
                                                    r"from (-\d+) to (-\d+) °C, where it is (.*?) \(([\d.]+\d) at "
                                                    r"(-[\d.]+\d) °C, its lowest point\)")
     c = desc.curve(int(band), int(slot))
-    ad.given_curve(b, c, [(a, {0: v}), (z, {int(k[1]): w for k, w in P.poly(poly).items()}), (None, {0: v})],
+    from_sheet_pieces.given_curve(b, c, [(a, {0: v}), (z, {int(k[1]): w for k, w in P.poly(poly).items()}), (None, {0: v})],
               "band %s, slot %s" % (band, slot))
     b.add("extreme_at", "%s.lowest.%s" % (pre, c), "band %s, slot %s: lowest %s kt at %s degC" % (band, slot, low, x),
           curve=c, which="min", lo=a, hi=z, at=x, tol="0", value=low, value_tol="0.0005")
@@ -154,7 +154,7 @@ def flat(b, t):
         vals = P.numbers(vals)
         vals = vals * len(curves) if len(vals) == 1 else vals
         for c, v in zip(curves, vals):
-            ad.given_curve(b, c, [(None, {0: v})], "%s: %s kt at every temperature" % (c, v))
+            from_sheet_pieces.given_curve(b, c, [(None, {0: v})], "%s: %s kt at every temperature" % (c, v))
 
 
 def examples(b, t):
@@ -202,8 +202,8 @@ def below_vr(b):
     on the rows whose stated values lie above it: there, by no more than 8 kt beyond the largest of them; and on the
     row that reaches the chart's greatest value (`greatest`), which no VR row reaches."""
     import os
-    from chartgen import catalogue
-    vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load("vr_f20").output))
+    from chartgen.statements import catalogue
+    vr = core_table.Table(os.path.join(catalogue.REPO, descriptor.load("vr_f20").output))
     over = {}
     for c, x, v in pinned(b):
         d = vr(c, x) - v if c in vr.curves else 0
@@ -247,7 +247,7 @@ def pinned(b):
             out += [(s["curve"], x, F(s["coefs"]["c0"])) for x in range(int(F(s["applies"][3:])) + 1, 51)]
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
-    rows = verify.Table.of({c: (given[c], [pieces[c][i] for i in range(len(given[c]) + 1)]) for c in pieces})
+    rows = core_table.Table.of({c: (given[c], [pieces[c][i] for i in range(len(given[c]) + 1)]) for c in pieces})
     out += [(c, F(x), rows(c, F(x))) for c in pieces for x in range(-50, 51)]
     return out
 
@@ -255,9 +255,9 @@ def pinned(b):
 def vr_caps(b):
     """(curve, x) -> the most V1 the statement against VR leaves that row there."""
     import os
-    from chartgen import catalogue
+    from chartgen.statements import catalogue
     s = next(s for s in b.cat["statements"] if s["id"] == "v1_f20.below_vr")
-    vr = verify.Table(os.path.join(catalogue.REPO, descriptor.load(s["chart"]).output))
+    vr = core_table.Table(os.path.join(catalogue.REPO, descriptor.load(s["chart"]).output))
     below = {e["curve"]: F(e["min"]) for e in s["outside"]}
     return lambda c, x: vr(c, F(x)) - below.get(c, F(s["min"])) if c in vr.curves else math.inf
 
@@ -298,11 +298,11 @@ def weight_order(b):
     b.add("pair_order", "v1_f20.weight_order", "every heavier row at or above the next lighter one from -50 to 50 degC, "
           "but where the stated values, given rows and level ends invert them or put the lighter above the VR the "
           "heavier must keep below", origin="physical", pairs=pairs,
-          lo="-50", hi="50", tol="0", allow=ad.dec(2 * need), exceptions=exceptions)
+          lo="-50", hi="50", tol="0", allow=cells.dec(2 * need), exceptions=exceptions)
 
 
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=90, rounds=30)

@@ -1,10 +1,10 @@
 """Wet V1, flaps 0: the tabular statements of its data sheet through the
 sheet adapters, and its prose as statements of the generic kinds
 (`v1_wet_f00_prose`)."""
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import v1_wet_f00_prose as prose
 
@@ -14,10 +14,10 @@ DESC = descriptor.load("v1_wet_f00")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.rows_table(b, ad.find(t, "slot", "16", caption="data held as code"))
-    ad.census(b, ad.find(t, "band", "breakpoints", "pieces per slot", "highest degree"))
-    ad.values(b, ad.find(t, "band", "values", caption="at 15 °C"))
-    ad.piece_bullets(b, t, "One slot in full")
+    cells.rows_table(b, cells.find(t, "slot", "16", caption="data held as code"))
+    census.census(b, cells.find(t, "band", "breakpoints", "pieces per slot", "highest degree"))
+    values.values(b, cells.find(t, "band", "values", caption="at 15 °C"))
+    pieces.piece_bullets(b, t, "One slot in full")
     prose.add(b, t)
     for st in b.cat["statements"]:
         if st["id"] in PENDING:
@@ -74,5 +74,5 @@ def generate(cat):
     again by the speed designer (near a seed through the stated values when
     none is shipped); its difference to the dry flaps-0 V1 read on that
     chart's shipped table."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat)

@@ -5,8 +5,9 @@ import os
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import catalogue, descriptor, verify
+from chartgen.statements.from_sheet import cells as from_sheet_cells, values
+from chartgen.statements import catalogue
+from chartgen.core import descriptor, table
 
 DESC = descriptor.load("v1_wet_f00")
 DRY = "v1_f00"  # the dry-runway V1 of the same bands and rows
@@ -40,7 +41,7 @@ def unions(statements):
 
 def grid(lo, hi):
     """The multiples of 5 inside [lo, hi], as their ends."""
-    return ad.dec(-((-lo) // 5) * 5), ad.dec(hi // 5 * 5)
+    return from_sheet_cells.dec(-((-lo) // 5) * 5), from_sheet_cells.dec(hi // 5 * 5)
 
 
 COLD_SPREAD = "4"  # kt the cold floor's rows lie within of one another at the whole-knot temperatures
@@ -65,7 +66,7 @@ def prose_of(t, lead):
 
 
 def add(b, text):
-    t = ad.clean(text)
+    t = from_sheet_cells.clean(text)
     rng = unions(b.cat["statements"])
     dry = unions(catalogue.load(DRY)["statements"])
     _forms_and_chart_counts(b, t)
@@ -140,11 +141,11 @@ def _whole_knots_steps_and_extent(b, rng):
     for band, (lo, hi) in rng.items():
         b.add("whole_grid", "%s.whole.b%d" % (P, band), "band %d: whole knots at every multiple of 5 degC from its "
               "lowest to its highest breakpoint, each bounded piece through whole knots there" % band,
-              curves=row(band), lo=ad.dec(lo), hi=ad.dec(hi), step="5", tol=WHOLE, breakpoints=True,
+              curves=row(band), lo=from_sheet_cells.dec(lo), hi=from_sheet_cells.dec(hi), step="5", tol=WHOLE, breakpoints=True,
               both_sides=True)
         for c in row(band):
             b.add("range", "%s.extent.%s" % (P, c), "%s: between 95 and 177 kt inside the band's breakpoints" % c,
-                  curve=c, lo=ad.dec(lo), hi=ad.dec(hi), min="94.996", max="177.004")
+                  curve=c, lo=from_sheet_cells.dec(lo), hi=from_sheet_cells.dec(hi), min="94.996", max="177.004")
         b.add("census", "%s.distinct.b%d" % (P, band), "band %d: no slot constant over all temperatures" % band,
               curves=row(band), constant=[])
         b.add("same_curves", "%s.distinct.pairs.b%d" % (P, band), "band %d: no two slots equal" % band,
@@ -156,7 +157,7 @@ def _whole_knots_steps_and_extent(b, rng):
     b.add("step_census", P + ".steps.largest", "the largest steps: 0.00345 kt (band 6000, 35 degC, slots 7 to 16) "
           "and 0.00325 kt (band 11000, 25 degC, slots 10 to 16)", curves=ALL, largest="0.00345", tol="0.000001",
           bins=[{"above": "0.003", "count": 17}] +
-               [{"from": ad.dec(F(v) - F(1, 10 ** 6)), "to": ad.dec(F(v) + F(1, 10 ** 6)), "x": str(x),
+               [{"from": from_sheet_cells.dec(F(v) - F(1, 10 ** 6)), "to": from_sheet_cells.dec(F(v) + F(1, 10 ** 6)), "x": str(x),
                  "only": row(band, slots), "count": len(slots)} for band, x, slots, v in big],
           interpretation="no other step above 0.003 kt")
     for band, x, slots, _ in big:
@@ -193,7 +194,7 @@ def _cold_end(b):
         for p in places:
             b.add("end_slope", "%s.cold.%s" % (P, cv(*p)), "band %d slot %d: 0.25 kt/degC below -50 degC, %s as T "
                   "falls" % (p + ("rising" if sign < 0 else "falling",)), curve=cv(*p), end="first",
-                  slope=ad.dec(F(sign, 4)), bp="-50")
+                  slope=from_sheet_cells.dec(F(sign, 4)), bp="-50")
 
 
 def _hot_end(b, t):
@@ -238,7 +239,7 @@ def _weight_floors(b, t, rng):
             for s in range(slot_of(w), 17):
                 b.add("range", "%s.floor.%s" % (P, cv(band, s)), "band %d at -20 degC: %s to %s kt from %s lb down"
                       % (band, lo_v, hi_v or lo_v, w), curve=cv(band, s), lo="-20", hi="-20",
-                      min=ad.dec(F(lo_v) - F(WHOLE)), max=ad.dec(F(hi_v or lo_v) + F(WHOLE)))
+                      min=from_sheet_cells.dec(F(lo_v) - F(WHOLE)), max=from_sheet_cells.dec(F(hi_v or lo_v) + F(WHOLE)))
     m = re.search(r"\(slot 16 at (\d+) kt\)", wt)
     for band in range(0, 8000, 1000):
         _value(b, cv(band, 16), -20, m.group(1), "band %d at -20 degC: slot 16 at %s kt" % (band, m.group(1)))
@@ -247,7 +248,7 @@ def _weight_floors(b, t, rng):
         for s in range(slot_of(w0), slot_of(w1 or w0) + 1):
             _value(b, cv(3000, s), -20, v, "band 3000 at -20 degC: %s kt at %d lb" % (v, DESC.row_values[s]))
     for band in range(0, 7000, 1000):
-        top = ad.dec(rng[band][1])
+        top = from_sheet_cells.dec(rng[band][1])
         b.add("order", "%s.floor.top.b%d" % (P, band), "band %d at its highest breakpoint: the floor covers at "
               "least the last two rows" % band, upper=cv(band, 16), lower=cv(band, 15), lo=top, hi=top,
               margin="-1.004", interpretation="the floor: the last rows, each at most 1 kt below the next heavier")
@@ -277,14 +278,14 @@ def _heavy_rows_rising(b, t, rng, floor):
                   (band, light_w, heavy_w, d, x), low, up, x, d)
     for band, (lo, hi) in rng.items():
         pairs = [[cv(band, s), cv(band, s + 1)] for s in range(floor[band])]
-        exc = [{"pair": [inv[band][0], inv[band][1]], "from": str(inv[band][2] - 5), "to": ad.dec(hi)}] \
+        exc = [{"pair": [inv[band][0], inv[band][1]], "from": str(inv[band][2] - 5), "to": from_sheet_cells.dec(hi)}] \
             if band in inv else []
         b.add("pair_order", "%s.heavy.order.b%d" % (P, band), "band %d: V1 falls with weight through the heavy and "
-              "middle rows but the listed ones" % band, pairs=pairs, lo=ad.dec(lo), hi=ad.dec(hi), tol=WHOLE,
+              "middle rows but the listed ones" % band, pairs=pairs, lo=from_sheet_cells.dec(lo), hi=from_sheet_cells.dec(hi), tol=WHOLE,
               exceptions=exc, interpretation="heavy and middle rows: down to the first row of the band's floor at "
                                              "-20 degC; a listed pair free from 5 degC below its first listed place")
         if band >= 7000:
-            top = ad.dec(hi)
+            top = from_sheet_cells.dec(hi)
             for s in range(16):
                 if band in inv and [cv(band, s), cv(band, s + 1)] == list(inv[band][:2]):
                     continue
@@ -302,16 +303,16 @@ def _light_rows(b, rng, floor, inv):
     # rows the top floor covers: band 0's five are stated, band 6000's slot 14 is stated at 102 kt at 35 degC;
     # the others are ours, within the sheet's two to five
     cover = {0: 5, 1000: 2, 2000: 2, 3000: 2, 4000: 2, 5000: 2, 6000: 3}
-    dry_rows = verify.Table(os.path.join(catalogue.REPO, descriptor.load(DRY).output))
+    dry_rows = table.Table(os.path.join(catalogue.REPO, descriptor.load(DRY).output))
     for band, (lo, hi) in rng.items():
         light = row(band, range(floor[band], 17))
         # the first rows of the -20 degC floor that the bound against the dry V1 (no more than 15 kt below it)
         # keeps above the others at a colder temperature are out of the cold floor there
         out = max(_above_floor(dry_rows, light, F(x), F(COLD_SPREAD)) for x in range(int(lo), -15, 5))
-        between = ad.dec(F(COLD_SPREAD) + F(1, 2))  # the spread between the whole-knot temperatures
+        between = from_sheet_cells.dec(F(COLD_SPREAD) + F(1, 2))  # the spread between the whole-knot temperatures
         b.add("pair_within", "%s.floor.cold.b%d" % (P, band), "band %d: in the cold part the light rows hold a "
               "near-constant floor" % band, pairs=[[a, z] for i, a in enumerate(light[out:]) for z in light[out + i + 1:]],
-              lo=ad.dec(lo), hi="-20", max=between,
+              lo=from_sheet_cells.dec(lo), hi="-20", max=between,
               interpretation="the cold part: from the band's lowest breakpoint to -20 degC, where the sheet reads "
                              "the floor; its rows those of -20 degC%s; near-constant: within %s kt at the whole-knot "
                              "temperatures, %s kt between them (band 6000's slot 13 at 118 kt at -30 degC, with its "
@@ -321,12 +322,12 @@ def _light_rows(b, rng, floor, inv):
                                 if out else "", COLD_SPREAD, between))
         b.add("pair_order", "%s.floor.rise.b%d" % (P, band), "band %d: inside the floor V1 rises by 1 kt as weight "
               "falls; outside it V1 falls with weight" % band, pairs=[list(p) for p in zip(light, light[1:])],
-              lo=ad.dec(lo), hi=ad.dec(hi), allow="2",
+              lo=from_sheet_cells.dec(lo), hi=from_sheet_cells.dec(hi), allow="2",
               interpretation="from the first row of the floor at -20 degC down, a lighter row at most 1 kt above the "
                              "next heavier at the whole-knot temperatures, less than 2 kt between them")
         if band not in cover:
             continue
-        top, n = ad.dec(hi), cover[band]
+        top, n = from_sheet_cells.dec(hi), cover[band]
         for s in range(17 - n - 1):
             if band in inv and [cv(band, s), cv(band, s + 1)] == list(inv[band][:2]):
                 continue
@@ -350,7 +351,7 @@ def _band_14000_end_lines(b, t):
     for s, v in enumerate(m.groups()[2:]):
         b.add("end_piece", "%s.b14000.line.%s" % (P, cv(14000, s)), "band 14000 slot %d: rises %s kt/degC from "
               "%d degC (%s kt there)" % (s, m.group(1), x, v), curve=cv(14000, s), applies="T>=%d" % x,
-              coefs={"c0": ad.dec(F(v) - k * x), "c1": m.group(1)})
+              coefs={"c0": from_sheet_cells.dec(F(v) - k * x), "c1": m.group(1)})
     _diff(b, P + ".b14000.gap", "band 14000 at 15 degC: 35000 lb 27 kt above 34000 lb", cv(14000, 2),
           cv(14000, 3), 15, 27, DESC.tol("value"))
 
@@ -520,4 +521,4 @@ def _stated_rows_and_edge_cases(b, t):
           curve=cv(0, 15), applies="T<-50", coefs={"c0": m.group(2), "c1": "-" + m.group(3)})
     m = re.search(r"at (\d+) lb it is (\d+) kt, halfway", t)
     b.add("combo", P + ".edge.interp", "band 0 at 15 degC and %s lb: %s kt" % m.groups(),
-          terms=ad.interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=DESC.tol("value"))
+          terms=values.interp_terms(DESC, 0, int(m.group(1)), "15"), value=m.group(2), tol=DESC.tol("value"))

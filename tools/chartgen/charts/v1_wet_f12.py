@@ -4,11 +4,12 @@ against the wet VR chart at the table points."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.entries import two_bands
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, values, census, pieces
+from chartgen.core import sheet
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.sheet import section
 
 DESC = descriptor.load("v1_wet_f12")
 VR = "vr_wet_f12"
@@ -20,7 +21,7 @@ def c(band, slot):
 
 
 def w(band, lb):
-    return DESC.curve(band, ad.weight_slot(DESC, str(lb)))
+    return DESC.curve(band, cells.weight_slot(DESC, str(lb)))
 
 
 def models(tab):
@@ -31,20 +32,20 @@ def models(tab):
 def build(doc):
     t, vr, services = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    table_a = ad.find(t, "band", "35650 lb", caption="Table A")
-    table_b = ad.find(t, "OAT (°C)", "35650 lb", caption="Table B")
-    ad.values(b, table_a, tol=KT)
-    ad.values(b, table_b, tol=KT)
-    ad.census(b, ad.find(t, "band", "lowest breakpoint", "highest breakpoint"))
+    table_a = cells.find(t, "band", "35650 lb", caption="Table A")
+    table_b = cells.find(t, "OAT (°C)", "35650 lb", caption="Table B")
+    values.values(b, table_a, tol=KT)
+    values.values(b, table_b, tol=KT)
+    census.census(b, cells.find(t, "band", "lowest breakpoint", "highest breakpoint"))
     given = t.split("Three complete curves show the structure:", 1)[1].split("Bounds of the table:", 1)[0]
     for band, lb, text in re.findall(r"\n- Band (\d+), (\d+) lb: ([^\n]*?)\.(?= Band 12000|\n)", given):
-        ad.piece_prose(b, w(int(band), lb), text)
+        pieces.piece_prose(b, w(int(band), lb), text)
         if (band, lb) == ("11000", "35450"):  # band 12000 at 35000 lb holds the same curve
-            ad.piece_prose(b, w(12000, 35000), text)
+            pieces.piece_prose(b, w(12000, 35000), text)
     m = re.search(r"At band 0 and 15 °C the slots run from (\d+) kt \(35650 lb\) to (\d+) kt \(21000 lb\)",
                   services.split("`ChartV1WetF12`", 1)[1])
     for s, v in ((0, m.group(1)), (16, m.group(2))):
-        ad.value_statement(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
+        values.value_statement(b, c(0, s), "15", v, "band 0, slot %d, 15 degC: %s kt" % (s, v), KT)
     b.add("value_extent", "%s.services.b00000.extent" % DESC.chart, "band 0 at 15 degC: the slots run from %s kt "
           "(35650 lb) to %s kt (21000 lb)" % (m.group(1), m.group(2)), curves=[c(0, s) for s in DESC.slots], lo="15",
           hi="15", min=m.group(2), max=m.group(1), tol=KT,
@@ -71,33 +72,36 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped); each band's rows on the grid between its lowest and highest
     breakpoint."""
-    from chartgen import entries, speed_apart, speed_design, speed_seed
-    extra = speed_seed.unions(DESC, cat) + [{
+    from chartgen.statements import entry_models
+    from chartgen.speed.constraints import orders
+    from chartgen.speed import design as speed_design, seed_files
+    from chartgen.speed.passes import seed_through_stated_values
+    extra = seed_through_stated_values.unions(DESC, cat) + [{
         "id": "v1_wet_f12.design.cubes", "kind": "census", "source": "cubic steps rising or falling",
         "curves": DESC.curves(), "c3_set": ["0.002666667", "-0.002666667"]}]
     extra += [{"id": "v1_wet_f12.design.quad.%s" % cv, "kind": "piece_between", "source": "the design: %s" % cv,
                "curve": cv, "lo": lo, "hi": hi, "coefs": coefs} for cv, lo, hi, coefs in QUADRATICS]
     extra += [dict(s, kind="piece_between", id=s["id"] + ".design") for s in cat["statements"]
               if s["kind"] == "piece_on"]  # the stated line below 15 degC between its grid temperatures
-    extra += speed_apart.statements(DESC, cat, speed_design.shipped(DESC.output))
-    return speed_design.generate(DESC, cat, fallback=lambda: speed_seed.by_weight(DESC, cat, few=8), rounds=30,
-                                 extra=extra + list(entries.combos(DESC, cat, "CalcV1WetF12")))
+    extra += orders.statements(DESC, cat, seed_files.shipped(DESC.output))
+    return speed_design.generate(DESC, cat, fallback=lambda: seed_through_stated_values.by_weight(DESC, cat, few=8), rounds=30,
+                                 extra=extra + list(entry_models.combos(DESC, cat, "CalcV1WetF12")))
 
 
 def _points(table, band=None):
     """(curve, T) of a weight-column table: bands by weights at 15 degC, or
     temperatures by weights in one band."""
     cap, header, rows = table
-    weights = [(i, ad.weight_slot(DESC, h)) for i, h in enumerate(header) if i and ad.weight_slot(DESC, h) is not None]
+    weights = [(i, cells.weight_slot(DESC, h)) for i, h in enumerate(header) if i and cells.weight_slot(DESC, h) is not None]
     if band is None:
-        return [(c(int(ad.clean(r[0])), s), "15") for r in rows for _, s in weights]
-    return [(c(band, s), ad.num(ad.clean(r[0]))) for r in rows for _, s in weights]
+        return [(c(int(cells.clean(r[0])), s), "15") for r in rows for _, s in weights]
+    return [(c(band, s), sheet.num(cells.clean(r[0]))) for r in rows for _, s in weights]
 
 
 def against_vr(b, t, table_a, table_b):
     """V1 not above VR at the points of tables A and B, equal exactly at the
     listed ones, and above it at the examples given."""
-    text = ad.clean(t.split("Against the VR chart", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("Against the VR chart", 1)[1].split("\n", 1)[0])
     ta, tb = text.split("in table B")
     eq_a = set()
     for lbs, bands in re.findall(r"at ((?:\d+(?: and |, )?)+) lb in bands? ((?:\d+(?: and |, )?)+)", ta):
@@ -119,8 +123,8 @@ def against_vr(b, t, table_a, table_b):
         band = int(band)
         b.add("cross_difference", "%s.vr.above.b%05d" % (DESC.chart, band), "band %d, %d lb, 15 degC: V1 %s kt "
               "against VR %s kt" % (band, lb, v1, vr), chart=VR, curve=w(band, lb), x="15",
-              value=ad.dec(ad.F(vr) - ad.F(v1)), tol=KT)
-        ad.value_statement(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
+              value=cells.dec(F(vr) - F(v1)), tol=KT)
+        values.value_statement(b, w(band, lb), "15", v1, "band %d, %d lb at 15 degC: %s kt" % (band, lb, v1), KT)
 
 
 def prose(b, t):
@@ -150,19 +154,19 @@ def _equal_curves_and_grid(add, every):
     add("same_curves", "apart", "no other two curves of the chart are equal, and no two bands are", curves=pairs,
         count=1, listed=[w(11000, 35450)])
     add("census", "grid", "breakpoints lie on a 5 degC grid from -50 degC upward, except four values off the grid",
-        curves=every, bp_grid={"from": "-50", "step": "5", "off": [ad.dec(ad.F(x)) for x in DESC.data["off_grid"]]})
+        curves=every, bp_grid={"from": "-50", "step": "5", "off": [cells.dec(F(x)) for x in DESC.data["off_grid"]]})
 
 
 def _coefficients_and_chart_counts(add, t, every):
     """Short decimals and the long examples, the ends, the joins, the constants and the
     pieces by degree."""
     m = re.search(r"Coefficients are short decimals: whole knots, ((?:[\d.]+, )+)and for the cubic and some quadratic "
-                  r"pieces values such as ((?:[\d.]+(?:, | and ))+[\d.]+)\.", ad.clean(t))
+                  r"pieces values such as ((?:[\d.]+(?:, | and ))+[\d.]+)\.", cells.clean(t))
     short, long_ = re.findall(r"[\d.]+", m.group(1)), re.findall(r"\d+\.\d+", m.group(2))
     digits = max(len(x.split(".")[1]) for x in short)
     add("piece_forms", "short.lines", "coefficients are short decimals, the long values only in the cubic and some "
         "quadratic pieces: every line's terms with at most %d decimals, as %s" % (digits, ", ".join(short)),
-        curves=every, degree=1, forms=[{"multiple": {"c0": ad.dec(F(1, 10 ** digits)), "c1": ad.dec(F(1, 10 ** digits))}}],
+        curves=every, degree=1, forms=[{"multiple": {"c0": cells.dec(F(1, 10 ** digits)), "c1": cells.dec(F(1, 10 ** digits))}}],
         interpretation="short: no more decimals than the short examples")
     add("coef_magnitudes", "short.examples", "coefficients such as %s" % ", ".join(short), curves=every,
         coefs=["c0", "c1", "c2", "c3"], min_degree=0, values=short,
@@ -188,7 +192,7 @@ def _coefficients_and_chart_counts(add, t, every):
 
 def _off_grid_breakpoints(add, t, every):
     """The four off-grid breakpoints, each the top breakpoint of its band's listed rows."""
-    text = ad.clean(t.split("Breakpoints lie on a 5 °C grid", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("Breakpoints lie on a 5 °C grid", 1)[1].split("\n", 1)[0])
     tops = [(int(bd), [int(lb) for lb in re.findall(r"\d+", lbs)], x)
             for x, bd, lbs in re.findall(r"(\d+) °C in band (\d+) \((?:rows )?((?:\d+(?:, | and )?)+) lb\)", text)]
     for bd, lbs, x in tops:  # band by band: each band's program holds its own
@@ -224,7 +228,7 @@ def _pieces_per_curve(add, every):
 def _cubic_pieces(add, t):
     """The cubic pieces listed band by band, each spanning exactly 15 degC."""
     cubic = []
-    text = ad.clean(t.split("Every cubic piece spans exactly 15", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("Every cubic piece spans exactly 15", 1)[1].split("\n", 1)[0])
     band = None
     for m in re.finditer(r"(\d+) \(|((?:\d+(?:, | and )?)+) lb on \[(-?\d+), (-?\d+)\)", text):
         if m.group(1):
@@ -242,7 +246,7 @@ def _cubic_pieces(add, t):
 
 def _cold_end(add, t, every):
     """Below the lowest breakpoint: constant but the listed curves of slope 0.25."""
-    text = ad.clean(t.split("Below its lowest breakpoint a curve is constant", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("Below its lowest breakpoint a curve is constant", 1)[1].split("\n", 1)[0])
     cold = []
     for sl, seg in re.findall(r"slope (-?0\.25) in (.*?)(?:;|\.$)", text):
         for bd, lbs in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
@@ -270,12 +274,12 @@ def _flat_tops_and_ramps(b, add, every):
             v = next(v for b_, l_, _, v in flat if (b_, l_) == (bd, lb))
             add("piece_between", "ramp.%s" % w(bd, lb), "band %d, %d lb: a piece on [%s, %s) of slope %s kt per "
                 "degC to the flat top %s" % (bd, lb, lo, hi, sl, v), curve=w(bd, lb), lo=lo, hi=hi,
-                coefs={"c0": ad.dec(ad.F(v) - ad.F(sl) * ad.F(hi)), "c1": sl},
+                coefs={"c0": cells.dec(F(v) - F(sl) * F(hi)), "c1": sl},
                 interpretation="the constant term from the join with the flat top, which it reaches at its end")
     for bd, lb, lo, hi in ((7000, 25000, "30", "36"), (12000, 26000, "20", "26")):
         add("piece_span", "quad.%s" % w(bd, lb), "band %d, %d lb: a quadratic piece on [%s, %s) before the flat top"
             % (bd, lb, lo, hi), curve=w(bd, lb), lo=lo, hi=hi, degree=2)
-    ad.piece_prose(b, w(14000, 35450), "135 for T < −45; 144 + 0.2·T on [−45, −40); 136 from −40")
+    pieces.piece_prose(b, w(14000, 35450), "135 for T < −45; 144 + 0.2·T on [−45, −40); 136 from −40")
     add("census", "b14000.s00", "band 14000, 35650 lb: 136 kt at every temperature", curves=[w(14000, 35650)],
         constant=[{"curve": w(14000, 35650), "value": "136"}])
 
@@ -297,7 +301,7 @@ def _rows_at_15_and_stated_values(b, add, t):
         m = re.search(r"band %d gives ((?:\d+, )+\d+) kt" % band, t)
         rows += [(band, int(lb), v) for lb, v in zip(lbs, m.group(1).split(", "))]
     for bd, lb, v in rows:
-        ad.value_statement(b, w(bd, lb), "15", v, "band %d, %d lb at 15 degC: %s kt" % (bd, lb, v), KT)
+        values.value_statement(b, w(bd, lb), "15", v, "band %d, %d lb at 15 degC: %s kt" % (bd, lb, v), KT)
     for cv, x, v, tol in ((w(14000, 35650), "-60", "136", KT), (w(14000, 35650), "0", "136", KT),
                           (w(14000, 35650), "40", "136", KT), (w(14000, 35450), "-50", "135", KT),
                           (w(14000, 35450), "-45", "135", KT), (w(14000, 35450), "-42.5", "135.5", KT),
@@ -305,7 +309,7 @@ def _rows_at_15_and_stated_values(b, add, t):
                           (w(14000, 23000), "14.999", "98.9996", "0.00005"), (w(2000, 31000), "45.5", "124.5", KT),
                           (w(2000, 31000), "46", "125", KT), (w(2000, 31000), "55", "125", KT),
                           (w(0, 35650), "55", "147", KT), (w(13000, 35650), "-60", "136.5", KT)):
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
 
 
 def _entry_at_top_bands(add):

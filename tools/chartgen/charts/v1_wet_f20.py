@@ -5,10 +5,10 @@ generic kinds) and the V1 entry's results before the slope correction."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, shapes, census, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import speed_wet_f20 as sp
 
 DESC = descriptor.load("v1_wet_f20")
@@ -16,7 +16,7 @@ KT = sp.KT
 
 
 def w(band, lb):
-    return ad.weight_curve(DESC, band, lb)
+    return cells.weight_curve(DESC, band, lb)
 
 
 def models(tab):
@@ -26,14 +26,14 @@ def models(tab):
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.marks(b)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "pieces per curve"))
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
-    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
-    examples = ad.clean(t.split("- Examples:", 1)[1].split("\n", 1)[0])
+    shapes.marks(b)
+    census.census(b, cells.find(t, "band", "breakpoints used", "pieces per curve"))
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    values.values(b, cells.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    examples = cells.clean(t.split("- Examples:", 1)[1].split("\n", 1)[0])
     for band, lb, text in re.findall(r"[Bb]and (\d+), (\d+) lb \(`ChartSlot\(\d+\)`\): (.*?)(?= Band \d+, \d+ lb|$)",
                                      examples):
-        ad.piece_prose(b, w(int(band), lb), text)
+        pieces.piece_prose(b, w(int(band), lb), text)
     sp.entry_results(b, doc, "CalcV1WetF20", "V1Kt", 1)
     prose(b, t)
     for st in b.cat["statements"]:
@@ -74,7 +74,7 @@ def prose(b, t):
         "0", chart="vr_wet_f20", curve=w(14000, 34000), x="15", value="9999", tol="0",
         interpretation="at 15 degC; both rows are constant at every temperature")
     _pieces_per_curve(add, t, every)
-    ad.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
+    pieces.piece_prose(b, w(13000, 34000), "125 below −40; 133 + 0.2·T from −40")
     _rows_shared_or_constant(add, every, marks)
     _stated_values_marks_and_entries(b, add)
 
@@ -88,7 +88,7 @@ def _degrees_and_cubics(add, t, every):
         forms=[{"degree": 2, "span": "10", "count": 212}, {"degree": 2, "span": "15", "count": 5},
                {"degree": 3, "span": "15", "count": 19,
                 "match": {"c3": ["0.001333333", "-0.001333333", "0.002666667", "-0.002666667"]}}])
-    text = ad.clean(t.split("- Cubic pieces (band, row, range):", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("- Cubic pieces (band, row, range):", 1)[1].split("\n", 1)[0])
     cubic = [(w(int(bd), lb), lo, hi) for bd, lbs, lo, hi in
              re.findall(r"(\d+) ft, ((?:\d+(?:, | and )?)+) lb, (-?\d+) to (-?\d+) °C", text)
              for lb in re.findall(r"\d+", lbs)]
@@ -106,7 +106,7 @@ def _degrees_and_cubics(add, t, every):
 def _cold_end(add, t, every):
     """Below the lowest breakpoint: constant but twelve curves of slope 0.25; the
     coefficients' decimals, the cold-end constants' half included; the cold-end curves."""
-    text = ad.clean(t.split("- Cold end:", 1)[1].split("\n", 1)[0])
+    text = cells.clean(t.split("- Cold end:", 1)[1].split("\n", 1)[0])
     cold = []
     for sl, seg in re.findall(r"with (-?\+?0\.25) kt per °C (.*?)(?=; with|\.$)", text):
         for bd, lbs in re.findall(r"band (\d+) at ((?:\d+(?:, | and )?)+) lb", seg):
@@ -126,7 +126,7 @@ def _cold_end(add, t, every):
 def _coefficients(add, t, every, cold):
     """The coefficients as short decimals: the cold-end halves, the quadratic and the
     linear terms."""
-    co = ad.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
+    co = cells.clean(t.split("- Coefficients are short decimal numbers:", 1)[1].split("\n", 1)[0])
     n = re.search(r"constant terms are whole numbers, or whole numbers and a half in the (\w+) cold-end pieces",
                   co).group(1)
     add("piece_forms", "cold_halves", "constant terms whole numbers and a half in the %s cold-end pieces" % n,
@@ -138,7 +138,7 @@ def _coefficients(add, t, every, cold):
         curves=every, coefs=["c2"], values=[lo, hi], min_degree=2,
         interpretation="the range is the table's: some quadratic term is each end, either sign")
     add("census", "quadratic_terms", "quadratic terms 0.02 to 0.22 in magnitude", curves=every,
-        c2_set=[ad.dec(sg * F(k, 100)) for k in range(2, 23) for sg in (1, -1)],
+        c2_set=[cells.dec(sg * F(k, 100)) for k in range(2, 23) for sg in (1, -1)],
         interpretation="to two decimals (the precision statement): the hundredths from 0.02 to 0.22, either sign")
     step, also, thirty = re.search(r"linear terms are mostly multiples of ([\d.]+) kt per °C, besides ([\d.]+) and "
                                    r"multiples of one thirtieth written to five decimals \(([^)]*), with either sign\)",
@@ -174,7 +174,7 @@ def _pieces_per_curve(add, t, every):
     add("count_ranges", "pieces", "a curve has 1 to 11 pieces; the only curve of 11 is band 6000, 24000 lb",
         groups=[[x] for x in every if x != w(6000, 24000)], ranges={"pieces": [1, 10]})
     add("count_median", "median", "6 pieces in the median", groups=[[x] for x in every], key="pieces",
-        median=re.search(r"A curve has 1 to 11 pieces, (\d+) in the median", ad.clean(t)).group(1))
+        median=re.search(r"A curve has 1 to 11 pieces, (\d+) in the median", cells.clean(t)).group(1))
     add("curve_frames", "most", "band 6000, 24000 lb: 11 pieces", frames=[[w(6000, 24000), None, None, 11]])
 
 
@@ -206,10 +206,10 @@ def _stated_values_marks_and_entries(b, add):
                          (0, 26000, "-50", "115"), (0, 26000, "-60", "117.5"), (0, 35650, "-60", "125"),
                          (0, 35650, "50", "137"), (11000, 35650, "-50", "129"), (11000, 35650, "45", "129"),
                          (13000, 34000, "15", "136")):
-        ad.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+        values.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "61.5"), (14000, 34500, "4999.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt" % (band, lb, v),
-            terms=ad.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+            terms=values.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("13500", "34000", "68.0"), ("12500", "35650", "5064.5")):
         sid = "%s.entry.p%s.w%s.t15" % (DESC.chart, alt, lb)
         if not any(s["id"] == sid or (s["kind"] == "entry" and s["inputs"].get("PressAltFt") == alt and
@@ -220,15 +220,16 @@ def _stated_values_marks_and_entries(b, add):
 def seed(cat):
     """The seed through the stated values, on whole knots, each row stated nowhere (the odd weight rows) laid
     between the band's nearest stated rows by weight."""
-    from chartgen import speed_design, verify
-    rows = speed_design.value_seed(DESC, cat)
+    from chartgen.speed import seed_files, geometry
+    from chartgen.core import poly
+    rows = seed_files.value_seed(DESC, cat)
     marked = {DESC.curve(m["band"], k) for m in DESC.marks for k in m["slots"]}
     stated = {s["curve"] for s in cat["statements"] if s["kind"] == "value"} - marked
     grid = rows[DESC.curve(0, 0)][0]
 
     def at(band, k, i):
         bp, pcs = rows[DESC.curve(band, k)]
-        return verify.peval(pcs[i + 1], grid[i])
+        return poly.peval(pcs[i + 1], grid[i])
     knots = {}
     for band in DESC.bands:
         have = [k for k in DESC.slots if DESC.curve(band, k) in stated]
@@ -255,8 +256,8 @@ def seed(cat):
         if s["kind"] == "piece_span" and "element" in s:
             bp, pcs = out[s["curve"]]
             i = bp.index(F(s["lo"]))
-            v = verify.peval(pcs[i + 1], bp[i])
-            p = speed_design._poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(5), 5, 9)
+            v = poly.peval(pcs[i + 1], bp[i])
+            p = geometry.poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(5), 5, 9)
             for j in range(len(s["element"]["knots"]) - 1):
                 pcs[i + 1 + j] = p
     return out
@@ -265,6 +266,7 @@ def seed(cat):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed again near it (near a seed through
     the stated values when none is shipped)."""
-    from chartgen import entries, speed_design
+    from chartgen.statements import entry_models
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, fallback=lambda: seed(cat), rounds=30,
-                                 extra=entries.combos(DESC, cat, "CalcV1WetF20"))
+                                 extra=entry_models.combos(DESC, cat, "CalcV1WetF20"))

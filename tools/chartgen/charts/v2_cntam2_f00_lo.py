@@ -3,11 +3,12 @@ serves the high chart): the tables through the sheet adapters, the prose as
 statements of the generic kinds (charts/v2_cntam2_f00_hi.py states what
 the sheet says of both charts)."""
 import re
+from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census, values as from_sheet_values, cells, orders, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
 
@@ -18,13 +19,13 @@ def build(doc, chart=DESC.chart):
     desc = descriptor.load(chart)
     t = section(doc, desc.sections[0])
     b = Builder.for_chart(chart)
-    ad.census(b, ad.find(t, "band", "breakpoints"))
-    ad.values(b, ad.find(t, "band", "35650", caption="15 °C"))
-    ad.values(b, ad.find(t, "oat (°c)", "35650", caption="0 ft"))
-    table = ad.find(t, "t (°c)", "value", caption="Example of form")
-    band = ad.caption_band(table[0])
+    census.census(b, cells.find(t, "band", "breakpoints"))
+    from_sheet_values.values(b, cells.find(t, "band", "35650", caption="15 °C"))
+    from_sheet_values.values(b, cells.find(t, "oat (°c)", "35650", caption="0 ft"))
+    table = cells.find(t, "t (°c)", "value", caption="Example of form")
+    band = cells.caption_band(table[0])
     if cp.holds(b, band):
-        ad.pieces(b, table, cp.curve(b, band, find(r"(\d+) lb", table[0]).group(1)))
+        pieces.pieces(b, table, cp.curve(b, band, find(r"(\d+) lb", table[0]).group(1)))
     prose(b, t)
     return b.cat
 
@@ -101,7 +102,7 @@ def _sloped_end_pieces(b, t):
         raise ValueError("%d sloped end pieces read" % len(ends))
     names = []
     for band, w, where, x, text_ in ends:
-        c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), ad.weight_slot(hi_desc, w))
+        c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), cells.weight_slot(hi_desc, w))
         names.append(c)
         b.add("end_piece", cp.sid(b, "end", c), "band %s ft, %s lb %s %s degC: %s" % (band, w, where, x, text_),
               curve=c, applies=("T>=%s" if where == "from" else "T<%s") % x, coefs=cp.coefs(text_))
@@ -120,7 +121,7 @@ def _lighter_above_heavier(b, t, window):
             if cp.holds(b, band):
                 places += cp.inverted(b, band, light, heavy, onset, "band %d ft: %s lb above %s lb above %s degC" % (
                     band, light, heavy, onset), window[1])
-    ad.complete_order(b, places, window[0], window[1], "the list names every place where a lighter weight has "
+    orders.complete_order(b, places, window[0], window[1], "the list names every place where a lighter weight has "
                        "the higher V2")
 
 
@@ -152,7 +153,7 @@ def _worked_example_and_edge_cases(b, t, tol):
     """The worked example and the edge cases."""
     m = find(r"Worked example: band (\d+) ft, (\d+) °C, `GrossWeightLb` (\d+): .*?, V2 = ([\d.]+) kt", t)
     if cp.holds(b, m.group(1)):
-        ad.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "worked example: band %s ft, %s degC, "
+        from_sheet_values.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "worked example: band %s ft, %s degC, "
                   "%s lb: %s kt" % (m.group(1), m.group(2), m.group(3), m.group(4)))
     m = find(r"band (\d+) ft, (\d+) lb at exactly (\d+) °C: [^=]+= (\d+), which the piece below also gives", t)
     if cp.holds(b, m.group(1)):
@@ -161,11 +162,11 @@ def _worked_example_and_edge_cases(b, t, tol):
               "either piece" % m.groups(), curve=c, x=m.group(3), below=m.group(4), above=m.group(4), tol=tol)
     m = find(r"band (\d+) ft, (\d+) lb at exactly (\d+) °C: [^=]+= (\d+)\)", t)
     if cp.holds(b, m.group(1)):
-        ad.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at exactly %s "
+        from_sheet_values.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at exactly %s "
                   "degC: %s kt, the piece above" % m.groups(), tol)
     m = find(r"\(band (\d+) ft, (\d+) lb at (\d+) °C: (\d+) kt\)", t)
     if cp.holds(b, m.group(1)):
-        ad.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at %s degC: %s "
+        from_sheet_values.value_statement(b, cp.curve(b, m.group(1), m.group(2)), m.group(3), m.group(4), "band %s ft, %s lb at %s degC: %s "
                   "kt on its sloped end piece" % m.groups(), tol)
 
 
@@ -176,11 +177,11 @@ def _turn(b, band, w, lo, hi, what, source, tol):
     which = "min" if what.startswith("dip") else "max"
     src = "band %s ft, %s lb, %s to %s degC: %s" % (band, w, lo, hi, what)
     m = re.search(r"(?:to|from [\d.]+ to) (about )?([\d.]+)(?: at (-?[\d.]+) °C)?", what)
-    mid = ad.dec((ad.F(lo) + ad.F(hi)) / 2)
+    mid = cells.dec((F(lo) + F(hi)) / 2)
     if m:
         at = m.group(3) or mid
         b.add("extreme_at", cp.sid(b, "turn", c, "t" + lo), src, curve=c, which=which, lo=lo, hi=hi, at=at,
-              tol="0.01" if m.group(3) else ad.dec((ad.F(hi) - ad.F(lo)) / 2), value=m.group(2),
+              tol="0.01" if m.group(3) else cells.dec((F(hi) - F(lo)) / 2), value=m.group(2),
               value_tol="0.005" if m.group(1) else tol,
               **({"interpretation": "\"about %s\": to 0.005 kt, somewhere inside the interval" % m.group(2)}
                  if m.group(1) else {}))

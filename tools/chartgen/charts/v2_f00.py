@@ -2,8 +2,8 @@
 import re
 from fractions import Fraction as F
 
-from chartgen import descriptor
-from chartgen.sheet import num, poly, section, table_after
+from chartgen.core import descriptor
+from chartgen.core.sheet import num, poly, section, table_after
 from charts import speed_f00 as sp
 
 TITLE, = descriptor.load("v2_f00").sections
@@ -158,7 +158,7 @@ def add_piece_rules(b, t):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it; our shapes written into the catalogue."""
-    from chartgen import speed_design  # needs scipy: /usr/bin/python3
+    from chartgen.speed import design as speed_design  # needs scipy: /usr/bin/python3
     return speed_design.generate(descriptor.load(cat["chart"]), cat)
 
 

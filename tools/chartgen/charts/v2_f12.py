@@ -2,10 +2,10 @@
 adapters, and its prose as statements of the generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import has_section, section
+from chartgen.statements.from_sheet import cells, census, pieces, orders, values
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import has_section, section
 
 from charts import prose as P
 
@@ -15,15 +15,15 @@ DESC = descriptor.load("v2_f12")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.rows_table(b, ad.find(t, "slot", "16"))
-    ad.census(b, ad.find(t, "band", "pieces", "breakpoints used"))
+    cells.rows_table(b, cells.find(t, "slot", "16"))
+    census.census(b, cells.find(t, "band", "pieces", "breakpoints used"))
     # the example rows name the one quartic by the coefficients the sheet gives before them
     quartic = re.search(r"c0 … c4 = ([^)]*)\)", t).group(1)
-    ad.piece_rows(b, ad.find(t, "band, weight", "pieces"), named={"the quartic above": ad.coef_literals(quartic)})
-    inv = ad.find(t, "band", "lighter row above heavier row")
-    ad.inversions(b, inv, complete=True)
-    ad.values(b, ad.find(t, "band", "35650", caption="Telling rows"))
-    ad.results(b, ad.find(t, "GrossWeightLb", caption="Results"))
+    pieces.piece_rows(b, cells.find(t, "band, weight", "pieces"), named={"the quartic above": pieces.coef_literals(quartic)})
+    inv = cells.find(t, "band", "lighter row above heavier row")
+    orders.inversions(b, inv, complete=True)
+    values.values(b, cells.find(t, "band", "35650", caption="Telling rows"))
+    values.results(b, cells.find(t, "GrossWeightLb", caption="Results"))
     prose(b, t)
     if has_section(doc, ENTRIES):
         _worked_example(b, section(doc, ENTRIES))
@@ -53,7 +53,7 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (near a seed through the stated values when none is
     shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=240)
 
 
@@ -159,7 +159,7 @@ def _steps_of_the_quartic(b, t, allc, w):
     from fractions import Fraction as F
     b.add("census", pre + ".steps", "adjacent pieces meet within %s kt but in band %s, %s lb" % (tol, band9, lb9),
           curves=allc, steps={"tol": tol, "listed_tol": "0.00005", "listed": [
-              {"curve": q, "x": lo_t, "step": ad.dec(F(a0) - F(a1))}, {"curve": q, "x": hi_t, "step": ad.dec(F(e1) - F(e0))}]},
+              {"curve": q, "x": lo_t, "step": cells.dec(F(a0) - F(a1))}, {"curve": q, "x": hi_t, "step": cells.dec(F(e1) - F(e0))}]},
           interpretation="the two steps of the quartic to the four decimals given")
     b.add("breakpoint", pre + ".bp.%s.t%s" % (q, lo_t), "band %s, %s lb at %s degC: %s from the quartic, %s just below" % (
         band9, lb9, lo_t, a0, a1), curve=q, x=lo_t, below=a1, above=a0, tol="0.00005")

@@ -3,10 +3,10 @@ adapters, and its prose as statements of the generic kinds."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census as from_sheet_census, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -16,13 +16,13 @@ DESC = descriptor.load("v2_f20")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    census = ad.find(t, "band", "breakpoints used", "constant slots", "degrees")
-    ad.census(b, census)
+    census = cells.find(t, "band", "breakpoints used", "constant slots", "degrees")
+    from_sheet_census.census(b, census)
     _degrees(b, census)
     for caption in ("Worked example", "Second example"):
-        table = ad.find(t, "temperature t", "v2", caption=caption)
-        ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
+        table = cells.find(t, "temperature t", "v2", caption=caption)
+        pieces.pieces(b, table, DESC.curve(*cells.caption_curve(table[0])))
+    values.values(b, cells.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
     return b.cat
 
@@ -34,9 +34,9 @@ def _degrees(b, census):
     """The degrees a band's row names are the only ones below its highest:
     no piece of a degree it leaves out."""
     cap, header, rows = census
-    col = ad.column(header, "degrees")
+    col = cells.column(header, "degrees")
     for r in rows:
-        band, listed = int(ad.clean(r[0])), {int(x) for x in ad.clean(r[col]).split(",")}
+        band, listed = int(cells.clean(r[0])), {int(x) for x in cells.clean(r[col]).split(",")}
         for d in sorted(set(range(1, max(listed))) - listed):
             b.add("census", "v2_f20.no_degree%d.b%d" % (d, band), "band %d: degrees %s, none of degree %d" % (
                 band, r[col], d), curves=P.band(b.descriptor, band), degrees={str(d): 0})
@@ -103,7 +103,7 @@ def shape(b, t, union):
     slopes = P.numbers(P.grab(st, r"has slope ([-\d., or]+) kt per °C")[0])
     two = P.grab(st, r"or ±([\d.]+\d) kt per °C on the (\d+)-°C pieces")
     widths = sorted({F(y) - F(x) for x in union for y in union if F(y) > F(x)})
-    ramps = [[k, ad.dec(w)] for k in slopes for w in widths] + [[two[0], two[1]], ["-" + two[0], two[1]]]
+    ramps = [[k, cells.dec(w)] for k in slopes for w in widths] + [[two[0], two[1]], ["-" + two[0], two[1]]]
     b.add("census", pre + ".inner_slopes", "every straight piece between breakpoints of slope %s, or +-%s over %s degC" % (
         ", ".join(slopes), two[0], two[1]), curves=allc, inner_linear={"ramps": ramps},
           interpretation="any width for the listed slopes; the 2-degree pieces are the only ones two degrees wide")
@@ -265,21 +265,21 @@ def edges(b, t):
     results += [("0", "45", w, v) for w, v in re.findall(r"(\d+) lb gives (\d+) kt", wts.split("At band 0 and 45 °C,")[1])]
     for band, x, w, v in dict.fromkeys(results):
         b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-              terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+              terms=values.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     hot = P.sentence(ec, "At band 7000 and 30 °C")
     band, x, s3, v3, s2_, v2_, w, v = P.grab(hot, r"At band (\d+) and (\d+) °C slot (\d+) \(\d+ lb\) holds (\d+) kt and slot "
                                                   r"(\d+) \(\d+ lb\) (\d+) kt, so (\d+) lb gives (\d+) kt")
     for s, vv in ((s3, v3), (s2_, v2_)):
         P.value(b, desc.curve(int(band), int(s)), x, vv, "band %s, slot %s at %s degC: %s kt" % (band, s, x, vv))
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=values.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     alt, x, v = P.grab(ec, r"`CalcV2F20` at (\d+) ft gives (\d+) kt there at (\d+) °C")[0:1] + \
         P.grab(ec, r"gives \d+ kt there at (\d+) °C") + P.grab(ec, r"`CalcV2F20` at \d+ ft gives (\d+) kt")
     lo_band = int(alt) // 1000 * 1000
     f = F(int(alt) - lo_band, 1000)
     b.add("combo", "%s.entry.h%s.t%s" % (pre, alt, x), "%s ft, 35650 lb, %s degC: %s kt" % (alt, x, v),
-          terms=[{"curve": desc.curve(lo_band, 0), "x": x, "weight": ad.dec(1 - f)},
-                 {"curve": desc.curve(lo_band + 1000, 0), "x": x, "weight": ad.dec(f)}], value=v, tol=desc.tol("value"),
+          terms=[{"curve": desc.curve(lo_band, 0), "x": x, "weight": cells.dec(1 - f)},
+                 {"curve": desc.curve(lo_band + 1000, 0), "x": x, "weight": cells.dec(f)}], value=v, tol=desc.tol("value"),
           interpretation="the entry's interpolation between the two bands at 35650 lb, where each band's weight "
                          "interpolation is its slot 0")
 
@@ -287,5 +287,5 @@ def edges(b, t):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (near a seed through the stated values when none is shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=60, rounds=30)

@@ -4,10 +4,10 @@ of the generic kinds (charts/vr_cntam2_f00_hi.py states what the sheet
 says of both charts)."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census, values, pieces, orders, cells
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import cntam2_pair as cp
 from charts.common import find
 
@@ -16,11 +16,11 @@ def build(doc, chart="vr_cntam2_f00_lo"):
     desc = descriptor.load(chart)
     t = section(doc, desc.sections[0])
     b = Builder.for_chart(chart)
-    ad.census(b, ad.find(t, "band", "breakpoints of the band", "cubic"), merge_equal=True)
-    ad.values(b, ad.find(t, "band", "35650", caption="at 15 °C"))
-    ad.values(b, ad.find(t, "oat (°c)", "35650", caption="Low chart, 0 ft"))
-    ad.values(b, ad.find(t, "oat (°c)", "35650", caption="High chart, 6000 ft"))
-    ad.piece_bullets(b, t, "Telling values (c)")
+    census.census(b, cells.find(t, "band", "breakpoints of the band", "cubic"), merge_equal=True)
+    values.values(b, cells.find(t, "band", "35650", caption="at 15 °C"))
+    values.values(b, cells.find(t, "oat (°c)", "35650", caption="Low chart, 0 ft"))
+    values.values(b, cells.find(t, "oat (°c)", "35650", caption="High chart, 6000 ft"))
+    pieces.piece_bullets(b, t, "Telling values (c)")
     m = find(r"Between (-?\d+) and (\d+) °C no other pair crosses", t)
     window = (m.group(1), m.group(2))
     cold = find(r"At the cold end one pair crosses: in the (\d+)-ft band the (\d+)-lb row \(([\d.]+ - [\d.]+·T) below "
@@ -33,8 +33,8 @@ def build(doc, chart="vr_cntam2_f00_lo"):
         b.add("crossing", cp.sid(b, "cold_crossing", lc), "band %s: the %s-lb row rises above the %s-lb row (%s) below "
               "%s degC" % (band, light, heavy, level, at), above=lc, below=hc, at=at, lo=window[0], hi=below,
               eps="0.01")
-        ad.value_statement(b, hc, at, level, "band %s, %s lb at %s degC: %s kt" % (band, heavy, at, level), "0.0001")
-    ad.crossing_lists(b, ad.find(t, "band", "heavier row below the next lighter row"), *window, free=free,
+        values.value_statement(b, hc, at, level, "band %s, %s lb at %s degC: %s kt" % (band, heavy, at, level), "0.0001")
+    orders.crossing_lists(b, cells.find(t, "band", "heavier row below the next lighter row"), *window, free=free,
                       interpretation="the table lists every place where a heavier row falls below the next lighter "
                                      "one between -150 and 70 degC, but the one crossing at the cold end")
     prose(b, t)
@@ -87,7 +87,7 @@ def _joins_and_the_one_step(b, t, lo_desc):
     if cp.states_pair(b):
         b.add("steps_below", cp.sid(b, "joins"), "every piece meets its neighbour to within %s kt but the one step" %
               limit, curves=cp.all_curves(b), limit=limit, skip=[{"curve": lo_desc.curve(int(band),
-                                                                                          ad.weight_slot(lo_desc, w)),
+                                                                                          cells.weight_slot(lo_desc, w)),
                                                                   "x": hi}])
 
 
@@ -100,19 +100,19 @@ def _cold_ends(b, t, tol, lo_desc, hi_desc):
     g = m.groups()
     sloped = []
     for w, band, text, x, v in (g[:5], g[5:]):
-        c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), ad.weight_slot(lo_desc, w))
+        c = (lo_desc if int(band) in lo_desc.bands else hi_desc).curve(int(band), cells.weight_slot(lo_desc, w))
         sloped.append(c)
         if cp.holds(b, band):
             b.add("end_piece", cp.sid(b, "first", c), "band %s, %s lb below %s degC: %s" % (band, w, x, text), curve=c,
                   applies="T<%s" % x, coefs=cp.coefs(text))
-            ad.value_statement(b, c, x, v, "band %s, %s lb at %s degC: %s kt" % (band, w, x, v), tol)
+            values.value_statement(b, c, x, v, "band %s, %s lb at %s degC: %s kt" % (band, w, x, v), tol)
     if cp.states_pair(b):
         b.add("end_slope_rule", cp.sid(b, "first"), "below its first breakpoint every row is constant but the two "
               "listed", curves=cp.all_curves(b), end="first", slope=["0", "0"], **{"except": sloped})
     text = find(r"The constant cold-end values change little from band to band: (.*?)\. The temperature", t).group(1)
     cold = min(int(x) for x in re.findall(r"(-\d+)", find(r"Breakpoints of the band.*?\n\n", t, re.S).group(0)))
     for w, a, z in re.findall(r"(\d+) lb (\d+)(?: or (\d+))?", text):
-        s = ad.weight_slot(b.descriptor, w)
+        s = cells.weight_slot(b.descriptor, w)
         for band in b.descriptor.bands:
             c = b.descriptor.curve(band, s)
             if c in sloped:
@@ -162,8 +162,8 @@ def lines(b, t):
     n, up, k_up, down, k_down = int(g[0]), int(g[1]), g[2], int(g[3]), g[4]
     others = [g[5], g[6], g[7], g[8], g[9]]
     two = {"two": 2}[g[10]]
-    cap, header, rows = ad.find(t, "band", "breakpoints of the band", "cubic")
-    if sum(int(r[ad.column(header, "linear")]) for r in rows) != n:
+    cap, header, rows = cells.find(t, "band", "breakpoints of the band", "cubic")
+    if sum(int(r[cells.column(header, "linear")]) for r in rows) != n:
         raise ValueError("%d lines stated, other counts in the census table" % n)
     b.add("form_counts", cp.sid(b, "lines"), "%d lines: %d rise %s, %d fall %s, %d fall %s, the others rise %s" % (
         n, up, k_up, down, k_down, two, g[11], ", ".join(others)), curves=cp.all_curves(b), merge_equal=True,
@@ -174,8 +174,8 @@ def lines(b, t):
     m = find(r"Quadratic pieces span (\d+) °C with c2 = ([\d.]+) or -([\d.]+), or (\d+) °C with c2 = ([\d.]+) or "
              r"-([\d.]+)\. Cubic pieces always span (\d+) °C, with c3 = ([\d.]+) in most rows and ([\d.]+) in some", t)
     g = m.groups()
-    cap, header, rows = ad.find(t, "band", "breakpoints of the band", "cubic")  # every band of both charts, once
-    total = {w: sum(int(r[ad.column(header, w)]) for r in rows) for w in ("quadratic", "cubic")}
+    cap, header, rows = cells.find(t, "band", "breakpoints of the band", "cubic")  # every band of both charts, once
+    total = {w: sum(int(r[cells.column(header, w)]) for r in rows) for w in ("quadratic", "cubic")}
     quads, cubics = total["quadratic"], total["cubic"]
     b.add("form_counts", cp.sid(b, "curved"), "quadratics with c2 %s or -%s (over %s degC) or %s or -%s (over %s "
           "degC); cubics over %s degC with c3 %s or %s" % (g[1], g[2], g[0], g[4], g[5], g[3], g[6], g[7], g[8]),
@@ -191,7 +191,7 @@ def edges(b, t, tol):
     g = m.groups()
     for band, w, x, v in (g[:4], g[4:8]):
         if cp.holds(b, band):
-            ad.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (band, w, x, v),
+            values.value_statement(b, cp.curve(b, band, w), x, v, "band %s, %s lb at %s degC: %s kt, an end piece" % (band, w, x, v),
                       tol)
     if cp.holds(b, g[4]):
         c = cp.curve(b, g[4], g[5])
@@ -200,11 +200,11 @@ def edges(b, t, tol):
     m = find(r"(\d+)-ft band at (\d+) °C, (\d+) lb gives ([\d.]+) kt and (\d+) lb gives ([\d.]+) kt", t)
     if cp.holds(b, m.group(1)):
         for w, v in ((m.group(3), m.group(4)), (m.group(5), m.group(6))):
-            ad.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s kt after the weight "
+            values.result(b, int(m.group(1)), int(w), m.group(2), v, "band %s at %s degC, %s lb: %s kt after the weight "
                       "interpolation" % (m.group(1), m.group(2), w, v))
     m = find(r"(\d+)-ft band at (\d+) °C, (\d+) lb gives ([\d.]+) kt \(between", t)
     if cp.holds(b, m.group(1)):
-        ad.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "band %s at %s degC, %s lb: %s kt "
+        values.result(b, int(m.group(1)), int(m.group(3)), m.group(2), m.group(4), "band %s at %s degC, %s lb: %s kt "
                   "between two rows of broken order" % (m.group(1), m.group(2), m.group(3), m.group(4)), "0.000005")
 
 

@@ -4,9 +4,10 @@ The data sheet is the VR chart's text together with the flaps-0 entries'
 (their VR column at 15 degC and 30000 lb)."""
 import re
 
-from chartgen import descriptor, relations
-from chartgen.entries import two_bands
-from chartgen.sheet import has_section, section, table_after
+from chartgen.core import descriptor
+from chartgen.statements import relations
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.sheet import has_section, section, table_after
 from charts import speed_f00 as sp
 from charts import vr_f00_cat as cat_
 
@@ -64,8 +65,9 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (the entries as rows, VR against the shipped V1); our
     shapes written into the catalogue."""
-    from chartgen import entries, speed_design  # needs scipy: /usr/bin/python3
-    return speed_design.generate(DESC, cat, extra=entries.combos(DESC, cat, "CalcVRF00"))
+    from chartgen.statements import entry_models
+    from chartgen.speed import design as speed_design  # needs scipy: /usr/bin/python3
+    return speed_design.generate(DESC, cat, extra=entry_models.combos(DESC, cat, "CalcVRF00"))
 
 
 def models(ev):

@@ -4,7 +4,7 @@ the rows and bands, VR against V1), read from its text."""
 import re
 from fractions import Fraction as F
 
-from chartgen.sheet import num, poly, table_after
+from chartgen.core.sheet import num, poly, table_after
 from charts import speed_f00 as sp
 
 PRE = "vr"

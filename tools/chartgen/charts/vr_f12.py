@@ -2,10 +2,10 @@
 sheet adapters and its prose as statements of the generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census, values, orders, pieces, cells
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -15,16 +15,16 @@ DESC = descriptor.load("vr_f12")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints", "count", "pieces: constant"))
-    ad.values(b, ad.find(t, "band", "rows 0 to 16"))
-    ad.results(b, ad.find(t, "weight, by band"))
-    places = ad.inversions(b, ad.find(t, "band", "lighter row over heavier row"), "-50", "50", complete=True,
+    census.census(b, cells.find(t, "band", "breakpoints", "count", "pieces: constant"))
+    values.values(b, cells.find(t, "band", "rows 0 to 16"))
+    values.results(b, cells.find(t, "weight, by band"))
+    places = orders.inversions(b, cells.find(t, "band", "lighter row over heavier row"), "-50", "50", complete=True,
                            interpretation="the table lists every place where a lighter row lies above the next "
                                           "heavier one: elsewhere neighbouring rows fall with weight or are equal")
     stated = int(re.search(r"in (\d+) places a lighter row gives more", t).group(1))
     if len(places) != stated:
         raise ValueError("%d places listed, %d stated" % (len(places), stated))
-    ad.piece_rows(b, ad.find(t, "band ft, row", "pieces"))
+    pieces.piece_rows(b, cells.find(t, "band ft, row", "pieces"))
     prose(b, t)
     against_v1(b, section(doc, "V1 chart"))
     b.add("cross_between", "vr_f12.below.v2_f12", "VR never above V2 at the same band, weight and temperature (the "
@@ -55,7 +55,7 @@ def prose(b, t):
     _end_pieces(b, t, allc)
     _constant_rows(b, t, allc)
     _range(b, t, allc)
-    P.excess_spreads(b, pre, ad.find(t, "band", "lighter row over heavier row"))
+    P.excess_spreads(b, pre, cells.find(t, "band", "lighter row over heavier row"))
     _equal_rows(b, t)
     edges(b, t)
 
@@ -248,5 +248,5 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (near a seed through the stated values when none is
     shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=240, rounds=6)

@@ -2,10 +2,10 @@
 sheet adapters, and its prose as statements of the generic kinds."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, census, orders, values, pieces
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 
 from charts import prose as P
 
@@ -15,13 +15,13 @@ DESC = descriptor.load("vr_f20")
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.rows_table(b, ad.find(t, "slot", "16"))
+    cells.rows_table(b, cells.find(t, "slot", "16"))
     # the sheet counts neighbouring pieces of one polynomial once
-    ad.census(b, ad.find(t, "band", "breakpoints used", "quadratic pieces"), merge_equal=True)
+    census.census(b, cells.find(t, "band", "breakpoints used", "quadratic pieces"), merge_equal=True)
     for caption in ("Worked example", "Second example"):
-        table = ad.find(t, "piece", "temperature range", caption=caption)
-        ad.pieces(b, table, DESC.curve(*ad.caption_curve(table[0])))
-    ad.inversions(b, ad.find(t, "band", "lighter slot over heavier slot"), "-50", "60", complete=True,
+        table = cells.find(t, "piece", "temperature range", caption=caption)
+        pieces.pieces(b, table, DESC.curve(*cells.caption_curve(table[0])))
+    orders.inversions(b, cells.find(t, "band", "lighter slot over heavier slot"), "-50", "60", complete=True,
                   interpretation="the lighter slot lies above the heavier one for every temperature above the value "
                                  "given, checked to 60 degC; elsewhere from -50 degC neighbouring slots keep their "
                                  "order, differences below the sheet's allowance left aside")
@@ -29,7 +29,7 @@ def build(doc):
     for s in b.cat["statements"]:
         if s["kind"] == "pair_order":
             s["allow"] = allow
-    ad.values(b, ad.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
+    values.values(b, cells.find(t, "slot", "weight (lb)", "0 ft, 15 °C"))
     prose(b, t)
     return b.cat
 
@@ -170,7 +170,7 @@ def coefficients(b, t):
         vals += [x[1:], "-" + x[1:]] if x.startswith("±") else [x]
     vals = [float(v) for v in vals]
     b.add("census", pre + ".c1_range", "the T terms of curved pieces within %s to %s" % (min(vals), max(vals)),
-          curves=allc, c1_range=[ad.dec(min(P.F(str(v)) for v in vals)), ad.dec(max(P.F(str(v)) for v in vals))],
+          curves=allc, c1_range=[cells.dec(min(P.F(str(v)) for v in vals)), cells.dec(max(P.F(str(v)) for v in vals))],
           interpretation="the list's least and greatest as bounds; the list itself is not checked by this kind")
     c2 = []
     for x in re.findall(r"[±-]?[\d.]+\d", P.grab(co, r"c2: ([^;]*);")[0]):
@@ -245,7 +245,7 @@ def examples(b, t):
     band, x, s9, v9, s10, v10, w, v = P.grab(ex, r"in band (\d+) at (\d+) °C, slot (\d+) \(\d+ lb\) is (\d+) and slot (\d+) "
                                                  r"\(\d+ lb\) is (\d+)\. At `GrossWeightLb` = (\d+) lb, .* = (\d+) kt")
     b.add("combo", "%s.result.b%s.w%s.t%s" % (pre, band, w, x), "band %s at %s degC, %s lb: %s kt" % (band, x, w, v),
-          terms=ad.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
+          terms=values.interp_terms(desc, int(band), int(w), x), value=v, tol=desc.tol("value"))
     ec = P.edge_cases(t)
     for band, body in re.findall(r"band (\d+) at -60 °C gives (.*?)(?:;|\n)", ec):
         for v, slot in re.findall(NUM + r"(?: kt)? in slot (\d+)", body):
@@ -271,5 +271,5 @@ def examples(b, t):
 def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (near a seed through the stated values when none is shipped)."""
-    from chartgen import speed_design
+    from chartgen.speed import design as speed_design
     return speed_design.generate(DESC, cat, time_limit=60, rounds=30)

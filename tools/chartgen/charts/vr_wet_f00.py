@@ -1,14 +1,15 @@
 """Wet VR, flaps 0: the tabular statements through the sheet adapters and
 the prose of the data sheet as statements of the generic kinds; the table
-from the speed designer (chartgen/speed_design.py), seeded from the shipped
+from the speed designer (chartgen/speed/design.py), seeded from the shipped
 table (or the dry flaps-0 VR table when there is none)."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor, speed_cells, speed_design
-from chartgen.catalogue import Builder
-from chartgen.sheet import num, piece_coefs, poly, section
+from chartgen.statements.from_sheet import cells, census as from_sheet_census, values, pieces
+from chartgen.core import descriptor
+from chartgen.speed import vocabulary, design as speed_design, seed_files
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import num, piece_coefs, poly, section
 
 DESC = descriptor.load("vr_wet_f00")
 P = DESC.chart
@@ -31,38 +32,38 @@ def _tol(v):
 
 
 def _and(text):
-    return [x.strip() for x in re.split(r",\s*|\s+and\s+|\s+and$", ad.clean(text).strip()) if x.strip()]
+    return [x.strip() for x in re.split(r",\s*|\s+and\s+|\s+and$", cells.clean(text).strip()) if x.strip()]
 
 
 def _poly(text):
     """A piece as written ("T + 98", "161 + 0.2·T")."""
-    return piece_coefs(poly(re.sub(r"(^|[+-] )T\b", r"\g<1>1·T", ad.clean(text)), "T")[0])
+    return piece_coefs(poly(re.sub(r"(^|[+-] )T\b", r"\g<1>1·T", cells.clean(text)), "T")[0])
 
 
 def _value(b, curve, x, v, source):
     """A value; one stated again to more decimals is stated again as such."""
     x, v = num(x), num(v)
-    sid = "%s.value.%s.t%s" % (P, curve, ad.dec(F(x)))
+    sid = "%s.value.%s.t%s" % (P, curve, cells.dec(F(x)))
     same = next((s for s in b.cat["statements"] if s["id"] == sid), None)
     if same and F(same["value"]) != F(v) and abs(F(same["value"]) - F(v)) <= F(same["tol"]):
         b.add("value", sid + ".exact", source, curve=curve, x=x, value=v, tol=_tol(v))
     else:
-        ad.value_statement(b, curve, x, v, source, _tol(v))
+        values.value_statement(b, curve, x, v, source, _tol(v))
 
 
 def _prose(t):
-    return ad.clean(re.sub(r"\s+", " ", t))
+    return cells.clean(re.sub(r"\s+", " ", t))
 
 
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(P)
-    census = ad.find(t, "band", "breakpoints", "pieces per slot", "slots with cubic")
-    ad.census(b, census)
-    ad.values(b, ad.find(t, "band", "slot 0", caption="at 15 °C"))
-    table = ad.find(t, "T (°C)", "piece")
-    band, slot = ad.caption_curve(table[0])
-    ad.pieces(b, table, DESC.curve(band, slot))
+    census = cells.find(t, "band", "breakpoints", "pieces per slot", "slots with cubic")
+    from_sheet_census.census(b, census)
+    values.values(b, cells.find(t, "band", "slot 0", caption="at 15 °C"))
+    table = cells.find(t, "T (°C)", "piece")
+    band, slot = cells.caption_curve(table[0])
+    pieces.pieces(b, table, DESC.curve(band, slot))
     _slopes(b, census)
     _shape(b, _prose(t))
     _ends(b, _prose(t))
@@ -74,9 +75,9 @@ def build(doc):
 def _slopes(b, census):
     """Lines other than +-0.2 only of the band's listed slopes, each present."""
     cap, header, rows = census
-    col = ad.column(header, "other line slopes")
+    col = cells.column(header, "other line slopes")
     for r in rows:
-        bd, other = int(ad.clean(r[0])), [num(x) for x in _and(r[col]) if x != "none"]
+        bd, other = int(cells.clean(r[0])), [num(x) for x in _and(r[col]) if x != "none"]
         b.add("census", "%s.slopes.b%d" % (P, bd), "band %d: lines of slope +-0.2 and %s" % (bd, r[col]),
               curves=_band(bd), slopes=["0.2", "-0.2"] + other)
         if other:
@@ -99,7 +100,7 @@ def _shape(b, t):
                   r"over (\d+) °C\)", t)
     wide = [g - DESC.grid[0] for g in DESC.grid[1:] if g - DESC.grid[0] > max(F(x) for x in m.groups())]
     b.add("placement", P + ".line_spans", m.group(0), curves=ALL,
-          rules=[{"select": {"position": "inner", "width": ad.dec(w)}, "degrees": [0]} for w in wide],
+          rules=[{"select": {"position": "inner", "width": cells.dec(w)}, "degrees": [0]} for w in wide],
           interpretation="an inner line spans %s, %s or %s degC; a wider inner piece is level" % m.groups())
     m = re.search(r"(\d+) of the (\d+) lines have slope ±([\d.]+)", t)
     b.add("form_counts", P + ".lines", m.group(0), curves=ALL, forms=[
@@ -113,8 +114,8 @@ def _shape(b, t):
     voc = DESC.data["vocabulary"]
     rows = {}
     for g in DESC.grid:
-        c0, c1, c2, c3 = speed_cells.cubic_step(g + F(voc["cubic"]["span"]) / 2, 0, 1, voc)
-        rows[ad.dec(g + F(voc["cubic"]["span"]) / 2)] = [ad.dec(c2), ad.dec(c1), ad.dec(c0)]
+        c0, c1, c2, c3 = vocabulary.cubic_step(g + F(voc["cubic"]["span"]) / 2, 0, 1, voc)
+        rows[cells.dec(g + F(voc["cubic"]["span"]) / 2)] = [cells.dec(c2), cells.dec(c1), cells.dec(c0)]
     b.add("census", P + ".cubics_rising", "every cubic but one has c3 = %s and passes through v, v + 1, v + 1, v + 2"
           % m.group(1), curves=[c for c in ALL if c != odd], c3_set=[m.group(1)],
           cubic_table={"c3": m.group(1), "rows": rows})
@@ -211,9 +212,9 @@ def _ends(b, t):
                 b.add("end_piece", "%s.last.%s" % (P, cv), "%s: %s from %s degC" % (cv, p, x), curve=cv,
                       applies="T>=" + x, coefs=_poly(p))
     b.add("form_counts", P + ".coldest_end_lines", "the end lines that start coldest: " + m.group(1), curves=ALL,
-          forms=[{"degree": 1, "hi": None, "lo": ad.dec(g), "count": starts.count(g)} for g in DESC.grid
+          forms=[{"degree": 1, "hi": None, "lo": cells.dec(g), "count": starts.count(g)} for g in DESC.grid
                  if g <= max(starts)],
-          interpretation="no other end line starts at %s degC or colder" % ad.dec(max(starts)))
+          interpretation="no other end line starts at %s degC or colder" % cells.dec(max(starts)))
 
 
 
@@ -226,7 +227,7 @@ def _order(b, t):
         rows = _band(bd)
         named = {(_cv(bd, h), _cv(bd, lt)) for lt, h in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs)}
         for hv, lt in zip(rows, rows[1:]):
-            hi = x if (hv, lt) in named else ad.dec(F(x) + F(1, 2))
+            hi = x if (hv, lt) in named else cells.dec(F(x) + F(1, 2))
             b.add("order", "%s.order.%s.%s" % (P, hv, lt), "band %s: %s not below %s below %s degC" % (bd, hv, lt, hi),
                   upper=hv, lower=lt, lo="-60", hi=hi, margin="-" + tol,
                   interpretation="a lighter row above a heavier one by more than %s kt only from the onset, "
@@ -242,11 +243,11 @@ def _order(b, t):
                                  "put its lighter row on an inner piece at the onset)")
         for lt, hv in re.findall(r"(?:slot )?(\d+) over (?:slot )?(\d+)", pairs):
             b.add("above", "%s.onset.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s from %s degC"
-                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), x=ad.dec(F(x) + F(1, 2)),
+                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), x=cells.dec(F(x) + F(1, 2)),
                   interpretation="from the onset: half a degree above it the lighter row is higher")
             b.add("order", "%s.onset_from.b%s.s%s" % (P, bd, lt), "band %s: slot %s above slot %s right from %s degC"
-                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), lo=ad.dec(F(x) + F(1, 100)),
-                  hi=ad.dec(F(x) + F(1, 2)), margin="0.000001",
+                  % (bd, lt, hv, x), upper=_cv(bd, lt), lower=_cv(bd, hv), lo=cells.dec(F(x) + F(1, 100)),
+                  hi=cells.dec(F(x) + F(1, 2)), margin="0.000001",
                   interpretation="the lighter row is higher from a hundredth of a degree above the onset")
         most = re.search(r"by at most ([\d.]+) kt and only up to (-?\d+) °C", pairs)
         if most:
@@ -273,7 +274,7 @@ def _values(b, t):
             cv = _cv(bd, s)
             whole = next(x["value"] for x in b.cat["statements"] if x["id"] == "%s.value.%s.t15" % (P, cv))
             b.add("value", "%s.cubic15.%s" % (P, cv), "%s at 15 degC: a cubic in force, %s kt below %s"
-                  % (cv, m.group(1), whole), curve=cv, x="15", value=ad.dec(F(whole) - F(m.group(1))), tol=RAMP_TOL)
+                  % (cv, m.group(1), whole), curve=cv, x="15", value=cells.dec(F(whole) - F(m.group(1))), tol=RAMP_TOL)
             listed.append([cv, "15"])
     b.add("whole_grid", P + ".cubic15", "at 15 degC the value lies below the whole knot exactly where a cubic is "
           "in force: " + m.group(2), curves=ALL, tol=RAMP_TOL, at=["15"], exceptions=listed)
@@ -313,11 +314,11 @@ def generate(cat):
     """The shipped table while it holds, else each band it misses designed
     again near it (near the dry flaps-0 VR table when none is shipped)."""
     import os
-    from chartgen import catalogue
-    seed = speed_design.shipped(DESC.output)
+    from chartgen.statements import catalogue
+    seed = seed_files.shipped(DESC.output)
     if len(seed) < len(ALL) or os.environ.get("ZARN_SEED_DRY"):
-        seed = speed_design.shipped(DRY)
+        seed = seed_files.shipped(DRY)
     table = speed_design.design(DESC, cat, seed)
-    speed_design.into_catalogue(cat, table, DESC.sum_order)
+    seed_files.into_catalogue(cat, table, DESC.sum_order)
     catalogue.save(cat)
-    return speed_design.literals(cat, table)
+    return seed_files.literals(cat, table)

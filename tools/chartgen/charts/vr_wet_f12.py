@@ -4,11 +4,11 @@ entry's results."""
 import re
 from fractions import Fraction as F
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.entries import two_bands
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import census, values, orders, cells
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.statements.entry_models import two_bands
+from chartgen.core.sheet import section
 
 DESC = descriptor.load("vr_wet_f12")
 KT = "0.05"  # speeds stated to 0.1 kt
@@ -19,7 +19,7 @@ def c(band, slot):
 
 
 def w(band, lb):
-    return DESC.curve(band, ad.weight_slot(DESC, str(lb)))
+    return DESC.curve(band, cells.weight_slot(DESC, str(lb)))
 
 
 def models(tab):
@@ -29,13 +29,13 @@ def models(tab):
 def build(doc):
     t, entry, services = (section(doc, title) for title in DESC.sections)
     b = Builder.for_chart(DESC.chart)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "cubic pieces"))
+    census.census(b, cells.find(t, "band", "breakpoints used", "cubic pieces"))
     for s in b.cat["statements"]:
         if s["kind"] == "value_extent":  # 105.8 and 102.7 kt are the 0.25 and 0.33333 end lines rounded
             s.update(tol=KT, interpretation="each band's least and greatest speed stated to 0.1 kt")
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
-    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
-    ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    values.values(b, cells.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    orders.inversions(b, cells.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
         "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
         "55 degC; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
     # the onsets rounded to their last digit: 110.33 + 0.33333*T meets 126 kt at 47.01, 99.67 + 0.33333*T 112 kt at
@@ -64,7 +64,7 @@ def build(doc):
           "(35650 lb) to %s kt (21000 lb)" % (m.group(1), m.group(2)), curves=[c(0, s) for s in DESC.slots], lo="15",
           hi="15", min=m.group(2), max=m.group(1), tol=KT,
           interpretation="the two ends the least and the greatest of band 0's rows at 15 degC")
-    more(b, ad.clean(t))
+    more(b, cells.clean(t))
     for s in b.cat["statements"]:
         if s["id"] in PENDING:
             s["pending"] = PENDING[s["id"]]
@@ -133,8 +133,8 @@ def _pieces_and_steep_rises(add, every):
 
 def _cubic_and_quadratic_forms(add, t, every):
     """The cubics' and the quadratics' spans and terms."""
-    c1 = cubic_c1(ad.clean(t))
-    c2 = ["0"] + [ad.dec(ad.F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
+    c1 = cubic_c1(cells.clean(t))
+    c2 = ["0"] + [cells.dec(F(k, 50) * g) for k in range(1, 14) for g in (1, -1)]
     add("form_counts", "cubics", "cubics span exactly 15 degC, T cubed -0.002666667 (79) or +0.002666667 (47), T "
         "squared a multiple of 0.02 up to 0.26, T one of the listed values", curves=every, complete=True,
         forms=[{"degree": 3, "span": "15", "match": {"c3": "-0.002666667", "c2": c2, "c1": c1}, "count": 79},
@@ -282,10 +282,10 @@ def _stated_values_and_entries(b):
                      (w(12000, 35650), "15", "152.0"), (w(12000, 35450), "15", "145.0"), (w(12000, 35000), "15", "150.0"),
                      (w(13000, 35650), "15", "145.0"), (w(14000, 33000), "15", "146.0"), (w(14000, 21000), "15", "105.0")):
         tol = "0.00005" if len(v.split(".")[-1]) >= 3 else KT
-        ad.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
+        values.value_statement(b, cv, x, v, "%s at %s degC: %s kt" % (cv, x, v), tol)
     for cv in (w(14000, 35650), w(14000, 35450), w(14000, 34000)):
         for x in ("-60", "0", "60"):
-            ad.value_statement(b, cv, x, "141" if cv == w(14000, 34000) else "145", "%s at %s degC: constant" % (cv, x), KT)
+            values.value_statement(b, cv, x, "141" if cv == w(14000, 34000) else "145", "%s at %s degC: constant" % (cv, x), KT)
     for alt, lb, v in (("14000", "35650", "145.0"), ("14000", "33000", "146.0"), ("14000", "21000", "105.0"),
                        ("12500", "35650", "148.5"), ("12500", "35550", "146.75"), ("12500", "35450", "145.0")):
         add_entry(b, alt, lb, v)
@@ -329,18 +329,18 @@ def more(b, text):
             big.append((s["curve"], x, above, above - round(above)))
     add("steps_below", "joins.largest", "the largest steps are those of the %s-per-degC end pieces whose constants "
         "carry two decimals: every other step is smaller than the least of them" % rate, curves=every,
-        limit=ad.dec(min(abs(d) for _, _, _, d in big)), skip=[{"curve": cv, "x": ad.dec(x)} for cv, x, _, _ in big],
+        limit=cells.dec(min(abs(d) for _, _, _, d in big)), skip=[{"curve": cv, "x": cells.dec(x)} for cv, x, _, _ in big],
         interpretation="every step above the least of those steps lies at the start of one of these end lines")
     given = {s["id"] for s in b.cat["statements"]}
     for cv, x, above, d in big:
         sid = "%s.step.%s" % (DESC.chart, cv)
         if sid not in given:
             add("breakpoint", "step.%s" % cv, "%s at %s degC: the end line starts at %s kt, %s off the whole knot "
-                "below" % (cv, ad.dec(x), ad.dec(above), ad.dec(d)), curve=cv, x=ad.dec(x), above=ad.dec(above),
-                step=ad.dec(d), tol=whole, interpretation="the piece below whole at the breakpoint within %s kt" % whole)
+                "below" % (cv, cells.dec(x), cells.dec(above), cells.dec(d)), curve=cv, x=cells.dec(x), above=cells.dec(above),
+                step=cells.dec(d), tol=whole, interpretation="the piece below whole at the breakpoint within %s kt" % whole)
     # the heavy rows' constants at band 0
     m = re.search(r"one of the (\w+) heaviest rows ends in a constant", text)
-    heavy = DESC.slots[:ad.count_word(m.group(1))]
+    heavy = DESC.slots[:cells.count_word(m.group(1))]
     m = re.search(r"The temperature from which a row holds falls with altitude: (-?\d+) °C or above at band (\d+)", text)
     x, band = m.group(1), int(m.group(2))
     add("placement", "heavy_start.b%05d" % band, "where one of the heavy rows of band %d ends in a constant, it holds "
@@ -360,12 +360,12 @@ def more(b, text):
     add("some_reversal", "bands.reversed", "in every pair of neighbouring bands some rows give a lower speed at the "
         "higher band over part of the temperature range; the largest cases at %s degC are %s" % (at, "; ".join(
             "%s lb from %s to %s ft, %s kt lower" % cs for cs in cases)), groups=pairs, lo=str(g["from"]),
-        hi=str(g["to"]), tol=KT, largest={"at": at, "most": ad.dec(least), "listed": [
+        hi=str(g["to"]), tol=KT, largest={"at": at, "most": cells.dec(least), "listed": [
             [w(int(up), lb), w(int(low), lb)] for lb, low, up, _ in cases], "alone": True},
         interpretation="lower by more than 0.05 kt (speeds stated to 0.1 kt) somewhere from %s to %s degC, the "
                        "chart's breakpoint grid; at %s degC no other row lower at the higher band by as much as the "
                        "least listed case (%s kt, less 0.05): the listed cases are the largest, none beside them"
-                       % (g["from"], g["to"], at, ad.dec(least)))
+                       % (g["from"], g["to"], at, cells.dec(least)))
     # the cubics' listed terms: each of them written
     add("coef_examples", "cubic_c1", "the cubics' T coefficients: each listed value occurs", curves=every, coef="c1",
         values=cubic_c1(text))
@@ -386,6 +386,7 @@ def generate(cat):
     again near it; near the dry flaps-12 VR table when none is shipped (or
     with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
     sheet lets them."""
-    from chartgen import entries, speed_design
-    return speed_design.generate(DESC, cat, fallback=lambda: speed_design.shipped(DRY), time_limit=240, rounds=30,
-                                 extra=entries.combos(DESC, cat, "CalcVRWetF12"))
+    from chartgen.statements import entry_models
+    from chartgen.speed import design as speed_design, seed_files
+    return speed_design.generate(DESC, cat, fallback=lambda: seed_files.shipped(DRY), time_limit=240, rounds=30,
+                                 extra=entry_models.combos(DESC, cat, "CalcVRWetF12"))

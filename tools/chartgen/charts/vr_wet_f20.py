@@ -4,10 +4,10 @@ adapters, the prose as statements of the generic kinds) and the VR entry's
 results."""
 import re
 
-from chartgen import adapters as ad
-from chartgen import descriptor
-from chartgen.catalogue import Builder
-from chartgen.sheet import section
+from chartgen.statements.from_sheet import cells, shapes, census, values, orders
+from chartgen.core import descriptor
+from chartgen.statements.catalogue import Builder
+from chartgen.core.sheet import section
 from charts import speed_wet_f20 as sp
 
 DESC = descriptor.load("vr_wet_f20")
@@ -15,7 +15,7 @@ KT = sp.KT
 
 
 def w(band, lb):
-    return ad.weight_curve(DESC, band, lb)
+    return cells.weight_curve(DESC, band, lb)
 
 
 def models(tab):
@@ -25,11 +25,11 @@ def models(tab):
 def build(doc):
     t = section(doc, DESC.sections[0])
     b = Builder.for_chart(DESC.chart)
-    ad.marks(b)
-    ad.census(b, ad.find(t, "band", "breakpoints used", "rows with a cubic piece"))
-    ad.values(b, ad.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
-    ad.values(b, ad.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
-    ad.inversions(b, ad.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
+    shapes.marks(b)
+    census.census(b, cells.find(t, "band", "breakpoints used", "rows with a cubic piece"))
+    values.values(b, cells.find(t, "band", "35650 lb", caption="Table A"), tol=KT)
+    values.values(b, cells.find(t, "OAT (°C)", "35650 lb", caption="Table B"), tol=KT)
+    orders.inversions(b, cells.find(t, "band", "faster than"), "-45", "55", complete=True, interpretation=(
         "the table lists every place where the lighter row of a neighbouring pair is the faster, from its onset to "
         "55 degC or its stated end; elsewhere from -45 to 55 degC the rows do not rise as the weight falls"))
     sp.entry_results(b, doc, "CalcVRWetF20", "VRKt", 0)
@@ -165,14 +165,14 @@ def _stated_pieces_and_values(b, add):
     for bd, lb, x, v in ((10000, 35650, "15", "140"), (10000, 35450, "15", "146"), (10000, 35000, "15", "144"),
                          (0, 35650, "50", "145"), (0, 31000, "50", "130.7"), (5000, 31000, "-60", "127.5"),
                          (14000, 21000, "15", "103"), (14000, 33000, "15", "134"), (12000, 35650, "15", "140")):
-        ad.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
+        values.value_statement(b, w(bd, lb), x, v, "band %d, %d lb at %s degC: %s kt" % (bd, lb, x, v), KT)
 
 
 def _marks_and_entries(b, add):
     """The interpolations between the rows and the marks, and the entry's results."""
     for band, lb, v in ((13000, 34500, "5067.5"), (14000, 33500, "5066.5")):
         add("combo", "mark.b%05d.w%d" % (band, lb), "band %d at 15 degC, %d lb: %s kt, between the row below and the "
-            "mark" % (band, lb, v), terms=ad.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
+            "mark" % (band, lb, v), terms=values.interp_terms(DESC, band, lb, "15"), value=v, tol=KT)
     for alt, lb, v in (("14000", "21000", "103.0"), ("14000", "33000", "134.0"), ("12000", "35650", "140.0")):
         sp.add_entry(b, "CalcVRWetF20", "VRKt", alt, lb, v)
 
@@ -180,7 +180,7 @@ def _marks_and_entries(b, add):
 def counts(b, t, every):
     """The sheet's counts of curves by their pieces, of inner and last pieces by form, of the cubics row by row, the
     breakpoints' grid, the coefficients named, no other mark and no curve shared between bands."""
-    tx = ad.clean(t)
+    tx = cells.clean(t)
 
     def add(kind, sid, source, **kw):
         return b.add(kind, "%s.%s" % (DESC.chart, sid), source, **kw)
@@ -215,13 +215,13 @@ def counts(b, t, every):
     add("piece_forms", "last_level", "above the highest breakpoint a curve is constant (%s curves)" % level,
         curves=every, degree=0, select={"position": "last", "not": {"position": "first"}},
         forms=[{"count": int(level)}], interpretation="of the %s curves that have breakpoints" % bent)
-    rows = ad.find(t, "band", "rows with a cubic piece")
-    cb, cr = ad.column(rows[1], "band"), ad.column(rows[1], "rows with a cubic piece")
+    rows = cells.find(t, "band", "rows with a cubic piece")
+    cb, cr = cells.column(rows[1], "band"), cells.column(rows[1], "rows with a cubic piece")
     for r in rows[2]:
-        band, cell = int(ad.clean(r[cb])), ad.clean(r[cr])
+        band, cell = int(cells.clean(r[cb])), cells.clean(r[cr])
         if cell.startswith("none"):
             continue
-        held = ad.weight_rows(DESC, cell)
+        held = cells.weight_rows(DESC, cell)
         add("degree_counts", "cubic_rows.b%05d" % band, "band %d, rows with a cubic piece: %s" % (band, cell),
             curves=[DESC.curve(band, k) for k in DESC.slots], degrees={"3": sum(k for _, k in held)},
             groups=[{"curves": [DESC.curve(band, x)], "degrees": {"3": k}} for x, k in held],
@@ -260,7 +260,9 @@ def generate(cat):
     again near it; near the dry flaps-20 VR table when none is shipped (or
     with ZARN_SEED_VALUES=1), so the wet rows keep the dry ones wherever the
     sheet lets them."""
-    from chartgen import entries, speed_apart, speed_design
-    return speed_design.generate(DESC, cat, fallback=lambda: speed_design.shipped(DRY), rounds=30,
-                                 extra=list(entries.combos(DESC, cat, "CalcVRWetF20")) +
-                                 speed_apart.statements(DESC, cat, speed_design.shipped(DESC.output)))
+    from chartgen.statements import entry_models
+    from chartgen.speed.constraints import orders as constraints_orders
+    from chartgen.speed import design as speed_design, seed_files
+    return speed_design.generate(DESC, cat, fallback=lambda: seed_files.shipped(DRY), rounds=30,
+                                 extra=list(entry_models.combos(DESC, cat, "CalcVRWetF20")) +
+                                 constraints_orders.statements(DESC, cat, seed_files.shipped(DESC.output)))

@@ -3,7 +3,8 @@ whole-row program, bands or rows designed again, stated shapes met a row at a ti
 again within physical sense. Each writes only where nothing that held breaks (or says why not)."""
 import importlib
 
-from .. import catalogue, emit
+from ..statements import catalogue
+from ..core import emit
 from .verbs import Verb
 from .written import committed_table, missed_with_pending, put_back, write_unless_broken
 
@@ -28,35 +29,37 @@ def _by_chart(charts, tables, rows):
 
 
 def whole(args, argv):
-    from .. import distance_seed, distance_whole
+    from ..distance import seeded
+    from ..distance.passes import lay_whole_rows_again
     charts = args.charts
     only = args.rows.split(",") if args.rows is not None else None
     bands = [int(b) for b in args.bands.split(",")] if args.bands is not None else None
-    shipped = {chart: distance_seed.literals(chart) for chart in charts}
+    shipped = {chart: seeded.literals(chart) for chart in charts}
     rows = _all_rows(charts, shipped)
-    missed = distance_whole.failing(charts)
+    missed = lay_whole_rows_again.failing(charts)
     print("missed: %s" % (", ".join(missed) or "nothing"))
     dry = [sid for sid in missed if sid.endswith(".sense.dry")]
     if args.dry and dry:  # the rows below the dry chart's raised by the lift's moves first
-        from .. import distance_sense
-        rows = distance_sense.dried(charts, rows, dry, no_worse=True)
+        from ..distance.passes import mend_into_sense
+        rows = mend_into_sense.dried(charts, rows, dry, no_worse=True)
     if missed:
         pairs = [tuple(n.split("/")) for n in args.pair]
-        rows = distance_whole.laid(charts, rows, missed, not args.windows, pairs, args.ends, only, args.inner, bands)
+        rows = lay_whole_rows_again.laid(charts, rows, missed, not args.windows, pairs, args.ends, only, args.inner, bands)
     return write_unless_broken(charts, _by_chart(charts, shipped, rows),
                                "tools/chartgen/run whole %s" % " ".join(argv[1:]))
 
 
 def shape(args, argv):
-    from .. import distance_seed, distance_shapes
+    from ..distance import seeded
+    from ..distance.passes import meet_stated_shapes
     charts = args.charts
-    shipped = {chart: distance_seed.literals(chart) for chart in charts}
+    shipped = {chart: seeded.literals(chart) for chart in charts}
     rows = _all_rows(charts, shipped)
-    ids = distance_shapes.missed(charts, args.only[0].split(",") if args.only else None)
+    ids = meet_stated_shapes.missed(charts, args.only[0].split(",") if args.only else None)
     print("missed: %s" % (", ".join(ids) or "nothing"))
     if not ids:
         return 0
-    rows = distance_shapes.shaped(charts, rows, ids)
+    rows = meet_stated_shapes.shaped(charts, rows, ids)
     return write_unless_broken(charts, _by_chart(charts, shipped, rows),
                                "tools/chartgen/run generate %s" % " ".join(charts))
 
@@ -72,12 +75,12 @@ def again(args, argv):
 def _bands_again(args):
     if args.like is None:
         AGAIN.error("again --bands takes --like")
-    from .. import distance_again
+    from ..distance.passes import design_bands_again
     charts = args.charts
     maps = args.maps.split("/") + [None]
     mod = importlib.import_module("charts." + charts[0])  # what its design is given besides the catalogues
     kw = mod.design_keywords(charts) if hasattr(mod, "design_keywords") else {}
-    rows = distance_again.again(charts, [int(b) for b in args.bands.split(",")], args.like.split(","),
+    rows = design_bands_again.again(charts, [int(b) for b in args.bands.split(",")], args.like.split(","),
                                 dict({"rows": int(maps[0]), "temps": int(maps[1])},
                                      **({"fade": maps[2]} if maps[2] else {})),
                                 slots=_slots(args.slots) if args.slots is not None else None, **kw)
@@ -86,10 +89,10 @@ def _bands_again(args):
 
 
 def _rows_again(args, argv):
-    from .. import distance_seed
+    from ..distance import seeded
     charts, only = args.charts, args.rows.split(",")
     kw = {"like": args.like.split(",")} if args.like is not None else {}
-    tables = distance_seed.again(charts, only, ends=args.ends, **kw)
+    tables = seeded.again(charts, only, ends=args.ends, **kw)
     if args.whole:
         tables = _whole_rows_laid(charts, tables, only)
     return write_unless_broken(charts, tables, "tools/chartgen/run %s" % " ".join(argv))
@@ -98,24 +101,24 @@ def _rows_again(args, argv):
 def _whole_rows_laid(charts, tables, only):
     """The named rows of the new tables laid again by the whole-row program, on what they miss of the
     statements it seeks (read with the new tables written, the committed ones put back after)."""
-    from .. import distance_whole
+    from ..distance.passes import lay_whole_rows_again
     kept = {}
     for chart in charts:
         out, text = committed_table(chart)
         kept[out] = text
         emit.write(catalogue.load(chart), tables[chart], "")
     try:
-        missed = distance_whole.failing(charts)
+        missed = lay_whole_rows_again.failing(charts)
         print("missed: %s" % (", ".join(missed) or "nothing"))
         rows = _all_rows(charts, tables)
-        rows = distance_whole.laid(charts, rows, missed, only=only) if missed else rows
+        rows = lay_whole_rows_again.laid(charts, rows, missed, only=only) if missed else rows
     finally:
         put_back(kept)
     return _by_chart(charts, tables, rows)
 
 
 def sense_lay(args, argv):
-    from .. import sense_lay
+    from ..distance.passes import lay_within_sense as sense_lay
     return sense_lay.run(args.charts)
 
 

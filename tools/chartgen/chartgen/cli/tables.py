@@ -2,16 +2,17 @@
 import importlib
 import os
 
-from .. import catalogue, emit, sense_own
+from ..statements import catalogue, physical_sense
+from ..core import emit
 from .verbs import Verb
 
 
 def write_catalogue(args, argv):
     mod = importlib.import_module("charts." + args.chart)
     doc = "\n".join(open(p, encoding="utf-8").read() for p in args.sheets)
-    from .. import sense_lay
+    from ..distance.passes import lay_within_sense
     # the chart's physical sense, where its descriptor asks for it, and the statements it marks pending
-    cat = sense_own.add(sense_lay.marked(mod.build(doc)))
+    cat = physical_sense.add(lay_within_sense.marked(mod.build(doc)))
     catalogue.save(cat)
     print("%s: %d statements" % (cat["chart"], len(cat["statements"])))
     return 0

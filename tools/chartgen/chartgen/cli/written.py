@@ -3,7 +3,9 @@ tables kept aside while a step reads what it has written."""
 import importlib
 import os
 
-from .. import catalogue, descriptor, emit, verify
+from ..statements import catalogue
+from ..core import descriptor, emit, table
+from ..verify import verifier
 
 
 def committed_table(chart):
@@ -21,11 +23,11 @@ def put_back(kept):
 def missed_with_pending(chart):
     """The ids of the chart's statements, pending ones too, its table misses (the known conflicts left aside)."""
     cat, desc = catalogue.load(chart), descriptor.load(chart)
-    mod, tab = importlib.import_module("charts." + chart), verify.chart_table(cat, desc)
-    return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
+    mod, tab = importlib.import_module("charts." + chart), table.chart_table(cat, desc)
+    return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verifier.holds(s, tab, mod))}
 
 
-def write_unless_broken(charts, tables, command, missed=verify.missed, draft=False):
+def write_unless_broken(charts, tables, command, missed=verifier.missed, draft=False):
     """The tables ({chart: {curve: pieces}}) written (each with `command`, or `command(chart)`), unless a
     statement that held on the committed tables would no longer hold (`missed`: the ids a chart's table
     misses): then the files are put back and what would break is named, or with `draft` left written.

@@ -1,4 +1,4 @@
-"""Catalogue files: one JSON document per chart (see README.md)."""
+"""Catalogue files: one JSON document per chart (docs/catalogues.md gives the format)."""
 import json
 import os
 

@@ -8,7 +8,7 @@ example), each with the templates of its curve names, C++ arrays and their
 comments. It also holds the temperature grid and the breakpoints off it, the
 tolerances, the coefficient precision, the summation order, the side a
 breakpoint takes, the off-chart marks and the rows the sheet leaves to us.
-Nothing of this lives in the generic code; see README.md for the fields."""
+Nothing of this lives in the generic code; docs/catalogues.md gives the fields."""
 import json
 import os
 from fractions import Fraction as F

@@ -289,7 +289,3 @@ def pchip(points, left_slope=None, right_slope=None):
         return h00 * ys[i] + h10 * h[i] * m[i] + h01 * ys[i + 1] + h11 * h[i] * m[i + 1]
 
     return f
-
-
-# Old names, kept until the imports are rewritten.
-_sub = subtract

@@ -16,7 +16,8 @@ row its pin at the other chart's value there."""
 import os
 from fractions import Fraction as F
 
-from .. import catalogue, descriptor, kinds, verify
+from ..statements import catalogue, shared
+from ..core import descriptor, table
 
 POINT_KINDS = ("cross_ratio", "cross_between")
 MARGIN = F(2)
@@ -54,7 +55,7 @@ def bound_temperatures(s):
     """The temperatures of a bound at named temperatures: every step from lo to hi, or lo = hi alone."""
     if "step" not in s:
         return [F(s["lo"])]
-    return list(kinds.sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])))
+    return list(shared.sample_points(F(s["lo"]), F(s["hi"]), True, F(s["step"])))
 
 
 def near_pieces(bp, xs):
@@ -68,7 +69,7 @@ def near_pieces(bp, xs):
 
 def _other(chart, cache):
     if chart not in cache:
-        cache[chart] = verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
+        cache[chart] = table.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output))
     return cache[chart]
 
 
@@ -112,7 +113,3 @@ def pins(design, again, value):
             want = hi - m
         out.append((c, x, float(want), float(m)))
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_at = bound_temperatures

@@ -17,7 +17,7 @@ Everything about a chart comes from its descriptor and its catalogue:
 - steps: a `breakpoint` statement with a `below` value is a budgeted step,
   pinned on both sides (the pieces need not meet there);
 - values, combinations and meetings: pins with their tolerances
-  (`chartgen/fit.py`); a `piece_between` is a given piece;
+  (`chartgen/core/fit.py`); a `piece_between` is a given piece;
 - the base each row is fitted around: the like-named row of another chart
   (`like`, for example the dry-runway chart of a wet one) times the ratio of
   this chart to it, interpolated through the row's pinned values, or, without
@@ -28,8 +28,9 @@ fitter rounds to them and re-weights any pin the rounded table misses)."""
 import os
 from fractions import Fraction as F
 
-from .. import catalogue, descriptor, kinds, linalg, verify
-from ..fit import CurveShape, Fitter, Pin, eval_coefs, pchip
+from ..statements import catalogue, shared
+from ..core import descriptor, linalg, table
+from ..core.fit import CurveShape, Fitter, Pin, eval_coefs, pchip
 from . import fit_pins, like_tables
 from .fit import crossing_windows, knees, listed_pieces, orders as fit_orders
 from .fit.degrees import slope_ruled_out, stated_degrees
@@ -216,7 +217,7 @@ class DistanceDesign:
     def _place_selected(self, sel, degree, curves, deg, fixed):
         """A placement rule of one degree by breakpoints (the pieces beginning
         or ending at them, or in bins of them): those pieces take it."""
-        from ..kinds import selected_piece
+        from ..statements.shared import selected_piece
         for c in curves:
             bp, n = self.bp[c], len(deg[c])
             for i in range(n):
@@ -265,7 +266,7 @@ class DistanceDesign:
         for d in self.like:
             if band in d.bands:
                 if d.chart not in self._tabs:
-                    self._tabs[d.chart] = verify.Table(os.path.join(catalogue.REPO, d.output))
+                    self._tabs[d.chart] = table.Table(os.path.join(catalogue.REPO, d.output))
                 bp, pcs = self._tabs[d.chart].curves[d.curve(band, slot)]
                 return _float_curve(bp, pcs)
         return None
@@ -484,7 +485,7 @@ class DistanceDesign:
         return self._slope_pin(c, x, slope, 2e-6, "%s slope of %s" % (end, c))
 
     def pins(self):
-        from ..generate import pins_of
+        from ..core.pinned_fit import pins_of
         pins, free = [], []
         self._end_gaps = []
         for cat in self.cats:
@@ -584,7 +585,7 @@ class DistanceDesign:
             if "chart" in s:
                 d = descriptor.load(s["chart"])
                 if d.chart not in self._tabs:
-                    self._tabs[d.chart] = verify.Table(os.path.join(catalogue.REPO, d.output))
+                    self._tabs[d.chart] = table.Table(os.path.join(catalogue.REPO, d.output))
                 level += self._tabs[d.chart](entry[1] if not isinstance(entry, str) else entry, t)
             out.append(Pin([(c, t, 1)], level, 0.5, s["id"]))
         return out
@@ -694,9 +695,9 @@ class DistanceDesign:
             lo, hi = (float(F(x)) for x in s["window"])
             mine = [c for c in s["curves"] if c in self.shapes]
             least = {c: self._least_slope(fitter, c, lo, hi) for c in mine}
-            tab = verify.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
+            tab = table.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
                                    for c in mine})
-            runs = {c: kinds.spans_falls(tab, c, F(lo), F(hi)) for c in mine}  # as the statement counts them
+            runs = {c: shared.spans_falls(tab, c, F(lo), F(hi)) for c in mine}  # as the statement counts them
             falling = [c for c in mine if runs[c]]
             need = s["falling"] - len(falling)
             # a row given in full is as it is
@@ -812,7 +813,7 @@ class DistanceDesign:
     def _joint(self, fitter, c, lo, hi, d, own=()):
         """One polynomial of degree d over [lo, hi] through the fitted row
         and the row's own pins there."""
-        from .. import linalg
+        from ..core import linalg
         m, h = (lo + hi) / 2, (hi - lo) / 2
         rows = []
         for k in range(13):
@@ -885,7 +886,3 @@ def _lit(v, dp):
     s = ("%." + str(dp) + "f") % float(v)
     s = s.rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
-
-
-# Old names, kept until the imports are rewritten.
-_tabulated = tabulated

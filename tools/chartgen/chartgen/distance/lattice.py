@@ -20,7 +20,7 @@ by the step over the breakpoint."""
 from fractions import Fraction as F
 from math import floor
 
-from ..fit import eval_coefs
+from ..core.fit import eval_coefs
 from .decimals import base_decimals, decimals_of, literal_on_decimals, on_decimals
 
 BEAM = 12
@@ -464,7 +464,7 @@ class Lattice:
         return out
 
     def _fill_steps(self):
-        from ..kinds import in_bin
+        from ..statements.shared import in_bin
         for s in self.d._st("step_census"):
             for b in s.get("bins", []):
                 if not b.get("count") or "x" in b or "from" not in b:
@@ -505,7 +505,7 @@ class Lattice:
         """The piece above breakpoint j raised by step keeps row c within
         every `precision` statement on it (as the verifier reads them)."""
         from types import SimpleNamespace
-        from ..kinds import precision
+        from ..statements.values import precision
         def checked():
             tab = SimpleNamespace(curves={c: (self.d.bp[c], [[F(p.get("c%d" % k, 0)) for k in range(5)]
                                                             for p in self.done[c]])})
@@ -529,7 +529,7 @@ class Lattice:
     def _small_delta(self, s, b, c, x, dp):
         """The slope change (dp decimals) whose step at x lies in bin b and in
         a bin of every other step census that counts c, nearest the bin's middle."""
-        from ..kinds import in_bin
+        from ..statements.shared import in_bin
         mid = (F(b["from"]) + F(b["to"])) / 2
         unit = F(1, 10 ** dp)
         k0 = round(mid / x / unit)
@@ -541,7 +541,7 @@ class Lattice:
         return None
 
     def _small_steps(self):
-        from ..kinds import in_bin
+        from ..statements.shared import in_bin
         for s in self.d._st("step_census"):
             for b in s.get("bins", []):
                 if not b.get("count") or "x" not in b or "from" not in b:
@@ -842,7 +842,7 @@ def _tied_above(lat, c, j):
 
 def step_allowed_by_census(self_st, census, size, c):
     """A step of size on curve c falls in a bin of census that may hold it."""
-    from ..kinds import in_bin
+    from ..statements.shared import in_bin
     if c not in census["curves"]:
         return True
     return any(in_bin(size, b) and b.get("count", 0) > 0 for b in census.get("bins", []))
@@ -867,11 +867,3 @@ def _float_row(bp, pieces):
         p = pcs[k]
         return p[0] + T * (p[1] + T * (p[2] + T * p[3]))
     return f
-
-
-# Old names, kept until the imports are rewritten.
-_dec_ok = on_decimals
-_lit = literal_on_decimals
-_base_decimals = base_decimals
-_decimals_of = decimals_of
-_allowed = step_allowed_by_census

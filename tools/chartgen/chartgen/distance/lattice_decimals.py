@@ -47,7 +47,7 @@ from .passes import meet_crossings_on_decimals, touch_listed_constants
 from .decimals import lattice_key
 from .design import DistanceDesign
 from .lattice import Lattice
-from ..fit import eval_coefs
+from ..core.fit import eval_coefs
 
 
 TIGHT = 1  # ft: the widest window of a stated value (a range wider than it bounds, and states no value)
@@ -141,9 +141,10 @@ class FixedRowsDesign(DistanceDesign):
         allowed to fall rises at each of its falls, and a group none of whose
         allowed rows falls has the one nearest to falling fall; a `monotone`
         row falls (or rises) wherever it does not, by half a foot per degC."""
-        from .. import kinds, verify
+        from ..statements import shared
+        from ..core import table
         out = super()._fall_count_pins(fitter)
-        tab = verify.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in ("c0", "c1", "c2", "c3")]
+        tab = table.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in ("c0", "c1", "c2", "c3")]
                                                 for p in fitter.result[c]]) for c in self.shapes})
         told = self._told
 
@@ -159,13 +160,13 @@ class FixedRowsDesign(DistanceDesign):
         for s in self._st("behaviour_counts"):
             lo, hi = (F(x) for x in s["window"])
             for c in s.get("fall_somewhere", []):
-                if free(c) and not kinds.spans_falls(tab, c, lo, hi):
+                if free(c) and not shared.spans_falls(tab, c, lo, hi):
                     fall(c, float(lo), float(hi), "falling row %s" % c)
         for s in self._st("falling_rows"):
             lo, hi = (F(x) for x in s["window"])
             allowed = set(s["allowed"])
             for g in s["groups"]:
-                runs = {c: kinds.spans_falls(tab, c, lo, hi) for c in g if c in self.shapes}
+                runs = {c: shared.spans_falls(tab, c, lo, hi) for c in g if c in self.shapes}
                 for c, rs in runs.items():
                     if rs and c not in allowed and free(c):
                         told[c] = "rise"
@@ -525,7 +526,7 @@ def _decimals(x):
 
 def _decimals_ok(d, c, q):
     """An inner piece q of c has the decimals every `precision` statement on c allows."""
-    from ..kinds import decimals
+    from ..statements.shared import decimals
     for st in d._st("precision"):
         if c in st["curves"]:
             for k, n in st["decimals"].items():
@@ -658,7 +659,3 @@ def _lattice(design):
     """The lattice a design's descriptor asks for: finer constants and end
     slopes (`lattice`, `DecimalLattice`), else the knots' own."""
     return DecimalLattice if lattice_key(design) else Lattice
-
-
-# Old names, kept until the imports are rewritten.
-wanted = lattice_key

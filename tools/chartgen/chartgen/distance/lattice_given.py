@@ -25,7 +25,7 @@ from .lattice_decimals import FixedRowsDesign, finished_tables, on_lattice
 from .decimals import base_decimals, on_decimals
 from .lattice import stepped
 from .passes.mend_unmet import mended
-from ..fit import eval_coefs
+from ..core.fit import eval_coefs
 
 _TABLES = {}
 

@@ -17,7 +17,8 @@ import os
 import subprocess
 import tempfile
 
-from .. import catalogue, descriptor, verify
+from ..statements import catalogue
+from ..core import descriptor, table
 
 
 def like_descriptor(name):
@@ -49,9 +50,4 @@ def file_at_commit(ref, output):
 
 def shipped_table(chart):
     """The chart's shipped table with the curves it reads from the charts it shares (as the verifier reads it)."""
-    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
-
-
-# Old names, kept until the imports are rewritten.
-load = like_descriptor
-_file = file_at_commit
+    return table.chart_table(catalogue.load(chart), descriptor.load(chart))

@@ -27,7 +27,9 @@ import os
 import re
 from fractions import Fraction as F
 
-from .. import catalogue, descriptor, verify
+from ..statements import catalogue
+from ..core import descriptor, table
+from ..verify import verifier
 from . import lattice_decimals
 from . import against_other_chart
 from .passes import move_into_other_bounds, mend_into_sense
@@ -86,7 +88,7 @@ def missed(charts):
     return out
 
 
-_held = verify.holds
+_held = verifier.holds
 
 
 def seeded(charts, **kw):
@@ -192,7 +194,7 @@ def still_missed(d, out, again):
     from fractions import Fraction as F
     rows = {c: (d.bp.get(c, []), [[F(p.get(k, "0")) for k in COEFS] for p in pcs])  # a fixed row holds no breakpoint
             for tables in out.values() for c, pcs in tables.items()}
-    tab = verify.Table.of(rows)
+    tab = table.Table.of(rows)
     tab.order.update({c: d.shapes[c]["order"] for c in rows if c in d.shapes})
     tab.below = {c for c in rows if d.shapes.get(c, {}).get("select") == "below"}
     left = []
@@ -205,8 +207,3 @@ def still_missed(d, out, again):
             if not _held(s, tab, mod):
                 left.append(s["id"])
     return left
-
-
-# Old names, kept until the imports are rewritten.
-_still = still_missed
-_table = shipped_table

@@ -26,8 +26,9 @@ import os
 from fractions import Fraction as F
 from math import gcd
 
-from .. import catalogue, descriptor, kinds, verify
-from ..milp import Model
+from ..statements import catalogue
+from ..core import descriptor, poly, table
+from ..core.milp import Model
 
 
 class Plan:
@@ -92,7 +93,7 @@ class _Chart:
         self.merged = set()  # pieces made one with a neighbour (see `_merges`)
         for other in cat.get("shared", []):
             ocat = catalogue.load(other)
-            tab = verify.Table(catalogue.REPO + "/" + ocat["output"])
+            tab = table.Table(catalogue.REPO + "/" + ocat["output"])
             self.other.update(tab.curves)
             for s in ocat["statements"]:
                 if s["kind"] == "value":
@@ -352,7 +353,7 @@ class _Band:
 
     def fixed_value(self, c, x, below):
         bp, pcs = self.done[c] if c in self.done else self.chart.other[c]
-        return verify.peval(pcs[_index(bp, x, below)], x)
+        return poly.peval(pcs[_index(bp, x, below)], x)
 
     def slope(self, c, i, x):
         v = self.var[(c, i)]
@@ -858,7 +859,7 @@ def _combos_missed(chart, band, curves):
         worst = None
         for k in range(int(F(s["lo"]) * 100), int(F(s["hi"]) * 100) + 1):
             x = F(k, 100)
-            v = sum(w * verify.peval((curves.get(c) or chart.other[c])[1][_index(
+            v = sum(w * poly.peval((curves.get(c) or chart.other[c])[1][_index(
                 (curves.get(c) or chart.other[c])[0], x)], x) for c, w in terms)
             miss = max(F(s["min"]) - v if "min" in s else 0, v - F(s["max"]) if "max" in s else 0)
             if miss > 0 and (worst is None or miss > worst[0]):

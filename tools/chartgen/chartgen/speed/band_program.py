@@ -6,12 +6,16 @@ import os
 from fractions import Fraction as F
 from typing import Callable, NamedTuple
 
-from .. import catalogue, kinds, speed_band, speed_bends, speed_cells, speed_consts, speed_cubics, speed_ends
-from .. import speed_endslopes, speed_extremes, speed_falling, speed_floor, speed_frames, speed_keptfalls
-from .. import speed_lasts, speed_levelstarts, speed_offramps, speed_orderslack, speed_pairs
-from .. import speed_pieceforms, speed_places, speed_reach, speed_rowcensus, speed_stage
-from .. import speed_tally, speed_units, verify
-from ..speed_cells import dec
+from ..statements import catalogue, shared
+from .constraints import orders, counts_by_form, listed as constraints_listed, ends as constraints_ends
+from . import vocabulary
+from .constraints import values, pending_value_extent, frames, counts_by_place
+from .constraints import last_pieces_within as constraints_last_pieces_within, level_starts as constraints_level_starts, pair_within
+from .constraints import pieces_placed_by_degree
+from .passes import solve_in_two_stages
+from ..core import table, poly
+from ..verify import verifier
+from .vocabulary import dec
 from . import geometry
 from .decode import Decoding
 from .row_variables import RowVariables
@@ -22,8 +26,8 @@ class Designer(RowVariables, Decoding):
 
     def __init__(self, desc, cat, seed):
         self.desc, self.cat, self.seed = desc, cat, seed
-        self.voc = desc.data.get("vocabulary") or speed_cells.DEFAULT
-        self.kinds = speed_cells.cell_kinds(self.voc)
+        self.voc = desc.data.get("vocabulary") or vocabulary.DEFAULT
+        self.kinds = vocabulary.cell_kinds(self.voc)
         g = desc.data["grid"]
         self.grid = [F(g["from"]) + F(g["step"]) * j for j in range(int((F(g["to"]) - F(g["from"])) / F(g["step"])) + 1)]
         self.step = F(g["step"])
@@ -35,9 +39,9 @@ class Designer(RowVariables, Decoding):
             if t[0] in self.dip_letters:
                 self.kinds[t.lower()] = ((lambda f: lambda x: -f(x))(phi), -delta)
         self.dip_letters.update({L.lower(): w for L, w in list(self.dip_letters.items())})
-        self.bends = speed_bends.install(self)  # the vocabulary's bends: elements like the dips
+        self.bends = vocabulary.install(self)  # the vocabulary's bends: elements like the dips
         self.cubic_signs, self.c2_set, self.placed_only = _cubic_rules(cat, desc, self.voc)
-        self.cubic_signs = speed_falling.signs(desc, cat, self.voc, self.cubic_signs)  # a falling step counted
+        self.cubic_signs = vocabulary.signs(desc, cat, self.voc, self.cubic_signs)  # a falling step counted
         self.windows = _degree_windows(cat, desc)
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
@@ -56,7 +60,7 @@ class Designer(RowVariables, Decoding):
 
     # --- the cubic step as stored ----------------------------------------------
     def cubic(self, m, v, sign=1):
-        return speed_cells.cubic_step(m, v, sign, self.voc) + [F(0)]
+        return vocabulary.cubic_step(m, v, sign, self.voc) + [F(0)]
 
     def phi(self, t, a, x):
         """Kind t's value at x over the cell from a, less the knot at a."""
@@ -65,7 +69,7 @@ class Designer(RowVariables, Decoding):
             m = a - self.step * j + self.cubic_span / 2
             base = [0, 1, 1][j]
             sign = 1 if t[0] == self.cubic_letter else -1
-            return verify.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
+            return poly.peval(self.cubic(m, 0, sign), x) + sign * (1 - base)
         return self.kinds[t][0](x - a)
 
     # --- one band ------------------------------------------------------------------
@@ -89,7 +93,7 @@ class Designer(RowVariables, Decoding):
         sol = m.solve(time_limit=time_limit, gap=0.02, presolve=presolve)
         if sol is None and presolve and m.status == 2:  # a presolve can call a feasible program infeasible
             sol = m.solve(time_limit=time_limit, gap=0.02, presolve=False)
-        speed_units.snap(m, sol)
+        vocabulary.snap(m, sol)
         if sol is None:
             return None, m.message
         self.sol = sol
@@ -114,7 +118,7 @@ class Designer(RowVariables, Decoding):
                 continue
             for d in (int(x) for x in str(key).split(",")):
                 if v is None:
-                    add(None, sum(1 for p in given[1] if verify.degree(p) == d))
+                    add(None, sum(1 for p in given[1] if poly.degree(p) == d))
                 else:
                     for k, a in v.get("deg%d" % d, {}).items():  # a free row holds no piece above degree 3
                         add(k, a)
@@ -125,14 +129,14 @@ class Designer(RowVariables, Decoding):
         within the statement's `tol`; at a place listed outside, the entry's
         own bounds (a curve-wide entry widens the rule), at one listed equal,
         zero (`relations.d_bounds`)."""
-        from .. import descriptor
-        from ..relations import d_bounds
+        from ..core import descriptor
+        from ..statements.relations import d_bounds
         import os
         chart = s["chart"]
         if chart not in self.others:
             path = os.environ.get("ZARN_TABLE_" + chart.upper()) or os.path.join(
                 catalogue.REPO, descriptor.load(chart).output)
-            self.others[chart] = verify.Table(path)
+            self.others[chart] = table.Table(path)
         other = self.others[chart]
         lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
         for mine, theirs in geometry.pairs_of(s):
@@ -165,9 +169,9 @@ class Designer(RowVariables, Decoding):
                         and sl not in self.base_ramps.values():
                     t = "=" + dec(sl)
                     out.setdefault(t, (sl, [], f["count"]))[1].append((F(f["lo"]), F(f["hi"])))
-        for sl, n in speed_pieceforms.inner(self.cat, self.desc, self.step,
+        for sl, n in counts_by_form.inner(self.cat, self.desc, self.step,
                                             {ramp, -ramp} | set(self.base_ramps.values())).items():
-            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(speed_pieceforms.WIDE)  # anywhere between knots
+            out.setdefault("=" + dec(sl), (sl, [], n))[1].append(counts_by_form.WIDE)  # anywhere between knots
         for t, (sl, spans, n) in out.items():
             self.kinds[t] = ((lambda sl: lambda x: sl * x)(sl), int(sl * self.step))
         return out
@@ -192,19 +196,19 @@ class Designer(RowVariables, Decoding):
             c = self.voc["cubic"]
             p = geometry.centred(geometry.poly_through(lo, knots, self.step, c["c1_decimals"], c["c3_decimals"]),
                                  lo, hi, knots[-1], self.desc.data["precision"])
-            if verify.degree(p) < 2:
+            if poly.degree(p) < 2:
                 continue
             v = F(0)
             if "value" in s:
-                from ..kinds import critical_points
-                rel = sign * max(sign * verify.peval(p, x) for x in critical_points(p, lo, hi))
+                from ..statements.shared import critical_points
+                rel = sign * max(sign * poly.peval(p, x) for x in critical_points(p, lo, hi))
                 v = F(s["value"]) - rel
                 if abs(v - round(v)) > F(s["value_tol"]):
                     continue
                 v = F(round(v))
             q = [p[0] + v] + p[1:]
-            ends = [[verify.peval(q, x)] + [F(0)] * 4 for x in (lo, hi)]
-            if verify.check(s, verify.Table.of({s["curve"]: ([lo, hi], [ends[0], q, ends[1]])}), None)[0]:
+            ends = [[poly.peval(q, x)] + [F(0)] * 4 for x in (lo, hi)]
+            if verifier.check(s, table.Table.of({s["curve"]: ([lo, hi], [ends[0], q, ends[1]])}), None)[0]:
                 out.append((sum(abs(x) for x in d), knots, v if "value" in s else None))
         out.sort(key=lambda o: o[0])
         return [(k, v) for _, k, v in out[:6]]
@@ -224,10 +228,10 @@ class Designer(RowVariables, Decoding):
             for x in self.samples(F(s["lo"]), F(s["hi"])):
                 d = geometry.sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
-        speed_pairs.hold(self, st)
-        speed_extremes.hold(self, st)
-        speed_floor.hold(self, curves)  # a pending extent's bounds
-        speed_consts.hold(self, curves)  # the constant pieces' values
+        pair_within.hold(self, st)
+        values.hold(self, st)
+        pending_value_extent.hold(self, curves)  # a pending extent's bounds
+        counts_by_form.hold(self, curves)  # the constant pieces' values
         self._combos(st, m)
         self._breakpoints_per_row(st, curves, m)
 
@@ -251,15 +255,15 @@ class Designer(RowVariables, Decoding):
                     a = F(e["from"]) + F(e.get("gap", tol))
                     for x in self.samples(a, hi):  # just past a crossing at the onset: its own margin
                         m.add(geometry.sub(self.expr(low, x), self.expr(up, x)), float(F(e.get("margin", 0))) +
-                              (speed_tally.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
-            for up, low, a, z, most in kinds.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
+                              (counts_by_form.past_onset(eps, x, e) if x > a or "margin" not in e else 1e-9))
+            for up, low, a, z, most in shared.most_spans(s, exc, lo, hi):  # a stated fall no larger over rows
                 if up in self.rows and low in self.rows:
                     for x in self.samples(a, z):
                         m.add(geometry.sub(self.expr(up, x), self.expr(low, x)), least - float(most))
 
     def _combos(self, st, m):
         """Sums of rows (`combo`): a term of another band read on the seed, kept where it can be."""
-        seed = verify.Table.of(self.seed) if self.seed else None
+        seed = table.Table.of(self.seed) if self.seed else None
         for j, s in enumerate(st("combo")):
             e = {}
             for t in s["terms"]:
@@ -313,12 +317,12 @@ class Designer(RowVariables, Decoding):
         """The piece of a dip, bump or cubic step from a, through knot v at a."""
         span = self.dip_letters.get(letter) or self.cubic_span
         if letter in self.bends:
-            return speed_bends.piece(self.voc, self.bends[letter], a, v)
+            return vocabulary.piece(self.voc, self.bends[letter], a, v)
         if letter.upper() == self.cubic_letter:
             sign = 1 if letter == self.cubic_letter else -1
             return self.cubic(a + span / 2, v + sign, sign)
-        depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
-        return speed_cells.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
+        depth = vocabulary.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+        return vocabulary.quad_dip(a, a + span, v, depth) + [F(0), F(0)]
 
     def _element_ok(self, cid, letter, a):
         """A dip, bump or cubic step from a: its squared term one the census
@@ -339,13 +343,13 @@ class Designer(RowVariables, Decoding):
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         else:
-            depth = speed_cells.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
-            c2 = speed_cells.quad_dip(a, a + span, 0, depth)[2]
+            depth = vocabulary.dip_depth(self.voc, span) * (-1 if letter.islower() else 1)
+            c2 = vocabulary.quad_dip(a, a + span, 0, depth)[2]
             if self.max_degree is not None and self.max_degree < 2:
                 return False
         if self.c1_range and not self.c1_range[0] <= self._element(letter, a)[1] <= self.c1_range[1]:
             return False
-        if not speed_frames.listed_form(self, letter, a):
+        if not frames.listed_form(self, letter, a):
             return False
         return self.c2_set is None or c2 in self.c2_set
 
@@ -354,9 +358,9 @@ class Designer(RowVariables, Decoding):
         d = self.max_degree
         if d is None or d < 1 or d > 3:
             return
-        if any(verify.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
+        if any(poly.degree(p) >= d for c in curves for p in (self.rows[c].given or ([], []))[1]):
             return
-        if any(verify.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
+        if any(poly.degree(p) >= d for c in curves for a, b, p in self.rows[c].fixed):
             return
         e = {}
         for c in curves:
@@ -416,7 +420,7 @@ class Designer(RowVariables, Decoding):
         """Where in a cell a cubic step turns (its middle ± sqrt(d / 3e), to
         4 decimals), so that relations hold at its small overshoot too."""
         c = self.voc["cubic"]
-        r = speed_cells.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
+        r = vocabulary.rnd(F(float(F(c["d"]) / (3 * F(c["e"]))) ** 0.5), 4)
         return sorted({(self.cubic_span / 2 + sg * r) % self.step for sg in (1, -1)})
 
 
@@ -452,7 +456,7 @@ def _degree_windows(cat, desc):
 
 def _window_bars(rule, degree, lo, hi):
     """Whether the rule bars a piece of that degree from lo to hi."""
-    from ..kinds import in_bin
+    from ..statements.shared import in_bin
     return degree not in rule.get("degrees", [degree]) and all(
         in_bin(x, rule["select"][k]) for k, x in (("start", lo), ("end", hi)) if k in rule["select"])
 
@@ -471,7 +475,7 @@ def _cubic_rules(cat, desc, voc):
     allows (`c2_set`, or None), and for a sign whose chart-wide count
     (`form_counts` on c3) is all placed curve by curve (a curve's own
     `form_counts` from lo to hi) those places {sign: {(curve, lo)}}."""
-    c3 = speed_cells.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
+    c3 = vocabulary.rnd(F(1, voc["cubic"]["d"]), voc["cubic"]["c3_decimals"])
     sets = [s for s in cat["statements"] if s["kind"] == "census" and "c3_set" in s]
     signs = [1]
     if sets:
@@ -538,8 +542,8 @@ def _ramp_kinds(voc, step, cat, kinds):
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
     _vocabulary_ramps(voc, step, out, kinds)
-    speed_tally.further_ramps(voc, step, out)
-    speed_units.ramps(voc, step, out, kinds)
+    counts_by_form.further_ramps(voc, step, out)
+    vocabulary.ramps(voc, step, out, kinds)
     return out
 
 
@@ -561,7 +565,7 @@ def chart_counts(cat, desc):
     dc = next((s for s in cat["statements"] if s["kind"] == "degree_counts" and set(s["curves"]) == every
                and geometry.is_target(s)), None)
     if dc is None:  # or the censuses of the pieces by degree, merged (equal neighbours once)
-        from ..speed_counts import census_degrees
+        from .constraints.counts_by_place import census_degrees
         return census_degrees(cat, every, geometry.is_target)
     return {int(d): n for d, n in dc["degrees"].items()} if dc else None
 
@@ -615,14 +619,14 @@ def offer_end_line_slopes(designer, program):
         [F(v) for s in st("chart_form_counts") for f in s["forms"] if f.get("degree") == 1
          for v in _listed(f.get("match", {}).get("c1"))]
     tail_slopes = [F(0)] + sorted({v for v in slopes if v >= 0} | set(_end_line_slopes(designer.cat))
-                                  | speed_tally.end_slopes(designer.cat, designer.desc)
+                                  | counts_by_form.end_slopes(designer.cat, designer.desc)
                                   | {F(x) for x in designer.voc.get("end_slopes", [])} - {F(0)})
     tail_slopes += [("off", x, d) for x in union if x not in designer.grid and x > xs[-1]
-                    for d in speed_offramps.rises(designer.voc)
-                    if speed_tally.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
-    tail_slopes = speed_endslopes.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
-    tail_slopes = speed_rowcensus.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
-    tail_slopes = speed_pieceforms.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
+                    for d in constraints_ends.rises(designer.voc)
+                    if counts_by_form.slope_allowed(designer.cat, curves, F(d) / (x - xs[-1]))]
+    tail_slopes = constraints_ends.tail_slopes(st, curves, tail_slopes)  # a census's slopes of last pieces
+    tail_slopes = counts_by_place.tail_slopes(st, curves, tail_slopes)  # and a chart-wide one's
+    tail_slopes = counts_by_form.tail_slopes(designer.cat, designer.desc, tail_slopes)  # a piece_forms of last lines
     program.slopes, program.tail_slopes = slopes, tail_slopes
 
 
@@ -639,7 +643,7 @@ def list_extra_lines(designer, program):
 def open_program_with_rows(designer, program):
     """The integer program, and each row with its fixed pieces."""
     curves, st, xs = program.curves, program.st, program.xs
-    from ..milp import Model  # numpy and scipy: only a band's program needs them
+    from ..core.milp import Model  # numpy and scipy: only a band's program needs them
     m = Model()
     rows = {c: geometry.Row(c, st, xs) for c in curves}
     designer.m, designer.xs, designer.rows = m, xs, rows
@@ -660,7 +664,7 @@ def turns_inside(designer, program):
 def stated_cubics(designer, program):
     """Stated cubics through whole knots."""
     st, union, xs, rows = program.st, program.union, program.xs, program.rows
-    speed_cubics.install(designer, st, rows, union, xs)  # stated cubics through whole knots
+    constraints_listed.install(designer, st, rows, union, xs)  # stated cubics through whole knots
 
 
 def lay_row_variables(designer, program):
@@ -675,25 +679,25 @@ def lay_row_variables(designer, program):
 def level_ends(designer, program):
     """Rows that end level."""
     curves = program.curves
-    speed_ends.hold_levels(designer, curves)
+    constraints_ends.hold_levels(designer, curves)
 
 
 def against_other_chart(designer, program):
     """Against another chart's rows, one-sided ranges, shares and the band's census."""
     curves, st = program.curves, program.st
-    speed_band.hold(designer, st, curves)  # against another chart's rows, one-sided ranges, shares, census
+    orders.hold(designer, st, curves)  # against another chart's rows, one-sided ranges, shares, census
 
 
 def last_pieces_within(designer, program):
     """Last pieces starting within a stated stretch."""
     curves, st = program.curves, program.st
-    speed_lasts.hold(designer, st, curves)  # last pieces starting within a stated stretch
+    constraints_last_pieces_within.hold(designer, st, curves)  # last pieces starting within a stated stretch
 
 
 def kept_falls(designer, program):
     """The seed's falls inside a window that counts them."""
     curves, st = program.curves, program.st
-    speed_keptfalls.hold(designer, st, curves)  # the seed's falls inside a window that counts them
+    counts_by_place.hold(designer, st, curves)  # the seed's falls inside a window that counts them
 
 
 def breakpoint_counts(designer, program):
@@ -779,7 +783,7 @@ def degree_places(designer, program):
     curves, st, m, rv = program.curves, program.st, program.m, program.rv
     for s in st("degree_places"):
         if "pieces" in s:  # exactly the listed pieces of that degree
-            speed_places.hold(designer, s, curves)
+            pieces_placed_by_degree.hold(designer, s, curves)
             continue
         d, listed = s["degree"], set(s.get("listed", []))
         for c in curves:
@@ -855,7 +859,7 @@ def degree_targets(designer, program):
             e, const = {}, 0
             for c in curves:
                 if rv[c] is None:
-                    const += sum(1 for p in rows[c].given[1] if verify.degree(p) == int(d))
+                    const += sum(1 for p in rows[c].given[1] if poly.degree(p) == int(d))
                     continue
                 for k, a in rv[c]["deg%d" % int(d)].items():
                     if k is None:
@@ -883,7 +887,7 @@ def stated_orders(designer, program):
     for s in st("order"):
         for x in designer.samples(F(s["lo"]), F(s["hi"])):
             d = geometry.sub(designer.expr(s["upper"], x), designer.expr(s["lower"], x))
-            m.add(d, float(F(s["margin"])) + speed_orderslack.slack(designer.voc))
+            m.add(d, float(F(s["margin"])) + orders.slack(designer.voc))
 
 
 def stated_above(designer, program):
@@ -905,7 +909,7 @@ def value_extents(designer, program):
             lo, hi, want = F(s["lo"]), F(s["hi"]), F(s[side]) + (tol if side == "min" else -tol)
             zs = {}
             for c in s["curves"]:
-                for x in speed_reach.points(designer, s, want, lo, hi, c):
+                for x in values.points(designer, s, want, lo, hi, c):
                     z = m.binary("%s.reach%s" % (c, x))
                     e = designer.expr(c, x)
                     sign = 1 if side == "min" else -1
@@ -1067,24 +1071,24 @@ def stated_end_lines(designer, program):
 def row_ends(designer, program):
     """A row's ends as stated."""
     st = program.st
-    speed_ends.hold(designer, st)
+    constraints_ends.hold(designer, st)
 
 
 def end_line_tails(designer, program):
     """End lines by their stated tails."""
     st = program.st
-    speed_ends.tails(designer, st)
+    constraints_ends.tails(designer, st)
 
 
 def row_frames(designer, program):
     """Row frames and level crossings."""
     st = program.st
-    speed_frames.hold(designer, st)
+    frames.hold(designer, st)
 
 
 def level_starts(designer, program):
     """Level starts along a row, the largest reversals between bands."""
-    speed_levelstarts.hold(designer)  # level starts along a row, the largest reversals between bands
+    constraints_level_starts.hold(designer)  # level starts along a row, the largest reversals between bands
 
 
 def crossings(designer, program):
@@ -1174,7 +1178,7 @@ def near_seed(designer, program):
             continue
         for i, k in rv[c]["k"].items():
             if c in designer.seed:
-                t = verify.Table.of({c: designer.seed[c]})(c, xs[i])
+                t = table.Table.of({c: designer.seed[c]})(c, xs[i])
                 a = m.var("%s.a%d" % (c, i), 0, 100, integer=False)
                 m.add({a: 1, k: -1}, lo=-float(t))
                 m.add({a: 1, k: 1}, lo=float(t))
@@ -1253,6 +1257,6 @@ def solve_band(args):
                                               form_targets=forms, counts=counts,
                                               extent_reach=args[9] if len(args) > 9 else ())
     if got is None and os.environ.get("ZARN_DESIGN_STAGED") == "1":
-        got, msg = speed_stage.again(Designer, desc, cat, seed, band, time_limit, dict(
+        got, msg = solve_in_two_stages.again(Designer, desc, cat, seed, band, time_limit, dict(
             targets=targets, bumps=bumps, form_targets=forms, counts=counts, extent_reach=args[9] if len(args) > 9 else ()))
     return band, got, msg

@@ -1,7 +1,8 @@
 """A solved band program read back into rows of breakpoints and pieces."""
 from fractions import Fraction as F
 
-from .. import speed_cells, speed_tally
+from . import vocabulary
+from .constraints import counts_by_form
 
 
 class Decoding:
@@ -22,7 +23,7 @@ class Decoding:
                 c += 1
                 continue
             if c == 0:
-                head = speed_tally.head_of(v, sol, row.head)
+                head = counts_by_form.head_of(v, sol, row.head)
                 out.append((None, xs[0], [k[0] - head * xs[0], head, 0, 0, 0]))
             elif c == n:
                 s = next(s for s, b in v["tail"].items() if sol[b] > 0.5)
@@ -55,9 +56,9 @@ class Decoding:
                         out.append((a, hi, self._element(t[0], a, k[c - 1])))
                     else:
                         span = self.dip_letters[t[0]]
-                        depth = speed_cells.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
+                        depth = vocabulary.dip_depth(self.voc, span) * (-1 if t[0].islower() else 1)
                         hi = a + span
-                        out.append((a, hi, speed_cells.quad_dip(a, hi, k[c - 1], depth) + [F(0), F(0)]))
+                        out.append((a, hi, vocabulary.quad_dip(a, hi, k[c - 1], depth) + [F(0), F(0)]))
                     c = xs.index(hi) + 1
                     continue
             c += 1

@@ -1,6 +1,6 @@
 """The speed-chart designer: an integer program over whole knots on the
 descriptor's grid and one cell kind per cell (level, ramp, a cell of a dip
-or of a cubic step: chartgen/speed_cells.py), solved one band at a time.
+or of a cubic step: chartgen/speed/vocabulary.py), solved one band at a time.
 
 What it reads:
 - descriptor: bands, slots, curve names, grid, vocabulary, precision;
@@ -22,11 +22,16 @@ What it reads:
 A band whose seed rows already hold every statement is kept as it is."""
 from fractions import Fraction as F
 
-from .. import catalogue, speed_band, speed_bottom, speed_bumps, speed_exact, speed_examples, speed_lastdeg
-from .. import speed_listed, speed_local, speed_mend_wide, speed_nudge, speed_offgrid, speed_tally, speed_thirds
-from .. import verify
+from ..statements import catalogue
+from .constraints import orders, values, ends
+from . import vocabulary
+from .passes import lay_example_constants_on_end_lines
+from .constraints import listed as constraints_listed, counts_by_form
+from .passes import solve_missed_rows_again, move_rows_by_a_knot, solve_bands_toward_stated_counts, lay_listed_end_lines
+from ..core import table as core_table, poly
+from ..verify import verifier
 from . import band_program, geometry, seed_files
-from .passes import design_bands_in_turn, merge_straight_pieces
+from .passes import design_bands_in_turn, merge_straight_pieces, place_dips_at_extent_ends, place_listed_coefficients
 from .passes.relay_on_own_knots import program as relay_on_own_knots
 
 
@@ -73,7 +78,7 @@ def _slack(cat, table, curves, diff):
 
 
 def _more_than_one(table, curves, degrees):
-    return any(sum(1 for p in table[c][1] if verify.degree(p) == d) > 1 for c in curves for d in degrees)
+    return any(sum(1 for p in table[c][1] if poly.degree(p) == d) > 1 for c in curves for d in degrees)
 
 
 def _bump_plan(cat, desc, seed=None):
@@ -83,7 +88,7 @@ def _bump_plan(cat, desc, seed=None):
     rule = next((s for s in cat["statements"] if s["kind"] == "census" and "bump_count" in s.get("quadratic_rule", {})),
                 None)
     if rule is None:
-        return speed_bumps.plan(cat, desc, seed)
+        return vocabulary.plan(cat, desc, seed)
     best, most = None, -1
     for band in desc.bands:
         curves = set(desc.curve(band, sl) for sl in desc.slots)
@@ -123,7 +128,7 @@ def _count_plan(cat, desc, table, solve):
     (unless a band kept reaches it already): the least by the band with
     the fewest breakpoints in its union, the greatest by the one with the
     most."""
-    from ..kinds import group_count
+    from ..statements.shared import group_count
     band_of = {tuple(desc.curve(b, s) for s in desc.slots): b for b in desc.bands}
     unions = {}
     for s in cat["statements"]:
@@ -136,7 +141,7 @@ def _count_plan(cat, desc, table, solve):
         groups = [band_of.get(tuple(g)) for g in s["groups"]]
         if None in groups:
             continue
-        tab = verify.Table.of({c: table[c] for c in table})
+        tab = core_table.Table.of({c: table[c] for c in table})
         for key, (least, most) in s["ranges"].items():
             for b in groups:
                 if b in solve:
@@ -165,11 +170,11 @@ def _reach_extents(desc, cat, table, bands, time_limit, log):
     """A chart-wide `value_extent` whose least (greatest) value no row
     reaches: the band of the row that comes nearest solved again to reach it,
     keeping its pieces by degree and forms, kept when it loses nothing."""
-    tab = verify.Table.of(table, desc.sum_order)
+    tab = core_table.Table.of(table, desc.sum_order)
     for s in cat["statements"]:
         if s["kind"] != "value_extent" or s.get("pending") or s.get("conflict"):
             continue
-        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verify.check(s, tab, None)[0]:
+        if any(set(s["curves"]) <= set(cs) for cs in bands.values()) or verifier.check(s, tab, None)[0]:
             continue
         lo, hi = F(s["lo"]), F(s["hi"])
         xs = [lo + (hi - lo) * j / 40 for j in range(41)]
@@ -183,7 +188,7 @@ def _reach_extents(desc, cat, table, bands, time_limit, log):
             for band in [b for v, b in (best if side == "min" else best[::-1])][:3]:
                 if _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
                     break
-            tab = verify.Table.of(table, desc.sum_order)
+            tab = core_table.Table.of(table, desc.sum_order)
 
 
 def _reach_band(desc, cat, table, bands, band, s, side, time_limit, log):
@@ -233,10 +238,10 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
     if turn:  # the bands named, one after the other, each against the table so far
         todo = []
         table = design_bands_in_turn.design(desc, cat, table, turn, time_limit, log)
-    todo = speed_mend_wide.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
+    todo = solve_missed_rows_again.first(desc, cat, table, todo, bands, time_limit, log)  # a chart may mend first
     if todo:
         run(todo)
-        speed_local.mend(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
+        solve_missed_rows_again.solve_again_near_misses(desc, cat, table, bands, time_limit, log)  # what a whole band's program missed, near it
     seed_files.keep(desc, table)
     for r in range(rounds if want or forms else 0):
         have = geometry.counts(table, desc.curves())
@@ -258,7 +263,7 @@ def design(desc, cat, seed, log=print, time_limit=None, workers=None, rounds=8):
         jobs = _round_jobs(cat, desc, table, bands, r, workers, diff, fdiff, forms, loose)
         run(jobs)
         seed_files.keep(desc, table)
-    speed_tally.rounds(desc, cat, table, bands, want, forms + speed_tally.chart_forms(cat, desc), time_limit, workers, log)
+    solve_bands_toward_stated_counts.rounds(desc, cat, table, bands, want, forms + counts_by_form.chart_forms(cat, desc), time_limit, workers, log)
     _reach_extents(desc, cat, table, bands, time_limit, log)
     return table
 
@@ -267,12 +272,12 @@ def _with_design_statements(desc, cat, seed, log):
     """The catalogue with the statements the design adds: listed placements, pieces from off-grid
     breakpoints, whole values met exactly, value-extent ends, rows ending level or sloped, the seed's
     own bounds."""
-    cat = speed_listed.with_placements(desc, cat, seed, log)
-    cat = speed_offgrid.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
-    cat = speed_exact.with_exact(desc, cat, log)  # stated whole values exactly
-    cat = speed_bottom.with_bottoms(desc, cat, seed, log)
-    cat = speed_lastdeg.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
-    cat = speed_band.with_seed(desc, cat, seed)
+    cat = place_listed_coefficients.with_placements(desc, cat, seed, log)
+    cat = constraints_listed.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
+    cat = values.with_exact(desc, cat, log)  # stated whole values exactly
+    cat = place_dips_at_extent_ends.with_bottoms(desc, cat, seed, log)
+    cat = ends.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
+    cat = orders.with_seed(desc, cat, seed)
     cat = _held_above(desc, cat, seed)
     return cat
 
@@ -285,9 +290,9 @@ def _bands_to_solve(desc, cat, seed, bands, bump_band, nbumps):
     for band, curves in bands.items():
         rows = {c: seed[c] for c in curves if c in seed}
         bad = geometry.failing(cat, rows, curves, desc.sum_order) if len(rows) == len(curves) else ["no seed"]
-        bad = bad or speed_band.across_missed(cat, seed, curves, desc.sum_order)
+        bad = bad or orders.across_missed(cat, seed, curves, desc.sum_order)
         if band == bump_band and len(rows) == len(curves):
-            bad = bad or (sum(1 for c in curves for p in rows[c][1] if verify.degree(p) == 2 and p[2] < 0) != nbumps)
+            bad = bad or (sum(1 for c in curves for p in rows[c][1] if poly.degree(p) == 2 and p[2] < 0) != nbumps)
         table.update(rows)
         if str(band) in os.environ.get("ZARN_DESIGN_BANDS", "").split(",") and len(rows) == len(curves):
             # solved again as asked, keeping its own pieces by degree
@@ -361,7 +366,7 @@ def _held_above(desc, cat, seed):
     for c in desc.curves():
         if c not in seed:
             continue
-        tab = verify.Table.of({c: seed[c]}, desc.sum_order)
+        tab = core_table.Table.of({c: seed[c]}, desc.sum_order)
         for x in xs:
             extra.append({"id": "%s.held.%s.t%s" % (cat["chart"], c, x), "kind": "value", "curve": c,
                           "x": str(x), "value": str(tab(c, x)), "tol": "0.000001",
@@ -377,7 +382,7 @@ def with_sharing(cat):
     import glob
     import json
     import os
-    from .. import catalogue
+    from ..statements import catalogue
     extra = []
     for p in sorted(glob.glob(os.path.join(os.path.dirname(catalogue.path(cat["chart"])), "*.json"))):
         other = json.load(open(p))
@@ -407,7 +412,7 @@ def design_charts(charts, seed, **kw):
     """{chart: {curve: (bp, pieces)}}: charts that share a band or state
     things of each other's curves, designed as one chart from all their
     statements."""
-    from .. import descriptor
+    from ..core import descriptor
     descs = [descriptor.load(c) for c in charts]
     cat = {"chart": charts[0], "statements": [s for c in charts for s in catalogue.load(c)["statements"]]}
     table = design(Joint(descs), cat, seed, **kw)
@@ -423,7 +428,7 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
     (`with_sharing`); `extra` statements bind it beside the catalogue's
     (the entries' results as rows, `entries.combos`) and are not saved."""
     import os
-    from .. import catalogue
+    from ..statements import catalogue
     seed = seed_files.shipped(desc.output)
     if os.environ.get("ZARN_SEED_FILE"):  # a table kept from an earlier run, its missing rows from the fallback
         kept = seed_files.read_seed(os.environ["ZARN_SEED_FILE"])
@@ -431,39 +436,14 @@ def generate(desc, cat, fallback=None, sharing=False, extra=(), **kw):
             else kept
     elif len(seed) < len(desc.curves()) or os.environ.get("ZARN_SEED_VALUES"):
         seed = fallback() if fallback else seed_files.value_seed(desc, cat)
-    seed = speed_thirds.lay(desc, cat, seed, geometry.failing)
-    seed = speed_examples.lay(desc, cat, seed, geometry.failing)
-    seed = speed_nudge.nudge(desc, cat, seed, geometry.failing)
+    seed = lay_listed_end_lines.lay(desc, cat, seed, geometry.failing)
+    seed = lay_example_constants_on_end_lines.lay(desc, cat, seed, geometry.failing)
+    seed = move_rows_by_a_knot.move_by_a_knot(desc, cat, seed, geometry.failing)
     seed = merge_straight_pieces.merge(desc, cat, seed, geometry.failing)
     table = design(desc, _with(with_sharing(cat) if sharing else cat, extra), seed, **kw)
-    table = speed_nudge.laid(desc, cat, table, geometry.failing)  # on the bands designed again too
+    table = move_rows_by_a_knot.laid(desc, cat, table, geometry.failing)  # on the bands designed again too
     table = relay_on_own_knots.relay(desc, with_sharing(cat) if sharing else cat, table)
     seed_files.keep_and_stop_if_undone(desc, table)
     seed_files.into_catalogue(cat, table, desc.sum_order)
     catalogue.save(cat)
     return seed_files.literals(cat, table)
-
-
-# Old names, kept until the imports are rewritten.
-_names = geometry.curves_read
-_pairs_of = geometry.pairs_of
-_poly_through = geometry.poly_through
-_centred = geometry.centred
-_sub = geometry.sub
-_share = geometry.share
-_counts = geometry.counts
-_first_forms = geometry.first_forms
-_forms = geometry.forms
-_form_count = geometry.form_count
-Row = geometry.Row
-Statements = geometry.Statements
-failing = geometry.failing
-Designer = band_program.Designer
-_solve_band = band_program.solve_band
-keep = seed_files.keep
-shipped = seed_files.shipped
-into_catalogue = seed_files.into_catalogue
-literals = seed_files.literals
-read_seed = seed_files.read_seed
-write_seed = seed_files.write_seed
-value_seed = seed_files.value_seed

@@ -4,8 +4,11 @@ pieces counted by degree and by form, and the statements a table misses."""
 import os
 from fractions import Fraction as F
 
-from .. import speed_cells, speed_ends, speed_hot, speed_order, speed_pieceforms, speed_rowcensus, speed_shares
-from .. import speed_stretches, speed_tally, speed_unlisted, verify
+from . import vocabulary
+from .constraints import ends, end_lines_by_slope, pair_order_shares, counts_by_form, counts_by_place, end_slope_rule_shares
+from .constraints import unlisted_end_slopes
+from ..core import table as core_table, poly
+from ..verify import verifier
 
 
 class Statements:
@@ -32,10 +35,10 @@ class Statements:
                 self.by.setdefault("placement", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "value_extent" and cs & set(s["curves"]):
                 self.by.setdefault("value_extent", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
-            elif speed_order.band_share(s, cs):
-                self.by.setdefault("pair_order", []).append(speed_order.band_share(s, cs))
-            elif speed_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
-                self.by.setdefault(s["kind"], []).append(speed_shares.band_share(s, cs))
+            elif pair_order_shares.band_share(s, cs):
+                self.by.setdefault("pair_order", []).append(pair_order_shares.band_share(s, cs))
+            elif end_slope_rule_shares.band_share(s, cs):  # an end-piece rule over several bands: this band's rows
+                self.by.setdefault(s["kind"], []).append(end_slope_rule_shares.band_share(s, cs))
             elif s["kind"] == "census" and "sloped_ends" in s and cs & set(s["curves"]):
                 self.by.setdefault("sloped_ends", []).append(dict(s, curves=[c for c in s["curves"] if c in cs]))
             elif s["kind"] == "census" and "constant" in s and cs & set(s["curves"]):
@@ -112,11 +115,11 @@ class Row:
         self.fixed.sort(key=lambda f: (f[0] is not None, f[0] or 0))
         self.off_tail = self.off_piece = None  # a given ramp from the last knot to an off-grid breakpoint: the end
         for a, b, p in list(self.fixed):
-            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and verify.degree(p) <= 1:
-                self.off_tail, self.off_piece = ("off", b, verify.peval(p, b) - verify.peval(p, a)), p
+            if len(xs) > 1 and a == xs[-1] and b is not None and b - a < xs[-1] - xs[-2] and poly.degree(p) <= 1:
+                self.off_tail, self.off_piece = ("off", b, poly.peval(p, b) - poly.peval(p, a)), p
                 self.fixed.remove((a, b, p))
                 self.fixed = [f for f in self.fixed if not (f[0] == b and f[1] is None and not any(f[2][1:])
-                                                            and f[2][0] == verify.peval(p, b))]
+                                                            and f[2][0] == poly.peval(p, b))]
         self.off_choices = []  # a stated ramp from the last knot to an off-grid breakpoint: the row's end is one
         for s in st("form_counts"):
             if s["curves"] == [cid]:
@@ -126,12 +129,12 @@ class Row:
                         c1 = f["match"]["c1"]
                         self.off_choices += [("off", F(f["hi"]), F(x) * (F(f["hi"]) - xs[-1]))
                                              for x in (c1 if isinstance(c1, list) else [c1])]
-        speed_ends.loose_end(self, xs)
+        ends.loose_end(self, xs)
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
                         for s in st("piece_span")
                         if s["curve"] == cid and "element" in s]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
-        self.head = speed_ends.first_slope(st, cid, self.head)
+        self.head = ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
             for e in s["steps"]["listed"]:
@@ -164,8 +167,8 @@ def poly_through(x0, knots, step, c1_dec, c3_dec):
         for k in range(n):
             coefs[k] += F(knots[j]) * num[k] / den
     coefs = coefs + [F(0)] * (5 - n)
-    coefs[1] = speed_cells.rnd(coefs[1], c1_dec)
-    coefs[3] = speed_cells.rnd(coefs[3], c3_dec)
+    coefs[1] = vocabulary.rnd(coefs[1], c1_dec)
+    coefs[3] = vocabulary.rnd(coefs[3], c3_dec)
     return coefs
 
 
@@ -174,9 +177,9 @@ def centred(p, lo, hi, end, precision):
     coefficients leave at the two ends (from 0 at lo, `end` at hi) are equal
     and opposite: an element meets both neighbours to the rounding."""
     p = list(p)
-    p[2] = speed_cells.rnd(p[2], precision["c2"])
-    err = (verify.peval(p, lo) + verify.peval(p, hi) - end) / 2
-    p[0] = speed_cells.rnd(p[0] - err, precision["c0"])
+    p[2] = vocabulary.rnd(p[2], precision["c2"])
+    err = (poly.peval(p, lo) + poly.peval(p, hi) - end) / 2
+    p[0] = vocabulary.rnd(p[0] - err, precision["c0"])
     return p
 
 
@@ -189,7 +192,7 @@ def sub(a, b):
 
 def failing(cat, table, curves, order="LowFirst", kinds_module=None):
     """[(id, detail)] of the statements on these curves the table misses."""
-    tab = verify.Table.of(table, order)
+    tab = core_table.Table.of(table, order)
     cs = set(curves)
     out = []
     for s in cat["statements"]:
@@ -214,7 +217,7 @@ def failing(cat, table, curves, order="LowFirst", kinds_module=None):
         if not names or not set(names) <= cs:
             continue
         try:
-            ok, msg = verify.check(s, tab, kinds_module)
+            ok, msg = verifier.check(s, tab, kinds_module)
         except (ValueError, KeyError, IndexError, ZeroDivisionError) as e:  # a table that lacks what it reads
             ok, msg = False, "%s: %s" % (type(e).__name__, e)
         if not ok:
@@ -227,9 +230,9 @@ def per_curve_share(s, cs):
     census of the rows ending level, the most pieces of a curve), as what it
     says of these; any other statement as it stands."""
     meta = {"id", "kind", "source", "curves", "origin", "interpretation", "merge_equal"}
-    s = speed_order.band_share(s, cs) or s
-    s = speed_shares.band_share(s, cs) or s
-    s = speed_rowcensus.band_share(s, cs) or s
+    s = pair_order_shares.band_share(s, cs) or s
+    s = end_slope_rule_shares.band_share(s, cs) or s
+    s = counts_by_place.band_share(s, cs) or s
     if s["kind"] == "census" and set(s) - meta == {"last_const"} and cs & set(s["curves"]):
         return dict(s, curves=[c for c in s["curves"] if c in cs], last_const=[c for c in s["last_const"] if c in cs])
     if s["kind"] == "breakpoint_count" and cs & set(s["curves"]):
@@ -258,7 +261,7 @@ def counts(table, curves):
     out = {}
     for c in curves:
         for p in table[c][1]:
-            out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
+            out[poly.degree(p)] = out.get(poly.degree(p), 0) + 1
     return out
 
 
@@ -276,13 +279,13 @@ def first_forms(cat, desc, band, rows):
 def countable(f):
     """Whether the band program counts a row's pieces of form f (stretches, dips,
     cubic steps, end lines of a slope)."""
-    if speed_stretches.countable(f):  # stretches, rows by their pieces
+    if counts_by_place.countable(f):  # stretches, rows by their pieces
         return True
     if f.get("degree") in (2, 3) and not set(f) - {"degree", "span", "count", "lo", "hi", "match"} \
             and f.get("lo", 0) is not None and f.get("hi", 0) is not None and "c0" not in f.get("match", {}):
         return True  # dips (bumps) or cubic steps: of a span, between two breakpoints, of these coefficients
     return f.get("degree") == 1 and not set(f) - {"degree", "match", "hi", "count"} and f.get("hi", None) is None \
-        or speed_tally.countable(f)
+        or counts_by_form.countable(f)
 
 
 def forms(cat, desc):
@@ -298,16 +301,16 @@ def forms(cat, desc):
             for r in s["rules"]:
                 if r["select"] == {"position": "last"} and "1" in r.get("counts", {}):
                     out.append(({"degree": 1, "hi": None, "count": r["counts"]["1"]}, r["counts"]["1"]))
-    out += speed_hot.forms(cat, every)
-    out += speed_stretches.forms(cat, desc)
-    out += speed_unlisted.forms(cat, desc)
-    out += speed_pieceforms.forms(cat, desc)
+    out += end_lines_by_slope.forms(cat, every)
+    out += counts_by_place.forms(cat, desc)
+    out += unlisted_end_slopes.forms(cat, desc)
+    out += counts_by_form.forms(cat, desc)
     return out
 
 
 def form_count(table, curves, f):
-    from ..kinds import form_holds, curve_spans
-    if speed_stretches.countable(f):
-        return speed_stretches.count(table, curves, f)
-    tab = verify.Table.of({c: table[c] for c in curves})
+    from ..statements.shared import form_holds, curve_spans
+    if counts_by_place.countable(f):
+        return counts_by_place.count(table, curves, f)
+    tab = core_table.Table.of({c: table[c] for c in curves})
     return sum(1 for c in curves for x in curve_spans(tab, c) if form_holds(f, *x))

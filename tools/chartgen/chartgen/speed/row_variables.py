@@ -2,8 +2,11 @@
 integer variables, and its value, pieces and forms as expressions in them."""
 from fractions import Fraction as F
 
-from .. import speed_cells, speed_laststeps, speed_offramps, speed_rowcensus, speed_stage, speed_steps
-from .. import speed_stretches, speed_tally, speed_units, verify
+from . import vocabulary
+from .constraints import ends as constraints_ends, counts_by_place
+from .passes import solve_in_two_stages
+from .constraints import counts_by_form
+from ..core import poly, table
 from . import geometry
 
 
@@ -15,10 +18,10 @@ class RowVariables:
         for a form the designer does not count (lines by slope, all or end lines)."""
         if not self.countable(f):
             return None
-        if speed_stretches.countable(f):
-            return speed_stretches.form(self, v, f)
-        if speed_tally.countable(f):  # first lines, lines of one width
-            return speed_tally.form(self, v, f)
+        if counts_by_place.countable(f):
+            return counts_by_place.form(self, v, f)
+        if counts_by_form.countable(f):  # first lines, lines of one width
+            return counts_by_form.form(self, v, f)
         if f["degree"] in (2, 3):
             out = {}
             for ks in v["K"].values():
@@ -30,10 +33,10 @@ class RowVariables:
                     if (3 if is3 else 2) != f["degree"]:
                         continue
                     a = self._cell_start(v, ks)
-                    from ..kinds import form_holds
+                    from ..statements.shared import form_holds
                     if form_holds(f, self._element(t[0], a), a, a + span):
                         out[b] = out.get(b, 0) + 1
-            from ..kinds import form_holds
+            from ..statements.shared import form_holds
             row = self.rows[v["id"]]
             for a, z, p in row.fixed:
                 if form_holds(f, p, a, z):
@@ -113,7 +116,7 @@ class RowVariables:
         self._elements_in_sequence(m, v)
         if n not in self_fixed:
             self._end_line_choices(m, row, xs, v, tail_slopes)
-        v["head"] = speed_tally.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
+        v["head"] = counts_by_form.heads(self, m, row, xs, v)  # the first piece, where it is the row's choice
         # breakpoints
         deg = {d: {} for d in range(4)}
         nbp = {}
@@ -154,14 +157,14 @@ class RowVariables:
             if left and right:
                 continue
             k = m.var("%s.k%d" % (cid, i), 60, 260)
-            speed_stage.bound(self, m, k, cid, xs[i])
+            solve_in_two_stages.bound(self, m, k, cid, xs[i])
             v["k"][i] = k
             if left or right:
                 f = row.fixed_at(xs[i], left=bool(left and not right))
-                val = verify.peval(f[2], xs[i])
+                val = poly.peval(f[2], xs[i])
                 near = round(val)  # a fixed piece written with rounded literals ends next to its whole knot
                 m.fix(k, int(val)) if val.denominator == 1 else m.fix(k, near if abs(val - near) < F(1, 200) else float(val))
-            speed_units.on_unit(m, k, self.voc)
+            vocabulary.on_unit(m, k, self.voc)
 
     def _shifted_cells(self, row, xs):
         """{cell: (first knot, patterns, values)} over the elements through whole knots."""
@@ -216,7 +219,7 @@ class RowVariables:
         """A fixed piece keeps its breakpoints: no cell beside it runs on as its line."""
         lines = dict([("C", F(0))] + list(self.ramp_kinds.items()))
         for a, b, p in row.fixed:
-            if verify.degree(p) > 1:
+            if poly.degree(p) > 1:
                 continue
             for c in ([xs.index(a)] if a in xs else []) + ([xs.index(b) + 1] if b in xs else []):
                 for t, sl in lines.items():
@@ -241,14 +244,14 @@ class RowVariables:
         if self.off_stated:  # every ramp to an off-grid breakpoint stated row by row: none elsewhere
             tail_slopes = [t for t in tail_slopes if not isinstance(t, tuple)]
         if row.off_choices:
-            tail_slopes = speed_rowcensus.off_ramps(self.cat, cid, speed_offramps.widen(row.off_choices, self.voc),
+            tail_slopes = counts_by_place.off_ramps(self.cat, cid, constraints_ends.widen(row.off_choices, self.voc),
                                                     xs)
         if row.off_tail is not None:
             tail_slopes = [row.off_tail]
-            start = verify.peval(row.off_piece, xs[-1])
+            start = poly.peval(row.off_piece, xs[-1])
             m.fix(v["k"][n - 1], int(start) if start.denominator == 1 else float(start))
-        tail_slopes = speed_steps.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
-        tail_slopes = speed_laststeps.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
+        tail_slopes = constraints_ends.unstepped(self, row, xs, tail_slopes)  # no end line off its knot unlisted
+        tail_slopes = constraints_ends.offered(self, row, xs, tail_slopes)  # a listed step there, by rounding
         for s in tail_slopes:
             if step is not None and s in (0, F(1, 5)):
                 continue
@@ -313,7 +316,7 @@ class RowVariables:
         for lo, hi, pats, vs, centred in row.shifted:
             first = v["K"][xs.index(lo) + 1]
             for q, kn in enumerate(pats):
-                add(deg[verify.degree(self._shifted_poly(row, lo, 0, q))], first["X%d" % q], 1)
+                add(deg[poly.degree(self._shifted_poly(row, lo, 0, q))], first["X%d" % q], 1)
 
     def _line_counts(self, row, xs, v, deg, nbp, both, add):
         """Line pieces and end lines by slope (a run of one ramp kind once), fixed lines among them."""
@@ -328,7 +331,7 @@ class RowVariables:
                         add(lines[sl], both(prev, ks[t]), -1)
         if row.head:
             add(lines.setdefault(row.head, {}), None, 1)
-        speed_tally.head_lines(v, lines, add)
+        counts_by_form.head_lines(v, lines, add)
         for sl, b in v["tail"].items():
             if isinstance(sl, tuple):  # a ramp to an off-grid breakpoint, then level
                 add(nbp, b, 1)
@@ -340,9 +343,9 @@ class RowVariables:
                     if sl == rs and t in v["K"].get(n - 1, {}):
                         add(lines[sl], both(v["K"][n - 1][t], b), -1)
         for a, b, p in row.fixed:  # a fixed line counts among the lines below, once
-            if verify.degree(p) != 1:
-                add(deg[verify.degree(p)], None, 1)
-            if verify.degree(p) == 1:
+            if poly.degree(p) != 1:
+                add(deg[poly.degree(p)], None, 1)
+            if poly.degree(p) == 1:
                 add(lines.setdefault(p[1], {}), None, 1)
                 if b is None:
                     add(ends.setdefault(p[1], {}), None, 1)
@@ -375,7 +378,7 @@ class RowVariables:
         c0 = off - s * a
         dec = getattr(row, "end_dec", {}).get(s, self.c0_dec)  # fewer decimals for a listed step
         if dec is not None:
-            c0 = speed_cells.rnd(c0, dec)
+            c0 = vocabulary.rnd(c0, dec)
         return c0 + s * x
 
     # --- values as expressions ------------------------------------------------------
@@ -384,15 +387,15 @@ class RowVariables:
         below: the piece that ends at x)."""
         row, v, xs = self.rows[cid], self.rv[cid], self.xs
         if v is None:
-            tab = verify.Table.of({cid: row.given})
-            return {None: float(verify.peval(tab.curves[cid][1][sum(1 for b in row.given[0] if b < x)], x)
+            tab = table.Table.of({cid: row.given})
+            return {None: float(poly.peval(tab.curves[cid][1][sum(1 for b in row.given[0] if b < x)], x)
                                 if left else tab(cid, x))}
         n = len(xs)
         c = sum(1 for g in xs if (g < x if left else g <= x))
         if c in v["cellfix"]:
-            return {None: float(verify.peval(row.fixed_at(x, left=left)[2], x))}
+            return {None: float(poly.peval(row.fixed_at(x, left=left)[2], x))}
         if c == 0:
-            return {v["k"][0]: 1, None: float(row.head * (x - xs[0])), **speed_tally.head_expr(v, xs, x)}
+            return {v["k"][0]: 1, None: float(row.head * (x - xs[0])), **counts_by_form.head_expr(v, xs, x)}
         if c == n:
             e = {v["k"][n - 1]: 1}
             for s, b in v["tail"].items():
@@ -403,7 +406,7 @@ class RowVariables:
         for t, b in v["K"][c].items():
             if t[0] == "X":
                 p = self._shifted_poly(row, a, 0, int(t[1:]))
-                e[b] = float(verify.peval(p, x) - verify.peval(p, a))
+                e[b] = float(poly.peval(p, x) - poly.peval(p, a))
             elif t != "C":
                 e[b] = float(self.phi(t, a, x))
         return e

@@ -2,8 +2,8 @@
 between runs, and the designed table written into the catalogue and as literals."""
 from fractions import Fraction as F
 
-from .. import verify
-from ..speed_cells import dec
+from ..core import table as core_table, poly
+from .vocabulary import dec
 
 
 def keep(desc, table):
@@ -45,14 +45,14 @@ def into_catalogue(cat, table, order):
         if rule and "bump_count" in rule:
             bp_of = lambda c, i: table[c][0][i - 1] if i else None
             rule["bumps"] = [[c, dec(bp_of(c, i)), dec(table[c][0][i])] for c in s["curves"]
-                             for i, p in enumerate(table[c][1]) if verify.degree(p) == 2 and p[2] < 0]
+                             for i, p in enumerate(table[c][1]) if poly.degree(p) == 2 and p[2] < 0]
     given = {s["curve"] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     cat["statements"] = [s for s in cat["statements"] if not (s["kind"] == "shape" and not s.get("given"))]
     for c, (bp, pcs) in sorted(table.items()):
         if c not in given:
             cat["statements"].append({"id": "%s.shape.%s" % (cat["chart"], c), "kind": "shape",
                                       "source": "row %s: breakpoints and degrees of our table" % c, "curve": c,
-                                      "bp": [dec(x) for x in bp], "degrees": [verify.degree(p) for p in pcs],
+                                      "bp": [dec(x) for x in bp], "degrees": [poly.degree(p) for p in pcs],
                                       "order": order, "origin": "physical"})
 
 
@@ -94,8 +94,8 @@ def write_seed(path, table):
 def shipped(cat_or_path):
     """{curve: (bp, pieces)} of a table file (relative to the repository)."""
     import os
-    from .. import catalogue
-    tab = verify.Table(os.path.join(catalogue.REPO, cat_or_path))
+    from ..statements import catalogue
+    tab = core_table.Table(os.path.join(catalogue.REPO, cat_or_path))
     return {c: (bp, [list(p) for p in pcs]) for c, (bp, pcs) in tab.curves.items()}
 
 

@@ -9,7 +9,7 @@ to their decimals. The speed designers build their pieces from here."""
 from fractions import Fraction as F
 import os
 
-from .. import verify
+from ..core import poly
 
 
 DEFAULT = {"knot_grid": 5, "ramp": 1,
@@ -283,7 +283,7 @@ def plan(cat, desc, seed):
     bands = {b: [desc.curve(b, sl) for sl in desc.slots] for b in desc.bands}
 
     def count(curves, pred):
-        return sum(1 for c in curves if c in seed for p in seed[c][1] if verify.degree(p) == 2 and pred(p[2]))
+        return sum(1 for c in curves if c in seed for p in seed[c][1] if poly.degree(p) == 2 and pred(p[2]))
     held = {b: count(cs, lambda c2: c2 in wanted) for b, cs in bands.items()}
     if any(held.values()):
         band = max(bands, key=lambda b: (held[b], -desc.bands.index(b)))

@@ -7,8 +7,7 @@ from fractions import Fraction as F
 from ..core.poly import degree, extremes, pderiv, peval
 from ..core.table import subintervals
 from .registry import kind
-from .shared import (breakpoint_steps, curve_spans, decimals, form_holds, group_count, in_bin, input_grid,
-                     piece_spanning, piece_spans, selected_piece, spans_falls, turning_points)
+from .shared import breakpoint_steps, curve_spans, decimals, form_holds, group_count, in_bin, input_grid, piece_spanning, piece_spans, selected_piece, spans_falls, turning_points
 
 
 # --- counts and complete lists over a set of curves ----------------------------------

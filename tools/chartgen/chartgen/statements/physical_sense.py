@@ -522,9 +522,3 @@ def band_statements(cat, desc, key):
                                                  "margin") + " (%s over %s, %s to %s degC)" % (up, low, catalogue_decimal(a),
                                                                                               catalogue_decimal(z))})
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_named = rows_named
-_dec = catalogue_decimal
-_crossing_from = crossing_from

@@ -11,7 +11,7 @@ together, so the design of this chart meets them before the other chart is
 made."""
 from fractions import Fraction as F
 
-from chartgen.adapters import dec
+from .from_sheet.cells import dec
 
 from . import catalogue
 from .shared import compared, sample_points
@@ -216,7 +216,3 @@ def orders_from(b, other, prefix):
                                    (pairs[top], theirs_cat["chart"], pairs[a], pairs[top], why),
                                    upper=pairs[top], lower=pairs[a], lo=dec(x), hi=dec(x), margin=dec(margin)))
     return added
-
-
-# Old names, kept until the imports are rewritten.
-_d_bounds = d_bounds

@@ -393,19 +393,3 @@ def level_start(tab, c):
     if degree(sp[-1][0]) != 0:
         return False
     return sp[-1][1]
-
-
-# Old names, kept until the imports are rewritten.
-_samples = sample_points
-_spans = curve_spans
-_critical = critical_points
-_group_count = group_count
-_selected = selected_piece
-_form_holds = form_holds
-_between = piece_spanning
-_coefs = stated_coefs
-_cut = spans_less
-_grid = input_grid
-_root_in = root_between
-_sqrt = exact_sqrt
-_steps = breakpoint_steps

@@ -101,7 +101,7 @@ def report(chart, over=F(60)):
 
 
 def against(chart):
-    """Lines of every row that breaks the chart's own sense statements (`sense_own`): each row's largest fall
+    """Lines of every row that breaks the chart's own sense statements (`statements.physical_sense`): each row's largest fall
     outside its free spans, each pair's worst reversal outside its exception, each row's worst shortfall
     against the dry chart; empty where the catalogue has none."""
     from ..statements.shared import compared, falls_outside, least_diff

@@ -6,11 +6,9 @@ held / total per chart. Shares no code with the fitter."""
 import importlib
 
 from ..core import descriptor
-from ..core.poly import degree, extremes, num, pderiv, peval, widen  # noqa: F401 (kept until the imports are rewritten)
-from ..core.table import Table, chart_table, ends, other_table, subintervals  # noqa: F401
+from ..core.table import chart_table
 from ..statements import catalogue, known
 
-_chart_table = chart_table  # old name, kept until the imports are rewritten
 
 
 def check(s, tab, mod):

@@ -29,7 +29,7 @@ the key are designed as before."""
 import math
 from fractions import Fraction as F
 
-from ...fit import Pin
+from ...core.fit import Pin
 
 
 def _key(design):

@@ -31,7 +31,7 @@ put right in the fit's rounds where their statements ask:
 Charts without the key are designed as before."""
 from fractions import Fraction as F
 
-from ...fit import Pin
+from ...core.fit import Pin
 
 GAP = 4.0     # ft: a crossing pair is held this far apart on each side
 STEP = 1.0    # degC: the samples of slopes and gaps
@@ -195,7 +195,7 @@ def entries_as_combos(design):
     desc, key = knees_key(design)
     if not key:
         return
-    own = _own(design, desc)
+    own = own_rows(design, desc)
     entries = {s["id"] for s in design._st("entry")}
     cat = next(c for c in design.cats if c["chart"] == desc.chart)
     for p in getattr(design, "combo_pins", []):
@@ -218,9 +218,3 @@ def entries_as_combos(design):
 def relay(design):
     """Whether the chart asks for the lattice's rows laid again together."""
     return bool((knees_key(design)[1] or {}).get("relay"))
-
-
-# Old names, kept until the imports are rewritten.
-_crossings = own_crossings
-_key = knees_key
-_own = own_rows

@@ -24,7 +24,7 @@
 from fractions import Fraction as F
 from math import floor
 
-from ...fit import Pin, eval_coefs
+from ...core.fit import Pin, eval_coefs
 from ..decimals import literal_on_decimals
 
 REACH = 60  # knot units tried either side of the fitted knot for a listed constant
@@ -111,19 +111,20 @@ def pins(d, fitter=None):
 def _fall_pins(d, fitter):
     """A `largest_fall` stated on one row: every other row of the statement
     falling by nine tenths of it or more rises where it falls steepest."""
-    from ... import kinds, verify
+    from ...statements import shared
+    from ...core import table
     out = []
     for s in d._st("largest_fall"):
         lo, hi = (F(x) for x in s["window"])
         size = F(s["v0"]) - F(s["v1"])
         mine = [c for c in s["curves"] if c in d.shapes and c != s["curve"]]
-        tab = verify.Table.of({c: (d.bp[c], [[F(p.get(k, "0")) for k in ("c0", "c1", "c2", "c3")]
+        tab = table.Table.of({c: (d.bp[c], [[F(p.get(k, "0")) for k in ("c0", "c1", "c2", "c3")]
                                              for p in fitter.result[c]]) for c in mine})
         for c in mine:
             if len(d.given.get(c, {})) == len(d.bp[c]) + 1:
                 continue
             f = d._float(fitter, c)
-            for t0, v0, t1, v1 in kinds.falls(tab, c, lo, hi):
+            for t0, v0, t1, v1 in shared.falls(tab, c, lo, hi):
                 if v0 - v1 < size * 9 / 10 or t1 <= t0:
                     continue
                 xs = [float(t0) + (float(t1) - float(t0)) * k / 20 for k in range(1, 20)]

@@ -137,7 +137,7 @@ def hold(design, base, passes=60):
 
 def pins(design, fitter, base):
     """Pins that open the fitted rows a stated order finds too close."""
-    from ...fit import Pin
+    from ...core.fit import Pin
     out, todo = [], orders(design)
     if not todo:  # no stated margin: the rounds as before
         return out
@@ -163,7 +163,7 @@ def pins(design, fitter, base):
 def pins_back_inside(design, fitter):
     """Pins that bring a fitted row back inside its band's stated least and
     greatest values (`value_extent`), at its worst place, EDGE inside."""
-    from ...fit import Pin
+    from ...core.fit import Pin
     out = []
     for s in design._st("value_extent"):
         lo, hi = float(F(s["lo"])), float(F(s["hi"]))
@@ -181,7 +181,3 @@ def pins_back_inside(design, fitter):
             if most is not None and v > most + 0.5:
                 out.append(Pin([(c, x, 1)], most - EDGE, EDGE / 2, "inside %s at %s" % (c, x)))
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_inside = pins_back_inside

@@ -42,11 +42,12 @@ import importlib
 from fractions import Fraction as F
 from math import floor
 
-from ... import verify
+from ...core import table as core_table
+from ...verify import verifier
 from ..lattice import step_allowed_by_census
 from ..decimals import literal_on_decimals
 from ..pieces import COEFS
-from ...kinds import in_bin
+from ...statements.shared import in_bin
 
 
 
@@ -70,7 +71,7 @@ class Finish:
 
     # -- checking ----------------------------------------------------------
     def table(self):
-        return verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in self.rows.items()
+        return core_table.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in self.rows.items()
                                 if c in self.d.bp})
 
     def held(self, changed, tab=None):
@@ -82,7 +83,7 @@ class Finish:
             s, mod = self.sts[k]
             s = narrowed_to_rows(s, changed)
             try:
-                out[k] = verify.check(s, tab, mod)[0]
+                out[k] = verifier.check(s, tab, mod)[0]
             except KeyError:
                 out[k] = False
         return out
@@ -116,7 +117,7 @@ class Finish:
         return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def small_steps(self):
-        from ...kinds import in_bin
+        from ...statements.shared import in_bin
         extra = self._extra()
         for s in self.d._st("step_census"):
             for b in s.get("bins", []):
@@ -191,7 +192,7 @@ class Finish:
         there) with the stated slope, else the nearest slope whose decimals
         are allowed, the constant on the finest unit with allowed decimals;
         the first such line kept."""
-        from ...kinds import decimals
+        from ...statements.shared import decimals
         lat = self.d.descs[0].data.get("lattice") or {}
         stated = {s["curve"]: F(s["slope"]) for s in self.d._st("end_slope") if s["end"] == "last"}
         for st in self.d._st("precision"):
@@ -268,7 +269,7 @@ class Finish:
         units where the squared term's decimals need it)."""
         for s in self.d._st("fall"):
             if len(s["curves"]) != 1 or s["curves"][0] not in self.rows or \
-                    verify.check(s, self.table(), None)[0]:
+                    verifier.check(s, self.table(), None)[0]:
                 continue
             c = s["curves"][0]
             a = F(s["start"][0][0])
@@ -302,7 +303,7 @@ class Finish:
                         new = row[:i] + [piece] + row[i + 1:]
                         cands.append((abs(m) + float(abs(fall - size)) * 10, new))
             for _, row in sorted(cands, key=lambda z: z[0])[:12]:
-                if self.attempt({c: row}, lambda tab: verify.check(s, tab, None)[0]):
+                if self.attempt({c: row}, lambda tab: verifier.check(s, tab, None)[0]):
                     break
             else:
                 self.notes.append("%s: no fall of %s from %s" % (c, size, a))
@@ -312,7 +313,7 @@ class Finish:
         window that does not: one inner quadratic inside the window bent
         (its squared term moved, its knots kept) until it falls at one end,
         the least bend first."""
-        from ...kinds import spans_falls
+        from ...statements.shared import spans_falls
         for s in self.d._st("behaviour_counts"):
             lo, hi = (F(x) for x in s["window"])
             for c in s.get("fall_somewhere", []):
@@ -349,7 +350,7 @@ class Finish:
         """(row, pieces) with one step of the census's counted bins taken out:
         rows only it counts, the step at an inner breakpoint between free
         pieces, the piece above moved by a line to meet the one below."""
-        from ...kinds import in_bin
+        from ...statements.shared import in_bin
         theirs = set(beside["curves"])
         for c in census["curves"]:
             if c in theirs or c in busy or c not in self.rows:
@@ -490,7 +491,7 @@ class Finish:
                 if "from" not in e or "to" in e or up not in self.rows or low not in self.rows:
                     continue
                 narrow = narrowed_to_rows(s, {up, low})
-                if verify.check(narrow, self.table(), None)[0]:
+                if verifier.check(narrow, self.table(), None)[0]:
                     continue
                 x0 = F(e["from"])
                 if not any(self._cross(c, other, x0, narrow) for c, other in ((low, up), (up, low))) and \
@@ -516,7 +517,7 @@ class Finish:
             if abs(miss) < tol:
                 cands.append((cost, row))
         for _, row in sorted(cands, key=lambda z: z[0])[:16]:
-            if self.attempt({c: row}, lambda tab: verify.check(narrow, tab, None)[0]):
+            if self.attempt({c: row}, lambda tab: verifier.check(narrow, tab, None)[0]):
                 return True
         return False
 
@@ -528,7 +529,7 @@ class Finish:
         step census allows, whose count is then kept by taking one of its
         steps out elsewhere (the knot below moved by a few units to reach
         such a step)."""
-        from ...kinds import decimals, in_bin
+        from ...statements.shared import decimals, in_bin
         bp, n = self.d.bp[c], len(self.d.bp[c])
         top = bp[-1]
         base, most = self._dec(c, "c1"), self._extra().get(c, self._most(c, "c1"))
@@ -579,7 +580,7 @@ class Finish:
                         cands.append((abs(m) + float(abs(sl - old["c1"])), row[:-1] + [line], step != 0))
         for _, row, counted in sorted(cands, key=lambda z: z[0])[:12]:
             def wanted(tab):
-                return verify.check(narrow, tab, None)[0]
+                return verifier.check(narrow, tab, None)[0]
             if not counted:
                 if self.attempt({c: row}, wanted):
                     return True
@@ -659,7 +660,7 @@ class Finish:
                 if abs(x - x0) < tol:
                     pairs.append((cu + cl, ru, rl))
         for _, ru, rl in sorted(pairs, key=lambda z: z[0])[:16]:
-            if self.attempt({up: ru, low: rl}, lambda tab: verify.check(narrow, tab, None)[0]):
+            if self.attempt({up: ru, low: rl}, lambda tab: verifier.check(narrow, tab, None)[0]):
                 return True
         return False
 
@@ -704,7 +705,7 @@ class Finish:
                 return
 
     def _nudge(self, up, low, x, deficit, span):
-        from ...kinds import least_diff
+        from ...statements.shared import least_diff
 
         def wanted(tab):
             return least_diff(tab, up, low, span[0], span[1]) >= span[2]
@@ -770,7 +771,7 @@ def knots_shifted(pcs, bp, knots, delta, given, decs, moved_only=False):
 def pairs_short_of_order(tab, s):
     """[(upper, lower, T, deficit, (lo, hi, margin))]: each pair of the statement out of its
     order (or margin) over its kept stretches, at its worst place."""
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
     margin = F(s.get("margin", "0"))
     exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
@@ -862,10 +863,3 @@ def other_third(finish, census, c, x, b, dp, tried):
                 if any(finish.attempt({c: row, c2: row2}) for c2, row2 in finish._unlifted(other, census, {c})):
                     return 1
     return 0
-
-
-# Old names, kept until the imports are rewritten.
-_curves = statement_curves
-_narrowed = narrowed_to_rows
-_shifted = knots_shifted
-_short_pairs = pairs_short_of_order

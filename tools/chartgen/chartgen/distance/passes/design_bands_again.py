@@ -2,7 +2,7 @@
 
 A seeded design (`seeded`) designs again only the rows a missed
 statement names, shaped like their own shipped rows, and the whole-row
-program (`distance_whole`) moves shipped rows keeping every squared term's
+program (`distance.passes.lay_whole_rows_again`) moves shipped rows keeping every squared term's
 sign and every piece's degree: neither gives a band whose shipped rows are
 badly shaped (a row bunched with the band beneath in the cold, then steps
 away from it) another shape. Here the rows of the named bands are designed
@@ -19,14 +19,14 @@ The statements on the rows designed again that the design misses are
 printed; what is kept is the caller's to judge (`run again`)."""
 import re
 
-from .. import against_other_chart, like_tables, seeded as distance_seed
+from .. import against_other_chart, like_tables, seeded
 from ..lattice_given import PinnedDesign, laid
 
 
 def rows_of(charts, bands, slots=None):
     """The curves of the charts' rows in the bands named (a band two charts share once), only those of the
     slots named where `slots` is given."""
-    from ... import descriptor
+    from ...core import descriptor
     out = []
     for chart in charts:
         d = descriptor.load(chart)
@@ -40,12 +40,12 @@ def rows_of(charts, bands, slots=None):
 def again(charts, bands, like, like_maps=None, slots=None, **kw):
     """{chart: {curve: pieces}}: the rows of `bands` (of `slots`, where given) designed again, shaped like the
     `like` charts' rows (the keywords those of the designer), every other row as shipped."""
-    shipped = {chart: distance_seed.literals(chart) for chart in charts}
+    shipped = {chart: seeded.literals(chart) for chart in charts}
     rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
     anew = set(rows_of(charts, bands, slots)) & set(rows)
     kw.setdefault("sparse", True)
     d = PinnedDesign(charts, like=like, like_maps=like_maps, **kw)
-    distance_seed.given_as_shipped(d, rows, anew)
+    seeded.given_as_shipped(d, rows, anew)
     table = {c: t for chart in charts for t in [like_tables.shipped_table(chart)] for c in t.curves}
     d.extra += against_other_chart.pins(d, anew, lambda c, x: table[c](c, x))  # bounds by another chart
     made = laid(d)
@@ -54,6 +54,6 @@ def again(charts, bands, like, like_maps=None, slots=None, **kw):
     for name in d.missed:
         if any(re.search(r"(^|[ .])%s($|[ .])" % re.escape(c), name) for c in anew):
             print("  missed: %s" % name)
-    for sid in distance_seed.still_missed(d, out, anew):
+    for sid in seeded.still_missed(d, out, anew):
         print("  not held on the design: %s" % sid)
     return out

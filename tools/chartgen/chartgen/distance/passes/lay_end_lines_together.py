@@ -34,7 +34,8 @@ from fractions import Fraction as F
 
 import numpy as np
 
-from ... import verify
+from ...core import table
+from ...verify import verifier
 
 MOST = 160     # rows in one group
 STEP = F(1, 4)  # degC between samples
@@ -351,7 +352,7 @@ _OTHERS = {}
 def _other(chart):
     """Another chart's table, read once."""
     if chart not in _OTHERS:
-        _OTHERS[chart] = verify.other_table(chart)
+        _OTHERS[chart] = table.other_table(chart)
     return _OTHERS[chart]
 
 
@@ -411,7 +412,7 @@ def _extent(p, m, s, group):
 
 def holds_unless_given(s, mod, tab):
     try:
-        return verify.check(s, tab, mod)[0]
+        return verifier.check(s, tab, mod)[0]
     except KeyError:  # a statement on a row given in full, which the program leaves alone
         return True
 
@@ -530,17 +531,7 @@ def broken_statements(m, changes):
     m.rows.update(changes)
     after = m.held(changes)
     tab = m.table()
-    out = ["%s (%s)" % (m.sts[k][0]["id"], verify.check(m.sts[k][0], tab, m.sts[k][1])[1])
+    out = ["%s (%s)" % (m.sts[k][0]["id"], verifier.check(m.sts[k][0], tab, m.sts[k][1])[1])
            for k, ok in before.items() if ok and not after.get(k)]
     m.rows.update(keep)
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_Program = EndLineProgram
-_broken = broken_statements
-_free = end_line_free
-_holds = holds_unless_given
-_places = places_out_of_order
-_statements = statements_as_constraints
-_wrong_side = places_on_wrong_side

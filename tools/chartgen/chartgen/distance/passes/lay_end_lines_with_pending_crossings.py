@@ -14,18 +14,18 @@ takes them out again; charts without the key are laid as before."""
 import importlib
 
 from . import lay_end_lines_together
-from ..fit import knees as distance_knees
+from ..fit import knees
 from .adjust_on_lattice import statement_curves_flattened
 
 
 def mend_chains(m, own):
-    key = distance_knees.knees_key(m.d)[1] or {}
+    key = knees.knees_key(m.d)[1] or {}
     if not key.get("chains_unmet"):
         lay_end_lines_together.mend_chains(m, own)
         return
     sts, by = list(m.sts), {c: set(v) for c, v in m.by.items()}
     mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in m.d.cats}
-    pending = [s for s, _, _ in distance_knees.own_crossings(m.d, own) if s.get("pending")]
+    pending = [s for s, _, _ in knees.own_crossings(m.d, own) if s.get("pending")]
     pending += [s for s in m.d._st("value_extent") if s.get("pending") and set(s["curves"]) & own]
     for s in dict((s["id"], s) for s in pending).values():
         m.sts.append((s, mods[s["id"].split(".", 1)[0]]))

@@ -17,7 +17,7 @@ reversal), and the pairs out of order by more than the allowance are sought
 Charts without the key are mended as before."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...verify import verifier
 from . import lay_end_lines_together as C
 from .adjust_on_lattice import COEFS
 from ..decimals import literal_on_decimals
@@ -29,7 +29,7 @@ PASSES = 4     # over the pairs out of order
 
 
 def wanted(charts):
-    from ... import descriptor
+    from ...core import descriptor
     return any(descriptor.exists(c) and descriptor.load(c).data.get("sense", {}).get("chains") for c in charts)
 
 
@@ -50,12 +50,12 @@ def chained(charts, rows):
 
 
 def _asks(chart):
-    from ... import descriptor
+    from ...core import descriptor
     return descriptor.exists(chart) and descriptor.load(chart).data.get("sense", {}).get("chains")
 
 
 def own_rows(d, chart):
-    from ... import catalogue
+    from ...statements import catalogue
     return set(catalogue.shapes(catalogue.load(chart)))
 
 
@@ -64,7 +64,7 @@ def split_by_allowance(s, tab):
     held, short = [], []
     for pair in s["pairs"]:
         one = dict(s, pairs=[pair], exceptions=[e for e in s.get("exceptions", []) if e["pair"] == pair])
-        (held if verify.check(one, tab, None)[0] else short).append(pair)
+        (held if verifier.check(one, tab, None)[0] else short).append(pair)
     pick = lambda ps: dict(s, pairs=ps, exceptions=[e for e in s.get("exceptions", []) if e["pair"] in ps])
     return dict(pick(held), id=s["id"] + ".held"), dict(pick(short), id=s["id"] + ".short")
 
@@ -140,7 +140,7 @@ def _pair(m, s, one, group):
 
 def order_deficit(m, one, changes=None):
     """How far the pair lies below its order at its worst place (with `changes` applied, for the look)."""
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     keep = {c: m.rows[c] for c in changes or {}}
     m.rows.update(changes or {})
     tab = m.table()
@@ -157,7 +157,7 @@ def _unmet(m, p, tab):
 
 def _short_count(m, short):
     tab = m.table()
-    return sum(1 for pair in short["pairs"] if not verify.check(dict(short, pairs=[pair], exceptions=[
+    return sum(1 for pair in short["pairs"] if not verifier.check(dict(short, pairs=[pair], exceptions=[
         e for e in short.get("exceptions", []) if e["pair"] == pair]), tab, None)[0])
 
 
@@ -233,13 +233,3 @@ def sought_in_order(p, s, apart=0):
         for a, b in ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 p.add([(up, x, 1), (low, x, -1)], apart)
-
-
-# Old names, kept until the imports are rewritten.
-_as_now = held_as_now
-_deficit = order_deficit
-_one = narrowed_to_pair
-_own_rows = own_rows
-_sought = sought_in_order
-_spans = ordered_spans
-_split = split_by_allowance

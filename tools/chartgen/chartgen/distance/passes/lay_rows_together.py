@@ -26,7 +26,7 @@ Switched on by `on_lattice(design, result, relay=True)` (and
 from fractions import Fraction as F
 from math import floor, lcm
 
-from ...fit import eval_coefs
+from ...core.fit import eval_coefs
 
 GROW = 8  # most rows laid together
 QUARTER = F(1, 4)
@@ -131,7 +131,7 @@ def _value(lat, rows, c, x, side="up"):
 
 
 def _table(rows, lat):
-    from ...verify import Table
+    from ...core.table import Table
     return Table.of({c: (lat.d.bp[c], [[F(p.get(k, 0)) for k in ("c0", "c1", "c2", "c3")] for p in pcs])
                      for c, pcs in rows.items()})
 
@@ -150,7 +150,7 @@ def _spans(lo, hi, free):
 
 def _holds(lat, rel, rows, worst=None):
     """The relation holds on rows (exact); worst, a list, gets the place of an order broken."""
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     kind, i = rel
     if any(c not in rows for c in _rows_of(lat, rel)):
         return True
@@ -336,7 +336,7 @@ def _on_unit(m, name, coefs, unit):
 
 def _solve(lat, group, rounds=12):
     """{curve: pieces} of the group laid again together, or None."""
-    from ...milp import Model
+    from ...core.milp import Model
     m = Model()
     R = {c: _Row(lat, m, c) for c in group}
     pts = {}  # order index: extra places found out of order

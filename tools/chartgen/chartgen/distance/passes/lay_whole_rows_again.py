@@ -1,6 +1,6 @@
 """Whole rows of a distance chart laid again together by one integer program.
 
-The moves of `distance_lift`, `distance_dips` and the chains' program each
+The moves of `distance.passes`, `distance.passes.remove_dips` and the chains' program each
 change a row at one place (a knot, a quadratic, an end line and the piece
 before), one row or a small group at a time. Where a band's rows are tied
 together by stated values, crossings with their onsets, margins between the
@@ -48,11 +48,11 @@ from fractions import Fraction as F
 
 import numpy as np
 
-from ... import distance_chains as C
-from ... import distance_sense_chains as S
-from ... import verify
-from ...distance_lattice import _dec_ok, _lit
-from ...kinds import outside_at
+from . import lay_end_lines_together as C
+from . import lay_rows_back_into_band_order as S
+from ...verify import verifier
+from ..decimals import on_decimals, literal_on_decimals
+from ...statements.shared import outside_at
 
 STEP = F(1, 2)   # degC between samples
 MISS = 1000.0    # cost per ft of a sense statement missed at a sample
@@ -104,7 +104,7 @@ class _Whole:
                 if i < n and self.bp[i] == F(s["hi"]):
                     fixed.add(i)
         for i, p in enumerate(self.row):  # a coefficient off its decimals (a listed third) or listed stays
-            if any(not _dec_ok(p[k], d) or p[k] in listed.get(k, ()) for k, d in zip(TERMS, decs)) or p["c3"]:
+            if any(not on_decimals(p[k], d) or p[k] in listed.get(k, ()) for k, d in zip(TERMS, decs)) or p["c3"]:
                 fixed.add(i)
         self.ties = [i for i in range(n) if self.row[i] == self.row[i + 1]]
         for i in self.ties:  # one polynomial over two pieces: both stay where one does
@@ -246,7 +246,7 @@ class _Whole:
         return out
 
 
-class _Program(C._Program):
+class _Program(C.EndLineProgram):
     step = STEP
 
     def __init__(self, m, group, listed, still=(), ends_only=False, inner_only=False):
@@ -534,7 +534,7 @@ def _fall_kept(p, s, tab, group):
     """A stated fall on a row of the group (that holds now) kept as it lies: the row's largest fall inside the
     statement's window keeps its values from its top to its bottom, no value before it rises over its top nor
     one after it sinks under its bottom, so where it starts and ends and how far it falls stay."""
-    from ...kinds import spans_falls
+    from ...statements.shared import spans_falls
     lo, hi = (F(x) for x in s["window"])
     p.tag = s["id"]
     for c in sorted(group & set(s["curves"])):
@@ -561,10 +561,10 @@ def _places(m, changes):
     places = m.__dict__.setdefault("_chain_places", {})
     found = False
     for s, mod in m.sts:
-        if s["kind"] == "level_crossing" and not C._holds(s, mod, tab):
+        if s["kind"] == "level_crossing" and not C.holds_unless_given(s, mod, tab):
             for pair in s["curves"]:
                 if isinstance(pair, list) and set(changes) & set(pair):
-                    for x in C._wrong_side(tab, s, *pair):
+                    for x in C.places_on_wrong_side(tab, s, *pair):
                         at = places.setdefault(frozenset(pair), set())
                         found = found or x not in at
                         at.update({x, x - F(1, 20), x + F(1, 20)})
@@ -574,8 +574,8 @@ def _places(m, changes):
         for pair in s["pairs"]:
             if not set(changes) & set(pair):
                 continue
-            one = S._one(s, pair)
-            if not C._holds(one, mod, old) or C._holds(one, mod, tab):
+            one = S.narrowed_to_pair(s, pair)
+            if not C.holds_unless_given(one, mod, old) or C.holds_unless_given(one, mod, tab):
                 continue
             for x in _out_of_order(tab, one, pair, allow):
                 at = places.setdefault(frozenset(pair), set())
@@ -588,7 +588,7 @@ def _places(m, changes):
 def _out_of_order(tab, s, pair, allow):
     """The temperatures, every 1/20 degC over the order's spans, where the pair lies out of it beyond `allow`."""
     up, low = pair
-    for a, b in S._spans(s, [up, low]):
+    for a, b in S.ordered_spans(s, [up, low]):
         x = a
         while x <= b:
             if tab(up, x) - tab(low, x) < -allow:
@@ -614,16 +614,16 @@ def _above(p, s, group, sought):
     """Each row at or above the other chart's same row (`cross_between` with a `max` short allowed), at the
     statement's temperatures: held where it is so now, no lower than now where it is not; with `sought`, those
     below sought at or above their bound."""
-    from ... import distance_cross
-    from ...distance_lift import _Other
-    other = _Other.of(s["chart"])
+    from .. import against_other_chart
+    from .row_moves import OtherCharts
+    other = OtherCharts.of(s["chart"])
     free = outside_at(s)
     allow = F(s["max"]) + F(s.get("tol", "0"))
     p.tag = s["id"] if sought else s["id"] + ".held"
     tab = p.m.table()
-    for a, b in distance_cross.compared(s):
+    for a, b in against_other_chart.compared(s):
         if a in group and a in p.rows and not free(a):
-            for x in [x for x in distance_cross._at(s) if not free(a, x)]:
+            for x in [x for x in against_other_chart.bound_temperatures(s) if not free(a, x)]:
                 bound = other(b, x) - allow
                 now = tab(a, x)
                 if sought and now < bound:
@@ -664,7 +664,7 @@ def _gap_pairs(s, tab):
 def _gaps_off(s, tab):
     """The pairs of a `least_gap` statement closer than it lets them, and the pair it names where that pair does
     not come as close as it says near its place."""
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     least, tol = F(s["least"]), F(s["tol"])
     out = [(up, low) for up, low, a, b in _gap_pairs(s, tab) if a < b and least_diff(tab, up, low, a, b) < least - tol]
     if "pair" in s:
@@ -730,7 +730,7 @@ def _pairs_no_lower(p, s, tab, give):
     """Each pair of an order statement lies no lower than now, or than `give` ft below its order."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
-        for a, b in S._spans(s, [up, low]):
+        for a, b in S.ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 p.add([(up, x, 1), (low, x, -1)], min(-give, tab(up, x) - tab(low, x)))
 
@@ -740,7 +740,7 @@ def _pairs_out_no_further_below(p, s, tab, slack):
     further below it than now where it is not."""
     p.tag = s["id"]
     for up, low in (list(x) for x in s["pairs"]):
-        for a, b in S._spans(s, [up, low]):
+        for a, b in S.ordered_spans(s, [up, low]):
             for x in p.samples([up, low], a, b):
                 gap = tab(up, x) - tab(low, x)
                 p.add([(up, x, 1), (low, x, -1)], min(F(0), gap) - (slack if gap < 0 else F(0)))
@@ -772,7 +772,7 @@ def _rising(p, m, tab, rises, sought, free=None):
     """Each row rises between its samples at least as it rises now (but inside the spans `free` gives a row:
     {row: [(from, to)]}); outside its free spans, where it falls now by more than its statement lets it, it is
     sought rising (at a cost per ft missed)."""
-    from ...kinds import falls_outside
+    from ...statements.shared import falls_outside
     free = free or {}
     for c in sorted(p.rows):
         p.tag = "rises"
@@ -795,7 +795,7 @@ def _rising(p, m, tab, rises, sought, free=None):
 
 def _entries(charts):
     """The `sense.whole` entries of the charts' descriptors that have one."""
-    from ... import descriptor
+    from ...core import descriptor
     return [e for e in (descriptor.load(c).data.get("sense", {}).get("whole") for c in charts if descriptor.exists(c))
             if e is not None]
 
@@ -818,20 +818,21 @@ def failing(charts):
     """The ids of the charts' sense statements and orders of pairs, pending ones too, that their committed tables
     miss."""
     import importlib
-    from ... import catalogue
-    from ...distance_seed import _held, _table
+    from ...statements import catalogue
+    from ...verify.verifier import holds
+    from ..like_tables import shipped_table
     out = []
     for chart in charts:
-        tab, mod = _table(chart), importlib.import_module("charts." + chart)
+        tab, mod = shipped_table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
-            if not s.get("conflict") and _sought(s) and not _held(s, tab, mod):
+            if not s.get("conflict") and _sought(s) and not holds(s, tab, mod):
                 out.append(s["id"])
     return out
 
 
 def seeks(charts, missed):
     """Whether the program seeks every statement missed (ids): the sense statements, and orders of pairs."""
-    from ... import catalogue
+    from ...statements import catalogue
     sought = {s["id"] for c in charts for s in catalogue.load(c)["statements"] if _sought(s)}
     return all(".sense." in sid or sid in sought for sid in missed)
 
@@ -850,9 +851,9 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, 
     in one program); with `bands`, only the rows of those bands move (the rows of a band another chart shares
     held as they are, say); with `inner_only`, each row's end line beyond its top breakpoint stays as it is (and
     its value there)."""
-    from ...distance_lift import _Rows
-    from ...distance_mend import Mend
-    d = _Rows(charts)
+    from .row_moves import DesignRows
+    from .mend_unmet import Mend
+    d = DesignRows(charts)
     sought = tuple(k for k in ("bands", "rises", "dry") if any(sid.endswith(".sense." + k) for sid in missed))
     ends = {s["id"] for s in d._st("end_slope_rule", pending=True) if s["id"] in missed and _slopes(s)}
     gaps = {s["id"] for kind in ("least_gap", "knee") for s in d._st(kind, pending=True) if s["id"] in missed}
@@ -904,14 +905,14 @@ def laid(charts, rows, missed, near=True, pairs=(), ends_only=False, only=None, 
         print("  still out of its sense: %s" % name, flush=True)
     for c in sorted(w.off_ends(w.m.table())):
         print("  still off its end slopes: %s" % c, flush=True)
-    return {c: [{k: _lit(p[k]) for k in ("c0", "c1", "c2", "c3")} for p in pcs] for c, pcs in w.m.rows.items()}
+    return {c: [{k: literal_on_decimals(p[k]) for k in ("c0", "c1", "c2", "c3")} for p in pcs] for c, pcs in w.m.rows.items()}
 
 
 class _Work:
     def __init__(self, d, m, charts, sought, orders=(), ends=(), gaps=(), ends_only=False):
         self.d, self.m, self.sought, self.ends_only = d, m, sought, ends_only
         self.inner_only = False
-        self.own = {c for chart in charts for c in S._own_rows(d, chart) if c in m.rows and d.bp.get(c)}
+        self.own = {c for chart in charts for c in S.own_rows(d, chart) if c in m.rows and d.bp.get(c)}
         self.bands = [s for s in d._st("pair_order", pending=True) if s["id"].endswith(".sense.bands") or
                       s["id"] in orders]  # the bands' order, and the stated orders missed
         self.rises = {c: s for s in d._st("rises", pending=True) for c in s["curves"]}
@@ -925,10 +926,10 @@ class _Work:
         self.reach = min((F(e["reach"]) for e in entries if "reach" in e), default=REACH)
 
     def shorts(self, tab):
-        return [S._split(s, tab) for s in self.bands]
+        return [S.split_by_allowance(s, tab) for s in self.bands]
 
     def falls(self, tab):
-        from ...kinds import falls_outside
+        from ...statements.shared import falls_outside
         out = {}
         for c, s in self.rises.items():
             if c in self.own:
@@ -955,15 +956,15 @@ class _Work:
 
     def below(self, tab):
         """{row: ft} of the rows below the dry chart's same rows by more than the statement allows."""
-        from ... import distance_cross
-        from ...distance_lift import _Other
+        from .. import against_other_chart
+        from .row_moves import OtherCharts
         out = {}
         for s in self.dry:
-            other, free = _Other.of(s["chart"]), outside_at(s)
+            other, free = OtherCharts.of(s["chart"]), outside_at(s)
             allow = F(s["max"]) + F(s.get("tol", "0"))
-            for a, b in distance_cross.compared(s):
+            for a, b in against_other_chart.compared(s):
                 if a in self.own and not free(a):
-                    short = max([other(b, x) - allow - tab(a, x) for x in distance_cross._at(s) if not free(a, x)] or [0])
+                    short = max([other(b, x) - allow - tab(a, x) for x in against_other_chart.bound_temperatures(s) if not free(a, x)] or [0])
                     if short > 0:
                         out[a] = max(out.get(a, 0.0), float(short))
         return out
@@ -976,7 +977,7 @@ class _Work:
         for s in self.bands:
             if pair not in [list(q) for q in s["pairs"]]:
                 continue
-            for x in _out_of_order(tab, S._one(s, pair), pair, F(s.get("allow", "0"))):
+            for x in _out_of_order(tab, S.narrowed_to_pair(s, pair), pair, F(s.get("allow", "0"))):
                 places.setdefault(frozenset(pair), set()).update({x, x - F(1, 20), x + F(1, 20)})
 
     def held_listed(self, group):
@@ -1029,12 +1030,12 @@ class _Work:
                         if DEBUG:
                             print("    then %s: %s" % (c, then), flush=True)
                         if c not in self.off_ends(self.m.table()) and self.deficit() < before:
-                            print("  %s: its listed slope %s now on %s piece %d (%s), %s" % (c, _lit(v), d, k, first,
+                            print("  %s: its listed slope %s now on %s piece %d (%s), %s" % (c, literal_on_decimals(v), d, k, first,
                                                                                           then), flush=True)
                             break
                     self.m.rows.update(keep)
                 else:
-                    print("  %s: no other line takes its listed slope %s" % (c, _lit(v)), flush=True)
+                    print("  %s: no other line takes its listed slope %s" % (c, literal_on_decimals(v)), flush=True)
 
     def _listed_ends(self, c):
         """[(piece, slope)] of the row's end lines outside their slopes that carry a listed slope no other row
@@ -1050,7 +1051,7 @@ class _Work:
     def knees_laid(self):
         """Each missed `knee` statement: its rows laid again with the rows next to them, seeking its steps; kept
         where it comes to hold and no more than `SLACK` more is missed in all."""
-        from ...kinds import knee
+        from ...statements.falls import knee
         for s in self.knee_sts:
             rows = [c for c in s["rows"] if c in self.own]
             note = self._laid_or_put_back(lambda: None if knee(self.m.table(), s)[0] else knee(self.m.table(), s)[1],
@@ -1104,7 +1105,7 @@ class _Work:
         total = sum(self.off_ends(tab).values())
         for _, short in self.shorts(tab):
             for pair in short["pairs"]:
-                total += S._deficit(self.m, S._one(short, pair))
+                total += S.order_deficit(self.m, S.narrowed_to_pair(short, pair))
         for runs in self.falls(tab).values():
             total += float(max(r[1] - r[3] for r in runs))
         total += sum(self.below(tab).values())
@@ -1154,13 +1155,13 @@ class _Work:
             _rising(p, m, tab, self.rises, False, free=let)
             for s in self.dry:
                 _above(p, s, set(group), sought=False)
-            S._as_now(p)  # what holds within its check's tolerance is held where it lies
+            S.held_as_now(p)  # what holds within its check's tolerance is held where it lies
             if not all(p.pin(*pin) for pin in pins):  # after: no change does not meet these
                 return "a pinned slope out of its row's reach"
             if "bands" in sought:
                 for short in shorts:
                     if short["pairs"]:
-                        S._sought(p, short, APART)
+                        S.sought_in_order(p, short, APART)
                         miss.add(short["id"])
             if "rises" in sought:
                 _rising(p, m, tab, self.rises, True)
@@ -1186,7 +1187,7 @@ class _Work:
                 print("    missed: %s" % ", ".join("%s %.1f" % kv for kv in sorted(p.missed.items())), flush=True)
             if not changes:
                 return "not laid again (%s)" % p.status[1].split(".")[0]
-            broken = C._broken(m, changes)
+            broken = C.broken_statements(m, changes)
             found = _places(m, changes)
             if not broken and not found:
                 before, keep = self.deficit(), {c: m.rows[c] for c in changes}
@@ -1212,7 +1213,7 @@ def _rows_whose_change_breaks(m, changes, s, mod):
     for c in changes:
         m.rows.update({k: v for k, v in changes.items() if k != c})
         try:
-            if verify.check(s, m.table(), mod)[0]:
+            if verifier.check(s, m.table(), mod)[0]:
                 out.add(c)
         finally:
             m.rows.update(keep)
@@ -1220,5 +1221,5 @@ def _rows_whose_change_breaks(m, changes, s, mod):
 
 
 def _named(s):
-    from ...distance_mend import _named as named
+    from .adjust_on_lattice import statement_curves_flattened as named
     return named(s)

@@ -38,10 +38,12 @@ import numpy as np
 from scipy.optimize import linprog
 from scipy.sparse import coo_matrix
 
-from ... import catalogue, descriptor, emit, verify
-from ...kinds import compared, outside_at
-from ...sense_own import MOST, crossing_from, rows_named
-from ...verify import degree, peval
+from ...statements import catalogue
+from ...core import descriptor, emit, table, poly
+from ...verify import verifier
+from ...statements.shared import compared, outside_at
+from ...statements.physical_sense import MOST, crossing_from, rows_named
+from ...core.poly import degree, peval
 
 STEP = F(1, 4)      # sense samples, degC
 SOFT = 1000.0       # cost per ft a sense sample is missed
@@ -340,7 +342,7 @@ def _read_by(s, descs):
 
 def _extremes(s, rows):
     """[(curve, x)] where the rows of a stated extent reach its least and its greatest value."""
-    tab = verify.Table.of({c: rows[c] for c in s["curves"] if c in rows})
+    tab = table.Table.of({c: rows[c] for c in s["curves"] if c in rows})
     lo, hi = F(s["lo"]), F(s["hi"])
     out = []
     for want in ("min", "max"):
@@ -348,7 +350,7 @@ def _extremes(s, rows):
             continue
         for c in tab.curves:
             xs = {lo, hi} | {b for b in tab.curves[c][0] if lo <= b <= hi}
-            for a, b in verify.subintervals(tab, [c], lo, hi):  # a squared term's vertex inside its piece
+            for a, b in table.subintervals(tab, [c], lo, hi):  # a squared term's vertex inside its piece
                 p = tab.piece(c, (a + b) / 2)
                 if degree(p) == 2 and a < -p[1] / (2 * p[2]) < b:
                     xs.add(-p[1] / (2 * p[2]))
@@ -451,7 +453,7 @@ def _hold_end_slope_range(prog, s, rows, tab, tol):
 
 def _hold_order(prog, s, rows, tab, tol):
     """A stated order that holds now: the upper row its margin and a little more above the lower at the samples."""
-    if not (s["upper"] in rows and s["lower"] in rows and verify.holds(s, tab, None)):
+    if not (s["upper"] in rows and s["lower"] in rows and verifier.holds(s, tab, None)):
         return
     lo, hi, margin = F(s["lo"]), F(s["hi"]), float(F(s.get("margin", "0")))
     for x, side in _samples(prog, [s["upper"], s["lower"]], lo, hi):
@@ -461,7 +463,7 @@ def _hold_order(prog, s, rows, tab, tol):
 
 def _hold_least_gap(prog, s, rows, tab, tol):
     """A stated least gap between rows that holds now stays."""
-    if not verify.holds(s, tab, None):
+    if not verifier.holds(s, tab, None):
         return
     lo, least = F(s["lo"]), float(F(s["least"])) + MARGIN  # its tolerance for between the samples
     for up, low in (tuple(p) for p in s["pairs"]):
@@ -473,7 +475,7 @@ def _hold_least_gap(prog, s, rows, tab, tol):
 
 def _hold_value_extent(prog, s, rows, tab, tol):
     """A stated extent that holds now: every sample of its rows inside it."""
-    if not verify.holds(s, tab, None):
+    if not verifier.holds(s, tab, None):
         return
     lo, hi = F(s["lo"]), F(s["hi"])
     for c in [c for c in s["curves"] if c in rows]:
@@ -487,7 +489,7 @@ def _hold_value_extent(prog, s, rows, tab, tol):
 
 def _hold_monotone(prog, s, rows, tab, tol):
     """A stated rising or falling stretch that holds now keeps its slope's sign at the samples."""
-    if not (s["curve"] in rows and verify.holds(s, tab, None)):
+    if not (s["curve"] in rows and verifier.holds(s, tab, None)):
         return
     sign = 1.0 if s["direction"] == "rising" else -1.0
     for x, side in _samples(prog, [s["curve"]], F(s["lo"]), F(s["hi"])):
@@ -497,7 +499,7 @@ def _hold_monotone(prog, s, rows, tab, tol):
 
 def _hold_crossing_onset(prog, s, rows, tab, tol):
     """Two rows crossing at a stated onset: apart before it, apart the other way after it."""
-    if not ("at" in s and verify.holds(s, tab, None)):
+    if not ("at" in s and verifier.holds(s, tab, None)):
         return
     k = s["kind"]
     at, tol = F(s["at"]), F(s.get("tol", "0")) + F(s.get("eps", "0"))
@@ -521,7 +523,7 @@ def _hold_crossing_onset(prog, s, rows, tab, tol):
 def _hold_pair_order(prog, s, rows, tab, tol):
     """The pairs of a stated order that holds now kept apart (but over their exceptions), and a stated reversal
     reversed from its onset."""
-    if not verify.holds(s, tab, None):
+    if not verifier.holds(s, tab, None):
         return
     exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
@@ -859,7 +861,7 @@ def _curvatures(prog):
     """Every squared term keeps its sign and does not vanish, and a rising line keeps rising (also where no
     sense sample reads it, below the window), so no piece changes its degree."""
     for (c, i, k), col in list(prog.var.items()):
-        if k == 1 and verify.degree(prog.rows[c][1][i]) == 1 and prog.rows[c][1][i][1] > 0:
+        if k == 1 and poly.degree(prog.rows[c][1][i]) == 1 and prog.rows[c][1][i][1] > 0:
             now = float(prog.rows[c][1][i][1])
             prog.at_least([(col, 1.0)], now, min(now, RISE))
         if k == 2:
@@ -1054,10 +1056,10 @@ def _read(charts):
     the other charts, the rows tested from the top)."""
     cats = [catalogue.load(c) for c in charts]
     descs = [descriptor.load(c) for c in charts]
-    tabs = {c: verify.chart_table(cat, d) for c, cat, d in zip(charts, cats, descs)}
+    tabs = {c: table.chart_table(cat, d) for c, cat, d in zip(charts, cats, descs)}
     rows = {}
     for chart in charts:
-        rows.update(verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves)
+        rows.update(table.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves)
     tab = tabs[charts[-1]]
     for c in rows:
         tab.curves[c] = rows[c]
@@ -1068,7 +1070,7 @@ def laid(charts, frozen=(), log=print):
     """({chart: {curve: [literal pieces]}}, the rows moved) of the charts laid again within sense."""
     cats, descs, rows, tab, below = _read(charts)
     owner = {c: chart for chart in charts
-             for c in verify.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves}
+             for c in table.Table(os.path.join(catalogue.REPO, descriptor.load(chart).output)).curves}
     new, moved = lay(cats, descs, rows, tab, below, frozen, log)
     return {chart: {c: literals(new[c]) for c in rows if owner[c] == chart} for chart in charts}, moved
 
@@ -1116,12 +1118,12 @@ def failing(chart):
     """The ids of the chart's statements (the known conflicts left aside) its committed table misses."""
     import importlib
     cat, desc = catalogue.load(chart), descriptor.load(chart)
-    mod, tab = importlib.import_module("charts." + chart), verify.chart_table(cat, desc)
-    return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verify.holds(s, tab, mod))}
+    mod, tab = importlib.import_module("charts." + chart), table.chart_table(cat, desc)
+    return {s["id"] for s in cat["statements"] if not (s.get("conflict") or verifier.holds(s, tab, mod))}
 
 
 def _table(chart):
-    return verify.chart_table(catalogue.load(chart), descriptor.load(chart))
+    return table.chart_table(catalogue.load(chart), descriptor.load(chart))
 
 
 def tables_rows(charts):
@@ -1152,7 +1154,7 @@ def _over(row, lo, hi):
 def _detail(chart, s):
     import importlib
     try:
-        return verify.check(s, _table(chart), importlib.import_module("charts." + chart))[1]
+        return verifier.check(s, _table(chart), importlib.import_module("charts." + chart))[1]
     except (KeyError, ValueError, IndexError, ZeroDivisionError) as e:
         return "cannot be read: %s" % e
 
@@ -1165,7 +1167,7 @@ def _rows_to_hold(chart, s):
     tab, out = _table(chart), set()
     for p in s["pairs"]:
         one = dict(s, pairs=[p], exceptions=[e for e in s.get("exceptions", []) if e["pair"] == p])
-        if not verify.holds(one, tab, None):
+        if not verifier.holds(one, tab, None):
             out |= set(p)
     return out or rows_named(s)
 
@@ -1198,7 +1200,7 @@ def run(charts, rounds=6, log=print):
         hold = set()
         for sid, (chart, s) in broken.items():
             if s["kind"] == "rises":  # the rows that now fall: their pieces over each fall held as shipped
-                from ...kinds import falls_outside
+                from ...statements.shared import falls_outside
                 runs = {c: r for c, r in falls_outside(_table(chart), s).items() if c in moved}
                 hold |= {(c, i) for c, rs in runs.items() for r in rs for i in _over(shipped[c], r[0], r[2])}
                 log("  broken %s: pieces over the falls held as shipped: %s" % (sid, ", ".join(sorted(runs))))
@@ -1248,7 +1250,8 @@ def _pending(charts, wide, moved):
     """The counts over a chart that no longer hold marked pending with their reason, in the descriptor (so
     that `run catalogue` marks them again) and in the catalogue; the chart's own sense statements pending
     with what they still miss, or no longer pending where they hold."""
-    from ... import sense, sense_own
+    from ...verify import sense_report as sense
+    from ...statements import physical_sense
     for chart in charts:
         dpath = _descriptor_path(chart)
         data = json.load(open(dpath, encoding="utf-8"))
@@ -1285,7 +1288,7 @@ def _pending(charts, wide, moved):
         with open(dpath, "w", encoding="utf-8") as f:
             json.dump(data, f, indent=1, ensure_ascii=False)
             f.write("\n")
-        cat = sense_own.add(marked(catalogue.load(chart)))
+        cat = physical_sense.add(marked(catalogue.load(chart)))
         catalogue.save(cat)
 
 

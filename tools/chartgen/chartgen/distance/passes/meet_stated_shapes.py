@@ -22,7 +22,7 @@ time:
 - `level_crossing` of two rows with a stated onset (`at`): one row laid at
   the onset onto the other, its end line turned about a place a value or a
   combination names on it, or by the lift's tents and turns
-  (`distance_lift._candidates`);
+  (`distance.passes._candidates`);
 - `value`, `combo` and `entry`: each row the statement reads (an entry's,
   those whose change moves its result) at the temperature it reads it,
   the inner quadratic holding that temperature bent as for a fall, a knot
@@ -52,7 +52,7 @@ by how far the statement is missed (`_fall_miss`, `_cross_miss`). The moves
 that miss least, then change the row least, are tried in turn, each kept
 only where every statement that held on the rows it changes still holds,
 the pending orders and rising rows lie no further out than they did
-(`distance_lift._Lifts` with `no_worse`), and the statement is missed less;
+(`distance.passes._Lifts` with `no_worse`), and the statement is missed less;
 a move that breaks only the stated order of some pairs takes the other rows
 of those pairs along (`distance_dips._Dips.together`), one that breaks only
 stated crossings and orders of the row with one other row has that row moved
@@ -61,12 +61,14 @@ import importlib
 import math
 from fractions import Fraction as F
 
-from ... import distance_chains as C
-from ... import distance_lift as L
-from ... import verify
-from ...distance_dips import _Dips, _change, quadratics
-from ...distance_finish import COEFS
-from ...kinds import decimals, least_diff, spans_falls
+from . import lay_end_lines_together as C
+from . import row_moves
+from .. import decimals as distance_decimals
+from ...core import table
+from ...verify import verifier
+from .remove_dips import DipMoves, row_change, quadratics
+from .adjust_on_lattice import COEFS
+from ...statements.shared import decimals, least_diff, spans_falls
 
 AIM = F(1)       # ft a row that does not fall is sought falling by; a fall too large is sought this far inside
 ROUNDS = 6       # rounds of changes kept for one statement
@@ -89,7 +91,7 @@ def _val(p, x):
 
 def _row_table(d, c, row):
     """A table of the one row."""
-    return verify.Table.of({c: (d.bp[c], [[p[k] for k in COEFS] for p in row])})
+    return table.Table.of({c: (d.bp[c], [[p[k] for k in COEFS] for p in row])})
 
 
 # -- how far a statement is missed ------------------------------------------------------------------------------
@@ -175,7 +177,7 @@ def _off_decimals(s, tab):
     out = []
     for c in s["curves"]:
         one = dict(s, curves=[c], exceptions=[e for e in s.get("exceptions", []) if e["curve"] == c])
-        if not verify.check(one, tab, None)[0]:
+        if not verifier.check(one, tab, None)[0]:
             out.append(c)
     return out
 
@@ -190,7 +192,7 @@ def _cross_miss(s, tab):
             continue
         a, b = e
         out += abs(tab(a, F(s["at"])) - tab(b, F(s["at"])))
-        out += sum(max(abs(sign * (tab(a, x) - tab(b, x))), F(1)) for x in C._wrong_side(tab, s, a, b)) / 20
+        out += sum(max(abs(sign * (tab(a, x) - tab(b, x))), F(1)) for x in C.places_on_wrong_side(tab, s, a, b)) / 20
     return out
 
 
@@ -198,13 +200,13 @@ class _Shapes:
     def __init__(self, d, f):
         self.d, self.f = d, f
         self.mods = {cat["chart"]: importlib.import_module("charts." + cat["chart"]) for cat in d.cats}
-        self.dips = _Dips(f, d, {}, [])
+        self.dips = DipMoves(f, d, {}, [])
         self.notes = []
         self._reads = {}
 
     def holds(self, s, tab):
         try:
-            return verify.check(s, tab, self.mods.get(s["id"].split(".")[0]))[0]
+            return verifier.check(s, tab, self.mods.get(s["id"].split(".")[0]))[0]
         except (KeyError, ValueError):
             return False
 
@@ -236,7 +238,7 @@ class _Shapes:
                 reads = []
                 for c in sorted(tab.curves):
                     bp, pcs = tab.curves[c]
-                    shifted = verify.Table.of({})
+                    shifted = table.Table.of({})
                     shifted.curves = dict(tab.curves, **{c: (bp, [[p[0] + 1] + list(p[1:]) for p in pcs])})
                     shifted.order, shifted.below = tab.order, tab.below
                     if self.value_of(s, shifted) != was:
@@ -269,10 +271,10 @@ class _Shapes:
                     None, F(0))
             return _fall_miss(s, got)
         if s["kind"] in REVERSED:  # how far the reversed pair lies from above over its stretch, widened
-            from ...kinds import least_diff
+            from ...statements.shared import least_diff
             (hc, lc), e = s["pairs"][0], s["exceptions"][0]
             half = F(e.get("gap", s.get("tol", "0"))) / 2
-            tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+            tab = table.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                    for c in (hc, lc)})
             least = least_diff(tab, lc, hc, F(e["from"]) + half, F(s["hi"]) + half)
             return max(F(0), AIM / 20 - least)
@@ -287,7 +289,7 @@ class _Shapes:
             lo, hi = (F(x) for x in s["last"])
             return abs(min(got) - lo) + abs(max(got) - hi) + sum(max(F(0), lo - k, k - hi) for k in got)
         if s["kind"] in VALUES:  # how far outside its tolerance
-            tab = self.f.table() if s["kind"] == "entry" else verify.Table.of(
+            tab = self.f.table() if s["kind"] == "entry" else table.Table.of(
                 {c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                  for c in {c for c, _ in self.places(s)}})
             if s["kind"] == "entry" and rows:
@@ -299,11 +301,11 @@ class _Shapes:
                     self.f.rows.update(keep)
             return max(F(0), self._off(s, tab))
         if s["kind"] == "precision":
-            tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+            tab = table.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                    for c in s["curves"]})
             return F(0) if self.holds(s, tab) else F(len(_off_decimals(s, tab)))
         names = self.rows_of(s)
-        tab = verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
+        tab = table.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in rows.get(c, self.f.rows[c])])
                                for c in names})
         if s["kind"] == "least_gap":
             return _gap_miss(s, tab)
@@ -422,7 +424,7 @@ class _Shapes:
                     return row
             else:
                 def make(m, unit=unit, p=p):
-                    return L._turn(base, bp, m * unit, p, given)
+                    return row_moves.end_line_turned(base, bp, m * unit, p, given)
             out.append(("end line turned about %s" % _f(p), make))
         fine = self._finest(c)
         if fine is not None and i:  # by the finest decimal the sheet allows, about a place on the line (named, or
@@ -509,7 +511,7 @@ class _Shapes:
                 if k != base[-1]["c1"]:
                     row = [dict(q) for q in base]
                     row[-1] = dict(row[-1], c1=k, c0=v - k * at)
-                    what = "end line from %s at slope %s" % (_f(at), L._lit(k))
+                    what = "end line from %s at slope %s" % (_f(at), distance_decimals.literal_on_decimals(k))
                     out.append((self.miss(s, {c: row}), c, what, row))
         return out
 
@@ -582,10 +584,10 @@ class _Shapes:
                     continue
                 now, target = tab(c, at), tab(o, at)
                 for row in self._turns(c, at, now, target):
-                    if row is not None and L._on_decimals(row, self.f.rows[c], self.f._decs(c)):
+                    if row is not None and row_moves.moved_on_decimals(row, self.f.rows[c], self.f._decs(c)):
                         out.append((self.miss(s, {c: row}), c, "end line turned", row))
-                for row in L._candidates(self.f, self.d, c, at, now, [target]):
-                    if row is not None and row != self.f.rows[c] and L._on_decimals(row, self.f.rows[c],
+                for row in row_moves.moves_towards(self.f, self.d, c, at, now, [target]):
+                    if row is not None and row != self.f.rows[c] and row_moves.moved_on_decimals(row, self.f.rows[c],
                                                                                      self.f._decs(c)):
                         out.append((self.miss(s, {c: row}), c, "moved at %s" % _f(at), row))
         return out
@@ -593,7 +595,7 @@ class _Shapes:
     def _ranked(self, out):
         """The candidates that miss least first, of those the least change of the row (at its knots and the
         middles of its pieces)."""
-        return sorted(out, key=lambda z: (z[0], _change(z[3], self.f.rows[z[1]], self.d.bp[z[1]]), z[1], z[2]))
+        return sorted(out, key=lambda z: (z[0], row_change(z[3], self.f.rows[z[1]], self.d.bp[z[1]]), z[1], z[2]))
 
     def _turns(self, c, x, now, target):
         """The row's end line turned about each place at or beyond its last knot that a value or a combination
@@ -606,18 +608,18 @@ class _Shapes:
         for p in sorted(v for v in places if v >= bp[-1] and v != x):
             step = next((unit * m for m in range(1, 401) if (unit * m * p * 10 ** self.f._dec(c)).denominator == 1),
                         unit)
-            one = L._turn(self.f.rows[c], bp, step, p, given)
-            e = L._value(one, bp, x) - now if one is not None else 0
+            one = row_moves.end_line_turned(self.f.rows[c], bp, step, p, given)
+            e = row_moves.row_value(one, bp, x) - now if one is not None else 0
             if e:
                 m = round((target - now) / e)
                 if m:
-                    yield L._turn(self.f.rows[c], bp, m * step, p, given)
+                    yield row_moves.end_line_turned(self.f.rows[c], bp, m * step, p, given)
 
     def crossed(self, c, row, wanted):
         """The rows kept (a set): the row, and the other row of the stated crossings and orders of one pair it
         breaks, changed by the moves above so that they hold again; None where none does."""
-        from ... import distance_joint as J
-        broken = J._broken(self.f, {c: row})
+        from . import move_into_other_bounds_together as J
+        broken = J.broken_units(self.f, {c: row})
         others, units = set(), []
         for u in broken:
             st = self.f.sts[u[0]][0]
@@ -637,7 +639,7 @@ class _Shapes:
         hi = max(F(st.get("hi", "50")) for _, st in units)
 
         def short(orow):
-            tab = verify.Table.of({k: (self.d.bp[k], [[p[n] for n in COEFS] for p in r]) for k, r in
+            tab = table.Table.of({k: (self.d.bp[k], [[p[n] for n in COEFS] for p in r]) for k, r in
                                    ((c, row), (o, orow))})
             out = F(0)
             for u, st in units:
@@ -650,8 +652,8 @@ class _Shapes:
         best = None
         for what, make in self.bends(o, lo, hi, base) + self.knots(o, lo, hi, base):
             got = self._least(short, make)
-            if got is not None and not got[0] and (best is None or _change(got[1], base, self.d.bp[o]) < best[0]):
-                best = (_change(got[1], base, self.d.bp[o]), got[1])
+            if got is not None and not got[0] and (best is None or row_change(got[1], base, self.d.bp[o]) < best[0]):
+                best = (row_change(got[1], base, self.d.bp[o]), got[1])
         if best is None:
             return None
         return {c, o} if self.f.attempt({c: row, o: best[1]}, wanted) else None
@@ -694,7 +696,7 @@ class _Shapes:
     def _with(self, changes):
         """The table of every row, `changes` ({row: pieces}) put in."""
         rows = dict(self.f.rows, **changes)
-        return verify.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in rows.items()
+        return table.Table.of({c: (self.d.bp[c], [[p[k] for k in COEFS] for p in pcs]) for c, pcs in rows.items()
                                 if c in self.d.bp})
 
     def _on_decimals(self, s):
@@ -748,10 +750,10 @@ class _Shapes:
         """Rows moved together until the stated figure `s` holds and every statement that held still holds:
         each step the one move (of a row `s` or a broken statement names, at the places they read) that leaves
         the fewest statements broken, then misses least; None where `CHAIN` moves leave some broken."""
-        from ... import distance_joint as J
+        from . import move_into_other_bounds_together as J
         changes = {}
         for _ in range(CHAIN):
-            broken = J._broken(self.f, changes) if changes else []
+            broken = J.broken_units(self.f, changes) if changes else []
             rows = {r for r, _ in self.places(s)} | self._rows_of_units(broken)
             best = None
             for c in sorted(rows):
@@ -763,7 +765,7 @@ class _Shapes:
                         if row is None:
                             continue
                         trial = dict(changes, **{c: row})
-                        br = J._broken(self.f, trial)
+                        br = J.broken_units(self.f, trial)
                         miss = self.miss(s, trial)
                         score = (len(br) + (1 if miss else 0), miss + self._short(br, trial), abs(m))
                         if best is None or score < best[0]:
@@ -881,23 +883,24 @@ def _met_here(s):
 
 def missed(charts, only=None):
     """The ids of the charts' statements of the kinds met here, pending ones too, their shipped tables miss."""
-    from ... import catalogue
-    from ...distance_seed import _held, _table
+    from ...statements import catalogue
+    from ...verify.verifier import holds
+    from ..like_tables import shipped_table
     out = []
     for chart in charts:
-        tab, mod = _table(chart), importlib.import_module("charts." + chart)
+        tab, mod = shipped_table(chart), importlib.import_module("charts." + chart)
         for s in catalogue.load(chart)["statements"]:
             if _met_here(s) and not s.get("conflict") and (only is None or s["id"] in only) and \
-                    (s["kind"] != "least_gap" or "at" in s) and not _held(s, tab, mod):
+                    (s["kind"] != "least_gap" or "at" in s) and not holds(s, tab, mod):
                 out.append(s["id"])
     return out
 
 
 def shaped(charts, rows, ids):
     """The rows ({curve: [{c0..: literal}]}) with the statements `ids` met as far as the moves reach, in turn."""
-    d = L._Rows(charts)
-    f = L._Lifts(d, rows)
-    L.no_worse(f, d)
+    d = row_moves.DesignRows(charts)
+    f = row_moves.CheapestFirstFinish(d, rows)
+    row_moves.no_worse(f, d)
     start = {c: list(pcs) for c, pcs in f.rows.items()}
     m = _Shapes(d, f)
     by = {s["id"]: s for cat in d.cats for s in cat["statements"]}
@@ -906,4 +909,4 @@ def shaped(charts, rows, ids):
     for line in m.notes:
         print("  %s" % line, flush=True)
     moved = {c for c in f.rows if f.rows[c] != start[c]}
-    return {c: [{k: L._lit(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}
+    return {c: [{k: distance_decimals.literal_on_decimals(p[k]) for k in COEFS} for p in pcs] if c in moved else rows[c] for c, pcs in f.rows.items()}

@@ -1,4 +1,4 @@
-"""Shipped rows mended into a chart's own sense statements (`sense_own`).
+"""Shipped rows mended into a chart's own sense statements (`statements.physical_sense`).
 
 A chart designed from its shipped table (`"seed": "shipped"`) whose
 descriptor's `sense` key also says `"mend": true`, and whose shipped rows
@@ -34,11 +34,11 @@ rows alone), so a row that rose keeps rising and a pair in order stays so.
 What is left is printed. Charts without the key are designed as before."""
 from fractions import Fraction as F
 
-from ... import descriptor
+from ...core import descriptor
 from ..decimals import literal_on_decimals
 from .adjust_on_lattice import COEFS
 from .remove_dips import DipMoves
-from ...kinds import falls_outside, outside_at
+from ...statements.shared import falls_outside, outside_at
 
 
 def wanted(charts):
@@ -48,11 +48,11 @@ def wanted(charts):
 def seeded(charts, shipped, missed):
     """{chart: {curve: pieces}}: the shipped rows mended into the sense statements, where the descriptor asks and
     every statement missed (`missed`: ids) is a sense statement; else None."""
-    from ... import distance_whole
-    if distance_whole.wanted(charts) and missed and distance_whole.seeks(charts, missed):
+    from . import lay_whole_rows_again
+    if lay_whole_rows_again.wanted(charts) and missed and lay_whole_rows_again.seeks(charts, missed):
         # whole rows laid again together by one program, in place of the moves
         rows = {c: pcs for chart in charts for c, pcs in shipped[chart].items()}
-        rows = distance_whole.laid(charts, rows, missed)
+        rows = lay_whole_rows_again.laid(charts, rows, missed)
         return {chart: {c: rows[c] for c in shipped[chart]} for chart in charts}
     if not wanted(charts) or not missed or not all(".sense." in sid for sid in missed):
         return None

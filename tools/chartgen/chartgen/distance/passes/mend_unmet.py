@@ -30,7 +30,8 @@ holds too (`adjust_on_lattice.Finish.attempt`):
 import importlib
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import table
+from ...verify import verifier
 from ..pieces import piece_value, plus_line, turned_by_line
 from . import mend_knee_rows
 from .adjust_on_lattice import COEFS, Finish, statement_curves_flattened
@@ -61,7 +62,7 @@ class Mend(Finish):
         return {c: [{k: literal_on_decimals(p[k]) for k in COEFS} for p in pcs] for c, pcs in self.rows.items()}
 
     def _holds(self, s):
-        return lambda tab: verify.check(s, tab, None)[0]
+        return lambda tab: verifier.check(s, tab, None)[0]
 
     def _far(self, c, i, x):
         """The far knot of piece i from x (None for an end line)."""
@@ -87,7 +88,7 @@ class Mend(Finish):
         for c in s["curves"]:
             if c not in self.rows:
                 continue
-            for a, b in verify.subintervals(tab, [c], lo, hi):
+            for a, b in table.subintervals(tab, [c], lo, hi):
                 i = sum(1 for v in self.d.bp[c] if (a + b) / 2 >= v)
                 p = self.rows[c][i]
                 pts = [a, b] + ([-p["c1"] / (2 * p["c2"])] if p["c2"] else [])
@@ -338,9 +339,3 @@ def mended(d, tables):
     for n in m.notes:
         print("  mend: %s" % n)
     return {chart: {c: out[c] for c in t} for chart, t in tables.items()}
-
-
-# Old names, kept until the imports are rewritten.
-_named = statement_curves_flattened
-_turned = turned_by_line
-_val = piece_value

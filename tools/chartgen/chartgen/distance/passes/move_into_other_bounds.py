@@ -23,12 +23,12 @@ the descriptor asks (`"lift": true`); charts without the key are designed as
 before."""
 from fractions import Fraction as F
 
-from ... import catalogue, descriptor
+from ...statements import catalogue
+from ...core import descriptor
 from .. import against_other_chart
 from . import move_into_other_bounds_together
 from .adjust_on_lattice import COEFS
-from .row_moves import (CheapestFirstFinish, DesignRows, OtherCharts, moved_inside, moved_on_decimals, moves_towards,
-                        one_decimal, rows_named_in, rows_outside_bounds)
+from .row_moves import CheapestFirstFinish, DesignRows, OtherCharts, moved_inside, moved_on_decimals, moves_towards, one_decimal, rows_named_in, rows_outside_bounds
 from ..decimals import literal_on_decimals
 
 CUSHION = F(1, 2)  # how far inside its order a row out of it is moved
@@ -175,7 +175,7 @@ def ordered(charts, rows, passes=6, only=None, inside=False, up_first=False):
     pair comes closer to its order; `left`: the pairs still out of it (with `only(statement, pair)`, those
     it keeps)."""
     from .adjust_on_lattice import pairs_short_of_order
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     d = DesignRows(charts)
     f = CheapestFirstFinish(d, rows)
     import importlib
@@ -246,7 +246,3 @@ def _try(f, d, c, x, now, targets, wanted):
                 f.attempt({c: row}, wanted):
             return True
     return False
-
-
-# Old names, kept until the imports are rewritten.
-_lit = literal_on_decimals

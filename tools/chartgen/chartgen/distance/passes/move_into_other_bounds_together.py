@@ -35,7 +35,7 @@ closer to its order."""
 import itertools
 from fractions import Fraction as F
 
-from ... import descriptor
+from ...core import descriptor
 from .adjust_on_lattice import COEFS, knots_shifted
 
 MOST = 4  # rows in one group
@@ -288,7 +288,7 @@ def orders(f, d, short, passes=4):
     and these, with the rows tying them; each group kept where every statement that held still holds and the
     pair comes closer to its order. Returns the pairs moved."""
     from . import row_moves as L
-    from ...kinds import least_diff
+    from ...statements.shared import least_diff
     moved = 0
     for _ in range(passes):
         n = 0
@@ -328,7 +328,3 @@ def orders(f, d, short, passes=4):
 
 def _off(v, lo, hi):
     return (lo - v if lo is not None and v < lo else 0) + (v - hi if hi is not None and v > hi else 0)
-
-
-# Old names, kept until the imports are rewritten.
-_broken = broken_units

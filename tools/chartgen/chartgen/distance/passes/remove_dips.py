@@ -16,7 +16,7 @@ rises again before its end is a dip, and a dip offends
   `over` ft;
 - with `"sense": true` instead: a fall outside the row's free spans larger
   than the chart's own `rises` statement allows (its `over`), whether or
-  not the row rises again (`chartgen/sense_own.py`).
+  not the row rises again (`chartgen/statements/physical_sense.py`).
 
 An offending dip is taken out, or made as small as the statement allows, by
 the moves of the last touches, the knots' values kept wherever the move does
@@ -36,10 +36,10 @@ rows, the group kept only as a whole. What is left is printed. Charts
 without the key are designed as before."""
 from fractions import Fraction as F
 
-from ... import descriptor
+from ...core import descriptor
 from ..decimals import literal_on_decimals
 from .adjust_on_lattice import COEFS, knots_shifted
-from ...kinds import falls_outside, least_diff, spans_falls
+from ...statements.shared import falls_outside, least_diff, spans_falls
 
 MOST = 4  # rows in one group
 ROUNDS = 8  # changes kept on one row
@@ -379,8 +379,3 @@ def row_change(row, was, bp):
 
 def _val(p, x):
     return p["c0"] + p["c1"] * x + p["c2"] * x * x + p["c3"] * x ** 3
-
-
-# Old names, kept until the imports are rewritten.
-_Dips = DipMoves
-_change = row_change

@@ -5,7 +5,9 @@ the two knots of a piece moved in the ratio that keeps a stated value; each move
 every statement that held on the changed rows still holds, the cheapest checks first."""
 from fractions import Fraction as F
 
-from ... import catalogue, descriptor, verify
+from ...statements import catalogue
+from ...core import descriptor
+from ...verify import verifier
 from .. import against_other_chart
 from .adjust_on_lattice import COEFS, Finish, knots_shifted, narrowed_to_rows
 
@@ -68,7 +70,7 @@ class CheapestFirstFinish(Finish):
     def _shortfall(self, unit, changed, tab):
         """How far a pair of an order, or the changed rows of a rising statement, lie out of it (0: in it)."""
         from .adjust_on_lattice import pairs_short_of_order
-        from ...kinds import falls_outside
+        from ...statements.shared import falls_outside
         k, pair = unit
         s = self.sts[k][0]
         if s["kind"] == "pair_order" and pair is not None:
@@ -89,7 +91,7 @@ class CheapestFirstFinish(Finish):
                 "tol", "least", "greatest", "outside", "equal", "greatest_on")):
             s = dict(s, curves=[p for p in s["curves"] if (p if isinstance(p, str) else p[0]) in changed])
         try:
-            return verify.check(s, tab, mod)[0]
+            return verifier.check(s, tab, mod)[0]
         except KeyError:
             return False
 
@@ -374,21 +376,3 @@ def _companions(f, d, c, row, rise):
 def moved_on_decimals(row, was, decs):
     """Whether every coefficient moved by a multiple of its decimals' unit (so a row on its decimals stays so)."""
     return all(((p[k] - q[k]) * 10 ** dp).denominator == 1 for p, q in zip(row, was) for k, dp in decs.items())
-
-
-# Old names, kept until the imports are rewritten.
-_Lifts = CheapestFirstFinish
-_Other = OtherCharts
-_Rows = DesignRows
-_anchors = anchor_places
-_band_slot = band_and_slot
-_candidates = moves_towards
-_f = one_decimal
-_hat = unit_knot_move
-_keeping = moves_keeping_value
-_lift = moved_inside
-_on_decimals = moved_on_decimals
-_outside = rows_outside_bounds
-_targets = targets_inside
-_turn = end_line_turned
-_value = row_value

@@ -12,7 +12,7 @@ the row's choice (level, or a line of one of the slopes the chart counts
 there: `heads`), unless a statement gives it."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 from .. import vocabulary
 
 
@@ -115,7 +115,7 @@ def heads(d, m, row, xs, v):
         out[s] = m.binary("%s.h%s" % (row.cid, s))
     m.eq({b: 1 for b in out.values()}, 1)
     seed = d.seed.get(row.cid)
-    was = seed[1][0][1] if seed and seed[0] and seed[0][0] == xs[0] and verify.degree(seed[1][0]) <= 1 else F(0)
+    was = seed[1][0][1] if seed and seed[0] and seed[0][0] == xs[0] and poly.degree(seed[1][0]) <= 1 else F(0)
     m.minimize({b: 0.5 for s, b in out.items() if s != was})  # near the seed's first piece
     for t, sl in d.ramp_kinds.items():  # a first line never runs on into a ramp of its slope
         if sl in out and t in v["K"].get(1, {}):
@@ -141,7 +141,7 @@ def head_of(v, sol, head):
 
 def form(d, v, f):
     """The number of the row's pieces of form f as an expression, or None."""
-    from ...kinds import form_holds
+    from ...statements.shared import form_holds
     row, xs, n = d.rows[v["id"]], d.xs, len(d.xs)
     want = _c1s(f)
     out = {}

@@ -23,9 +23,10 @@ table (`count`), by which a band's new rows are kept or not, samples every
 `step` as the statement does."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import table as core_table
+from ...verify import verifier
 from . import pieces_placed_by_degree, steps_at_breakpoints
-from ...fit import subtract  # the difference of two expressions {var: a}
+from ...core.fit import subtract  # the difference of two expressions {var: a}
 
 
 BIG = 200.0  # more than any difference of two rows in knots
@@ -90,7 +91,7 @@ def _other(chart):
     if not hasattr(_other, "cache"):
         _other.cache = {}
     if chart not in _other.cache:
-        _other.cache[chart] = verify.Table.of({}).other(chart)
+        _other.cache[chart] = core_table.Table.of({}).other(chart)
     return _other.cache[chart]
 
 
@@ -105,7 +106,7 @@ def count(table, curves, f):
     if f["stretches"] == "within":
         lo, hi = f["within"]
         return sum(1 for c in cs if lo <= len(table[c][1]) <= hi)
-    tab, tol, xs = verify.Table.of(table), F(f["tol"]), _samples(f)
+    tab, tol, xs = core_table.Table.of(table), F(f["tol"]), _samples(f)
     if f["stretches"] == "pairs":
         low = set(cs)
         return sum(_runs(lambda x: tab(lo, x) - tab(up, x), xs, tol) for up, lo in f["pairs"]
@@ -241,8 +242,8 @@ def hold(designer, st, curves):
         names = [c for c in s["curves"] if c in cs]
         if len(names) != len(s["curves"]) or any(c not in designer.seed for c in names):
             continue
-        seed = verify.Table.of({c: designer.seed[c] for c in names})
-        if not verify.check(s, seed, None)[0]:
+        seed = core_table.Table.of({c: designer.seed[c] for c in names})
+        if not verifier.check(s, seed, None)[0]:
             continue
         lo, hi = (F(x) for x in s["window"])
         for c in names:

@@ -15,7 +15,7 @@ it is not, so that the breakpoint stays. Also the first line of a row a
 census lists as beginning sloped, and the end lines a census rules out."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 from ..vocabulary import rnd
 
 
@@ -26,7 +26,7 @@ def loose_end(row, xs):
     if row.off_tail is not None or not xs:
         return
     for a, b, p in list(row.fixed):
-        if b is None and a is not None and a > xs[-1] and verify.degree(p) == 0 \
+        if b is None and a is not None and a > xs[-1] and poly.degree(p) == 0 \
                 and not any(z == a for _, z, _ in row.fixed):
             row.fixed.remove((a, b, p))
             row.off_choices += [("off", a, F(d)) for d in (1, -1)]

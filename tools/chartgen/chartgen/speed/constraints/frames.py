@@ -25,7 +25,7 @@ A `level_ends` value: a row of the band that ends level (from its last knot,
 or after a ramp to an off-grid breakpoint) ends at that value."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly, table
 from . import level_ends_on_listed_rows
 
 
@@ -69,7 +69,7 @@ def _diff(designer, pair, x):
         if c in designer.rv:
             e = designer.expr(c, x)
         else:
-            e = {None: float(verify.Table.of({c: designer.seed[c]})(c, x))}
+            e = {None: float(table.Table.of({c: designer.seed[c]})(c, x))}
         for k, a in e.items():
             out[k] = out.get(k, 0) + w * a
     return out
@@ -151,9 +151,9 @@ def _level_ends(designer):
 def listed_form(designer, letter, a):
     """False where a complete chart-wide form count lists the element's
     degree and the element from a is of none of its forms."""
-    from ...kinds import form_holds
+    from ...statements.shared import form_holds
     p = designer._element(letter, a)
-    d = verify.degree(p)
+    d = poly.degree(p)
     span = designer.dip_letters.get(letter) or designer.cubic_span
     every = set(designer.desc.curves())
     for s in designer.cat["statements"]:

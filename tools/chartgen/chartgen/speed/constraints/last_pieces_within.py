@@ -13,7 +13,7 @@ coefficients 0.33333 or 0.66667) holds row by row too: each of its rows
 ends in a line of one of those slopes from there."""
 from fractions import Fraction as F
 
-from ...kinds import in_bin
+from ...statements.shared import in_bin
 
 
 def _rules(st, curves):

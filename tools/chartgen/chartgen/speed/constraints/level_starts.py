@@ -15,7 +15,8 @@ pair at most `most` (plus tol) above it, or, with `alone`, less than `most`
 (less tol); a curve of another band is read on the seed."""
 from fractions import Fraction as F
 
-from ... import kinds, verify
+from ...statements import shared
+from ...core import table
 
 
 MARGIN = 0.001  # kt: strictly inside a bound that must not be reached
@@ -40,7 +41,7 @@ def _seed_start(d, curves):
     for c in curves:
         if c in d.rv or c not in d.seed:
             continue
-        t = kinds.level_start(verify.Table.of({c: d.seed[c]}), c)
+        t = shared.level_start(table.Table.of({c: d.seed[c]}), c)
         if t is not False:
             return (t,)
     return None
@@ -120,7 +121,7 @@ def _diff(d, a, b, x):
     """a less b at x as an expression; a curve of another band from the seed."""
     out = {}
     for c, w in ((a, 1), (b, -1)):
-        e = d.expr(c, x) if c in d.rv else {None: float(verify.Table.of({c: d.seed[c]})(c, x))}
+        e = d.expr(c, x) if c in d.rv else {None: float(table.Table.of({c: d.seed[c]})(c, x))}
         for k, v in e.items():
             out[k] = out.get(k, 0) + w * v
     return out

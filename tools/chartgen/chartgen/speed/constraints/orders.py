@@ -46,7 +46,8 @@ the rest of the row free."""
 from collections import Counter
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import table as core_table, poly
+from ...verify import verifier
 from ..passes import seed_through_stated_values
 from ..vocabulary import dec
 
@@ -131,7 +132,7 @@ def with_seed(desc, cat, seed):
 
 def _other(d, chart):
     if not hasattr(d, "cross_tab"):
-        d.cross_tab = verify.Table.of({})
+        d.cross_tab = core_table.Table.of({})
     return d.cross_tab.other(chart)
 
 
@@ -155,7 +156,7 @@ def _seed_elements(desc, cat, seed):
             p, lo, hi = pcs[i], bp[i - 1], bp[i]
             if not (on_grid(lo) and on_grid(hi)):  # an element covers whole cells
                 continue
-            if verify.degree(p) < 2 and verify.peval(p, lo).denominator == 1 and (p[1] * step).denominator == 1:
+            if poly.degree(p) < 2 and poly.peval(p, lo).denominator == 1 and (p[1] * step).denominator == 1:
                 continue
             out.append({"id": "%s.seed.%s.%d" % (cat["chart"], c, i), "kind": "piece_between",
                         "source": "the seed's piece of %s from %s" % (c, vocabulary.dec(lo)), "curve": c,
@@ -170,7 +171,7 @@ def _largest(d, s, curves):
     other = _other(d, s["chart"])
     most = F(s["value"])
     xs = list(_steps(F(s["lo"]), F(s["hi"]), True, F(s["step"])))
-    seed = verify.Table.of({c: d.seed[c] for c in s["curves"] if c in d.seed})
+    seed = core_table.Table.of({c: d.seed[c] for c in s["curves"] if c in d.seed})
     best, where = None, None
     for c in (c for c in s["curves"] if c in seed.curves):
         for x in xs:
@@ -190,7 +191,7 @@ def _across(d, s, curves):
     if len(mine) != 1 or s.get("pending") or s.get("conflict") or s[_OTHER[mine[0]]] not in d.seed:
         return
     k = mine[0]
-    seed = verify.Table.of({s[_OTHER[k]]: d.seed[s[_OTHER[k]]]})
+    seed = core_table.Table.of({s[_OTHER[k]]: d.seed[s[_OTHER[k]]]})
     for x in d.samples(F(s["lo"]), F(s["hi"])):
         t = float(seed(s[_OTHER[k]], x))
         margin = float(F(s["margin"])) + slack(d.voc)  # rows may meet where the margin allows it
@@ -215,7 +216,7 @@ def across_missed(cat, seed, curves, order="LowFirst"):
         ends = {s["upper"], s["lower"]}
         if len(ends & cs) != 1 or not ends <= set(seed):
             continue
-        ok, _ = verify.check(s, verify.Table.of({c: seed[c] for c in ends}, order), None)
+        ok, _ = verifier.check(s, core_table.Table.of({c: seed[c] for c in ends}, order), None)
         if not ok:
             out.append(s["id"])
     return out
@@ -253,10 +254,10 @@ def _values(d, want, curves):
 
 def _share(d, s, sub):
     a, b, lo, hi = s["a"], s["b"], F(s["lo"]), F(s["hi"])
-    seed = verify.Table.of({c: d.seed[c] for c in (a, b) if c in d.seed})
+    seed = core_table.Table.of({c: d.seed[c] for c in (a, b) if c in d.seed})
     have = len(seed.curves) == 2
-    from ... import kinds
-    keep = have and (kinds.KINDS["same_share"](seed, s)[0] or F(s.get("max", "1")) != 0)
+    from ...statements import registry
+    keep = have and (registry.KINDS["same_share"](seed, s)[0] or F(s.get("max", "1")) != 0)
     cuts = sorted({lo, hi} | {x for x in d.xs if lo < x < hi} |
                   {t[1] for v in d.rv.values() if v for t in v["tail"] if isinstance(t, tuple) and lo < t[1] < hi})
     for j, (x0, x1) in enumerate(zip(cuts, cuts[1:])):
@@ -284,7 +285,7 @@ def _share(d, s, sub):
 # grid) the heavier row of a band 1 kt above the lighter (`above`), or, for
 # rows of two bands, the upper band's row at least 1 kt above the lower band's
 # value there (`range`). Statements for the design only, handed to
-# `speed_design.generate` as `extra`.
+# `speed.design.generate` as `extra`.
 
 def _first_knot(cat, curve):
     for s in cat["statements"]:
@@ -315,7 +316,7 @@ def statements(desc, cat, table):
                             "x": dec(x)})
             else:  # two bands: the upper band's row above the lower band's value there
                 low, up = sorted((a, b))
-                v = verify.peval(verify.Table.of(table).piece(low, x), x)
+                v = poly.peval(core_table.Table.of(table).piece(low, x), x)
                 out.append({"id": "%s.apart.%s.%s" % (cat["chart"], up, low), "kind": "range",
                             "source": "the design: %s apart from %s" % (up, low), "curve": up, "lo": dec(x),
                             "hi": dec(x), "min": dec(v + 1)})

@@ -14,7 +14,7 @@ degree counts where it starts off the list; a fixed piece counts as it
 stands."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 
 
 def forms(cat, desc):
@@ -41,7 +41,7 @@ def count(table, curves, f):
     for c in curves:
         bp, pcs = table[c]
         for i, p in enumerate(pcs):
-            if verify.degree(p) == f["degree"] and (i == 0 or (c, F(bp[i - 1])) not in listed):
+            if poly.degree(p) == f["degree"] and (i == 0 or (c, F(bp[i - 1])) not in listed):
                 n += 1
     return n
 
@@ -56,7 +56,7 @@ def form(d, v, f):
             if (cid, d._cell_start(v, ks)) not in listed:
                 out[b] = out.get(b, 0) + 1
     for a, z, p in d.rows[cid].fixed:
-        if verify.degree(p) == f["degree"] and (a is None or (cid, F(a)) not in listed):
+        if poly.degree(p) == f["degree"] and (a is None or (cid, F(a)) not in listed):
             out[None] = out.get(None, 0) + 1
     return out
 

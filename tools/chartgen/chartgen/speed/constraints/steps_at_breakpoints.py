@@ -13,7 +13,7 @@ whole knots), a fixed piece as it stands; the count on a table, by which
 the rounds keep a band's new rows or not, is the statement's own."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 
 
 def forms(cat, desc):
@@ -39,7 +39,7 @@ def count(table, curves, f):
     n = 0
     for c in curves:
         bp, pcs = table[c]
-        n += sum(1 for i, b in enumerate(bp) if verify.peval(pcs[i], b) != verify.peval(pcs[i + 1], b))
+        n += sum(1 for i, b in enumerate(bp) if poly.peval(pcs[i], b) != poly.peval(pcs[i + 1], b))
     return n
 
 
@@ -62,13 +62,13 @@ def form(d, v, f):
             a = d._cell_start(v, ks)
             p = d._element(t[0], a)
             span = d.cubic_span if t[0].upper() == d.cubic_letter else d.dip_letters[t[0]]
-            add(b, _off(d, verify.peval(p, a)) + _off(d, verify.peval(p, a + span)))
+            add(b, _off(d, poly.peval(p, a)) + _off(d, poly.peval(p, a + span)))
     if d.xs:
         for s, b in v["tail"].items():
             if not isinstance(s, tuple) and s != 0:
                 add(b, int(_off(d, d._tail(row, s, d.xs[-1]))))
     for a, z, p in row.fixed:
-        add(None, sum(1 for x in (a, z) if x is not None and _off(d, verify.peval(p, F(x)))))
+        add(None, sum(1 for x in (a, z) if x is not None and _off(d, poly.peval(p, F(x)))))
     return out
 
 
@@ -98,7 +98,3 @@ def _inside(b, o, lo, hi):
     low_ok = ol is None or (bl is not None and (bl > ol or bl == ol and (oc or not bc)))
     high_ok = oh is None or (bh is not None and (bh < oh or bh == oh and (ohc or not bhc)))
     return low_ok and high_ok
-
-
-# Old names, kept until the imports are rewritten.
-_total = stated_total

@@ -8,12 +8,13 @@ turn, and the stated values the orders reach from other rows bound it where
 they reach it (`chain_bounds`), so that no later band is left between a
 stated value and a band designed before it. A band whose whole program
 finds no rows is mended with its rows free but those no statement moved
-(the rows that miss and their neighbours, `speed_local`); a band neither
+(the rows that miss and their neighbours, `speed.passes.solve_missed_rows_again`); a band neither
 finds is kept as it is and the turn goes on."""
 from fractions import Fraction as F
 
-from ... import verify
-from ...speed_cells import dec
+from ...core import table as core_table
+from ...verify import verifier
+from ..vocabulary import dec
 
 
 NEAR = 2  # kt: a bound the table's row lies further inside than this is left out (it binds no design near it)
@@ -33,7 +34,7 @@ def chain_bounds(cat, curves, table=None, order="HighFirst", extra=()):
     most, least = _SPREAD[key]
     want = set(curves)
     if table is not None:  # only the bounds the rows as they stand come near
-        tab = verify.Table.of({c: table[c] for c in curves if c in table}, order)
+        tab = core_table.Table.of({c: table[c] for c in curves if c in table}, order)
         near = lambda c, x, v, sign: c not in tab.curves or sign * (tab(c, x) - v) < NEAR
         most = {k: v for k, v in most.items() if k[0] not in want or near(k[0], k[1], v, -1)}
         least = {k: v for k, v in least.items() if k[0] not in want or near(k[0], k[1], v, 1)}
@@ -167,12 +168,12 @@ def design(desc, cat, table, turn, time_limit, log):
 
 
 def _mended(desc, cat, table, band, curves, free, own, time_limit, log):
-    from ... import speed_local
+    from . import solve_missed_rows_again
     from ..band_program import Designer
     slots = [i for i, c in enumerate(curves) if c in free]
-    near = {curves[j] for i in slots for j in range(max(0, i - speed_local.RADIUS),
-                                                    min(len(curves), i + speed_local.RADIUS + 1))}
-    kept = speed_local._kept(desc, cat, table, curves, near)
+    near = {curves[j] for i in slots for j in range(max(0, i - solve_missed_rows_again.RADIUS),
+                                                    min(len(curves), i + solve_missed_rows_again.RADIUS + 1))}
+    kept = solve_missed_rows_again.keep_rows_outside(desc, cat, table, curves, near)
     for targets in (own, None):  # its own pieces by degree first, then any its census allows
         got, msg = Designer(desc, kept, table).band(band, time_limit=time_limit, targets=targets)
         if got is not None:
@@ -184,7 +185,7 @@ def _mended(desc, cat, table, band, curves, free, own, time_limit, log):
 def _across_missed(cat, table, curves, order):
     """The stretches of the rows of `curves` that an order against another
     band's row misses: {(curve, lo, hi)}."""
-    tab = verify.Table.of(table, order)
+    tab = core_table.Table.of(table, order)
     cs = set(curves)
     out = set()
     for s in cat["statements"]:
@@ -193,7 +194,7 @@ def _across_missed(cat, table, curves, order):
         pair = {s["upper"], s["lower"]}
         if len(pair & cs) != 1 or not pair <= set(table):
             continue
-        ok, _ = verify.check(s, tab, None)
+        ok, _ = verifier.check(s, tab, None)
         if not ok:
             out |= {(c, F(s["lo"]), F(s["hi"])) for c in pair & cs}
     return out
@@ -220,11 +221,12 @@ def mirrored(desc, curves, table, near=NEAR):
     import glob
     import json
     import os
-    from ... import catalogue, descriptor
-    from ...kinds import sample_points, compared
+    from ...statements import catalogue
+    from ...core import descriptor
+    from ...statements.shared import sample_points, compared
     from ..seed_files import shipped
     want = set(curves)
-    tab = verify.Table.of({c: table[c] for c in curves if c in table}, desc.sum_order)
+    tab = core_table.Table.of({c: table[c] for c in curves if c in table}, desc.sum_order)
     bounds = {}  # (curve, x, side, chart) -> value
 
     def add(c, x, side, v):
@@ -239,7 +241,7 @@ def mirrored(desc, curves, table, near=NEAR):
                 and not s.get("conflict") and s["kind"] in ("cross_between", "cross_order")]
         if not mine:
             continue
-        theirs = verify.Table.of(shipped(descriptor.load(other["chart"]).output), descriptor.load(other["chart"]).sum_order)
+        theirs = core_table.Table.of(shipped(descriptor.load(other["chart"]).output), descriptor.load(other["chart"]).sum_order)
         for s in mine:
             lo, hi, step = F(s["lo"]), F(s["hi"]), F(s["step"])
             if s["kind"] == "cross_order":

@@ -28,7 +28,7 @@ only where its band's statements miss no more than before and the chart's
 statements no more than before; of several, the descriptor's order."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 from . import lay_listed_end_lines
 from ..vocabulary import dec as dec_of, rnd
 
@@ -50,15 +50,15 @@ def _moved(row, lo, knot, slope, dec, step, most):
     """The row with its knot at lo moved to `knot` and its end line of
     `slope` from there, or None where the line before lo cannot take it."""
     bp, pcs = row
-    if len(bp) < 2 or bp[-1] != lo or verify.degree(pcs[-2]) > 1:
+    if len(bp) < 2 or bp[-1] != lo or poly.degree(pcs[-2]) > 1:
         return None
     a = bp[-2]
-    start = verify.peval(pcs[-2], a)
+    start = poly.peval(pcs[-2], a)
     sl = (knot - start) / (lo - a)
     if (sl * step).denominator != 1 or abs(sl * step) > most:
         return None
-    if len(pcs) > 2 and verify.degree(pcs[-3]) <= 1 and F(pcs[-3][1]) == sl \
-            and verify.peval(pcs[-3], a) == start:
+    if len(pcs) > 2 and poly.degree(pcs[-3]) <= 1 and F(pcs[-3][1]) == sl \
+            and poly.peval(pcs[-3], a) == start:
         return None  # the breakpoint at a would hold nothing
     width = len(pcs[0])
     line = [start - sl * a, sl] + [F(0)] * (width - 2)
@@ -94,7 +94,7 @@ def _lay_ends(desc, cat, seed, failing, log):
             for c in s["curves"]:
                 if not lay_listed_end_lines.ends_in_listed_line(out[c], lo, slopes):
                     continue
-                now = verify.peval(out[c][1][-2], lo)
+                now = poly.peval(out[c][1][-2], lo)
                 for t in slopes:
                     knot = F(round(v + t * lo))
                     if rnd(knot - t * lo, dec) != v or abs(knot - now) > 1:
@@ -126,7 +126,7 @@ def _through(desc, p, lo, hi, step):
     n = (hi - lo) / step
     if n.denominator != 1 or n < 2:
         return None
-    ks = [verify.peval(p, lo + step * j) for j in range(int(n) + 1)]
+    ks = [poly.peval(p, lo + step * j) for j in range(int(n) + 1)]
     whole = [F(round(k)) for k in ks]
     return whole if all(abs(k - w) < F(1, 100) for k, w in zip(ks, whole)) else None
 
@@ -140,7 +140,7 @@ def _curved_moves(desc, row, k, v, step):
     bp, pcs = row
     for i in range(1, len(bp)):
         p, lo, hi = pcs[i], F(bp[i - 1]), F(bp[i])
-        if verify.degree(p) < 2:
+        if poly.degree(p) < 2:
             continue
         knots = _through(desc, p, lo, hi, step)
         if knots is None:
@@ -157,7 +157,7 @@ def _curved_moves(desc, row, k, v, step):
                                      desc.data["precision"])
                 q[0] += kn[0]
                 q = q + [F(0)] * (len(p) - len(q))
-                if verify.degree(q) == verify.degree(p) and q[k] == v:
+                if poly.degree(q) == poly.degree(p) and q[k] == v:
                     yield i, q[:len(p)]
 
 

@@ -85,9 +85,3 @@ def lay(desc, cat, seed, failing):
                     best = (n, rest[c])
             out[c] = best[1]
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_statements = listed_end_lines
-_decimals = example_c0_decimals
-_ends = ends_in_listed_line

@@ -23,7 +23,7 @@ The vocabulary opts in (`"merge": {}`); on a table whose counts hold it
 gives that table back."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 
 
 def _merged_counts(rows):
@@ -32,7 +32,7 @@ def _merged_counts(rows):
         prev = None
         for p in pcs:
             if p != prev:
-                out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
+                out[poly.degree(p)] = out.get(poly.degree(p), 0) + 1
             prev = p
     return out
 
@@ -89,7 +89,7 @@ def _fixed(cat):
 
 def _value(row, x):
     bp, pcs = row
-    return verify.peval(pcs[sum(1 for b in bp if x >= b)], x)
+    return poly.peval(pcs[sum(1 for b in bp if x >= b)], x)
 
 
 def _make(row, key, width):
@@ -100,9 +100,9 @@ def _make(row, key, width):
         return None
     if kind in ("one", "two"):
         i, j = bp.index(xs[0]), bp.index(xs[1])
-        if j < i + 2 or any(verify.degree(p) > 1 for p in pcs[i + 1:j + 1]):
+        if j < i + 2 or any(poly.degree(p) > 1 for p in pcs[i + 1:j + 1]):
             return None
-        va, vb = verify.peval(pcs[i + 1], bp[i]), verify.peval(pcs[j], bp[j])
+        va, vb = poly.peval(pcs[i + 1], bp[i]), poly.peval(pcs[j], bp[j])
         if kind == "one":
             return _normal((bp[:i + 1] + bp[j:], pcs[:i + 1] + [_line(bp[i], va, bp[j], vb, width)] + pcs[j + 1:]))
         u, w = xs[2], xs[3]
@@ -110,13 +110,13 @@ def _make(row, key, width):
                                                                   _line(u, w, bp[j], vb, width)] + pcs[j + 1:]))
     if kind == "head":
         j = bp.index(xs[0])
-        if verify.degree(pcs[0]) != 0 or any(verify.degree(p) > 1 for p in pcs[:j + 1]):
+        if poly.degree(pcs[0]) != 0 or any(poly.degree(p) > 1 for p in pcs[:j + 1]):
             return None
-        return _normal((bp[j:], [[verify.peval(pcs[j], bp[j])] + [F(0)] * (width - 1)] + pcs[j + 1:]))
+        return _normal((bp[j:], [[poly.peval(pcs[j], bp[j])] + [F(0)] * (width - 1)] + pcs[j + 1:]))
     i, s = bp.index(xs[0]), xs[1]
-    if (s == 0) != (verify.degree(pcs[-1]) == 0) or any(verify.degree(p) > 1 for p in pcs[i + 1:]):
+    if (s == 0) != (poly.degree(pcs[-1]) == 0) or any(poly.degree(p) > 1 for p in pcs[i + 1:]):
         return None
-    va = verify.peval(pcs[i + 1], bp[i])
+    va = poly.peval(pcs[i + 1], bp[i])
     return _normal((bp[:i + 1], pcs[:i + 1] + [[va - s * bp[i], s] + [F(0)] * (width - 2)]))
 
 
@@ -124,7 +124,7 @@ def _keys(row, union, pins, unit):
     """The cuts a row may take: stretches of two or more straight pieces."""
     bp, pcs = row
     n = len(bp)
-    straight = [verify.degree(p) <= 1 for p in pcs]
+    straight = [poly.degree(p) <= 1 for p in pcs]
     out = []
     for i in range(n):
         for j in range(i + 2, n):
@@ -133,17 +133,17 @@ def _keys(row, union, pins, unit):
             out.append(("one", bp[i], bp[j]))
             if j - i < 3:
                 continue
-            va, vb = verify.peval(pcs[i + 1], bp[i]), verify.peval(pcs[j], bp[j])
+            va, vb = poly.peval(pcs[i + 1], bp[i]), poly.peval(pcs[j], bp[j])
             lo, hi = min(va, vb), max(va, vb)
             for u in (x for x in union if bp[i] < x < bp[j]):
                 for k in range(-2, int((hi - lo) / unit) + 3):
                     out.append(("two", bp[i], bp[j], u, lo + k * unit))
-    if verify.degree(pcs[0]) == 0:
+    if poly.degree(pcs[0]) == 0:
         out += [("head", bp[j]) for j in range(1, n) if all(straight[:j + 1])]
     if straight[-1]:
         for i in range(n - 1):
             if all(straight[i + 1:]):
-                va = verify.peval(pcs[i + 1], bp[i])
+                va = poly.peval(pcs[i + 1], bp[i])
                 slopes = {pcs[-1][1]} | {(v - va) / (x - bp[i]) for x, v, _ in pins if x > bp[i]}
                 out += [("tail", bp[i], s) for s in sorted(slopes)]
     return out
@@ -156,14 +156,14 @@ def _fits(new, old, rules, pins, extents):
         return False
     bp, pcs = new
     for k, p in enumerate(pcs):
-        if verify.degree(p) > 1:
+        if poly.degree(p) > 1:
             continue
-        if verify.degree(p) == 1 and p not in old[1] and not rules.ok(p):
+        if poly.degree(p) == 1 and p not in old[1] and not rules.ok(p):
             return False
         a, z = (bp[k - 1] if k else None), (bp[k] if k < len(bp) else None)
         for lo, hi, least, most in extents:
             ends = (lo if a is None else max(lo, a), hi if z is None else min(hi, z))
-            if ends[0] <= ends[1] and any(not least <= verify.peval(p, x) <= most for x in ends):
+            if ends[0] <= ends[1] and any(not least <= poly.peval(p, x) <= most for x in ends):
                 return False
     return True
 
@@ -177,7 +177,7 @@ def _extents(cat, c):
 def merge(desc, cat, seed, failing, log=print):
     """The seed with rows cut into fewer straight pieces while the chart holds
     more than its stated constants or lines (see the module)."""
-    from ...speed_counts import census_degrees
+    from ..constraints.counts_by_place import census_degrees
     if "merge" not in desc.data.get("vocabulary", {}):
         return seed
     every = set(desc.curves())

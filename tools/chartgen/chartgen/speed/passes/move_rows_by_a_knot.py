@@ -1,4 +1,4 @@
-"""Rows moved by a knot, for the speed designer (a vocabulary with `nudge`,
+"""Rows moved by a knot, for the speed designer (a vocabulary with `move_by_a_knot`,
 such as `{"knots": [1, 2]}`).
 
 Some statements of a band are of kinds its program does not read: falls of
@@ -16,7 +16,8 @@ Bands whose rows hold every statement are not touched, so regenerating is
 repeatable."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import table as core_table, poly
+from ...verify import verifier
 from . import lay_example_constants_on_end_lines, lay_listed_end_lines
 
 
@@ -30,9 +31,9 @@ def _unread(cat, curves):
 
 def _misses(cat, rows, curves, order, failing):
     out = {i for i, _ in failing(cat, rows, curves, order)}
-    tab = verify.Table.of(rows, order)
+    tab = core_table.Table.of(rows, order)
     for s in _unread(cat, curves):
-        if not verify.check(s, tab, None)[0]:
+        if not verifier.check(s, tab, None)[0]:
             out.add(s["id"])
     return out
 
@@ -68,10 +69,10 @@ def _moved(row, a, x, b, delta):
     for i, p in enumerate(pcs):
         lo = bp[i - 1] if i else None
         hi = bp[i] if i < len(bp) else None
-        if (lo is None or lo < b) and (hi is None or hi > a) and verify.degree(p) > 1:
+        if (lo is None or lo < b) and (hi is None or hi > a) and poly.degree(p) > 1:
             return None
-    ka, kb = verify.peval(_piece_at(row, a), a), verify.peval(_piece_at(row, b), b)
-    kx = verify.peval(_piece_at(row, x), x) + delta
+    ka, kb = poly.peval(_piece_at(row, a), a), poly.peval(_piece_at(row, b), b)
+    kx = poly.peval(_piece_at(row, x), x) + delta
     width = len(pcs[0])
 
     def line(t0, v0, t1, v1):
@@ -107,7 +108,7 @@ def _grid(desc, rows):
 
 def move_by_a_knot(desc, cat, table, failing, log=print, rounds=12):
     """The table with the rows of each band that misses such statements moved by a knot."""
-    conf = (desc.data.get("vocabulary") or {}).get("nudge")
+    conf = (desc.data.get("vocabulary") or {}).get("move_by_a_knot")
     if not conf:
         return table
     sizes = sorted({F(k) for k in conf.get("knots", [1])} | {-F(k) for k in conf.get("knots", [1])},
@@ -156,7 +157,3 @@ def laid(desc, cat, table, failing, log=print):
     end lines of listed slopes, example constant terms, then the moves by a knot."""
     table = lay_listed_end_lines.lay(desc, cat, table, failing)
     return move_by_a_knot(desc, cat, lay_example_constants_on_end_lines.lay(desc, cat, table, failing, log), failing, log)
-
-
-# Old names, kept until the imports are rewritten.
-nudge = move_by_a_knot

@@ -14,22 +14,22 @@ with an `element` (relative whole knots every grid step) is laid in place.
 band's lowest and highest breakpoint."""
 from fractions import Fraction as F
 
-from ... import verify
+from ...core import poly
 from ..vocabulary import dec
 
 
 def by_weight(desc, cat, few=4):
     """{curve: (bp, pieces)} on the descriptor's grid, straight between whole knots."""
-    from ... import speed_design
+    from .. import seed_files
     from .. import geometry
-    rows = speed_design.value_seed(desc, cat)
+    rows = seed_files.value_seed(desc, cat)
     marked = {desc.curve(m["band"], k) for m in desc.marks for k in m["slots"]}
     stated = {s["curve"] for s in cat["statements"] if s["kind"] == "value"} - marked
     grid = rows[desc.curve(desc.bands[0], desc.slots[0])][0]
 
     def knots_of(band, k):
         bp, pcs = rows[desc.curve(band, k)]
-        return [verify.peval(pcs[i + 1], x) for i, x in enumerate(grid)]
+        return [poly.peval(pcs[i + 1], x) for i, x in enumerate(grid)]
 
     def between(a, z, f):
         return [u + f * (v - u) for u, v in zip(a, z)]
@@ -60,7 +60,7 @@ def by_weight(desc, cat, few=4):
         if s["kind"] == "piece_span" and "element" in s and s["curve"] not in given:
             bp, pcs = out[s["curve"]]
             i = bp.index(F(s["lo"]))
-            v = verify.peval(pcs[i + 1], bp[i])
+            v = poly.peval(pcs[i + 1], bp[i])
             p = geometry.poly_through(s["lo"], [v + k for k in s["element"]["knots"]], F(desc.data["grid"]["step"]),
                                       5, 9)
             for j in range(len(s["element"]["knots"]) - 1):
@@ -73,7 +73,7 @@ def unions(desc, cat):
     breakpoint (`bp_range`) and no union has as its union every grid
     temperature between them and its highest where that is off the grid (the
     designer lays its rows on the knots of a union). Census statements, to be
-    handed to `speed_design.generate` as `extra`."""
+    handed to `speed.design.generate` as `extra`."""
     g = desc.data["grid"]
     out = []
     for s in cat["statements"]:

@@ -34,7 +34,7 @@ def rounds(desc, cat, table, bands, want, forms, time_limit, workers, log):
     import os
     import time
     from .. import geometry
-    from ...speed_design import keep
+    from ..seed_files import keep
     forms = [(f, n) for f, n in forms if counts_by_form.countable(f) or _plain(f)]
     if not forms and not want:
         return
@@ -144,5 +144,5 @@ def _holding(cat, table, rows):
 def _plain(f):
     """A form the designer counts without this module (lines by slope, end
     lines, dips and cubic steps)."""
-    from ...speed_design import Designer
+    from ..band_program import Designer
     return Designer.countable(f)

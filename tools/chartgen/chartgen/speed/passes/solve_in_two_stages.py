@@ -50,6 +50,6 @@ def bound(designer, m, k, cid, x):
     if near is None or cid not in near[0]:
         return
     bp, pcs = near[0][cid]
-    from ... import verify
-    v = verify.peval(pcs[sum(1 for b in bp if x >= b)], x)
+    from ...core import poly
+    v = poly.peval(pcs[sum(1 for b in bp if x >= b)], x)
     m.add({k: 1}, float(v - near[1]) - 1e-6, float(v + near[1]) + 1e-6)

@@ -11,7 +11,7 @@ from a neighbour; where that moves the chart's counts, again with the
 band's own pieces by degree and form counts asked. The mended rows are kept only when the band then misses
 fewer statements and the chart's pieces by degree and its form counts are
 what they were; so a chart whose bands hold is left as it is."""
-from ... import verify
+from ...core import poly
 from ..vocabulary import dec
 
 
@@ -22,7 +22,7 @@ def solve_again_near_misses(desc, cat, table, bands, time_limit, log):
     """The table with each of these bands solved again near the statements
     it misses, its rows further off kept as they are."""
     from .. import geometry
-    from ...speed_design import Designer
+    from ..band_program import Designer
     forms = geometry.forms(cat, desc)
     radius, own_only = options(desc, RADIUS)  # a chart may free rows further off
     by_id = {s["id"]: s for s in cat["statements"]}
@@ -71,15 +71,15 @@ def keep_rows_outside(desc, cat, table, curves, free):
     for c in fixed:
         bp, pcs = table[c]
         out.append({"id": "kept." + c, "kind": "shape", "source": "kept", "curve": c, "bp": [dec(x) for x in bp],
-                    "degrees": [verify.degree(p) for p in pcs], "order": desc.sum_order, "given": True})
+                    "degrees": [poly.degree(p) for p in pcs], "order": desc.sum_order, "given": True})
         out += [{"id": "kept.%s.%d" % (c, i), "kind": "piece", "source": "kept", "curve": c, "index": i,
                  "coefs": {"c%d" % k: dec(v) for k, v in enumerate(p) if v} or {"c0": "0"}} for i, p in enumerate(pcs)]
     return dict(cat, statements=out)
 
 
 # How a band is mended near what it misses (`solve_again_near_misses`), for a chart
-# whose vocabulary asks for it with `mend` ({"radius": 4, "own_only": true,
-# "first": true}); without the key the mend is as before (three slots each
+# whose vocabulary asks for it with `solve_again_near_misses` ({"radius": 4, "own_only": true,
+# "first": true}); without the key the solve_again_near_misses is as before (three slots each
 # side, the band first asked for nothing and then for its own pieces by
 # degree, after the band's program as a whole found nothing better).
 #
@@ -92,30 +92,30 @@ def keep_rows_outside(desc, cat, table, curves, free):
 # for its own pieces by degree and form counts from the start: rows mended
 # without them are kept only where the chart's counts come out the same,
 # which a program of a dozen rows seldom finds, so its time goes to the
-# program that can. With `first` the mend comes before the band's program as
+# program that can. With `first` the solve_again_near_misses comes before the band's program as
 # a whole (see `first`).
 
 def options(desc, radius):
     """(slots each side of a row a missed statement reads, whether only the
     band's own counts are asked)."""
-    mend = (desc.data.get("vocabulary") or {}).get("mend") or {}
-    return mend.get("radius", radius), bool(mend.get("own_only"))
+    solve_again_near_misses = (desc.data.get("vocabulary") or {}).get("solve_again_near_misses") or {}
+    return solve_again_near_misses.get("radius", radius), bool(solve_again_near_misses.get("own_only"))
 
 
 def asks(own_only, own, own_forms):
-    """The (pieces by degree, form counts) the mend's programs ask, in turn."""
+    """The (pieces by degree, form counts) the solve_again_near_misses's programs ask, in turn."""
     return ((own, own_forms),) if own_only else ((None, None), (own, own_forms))
 
 
 def first(desc, cat, table, todo, bands, time_limit, log):
     """The bands still to be solved as a whole. With `first` in the
-    vocabulary's `mend`, each band whose seed rows miss statements is mended
+    vocabulary's `solve_again_near_misses`, each band whose seed rows miss statements is mended
     near them before any band is solved as a whole (a band's whole program
     at its time limit may return rows that miss as many statements
-    elsewhere, which the mend then starts from); a band the mend brings to
+    elsewhere, which the solve_again_near_misses then starts from); a band the solve_again_near_misses brings to
     hold every statement is taken off the list. Without it, `todo` as it is."""
     from .. import geometry
-    if not todo or not ((desc.data.get("vocabulary") or {}).get("mend") or {}).get("first"):
+    if not todo or not ((desc.data.get("vocabulary") or {}).get("solve_again_near_misses") or {}).get("first"):
         return todo
 
     def misses(band):
@@ -123,8 +123,3 @@ def first(desc, cat, table, todo, bands, time_limit, log):
     missing = {job[0] for job in todo if all(c in table for c in bands[job[0]]) and misses(job[0])}
     solve_again_near_misses(desc, cat, table, {b: bands[b] for b in sorted(missing)}, time_limit, log)
     return [job for job in todo if job[0] not in missing or misses(job[0])]
-
-
-# Old names, kept until the imports are rewritten.
-_kept = keep_rows_outside
-mend = solve_again_near_misses

@@ -21,15 +21,15 @@ import functools
 def solver(desc):
     """The band solve the tally rounds use: near the rows where the
     vocabulary asks for it, else the designer's own."""
-    from ...speed_design import _solve_band
+    from ..band_program import solve_band
     n = (desc.data.get("vocabulary") or {}).get("tally_near")
-    return _solve_band if n is None else functools.partial(_near, n)
+    return solve_band if n is None else functools.partial(_near, n)
 
 
 def _near(n, args):
-    """(band, rows or None, message) as `speed_design._solve_band`, every
+    """(band, rows or None, message) as `speed.design._solve_band`, every
     free knot within n knots of the seed's rows."""
-    from ...speed_design import Designer
+    from ..band_program import Designer
     desc, cat, seed, band, time_limit, targets, bumps, forms, counts = args[:9]
     d = Designer(desc, cat, seed)
     d.near = ({c: seed[c] for c in (desc.curve(band, s) for s in desc.slots) if c in seed}, n)

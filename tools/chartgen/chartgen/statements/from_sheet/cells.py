@@ -352,11 +352,3 @@ def band_slot_cells(table):
 def last_digit_tol(lit):
     """Half a unit of the last written decimal of a literal ("12.5" -> 0.05); a whole number is exact."""
     return "0" if "." not in lit else "0." + "0" * len(lit.split(".")[1]) + "5"
-
-
-# Old names, kept until the imports are rewritten.
-_half_unit = half_unit
-_weight_rows = weight_rows
-_pre = chart_prefix
-_caption_tol = caption_tol
-_ABSENT = EMPTY_CELLS

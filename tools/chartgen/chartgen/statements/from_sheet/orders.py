@@ -282,8 +282,3 @@ def band_order(b, sid, source, pairs, lo, hi, tol, free=(), **kw):
     for u, l, a, z in free:
         exc.append(dict({"pair": [u, l], "from": a}, **({"reversed": True} if F(z) >= F(hi) else {"to": z})))
     b.add("pair_order", sid, source, pairs=pairs, lo=lo, hi=hi, tol=tol, exceptions=exc, **kw)
-
-
-# Old names, kept until the imports are rewritten.
-_complete_order = complete_order
-_place = inversion_place

@@ -5,8 +5,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num, poly
-from .cells import (EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec,
-                    weight_rows, weight_slot)
+from .cells import EMPTY_CELLS, caption_band, caption_curve, chart_prefix, clean, column, curve_named, dec, weight_rows, weight_slot
 
 
 _BELOW = (r"T\s*<\s*(-?[\d.]+)", r"below\s+(-?[\d.]+)")
@@ -256,8 +255,3 @@ def piece_prose(b, curve, text, var="T"):
             raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
         items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
     return given_curve(b, curve, items, "%s: %s" % (curve, clean(text)))
-
-
-# Old names, kept until the imports are rewritten.
-_given = given_curve
-_worded_powers = worded_powers

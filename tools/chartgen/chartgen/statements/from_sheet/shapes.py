@@ -360,8 +360,3 @@ def breakpoint_bullets(b, text):
     if not alls:
         raise KeyError("no breakpoint bullets")
     return out
-
-
-# Old names, kept until the imports are rewritten.
-_shape = shape_statement
-_mark_cell = mark_cell

@@ -8,8 +8,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import (caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec,
-                    row_slot, set_index, weight_slot)
+from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, row_slot, set_index, weight_slot
 
 
 def _stated(b, sid, field, v):
@@ -359,8 +358,3 @@ def entry(b, procedure, inputs, output, v, source, tol=None):
     key = ".".join("%s%s" % (k[0].lower(), dec(F(x))) for k, x in sorted(inputs.items()))
     b.add("entry", "%s.entry.%s.%s" % (chart_prefix(b), output, key), source, procedure=procedure, inputs=inputs,
           output=output, value=num(v), tol=tol or b.descriptor.tol("value"))
-
-
-# Old names, kept until the imports are rewritten.
-_interp_terms = interp_terms
-_value = value_statement

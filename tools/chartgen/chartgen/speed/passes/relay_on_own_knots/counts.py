@@ -25,7 +25,7 @@
   band's `value_extent` over its stretch (no curved piece beyond it)."""
 from fractions import Fraction as F
 
-from .... import verify
+from ....core import poly
 
 
 def _live(s):
@@ -33,7 +33,7 @@ def _live(s):
 
 
 def _voc(cat):
-    from .... import descriptor
+    from ....core import descriptor
     return descriptor.load(cat["chart"]).data.get("vocabulary", {}).get("relay", {})
 
 
@@ -57,7 +57,7 @@ def _kept_ends(cat):
 def warm(desc, cat, row, pts, kn, binds, c):
     """[(knots, end line)] the row may take instead of its level end."""
     slopes = [F(x) for x in desc.data.get("vocabulary", {}).get("relay", {}).get("warm", [])]
-    if not slopes or verify.degree(row[1][-1]) != 0 or any(b[0] == "last" for b in binds) or \
+    if not slopes or poly.degree(row[1][-1]) != 0 or any(b[0] == "last" for b in binds) or \
             c in _kept_ends(cat):
         return []
     x = max(pts)
@@ -124,20 +124,20 @@ def targets(m, cat, chosen, rows, big):
             span = F(f["span"])
 
             def arc(x, span=span):
-                return verify.degree(x[2]) == 2 and not isinstance(x[0], str) and not isinstance(x[1], str) \
+                return poly.degree(x[2]) == 2 and not isinstance(x[0], str) and not isinstance(x[1], str) \
                     and x[1] - x[0] == span
 
             def whole(r, span=span):
                 bp, pcs = r
-                return sum(1 for i, p in enumerate(pcs) if 0 < i < len(bp) and verify.degree(p) == 2
+                return sum(1 for i, p in enumerate(pcs) if 0 < i < len(bp) and poly.degree(p) == 2
                            and bp[i] - bp[i - 1] == span)
             count(s["curves"], arc, whole, "%s.%d" % (s["id"], j), f["count"])
     for s in _chart_wide(cat, "placement", free):
         for j, r in enumerate(s["rules"]):
             if r.get("select") != {"position": "last"} or "1" not in r.get("counts", {}):
                 continue
-            count(s["curves"], lambda x: x[1] == "E" and verify.degree(x[2]) == 1,
-                  lambda r: verify.degree(r[1][-1]) == 1, "%s.%d" % (s["id"], j), r["counts"]["1"])
+            count(s["curves"], lambda x: x[1] == "E" and poly.degree(x[2]) == 1,
+                  lambda r: poly.degree(r[1][-1]) == 1, "%s.%d" % (s["id"], j), r["counts"]["1"])
     for s in cat["statements"]:
         if s["kind"] != "count_median" or s.get("key") != "pieces" or not _live(s) or \
                 not set(free) <= {g[0] for g in s["groups"] if len(g) == 1}:
@@ -218,7 +218,7 @@ def _bands(m, cat, chosen, rows):
         for c in [c for c in s["curves"] if c in chosen]:  # in the statement's order: the same program each run
             for a, xs, y in chosen[c]:
                 for v, x in zip(xs, a):
-                    if verify.degree(x[2]) == s["degree"] and (c, x[0]) not in listed:
+                    if poly.degree(x[2]) == s["degree"] and (c, x[0]) not in listed:
                         m.add({v: 1}, hi=0)
     for s in cat["statements"]:
         if s["kind"] != "value_extent" or not _live(s) or F(s["lo"]) == F(s["hi"]) or s.get("tol"):
@@ -227,10 +227,10 @@ def _bands(m, cat, chosen, rows):
         for c in [c for c in s["curves"] if c in chosen]:  # in the statement's order: the same program each run
             for a, xs, y in chosen[c]:
                 for v, x in zip(xs, a):
-                    if isinstance(x[0], str) or isinstance(x[1], str) or verify.degree(x[2]) < 2:
+                    if isinstance(x[0], str) or isinstance(x[1], str) or poly.degree(x[2]) < 2:
                         continue
                     u, w = max(lo, x[0]), min(hi, x[1])
                     if u < w:
-                        e = verify.extremes(x[2], u, w)
+                        e = poly.extremes(x[2], u, w)
                         if e[0] < mn or e[1] > mx:
                             m.add({v: 1}, hi=0)

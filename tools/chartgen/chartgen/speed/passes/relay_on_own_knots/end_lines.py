@@ -15,8 +15,8 @@ every other move.
 """
 from fractions import Fraction as F
 
-from .... import verify
-from ....kinds import form_holds
+from ....core import poly
+from ....statements.shared import form_holds
 
 _TOL = F(4, 1000)
 
@@ -69,7 +69,7 @@ def _ends(desc, cat, row, pts, kn, binds):
     slopes = _slopes(cat)
     bp, pcs = row
     last = pcs[-1]
-    if not slopes or not bp or verify.degree(last) != 1 or last[1] == 0 or bp[-1] not in kn or \
+    if not slopes or not bp or poly.degree(last) != 1 or last[1] == 0 or bp[-1] not in kn or \
             any(kind in ("last", "at") for kind, *_ in binds) or len(pcs) < 2:
         return []
     dec = desc.data["vocabulary"].get("end_c0_decimals")
@@ -89,7 +89,7 @@ def _ends(desc, cat, row, pts, kn, binds):
         if j > e:  # the cells from the old last breakpoint carry on the piece before it
             carry = dict(kn)
             for x in pts[e + 1:j + 1]:
-                carry[x] = verify.peval(prev, x)
+                carry[x] = poly.peval(prev, x)
             if all(abs(carry[x] - round(carry[x])) <= _TOL for x in pts[e + 1:j + 1]):
                 for x in pts[e + 1:j + 1]:
                     carry[x] = F(round(carry[x]))
@@ -106,14 +106,14 @@ def _ends(desc, cat, row, pts, kn, binds):
                 end = [c0, k, F(0), F(0), F(0)]
                 new, ok = dict(base), True
                 for x in pts[j + 1:]:
-                    v = verify.peval(end, x)
+                    v = poly.peval(end, x)
                     if abs(v - round(v)) <= _TOL:
                         v = F(round(v))
                     elif (x - grid[0]) % grid[1] == 0:  # a grid temperature inside the band keeps a whole knot
                         ok = False
                         break
                     new[x] = v
-                if not ok or abs(verify.peval(end, u) - base[u]) > _TOL or (new, end) in out or \
+                if not ok or abs(poly.peval(end, u) - base[u]) > _TOL or (new, end) in out or \
                         (new == kn and end == last):
                     continue
                 out.append((new, end))
@@ -162,10 +162,10 @@ def targets(m, cat, chosen, rows, big, at):
 
     slopes = _slopes(cat)  # the less common slopes cost a little more
     m.minimize({y: F(slopes.index(end_of(a)[1]), 4) for opts in chosen.values() for a, _, y in opts
-                if end_of(a) is not None and verify.degree(end_of(a)) == 1 and end_of(a)[1] in slopes})
+                if end_of(a) is not None and poly.degree(end_of(a)) == 1 and end_of(a)[1] in slopes})
     for i, (s, f) in enumerate(_end_forms(cat)):
         if any(c in chosen for c in s["curves"]):
             count(s["curves"], lambda p, f=f: form_holds(f, p, F(0), None), "ends%d" % i, f["count"])
     for i, s in enumerate(_falls(cat, rows)):
         if any(c in chosen for c in s["curves"]):
-            count(s["curves"], lambda p: verify.degree(p) == 1 and p[1] < 0, "falls%d" % i, s["falling"])
+            count(s["curves"], lambda p: poly.degree(p) == 1 and p[1] < 0, "falls%d" % i, s["falling"])

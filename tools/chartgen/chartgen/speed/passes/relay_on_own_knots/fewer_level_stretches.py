@@ -17,7 +17,7 @@ those with fewer first, then those with as many (a row moving its block
 onto breakpoints of its band's union that another row gives up, so that
 every breakpoint stays used), at most `MOST` a row. The program of the cut
 chooses among them (the rows' orders held where they move)."""
-from .... import verify
+from ....core import poly
 
 MOST = 16  # knots offered a row
 
@@ -29,7 +29,7 @@ def alternatives(desc, row, pts, kn, pins, binds):
         return []
     d = [kn[b] - kn[a] if kn[a].denominator == kn[b].denominator == 1 else None for a, b in zip(pts, pts[1:])]
     stuck = [x is None or _bound(a, b, binds) for x, (a, b) in zip(d, zip(pts, pts[1:]))]
-    first_level, last_level = verify.degree(row[1][0]) == 0, verify.degree(row[1][-1]) == 0
+    first_level, last_level = poly.degree(row[1][0]) == 0, poly.degree(row[1][-1]) == 0
     before = _inner_levels(d, first_level, last_level)
     blocks = _blocks(d)
     tries = []

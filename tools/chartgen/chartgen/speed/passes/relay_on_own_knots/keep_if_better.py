@@ -10,7 +10,7 @@ gives that result back unless it finds a better one."""
 
 def _distance(desc, cat, table):
     """How far the chart's pieces by degree (its census's or `degree_counts`') lie from the stated ones."""
-    from .... import descriptor, verify
+    from ....core import descriptor, poly
     from ...seed_files import shipped
     from . import counts as cut_counts
     from .row_pieces import merged_pieces, sharing_charts
@@ -26,7 +26,7 @@ def _distance(desc, cat, table):
     have = {}
     for c in census["curves"]:
         for p in (x[2] for x in merged_pieces(rows[c])) if census.get("merge_equal") else rows[c][1]:
-            have[verify.degree(p)] = have.get(verify.degree(p), 0) + 1
+            have[poly.degree(p)] = have.get(poly.degree(p), 0) + 1
     want = {int(d): n for d, n in census["degrees"].items()}
     return sum(abs(want.get(d, 0) - have.get(d, 0)) for d in set(want) | set(have))
 

@@ -3,7 +3,7 @@ each switched on by a key of the vocabulary's `relay`:
 
 - `ranges` (true): a band whose census states only its lowest and highest
   breakpoint (`bp_range`, no `bp_union`) is cut on the union the design lays
-  its rows on (`speed_seed.unions`: every grid temperature between them, and
+  its rows on (`speed.passes.seed_through_stated_values.unions`: every grid temperature between them, and
   the highest where it is off the grid), so its rows are free to be cut;
   and a row that several `count_ranges` of single rows bound, or a
   `curve_frames` gives its number of pieces, is held within all of them (not
@@ -24,7 +24,7 @@ def prepare(desc, cat, unions, ranges):
     sets ranges {curve: [least, most]} to what every statement of a row's pieces allows."""
     if not _voc(desc).get("ranges"):
         return
-    from ....speed_seed import unions as laid
+    from ..seed_through_stated_values import unions as laid
     for s in laid(desc, cat):
         for c in s["curves"]:
             unions.setdefault(c, (s["id"], [F(x) for x in s["bp_union"]]))

@@ -27,7 +27,7 @@ into, the first `preferred` entries costing less than the others. Run on a
 table that already holds what the knots allow, it gives that table back."""
 from fractions import Fraction as F
 
-from .... import verify
+from ....core import poly
 from . import counts as cut_counts, end_lines, fewer_level_stretches, keep_if_better, options
 from .row_pieces import fixed_rows, merged_pieces, seed_arcs, sharing_charts, value_at, value_on_knots
 
@@ -74,7 +74,7 @@ class _Forms:
         p = _interp(xs, ks)
         if p is None:
             return None
-        d, w = verify.degree(p), xs[-1] - xs[0]
+        d, w = poly.degree(p), xs[-1] - xs[0]
         if d <= 1:
             return p, 0
         if d == 2:
@@ -86,7 +86,7 @@ class _Forms:
             q = self._centred(q, xs[0], xs[-1], ks[-1] - ks[0], self.prec)
             q[0] += ks[0]
             if any(span == w and q[3] in c3s for span, c3s in self.cubics) and \
-                    all(abs(verify.peval(q, x) - k) <= _TOL for x, k in zip(xs, ks)):
+                    all(abs(poly.peval(q, x) - k) <= _TOL for x, k in zip(xs, ks)):
                 return q, 0
         return None
 
@@ -106,9 +106,9 @@ def _arcs(row, pts, kn, union, forms, binds, moved=False, last=None):
     seed = set() if moved else seed_arcs(row)
     out = []
     for i, u in enumerate(union):
-        if all(abs(verify.peval(first, x) - kn[x]) <= _TOL for x in pts if x <= u):
+        if all(abs(poly.peval(first, x) - kn[x]) <= _TOL for x in pts if x <= u):
             out.append(("S", u, first, 0))
-        if all(abs(verify.peval(last, x) - kn[x]) <= _TOL for x in pts if x >= u):
+        if all(abs(poly.peval(last, x) - kn[x]) <= _TOL for x in pts if x >= u):
             out.append((u, "E", last, 0))
         for v in union[i + 1:]:
             xs = [x for x in pts if u <= x <= v]
@@ -143,7 +143,7 @@ def _spread(pts, kn, row, pinned, binds):
     stated values (the level ones first). [({point: value}, last piece)]"""
     bp, pcs = row
     last = pcs[-1]
-    if not bp or verify.degree(last) > 1 or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
+    if not bp or poly.degree(last) > 1 or any(kind in ("last", "at") for kind, *_ in binds) or bp[-1] not in kn:
         return []
     e = pts.index(bp[-1])
     if any(kn[x].denominator != 1 for x in pts[:e + 1]):
@@ -261,7 +261,7 @@ def relay(desc, cat, table, log=print, time_limit=300, rounds=6):
 
 def _relay(desc, cat, table, log, time_limit):
     """One cut of the free rows through their knots (see the module): the table, or it unchanged."""
-    from .... import descriptor
+    from ....core import descriptor
     from ...seed_files import shipped
     if "relay" not in desc.data.get("vocabulary", {}):
         return table
@@ -280,7 +280,7 @@ def _relay(desc, cat, table, log, time_limit):
         out = {}
         for c in rows:
             for p in (x[2] for x in merged_pieces(rows[c])) if merge else rows[c][1]:
-                out[verify.degree(p)] = out.get(verify.degree(p), 0) + 1
+                out[poly.degree(p)] = out.get(poly.degree(p), 0) + 1
         return out
 
     want = {int(d): n for d, n in census["degrees"].items()}
@@ -359,7 +359,7 @@ def _program_of_paths(free, cands, kept, table, ends, unions, ranges):
     """The program choosing one candidate per free row and a path of its arcs through the union's
     breakpoints (a kept row only on its seed's arcs): (model, pieces by degree, costs, breakpoints used,
     the choices, values at the knots)."""
-    from ....milp import Model
+    from ....core.milp import Model
     m = Model()
     deg, cost, used, chosen, at = {}, {}, {}, {}, {}
     for c in free:
@@ -386,7 +386,7 @@ def _program_of_paths(free, cands, kept, table, ends, unions, ranges):
             m.add({**{v: 1 for v in vs}, y: -(lo_ or 1)}, lo=0)
             m.add({**{v: 1 for v in vs}, y: -(hi_ or len(vs))}, hi=0)
             for v, x in zip(vs, a):
-                deg.setdefault(verify.degree(x[2]), {})[v] = 1
+                deg.setdefault(poly.degree(x[2]), {})[v] = 1
                 cost[v] = x[3]
                 if x[0] != "S":
                     used.setdefault((unions[c][0], x[0]), {})[v] = 1
@@ -448,7 +448,7 @@ def _missed_rows(desc, cat, mine, free, unions, others, out, table, log):
 
 def _exact(arcs, kn, pins):
     """The arcs but the new ones that miss a stated value by their rounding (a cubic's)."""
-    return [a for a in arcs if a[3] == 0 or all(verify.peval(a[2], x) == kn[x] for x in pins
+    return [a for a in arcs if a[3] == 0 or all(poly.peval(a[2], x) == kn[x] for x in pins
                                                 if x in kn and _num(a[0], -1e9) <= x <= _num(a[1], 1e9))]
 
 

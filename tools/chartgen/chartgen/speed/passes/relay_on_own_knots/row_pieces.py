@@ -1,12 +1,12 @@
 """A row as the cut through its knots reads it: its value at a temperature, its
 pieces with equal neighbours once, the rows it keeps as they are, and the charts
 sharing its count."""
-from .... import verify
+from ....core import poly
 
 
 def value_at(row, x):
     bp, pcs = row
-    return verify.peval(pcs[sum(1 for b in bp if x >= b)], x)
+    return poly.peval(pcs[sum(1 for b in bp if x >= b)], x)
 
 
 def merged_pieces(row):
@@ -37,7 +37,7 @@ def sharing_charts(chart):
     import glob
     import json
     import os
-    from .... import descriptor
+    from ....core import descriptor
     here = os.path.dirname(descriptor.path(chart))
     out = []
     for p in sorted(glob.glob(os.path.join(here, "*.json"))):
@@ -56,7 +56,7 @@ def value_on_knots(kn, first, last, x):
         return kn[x]
     xs = sorted(kn)
     if x < xs[0]:
-        return verify.peval(first, x)
+        return poly.peval(first, x)
     if x > xs[-1]:
-        return verify.peval(last, x)
+        return poly.peval(last, x)
     return None

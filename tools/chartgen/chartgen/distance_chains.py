@@ -1,2 +1,0 @@
-"""Moved to chartgen.distance.passes.lay_end_lines_together (kept until the imports are rewritten)."""
-import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.distance.passes.lay_end_lines_together")

@@ -1,2 +1,0 @@
-"""Moved to chartgen.distance.fit.degrees (kept until the imports are rewritten)."""
-import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.distance.fit.degrees")

@@ -1,2 +1,0 @@
-"""Moved to chartgen.speed.constraints.pair_order_shares (kept until the imports are rewritten)."""
-import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.speed.constraints.pair_order_shares")

@@ -1,2 +1,0 @@
-"""Moved to chartgen.speed.constraints.counts_by_form (kept until the imports are rewritten)."""
-import importlib, sys; sys.modules[__name__] = importlib.import_module("chartgen.speed.constraints.counts_by_form")
