@@ -83,10 +83,10 @@ def build(doc):
 
 
 # Where the window switches from the low- to the high-temperature set between 2000 and 4000 ft (at the
-# break temperature, 15 degC at 2000 ft and 0 degC at 4000 ft), the rows as fitted let Vmcg rise a few
-# degrees above the switch, and with it the weight at which V1 reaches Vmcg + 5 kt. These pieces of our
-# own are laid over the fitted rows: (procedure, set, row, from, to, coefficients, what the piece does),
-# an end piece where from or to is None.
+# break temperature, 15 degC at 2000 ft and 0 degC at 4000 ft), the rows as fitted leave Vmcg higher a
+# few degrees above the switch than below it, and with it the weight at which V1 reaches Vmcg + 5 kt (a
+# field-length limit on slush). These pieces of our own are laid over the fitted rows: (procedure, set,
+# row, from, to, coefficients, what the piece does), an end piece where from or to is None.
 SWITCH = [
     ("vmcg", "low", 2000, "10.12", "14.4", {"c0": "110.1813527", "c1": "-0.0383322", "c2": "-0.00018745"},
      "falls from the level piece below to 109.59 kt at 14.4 °C"),
