@@ -44,7 +44,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over]
     if _solver():
         parts.append(_sense_lay)
     else:
@@ -229,6 +229,35 @@ def _examples():
     if lay_example_constants_on_end_lines.lay(Desc, cat, seed, worse, quiet) != seed or \
             lay_example_constants_on_end_lines.lay(Desc, cat, got, worse, quiet) != got:
         print("  FAILS example cubic term: laid where the band misses more, or not given back")
+        return 1
+    return 0
+
+
+def _laid_over():
+    """Pieces stated by where they apply laid over a fitted table: a first
+    piece, a piece between two breakpoints and a last piece each replace the
+    one fitted there, every other piece and curve as fitted; a pending or
+    conflicting statement lays nothing, a piece at no place of the curve
+    stops the design."""
+    from .core import pinned_fit
+    shape = {"kind": "shape", "curve": "a", "bp": ["0", "10", "20"], "degrees": [0, 1, 1, 0]}
+    piece = lambda kind, v, **kw: dict({"kind": kind, "id": "%s.%s" % (kind, v), "curve": "a", "coefs": {"c0": v}},
+                                       **kw)
+    stated = [shape, piece("end_piece", "1", applies="T<0"), piece("piece_between", "2", lo="10", hi="20"),
+              piece("end_piece", "3", applies="T>=20"), piece("end_piece", "4", applies="T<0", pending="later"),
+              piece("piece_between", "5", lo="0", hi="10", conflict="another")]
+    fitted = {"a": [{"c0": "7"}, {"c0": "8"}, {"c0": "9"}, {"c0": "6"}], "b": [{"c0": "5"}]}
+    got = pinned_fit.laid_over({"statements": stated}, fitted)
+    if got != {"a": [{"c0": "1"}, {"c0": "8"}, {"c0": "2"}, {"c0": "3"}], "b": [{"c0": "5"}]} or \
+            fitted["a"][0] != {"c0": "7"}:
+        print("  FAILS pieces laid over a fitted table: %s" % got)
+        return 1
+    for off in (piece("piece_between", "6", lo="0", hi="20"), piece("end_piece", "7", applies="T>=10")):
+        try:
+            pinned_fit.laid_over({"statements": [shape, off]}, fitted)
+        except ValueError:
+            continue
+        print("  FAILS a piece at no place of the curve laid: %s" % off["id"])
         return 1
     return 0
 

@@ -1,6 +1,11 @@
 """Minimum control speeds on the ground (Vmcg) and in the air (Vmca): a
 break temperature in the pressure altitude picks the low- or high-temperature
-set of eight rows (0 … 14000 ft, 2000 ft apart) in the temperature."""
+set of eight rows (0 … 14000 ft, 2000 ft apart) in the temperature.
+
+The rows are a pinned fit through the sheet's row values, results and given
+pieces, the low set first, the high set then meeting it at the break
+temperature; a few pieces of our own where the window switches sets from
+2000 to 4000 ft (`SWITCH`) are laid over the fitted rows."""
 import re
 from fractions import Fraction as F
 
@@ -46,6 +51,7 @@ def build(doc):
                     (cid("vmcg", "high", 0), 0, m.group(3))):
         b.add("piece", "vmc.piece.%s.%d" % (c, i), "%s, piece %d: %s" % (c, i + 1, e), curve=c, index=i,
               coefs=piece_coefs(poly(e, "T")[0]))
+    _switch_pieces(b)
     rows = [r for c, h, r in tabs if h[0] == "row" and "low set, -20" in h[1].replace(MINUS, "-")][0]
     cols = [("vmcg", "low", "-20"), ("vmcg", "high", "15"), ("vmcg", "high", "30"), ("vmca", "low", "-20"),
             ("vmca", "high", "15"), ("vmca", "high", "30")]
@@ -74,6 +80,42 @@ def build(doc):
                   "break temperature within 0.1 kt" % (PROCS[p], h),
                   meets=[[cid(p, "low", h), cid(p, "high", h), p + ".tb", str(h)]], tol="0.1")
     return b.cat
+
+
+# Where the window switches from the low- to the high-temperature set between 2000 and 4000 ft (at the
+# break temperature, 15 degC at 2000 ft and 0 degC at 4000 ft), the rows as fitted leave Vmcg higher a
+# few degrees above the switch than below it, and with it the weight at which V1 reaches Vmcg + 5 kt (a
+# field-length limit on slush). These pieces of our own are laid over the fitted rows: (procedure, set,
+# row, from, to, coefficients, what the piece does), an end piece where from or to is None.
+SWITCH = [
+    ("vmcg", "low", 2000, "10.12", "14.4", {"c0": "110.1813527", "c1": "-0.0383322", "c2": "-0.00018745"},
+     "falls from the level piece below to 109.59 kt at 14.4 °C"),
+    ("vmcg", "low", 2000, "14.4", None, {"c0": "110.0105024", "c1": "-0.0291668"},
+     "falls on to the 109.573 kt at 15 °C that the stated results at 15 °C, 0 and 1000 ft give"),
+    ("vmcg", "high", 2000, None, "15.44", {"c0": "113.34", "c1": "-0.25"},
+     "falls 0.25 kt per °C to the stated 109.59 kt at 15 °C"),
+    ("vmcg", "high", 2000, "15.44", "19.59", {"c0": "117.0466084", "c1": "-0.4900653"},
+     "the line from the piece below at 15.44 °C to the piece above at 19.59 °C"),
+    ("vmcg", "high", 4000, None, "0.39", {"c0": "110.5192718"},
+     "level at the low set's 4000-ft value from -0.13 °C"),
+    ("vmcg", "high", 4000, "0.39", "3.63", {"c0": "110.6690741", "c1": "-0.3841084"},
+     "the line from that level at 0.39 °C to the piece above at 3.63 °C"),
+]
+
+
+def _switch_pieces(b):
+    for p, st, h, lo, hi, coefs, what in SWITCH:
+        c = cid(p, st, h)
+        where = ("below %s °C" % hi if lo is None else "from %s °C" % lo if hi is None
+                 else "from %s to %s °C" % (lo, hi))
+        source = ("%s, %s-temperature set, %d-ft row %s: %s, so Vmcg does not rise where the window switches "
+                  "between the two row sets from 2000 to 4000 ft" % (PROCS[p], st, h, where, what))
+        sid = "vmc.switch.%s.%s" % (c, "below" + hi if lo is None else "t" + lo)
+        if lo is None or hi is None:
+            b.add("end_piece", sid, source, curve=c, applies="T<" + hi if lo is None else "T>=" + lo,
+                  coefs=coefs, origin="physical")
+        else:
+            b.add("piece_between", sid, source, curve=c, lo=lo, hi=hi, coefs=coefs, origin="physical")
 
 
 def _entry(b, p, T, H, flaps, v, source):
@@ -145,7 +187,8 @@ def generate(cat):
     highs = {c for c in catalogue_curves(cat) if ".high." in c}
     res, _ = gen.fit(cat, base, pins, only=highs, cont_tol={c: 0.005 for c in highs})
     out.update(res)
-    return out
+    # our pieces where the window switches sets, laid over the rows as fitted
+    return gen.laid_over(cat, out)
 
 
 def catalogue_curves(cat):

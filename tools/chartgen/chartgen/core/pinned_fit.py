@@ -1,5 +1,7 @@
 """The standard generation pass: the catalogue's binding points become pins
 of a joint least-squares fit around a physically shaped base curve."""
+from fractions import Fraction as F
+
 from . import catalogue, descriptor
 from .fit import CurveShape, Fitter, Pin, pchip
 
@@ -78,6 +80,40 @@ def fit(cat, base, extra_pins=(), only=None, end_width=15.0, cont_tol=None, **kw
     for p in failed:
         print("  pin missed after re-weighting: %s" % p.name)
     return f.result, f
+
+
+def stated_pieces(cat):
+    """{curve: {index: coefs}} of the pieces the catalogue states by where they
+    apply: a `piece_between` two neighbouring breakpoints of the curve, an
+    `end_piece` below its first breakpoint ("T<x") or from its last ("T>=x").
+    A known conflict or a pending statement binds nothing; a piece whose
+    place is none of the curve's is an error."""
+    shapes = catalogue.shapes(cat)
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] not in ("piece_between", "end_piece") or s.get("conflict") or s.get("pending"):
+            continue
+        bp = [F(b) for b in shapes[s["curve"]]["bp"]]
+        if s["kind"] == "piece_between":
+            i = next((k for k in range(1, len(bp)) if bp[k - 1] == F(s["lo"]) and bp[k] == F(s["hi"])), None)
+        else:
+            below = s["applies"].startswith("T<")
+            x = F(s["applies"].lstrip("T<>=≥"))
+            i = (0 if below else len(bp)) if bp and x == (bp[0] if below else bp[-1]) else None
+        if i is None:
+            raise ValueError("%s: no piece of %s lies there" % (s["id"], s["curve"]))
+        out.setdefault(s["curve"], {})[i] = dict(s["coefs"])
+    return out
+
+
+def laid_over(cat, result):
+    """The fitted pieces with every piece the catalogue states by where it
+    applies (`stated_pieces`) laid over the one fitted there, after the fit:
+    the rest of each row stays as the fit made it without them."""
+    out = dict(result)
+    for cid, pcs in stated_pieces(cat).items():
+        out[cid] = [pcs.get(i, p) for i, p in enumerate(result[cid])]
+    return out
 
 
 def given(cat):
