@@ -46,9 +46,10 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over]
     if _solver():
-        parts.append(_sense_lay)
+        parts += [_sense_lay, _relay_keeps]
     else:
-        print("  skipped sense-lay on a small pair: its linear program needs numpy and scipy (tools/chartgen/setup)")
+        print("  skipped sense-lay on a small pair and the cut keeping rows laid for sense: their programs need "
+              "numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -304,5 +305,61 @@ def _sense_lay():
         bad.append("the stated value moved")
     if bad or not moved:
         print("  FAILS sense-lay on a small pair: %s" % ("; ".join(bad) or "nothing laid"))
+        return 1
+    return 0
+
+
+def _relay_keeps():
+    """The cut through the rows' knots on one band of two rows: the heavy row's
+    quadratic from 0 to 10 degC is cut into two lines through its knots (100,
+    101 and 103 kt at 0, 5 and 10 degC), as the stated pieces by degree ask;
+    with it or the light row beside it named in `relay.keep` (laid for sense)
+    the table comes back as it was, and a line naming no row of the chart
+    stops the cut."""
+    from .core import descriptor
+    from .speed.passes.relay_on_own_knots import program
+    rows = {"b00000.s00": ([F(0), F(10)], [[F(100), 0, 0, 0, 0], [F(100), F(1, 10), F(1, 50), 0, 0],
+                                            [F(100), F(3, 10), 0, 0, 0]]),
+            "b00000.s01": ([F(5)], [[F(90), 0, 0, 0, 0], [F(89), F(1, 5), 0, 0, 0]])}
+    rows = {c: (bp, [[F(x) for x in p] for p in pcs]) for c, (bp, pcs) in rows.items()}
+    cat = {"chart": "t", "statements": [{"id": "t.census", "kind": "census", "source": "band 0",
+                                         "curves": sorted(rows), "bp_union": ["0", "5", "10"],
+                                         "degrees": {"0": 2, "1": 4}, "pending": "not met yet"}]}
+
+    def desc(keep):
+        relay = {"quadratics": [{"span": 10, "c2": ["0.02"]}], **({"keep": keep} if keep else {})}
+        return {"chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+                "rows": {"kind": "weight", "slots": [0, 1], "values": [30000, 25000]},
+                "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "LowFirst",
+                "grid": {"from": -10, "to": 20, "step": 5}, "precision": {"c0": 7, "c1": 7, "c2": 9},
+                "vocabulary": {"relay": relay}}
+
+    def cut(keep):  # the cut reads the chart's descriptor by its name too: one written for it alone
+        import tempfile
+        here = descriptor.HERE
+        with tempfile.TemporaryDirectory() as d:
+            os.mkdir(os.path.join(d, "descriptors"))
+            with open(os.path.join(d, "descriptors", "t.json"), "w", encoding="utf-8") as f:
+                json.dump(desc(keep), f)
+            descriptor.HERE = d
+            try:
+                return program.relay(descriptor.load("t"), cat, dict(rows), log=lambda *a: None, time_limit=30)
+            finally:
+                descriptor.HERE = here
+    bad = []
+    got = cut(None)["b00000.s00"]
+    if got[0] != [0, 5, 10] or [poly.degree(p) for p in got[1]] != [0, 1, 1, 1]:
+        bad.append("the quadratic not cut into lines: %s" % (got,))
+    for line in ("altitude=0 weight=30000", "altitude=0 weight=25000..26000"):  # the row, or the row beside it
+        got = cut({"why": "laid for sense", "rows": [line]})
+        if got != rows:
+            bad.append("cut again with %s kept: %s" % (line, got))
+    try:
+        cut({"why": "", "rows": ["altitude=0 weight=31000"]})
+        bad.append("a line naming no row taken")
+    except ValueError:
+        pass
+    if bad:
+        print("  FAILS the cut keeping rows laid for sense: %s" % "; ".join(bad))
         return 1
     return 0

@@ -81,11 +81,11 @@ def fixed(desc, cat, curves, rows):
     return rows - (fixed_rows(cat, curves) - others - listed)
 
 
-def used_by_fixed(desc, used, fixed, table, unions):
-    """With `relay.places`, a breakpoint of a band's union that a kept row uses counts as used."""
-    if not desc.data.get("vocabulary", {}).get("relay", {}).get("places"):
-        return
-    for c in fixed:
+def used_by_fixed(desc, used, fixed, table, unions, kept=()):
+    """With `relay.places`, a breakpoint of a band's union that a fixed row uses counts as used; without
+    it, one that a row of `relay.keep` (`kept`) uses."""
+    rows = fixed if desc.data.get("vocabulary", {}).get("relay", {}).get("places") else kept
+    for c in rows:
         if c in unions:
             for x in table[c][0]:
                 if (unions[c][0], x) in used:

@@ -5,7 +5,12 @@ the band checks of the cut do not read), or as many and lies nearer the
 chart's stated pieces by degree. So a table the cut cannot better comes back
 unchanged, and regenerating from it is repeatable: each table the cut keeps
 is strictly better than the one before, and the cut run on its own result
-gives that result back unless it finds a better one."""
+gives that result back unless it finds a better one.
+
+Where the chart keeps rows laid for physical sense (`relay.keep`), nearer
+pieces by degree alone do not replace the table: physical sense ranks above
+the chart-wide counts, and the other rows were laid beside the kept ones, so
+a table is replaced only where it misses fewer statements."""
 
 
 def _distance(desc, cat, table):
@@ -40,10 +45,12 @@ def better(desc, cat, table, out, log=print):
     """`out` where it is better than `table` (see the module), else `table`."""
     if out == table:
         return table
+    from .options import kept
+    sense = bool(kept(desc))
     old = (_missed(desc, cat, table), _distance(desc, cat, table))
     new = (_missed(desc, cat, out), _distance(desc, cat, out))
-    if new < old:
+    if new[0] < old[0] or (new < old and not sense):
         return out
-    log("re-laid rows: %d statements missed and %d pieces by degree off, against %d and %d before; the table kept"
-        % (new + old))
+    log("re-laid rows: %d statements missed and %d pieces by degree off, against %d and %d before; the table kept%s"
+        % (new + old + (", its rows laid for physical sense beside the others" if sense else "",)))
     return table

@@ -11,12 +11,50 @@ each switched on by a key of the vocabulary's `relay`:
 - `within` (true): a `count_within` of the rows' pieces over single rows
   (`within` [least, most], `count` n or [least, most]) is a target priced
   like the pieces by degree: the rows whose number of pieces lies within it
-  are counted, fixed rows as they stand."""
+  are counted, fixed rows as they stand.
+
+And one that holds rows as they are:
+
+- `keep` ({"why": text, "rows": [line, ...]}): rows laid for physical sense
+  by hand, which the cut keeps as they stand (a fixed row, its breakpoints
+  used), and the cut's table replaces the one it was cut from only where it
+  misses fewer statements (keep_if_better), so that a regeneration does not
+  lay the rows, or the rows beside them, again toward the stated pieces by
+  degree and bring back the figures they were laid to mend. A line names rows as
+  the sense sweep's lines name points, `altitude=A` or `altitude=A..B` (the
+  bands) and `weight=A` or `weight=A..B` (the rows), both given; a line that
+  names no row of the chart, or an unknown field, stops the cut."""
 from fractions import Fraction as F
 
 
 def _voc(desc):
     return desc.data.get("vocabulary", {}).get("relay", {})
+
+
+def kept(desc):
+    """The curves `keep` names (see the module), empty without it."""
+    keep = _voc(desc).get("keep")
+    if not keep:
+        return set()
+    fields = {"altitude": desc.bands, desc.row_kind: desc.row_values}
+    out = set()
+    for line in keep["rows"]:
+        got = {}
+        for word in line.split():
+            name, _, span = word.partition("=")
+            if name not in fields or name in got or not span:
+                raise ValueError("relay.keep: %r: unknown or repeated field %r" % (line, word))
+            lo, _, hi = span.partition("..")
+            got[name] = (F(lo), F(hi or lo))
+        if set(got) != set(fields):
+            raise ValueError("relay.keep: %r names %s" % (line, " and ".join(sorted(fields))))
+        (a, b), (u, v) = got["altitude"], got[desc.row_kind]
+        rows = {desc.curve(band, slot) for band in desc.bands if a <= band <= b
+                for slot, value in zip(desc.slots, desc.row_values) if u <= value <= v}
+        if not rows:
+            raise ValueError("relay.keep: %r names no row of %s" % (line, desc.chart))
+        out |= rows
+    return out
 
 
 def prepare(desc, cat, unions, ranges):

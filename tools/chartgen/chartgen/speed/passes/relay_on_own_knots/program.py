@@ -290,6 +290,8 @@ def _relay(desc, cat, table, log, time_limit):
     forms = _Forms(desc, cat, census["curves"])
     fixed = fixed_rows(cat, mine) | {c for c in mine if c not in unions}
     fixed = cut_counts.fixed(desc, cat, mine, fixed)  # rows a degree_places alone fixes set free
+    laid_for_sense = options.kept(desc) & set(mine)  # rows laid for physical sense, kept as they stand
+    fixed |= laid_for_sense
     free = [c for c in mine if c not in fixed]
     rest = counts({**{c: others[c] for c in census["curves"] if c not in mine}, **{c: table[c] for c in fixed}})
     cands = _candidates(desc, cat, table, free, unions, grid, forms)
@@ -298,7 +300,7 @@ def _relay(desc, cat, table, log, time_limit):
     kept = set()
     for attempt in range(12):
         m, deg, cost, used, chosen, at = _program_of_paths(free, cands, kept, table, ends, unions, ranges)
-        cut_counts.used_by_fixed(desc, used, fixed, table, unions)  # breakpoints a kept row uses
+        cut_counts.used_by_fixed(desc, used, fixed, table, unions, laid_for_sense)  # breakpoints a kept row uses
         for terms in used.values():
             m.add(terms, lo=1)
         _orders_where_moved(m, orders, at, others, table)
