@@ -353,6 +353,22 @@ std::vector<double> Cuts(const std::vector<Term> &terms, double lo, double hi) {
   return cuts;
 }
 
+// The spans less the open interval (a, b).
+std::vector<std::pair<double, double>> SpansLess(const std::vector<std::pair<double, double>> &spans, double a,
+                                                 double b) {
+  std::vector<std::pair<double, double>> rest;
+  for (const auto &[x, y] : spans)
+    for (const auto &[u, v] : {std::pair{x, std::min(y, a)}, std::pair{std::max(x, b), y}})
+      if (u <= v)
+        rest.push_back({u, v});
+  return rest;
+}
+
+// The least and the most of a count: n, or [least, most].
+std::pair<int, int> CountBounds(const json &n) {
+  return n.is_array() ? std::pair{n[0].get<int>(), n[1].get<int>()} : std::pair{n.get<int>(), n.get<int>()};
+}
+
 // Least over [lo, hi] of the sum of weight · curve: on each stretch where
 // every term keeps one piece the sum is one polynomial, least at an end or
 // its vertex (sampled finely above degree 2, as the generator's verifier).
@@ -1075,12 +1091,7 @@ std::string OnsetCrossing(const json &s, const ChartProof &proof) {
     if (m > Num(inv["most"]) + tol + 1e-9 ||
         (s.value("complete", false) && (m <= kEps || std::fabs(m - Num(inv["most"])) > tol + 1e-9)))
       return "inversion from " + Str(f) + " to " + Str(t) + " by " + Str(m);
-    std::vector<std::pair<double, double>> rest;
-    for (const auto &[a, b] : outside)
-      for (const auto &[u, v] : {std::pair{a, std::min(b, f)}, std::pair{std::max(a, t), b}})
-        if (u <= v)
-          rest.push_back({u, v});
-    outside = rest;
+    outside = SpansLess(outside, f, t);
   }
   const double allow = s.contains("allow") ? Num(s["allow"]) : 0.0;
   for (const auto &[a, b] : outside)
@@ -1917,6 +1928,18 @@ std::string BreakpointCount(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Exactly count (n, or [least, most]) of the curves have exactly the
+// breakpoints bp.
+std::string BpListCount(const json &s, const ChartProof &proof) {
+  std::vector<double> want;
+  for (const auto &b : s["bp"])
+    want.push_back(Num(b));
+  const auto n = std::count_if(s["curves"].begin(), s["curves"].end(),
+                               [&](const json &id) { return std::ranges::equal(Of(proof, id).bp, want); });
+  const auto [least, most] = CountBounds(s["count"]);
+  return least <= n && n <= most ? "" : std::to_string(n) + " curves with these breakpoints";
+}
+
 // The two curves of each pair within `max` of each other on [lo, hi].
 std::string PairWithin(const json &s, const ChartProof &proof) {
   const double most = Num(s["max"]), lo = Num(s["lo"]), hi = Num(s["hi"]);
@@ -1925,6 +1948,99 @@ std::string PairWithin(const json &s, const ChartProof &proof) {
     if (LeastDifference(a, b, lo, hi) < -most - kEps || LeastDifference(b, a, lo, hi) < -most - kEps)
       return p[0].get<std::string>() + " and " + p[1].get<std::string>() + " further apart";
   }
+  return "";
+}
+
+// a − b on each stretch of [x, y] on which both keep one piece.
+struct DiffSpan {
+  Piece d;
+  double a, b;
+};
+
+std::vector<DiffSpan> DiffSpans(const Curve &a, const Curve &b, double x, double y) {
+  std::vector<DiffSpan> out;
+  if (!(x < y))
+    return out;
+  const std::vector<Term> terms{{&a, 1}, {&b, -1}};
+  const std::vector<double> cuts = Cuts(terms, x, y);
+  for (size_t i = 0; i + 1 < cuts.size(); ++i)
+    if (cuts[i + 1] > cuts[i])
+      out.push_back({Sum(terms, (cuts[i] + cuts[i + 1]) / 2), cuts[i], cuts[i + 1]});
+  return out;
+}
+
+// Each pair [a, b] within tol of each other on each of its listed stretches
+// [{pair, from, to}] (null: the range's end), read on the pieces lying in the
+// stretch (an end on a breakpoint takes the piece inside it); with complete,
+// more than tol apart on every stretch of positive length of [lo, hi]
+// outside them (within tol at single points only).
+std::string EqualStretches(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = Num(s["tol"]);
+  auto end = [](const json &e, const char *key, double whole) {
+    return !e.contains(key) || e[key].is_null() ? whole : Num(e[key]);
+  };
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<double, double>>> own;
+  for (const auto &p : s["pairs"])
+    own[{p[0].get<std::string>(), p[1].get<std::string>()}];
+  for (const auto &e : s["stretches"]) {
+    const std::pair<std::string, std::string> key{e["pair"][0].get<std::string>(), e["pair"][1].get<std::string>()};
+    const auto it = own.find(key);
+    if (it == own.end())
+      return "a stretch of a pair not listed: " + key.first + ", " + key.second;
+    const double x = std::max(lo, end(e, "from", lo)), y = std::min(hi, end(e, "to", hi));
+    if (x < y)
+      it->second.push_back({x, y});
+    for (const DiffSpan &d : DiffSpans(Of(proof, key.first), Of(proof, key.second), x, y)) {
+      const double apart = std::max(-MinOn(d.d, d.a, d.b), -MinOn(Beyond(d.d, 0, -1), d.a, d.b));
+      if (apart > tol + kEps)
+        return key.first + " and " + key.second + " " + Str(apart) + " apart between " + Str(d.a) + " and " +
+               Str(d.b);
+    }
+  }
+  if (!s.value("complete", false))
+    return "";
+  for (const auto &[key, stretches] : own) {
+    std::vector<std::pair<double, double>> outside{{lo, hi}};
+    for (const auto &[x, y] : stretches)
+      outside = SpansLess(outside, x, y);
+    for (const auto &[x, y] : outside)
+      for (const DiffSpan &d : DiffSpans(Of(proof, key.first), Of(proof, key.second), x, y)) {
+        const double least = MinOn(d.d, d.a, d.b), most = -MinOn(Beyond(d.d, 0, -1), d.a, d.b);
+        if (std::max(least, -tol) < std::min(most, tol) - kEps ||
+            (DegreeOf(d.d) == 0 && std::fabs(d.d.c0) <= tol + kEps))
+          return key.first + " and " + key.second + " within " + Str(tol) + " between " + Str(d.a) + " and " +
+                 Str(d.b) + ", outside their stretches";
+      }
+  }
+  return "";
+}
+
+// Every curve's highest breakpoint lies in [min, max], exactly the min_at
+// curves have it at min, and some curve has it at max (with max_at, exactly
+// those).
+std::string LastBreakpointRange(const json &s, const ChartProof &proof) {
+  const double lo = Num(s["min"]), hi = Num(s["max"]);
+  std::set<std::string> at_min, at_max;
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    if (c.bp.empty())
+      return id.get<std::string>() + " has no breakpoint";
+    if (c.bp.back() < lo || c.bp.back() > hi)
+      return id.get<std::string>() + " ends its breakpoints at " + Str(c.bp.back());
+    if (c.bp.back() == lo)
+      at_min.insert(id.get<std::string>());
+    if (c.bp.back() == hi)
+      at_max.insert(id.get<std::string>());
+  }
+  auto listed = [](const json &names) {
+    std::vector<std::string> v = names;
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  if (std::vector(at_min.begin(), at_min.end()) != listed(s["min_at"]))
+    return std::to_string(at_min.size()) + " curves with their last breakpoint at " + Str(lo);
+  if (at_max.empty() || (s.contains("max_at") && std::vector(at_max.begin(), at_max.end()) != listed(s["max_at"])))
+    return std::to_string(at_max.size()) + " curves with their last breakpoint at " + Str(hi);
   return "";
 }
 
@@ -2728,9 +2844,7 @@ std::string CountWithin(const json &s, const ChartProof &proof) {
     const int k = GroupCount(g, s["key"].get<std::string>(), s.value("merge_equal", false), proof);
     return lo <= k && k <= hi;
   });
-  const json &want = s["count"];
-  const int least = want.is_array() ? want[0].get<int>() : want.get<int>();
-  const int most = want.is_array() ? want[1].get<int>() : want.get<int>();
+  const auto [least, most] = CountBounds(s["count"]);
   return least <= n && n <= most ? "" : std::to_string(n) + " groups";
 }
 
@@ -2930,8 +3044,11 @@ const std::map<std::string, Check> &Kinds() {
       {"falling_pieces", FallingPieces},
       {"falling_rows", FallingRows},
       {"breakpoint_count", BreakpointCount},
+      {"bp_list_count", BpListCount},
       {"some_reversal", SomeReversal},
       {"pair_within", PairWithin},
+      {"equal_stretches", EqualStretches},
+      {"last_breakpoint_range", LastBreakpointRange},
       {"least_gap", LeastGap},
       {"knee", Knee},
       {"combo_range", ComboRange},

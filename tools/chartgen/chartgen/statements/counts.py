@@ -4,7 +4,7 @@ behaviour and frames of curves, rules for end slopes, count ranges per
 group."""
 from fractions import Fraction as F
 
-from ..core.poly import degree, extremes, pderiv, peval
+from ..core.poly import degree, extremes, num, pderiv, peval
 from ..core.table import subintervals
 from .registry import kind
 from .shared import breakpoint_steps, curve_spans, decimals, form_holds, group_count, in_bin, input_grid, piece_spanning, piece_spans, selected_piece, spans_falls, turning_points
@@ -195,6 +195,16 @@ def breakpoint_count(tab, s):
     """Each curve has exactly `count` breakpoints."""
     bad = [c for c in s["curves"] if len(tab.curves[c][0]) != s["count"]]
     return not bad, "other counts in %s" % bad[:3]
+
+
+@kind("bp_list_count")
+def bp_list_count(tab, s):
+    """Exactly `count` (n, or [least, most]) of the curves have exactly the
+    breakpoints `bp`."""
+    want = [num(b) for b in s["bp"]]
+    got = [c for c in s["curves"] if tab.curves[c][0] == want]
+    least, most = (s["count"], s["count"]) if isinstance(s["count"], int) else s["count"]
+    return least <= len(got) <= most, "%d with these breakpoints: %s" % (len(got), got[:6])
 
 
 @kind("combo_range")

@@ -1,9 +1,10 @@
 """Statement kinds about order: a curve rising or falling, a curve within a
 range, one curve above another (with exceptions, onsets and crossings), two
-curves the same or kept apart, the order of breakpoints."""
+curves the same or kept apart, the order of breakpoints, the stretches on
+which two curves are equal."""
 from fractions import Fraction as F
 
-from ..core.poly import extremes, num, pderiv, peval, widen
+from ..core.poly import degree, extremes, num, pderiv, peval, widen
 from ..core.table import ends, subintervals
 from .registry import kind
 from .shared import compared, in_bin, least_diff, least_of, most_spans, sample_points, spans_less
@@ -377,3 +378,48 @@ def pair_stretches(tab, s):
         if n != b["count"]:
             return False, "%d stretches in %s" % (n, {k: v for k, v in b.items() if k != "count"})
     return True, "%d stretches" % len(runs)
+
+
+# --- stretches on which two curves are equal ------------------------------------------
+
+def _diff_spans(tab, a, b, x, y):
+    """[(a − b on the piece, start, end)] over [x, y], one per stretch on which both keep one piece."""
+    return [([u - w for u, w in zip(tab.piece(a, (s0 + s1) / 2), tab.piece(b, (s0 + s1) / 2))], s0, s1)
+            for s0, s1 in (subintervals(tab, [a, b], x, y) if x < y else [])]
+
+
+@kind("equal_stretches")
+def equal_stretches(tab, s):
+    """Each pair [a, b] within tol of each other on each of its listed
+    `stretches` [{pair, from, to}] (null: the range's end), read on the pieces
+    lying in the stretch (an end on a breakpoint takes the piece inside it);
+    with `complete`, more than tol apart on every stretch of positive length
+    of [lo, hi] outside them (within tol at single points only)."""
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s["tol"])
+    pairs = [tuple(p) for p in s["pairs"]]
+    own = {p: [] for p in pairs}
+    for e in s["stretches"]:
+        if tuple(e["pair"]) not in own:
+            return False, "a stretch of a pair not listed: %s" % e["pair"]
+        x = lo if e.get("from") is None else max(lo, F(e["from"]))
+        y = hi if e.get("to") is None else min(hi, F(e["to"]))
+        if x < y:
+            own[tuple(e["pair"])].append((x, y))
+        for d, s0, s1 in _diff_spans(tab, *e["pair"], x, y):
+            mn, mx = extremes(d, s0, s1)
+            if max(-mn, mx) > tol:
+                return False, "%s and %s %.5f apart between %s and %s" % (
+                    e["pair"][0], e["pair"][1], float(max(-mn, mx)), float(s0), float(s1))
+    if not s.get("complete"):
+        return True, ""
+    for a, b in pairs:
+        outside = [(lo, hi)]
+        for x, y in own[(a, b)]:
+            outside = spans_less(outside, x, y)
+        for x, y in outside:
+            for d, s0, s1 in _diff_spans(tab, a, b, x, y):
+                mn, mx = extremes(d, s0, s1)
+                if max(mn, -tol) < min(mx, tol) or (degree(d) == 0 and abs(d[0]) == tol):
+                    return False, "%s and %s within %s between %s and %s, outside their stretches" % (
+                        a, b, s["tol"], float(s0), float(s1))
+    return True, ""

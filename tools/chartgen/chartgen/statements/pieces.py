@@ -1,7 +1,8 @@
 """Statement kinds about a curve's own pieces: its breakpoints and sum
 order, listed coefficients, continuity at the breakpoints, its end pieces
 and end slopes, the piece between two breakpoints, the degree of a piece,
-level ends and starts, the forms of every piece."""
+level ends and starts, the forms of every piece, the range of the curves'
+last breakpoints."""
 import re
 from fractions import Fraction as F
 
@@ -265,4 +266,29 @@ def degree_beside(tab, s):
         for p in (pieces[i], pieces[i + 1]):
             if degree(p) != s["degree"]:
                 return False, "%s at %s: a piece of degree %d" % (c, x, degree(p))
+    return True, ""
+
+
+# --- the last breakpoint over a set of curves ---------------------------------------
+
+@kind("last_breakpoint_range")
+def last_breakpoint_range(tab, s):
+    """Every curve's highest breakpoint lies in [min, max], exactly the
+    `min_at` curves have it at min, and some curve has it at max (with
+    `max_at`, exactly those)."""
+    lo, hi = F(s["min"]), F(s["max"])
+    last = {}
+    for c in s["curves"]:
+        bp = tab.curves[c][0]
+        if not bp:
+            return False, "%s has no breakpoint" % c
+        last[c] = bp[-1]
+        if not lo <= bp[-1] <= hi:
+            return False, "%s ends its breakpoints at %s" % (c, float(bp[-1]))
+    at_min = sorted(c for c, b in last.items() if b == lo)
+    at_max = sorted(c for c, b in last.items() if b == hi)
+    if at_min != sorted(s["min_at"]):
+        return False, "last breakpoint at %s on %s" % (s["min"], at_min[:6])
+    if not at_max or ("max_at" in s and at_max != sorted(s["max_at"])):
+        return False, "last breakpoint at %s on %s" % (s["max"], at_max[:6])
     return True, ""
