@@ -50,7 +50,7 @@ def inversions(b, table, lo=None, hi=None, complete=False, interpretation=None, 
     ce = next((i for i, h in enumerate(header) if h.lower().startswith("example")), None)
     _state_listed_places(b, rows, (cb, co, cl, ce), places, hi, foot)
     if complete:
-        _order_other_neighbours(b, places, lo, hi, interpretation)
+        complete_order(b, places, lo, hi, interpretation, every_place=True)
     return [p[:5] for p in places]
 
 
@@ -104,22 +104,6 @@ def _state_listed_places(b, rows, columns, places, hi, foot):
                 for c, v in ((light, m.group(2)), (heavy, m.group(3))):
                     value_statement(b, c, m.group(1), v, "%s, example at %s degC" % (src, m.group(1)),
                                     desc.tol("value"))
-
-
-def _order_other_neighbours(b, places, lo, hi, interpretation):
-    """Every other neighbouring pair of each band in its order from lo to hi,
-    the listed places (every one of the band's) up to their onset."""
-    desc = b.descriptor
-    for band in desc.bands:
-        pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
-        here = [p for p in places if p[0] == band]
-        exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
-        tol = max([F(t) for *_, t in here] + [F(0)])
-        st = b.add("pair_order", "%s.weight_order.b%d" % (chart_prefix(b), band),
-                   "band %d: no lighter row above the next heavier one from %s to %s degC but the listed places" % (
-                       band, lo, hi), pairs=pairs, lo=lo, hi=hi, tol=dec(tol), exceptions=exc)
-        if interpretation:
-            st["interpretation"] = interpretation
 
 
 def _row_cell(desc, text):
@@ -178,14 +162,15 @@ def inversion_place(b, band, light, heavy, onset, end, hi, src, places, gap=None
                                                  "gap": gap or tol}])
 
 
-def complete_order(b, places, lo, hi, interpretation, free=()):
+def complete_order(b, places, lo, hi, interpretation, free=(), every_place=False):
     """Every other neighbouring pair of each band keeps its order on [lo, hi]
     (the listed ones up to their onset; `free`: (band, heavy, light, from, to)
-    stretches where a pair may cross)."""
+    stretches where a pair may cross; `every_place`: each of the band's listed
+    places an exception, also where its pair is no neighbouring one)."""
     desc = b.descriptor
     for band in desc.bands:
         pairs = [[desc.curve(band, s), desc.curve(band, t)] for s, t in zip(desc.slots, desc.slots[1:])]
-        here = [p for p in places if p[0] == band and [p[2], p[1]] in pairs]
+        here = [p for p in places if p[0] == band and (every_place or [p[2], p[1]] in pairs)]
         exc = [{"pair": [h, l], "from": o, **({"to": e} if e else {})} for _, l, h, o, e, _ in here]
         exc += [{"pair": [h, l], "from": f, "to": t} for bd, h, l, f, t in free if bd == band]
         tol = max([F(t) for *_, t in here] + [F(0)])
