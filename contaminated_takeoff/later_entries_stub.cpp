@@ -1,5 +1,5 @@
 // Placeholders for the contaminated takeoff entries whose charts are not made
-// yet (compacted snow and wet ice, and every contaminant with flaps 12 or 20):
+// yet (wet ice with flaps 0, and every contaminant with flaps 12 or 20):
 // each gives the off-chart mark, as a chart of off-chart rows would, so such a
 // takeoff ends off the chart and shows no figures. A distance of 0 would let
 // the dry distance stand in for the contaminated one. No correction is applied
@@ -28,9 +28,6 @@ void NoSpeed(double PerformanceState::*speed) {
 
 } // namespace
 
-void CalcVRCntam3F00() { NoSpeed(&PerformanceState::ContamVRKt); }
-void CalcV1Cntam3F00() { NoSpeed(&PerformanceState::ContamV1Kt); }
-void CalcTOFLCntam3F00() { NoDistance(); }
 void CalcVRCntam4F00() { NoSpeed(&PerformanceState::ContamVRKt); }
 void CalcV1Cntam4F00() { NoSpeed(&PerformanceState::ContamV1Kt); }
 void CalcTOFLCntam4F00() { NoDistance(); }
