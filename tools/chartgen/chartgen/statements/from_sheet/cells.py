@@ -157,10 +157,10 @@ def find(text, *header_words, caption=None):
 
 
 def caption_at(cap):
-    """The temperature a caption names ("… at 15 °C …", "… at `OATDegC` 15",
+    """The temperature a caption names ("… at 15 °C …", "… at OAT 15 °C", "… at `OATDegC` 15",
     "`OATDegC` = 15"), or None."""
     t = clean(cap)
-    m = re.search(r"at (?:T = )?(-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
+    m = re.search(r"at (?:T = |OAT )?(-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
     return m.group(1) if m else None
 
 
@@ -248,8 +248,10 @@ def half_unit(lit):
 
 def caption_window(cap):
     """The temperature window a caption names ("between −50 and 55 °C",
-    "Over −50 to +50 °C", "from -50 to +50 °C"), or None."""
-    m = re.search(r"(?:[Bb]etween|[Ff]rom|[Oo]ver) (-?\+?[\d.]+) (?:and|to) (-?\+?[\d.]+) °C", clean(cap))
+    "Over −50 to +50 °C", "from -50 to +50 °C", a caption ending ", −55 to
+    55 °C"), or None."""
+    m = re.search(r"(?:[Bb]etween|[Ff]rom|[Oo]ver) (-?\+?[\d.]+) (?:and|to) (-?\+?[\d.]+) °C", clean(cap)) or \
+        re.search(r", (-?\+?[\d.]+) to (-?\+?[\d.]+) °C$", clean(cap))
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 

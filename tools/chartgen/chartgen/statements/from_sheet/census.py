@@ -159,6 +159,8 @@ class _CensusReading:
         elif h_.startswith("constant slots"):
             listed = [self.desc.curve(self.band, x) for x in slot_list(cell)]
             self.more.append(("constant_slots", None, listed))
+        elif h_.startswith("degrees (count)"):  # "0: 46, 1: 36, 2: 3, 3: 2"
+            self.count_degrees(cell)
         elif h_ == "degrees":
             fields["max_degree"] = max(int(x) for x in cell.split(","))
         elif re.match(r"(constant|linear|quadratic|cubic|quartic)( pieces|$)", h_):
@@ -270,6 +272,14 @@ class _CensusReading:
             if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
                 raise ValueError("band %d: %s pieces by degree, %d in all" % (
                     self.band, fields["degrees"], fields["pieces"]))
+
+    def count_degrees(self, cell):
+        """ "0: 46, 1: 36, 2: 3, 3: 2": the band's pieces by degree, which must add up to its pieces."""
+        fields = self.fields
+        fields["degrees"] = {d: int(n) for d, n in re.findall(r"(\d+):\s*(\d+)", cell)}
+        if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
+            raise ValueError("band %d: %s pieces by degree, %d in all" % (self.band, fields["degrees"],
+                                                                         fields["pieces"]))
 
     def count_or_place_degree(self, h_, cell):
         """ "Quadratic pieces": their count ("12"), or their places ("slot: range", apart by ";")."""

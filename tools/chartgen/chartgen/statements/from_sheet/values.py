@@ -58,7 +58,8 @@ def values(b, table, at=None, band=None, tol=None):
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
     bands (rows) by weight rows (columns "35650"), at `at` or at the row's
-    temperature ("OAT (°C)" column); bands (rows) by slots (columns "1" …
+    temperature ("OAT (°C)" column); bands and weight rows (rows, columns
+    "Band (ft)" and "Row (lb)") by temperatures (columns "-40"); bands (rows) by slots (columns "1" …
     "16") at `at`; temperatures (rows "OAT (°C)" or "T (°C)") by slots or by
     weight rows in band `band` (else the caption's); rows ("Row (ft)") of
     the curve set the caption names by temperatures. A "Weight (lb)" column
@@ -83,6 +84,9 @@ def values(b, table, at=None, band=None, tol=None):
     weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
     if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
         _state_temperature_rows(b, rows, weights, band, tol)
+        return
+    if first.startswith("band") and any(clean(h).lower().startswith("row (lb)") for h in header):
+        _state_band_weight_rows(b, header, rows, tol)
         return
     if first.startswith("band"):
         _state_band_rows(b, header, rows, weights, at, tol)
@@ -151,6 +155,20 @@ def _state_band_rows(b, header, rows, weights, at, tol):
         x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
         for s, v in cells:
             value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+
+
+def _state_band_weight_rows(b, header, rows, tol):
+    """Curves (rows: a band and a weight row, "0 | 35650") by temperatures (columns "-40")."""
+    desc = b.descriptor
+    cw = next(i for i, h in enumerate(header) if clean(h).lower().startswith("row (lb)"))
+    temps = [(i, num(clean(h))) for i, h in enumerate(header) if i not in (0, cw)]
+    for r in rows:
+        bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        s = weight_slot(desc, r[cw])
+        for i, x in temps:
+            value_statement(b, desc.curve(bd, s), x, r[i], "band %d, %s lb at %s degC" % (bd, clean(r[cw]), x), tol)
 
 
 def _state_slot_rows(b, header, rows, at, band, tol):
