@@ -32,6 +32,19 @@ inline std::vector<Flaps0Takeoff> CompactedSnowLowBandTakeoffs() {
       {"2250 ft, 30000 lb: between two bands", "2250", "12000", "0", "0", "30000",
        "Weight Not Limited!", "Max TOW Allowed ........ 30000 (lb)\r\n",
        "Takeoff Distance .......  6986 (ft)\r\n", 126, 138, 153},
+      // 2000 ft, 25000 lb (row 12): 5143 ft; the chart's V1 of 110 kt lies
+      // below Vmcg (110) + 5, so V1 is raised to 115; VR 123, V2 140 kt. The
+      // second pass runs but changes nothing on a level runway without wind.
+      {"2000 ft, 25000 lb: V1 at Vmcg + 5", "2000", "12000", "0", "0", "25000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 25000 (lb)\r\n",
+       "Takeoff Distance .......  5143 (ft)\r\n", 115, 123, 140},
+      // The same with a 5 kt tailwind: the first pass adds 5 x 78.0439 ft/kt
+      // (-67.96787 + 0.0042726 x 5143 - 1.2117e-6 x 5143^2) for 5533.22 ft,
+      // the compacted-snow second pass 5 x 74.9663 ft/kt (-13.89553 +
+      // 0.0160597 x 5533.22) for 5908.05 ft.
+      {"2000 ft, 25000 lb, 5 kt tailwind: the snow second pass", "2000", "12000", "0", "-5",
+       "25000", "Weight Not Limited!", "Max TOW Allowed ........ 25000 (lb)\r\n",
+       "Takeoff Distance .......  5908 (ft)\r\n", 115, 123, 140},
       // Runway 5500 ft at sea level: band 0 gives 5562 ft at 29000 lb and 5218
       // ft at 28000 lb, so the runway admits 28000 + 1000 x 282 / 344 =
       // 28819.8 lb and the distance shown is the runway length. At that weight

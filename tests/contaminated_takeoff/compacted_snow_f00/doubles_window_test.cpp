@@ -51,16 +51,4 @@ TEST_F(CompactedSnowDoublesWindowTest, SidAndObstacleLimitsTakeTheRowsAtTheirWei
   ExpectSidAndObstacleLimitsTakeTheRowsAtTheirWeight(kToflLo, kV1Lo, kVRLo, slush::kV2);
 }
 
-// 2000 ft, 25000 lb (row 12): the chart's V1 of 110 kt lies below Vmcg + 5,
-// so the V1 shown is Vmcg + 5 and the compacted-snow second pass runs.
-TEST_F(CompactedSnowDoublesWindowTest, V1IsRaisedToVmcgPlus5) {
-  Go({"2000 ft, 25000 lb", "2000", "12000", "0", "0", "25000", "", nullptr, "", 0, 0, 0});
-  const PerformanceState &s = State();
-  EXPECT_EQ(t().LabelWarning->Caption(), "Weight Not Limited!");
-  ASSERT_GT(s.VmcgKt + 5, 110);
-  EXPECT_EQ(s.V1Kt, s.VmcgKt + 5);
-  EXPECT_EQ(s.VRKt, 123);
-  EXPECT_EQ(s.TOFLFt, 5143);
-}
-
 } // namespace zarn
