@@ -11,6 +11,16 @@
 
 namespace zarn {
 
+namespace {
+
+using test::TellingBand;
+#include "tests/contaminated_takeoff/compacted_snow_f00/telling_rows.inc"
+namespace slush { // V2 on compacted snow comes from the slush-group charts
+#include "tests/contaminated_takeoff/mdl_f00_cntam2/telling_rows.inc"
+} // namespace slush
+
+} // namespace
+
 /// A figure case away from 15 degC (see the tests at the end).
 struct AwayFrom15 {
   const char *name, *elevation, *oat, *distance_line;
@@ -103,6 +113,12 @@ TEST_F(CompactedSnowTakeoffWindowTest, DISABLED_HighBandFiguresFollowTheStatedRo
     Go(c);
     ExpectFigures(t(), c);
   }
+}
+
+// Enabled when the low-band takeoff-distance, V1 and VR charts are made.
+TEST_F(CompactedSnowTakeoffWindowTest, DISABLED_LowBandLimitWeightsTakeTheStatedRows) {
+  ExpectTheDryBrakeEnergyLimit();
+  ExpectSidAndObstacleLimitsTakeTheRowsAtTheirWeight(kToflLo, kV1Lo, kVRLo, slush::kV2);
 }
 
 // Away from 15 degC only the made tables answer: the 29000-lb row, stated at
