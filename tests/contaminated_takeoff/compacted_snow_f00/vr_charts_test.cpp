@@ -1,10 +1,9 @@
 // The compacted-snow flaps-0 VR charts as shipped: every statement of their
 // catalogues through the real evaluator (the high chart's statements read the
-// low chart's band 6000 too), the pair alike at band 6000, the bands held, and
-// the entry at stated values.
+// low chart's band 6000 too; the pair alike at band 6000 and the bands not held
+// among them), and the entry at stated values.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "contaminated_takeoff/compacted_snow_f00/compacted_snow_f00.h"
@@ -37,6 +36,8 @@ test::ChartProof VRProof() {
   };
   p.entries["ChartVRCntam3F00Lo"] = chart(ChartVRCntam3F00Lo);
   p.entries["ChartVRCntam3F00Hi"] = chart(ChartVRCntam3F00Hi);
+  p.chart_procedures["ChartVRCntam3F00Lo"] = ChartVRCntam3F00Lo;
+  p.chart_procedures["ChartVRCntam3F00Hi"] = ChartVRCntam3F00Hi;
   return p;
 }
 
@@ -46,31 +47,6 @@ TEST(CompactedSnowVRCharts, EveryStatementOfTheLowChartHolds) {
 
 TEST(CompactedSnowVRCharts, EveryStatementOfTheHighChartHolds) {
   test::ProveCatalogue("vr_cntam3_f00_hi", VRProof());
-}
-
-// Each chart holds exactly its bands: any other argument gives 0, writes no
-// slot and leaves what the previous chart left there.
-TEST(CompactedSnowVRCharts, HoldTheirBandsAndLeaveTheRowsOfOthers) {
-  const struct {
-    const char *name;
-    void (*chart)(double);
-    double first_ft, last_ft;
-  } cases[] = {{"low", ChartVRCntam3F00Lo, 0, 6000}, {"high", ChartVRCntam3F00Hi, 6000, 10000}};
-  for (const auto &c : cases)
-    for (double band = -1000; band <= 11000; band += 500) {
-      SCOPED_TRACE(testing::Message() << c.name << ", band " << band);
-      ResetState();
-      PerformanceState &s = State();
-      s.OATDegC = 15;
-      s.GrossWeightLb = 30000;
-      s.ChartSlot.fill(-7);
-      s.ChartResult = 99;
-      c.chart(band);
-      const bool held = band >= c.first_ft && band <= c.last_ft && std::fmod(band, 1000) == 0;
-      for (double v : s.ChartSlot)
-        EXPECT_TRUE(held ? v >= 113 && v <= 161 : v == -7) << v;
-      EXPECT_EQ(s.ChartResult == 0, !held);
-    }
 }
 
 // The entry reads the low chart below 6000 ft and the high one from there,

@@ -490,6 +490,10 @@ class Prose:
         for bd in bands:
             values.entry(self.b, proc, {"band": bd, "OATDegC": "15", "GrossWeightLb": "30000"}, "ChartResult", "0",
                          "band %s is not held: the result is 0" % bd, "0")
+        if bands:
+            self.b.add("band_not_held", cp.sid(self.b, "not_held"), "a band not held (%s) leaves ChartResult at 0, "
+                       "ChartSlot as the previous chart left it, and InterpWeight is not called" % ", ".join(bands),
+                       procedure=proc, bands=bands, preset="99", value="0")
 
 
 def generate(cat):
@@ -499,8 +503,8 @@ def generate(cat):
 
 
 def models(tab):
-    """Each chart as its procedure runs it."""
+    """Each chart as its procedure runs it, from the slots the previous chart left (none: zeros)."""
     def chart(desc):
-        return lambda inp: {"ChartResult": entry_models.chart(tab, desc, int(F(inp["band"])), F(inp["OATDegC"]),
-                                                         F(inp["GrossWeightLb"]))}
+        run = entry_models.chart_procedure(tab, desc)
+        return lambda inp: run(dict(inp, band=F(inp["band"]), ChartSlot=inp.get("ChartSlot", [F(0)] * 17)))
     return {PROCEDURES[c]: chart(descriptor.load(c)) for c in CHARTS}
