@@ -57,7 +57,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions]
     if _solver():
         parts += [_sense_lay, _relay_keeps]
     else:
@@ -230,6 +230,28 @@ def _pieces_on():
     Desc.data = {"grid": Desc.data["grid"]}
     if seen != want or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
         print("  FAILS rows stated over a stretch: %s" % seen)
+        return 1
+    return 0
+
+
+def _kept_unions():
+    """A band's census pending for its counts still gives the design its
+    breakpoint union (and nothing else); a census that is not pending adds
+    nothing, and neither does a vocabulary without the key."""
+    from .speed.constraints import values as speed_values
+
+    class Desc:
+        data = {"vocabulary": {"kept_unions": {}}}
+    counted = {"id": "b0", "kind": "census", "curves": ["a"], "bp_union": ["10", "15"], "degrees": {"0": 3},
+               "pending": "a count"}
+    held = dict(counted, id="b1", curves=["b"])
+    del held["pending"]
+    cat = {"statements": [counted, held]}
+    got = speed_values.with_kept_unions(Desc, cat, lambda *a: None)["statements"][2:]
+    Desc.data = {}
+    if got != [{"id": "b0.union", "kind": "census", "source": "b0: its breakpoint union", "curves": ["a"],
+                "bp_union": ["10", "15"]}] or speed_values.with_kept_unions(Desc, cat, lambda *a: None) is not cat:
+        print("  FAILS a pending census's union kept: %s" % got)
         return 1
     return 0
 

@@ -180,6 +180,10 @@ class Prose:
               "degC and the steep end pieces listed" % m.group(6), curves=self.curves, complete=True, forms=lines)
         hot = {m.group(6): int(m.group(5)), **steep}
         hot["0"] = len(self.curves) - sum(hot.values())
+        listed = {c for _, c, end, x, co in self.steep if end == "last"}
+        b.add("end_slope_rule", cp.sid(b, "warm_ends"), "every last piece but the listed steep ones is level or rises "
+              "%s kt per degC" % m.group(6), curves=[c for c in self.curves if c not in listed], end="last",
+              slope=["0", m.group(6)], multiple=m.group(6))
         b.add("census", cp.sid(b, "last_slopes"), "%s last pieces rise %s kt per degC, the listed steep ones theirs, "
               "the others are level" % (m.group(5), m.group(6)), curves=self.curves, hot_slopes=hot,
               interpretation="a last piece is level, a line of the stated slope or a listed steep one")

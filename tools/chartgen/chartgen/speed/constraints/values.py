@@ -87,6 +87,25 @@ def with_pieces_on(desc, cat, log=print):
     return dict(cat, statements=cat["statements"] + added) if added else cat
 
 
+# A band's breakpoint union kept where its census is pending, for the speed
+# designer (a vocabulary with `"kept_unions": {}`; one call at the start of
+# `design`).
+#
+# A census pending for its counts (the band's pieces by degree, say) still
+# states which breakpoints the band uses; the program lays its grid over that
+# union and can lay no band without it. The design's own copy of the catalogue
+# (never saved) holds the union alone as a census of its own.
+
+def with_kept_unions(desc, cat, log=print):
+    """The catalogue with those censuses (itself without `kept_unions` in the vocabulary)."""
+    if "kept_unions" not in (desc.data.get("vocabulary") or {}):
+        return cat
+    added = [{"id": "%s.union" % s["id"], "kind": "census", "source": "%s: its breakpoint union" % s["id"],
+              "curves": s["curves"], "bp_union": s["bp_union"]} for s in cat["statements"]
+             if s["kind"] == "census" and "bp_union" in s and (s.get("pending") or s.get("conflict"))]
+    return dict(cat, statements=cat["statements"] + added) if added else cat
+
+
 # An `extreme_at` with its value over one grid cell of a free row (too
 # short for the speed designer's turning elements, which span two or three
 # cells): the row takes the stated value at the stated place and no lower
