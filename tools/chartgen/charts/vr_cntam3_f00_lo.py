@@ -23,7 +23,20 @@ Choices where the sheet leaves one open:
   35450-lb row level at 152 kt from -15 to -10 degC, which gives the stated
   0.125 kt at -12.5 degC exactly.
 - Where the heaviest row rises past the 35450-lb row, it stays above it by
-  at least 0.001 kt (our own margin): the dip at 35450 lb is a dip."""
+  at least 0.001 kt (our own margin): the dip at 35450 lb is a dip.
+- The rows the sheet forces (a level end where a stated value or a crossing
+  leaves no ramp: 120 kt in band 2000 at 23000 lb, 124 kt in band 6000 at
+  24000 lb and the like) come from the statements, not laid by hand.
+
+The rows: designed as one pair by the speed designer, first from the
+slush-group VR rows of the same bands and weights, since then from the pair's
+seed file (charts/vr_cntam3_f00_seed.json). Pending, with their reasons in the
+descriptors: the counts of ramps by span, of level and rising last pieces and
+of dips over 15 degC (missed by one design); two ramps falling over 10 degC
+and one cubic step from a start the high chart's list leaves out (the speed
+designer does not read those lists yet); the equal stretches of the two
+heaviest rows (rows equal beyond the listed stretches, and the kind reads the
+point where two rows part as a stretch)."""
 import re
 from fractions import Fraction as F
 
