@@ -33,7 +33,7 @@ slush-group VR rows of the same bands and weights, since then from the pair's
 seed file (charts/vr_cntam3_f00_seed.json). Pending, with their reasons in the
 descriptors: the counts of ramps by span, of level and rising last pieces and
 of dips over 15 degC (missed by one design); two ramps falling over 10 degC
-and one cubic step from a start the high chart's list leaves out (the speed
+and four cubic steps from starts the high chart's list leaves out (the speed
 designer does not read those lists yet); the equal stretches of the two
 heaviest rows (rows equal beyond the listed stretches, and the kind reads the
 point where two rows part as a stretch)."""
