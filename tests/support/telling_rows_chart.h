@@ -4,6 +4,7 @@
 // runs through the real chart evaluator and weight interpolation.
 
 #include <array>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +44,25 @@ private:
   std::array<Band, kMaxBands> bands_{};
   ChartTable table_{};
 };
+
+/// The row of `band` in a stated table, read at `weight_lb` between its two
+/// neighbouring weight rows as the weight interpolation reads them (the
+/// heaviest two extended above 35650 lb); not a number when no band is `band`.
+inline double RowAt(std::span<const TellingBand> table, double band, double weight_lb) {
+  for (const TellingBand &b : table) {
+    if (b.band_ft != band)
+      continue;
+    int k = 15;
+    for (int r = 0; r < 15; ++r)
+      if (weight_lb > kWeightRowsLb[r + 1]) {
+        k = r;
+        break;
+      }
+    const double f = (kWeightRowsLb[k] - weight_lb) / (kWeightRowsLb[k] - kWeightRowsLb[k + 1]);
+    return b.row[k] - (b.row[k] - b.row[k + 1]) * f;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
 
 /// The calls of one set of chart doubles, in order.
 class ChartCallLog {

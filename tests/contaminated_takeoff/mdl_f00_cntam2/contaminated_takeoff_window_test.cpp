@@ -22,25 +22,6 @@ namespace {
 using test::TellingBand;
 #include "tests/contaminated_takeoff/mdl_f00_cntam2/telling_rows.inc"
 
-/// The row of `band` in a stated table, read at `weight_lb` between its two
-/// neighbouring weight rows (the heaviest two extended above 35650 lb).
-double RowAt(std::span<const TellingBand> table, double band, double weight_lb) {
-  for (const TellingBand &b : table) {
-    if (b.band_ft != band)
-      continue;
-    int k = 15;
-    for (int r = 0; r < 15; ++r)
-      if (weight_lb > kWeightRowsLb[r + 1]) {
-        k = r;
-        break;
-      }
-    const double f = (kWeightRowsLb[k] - weight_lb) / (kWeightRowsLb[k] - kWeightRowsLb[k + 1]);
-    return b.row[k] - (b.row[k] - b.row[k + 1]) * f;
-  }
-  ADD_FAILURE() << "no band " << band;
-  return 0;
-}
-
 } // namespace
 
 TEST_F(ContaminatedTakeoffWindowTest, FiguresFollowTheSlushChartsRows) {
@@ -129,46 +110,13 @@ TEST_F(ContaminatedTakeoffWindowTest, LimitWeightsAreTheContaminatedOnes) {
   // (to within the last step of the search).
   Go({"field length", "0", "7000", "0", "0", "35650", "", nullptr, "", 0, 0, 0});
   EXPECT_NEAR(s.TOWLimitLb[1], 26000 + 1000.0 * 46 / 98, 0.5);
-  // The brake-energy limit is the dry flaps-0 limit of the same conditions
-  // (shown to the pound).
-  Go({"brake energy", "3000", "18000", "-2", "-10", "35650", "", nullptr, "", 0, 0, 0});
-  const double brake_energy = s.TOWLimitLb[3];
-  s.PressAltFt = 3000;
-  s.OATDegC = 15;
-  s.RunwaySlopePct = -2;
-  s.HeadwindKt = -10;
-  BrakeEnergyWtF00();
-  EXPECT_EQ(std::floor(s.TOWLimitLb[3] + 0.5), brake_energy);
+  ExpectTheDryBrakeEnergyLimit();
 }
 
-// With a departure procedure or an obstacle the limit weight comes from the
-// flight path, which starts at the contaminated distance; the distance and
-// speeds shown are the slush-group rows at that weight.
+// The limit weight of a SID or an obstacle comes from the flight path; the
+// figures are the slush-group rows at that weight.
 TEST_F(ContaminatedTakeoffWindowTest, SidAndObstacleLimitsTakeTheRowsAtTheirWeight) {
-  const struct {
-    const char *name;
-    void (Form1T::*mode)();
-    const char *box9, *box10, *warning;
-  } cases[] = {
-      {"SID 600 ft/nm to 3000 ft", &Form1T::CommandSidClick, "600", "3000", "SID Limited!"},
-      {"obstacle 600 ft high 10000 ft out", &Form1T::CommandObsClick, "600", "10000",
-       "Obstacle Limited!"},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    (t().*c.mode)();
-    GoFlaps0(t(), {c.name, "0", "12000", "0", "0", "35650", "", nullptr, "", 0, 0, 0}, kSlushEntry,
-             c.box9, c.box10);
-    const PerformanceState &s = State();
-    EXPECT_EQ(t().LabelWarning->Caption(), c.warning);
-    const double w = s.GrossWeightLb;
-    EXPECT_EQ(w, s.TOWLimitLb[4]);
-    EXPECT_LT(w, 35000);
-    EXPECT_EQ(s.TOFLFt, std::floor(RowAt(kToflLo, 0, w) + 0.5));
-    EXPECT_EQ(s.V1Kt, std::floor(RowAt(kV1, 0, w) + 0.5));
-    EXPECT_EQ(s.VRKt, std::floor(RowAt(kVR, 0, w) + 0.5));
-    EXPECT_EQ(s.VftoKt, std::floor(RowAt(kV2, 0, w) + 0.5));
-  }
+  ExpectSidAndObstacleLimitsTakeTheRowsAtTheirWeight(kToflLo, kV1, kVR, kV2);
 }
 
 TEST_F(ContaminatedTakeoffWindowTest, LevelOffV2IsHeldAtTheTopBand) {
