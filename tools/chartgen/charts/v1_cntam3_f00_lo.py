@@ -281,9 +281,8 @@ def _not_held(b, t):
     """A band not held gives 0; the weight interpolation passes a stated fall on."""
     proc = find(r"`(ChartV1\w+)` \(band\): band, a number in ft; returns nothing", t).group(1)
     m = find(r"A band that is not held, such as (\d+) or (\d+), leaves `ChartResult` at 0", t)
-    for band in m.groups():
-        inputs = {"Band": band, "OATDegC": "15", "GrossWeightLb": str(b.descriptor.row_values[8])}
-        values.entry(b, proc, inputs, "ChartResult", "0", "band %s is not held: ChartResult 0" % band, tol="0")
+    b.add("band_not_held", cp.sid(b, "not_held"), "a band not held (%s, %s) leaves ChartResult at 0, every slot as "
+          "it was, and calls nothing" % m.groups(), procedure=proc, bands=list(m.groups()), preset="7", value="0")
     m = find(r"\(band (\d+) at (-?\d+) °C: (\d+) kt at (\d+) lb, (\d+) kt at (\d+) lb, table \(b\)\)", t)
     band, x = m.group(1), m.group(2)
     if cp.holds(b, band) or int(band) in b.descriptor.shared_bands:
@@ -299,13 +298,15 @@ def _not_held(b, t):
 
 
 def models(ev):
-    """Both charts as their procedures run them: the band by equality, the rows, the weight interpolation."""
+    """Both charts as their procedures run them: the band by equality, the rows
+    into their slots, the weight interpolation (from a whole state, or from
+    the band, temperature and weight of an entry)."""
     out = {}
     for chart, proc in ((LOW, "ChartV1Cntam3F00Lo"), (HIGH, "ChartV1Cntam3F00Hi")):
-        desc = descriptor.load(chart)
-        out[proc] = (lambda d: lambda inp: {"ChartResult": entry_models.chart(
-            ev, d, int(F(inp["Band"])) if F(inp["Band"]).denominator == 1 else -1, F(inp["OATDegC"]),
-            F(inp["GrossWeightLb"]))})(desc)
+        run = entry_models.chart_procedure(ev, descriptor.load(chart))
+        out[proc] = (lambda run: lambda inp: run(inp if "ChartSlot" in inp else {
+            "band": F(inp["Band"]), "OATDegC": F(inp["OATDegC"]), "GrossWeightLb": F(inp["GrossWeightLb"]),
+            "ChartSlot": [F(0)] * 17}))(run)
     return out
 
 

@@ -326,7 +326,8 @@ def add(cat):
 
 
 def pinned(cat, lo, hi):
-    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows and rows given in full."""
+    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows, rows given in
+    full and the listed turning pieces (where they turn, and their ends)."""
     out = {}
     given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     pieces = {}
@@ -341,6 +342,11 @@ def pinned(cat, lo, hi):
                 out.setdefault((s["curve"], F(x)), peval(c, F(x)))
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+        elif s["kind"] == "extrema":  # a listed turning piece: its value where it turns and at its two ends
+            for c, a, z, _, t, v, *ends in s.get("listed", []):
+                for x, w in [(t, v)] + (list(zip((a, z), ends[0])) if ends and a is not None and z is not None else []):
+                    if F(x).denominator == 1 and lo <= F(x) <= hi:
+                        out.setdefault((c, F(x)), F(w))
     for s in cat["statements"]:  # rows stated constant at every temperature
         if s["kind"] == "census" and isinstance(s.get("constant"), list) and not s.get("conflict"):
             for e in s["constant"]:
