@@ -28,6 +28,17 @@ Choices (the sheets leave them open):
 - The 33000-lb cubic of band 9000 takes six decimals in its cube term.
 - Orders are held to 0.0001 kt (the join tolerance); a stretch the sheet
   ends at a rounded temperature ends within half a unit of it.
+
+Not made yet: the tables. With the turning pieces laid as fixed pieces the
+speed designer finds rows for bands 0 and 1000 only; bands 2000, 5000, 6000
+and 8000 have no whole-knot design under the chart's weight order. In band
+6000 the 25000-lb row's maximum (118 kt at -25 degC) and the 29000-lb row's
+minimum (116 kt at -20 degC), both fixed by the list, put the lighter row
+1.5 kt above the heavier at -22.5 degC: more than the largest reversal the
+stated values give any pair between them (1 kt), which the weight order's
+bound over several rows asks of the three rows between. The catalogues come
+back from `run catalogue` of each chart on the sheets; `run generate` of the
+pair stops before any table is written while a band has no design.
 """
 import re
 from fractions import Fraction as F
