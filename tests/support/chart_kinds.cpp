@@ -1422,7 +1422,8 @@ std::string MeetAtCurve(const json &s, const ChartProof &proof) {
 }
 
 // Over `range`, upper >= lower except from lo to hi (within tol), where lower
-// is strictly above; the largest excess `diff`, reached at `at`.
+// is strictly above; the largest excess `diff`, reached at `at` (without
+// `at`, somewhere on [lo, hi]).
 std::string Inversion(const json &s, const ChartProof &proof) {
   const Curve &up = Of(proof, s["upper"]), &low = Of(proof, s["lower"]);
   const double a = Num(s["lo"]), b = Num(s["hi"]), tol = Num(s["tol"]);
@@ -1430,8 +1431,7 @@ std::string Inversion(const json &s, const ChartProof &proof) {
   bool ok = LeastDifference(up, low, r0, a - tol) >= -kEps && LeastDifference(up, low, b + tol, r1) >= -kEps &&
             LeastDifference(low, up, a + tol, b - tol) > 0;
   const double worst = -LeastDifference(up, low, a, b);
-  const double at = Num(s["at"]);
-  const double here = ValueAt(low, at) - ValueAt(up, at);
+  const double here = s.contains("at") ? ValueAt(low, Num(s["at"])) - ValueAt(up, Num(s["at"])) : worst;
   ok = ok && std::fabs(worst - Num(s["diff"])) <= tol + 1e-6 && std::fabs(here - worst) <= tol + 1e-6;
   return ok ? "" : "largest " + Str(worst) + ", " + Str(here) + " at the stated temperature";
 }

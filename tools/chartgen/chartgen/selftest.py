@@ -57,7 +57,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns]
     if _solver():
         parts += [_sense_lay, _relay_keeps]
     else:
@@ -292,6 +292,41 @@ def _examples():
     if lay_example_constants_on_end_lines.lay(Desc, cat, seed, worse, quiet) != seed or \
             lay_example_constants_on_end_lines.lay(Desc, cat, got, worse, quiet) != got:
         print("  FAILS example cubic term: laid where the band misses more, or not given back")
+        return 1
+    return 0
+
+
+def _stated_turns():
+    """The design's copy of a catalogue gains what the band program reads for
+    a listed turning piece (a quadratic dipping to 111.975 kt at 15.5 degC
+    between 115 and 114 kt on [10, 20]: 136 - 3.1 T + 0.1 T^2; a cubic on
+    [-15, 0] from 116 to 113 kt turning at -3.54503 degC to 111.848 kt: 113 +
+    0.7 T + 0.12 T^2 + 0.004 T^3), a stated difference of two rows (combos at
+    its start, every grid temperature and cell middle, and its end) and a
+    stated inversion (orders both ways and its excess at its place); a
+    turning piece no polynomial of the chart's decimals meets is left out."""
+    from .speed.constraints import stated_turns
+
+    class Desc:
+        data = {"grid": {"from": -50, "to": 45, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 5, "c3": 6}}
+    turns = {"kind": "extrema", "tol": "0.0005", "t_tol": "0.000005", "listed": [
+        ["q", "10", "20", "minimum", "15.5", "111.975", ["115", "114"]],
+        ["k", "-15", "0", "minimum", "-3.54503", "111.848", ["116", "113"]],
+        ["x", "0", "10", "minimum", "5", "90", ["100", "120"]]]}
+    cat = {"chart": "c", "statements": [
+        turns, {"kind": "piece_span", "curve": "k", "lo": "-15", "hi": "0", "degree": 3},
+        {"kind": "difference_is", "id": "d", "source": "", "a": "q", "b": "k", "lo": "43.33", "hi": "55",
+         "coefs": {"c0": "-26", "c1": "0.6"}, "tol": "0"},
+        {"kind": "inversion", "id": "i", "source": "", "upper": "k", "lower": "q", "range": ["-50", "-25"],
+         "lo": "-50", "hi": "-25", "diff": "1", "at": "-30", "tol": "0.0001"}]}
+    got = stated_turns.with_stated_turns(Desc, cat, lambda *a: None)["statements"][len(cat["statements"]):]
+    fixed = {s["curve"]: s["coefs"] for s in got if s["kind"] == "piece_between"}
+    combos = sorted(F(s["terms"][0]["x"]) for s in got if s["kind"] == "combo" and s["id"].startswith("d."))
+    orders = sorted((s["upper"], s["lo"], s["hi"]) for s in got if s["kind"] == "order")
+    want = {"q": {"c0": "136", "c1": "-3.1", "c2": "0.1"}, "k": {"c0": "113", "c1": "0.7", "c2": "0.12", "c3": "0.004"}}
+    if fixed != want or combos != [F("43.33"), F(45), F(55)] or \
+            orders != [("q", "-50", "-25")] or not any(s["id"] == "i.at" for s in got):
+        print("  FAILS stated turns: %s, combos at %s, orders %s" % (fixed, [str(x) for x in combos], orders))
         return 1
     return 0
 

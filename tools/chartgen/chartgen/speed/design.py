@@ -26,7 +26,7 @@ from ..statements import catalogue
 from .constraints import orders, values, ends
 from . import vocabulary
 from .passes import lay_example_constants_on_end_lines
-from .constraints import listed as constraints_listed, counts_by_form
+from .constraints import listed as constraints_listed, counts_by_form, stated_turns
 from .passes import solve_missed_rows_again, move_rows_by_a_knot, solve_bands_toward_stated_counts, lay_listed_end_lines
 from ..core import table as core_table, poly
 from ..verify import verifier
@@ -273,6 +273,8 @@ def _with_design_statements(desc, cat, seed, log):
     breakpoints, whole values met exactly, value-extent ends, rows ending level or sloped, the seed's
     own bounds."""
     cat = place_listed_coefficients.with_placements(desc, cat, seed, log)
+    if desc.data.get("vocabulary", {}).get("stated_turns"):  # turning pieces, stated differences and inversions
+        cat = stated_turns.with_stated_turns(desc, cat, log)
     cat = constraints_listed.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
     cat = values.with_exact(desc, cat, log)  # stated whole values exactly
     cat = values.with_pieces_on(desc, cat, log)  # rows stated over a stretch, as knots, levels and end slopes

@@ -137,7 +137,7 @@ class Row:
         self.head = ends.first_slope(st, cid, self.head)
         self.step = {}
         for s in st("steps"):
-            for e in s["steps"]["listed"]:
+            for e in s["steps"].get("listed", []):
                 if e["curve"] == cid:
                     self.step[F(e["x"])] = F(e["step"])
 

@@ -288,16 +288,16 @@ def meet_at_curve(tab, s):
 @kind("inversion")
 def inversion(tab, s):
     """Over `range`, upper ≥ lower except from lo to hi (within tol), where
-    lower is strictly above; the largest excess is `diff`, reached at `at`."""
+    lower is strictly above; the largest excess is `diff`, reached at `at`
+    (without `at`, somewhere on [lo, hi])."""
     up, low = s["upper"], s["lower"]
     tol = F(s["tol"])
     a, b = F(s["lo"]), F(s["hi"])
     r0, r1 = (F(x) for x in s["range"])
-    ok = least_diff(tab, up, low, r0, a - tol) >= 0 and least_diff(tab, up, low, b + tol, r1) >= 0 \
-        and least_diff(tab, low, up, a + tol, b - tol) > 0
+    ordered = lambda x, y: x > y or least_diff(tab, up, low, x, y) >= 0  # an empty stretch (lo at the range's end) holds
+    ok = ordered(r0, a - tol) and ordered(b + tol, r1) and least_diff(tab, low, up, a + tol, b - tol) > 0
     worst = -least_diff(tab, up, low, a, b)
-    at = F(s["at"])
-    here = tab(low, at) - tab(up, at)
+    here = tab(low, F(s["at"])) - tab(up, F(s["at"])) if "at" in s else worst
     ok = ok and abs(worst - F(s["diff"])) <= tol and abs(here - worst) <= tol
     return ok, "largest %.4f, at the stated temperature %.4f" % (float(worst), float(here))
 

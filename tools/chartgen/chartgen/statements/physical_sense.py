@@ -156,6 +156,8 @@ def crossing_from(s, pair):
         return F(s["at"]) - F(s.get("tol", "0")), F(s["at"]) + F(s.get("tol", "0"))
     if s["kind"] == "inversion" and "lo" in s and "hi" in s:  # a stretch, its deepest place at `at`
         return F(s["lo"]) - F(s.get("tol", "0")), F(s["hi"]) + F(s.get("tol", "0"))
+    if s["kind"] == "onset_crossing" and s.get("side") == "below":  # the lighter row above below its onset
+        return F(s["lo"]), F(s["at"]) + F(s.get("tol", "0")) + F(s.get("eps", "0"))
     if "at" in s:
         return F(s["at"]) - F(s.get("tol", "0")) - F(s.get("eps", "0")), None
     if "lo" in s:
@@ -324,7 +326,8 @@ def add(cat):
 
 
 def pinned(cat, lo, hi):
-    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows and rows given in full."""
+    """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows, rows given in
+    full and the listed turning pieces (where they turn, and their ends)."""
     out = {}
     given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     pieces = {}
@@ -339,6 +342,11 @@ def pinned(cat, lo, hi):
                 out.setdefault((s["curve"], F(x)), peval(c, F(x)))
         elif s["kind"] == "piece" and s["curve"] in given:
             pieces.setdefault(s["curve"], {})[s["index"]] = [F(s["coefs"].get("c%d" % k, "0")) for k in range(5)]
+        elif s["kind"] == "extrema":  # a listed turning piece: its value where it turns and at its two ends
+            for c, a, z, _, t, v, *ends in s.get("listed", []):
+                for x, w in [(t, v)] + (list(zip((a, z), ends[0])) if ends and a is not None and z is not None else []):
+                    if F(x).denominator == 1 and lo <= F(x) <= hi:
+                        out.setdefault((c, F(x)), F(w))
     for s in cat["statements"]:  # rows stated constant at every temperature
         if s["kind"] == "census" and isinstance(s.get("constant"), list) and not s.get("conflict"):
             for e in s["constant"]:
@@ -361,9 +369,10 @@ def pinned(cat, lo, hi):
     return out
 
 
-def _stated_crossing(cat, heavy, light, end):
+def _stated_crossing(cat, heavy, light, end, every=False):
     """(from, to or None, statement id) of the earliest crossing of the pair a statement of the sheet names; one
-    stated to the end of the sheet's range (`end`) runs on to the window's end, as the rows' end lines carry it."""
+    stated to the end of the sheet's range (`end`) runs on to the window's end, as the rows' end lines carry it.
+    With `every`, the list of all of them."""
     found = []
     orders = [s for s in cat["statements"] if s["kind"] == "order" and "lo" in s and not s.get("conflict")
               and {s.get("upper"), s.get("lower")} == {heavy, light}]
@@ -388,7 +397,16 @@ def _stated_crossing(cat, heavy, light, end):
         if x:
             found.append((x[0], x[1], s["id"]))
     found = [(a, None if z is not None and z >= end else z, sid) for a, z, sid in found]
+    if every:
+        return found
     return min(found, key=lambda f: f[0]) if found else None
+
+
+def _stated_most(cat, sid):
+    """How far a stated crossing lets the lighter row rise above the heavier: an inversion's largest excess,
+    else no bound."""
+    s = next(x for x in cat["statements"] if x["id"] == sid)
+    return F(s["diff"]) if s["kind"] == "inversion" else None
 
 
 def _across(at, row, i, x, marked):
@@ -422,9 +440,10 @@ def statement(cat, desc, key):
                 turn = step * max(1, math.ceil(gap / climb))  # grid steps to climb the gap, or come down from it
                 level = all((heavy, x) in at and at[heavy, x] == at[heavy, max(xs)] for x in xs_all if x >= max(xs))
                 spans.setdefault(i, []).append((min(xs) - turn, None if level else max(xs) + turn, gap))
-            crossing = _stated_crossing(cat, heavy, light, end)
-            if crossing:
-                spans.setdefault(i, []).append(crossing[:2] + (None,))
+            # with `most` every stated crossing of the pair bounds its stretch, else the earliest
+            for crossing in _stated_crossing(cat, heavy, light, end, True) if key.get("most") else \
+                    [c for c in [_stated_crossing(cat, heavy, light, end)] if c]:
+                spans.setdefault(i, []).append(crossing[:2] + (_stated_most(cat, crossing[2]),))
             free = [(F(e["from"]), F(e["to"]) if "to" in e else None, F(e["most"]) if "most" in e else None)
                     for e in key.get("free", []) if e["pair"] == [heavy, light]]
             if free:

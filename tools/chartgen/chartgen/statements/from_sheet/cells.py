@@ -157,8 +157,8 @@ def find(text, *header_words, caption=None):
 
 
 def caption_at(cap):
-    """The temperature a caption names ("… at 15 °C …", "… at OAT 15 °C", "… at `OATDegC` 15",
-    "`OATDegC` = 15"), or None."""
+    """The temperature a caption names ("… at 15 °C …", "… at OAT 15 °C …",
+    "… at `OATDegC` 15", "`OATDegC` = 15"), or None."""
     t = clean(cap)
     m = re.search(r"at (?:T = |OAT )?(-?[\d.]+) °C", t) or re.search(r"OATDegC`?\s*=?\s*(-?[\d.]+)", t)
     return m.group(1) if m else None
@@ -275,7 +275,7 @@ def weight_curve(desc, band, lb):
 
 
 COUNT_WORDS = ("zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-               "twelve")
+               "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty")
 
 
 def count_word(word):

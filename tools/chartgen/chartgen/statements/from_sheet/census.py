@@ -131,7 +131,7 @@ class _CensusReading:
     def read_column(self, h_, cell):
         """The column its header names read into the band's census (the first test that holds)."""
         fields = self.fields
-        if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \(°c\))?", h_):
+        if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \((?:°c|deg c)\))?", h_):
             self.read_union(cell)
         elif h_.startswith("last breakpoint of the"):  # one row's last breakpoint
             self.frame_one_row(h_, cell)
@@ -159,8 +159,11 @@ class _CensusReading:
         elif h_.startswith("constant slots"):
             listed = [self.desc.curve(self.band, x) for x in slot_list(cell)]
             self.more.append(("constant_slots", None, listed))
-        elif h_.startswith("degrees (count)"):  # "0: 46, 1: 36, 2: 3, 3: 2"
-            self.count_degrees(cell)
+        elif h_.startswith("degrees (count)"):  # "0: 32, 1: 65, 2: 11": the band's pieces by degree
+            fields["degrees"] = {d: int(n) for d, n in re.findall(r"(\d+):\s*(\d+)", cell)}
+            if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
+                raise ValueError("band %d: %s pieces by degree, %d in all" % (self.band, fields["degrees"],
+                                                                            fields["pieces"]))
         elif h_ == "degrees":
             fields["max_degree"] = max(int(x) for x in cell.split(","))
         elif re.match(r"(constant|linear|quadratic|cubic|quartic)( pieces|$)", h_):
@@ -273,14 +276,6 @@ class _CensusReading:
                 raise ValueError("band %d: %s pieces by degree, %d in all" % (
                     self.band, fields["degrees"], fields["pieces"]))
 
-    def count_degrees(self, cell):
-        """ "0: 46, 1: 36, 2: 3, 3: 2": the band's pieces by degree, which must add up to its pieces."""
-        fields = self.fields
-        fields["degrees"] = {d: int(n) for d, n in re.findall(r"(\d+):\s*(\d+)", cell)}
-        if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
-            raise ValueError("band %d: %s pieces by degree, %d in all" % (self.band, fields["degrees"],
-                                                                         fields["pieces"]))
-
     def count_or_place_degree(self, h_, cell):
         """ "Quadratic pieces": their count ("12"), or their places ("slot: range", apart by ";")."""
         desc, band = self.desc, self.band
@@ -335,7 +330,13 @@ class _CensusReading:
         src = "band %d: %s" % (self.band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(self.header[1:], r[1:])))
         if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
             fields["merge_equal"] = True
-        self.b.add("census", "%s.census.b%d" % (self.pre, self.band), src, curves=self.curves, **fields)
+        sid = "%s.census.b%d" % (self.pre, self.band)
+        same = [x for x in self.b.cat["statements"] if x["id"] == sid]
+        if same:  # a band two sheets state (a pair's shared band): stated once, and they must agree
+            if {k: v for k, v in same[0].items() if k in fields} != fields:
+                raise ValueError("band %d: two censuses, %s and %s" % (self.band, same[0]["source"], src))
+            return
+        self.b.add("census", sid, src, curves=self.curves, **fields)
 
     def add_following(self):
         """The statements read beside the census, in the order of their columns."""

@@ -168,6 +168,12 @@ def _short_inversion(b, band, light, heavy, text, cap, places):
           diff=most, at=at, tol=b.descriptor.tol("value"))
 
 
+def _at_columns(header):
+    """[(column, temperature)] of the columns headed "At 50 °C"."""
+    return [(i, num(re.fullmatch(r"At (-?[\d.]+) °C", clean(h)).group(1))) for i, h in enumerate(header)
+            if re.fullmatch(r"At (-?[\d.]+) °C", clean(h))]
+
+
 def _band_of(cell):
     """ "2000", "low, 5000", "both, 6000" -> 2000, 5000, 6000."""
     return int(re.findall(r"\d+", clean(cell))[-1])
@@ -214,8 +220,7 @@ def inversion_rows(b, table, lo, hi, complete=False, interpretation=None):
     cb = column(header, "band")
     co = next(i for i, h in enumerate(header) if re.match(r"(from|above) \(°c\)", clean(h).lower()))
     two = any("lighter row (lb)" == clean(h).lower() for h in header)
-    diffs = [(i, num(re.fullmatch(r"At (-?[\d.]+) °C", clean(h)).group(1))) for i, h in enumerate(header)
-             if re.fullmatch(r"At (-?[\d.]+) °C", clean(h))]
+    diffs = _at_columns(header)
     places = []
     for r in rows:
         band = _band_of(r[cb])
@@ -287,3 +292,58 @@ def band_order(b, sid, source, pairs, lo, hi, tol, free=(), **kw):
     for u, l, a, z in free:
         exc.append(dict({"pair": [u, l], "from": a}, **({"reversed": True} if F(z) >= F(hi) else {"to": z})))
     b.add("pair_order", sid, source, pairs=pairs, lo=lo, hi=hi, tol=tol, exceptions=exc, **kw)
+
+
+def onset_rows(b, table, lo, hi, tol, allow=None, inversions=None):
+    """A table of lighter rows passing a heavier one from an onset upward, one
+    per row: a band column, the rows ("35450 above 35650"), the onset ("From
+    OAT"), the excess as a polynomial of T ("0.2·T − 1") exact from the onset
+    to `hi`, and the excess at listed temperatures ("At 50 °C"), which must
+    be the formula's. Per row an `onset_crossing` (equal at the onset within
+    the onset's own rounding times the excess's slope, strictly above from it
+    up to `hi`, at or below it from `lo` up to the onset, but by `allow(over,
+    under)` and in the `inversions(over, under)` it is given) with the excess
+    at the first listed temperature, and a `difference_is` holding the
+    formula from the onset to `hi`. `tol` holds the formula and the excess
+    figures. Returns the places (band, lighter, heavier, onset)."""
+    from ...core.sheet import poly
+    cap, header, rows = table
+    desc = b.descriptor
+    cb = column(header, "band")
+    cr = column(header, "above")
+    co = column(header, "from")
+    ce = column(header, "excess")
+    at = _at_columns(header)
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue  # a band another chart holds: its statements are there
+        m = re.fullmatch(r"(\d+) above (\d+)(?: lb)?", clean(r[cr]))
+        light, heavy = (desc.curve(band, weight_slot(desc, w)) for w in m.groups())
+        onset = num(clean(r[co]))
+        coefs, _ = poly(clean(r[ce]).replace("T −", "T -"), "T")
+        coefs = {"c%d" % p: v for p, v in sorted(coefs.items())}
+        excess = lambda x: sum(F(v) * F(x) ** int(k[1:]) for k, v in coefs.items())
+        for i, x in at:
+            if excess(x) != F(num(r[i])):
+                raise ValueError("band %d: %s gives %s at %s, the table %s" % (band, clean(r[ce]), dec(excess(x)), x, r[i]))
+        slope = abs(F(coefs.get("c1", "0")))
+        at_tol = dec(slope * F(half_unit(onset))) if "." in onset else "0"
+        if abs(excess(onset)) > F(at_tol):
+            raise ValueError("band %d: %s is %s at its onset %s" % (band, clean(r[ce]), dec(excess(onset)), onset))
+        src = "band %d: %s lb from %s degC by %s" % (band, clean(r[cr]), onset, clean(r[ce]))
+        extra = {}
+        if allow and allow(light, heavy):
+            extra["allow"] = allow(light, heavy)
+        if inversions and inversions(light, heavy):
+            extra["inversions"] = inversions(light, heavy)
+        first = at[0] if at else None
+        if first:
+            extra["excess"] = {"x": first[1], "value": num(r[first[0]]), "tol": tol}
+        b.add("onset_crossing", "%s.onset.%s.%s" % (chart_prefix(b), light, heavy), src, over=light, under=heavy,
+              at=onset, side="above", lo=lo, hi=hi, tol=at_tol, **extra)
+        b.add("difference_is", "%s.excess.%s.%s" % (chart_prefix(b), light, heavy), src, a=light, b=heavy, lo=onset,
+              hi=hi, coefs=coefs, tol=tol)
+        places.append((band, light, heavy, onset))
+    return places

@@ -39,10 +39,18 @@ def worded_powers(text, var):
 
 
 def pieces(b, table, curve, var="T", shape=True):
-    """A curve's piece list: an interval column and a polynomial column, in
+    """A curve's piece list: an interval column (or two, "OAT from" and "OAT
+    below") and a polynomial column or a column per coefficient, in
     ascending order. One piece statement per row and, with `shape`, the
     curve's shape (breakpoints and degrees) from the intervals."""
     cap, header, rows = table
+    ends = [i for i, h in enumerate(header) if re.fullmatch(r"(?:oat )?(?:from|below)", clean(h).lower())]
+    if len(ends) == 2:  # the interval in two columns, "OAT from" and "OAT below", "-" no limit
+        ci = ends[0]
+        rows = [[r[ci] + ("" if clean(r[ci]) == "-" else " <= T") + ("" if clean(r[ends[1]]) == "-" else " < " + r[ends[1]])
+                 if clean(r[ci]) != "-" else "T < " + r[ends[1]]] + [c for k, c in enumerate(r) if k not in ends]
+                for r in rows]
+        header = ["interval"] + [h for k, h in enumerate(header) if k not in ends]
     ci = column(header, "°C") if any("°C" in h for h in header) else 0
     coef_cols = [(i, int(h.strip()[1])) for i, h in enumerate(header) if re.fullmatch(r"\s*c\d\s*", h)]
     index_col = [i for i, h in enumerate(header) if "piece" in h.lower() and all(re.fullmatch(r"\d+", r[i].strip())

@@ -21,7 +21,9 @@ def _stated(b, sid, field, v):
 
 def value_statement(b, curve, x, v, source, tol):
     """One value statement; a value two tables both state is stated once, and
-    two tables that disagree are a fault of the sheet."""
+    two tables that disagree are a fault of the sheet. `tol` may be a function
+    of the value's literal (a figure shown to so many significant digits)."""
+    tol = tol(v) if callable(tol) else tol
     sid = "%s.value.%s.t%s" % (chart_prefix(b), curve, dec(F(num(x))))
     if _stated(b, sid, "value", v):
         return
@@ -50,7 +52,7 @@ def _column_points(header, desc, at, band):
     return out
 
 
-def values(b, table, at=None, band=None, tol=None):
+def values(b, table, at=None, band=None, tol=None, digits=None):
     """A telling-value table, in one of these layouts found from its header:
     slots (rows) by bands (columns named by the band, "1000" or "Band 6000
     (ft)") at temperature `at`; slots by temperatures (columns "−40 °C") in
@@ -58,14 +60,16 @@ def values(b, table, at=None, band=None, tol=None):
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
     bands (rows) by weight rows (columns "35650"), at `at` or at the row's
-    temperature ("OAT (°C)" column); bands and weight rows (rows, columns
-    "Band (ft)" and "Row (lb)") by temperatures (columns "-40"); bands (rows) by slots (columns "1" …
+    temperature ("OAT (°C)" column); bands (rows) by slots (columns "1" …
     "16") at `at`; temperatures (rows "OAT (°C)" or "T (°C)") by slots or by
     weight rows in band `band` (else the caption's); rows ("Row (ft)") of
-    the curve set the caption names by temperatures. A "Weight (lb)" column
-    must name each slot's row."""
+    the curve set the caption names by temperatures; bands by weight rows
+    ("Band (ft)", "Row (lb)") by temperatures ("-40", "At -55 °C"). A
+    "Weight (lb)" column must name each slot's row. With `digits` each
+    value is held to half a unit of its last significant digit of so many
+    (a sheet showing its figures to six significant digits)."""
     cap, header, rows = table
-    tol = tol or b.descriptor.tol("value")
+    tol = tol or (lambda v: significant_tol(v, digits)) if digits else tol or b.descriptor.tol("value")
     desc = b.descriptor
     at = at if at is not None else caption_at(cap)
     band = band if band is not None else caption_curve(cap)[0]
@@ -85,8 +89,8 @@ def values(b, table, at=None, band=None, tol=None):
     if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
         _state_temperature_rows(b, rows, weights, band, tol)
         return
-    if first.startswith("band") and any(clean(h).lower().startswith("row (lb)") for h in header):
-        _state_band_weight_rows(b, header, rows, tol)
+    if first.startswith("band") and len(header) > 2 and clean(header[1]).lower().startswith("row"):
+        _state_band_row_temperatures(b, header, rows, tol)
         return
     if first.startswith("band"):
         _state_band_rows(b, header, rows, weights, at, tol)
@@ -157,18 +161,28 @@ def _state_band_rows(b, header, rows, weights, at, tol):
             value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
 
 
-def _state_band_weight_rows(b, header, rows, tol):
-    """Curves (rows: a band and a weight row, "0 | 35650") by temperatures (columns "-40")."""
+def _state_band_row_temperatures(b, header, rows, tol):
+    """Rows named by band and weight, by temperature columns ("-40", "At -55 °C")."""
     desc = b.descriptor
-    cw = next(i for i, h in enumerate(header) if clean(h).lower().startswith("row (lb)"))
-    temps = [(i, num(clean(h))) for i, h in enumerate(header) if i not in (0, cw)]
+    temps = [(i, re.fullmatch(r"(?:[Aa]t )?(-?[\d.]+)(?: °C)?", clean(h)).group(1)) for i, h in enumerate(header) if i > 1]
     for r in rows:
         bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
         if bd not in desc.bands:
             continue  # a band another chart holds
-        s = weight_slot(desc, r[cw])
+        s = weight_slot(desc, clean(r[1]))
         for i, x in temps:
-            value_statement(b, desc.curve(bd, s), x, r[i], "band %d, %s lb at %s degC" % (bd, clean(r[cw]), x), tol)
+            value_statement(b, desc.curve(bd, s), x, r[i], "band %d, %s lb at %s degC" % (bd, clean(r[1]), x), tol)
+
+
+def significant_tol(lit, digits):
+    """Half a unit of the last of `digits` significant digits of the literal's magnitude ("144", 6: 0.0005)."""
+    x = abs(F(num(lit)))
+    lead = 0
+    while x >= 10 ** (lead + 1):
+        lead += 1
+    while x and x < 10 ** lead:
+        lead -= 1
+    return dec(F(10) ** (lead - digits + 1) / 2)
 
 
 def _state_slot_rows(b, header, rows, at, band, tol):
