@@ -1,7 +1,7 @@
 // Contaminated takeoff as shipped, until the chart factory makes the
 // contaminated tables: the flaps-0 slush-group takeoff distance and V1 are
-// made, the other slush-group charts hold the off-chart marks
-// (VR and V2 still end every takeoff off the chart) and every entry without
+// made, and the flaps-0 compacted-snow VR; the other charts hold the
+// off-chart marks and every entry without
 // charts gives them, so that no wind or slope brings the distance down to a
 // length a runway has and every contaminated takeoff ends off the chart,
 // showing no figures.
@@ -25,8 +25,9 @@ constexpr double kLongestRunwayFt = 18000;
 // 134 kt at 0 ft, 130 and 129 kt at 5000 and 6000 ft, 128 kt at 10000 ft.
 const std::map<double, double> kV2At15DegC21000Lb = {
     {0, 134}, {5500, 129.5}, {6000, 129}, {10000, 128}};
-// VR likewise from the slush-group VR charts: 114 kt at 0 ft, 113 kt at 5000,
-// 6000 and 10000 ft (to 0.0001 kt, a curved piece may be in force).
+// VR likewise from the slush-group VR charts, and the same from the
+// compacted-snow ones: 114 kt at 0 ft, 113 kt at 5000, 6000 and 10000 ft (to
+// 0.0001 kt, a curved piece may be in force).
 const std::map<double, double> kVRAt15DegC21000Lb = {
     {0, 114}, {5500, 113}, {6000, 113}, {10000, 113}};
 
@@ -71,7 +72,7 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             } else
               EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
-            if (condition == 2 && flaps == 0) // the made slush-group VR charts
+            if ((condition == 2 || condition == 3) && flaps == 0) // the made slush-group and compacted-snow VR charts
               EXPECT_NEAR(s.VRKt, kVRAt15DegC21000Lb.at(alt), 1e-4);
             else
               EXPECT_EQ(s.VRKt, 9999);

@@ -159,10 +159,13 @@ std::string PieceBetweenIs(const json &s, const ChartProof &proof) {
 }
 
 // From lo up to hi the curve is exactly this polynomial, whatever its
-// breakpoints in between (the piece may run on past either end).
+// breakpoints in between (the piece may run on past either end); a null lo or
+// hi: without limit that way (the first or last piece too).
 std::string PieceOn(const json &s, const ChartProof &proof) {
   const Curve &c = Of(proof, s["curve"]);
-  const double lo = Num(s["lo"]), hi = Num(s["hi"]);
+  const double lo = !s["lo"].is_null() ? Num(s["lo"])
+                                       : std::min(c.bp.empty() ? Num(s["hi"]) : c.bp.front(), Num(s["hi"])) - 1;
+  const double hi = !s["hi"].is_null() ? Num(s["hi"]) : std::max(c.bp.empty() ? lo : c.bp.back(), lo) + 1;
   std::vector<double> cuts{lo, hi};
   for (double x : c.bp)
     if (x > lo && x < hi)

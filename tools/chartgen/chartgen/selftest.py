@@ -57,7 +57,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _stated_turns]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns]
     if _solver():
         parts += [_sense_lay, _relay_keeps]
     else:
@@ -203,6 +203,55 @@ def _pieceforms():
             [({"degree": 1, "match": {"c1": ["0.2", "-0.2"]}, "hi": None, "count": 5}, 5)])
     if got != want:
         print("  FAILS lines counted by their place: %s" % (got,))
+        return 1
+    return 0
+
+
+def _pieces_on():
+    """A row stated over a stretch is read by the band program as its knots,
+    a level over the whole stretch and the end piece's slope where the stretch
+    has no end: 150 + 0.2·T from 30 degC upward is 156, 157, 158 at 30, 35,
+    40 and a last piece of slope 0.2; 153 below -40 is 153 at -50, -45, -40,
+    level there and a level first piece. Without the vocabulary's key, or on
+    a pending statement, nothing is added."""
+    from .speed.constraints import values as speed_values
+
+    class Desc:
+        data = {"grid": {"from": -50, "to": 40, "step": 5}, "vocabulary": {"pieces_on": {}}}
+    line = {"id": "a.on", "kind": "piece_on", "curve": "a", "lo": "30", "hi": None, "coefs": {"c0": "150", "c1": "0.2"}}
+    level = {"id": "b.on", "kind": "piece_on", "curve": "b", "lo": None, "hi": "-40", "coefs": {"c0": "153"}}
+    cat = {"statements": [line, level, dict(line, id="c.on", curve="c", pending="not yet")]}
+    got = speed_values.with_pieces_on(Desc, cat, lambda *a: None)["statements"][3:]
+    seen = sorted((s["kind"], s["curve"], s.get("x") or s.get("end") or s["lo"],
+                   s.get("value") or s.get("slope") or s["min"]) for s in got)
+    want = sorted([("value", "a", "30", "156"), ("value", "a", "35", "157"), ("value", "a", "40", "158"),
+                   ("end_slope", "a", "last", "0.2"), ("value", "b", "-50", "153"), ("value", "b", "-45", "153"),
+                   ("value", "b", "-40", "153"), ("range", "b", "-55", "153"), ("end_slope", "b", "first", "0")])
+    Desc.data = {"grid": Desc.data["grid"]}
+    if seen != want or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
+        print("  FAILS rows stated over a stretch: %s" % seen)
+        return 1
+    return 0
+
+
+def _kept_unions():
+    """A band's census pending for its counts still gives the design its
+    breakpoint union (and nothing else); a census that is not pending adds
+    nothing, and neither does a vocabulary without the key."""
+    from .speed.constraints import values as speed_values
+
+    class Desc:
+        data = {"vocabulary": {"kept_unions": {}}}
+    counted = {"id": "b0", "kind": "census", "curves": ["a"], "bp_union": ["10", "15"], "degrees": {"0": 3},
+               "pending": "a count"}
+    held = dict(counted, id="b1", curves=["b"])
+    del held["pending"]
+    cat = {"statements": [counted, held]}
+    got = speed_values.with_kept_unions(Desc, cat, lambda *a: None)["statements"][2:]
+    Desc.data = {}
+    if got != [{"id": "b0.union", "kind": "census", "source": "b0: its breakpoint union", "curves": ["a"],
+                "bp_union": ["10", "15"]}] or speed_values.with_kept_unions(Desc, cat, lambda *a: None) is not cat:
+        print("  FAILS a pending census's union kept: %s" % got)
         return 1
     return 0
 

@@ -84,13 +84,16 @@ def design(chart, like):
     the speed designer, seeded from the pair's seed file (charts/PAIR_seed.json,
     rewritten after each design; a band it lacks is designed afresh), else
     from the shipped table `like` (a related chart with the same bands and
-    rows) or, with no `like`, through each chart's stated values."""
+    rows; a list: the tables of a related pair, one seed) or, with no `like`,
+    through each chart's stated values."""
     import os
     from chartgen.speed import design as speed_design, seed_files
     lo, hi = pair(descriptor.load(chart))
     if lo.chart not in _DESIGNED:
         path = os.path.join(os.path.dirname(os.path.abspath(__file__)), re.sub(r"_lo$", "", lo.chart) + "_seed.json")
-        seed = seed_files.read_seed(path) or (seed_files.shipped(like) if like else _value_seeds(lo, hi))
+        seed = seed_files.read_seed(path) or (
+            {c: r for p in ([like] if isinstance(like, str) else like) for c, r in seed_files.shipped(p).items()}
+            if like else _value_seeds(lo, hi))
         tables = speed_design.design_charts([lo.chart, hi.chart], seed)
         seed_files.write_seed(path, {c: r for t in tables.values() for c, r in t.items()})
         _DESIGNED[lo.chart] = tables

@@ -277,6 +277,8 @@ def _with_design_statements(desc, cat, seed, log):
         cat = stated_turns.with_stated_turns(desc, cat, log)
     cat = constraints_listed.with_offgrid(desc, cat, seed, log)  # pieces from off-grid breakpoints
     cat = values.with_exact(desc, cat, log)  # stated whole values exactly
+    cat = values.with_pieces_on(desc, cat, log)  # rows stated over a stretch, as knots, levels and end slopes
+    cat = values.with_kept_unions(desc, cat, log)  # a pending census's breakpoint union
     cat = place_dips_at_extent_ends.with_bottoms(desc, cat, seed, log)
     cat = ends.with_split(cat)  # rows ending level or sloped, as a chart counts and lists them
     cat = orders.with_seed(desc, cat, seed)

@@ -94,9 +94,13 @@ def piece_between(tab, s):
 @kind("piece_on")
 def piece_on(tab, s):
     """From lo up to hi the curve is exactly this polynomial, whatever its
-    breakpoints in between (the piece may run on past either end)."""
+    breakpoints in between (the piece may run on past either end); a null lo
+    or hi: without limit that way (the first or last piece too)."""
     want = stated_coefs(s["coefs"])
-    for a, b in subintervals(tab, [s["curve"]], F(s["lo"]), F(s["hi"])):
+    bp = tab.curves[s["curve"]][0]
+    lo = F(s["lo"]) if s["lo"] is not None else min(bp[:1] + [F(s["hi"])]) - 1
+    hi = F(s["hi"]) if s["hi"] is not None else max(bp[-1:] + [lo]) + 1
+    for a, b in subintervals(tab, [s["curve"]], lo, hi):
         p = tab.piece(s["curve"], (a + b) / 2)
         if p != want:
             return False, "piece %s from %s" % ([float(v) for v in p], float(a))

@@ -2,6 +2,8 @@
 from fractions import Fraction as F
 import math
 
+from ..vocabulary import dec
+
 
 
 # Stated whole values met exactly, for the speed designer (a vocabulary
@@ -36,6 +38,71 @@ def with_exact(desc, cat, log=print):
             at.setdefault(s["curve"], set()).add(x)
     added = [{"id": "exact.%s" % c, "kind": "whole_grid", "source": "the stated whole values of %s met exactly" % c,
               "curves": [c], "at": [str(x) for x in sorted(xs)], "tol": TOL} for c, xs in sorted(at.items())]
+    return dict(cat, statements=cat["statements"] + added) if added else cat
+
+
+# A row stated over a stretch, for the speed designer (a vocabulary with
+# `"pieces_on": {}`; one call at the start of `design`).
+#
+# A `piece_on` (the row is one level or line from lo up to hi, whatever its
+# breakpoints) is no cell kind of the band program. The design's own copy of
+# the catalogue (never saved) holds it as what the program reads: its value
+# at every knot of the grid in the stretch, a level one also as a `range` of
+# that one value over the stretch (so no dip or cubic cell runs between two
+# equal knots), and a stretch without an end the row's end piece of its
+# slope. A curved piece_on is left to the program's other statements.
+
+def with_pieces_on(desc, cat, log=print):
+    """The catalogue with those statements (itself without `pieces_on` in the vocabulary)."""
+    if "pieces_on" not in (desc.data.get("vocabulary") or {}):
+        return cat
+    g = desc.data["grid"]
+    lo_g, hi_g, step = F(g["from"]), F(g["to"]), F(g["step"])
+    added = []
+    for s in cat["statements"]:
+        if s["kind"] != "piece_on" or s.get("pending") or s.get("conflict"):
+            continue
+        co = {int(k[1]): F(v) for k, v in s["coefs"].items()}
+        if any(k > 1 and v for k, v in co.items()):
+            continue
+        c0, c1 = co.get(0, F(0)), co.get(1, F(0))
+        lo = F(s["lo"]) if s["lo"] is not None else lo_g - step
+        hi = F(s["hi"]) if s["hi"] is not None else hi_g + step
+        src = "%s, as the program reads it" % s["id"]
+        x = lo_g + max(0, math.ceil((lo - lo_g) / step)) * step
+        while x <= hi and x <= hi_g:
+            if x >= lo:
+                added.append({"id": "%s.at%s" % (s["id"], x), "kind": "value", "source": src, "curve": s["curve"],
+                              "x": dec(x), "value": dec(c0 + c1 * x), "tol": TOL})
+            x += step
+        if c1 == 0:
+            added.append({"id": "%s.level" % s["id"], "kind": "range", "source": src, "curve": s["curve"],
+                          "lo": dec(lo), "hi": dec(hi), "min": dec(c0), "max": dec(c0)})
+        for end, open_ in (("first", s["lo"] is None), ("last", s["hi"] is None)):
+            if open_:
+                added.append({"id": "%s.%s" % (s["id"], end), "kind": "end_slope", "source": src,
+                              "curve": s["curve"], "end": end, "slope": dec(c1)})
+    if added:
+        log("%d statements for the rows stated over a stretch" % len(added))
+    return dict(cat, statements=cat["statements"] + added) if added else cat
+
+
+# A band's breakpoint union kept where its census is pending, for the speed
+# designer (a vocabulary with `"kept_unions": {}`; one call at the start of
+# `design`).
+#
+# A census pending for its counts (the band's pieces by degree, say) still
+# states which breakpoints the band uses; the program lays its grid over that
+# union and can lay no band without it. The design's own copy of the catalogue
+# (never saved) holds the union alone as a census of its own.
+
+def with_kept_unions(desc, cat, log=print):
+    """The catalogue with those censuses (itself without `kept_unions` in the vocabulary)."""
+    if "kept_unions" not in (desc.data.get("vocabulary") or {}):
+        return cat
+    added = [{"id": "%s.union" % s["id"], "kind": "census", "source": "%s: its breakpoint union" % s["id"],
+              "curves": s["curves"], "bp_union": s["bp_union"]} for s in cat["statements"]
+             if s["kind"] == "census" and "bp_union" in s and (s.get("pending") or s.get("conflict"))]
     return dict(cat, statements=cat["statements"] + added) if added else cat
 
 

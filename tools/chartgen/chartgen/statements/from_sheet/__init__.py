@@ -11,8 +11,10 @@ Layouts:
   the stated grids, and the slots on the second grid (`tops`);
 - telling-value tables: slots by bands at one temperature, slots by
   temperatures in one band, or bands with the slots' values in one cell
-  (`values`);
-- piece lists: intervals and polynomials of one curve (`pieces`);
+  (`values`), and curves named by band and weight row by temperatures;
+- piece lists: intervals and polynomials of one curve (`pieces`), or a
+  table of pieces with "from" and "below" columns (`piece_table`); end pieces
+  one per row (`end_pieces`);
 - census tables: per band the breakpoint union, the pieces per slot (and
   their total), the pieces of the highest degree or the slots holding
   pieces of a degree (`census`)."""

@@ -248,8 +248,10 @@ def half_unit(lit):
 
 def caption_window(cap):
     """The temperature window a caption names ("between −50 and 55 °C",
-    "Over −50 to +50 °C", "from -50 to +50 °C"), or None."""
-    m = re.search(r"(?:[Bb]etween|[Ff]rom|[Oo]ver) (-?\+?[\d.]+) (?:and|to) (-?\+?[\d.]+) °C", clean(cap))
+    "Over −50 to +50 °C", "from -50 to +50 °C", a caption ending ", −55 to
+    55 °C"), or None."""
+    m = re.search(r"(?:[Bb]etween|[Ff]rom|[Oo]ver) (-?\+?[\d.]+) (?:and|to) (-?\+?[\d.]+) °C", clean(cap)) or \
+        re.search(r", (-?\+?[\d.]+) to (-?\+?[\d.]+) °C$", clean(cap))
     return (num(m.group(1)), num(m.group(2))) if m else None
 
 

@@ -119,12 +119,16 @@ def _row_cell(desc, text):
 
 def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
     """The layout of one place per row (see inversions): a lighter row
-    column, the heavier row (column `ch`), "From (°C)" and optionally
-    "Excess at 45 °C (ft)", the lighter row's lead there."""
+    column, the heavier row (column `ch`), "From (°C)" (or a column saying
+    where the lighter row is higher: "above 35 °C", or "between -15 and -10
+    °C, by at most 0.125 kt (at -12.5 °C)" for a short inversion) and
+    optionally "Excess at 45 °C (ft)", the lighter row's lead there."""
     cap, header, rows = table
     desc = b.descriptor
-    cb, cf = column(header, "band"), column(header, "from")
-    cl = next(i for i, h in enumerate(header) if i not in (cb, ch, cf) and "row" in h.lower())
+    cb = column(header, "band")
+    cf = next((i for i, h in enumerate(header) if "from" in h.lower()), None)
+    ct = None if cf is not None else column(header, "higher")  # "above 35 °C", "between -15 and -10 °C, …"
+    cl = next(i for i, h in enumerate(header) if i not in (cb, ch, cf, ct) and "row" in h.lower())
     cx = next((i for i, h in enumerate(header) if h.lower().startswith("excess")), None)
     at = caption_at(header[cx]) if cx is not None else None
     for r in rows:
@@ -134,9 +138,13 @@ def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
             raise ValueError("band %d: slot %d is not the next heavier row of slot %d" % (band, heavy, light))
         if band not in desc.bands and band not in desc.shared_bands:
             continue  # a band another chart holds, which its own sheet does not name
-        onset = num(clean(r[cf]))
-        tol = half_unit(onset)
         lc, hc = desc.curve(band, light), desc.curve(band, heavy)
+        if ct is not None and clean(r[ct]).startswith("between"):
+            _short_inversion(b, band, lc, hc, clean(r[ct]), cap, places)
+            continue
+        onset = num(clean(r[cf])) if cf is not None else \
+            num(re.fullmatch(r"above (-?[\d.]+) °C", clean(r[ct])).group(1))
+        tol = half_unit(onset)
         src = "band %d: slot %d above slot %d from %s degC" % (band, light, heavy, onset)
         places.append((band, lc, hc, onset, None, tol))
         b.add("pair_order", "%s.inversion.%s.%s" % (chart_prefix(b), lc, hc), src, pairs=[[hc, lc]], lo=onset, hi=hi,
@@ -146,6 +154,18 @@ def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
             b.add("combo", "%s.excess.%s.%s" % (chart_prefix(b), lc, hc), "%s, by %s at %s degC" % (src, v, at),
                   terms=[{"curve": lc, "x": at, "weight": "1"}, {"curve": hc, "x": at, "weight": "-1"}],
                   value=v, tol=half_unit(v) if "." in v else foot)
+
+
+def _short_inversion(b, band, light, heavy, text, cap, places):
+    """ "between -15 and -10 °C, by at most 0.125 kt (at -12.5 °C)": the
+    lighter row above the heavier one there only, by at most that much,
+    reached at that temperature; ordered elsewhere over the caption's window."""
+    m = re.fullmatch(r"between (-?[\d.]+) and (-?[\d.]+) °C, by at most ([\d.]+) \w+ \(at (-?[\d.]+) °C\)", text)
+    lo, hi, most, at = (num(g) for g in m.groups())
+    places.append((band, light, heavy, lo, hi, half_unit(lo)))
+    b.add("inversion", "%s.inversion.%s.%s" % (chart_prefix(b), light, heavy), "band %d: %s above %s %s" % (
+        band, light, heavy, text), upper=heavy, lower=light, range=list(caption_window(cap)), lo=lo, hi=hi,
+          diff=most, at=at, tol=b.descriptor.tol("value"))
 
 
 def _at_columns(header):

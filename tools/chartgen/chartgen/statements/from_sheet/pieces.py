@@ -150,6 +150,60 @@ def piece_rows(b, table, named=None):
     return out
 
 
+def piece_table(b, table):
+    """A curve given in full as a table of pieces, the curve named in the
+    caption ("Pieces of the 35650-lb row in band 0"): columns "OAT from" and
+    "OAT below" (a dash for an open end) and one per coefficient ("c0" …).
+    Piece statements and the curve's shape; None for a band another chart
+    holds."""
+    cap, header, rows = table
+    desc = b.descriptor
+    band = caption_band(cap)
+    c = desc.curve(band, weight_slot(desc, re.search(r"(\d+)-lb row", clean(cap)).group(1)))
+    if c not in desc.curves():
+        return None
+    cf, cb = column(header, "from"), column(header, "below")
+    coef_cols = [(i, int(clean(h)[1])) for i, h in enumerate(header) if re.fullmatch(r"c\d", clean(h))]
+    items, last = [], None
+    for r in rows:
+        lo, hi = (None if clean(r[i]) in EMPTY_CELLS else num(clean(r[i])) for i in (cf, cb))
+        if (lo is None) != (last is None) or (lo is not None and F(lo) != F(last)):
+            raise ValueError("%s: a piece from %s after one ending at %s" % (c, lo, last))
+        items.append((hi, {p: num(clean(r[i])) for i, p in coef_cols}))
+        last = hi
+    return given_curve(b, c, items, "%s (%s)" % (c, clean(cap)))
+
+
+def end_pieces(b, table):
+    """End pieces listed one per row: the band, the weight row, where the
+    piece holds ("OAT from": "45"; or "OAT": "from 35", "below -50": a first
+    piece) and its coefficients ("c0", "c1" …). One end_piece a row; a band
+    another chart holds gets none. Returns every row listed as (band, curve,
+    "first" or "last", breakpoint, coefficients), a band another chart holds
+    too (its curve named by this chart's template)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cw = column(header, "band"), column(header, "row")
+    co = column(header, "oat")
+    coef_cols = [(i, int(clean(h)[1])) for i, h in enumerate(header) if re.fullmatch(r"c\d", clean(h))]
+    out = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        c = desc.curve(band, weight_slot(desc, r[cw]))
+        m = re.fullmatch(r"(from |below )?(-?[\d.]+)", clean(r[co]))
+        below = m.group(1) == "below "
+        x = num(m.group(2))
+        coefs = {"c%d" % p: num(clean(r[i])) for i, p in coef_cols}
+        out.append((band, c, "first" if below else "last", x, coefs))
+        if band not in desc.bands:
+            continue  # a band another chart holds: stated there
+        applies = ("T<%s" if below else "T>=%s") % x
+        text = " + ".join("%s·T^%d" % (v, p) if p else v for p, v in ((int(k[1]), v) for k, v in coefs.items()))
+        b.add("end_piece", "%s.end_piece.%s" % (chart_prefix(b), c), "band %d, %s lb %s %s degC: %s" % (
+            band, clean(r[cw]), "below" if below else "from", x, text), curve=c, applies=applies, coefs=coefs)
+    return out
+
+
 def piece_columns(b, table):
     """Curves in full, one per column (headed "Band 0, slot 16"): per cell
     "upper breakpoint: c0, c1, c2", the last "none: …"."""
