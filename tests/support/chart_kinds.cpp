@@ -1980,6 +1980,16 @@ std::vector<DiffSpan> DiffSpans(const Curve &a, const Curve &b, double x, double
 // stretch (an end on a breakpoint takes the piece inside it); with complete,
 // more than tol apart on every stretch of positive length of [lo, hi]
 // outside them (within tol at single points only).
+// The difference d, within tol at `near` (the end of a stretch where the
+// pair is equal), moves steadily away to beyond tol at `far`: the two rows
+// parting there, within tol only on the way out.
+bool Parts(const Piece &d, double near, double far, double tol) {
+  const double a = std::min(near, far), b = std::max(near, far);
+  const Piece slope{d.c1, 2 * d.c2, 3 * d.c3, 4 * d.c4, 0};
+  const bool steady = MinOn(slope, a, b) >= 0 || MinOn(Beyond(slope, 0, -1), a, b) >= 0;
+  return DegreeOf(d) > 0 && std::fabs(Value(d, near)) <= tol + kEps && std::fabs(Value(d, far)) > tol && steady;
+}
+
 std::string EqualStretches(const json &s, const ChartProof &proof) {
   const double lo = Num(s["lo"]), hi = Num(s["hi"]), tol = Num(s["tol"]);
   auto end = [](const json &e, const char *key, double whole) {
@@ -2009,14 +2019,23 @@ std::string EqualStretches(const json &s, const ChartProof &proof) {
     std::vector<std::pair<double, double>> outside{{lo, hi}};
     for (const auto &[x, y] : stretches)
       outside = SpansLess(outside, x, y);
-    for (const auto &[x, y] : outside)
-      for (const DiffSpan &d : DiffSpans(Of(proof, key.first), Of(proof, key.second), x, y)) {
+    std::set<double> stretch_ends;
+    for (const auto &[x, y] : stretches)
+      stretch_ends.insert({x, y});
+    for (const auto &[x, y] : outside) {
+      const std::vector<DiffSpan> spans = DiffSpans(Of(proof, key.first), Of(proof, key.second), x, y);
+      for (size_t i = 0; i < spans.size(); ++i) {
+        const DiffSpan &d = spans[i];
+        if ((i == 0 && stretch_ends.count(d.a) && Parts(d.d, d.a, d.b, tol)) ||
+            (i + 1 == spans.size() && stretch_ends.count(d.b) && Parts(d.d, d.b, d.a, tol)))
+          continue;
         const double least = MinOn(d.d, d.a, d.b), most = -MinOn(Beyond(d.d, 0, -1), d.a, d.b);
         if (std::max(least, -tol) < std::min(most, tol) - kEps ||
             (DegreeOf(d.d) == 0 && std::fabs(d.d.c0) <= tol + kEps))
           return key.first + " and " + key.second + " within " + Str(tol) + " between " + Str(d.a) + " and " +
                  Str(d.b) + ", outside their stretches";
       }
+    }
   }
   return "";
 }

@@ -388,13 +388,25 @@ def _diff_spans(tab, a, b, x, y):
             for s0, s1 in (subintervals(tab, [a, b], x, y) if x < y else [])]
 
 
+def _parts(d, near, far, tol):
+    """True when the difference d, within tol at `near` (the end of a stretch
+    where the pair is equal), moves steadily away to beyond tol at `far`: the
+    two rows parting there, within tol only on the way out."""
+    lo_, hi_ = (near, far) if near < far else (far, near)
+    dmn, dmx = extremes(pderiv(d), lo_, hi_)
+    return (degree(d) > 0 and abs(peval(d, near)) <= tol and abs(peval(d, far)) > tol
+            and (dmn >= 0 or dmx <= 0))
+
+
 @kind("equal_stretches")
 def equal_stretches(tab, s):
     """Each pair [a, b] within tol of each other on each of its listed
     `stretches` [{pair, from, to}] (null: the range's end), read on the pieces
     lying in the stretch (an end on a breakpoint takes the piece inside it);
     with `complete`, more than tol apart on every stretch of positive length
-    of [lo, hi] outside them (within tol at single points only)."""
+    of [lo, hi] outside them (within tol at single points only, and where a
+    pair parts at a stretch's end: on the piece next to it, moving steadily
+    away to beyond tol)."""
     lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s["tol"])
     pairs = [tuple(p) for p in s["pairs"]]
     own = {p: [] for p in pairs}
@@ -416,8 +428,13 @@ def equal_stretches(tab, s):
         outside = [(lo, hi)]
         for x, y in own[(a, b)]:
             outside = spans_less(outside, x, y)
+        stretch_ends = {e for x, y in own[(a, b)] for e in (x, y)}
         for x, y in outside:
-            for d, s0, s1 in _diff_spans(tab, a, b, x, y):
+            spans = _diff_spans(tab, a, b, x, y)
+            for i, (d, s0, s1) in enumerate(spans):
+                if (i == 0 and s0 in stretch_ends and _parts(d, s0, s1, tol)) or (
+                        i == len(spans) - 1 and s1 in stretch_ends and _parts(d, s1, s0, tol)):
+                    continue
                 mn, mx = extremes(d, s0, s1)
                 if max(mn, -tol) < min(mx, tol) or (degree(d) == 0 and abs(d[0]) == tol):
                     return False, "%s and %s within %s between %s and %s, outside their stretches" % (
