@@ -59,10 +59,10 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns]
     if _solver():
-        parts += [_sense_lay, _relay_keeps]
+        parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
-        print("  skipped sense-lay on a small pair and the cut keeping rows laid for sense: their programs need "
-              "numpy and scipy (tools/chartgen/setup)")
+        print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense and a row taking its "
+              "neighbour's piece over: their programs need numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -378,7 +378,7 @@ def _sense_lay():
                                   "sets": [], "sum_order": "HighFirst", "bands": [0, 1000],
                                   "precision": {"c0": 7, "c1": 7, "c2": 9},
                                   "sense": {"window": ["-10", "40"], "over": "25"}})
-    stated = {"id": "t.value", "kind": "value", "source": "band 0, slot 1 at 10 degC", "curve": "b00000.s01",
+    stated = {"id": "t.value.b01000.s00", "kind": "value", "source": "band 0, slot 1 at 10 degC", "curve": "b00000.s01",
               "x": "10", "value": "900", "tol": "0.0005"}
     new, moved = lay_within_sense.lay([{"chart": "t", "statements": [stated]}], [desc], rows, table.Table.of(rows),
                                log=lambda *a: None)
@@ -458,5 +458,51 @@ def _relay_keeps():
         pass
     if bad:
         print("  FAILS the cut keeping rows laid for sense: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _neighbour_pieces():
+    """A band designed in turn above a designed band whose row dips 2 kt
+    (a quadratic from -5 to 5 degC, 98 kt at 0 degC, no cell of the
+    vocabulary): the row above, stated 98 kt at 0 degC and no lower than the
+    row beneath, has no cells that reach it (its one dip is 1 kt deep, its
+    only breakpoints -5 and 5), so its program finds no rows; with
+    `neighbour_pieces` it takes the dip over and holds both."""
+    from .core import descriptor
+    from .core import table as core_table
+    from .speed.band_program import Designer
+    from .speed.passes import design_bands_in_turn
+    from .verify import verifier
+
+    def desc(opt):
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True,
+               "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+               "dips": [{"span": 10, "depth": "1", "cells": "Q"}], **({"neighbour_pieces": {}} if opt else {})}
+        return descriptor.Descriptor({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0, 1000],
+            "rows": {"kind": "weight", "slots": [0], "values": [30000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+            "grid": {"from": -10, "to": 10, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9}, "vocabulary": voc})
+    level = lambda v: [F(v), F(0), F(0), F(0), F(0)]
+    rows = {"b00000.s00": ([F(-5), F(5)], [level(100), [F(98), F(0), F(2, 25), F(0), F(0)], level(100)]),
+            "b01000.s00": ([], [level(101)])}
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "band 1000", "curves": ["b01000.s00"], "bp_union": ["-5", "5"]},
+        {"id": "t.value.b01000.s00", "kind": "value", "source": "band 1000 at 0 degC", "curve": "b01000.s00", "x": "0",
+         "value": "98", "tol": "0.005"},
+        {"id": "t.order", "kind": "order", "source": "band 1000 not below band 0", "upper": "b01000.s00",
+         "lower": "b00000.s00", "lo": "-10", "hi": "10", "margin": "0"}]}
+    bad = []
+    mine = design_bands_in_turn.for_band(cat, desc(False), 1000, [], dict(rows))
+    if Designer(desc(False), mine, dict(rows)).band(1000, time_limit=30)[0] is not None:
+        bad.append("the band's own cells reach the dip")
+    got = design_bands_in_turn.design(desc(True), cat, dict(rows), [1000], 30, lambda *a: None)
+    tab = core_table.Table.of(got)
+    missed = [s["id"] for s in cat["statements"][1:] if not verifier.check(s, tab, None)[0]]
+    if missed or got["b01000.s00"][1][1] != rows["b00000.s00"][1][1]:
+        bad.append("the dip not taken over (%s): %s" % (", ".join(missed), got["b01000.s00"]))
+    if bad:
+        print("  FAILS a row taking its neighbour's piece over: %s" % "; ".join(bad))
         return 1
     return 0

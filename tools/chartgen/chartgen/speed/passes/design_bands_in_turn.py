@@ -15,6 +15,7 @@ from fractions import Fraction as F
 from ...core import table as core_table
 from ...verify import verifier
 from ..vocabulary import dec
+from . import take_neighbour_pieces
 
 
 NEAR = 2  # kt: a bound the table's row lies further inside than this is left out (it binds no design near it)
@@ -152,9 +153,17 @@ def design(desc, cat, table, turn, time_limit, log):
         own = {d: n for d, n in counts(rows, curves).items() if d <= 3}
         got, msg = Designer(desc, mine, table).band(band, time_limit=time_limit, targets=own,
                                                      form_targets=first_forms(mine, desc, band, rows))
+        free = {c for c, lo, hi in across} | {c for c in curves if any(c in sid for sid, _ in before)}
+        if got is None and take_neighbour_pieces.offered(desc):
+            with_pieces = take_neighbour_pieces.with_taken(
+                desc, mine, table, curves, free | take_neighbour_pieces.read_rows(mine, [sid for sid, _ in before], curves), log)
+            if with_pieces is not None:
+                got, msg = Designer(desc, with_pieces, table).band(
+                    band, time_limit=time_limit, targets=own, form_targets=first_forms(with_pieces, desc, band, rows))
+                if got is None:
+                    log("band %d: no design with the neighbour pieces either (%s)" % (band, msg))
         if got is None:
             log("band %d: no design in turn (%s); mended near what it misses" % (band, msg))
-            free = {c for c, lo, hi in across} | {c for c in curves if any(c in sid for sid, _ in before)}
             got = _mended(desc, mine, table, band, curves, free, own, time_limit, log)
         if got is None:
             log("band %d: kept as it was" % band)
