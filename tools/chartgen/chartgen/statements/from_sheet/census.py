@@ -131,7 +131,7 @@ class _CensusReading:
     def read_column(self, h_, cell):
         """The column its header names read into the band's census (the first test that holds)."""
         fields = self.fields
-        if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \(°c\))?", h_):
+        if h_.startswith("breakpoint") or re.fullmatch(r"(?:oat )?breakpoints(?: of the band)?(?: \((?:°c|deg c)\))?", h_):
             self.read_union(cell)
         elif h_.startswith("last breakpoint of the"):  # one row's last breakpoint
             self.frame_one_row(h_, cell)
@@ -161,6 +161,9 @@ class _CensusReading:
             self.more.append(("constant_slots", None, listed))
         elif h_ == "degrees":
             fields["max_degree"] = max(int(x) for x in cell.split(","))
+        elif h_.startswith("degrees (count"):  # "1: 124, 2: 66": the pieces of each degree
+            fields["degrees"] = {d: int(n) for d, n in re.findall(r"(\d+): (\d+)", cell)}
+            fields["max_degree"] = max(int(d) for d in fields["degrees"])
         elif re.match(r"(constant|linear|quadratic|cubic|quartic)( pieces|$)", h_):
             self.count_or_place_degree(h_, cell)
         elif h_.startswith("slots constant"):

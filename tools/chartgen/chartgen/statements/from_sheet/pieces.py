@@ -39,10 +39,17 @@ def worded_powers(text, var):
 
 
 def pieces(b, table, curve, var="T", shape=True):
-    """A curve's piece list: an interval column and a polynomial column, in
+    """A curve's piece list: an interval column (or two, "… from" and "…
+    below") and a polynomial column or a column per coefficient, in
     ascending order. One piece statement per row and, with `shape`, the
     curve's shape (breakpoints and degrees) from the intervals."""
     cap, header, rows = table
+    if len(header) > 2 and clean(header[0]).lower().endswith(" from") and clean(header[1]).lower().endswith(" below"):
+        # the interval in two columns, "from" and "below", "-" at an open end
+        ends = [[None if clean(v) in EMPTY_CELLS else clean(v) for v in r[:2]] for r in rows]
+        rows = [["%s to %s" % tuple(e) if e[0] and e[1] else "below %s" % e[1] if e[1] else "%s and above" % e[0]]
+                + r[2:] for r, e in zip(rows, ends)]
+        header = ["interval"] + header[2:]
     ci = column(header, "°C") if any("°C" in h for h in header) else 0
     coef_cols = [(i, int(h.strip()[1])) for i, h in enumerate(header) if re.fullmatch(r"\s*c\d\s*", h)]
     index_col = [i for i, h in enumerate(header) if "piece" in h.lower() and all(re.fullmatch(r"\d+", r[i].strip())

@@ -8,7 +8,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, row_slot, set_index, weight_slot
+from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, last_digit_tol, row_slot, set_index, weight_slot
 
 
 def _stated(b, sid, field, v):
@@ -58,7 +58,8 @@ def values(b, table, at=None, band=None, tol=None):
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
     bands (rows) by weight rows (columns "35650"), at `at` or at the row's
-    temperature ("OAT (°C)" column); bands (rows) by slots (columns "1" …
+    temperature ("OAT (°C)" column); bands and weight rows (rows "Band",
+    "Row (lb)") by temperatures ("-40", "At −55 °C"), each value to its last digit; bands (rows) by slots (columns "1" …
     "16") at `at`; temperatures (rows "OAT (°C)" or "T (°C)") by slots or by
     weight rows in band `band` (else the caption's); rows ("Row (ft)") of
     the curve set the caption names by temperatures. A "Weight (lb)" column
@@ -83,6 +84,10 @@ def values(b, table, at=None, band=None, tol=None):
     weights = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if i and weight_slot(desc, h) is not None]
     if first.startswith(("t (", "oat")) and weights:  # temperatures (rows) by weight rows, in the caption's band
         _state_temperature_rows(b, rows, weights, band, tol)
+        return
+    if first.startswith("band") and len(header) > 2 and clean(header[1]).lower().startswith("row (lb)") and \
+            all(re.fullmatch(r"(?:at )?-?[\d.]+(?: °c)?", clean(h).lower()) for h in header[2:]):
+        _state_band_row_temperatures(b, header, rows)
         return
     if first.startswith("band"):
         _state_band_rows(b, header, rows, weights, at, tol)
@@ -151,6 +156,22 @@ def _state_band_rows(b, header, rows, weights, at, tol):
         x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
         for s, v in cells:
             value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
+
+
+def _state_band_row_temperatures(b, header, rows):
+    """Rows named by band and weight row ("Row (lb)"), columns by temperature;
+    each value held to half a unit of its last written digit."""
+    desc = b.descriptor
+    temps = [(i, num(re.search(r"-?[\d.]+", clean(h)).group(0))) for i, h in enumerate(header) if i > 1]
+    for r in rows:
+        bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
+        if bd not in desc.bands:
+            continue  # a band another chart holds
+        s = weight_slot(desc, r[1])
+        for i, x in temps:
+            v = clean(r[i])
+            value_statement(b, desc.curve(bd, s), x, v, "band %d, %s lb at %s degC" % (bd, clean(r[1]), x),
+                            last_digit_tol(v) if "." in v else "0.5")
 
 
 def _state_slot_rows(b, header, rows, at, band, tol):
