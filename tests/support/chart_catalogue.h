@@ -23,6 +23,9 @@ struct ChartProof {
   std::map<std::string, EntryRunner> entries; ///< by procedure name
   /// Other charts' curves, by chart name, for statements that compare the two.
   std::map<std::string, std::span<const NamedCurve>> charts = {};
+  /// Chart procedures (a band in, the answer in ChartResult), by name, for
+  /// statements about what a chart does with a band.
+  std::map<std::string, void (*)(double band)> chart_procedures = {};
 };
 
 /// The catalogue of `chart`, read from the source tree.

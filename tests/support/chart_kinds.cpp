@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/chart.h"
+#include "core/performance_state.h"
+
 namespace zarn::test {
 
 using nlohmann::json;
@@ -2745,6 +2748,42 @@ std::string ResultChange(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// The chart procedure, called with each of `bands` (bands it does not hold),
+// leaves `value` (0) in `output` (ChartResult), writes no slot and calls
+// nothing: before each call every ChartSlot and the output hold the preset,
+// after it the slots still do. The interpolator would leave the preset of
+// those slots in ChartResult, so a result that is not the preset shows it
+// did not run; a preset equal to the value holds nothing.
+std::string BandNotHeld(const json &s, const ChartProof &proof) {
+  const auto it = proof.chart_procedures.find(s["procedure"]);
+  if (it == proof.chart_procedures.end())
+    return "no chart procedure " + s["procedure"].get<std::string>();
+  const std::string output = s.value("output", "ChartResult");
+  if (output != "ChartResult")
+    return "no output " + output + " of a chart procedure";
+  const double preset = Num(s["preset"]), value = s.contains("value") ? Num(s["value"]) : 0.0;
+  if (preset == value)
+    return "the preset is the value looked for";
+  PerformanceState &st = State();
+  for (const json &b : s["bands"]) {
+    st.OATDegC = 15;
+    st.GrossWeightLb = 30000;
+    st.ChartSlot.fill(preset);
+    st.ChartResult = preset;
+    const unsigned long long fills = SlotFillCount();
+    it->second(Num(b));
+    const std::string band = "band " + (b.is_string() ? b.get<std::string>() : b.dump()) + ": ";
+    if (st.ChartResult != value)
+      return band + "ChartResult " + Str(st.ChartResult);
+    for (size_t k = 0; k < st.ChartSlot.size(); ++k)
+      if (st.ChartSlot[k] != preset)
+        return band + "slot " + std::to_string(k) + " written";
+    if (SlotFillCount() != fills)
+      return band + "slots filled";
+  }
+  return "";
+}
+
 // At every combination of the inputs the procedure's output is at most `cap`
 // and reaches it only where each input of `window` ({name: [min, max]}, null:
 // unbounded) lies within its bounds.
@@ -3056,6 +3095,7 @@ const std::map<std::string, Check> &Kinds() {
       {"same_results", SameResults},
       {"result_change", ResultChange},
       {"result_cap", ResultCap},
+      {"band_not_held", BandNotHeld},
       {"meet_at_curve", MeetAtCurve},
       {"behaviour_counts", BehaviourCounts},
       {"extrema", Extrema},

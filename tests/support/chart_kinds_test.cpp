@@ -2,13 +2,16 @@
 // each statement holds as written, and the same statement with one figure
 // changed is found out. The generator's verifier runs the same cases.
 
+#include <array>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "core/chart.h"
 #include "tests/support/chart_catalogue.h"
 
 namespace zarn::test {
@@ -52,6 +55,19 @@ struct Table {
   }
 };
 
+// The chart procedure rows_0_1000 of the cases: bands 0 and 1000, every slot
+// of band 0 the curve "rises", of band 1000 "level", through the real
+// evaluator and weight interpolation.
+const ChartTable *rows_0_1000 = nullptr;
+void Rows0To1000(double band) { EvaluateChart(*rows_0_1000, band); }
+
+const Curve &Named(const Table &t, const std::string &name) {
+  for (size_t i = 0; i < t.names.size(); ++i)
+    if (t.names[i] == name)
+      return t.curves[i];
+  throw std::runtime_error("no curve " + name);
+}
+
 TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {
   const json cases = Cases();
   const Table mine(cases["curves"]), other(cases["other"]);
@@ -63,6 +79,13 @@ TEST(ChartKinds, HoldAsWrittenAndFindOneChangedFigure) {
   proof.entries["off_above_1"] = [x](const json &in, const std::string &out) {
     return x(in, out) + (Num(in["x"]) > 1 ? 1e-12 : 0);
   };
+  std::array<Curve, 17> rises, level;
+  rises.fill(Named(mine, "rises"));
+  level.fill(Named(mine, "level"));
+  const Band bands[] = {{0, 0, rises}, {1000, 0, level}};
+  const ChartTable table{bands, InterpWeight};
+  rows_0_1000 = &table;
+  proof.chart_procedures["rows_0_1000"] = Rows0To1000;
   ASSERT_FALSE(cases["cases"].empty());
   for (const auto &c : cases["cases"]) {
     SCOPED_TRACE(c["name"].get<std::string>());

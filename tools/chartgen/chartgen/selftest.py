@@ -5,7 +5,7 @@ import json
 import os
 from fractions import Fraction as F
 
-from .statements import catalogue
+from .statements import catalogue, entry_models
 from .core import table, poly
 from .verify import verifier
 
@@ -19,15 +19,28 @@ def _table(chart):
     return tab
 
 
+class _Rows0To1000:
+    """The layout of the chart procedure rows_0_1000: bands 0 and 1000 of 17
+    weight rows, every slot of band 0 the curve rises, of band 1000 level."""
+    bands, shared_bands, slots = [0, 1000], [], list(range(17))
+    row_values = [35650, 35450, 35000] + list(range(34000, 20000, -1000))
+
+    @staticmethod
+    def curve(band, slot):
+        return "rises" if band == 0 else "level"
+
+
 class _Procedures:
-    """plain and same give x*y, off_above_1 adds 1e-12 where x > 1."""
+    """plain and same give x*y, off_above_1 adds 1e-12 where x > 1;
+    rows_0_1000 is a chart procedure."""
 
     @staticmethod
     def models(tab):
         def plain(inp):
             return {"x": inp["x"] * inp["y"]}
         return {"plain": plain, "same": plain,
-                "off_above_1": lambda inp: {"x": plain(inp)["x"] + (F(1, 10 ** 12) if inp["x"] > 1 else 0)}}
+                "off_above_1": lambda inp: {"x": plain(inp)["x"] + (F(1, 10 ** 12) if inp["x"] > 1 else 0)},
+                "rows_0_1000": entry_models.chart_procedure(tab, _Rows0To1000)}
 
 
 def run():

@@ -24,6 +24,24 @@ def chart(tab, desc, band, t, w):
     return interp_weight(desc, [tab(desc.curve(band, s), t) for s in desc.slots], w)
 
 
+def chart_procedure(tab, desc):
+    """The chart procedure as a whole, for `band_not_held`: from the state
+    before the call (`band`, `OATDegC`, `GrossWeightLb`, `ChartSlot`) the
+    state after it, with the procedures it called in `calls`: ChartResult
+    0, then for a band it holds (a band shared with another chart is held)
+    its rows into their slots and the weight interpolation."""
+    def run(inp):
+        band, slots = inp["band"], list(inp["ChartSlot"])
+        if band not in desc.bands + desc.shared_bands:
+            return {"ChartResult": F(0), "ChartSlot": slots, "calls": []}
+        t = F(inp["OATDegC"])
+        for s in desc.slots:
+            slots[s] = tab(desc.curve(int(band), s), t)
+        return {"ChartResult": interp_weight(desc, [slots[s] for s in desc.slots], F(inp["GrossWeightLb"])),
+                "ChartSlot": slots, "calls": ["InterpWeight"]}
+    return run
+
+
 def two_bands(tab, pick, inp):
     """The entry: A = floor(P / 1000) * 1000, the chart `pick(P)` (a
     descriptor) at A and A + 1000, and the straight line between them at P."""

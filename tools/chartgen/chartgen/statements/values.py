@@ -377,3 +377,29 @@ def result_cap(tab, s, models):
             return False, "%s at %s" % (float(v), {k: float(x) for k, x in inp.items()})
         reached += v == cap
     return True, "the cap reached at %d inputs" % reached
+
+
+@kind("band_not_held", needs_models=True)
+def band_not_held(tab, s, models):
+    """The chart procedure, called with each of `bands` (bands it does not
+    hold), leaves `value` (0) in `output` (default ChartResult), writes no
+    slot and calls nothing, its interpolator neither: before each call every
+    ChartSlot and `output` hold the `preset`, after it the slots still do.
+    The model gives the state after the call, with the procedures it called
+    in `calls`. A preset equal to the value would let a chart that leaves
+    `output` alone hold, so it holds nothing."""
+    run, out = models[s["procedure"]], s.get("output", "ChartResult")
+    preset, value = F(s["preset"]), F(s.get("value", "0"))
+    if preset == value:
+        return False, "the preset is the value looked for"
+    for band in s["bands"]:
+        after = run({"band": F(band), "OATDegC": F(15), "GrossWeightLb": F(30000),
+                     "ChartSlot": [preset] * 17, out: preset})
+        if after[out] != value:
+            return False, "band %s: %s %s" % (band, out, float(after[out]))
+        written = [k for k, v in enumerate(after["ChartSlot"]) if v != preset]
+        if written:
+            return False, "band %s: slots %s written" % (band, written)
+        if after["calls"]:
+            return False, "band %s: calls %s" % (band, after["calls"])
+    return True, "%d bands" % len(s["bands"])
