@@ -57,7 +57,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns, _band_frames]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -121,6 +121,26 @@ def _floors():
     want = {"f.a.t5": ("0", "10", "99.996"), "f.a.t20": ("10", "25", "99.996")}
     if got != want:
         print("  FAILS floors through a lower chart: %s" % got)
+        return 1
+    return 0
+
+
+def _band_frames():
+    """Rows' breakpoints chosen from a band's union where the sheet gives the
+    fewest and most breakpoints for the whole chart only: the band's pieces as
+    its census counts them, every breakpoint of the union used, and no row
+    ending at a stated least last breakpoint but the named one."""
+    from .distance.fit.breakpoints_by_band import census_shapes
+    rows = ["a", "b", "c", "d"]
+    cat = {"chart": "t", "statements": [
+        {"kind": "census", "curves": rows, "bp_union": ["-10", "0", "10", "20", "30"], "pieces": 19},
+        {"kind": "shape", "curve": "a", "bp": ["-10", "0"]},
+        {"kind": "last_breakpoint_range", "curves": rows, "min": "0", "max": "30", "min_at": ["a"]}]}
+    shapes = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[2, 5])}
+    ok = sorted(shapes) == ["b", "c", "d"] and sum(len(bp) + 1 for bp in shapes.values()) == 19 - 3 and \
+        all(bp[-1] > 0 for bp in shapes.values()) and {F(30)} <= {x for bp in shapes.values() for x in bp}
+    if not ok:
+        print("  FAILS rows' breakpoints by band from the chart's counts: %s" % shapes)
         return 1
     return 0
 

@@ -187,6 +187,13 @@ class DistanceDesign:
                     if deg[c][i] is None:
                         deg[c][i] = 1
                     fixed.add((c, i))
+        if any(d.data.get("shape_degrees") for d in self.descs):  # the degrees a shape states, kept
+            for s in self._st("shape"):
+                if "degrees" in s and s["curve"] in deg and len(s["degrees"]) == len(deg[s["curve"]]):
+                    for i, x in enumerate(s["degrees"]):
+                        if (s["curve"], i) not in fixed:
+                            deg[s["curve"]][i] = x
+                            fixed.add((s["curve"], i))
         for s in self._st("degree_places"):
             for c, start in s.get("pieces", []):
                 i = 0 if start is None else self.bp[c].index(F(start)) + 1
@@ -203,6 +210,9 @@ class DistanceDesign:
         for s in self._counts():
             want = {int(k): n for k, n in s["degrees"].items()}
             have = sum(1 for c in s["curves"] for x in deg[c] if x == 1)
+            if s.get("merge_equal"):  # two neighbours of one polynomial count once
+                curves = set(s["curves"])
+                have -= sum(1 for c, x in self.ties if c in curves and deg[c][self.bp[c].index(x) + 1] == 1)
             need = want.get(1, have) - have
             free = sorted((self._flatness(base, c, i), c, i) for c in s["curves"] for i, x in enumerate(deg[c])
                           if x == 2 and (c, i) not in fixed)

@@ -190,7 +190,9 @@ class Lattice:
         d = self.d
         bp = d.bp[c]
         n = len(bp)
-        given = {i: {k: F(v) for k, v in co.items()} for i, co in d.given.get(c, {}).items()}
+        # a given piece's terms left out are 0 (a line given as c0 and c1 alone)
+        given = {i: dict({"c1": F(0), "c2": F(0)}, **{k: F(v) for k, v in co.items()})
+                 for i, co in d.given.get(c, {}).items()}
         if len(given) == n + 1:
             return [given[i] for i in range(n + 1)]
         search = RowSearch(self, c, given, alone)

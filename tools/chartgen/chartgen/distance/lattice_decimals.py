@@ -40,6 +40,8 @@ gives that piece the offset of the point of the value's window nearest its
 middle that does carry the last decimal (6117.169 for 6117.17 within
 0.005), so the value is met and every constant term keeps its decimals.
 Charts without the key are laid as before."""
+import os
+import pickle
 from fractions import Fraction as F
 from math import floor
 
@@ -386,9 +388,23 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
-        rows, missed = on_lattice(d, d.run(order_rounds=order_rounds), relay=relay)
+        rows, missed = on_lattice(d, fitted(d, order_rounds), relay=relay)
         _TABLES[key] = finished_tables(d, rows, missed)
     return _TABLES[key]
+
+
+def fitted(d, order_rounds=None):
+    """The design's fit; kept between runs in the file `ZARN_FIT_CACHE` names (read when there)."""
+    cache = os.environ.get("ZARN_FIT_CACHE")
+    if cache and os.path.exists(cache):
+        with open(cache, "rb") as f:
+            d.missed = getattr(d, "missed", [])
+            return pickle.load(f)
+    result = d.run(order_rounds=order_rounds)
+    if cache:
+        with open(cache, "wb") as f:
+            pickle.dump(result, f)
+    return result
 
 
 def finished_tables(d, rows, missed):

@@ -16,12 +16,10 @@ coefficients (the descriptor's decimals), the lattice laying only the
 others; the finished rows are then mended (`mend_unmet`).
 `ZARN_FIT_CACHE` names a file that keeps the fit between runs (read when
 present), for working on the lattice's side."""
-import os
-import pickle
 from fractions import Fraction as F
 
 from .fit import knees
-from .lattice_decimals import FixedRowsDesign, finished_tables, on_lattice
+from .lattice_decimals import FixedRowsDesign, finished_tables, fitted, on_lattice
 from .decimals import base_decimals, on_decimals
 from .lattice import stepped
 from .passes.mend_unmet import mended
@@ -126,16 +124,7 @@ def designed_on_lattice(charts, order_rounds=None, **kw):
 def laid(d, order_rounds=None):
     """{chart: {curve: pieces}} of the design `d` fitted, laid on the lattice and mended, as
     `designed_on_lattice` makes it."""
-    cache = os.environ.get("ZARN_FIT_CACHE")
-    if cache and os.path.exists(cache):
-        with open(cache, "rb") as f:
-            result = pickle.load(f)
-        d.missed = getattr(d, "missed", [])
-    else:
-        result = d.run(order_rounds=order_rounds)
-        if cache:
-            with open(cache, "wb") as f:
-                pickle.dump(result, f)
+    result = fitted(d, order_rounds)
     covered = {c for st in d._st("precision") for c in st["curves"]}
     beside_given(d, result, covered)
     loose = {c: result[c] for c in d.shapes if c not in covered}

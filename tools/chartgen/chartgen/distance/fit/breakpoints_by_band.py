@@ -82,39 +82,60 @@ def _pieces_total(cat):
     return None, None
 
 
-def census_shapes(cat, order, many=None):
+def census_shapes(cat, order, many=None, bp_count=None):
     """Shape statements for the census curves without one. `many`: (pieces,
-    curves) so many curves of the chart with at least that many pieces."""
+    curves) so many curves of the chart with at least that many pieces.
+    `bp_count`: [fewest, most] breakpoints of a row where a band's census
+    states no `bp_count` of its own (the sheet states them for the whole
+    chart); such a band's rows then also give the pieces its census counts."""
     have = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
     first, last = _frames(cat)
     need, gone = _places(cat)
     onsets = _onsets(cat)
+    floors = _last_floors(cat)
     rows = {}  # curve: (candidates, required, fewest, most)
     bands = []
     for s in cat["statements"]:
-        if s["kind"] != "census" or "bp_union" not in s or "bp_count" not in s:
+        if s["kind"] != "census" or "bp_union" not in s or ("bp_count" not in s and bp_count is None):
             continue
         free = [c for c in s["curves"] if c not in have and c not in rows]
         if not free:
             continue
         union = [F(x) for x in s["bp_union"]]
-        ends = _last_breakpoints(s["curves"], last, union, have)
+        ends = _last_breakpoints(s["curves"], last, union, have, floors)
         run = union[0]
         for c in s["curves"]:  # no earlier than a place stated on the row, nor than a heavier row
             run = ends[c] = max([ends[c], run] + [x for x in need.get(c, ()) if c not in last] +
                                 _below_onset(c, onsets, union, last))
-        lo, hi = s["bp_count"]
-        for c in free:
-            a, z = first.get(c, union[0]), ends[c]
-            cands = [x for x in union if a <= x <= z and not any(p < x < q for p, q in gone.get(c, ()))]
-            must = {a, z} | {x for x in need.get(c, ()) if a <= x <= z}
-            rows[c] = (cands, must, max(lo, len(must)), min(hi, len(cands)))
-        bands.append((free, union, lo, hi))
+        lo, hi = s.get("bp_count", bp_count)
+        pieces = s.get("pieces") if "bp_count" not in s else None
+        pieces = pieces and pieces - sum(len(have[c]) + 1 for c in s["curves"] if c in have)
+        while True:
+            for c in free:
+                a, z = first.get(c, union[0]), ends[c]
+                cands = [x for x in union if a <= x <= z and not any(p < x < q for p, q in gone.get(c, ()))]
+                must = {a, z} | {x for x in need.get(c, ()) if a <= x <= z}
+                rows[c] = (cands, must, max(lo, len(must)), min(hi, len(cands)))
+            held = {F(x) for c in s["curves"] if c in have for x in have[c]} | {x for c in free for x in rows[c][0]}
+            if pieces is None or (sum(rows[c][3] + 1 for c in free) >= pieces and set(union) <= held):
+                break
+            # too few breakpoints before the rows' ends for the band's pieces, or one of the band's beyond every
+            # row's end: the earliest end not stated moves up a breakpoint, and the lighter rows with it
+            late = [c for c in free if c not in last and ends[c] < union[-1]]
+            if not late:
+                break
+            c = min(late, key=lambda c: (ends[c], -s["curves"].index(c)))
+            ends[c] = min(x for x in union if x > ends[c])
+            for d in s["curves"][s["curves"].index(c) + 1:]:
+                if d in free and d not in last and ends[d] < ends[c]:
+                    ends[d] = ends[c]
+        given = {F(x) for c in s["curves"] if c in have for x in have[c]}
+        bands.append((free, union, lo, hi, pieces, given))  # pieces: not None where the band's count is the chart's
     counts = _counts(cat, rows, bands, have, many)
     shapes = {c: _even(rows[c][0], rows[c][1], counts[c]) for c in rows}
-    for free, union, _, _ in bands:  # every breakpoint of the band used
+    for free, union, _, _, pieces, given in bands:  # every breakpoint of the band used
         for x in union:
-            if any(x in shapes[c] for c in free):
+            if (pieces is not None and x in given) or any(x in shapes[c] for c in free):
                 continue
             c = max((c for c in free if x in rows[c][0]), key=lambda c: (rows[c][0][-1], c))
             rows[c][1].add(x)
@@ -135,18 +156,36 @@ def _below_onset(c, onsets, union, last):
     return [max(u for u in union if u <= x)]
 
 
-def _last_breakpoints(curves, last, union, have):
+def _last_floors(cat):
+    """{curve: the least its last breakpoint may be, strict?} from `last_breakpoint_range`
+    statements (at their `min` only the curves of `min_at`)."""
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] == "last_breakpoint_range":
+            for c in s["curves"]:
+                out[c] = (F(s["min"]), c not in s.get("min_at", []))
+    return out
+
+
+def _last_breakpoints(curves, last, union, have, floors=None):
     """Each row's last breakpoint: stated, or between the stated ones of its
     heavier and lighter neighbours (rows listed heaviest first), spread over
-    the band's breakpoints below the lighter one's."""
+    the band's breakpoints below the lighter one's, never below a stated
+    least last breakpoint (`floors`)."""
+    floors = floors or {}
     known = [last[c] if c in last else (F(have[c][-1]) if c in have else None) for c in curves]
     out = {}
     for i, c in enumerate(curves):
         if known[i] is None:
             j = max([k for k in range(i) if known[k] is not None] or [None], key=lambda k: -1 if k is None else k)
-            k = min(k for k in range(i + 1, len(curves)) if known[k] is not None)
+            lighter = [k for k in range(i + 1, len(curves)) if known[k] is not None]
+            k = min(lighter) if lighter else len(curves)  # no lighter row stated: up to the band's last
+            top = known[k] if lighter else None
             lo = union[0] if j is None else known[j]
-            opts = [x for x in union if lo <= x < known[k]]
+            if c in floors:
+                least, strict = floors[c]
+                lo = max(lo, min(x for x in union if x > least or (x == least and not strict)))
+            opts = [x for x in union if lo <= x and (top is None or x < top)] or [top]  # between equals: theirs
             j = -1 if j is None else j
             known[i] = opts[min(len(opts) - 1, (i - j) * len(opts) // (k - j))]
         out[c] = known[i]
@@ -157,14 +196,18 @@ def _counts(cat, rows, bands, have, many):
     """Breakpoints per row: each band's fewest and most reached, then the
     chart's total (and `many`) met a breakpoint at a time."""
     n = {}
-    for free, _, lo, hi in bands:
+    pinned = set()
+    for free, _, lo, hi, pieces, _ in bands:
         for c in free:
             n[c] = max(rows[c][2], min(rows[c][3], (lo + hi + 1) // 2))
+        if pieces is not None:  # the fewest and most are the chart's, the band's pieces its own
+            _band_total(n, rows, free, pieces - len(free))
+            pinned.update(free)
+            continue
         low = min(free, key=lambda c: (rows[c][2], c))
         top = max(free, key=lambda c: (rows[c][3], c))
         n[low], n[top] = lo, hi
-    pinned = {low for free, _, lo, _ in bands for low in [min(free, key=lambda c: (rows[c][2], c))]} | \
-        {top for free, _, _, hi in bands for top in [max(free, key=lambda c: (rows[c][3], c))]}
+        pinned.update((low, top))
     curves, pieces = _pieces_total(cat)
     if pieces is None:
         return n
@@ -197,6 +240,20 @@ def _counts(cat, rows, bands, have, many):
         pick.sort(key=lambda c: n[c] if up else -n[c])
         n[pick[0]] += 1 if up else -1
     raise ValueError("%s: no breakpoints per row give %d pieces" % (cat["chart"], pieces))
+
+
+def _band_total(n, rows, free, want):
+    """The rows `free` given want breakpoints together, a breakpoint at a time, the row with the fewest first."""
+    for _ in range(10000):
+        got = sum(n[c] for c in free)
+        if got == want:
+            return
+        up = got < want
+        pick = [c for c in free if (rows[c][3] > n[c] if up else rows[c][2] < n[c])]
+        if not pick:
+            raise ValueError("no breakpoints per row give a band's %d breakpoints" % want)
+        pick.sort(key=lambda c: (n[c], c) if up else (-n[c], c))
+        n[pick[0]] += 1 if up else -1
 
 
 def _dec(x):

@@ -159,8 +159,9 @@ class _CensusReading:
         elif h_.startswith("constant slots"):
             listed = [self.desc.curve(self.band, x) for x in slot_list(cell)]
             self.more.append(("constant_slots", None, listed))
-        elif h_.startswith("degrees (count)"):  # "0: 32, 1: 65, 2: 11": the band's pieces by degree
+        elif h_.startswith("degrees (count)"):  # "0: 32, 1: 65, 2: 11": the band's pieces by degree, none higher
             fields["degrees"] = {d: int(n) for d, n in re.findall(r"(\d+):\s*(\d+)", cell)}
+            fields["max_degree"] = max(int(d) for d in fields["degrees"])
             if "pieces" in fields and sum(fields["degrees"].values()) != fields["pieces"]:
                 raise ValueError("band %d: %s pieces by degree, %d in all" % (self.band, fields["degrees"],
                                                                             fields["pieces"]))

@@ -360,3 +360,136 @@ def breakpoint_bullets(b, text):
     if not alls:
         raise KeyError("no breakpoint bullets")
     return out
+
+
+_DEGREE = {"linear": 1, "quadratic": 2}
+
+
+def _own_layout(text):
+    """A bullet of a row's own layout: "breakpoints −50, …, 35; linear below
+    −30 °C, quadratic from −30 to 10 °C, linear from 10 to 15 °C, quadratic
+    from 15 to 25 and from 25 to 35 °C, linear from 35 °C" -> (breakpoints,
+    degrees), or, for "the common layout with final pieces from 30 and 35 °C,
+    except that the pieces from −50 to −40 and from −40 to −30 °C are both
+    quadratic", ("common", finals, {lower end of a piece: degree})."""
+    t = re.sub(r"\s+([,;])", r"\1", re.sub(r"\s*°C", "", clean(text)))
+    m = re.match(r"the common layout with final pieces from (-?\d+)(?: and (-?\d+))?, except that the pieces (.*) "
+                 r"are (?:both )?(linear|quadratic)", t)
+    if m:
+        finals = [v for v in m.groups()[:2] if v]
+        los = re.findall(r"from (-?\d+) to -?\d+", m.group(3))
+        return "common", finals, {F(lo): _DEGREE[m.group(4)] for lo in los}
+    m = re.match(r"breakpoints ([-\d, ]+); (.*)", t)
+    bp = [v.strip() for v in m.group(1).split(",")]
+    edges = [None] + [F(v) for v in bp] + [None]  # piece i runs from edges[i] to edges[i + 1]
+    degs = [None] * (len(bp) + 1)
+    for part in re.split(r",\s*(?=linear|quadratic)", m.group(2).strip().rstrip(";")):
+        word, rest = part.split(" ", 1)
+        d = _DEGREE[word]
+        lo_hi = []
+        below = re.fullmatch(r"below (-?\d+) ?", rest)
+        if below:
+            lo_hi = [(None, F(below.group(1)))]
+        else:
+            for a, z in re.findall(r"from (-?\d+)(?: to (-?\d+))?", rest):
+                lo_hi.append((F(a), F(z) if z else None))
+        for lo, hi in lo_hi:
+            for i in range(len(degs)):
+                a, z = edges[i], edges[i + 1]
+                inside_lo = lo is None or (a is not None and a >= lo)
+                inside_hi = hi is None or (z is not None and z <= hi)
+                if inside_lo and inside_hi:
+                    degs[i] = d
+    if None in degs:
+        raise ValueError("a layout that leaves pieces without a degree: %r" % text)
+    return bp, degs
+
+
+def final_pieces(b, table, text, census_table, merged=()):
+    """Rows laid by a rule from where their final linear pieces begin (table
+    columns: band, then one per weight row; a cell "F", or "F, F+5" for two
+    final pieces, marked "q" where the piece from −40 to −30 °C is quadratic
+    and "*" where the row has a layout of its own, given by a bullet "band B,
+    W lb: …" of `text`): breakpoints −50, −40, −30, then every 10 °C from −20
+    up to F (not F itself), then F and F + 5; linear below −30 °C (but the q
+    piece), quadratic from −30 °C up to F, linear from F. Every row gives a
+    shape statement with its degrees (a band another chart holds: none, the
+    shapes are returned for the caller to compare). The rows together must
+    give the census table's breakpoints and pieces by degree per band, with
+    neighbours of one polynomial (`merged`: (curve, breakpoint)) counted once.
+    Returns {curve: (breakpoints, degrees)}."""
+    desc = b.descriptor
+    cap, header, rows = table
+    cb = column(header, "band")
+    cols = [(i, weight_slot(desc, h)) for i, h in enumerate(header) if re.fullmatch(r"\d+", h.strip()) and i != cb]
+    own = {}
+    for band, w, rest in re.findall(r"^\s*- band (\d+), (\d+) lb: (.*?);?$", clean(text), re.M):
+        own[desc.curve(int(band), weight_slot(desc, w))] = _own_layout(rest)
+    out = {}
+    for r in rows:
+        band = int(clean(r[cb]))
+        for i, x in cols:
+            c = desc.curve(band, x)
+            cell = clean(r[i])
+            q, star = " q" in " " + cell, "*" in cell
+            finals = re.findall(r"-?\d+", cell)
+            if star:
+                if c not in own:
+                    raise ValueError("%s: marked *, no layout of its own" % c)
+                lay = own.pop(c)
+                if lay[0] == "common":
+                    if lay[1] != finals:
+                        raise ValueError("%s: final pieces %s in its bullet, %s in the table" % (c, lay[1], finals))
+                    bp, degs = _common_layout(finals, q)
+                    edges = [None] + [F(v) for v in bp]
+                    degs = [lay[2].get(edges[k], d) for k, d in enumerate(degs)]
+                else:
+                    bp, degs = lay
+            else:
+                bp, degs = _common_layout(finals, q)
+            out[c] = (bp, degs)
+            if band in desc.bands:
+                b.add("shape", "%s.shape.%s" % (chart_prefix(b), c), "band %d, %d lb: final linear pieces from %s%s"
+                      % (band, desc.row_values[x], " and ".join(finals), " (a layout of its own)" if star else ""),
+                      curve=c, bp=bp, degrees=degs, order=desc.sum_order)
+    if own:
+        raise ValueError("layouts of their own not marked in the table: %s" % sorted(own))
+    _check_layout_census(desc, out, census_table, merged)
+    return out
+
+
+def _common_layout(finals, q):
+    first = F(finals[0])
+    bp = ["-50", "-40", "-30"] + [dec(v) for v in range(-20, int(first), 10) if F(v) < first] + finals
+    degs = [1, 1, 2 if q else 1] + [2] * (len(bp) - 2 - len(finals)) + [1] * len(finals)
+    return bp, degs
+
+
+def _check_layout_census(desc, layouts, table, merged):
+    """The laid rows against the census table: per band the union of their
+    breakpoints, the pieces and the pieces by degree ("1: 79, 2: 83")."""
+    cap, header, rows = table
+    cb, cu, cp, cd = (column(header, "band"), column(header, "breakpoints"), column(header, "pieces"),
+                      column(header, "degrees"))
+    gone = {}
+    for c, x in merged:
+        gone.setdefault(c, []).append(F(x))
+    for r in rows:
+        band = int(re.match(r"\d+", clean(r[cb])).group(0))
+        mine = {c: v for c, v in layouts.items() if c in [desc.curve(band, s) for s in desc.slots]}
+        if not mine:
+            continue
+        union = sorted({F(v) for bp, _ in mine.values() for v in bp})
+        if union != [F(v) for v in breakpoint_rule(clean(r[cu]))]:
+            raise ValueError("band %d: the laid rows' breakpoints %s, the table's %s" % (band, [dec(v) for v in union],
+                                                                                       clean(r[cu])))
+        counts = {}
+        for c, (bp, degs) in mine.items():
+            for k, d in enumerate(degs):
+                if k > 0 and F(bp[k - 1]) in gone.get(c, []):
+                    continue  # one polynomial across that breakpoint: a single piece
+                counts[d] = counts.get(d, 0) + 1
+        want = {int(d): int(n) for d, n in re.findall(r"(\d+): (\d+)", clean(r[cd]))}
+        if counts != want or sum(counts.values()) != int(clean(r[cp])):
+            raise ValueError("band %d: the laid rows give %s pieces by degree, the table %s (%s)" % (
+                band, counts, want, clean(r[cp])))

@@ -8,7 +8,7 @@ import re
 from fractions import Fraction as F
 
 from ...core.sheet import num
-from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, row_slot, set_index, weight_slot
+from .cells import caption_at, caption_band, caption_curve, caption_tol, chart_prefix, clean, column, dec, last_digit_tol, row_slot, set_index, weight_slot
 
 
 def _stated(b, sid, field, v):
@@ -60,7 +60,8 @@ def values(b, table, at=None, band=None, tol=None, digits=None):
     "0 ft, −40, −20 and 0 °C" for one value at three temperatures); bands
     (rows) with the slots' values in one cell, space-separated, at `at`;
     bands (rows) by weight rows (columns "35650"), at `at` or at the row's
-    temperature ("OAT (°C)" column); bands (rows) by slots (columns "1" …
+    temperature ("OAT (°C)" column); bands and weight rows (rows "Band",
+    "Row (lb)") by temperatures ("-40", "At −55 °C"), each value to its last digit; bands (rows) by slots (columns "1" …
     "16") at `at`; temperatures (rows "OAT (°C)" or "T (°C)") by slots or by
     weight rows in band `band` (else the caption's); rows ("Row (ft)") of
     the curve set the caption names by temperatures; bands by weight rows
