@@ -180,6 +180,9 @@ def _mended(desc, cat, table, band, curves, free, own, time_limit, log):
     from . import solve_missed_rows_again
     from ..band_program import Designer
     slots = [i for i, c in enumerate(curves) if c in free]
+    if not slots:  # no row named by what the band misses: nothing to mend, and no variable to solve for
+        log("band %d: no rows to mend" % band)
+        return None
     near = {curves[j] for i in slots for j in range(max(0, i - solve_missed_rows_again.RADIUS),
                                                     min(len(curves), i + solve_missed_rows_again.RADIUS + 1))}
     kept = solve_missed_rows_again.keep_rows_outside(desc, cat, table, curves, near)
