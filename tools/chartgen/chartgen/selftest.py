@@ -303,8 +303,10 @@ def _stated_turns():
     [-15, 0] from 116 to 113 kt turning at -3.54503 degC to 111.848 kt: 113 +
     0.7 T + 0.12 T^2 + 0.004 T^3), a stated difference of two rows (combos at
     its start, every grid temperature and cell middle, and its end) and a
-    stated inversion (orders both ways and its excess at its place); a
-    turning piece no polynomial of the chart's decimals meets is left out."""
+    stated inversion (orders both ways and its excess at its place; the
+    heavier row's order over the lighter ends at a stated onset of the two
+    rows from which the lighter one passes for good); a turning piece no
+    polynomial of the chart's decimals meets is left out."""
     from .speed.constraints import stated_turns
 
     class Desc:
@@ -318,14 +320,18 @@ def _stated_turns():
         {"kind": "difference_is", "id": "d", "source": "", "a": "q", "b": "k", "lo": "43.33", "hi": "55",
          "coefs": {"c0": "-26", "c1": "0.6"}, "tol": "0"},
         {"kind": "inversion", "id": "i", "source": "", "upper": "k", "lower": "q", "range": ["-50", "-25"],
-         "lo": "-50", "hi": "-25", "diff": "1", "at": "-30", "tol": "0.0001"}]}
+         "lo": "-50", "hi": "-25", "diff": "1", "at": "-30", "tol": "0.0001"},
+        {"kind": "inversion", "id": "j", "source": "", "upper": "p", "lower": "r", "range": ["-50", "55"],
+         "lo": "-35", "hi": "-30", "diff": "0.125", "tol": "0.0001"},
+        {"kind": "onset_crossing", "id": "o", "over": "r", "under": "p", "at": "0", "side": "above", "lo": "-50",
+         "hi": "55", "tol": "0"}]}
     got = stated_turns.with_stated_turns(Desc, cat, lambda *a: None)["statements"][len(cat["statements"]):]
     fixed = {s["curve"]: s["coefs"] for s in got if s["kind"] == "piece_between"}
     combos = sorted(F(s["terms"][0]["x"]) for s in got if s["kind"] == "combo" and s["id"].startswith("d."))
     orders = sorted((s["upper"], s["lo"], s["hi"]) for s in got if s["kind"] == "order")
     want = {"q": {"c0": "136", "c1": "-3.1", "c2": "0.1"}, "k": {"c0": "113", "c1": "0.7", "c2": "0.12", "c3": "0.004"}}
     if fixed != want or combos != [F("43.33"), F(45), F(55)] or \
-            orders != [("q", "-50", "-25")] or not any(s["id"] == "i.at" for s in got):
+            orders != [("p", "-30", "0"), ("p", "-50", "-35"), ("q", "-50", "-25"), ("r", "-35", "-30")] or not any(s["id"] == "i.at" for s in got):
         print("  FAILS stated turns: %s, combos at %s, orders %s" % (fixed, [str(x) for x in combos], orders))
         return 1
     return 0
