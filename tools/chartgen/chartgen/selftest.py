@@ -57,7 +57,7 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns, _weights_across_turns]
     if _solver():
         parts += [_sense_lay, _relay_keeps]
     else:
@@ -333,6 +333,37 @@ def _stated_turns():
     if fixed != want or combos != [F("43.33"), F(45), F(55)] or \
             orders != [("p", "-30", "0"), ("p", "-50", "-35"), ("q", "-50", "-25"), ("r", "-35", "-30")] or not any(s["id"] == "i.at" for s in got):
         print("  FAILS stated turns: %s, combos at %s, orders %s" % (fixed, [str(x) for x in combos], orders))
+        return 1
+    return 0
+
+
+def _weights_across_turns():
+    """A speed chart's weight order over listed turning pieces (`turns`): a
+    heavy row's dip to 116 kt at -20 degC and a row two slots lighter turning
+    at 118 kt at -25 degC part by 1.5 kt at -22.5 degC and are still 1 kt
+    apart at -20 degC, so the pairs between are free on to -15 degC, each by
+    the neighbour bound of 1.125 kt, and the 1.5 kt is the bound across the
+    three rows (`forced`)."""
+    from .statements import physical_sense
+
+    class Desc:
+        bands, slots = [0], [0, 1, 2]
+        data = {"grid": {"from": -50, "to": 45, "step": 5}, "vocabulary": {"ramp": 1, "knot_ramps": [4]}}
+
+        @staticmethod
+        def curve(band, slot):
+            return "b%05d.s%02d" % (band, slot)
+    cat = {"chart": "c", "statements": [
+        {"kind": "extrema", "id": "t", "listed": [["b00000.s00", "-25", "-15", "minimum", "-20", "116", ["117", "117"]],
+                                                  ["b00000.s02", "-30", "-20", "maximum", "-25", "118", ["117", "117"]]]}]
+        + [{"kind": "value", "id": "v%d" % k, "curve": "b00000.s%02d" % k, "x": "-30", "value": "117"} for k in range(3)]}
+    key = {"window": ["-50", "55"], "most": True, "turns": True, "neighbour_most": {"0": "1.125"}}
+    got = physical_sense.statement(cat, Desc, key)
+    spans = sorted((e["pair"][0], e["from"], e.get("to"), e.get("most")) for e in got["exceptions"])
+    forced = [(f["pair"], f["most"]) for f in got.get("forced", []) if f["pair"] == ["b00000.s00", "b00000.s02"]]
+    if spans != [("b00000.s00", "-30", "-15", "1.125"), ("b00000.s01", "-30", "-15", "1.125")] or \
+            forced != [(["b00000.s00", "b00000.s02"], "1.5")]:
+        print("  FAILS weight order across turning pieces: %s, forced %s" % (spans, forced))
         return 1
     return 0
 

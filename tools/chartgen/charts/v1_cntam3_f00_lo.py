@@ -57,9 +57,13 @@ Not made yet: the tables. What stood in the way, and how each is met:
   window, against the stated onset from 0 degC of the 35450-lb row above
   it: the order now ends at that onset;
 - band 2000: see the 5-kt steps above.
-With these no band's program is infeasible; the bands' programs hit their
-time limit (60 s and 150 s) before a design is found, so a table laid by
-them would depend on the machine's load. The catalogues come back from `run
+With these no band's program is infeasible, but only band 0 is designed
+(missing its census's count of constant pieces and the reach of its light
+rows' 3-kt spread): every other band's program, 4 at a time, hits its time
+limit of 150 s with no design found (band 1000 found one within 120 s
+before the 5-kt steps, and no longer does; those steps are needed in band
+2000 only, and the vocabulary holds them for every band). A table laid by a
+program stopped at its limit would depend on the machine's load. The catalogues come back from `run
 catalogue` of each chart on the sheets; `run generate` of the pair stops
 before any table is written while a band has no design.
 """
