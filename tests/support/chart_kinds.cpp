@@ -965,7 +965,9 @@ double Ratio(const json &v) {
 // An exception with `most` frees its pair by that much only: over its stretch
 // no row of the chain of pairs it lies in (a pair's lower row the next pair's
 // upper) lies above a heavier one across it by more than the largest `most`
-// between them, so that a fall over several rows is no larger than the stated one.
+// between them, so that a fall over several rows is no larger than the stated one;
+// over a stretch of `forced` naming two rows of the chain, the larger of that and
+// the forced `most`, no more than the sum of the `most`s between.
 std::string MostBreach(const json &s, const ChartProof &proof,
                        const std::map<std::pair<std::string, std::string>, const json *> &exc,
                        double lo, double hi, double allow) {
@@ -992,17 +994,43 @@ std::string MostBreach(const json &s, const ChartProof &proof,
       const double a = std::max(lo, Num((*e)["from"])), z = e->contains("to") ? std::min(hi, Num((*e)["to"])) : hi;
       for (size_t i = 0; i <= k; ++i)
         for (size_t j = k + 1; j < chain.size(); ++j) {
-          double most = 0;
+          double most = 0, total = 0;
           bool bounded = true;
           for (size_t m = i; m < j; ++m) {
             const json *b = at(m);
             if (b && !b->contains("most"))
               bounded = false;
-            else if (b)
+            else if (b) {
               most = std::max(most, Num((*b)["most"]));
+              total += Num((*b)["most"]);
+            }
           }
-          if (bounded && a <= z && LeastDifference(Of(proof, chain[i]), Of(proof, chain[j]), a, z) < -most - allow - kEps)
-            return chain[j] + " above " + chain[i] + " by more than " + Str(most);
+          if (!bounded || a > z)
+            continue;
+          // over a `forced` stretch naming the two rows: the larger of the chain's
+          // largest `most` and the forced one, no more than the sum between
+          std::vector<std::tuple<double, double, double>> spans;
+          std::vector<std::pair<double, double>> rest{{a, z}};
+          for (const auto &f : s.value("forced", json::array())) {
+            if (f["pair"][0] != chain[i] || f["pair"][1] != chain[j])
+              continue;
+            const double fa = std::max(a, Num(f["from"])), fz = std::min(z, Num(f["to"]));
+            if (fa > fz)
+              continue;
+            spans.emplace_back(fa, fz, std::min(total, std::max(most, Num(f["most"]))));
+            std::vector<std::pair<double, double>> left;
+            for (const auto &[x, y] : rest)
+              for (const auto &[u, v] : {std::pair{x, std::min(y, fa)}, std::pair{std::max(x, fz), y}})
+                if (u < v)
+                  left.emplace_back(u, v);
+            rest = left;
+          }
+          for (const auto &[x, y] : rest)
+            if (x < y || spans.empty())
+              spans.emplace_back(x, y, most);
+          for (const auto &[x, y, bound] : spans)
+            if (LeastDifference(Of(proof, chain[i]), Of(proof, chain[j]), x, y) < -bound - allow - kEps)
+              return chain[j] + " above " + chain[i] + " by more than " + Str(bound);
         }
     }
   }

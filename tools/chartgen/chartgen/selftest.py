@@ -57,7 +57,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns, _band_frames]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns, _band_frames,
+             _weights_across_turns]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -323,8 +324,10 @@ def _stated_turns():
     [-15, 0] from 116 to 113 kt turning at -3.54503 degC to 111.848 kt: 113 +
     0.7 T + 0.12 T^2 + 0.004 T^3), a stated difference of two rows (combos at
     its start, every grid temperature and cell middle, and its end) and a
-    stated inversion (orders both ways and its excess at its place); a
-    turning piece no polynomial of the chart's decimals meets is left out."""
+    stated inversion (orders both ways and its excess at its place; the
+    heavier row's order over the lighter ends at a stated onset of the two
+    rows from which the lighter one passes for good); a turning piece no
+    polynomial of the chart's decimals meets is left out."""
     from .speed.constraints import stated_turns
 
     class Desc:
@@ -338,15 +341,50 @@ def _stated_turns():
         {"kind": "difference_is", "id": "d", "source": "", "a": "q", "b": "k", "lo": "43.33", "hi": "55",
          "coefs": {"c0": "-26", "c1": "0.6"}, "tol": "0"},
         {"kind": "inversion", "id": "i", "source": "", "upper": "k", "lower": "q", "range": ["-50", "-25"],
-         "lo": "-50", "hi": "-25", "diff": "1", "at": "-30", "tol": "0.0001"}]}
+         "lo": "-50", "hi": "-25", "diff": "1", "at": "-30", "tol": "0.0001"},
+        {"kind": "inversion", "id": "j", "source": "", "upper": "p", "lower": "r", "range": ["-50", "55"],
+         "lo": "-35", "hi": "-30", "diff": "0.125", "tol": "0.0001"},
+        {"kind": "onset_crossing", "id": "o", "over": "r", "under": "p", "at": "0", "side": "above", "lo": "-50",
+         "hi": "55", "tol": "0"}]}
     got = stated_turns.with_stated_turns(Desc, cat, lambda *a: None)["statements"][len(cat["statements"]):]
     fixed = {s["curve"]: s["coefs"] for s in got if s["kind"] == "piece_between"}
     combos = sorted(F(s["terms"][0]["x"]) for s in got if s["kind"] == "combo" and s["id"].startswith("d."))
     orders = sorted((s["upper"], s["lo"], s["hi"]) for s in got if s["kind"] == "order")
     want = {"q": {"c0": "136", "c1": "-3.1", "c2": "0.1"}, "k": {"c0": "113", "c1": "0.7", "c2": "0.12", "c3": "0.004"}}
     if fixed != want or combos != [F("43.33"), F(45), F(55)] or \
-            orders != [("q", "-50", "-25")] or not any(s["id"] == "i.at" for s in got):
+            orders != [("p", "-30", "0"), ("p", "-50", "-35"), ("q", "-50", "-25"), ("r", "-35", "-30")] or not any(s["id"] == "i.at" for s in got):
         print("  FAILS stated turns: %s, combos at %s, orders %s" % (fixed, [str(x) for x in combos], orders))
+        return 1
+    return 0
+
+
+def _weights_across_turns():
+    """A speed chart's weight order over listed turning pieces (`turns`): a
+    heavy row's dip to 116 kt at -20 degC and a row two slots lighter turning
+    at 118 kt at -25 degC part by 1.5 kt at -22.5 degC and are still 1 kt
+    apart at -20 degC, so the pairs between are free on to -15 degC, each by
+    the neighbour bound of 1.125 kt, and the 1.5 kt is the bound across the
+    three rows (`forced`)."""
+    from .statements import physical_sense
+
+    class Desc:
+        bands, slots = [0], [0, 1, 2]
+        data = {"grid": {"from": -50, "to": 45, "step": 5}, "vocabulary": {"ramp": 1, "knot_ramps": [4]}}
+
+        @staticmethod
+        def curve(band, slot):
+            return "b%05d.s%02d" % (band, slot)
+    cat = {"chart": "c", "statements": [
+        {"kind": "extrema", "id": "t", "listed": [["b00000.s00", "-25", "-15", "minimum", "-20", "116", ["117", "117"]],
+                                                  ["b00000.s02", "-30", "-20", "maximum", "-25", "118", ["117", "117"]]]}]
+        + [{"kind": "value", "id": "v%d" % k, "curve": "b00000.s%02d" % k, "x": "-30", "value": "117"} for k in range(3)]}
+    key = {"window": ["-50", "55"], "most": True, "turns": True, "neighbour_most": {"0": "1.125"}}
+    got = physical_sense.statement(cat, Desc, key)
+    spans = sorted((e["pair"][0], e["from"], e.get("to"), e.get("most")) for e in got["exceptions"])
+    forced = [(f["pair"], f["most"]) for f in got.get("forced", []) if f["pair"] == ["b00000.s00", "b00000.s02"]]
+    if spans != [("b00000.s00", "-30", "-15", "1.125"), ("b00000.s01", "-30", "-15", "1.125")] or \
+            forced != [(["b00000.s00", "b00000.s02"], "1.5")]:
+        print("  FAILS weight order across turning pieces: %s, forced %s" % (spans, forced))
         return 1
     return 0
 

@@ -22,23 +22,50 @@ Choices (the sheets leave them open):
   the three hot inversions of the low sheet and the thirteen of the high one
   hold their excess formula exactly from the onset to 55 °C.
 - Reversals of a lighter row over its heavier neighbour among the light rows
-  lie only where the stated values or the sheets' examples put them, each no
-  larger than they give (the chart's weight order, `weights` in the
-  descriptor); the light pairs of the hot tables are free from their onset.
+  lie only where the stated values, the listed turning pieces or the sheets'
+  examples put them (the chart's weight order, `weights` in the descriptor,
+  with `turns`): a neighbour pair by no more than the sheet's bound (1.125 kt
+  up to band 6000, 1 kt above it; `neighbour_most`) unless its own stated
+  values give more; two rows that are not neighbours by what the stated
+  values force at that place, no more than the sum of the neighbours' bounds
+  between them; our own rows add none. The light pairs of the hot tables are
+  free from their onset.
+- Rows may fall or rise 5 kt over a grid step (1 kt/degC, the steepest end
+  slope the sheets give): in band 2000 the 25000-lb row's listed dip (110 kt
+  at 15 degC to 108 at 20) lies under the 24000-lb row's 110 kt at 15 degC,
+  and the 23000- to 21000-lb rows' 111 kt there, so those rows must fall at
+  least 0.8 kt/degC from 15 degC to stay in weight order under it (a row of
+  its own that dipped with it would be a turning piece the complete list
+  does not hold).
 - The 33000-lb cubic of band 9000 takes six decimals in its cube term.
 - Orders are held to 0.0001 kt (the join tolerance); a stretch the sheet
   ends at a rounded temperature ends within half a unit of it.
 
-Not made yet: the tables. With the turning pieces laid as fixed pieces the
-speed designer finds rows for bands 0 and 1000 only; bands 2000, 5000, 6000
-and 8000 have no whole-knot design under the chart's weight order. In band
-6000 the 25000-lb row's maximum (118 kt at -25 degC) and the 29000-lb row's
-minimum (116 kt at -20 degC), both fixed by the list, put the lighter row
-1.5 kt above the heavier at -22.5 degC: more than the largest reversal the
-stated values give any pair between them (1 kt), which the weight order's
-bound over several rows asks of the three rows between. The catalogues come
-back from `run catalogue` of each chart on the sheets; `run generate` of the
-pair stops before any table is written while a band has no design.
+Not made yet: the tables. What stood in the way, and how each is met:
+- band 6000: the 25000-lb row's maximum (118 kt at -25 degC) and the
+  29000-lb row's minimum (116 kt at -20 degC), both fixed by the list, put
+  the lighter row 1.5 kt above the heavier at -22.5 degC and still 1 kt
+  above at -20 degC, where the rows between were held in order again: the
+  stretch now runs on to -15 degC and the fall across the five rows is
+  bounded by the 1.5 kt the pieces force, each neighbour pair by 1.125;
+- band 5000: the 27000-lb row's listed cubic leaves 116 kt at -15 degC
+  falling at 0.2 kt/degC, the 28000-lb row's listed quadratic from the same
+  116 kt at 0.7 kt/degC, so the lighter row lies up to 0.5645 kt above the
+  heavier between -15 and -10 degC, which no stated value showed;
+- band 8000: the dip of the 35650-lb row under the 35450-lb row's 141 kt
+  between -35 and -30 degC held the heavier row above on the rest of the
+  window, against the stated onset from 0 degC of the 35450-lb row above
+  it: the order now ends at that onset;
+- band 2000: see the 5-kt steps above.
+With these no band's program is infeasible, but only band 0 is designed
+(missing its census's count of constant pieces and the reach of its light
+rows' 3-kt spread): every other band's program, 4 at a time, hits its time
+limit of 150 s with no design found (band 1000 found one within 120 s
+before the 5-kt steps, and no longer does; those steps are needed in band
+2000 only, and the vocabulary holds them for every band). A table laid by a
+program stopped at its limit would depend on the machine's load. The catalogues come back from `run
+catalogue` of each chart on the sheets; `run generate` of the pair stops
+before any table is written while a band has no design.
 """
 import re
 from fractions import Fraction as F

@@ -320,15 +320,21 @@ def add(cat):
 # from as many grid steps before as the steepest ramp needs to climb that gap
 # (one at least) to as many after, unless a pair between is free already over
 # all but one of those steps each side (a pair whose two rows the
-# statements pin in order over that stretch stays held). A reversal under `allow` (0.01 kt:
+# statements pin in order over that stretch stays held). With `"turns": true` the
+# listed turning pieces are stated at every tenth inside them, such a stretch
+# ends only past the last place the stated values invert the rows across, and
+# the fall across them goes into `forced` (the chain's bound there); with
+# `"neighbour_most": {band: kt}` no neighbour pair's `most` exceeds the sheet's
+# bound but where its own stated values give more. A reversal under `allow` (0.01 kt:
 # the rounding of written coefficients) is no fall. `pending` (a reason)
 # marks the statement pending.
 
 
-def pinned(cat, lo, hi):
+def pinned(cat, lo, hi, turns=False):
     """{(curve, x): V} at whole degrees from lo to hi: the stated values, end pieces, constant rows, rows given in
-    full and the listed turning pieces (where they turn, and their ends)."""
-    out = {}
+    full and the listed turning pieces (where they turn, and their ends; with `turns` also at every tenth of a
+    degree inside, as the one polynomial their ends and turn fix)."""
+    out = dict(turning_interiors(cat, lo, hi)) if turns else {}
     given = {s["curve"]: [F(x) for x in s["bp"]] for s in cat["statements"] if s["kind"] == "shape" and s.get("given")}
     pieces = {}
     for s in cat["statements"]:
@@ -366,6 +372,32 @@ def pinned(cat, lo, hi):
     for c in whole:
         for x in range(math.ceil(lo), math.floor(hi) + 1):
             out.setdefault((c, F(x)), rows(c, F(x)))
+    return out
+
+
+def turning_interiors(cat, lo, hi):
+    """{(curve, x): V} at every tenth of a degree inside a listed turning piece with its ends: the quadratic
+    through its lower end that turns at the stated place to the stated value, or the cubic through both ends
+    that turns there (a piece listed as a cubic, `piece_span` of degree 3)."""
+    from ..core import linalg
+    cubic = {(s["curve"], F(s["lo"])) for s in cat["statements"] if s["kind"] == "piece_span" and s.get("degree") == 3}
+    out = {}
+    for s in cat["statements"]:
+        if s["kind"] != "extrema" or s.get("conflict"):
+            continue
+        for row in s.get("listed", []):
+            if len(row) < 7 or row[1] is None or row[2] is None:
+                continue
+            c, a, z, _, t, v, ends = row[:7]
+            a, z, t, v, va, vz = F(a), F(z), F(t), F(v), F(ends[0]), F(ends[1])
+            if (c, a) in cubic:
+                p = linalg.solve([[F(1), x, x * x, x ** 3] for x in (a, z, t)] + [[F(0), F(1), 2 * t, 3 * t * t]],
+                                 [va, vz, v, F(0)])
+            else:
+                c2 = (va - v) / ((a - t) * (a - t))
+                p = [v + c2 * t * t, -2 * c2 * t, c2]
+            for k in range(math.ceil(max(a, lo) * 10), math.floor(min(z, hi) * 10) + 1):
+                out[c, F(k, 10)] = peval(list(p), F(k, 10))
     return out
 
 
@@ -420,11 +452,15 @@ def statement(cat, desc, key):
     lo, hi = (F(x) for x in key["window"])
     end = F(key.get("sheet_to", hi))
     marked = {desc.curve(m["band"], k) for m in desc.data.get("marks", []) for k in m["slots"]}
-    at = pinned(cat, lo, hi)
+    turns = key.get("turns", False)
+    at = pinned(cat, lo, hi, turns)
     step = int(desc.data["grid"]["step"])
     voc = desc.data.get("vocabulary", {})
     climb = max([voc.get("ramp", 1)] + [abs(r) for r in voc.get("knot_ramps", [])])  # kt over one grid step
-    xs_all = [F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)]
+    xs_all = sorted({F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)} | {x for _, x in at} if turns else
+                    {F(x) for x in range(math.ceil(lo), math.floor(hi) + 1)})
+    bound = {int(b): F(v) for b, v in key.get("neighbour_most", {}).items()}
+    forced = []
     pairs, exceptions = [], []
     for band in desc.bands:
         row = [desc.curve(band, k) for k in desc.slots]
@@ -460,8 +496,13 @@ def statement(cat, desc, key):
                 # grid steps the lighter row needs to climb the gap over the heavier one, or come down from it
                 turn = step * max(1, math.ceil((at[row[j], x] - at[row[i], x]) / climb))
                 reach = turn - step  # a pair between already free over this much each side breaks the chain
-                if {row[i], row[j]} & marked or any(a <= x - reach and x + reach <= (hi if z is None else z)
-                                                    for k in range(i, j) for a, z, _ in spans.get(k, [])):
+                if turns:  # the rows across are the stated ones: free past here, and bounded by what they give
+                    forced.append({"pair": [row[i], row[j]], "from": x - turn, "to": x + turn,
+                                   "most": at[row[j], x] - at[row[i], x]})
+                if {row[i], row[j]} & marked or any(
+                        (a < x - reach and x + reach < (hi if z is None else z)) if turns else
+                        (a <= x - reach and x + reach <= (hi if z is None else z))
+                        for k in range(i, j) for a, z, _ in spans.get(k, [])):
                     continue
                 for k in range(i, j):  # but a pair whose two rows are pinned in order over the stretch
                     near = [y for y in xs_all if x - turn <= y <= x + turn]
@@ -477,8 +518,11 @@ def statement(cat, desc, key):
             if z is not None and z < hi:
                 e["to"] = catalogue_decimal(z)
             if key.get("most") and "to" in e and all(g is not None for _, _, g in spans[i]):
-                e["most"] = catalogue_decimal(max([g for _, _, g in spans[i]] + [_across(at, row, i, y, marked) for y in xs_all
-                                                                   if a <= y <= z]))
+                most = max([g for _, _, g in spans[i]] + [_across(at, row, i, y, marked) for y in xs_all if a <= y <= z])
+                if band in bound:  # no more than a neighbour's bound: wider falls across rows are `forced`
+                    most = min(most, max([bound[band]] + [at[row[i + 1], y] - at[row[i], y] for y in xs_all if a <= y <= z
+                                                          and (row[i], y) in at and (row[i + 1], y) in at]))
+                e["most"] = catalogue_decimal(most)
             exceptions.append(e)
     out = {"kind": "pair_order", "id": "%s.sense.weights" % cat["chart"], "origin": "physical",
            "source": key.get("source", "our own: a heavier aircraft needs no lower speed, but where the sheet "
@@ -488,7 +532,23 @@ def statement(cat, desc, key):
                              "where the sheet's statements or stated values invert or cross them (%d pairs free from an onset "
                              "or over a stretch)" % (lo, hi, len(exceptions))}
     out["allow"] = key.get("allow", "0.01")
+    if turns:
+        out["forced"] = _merged(forced, lo, hi)
     return out
+
+
+def _merged(forced, lo, hi):
+    """The forced falls across rows, one stretch a pair where they overlap, the largest fall over it."""
+    by = {}
+    for f in sorted(forced, key=lambda f: (f["pair"], f["from"])):
+        runs = by.setdefault(tuple(f["pair"]), [])
+        if runs and f["from"] <= runs[-1]["to"]:
+            runs[-1]["to"] = max(runs[-1]["to"], f["to"])
+            runs[-1]["most"] = max(runs[-1]["most"], f["most"])
+        else:
+            runs.append(dict(f))
+    return [{"pair": list(p), "from": catalogue_decimal(max(lo, r["from"])), "to": catalogue_decimal(min(hi, r["to"])),
+             "most": catalogue_decimal(F(math.ceil(r["most"] * 10 ** 6), 10 ** 6))} for p, runs in sorted(by.items()) for r in runs]
 
 
 def band_statements(cat, desc, key):

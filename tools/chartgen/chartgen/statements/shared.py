@@ -68,8 +68,26 @@ def most_spans(s, exc, lo, hi):
                     between = [exc.get((chain[m], chain[m + 1])) for m in range(i, j)]
                     if all(b is None or "most" in b for b in between):
                         most = max(F(b["most"]) for b in between if b is not None)
-                        out.append((chain[i], chain[j], max(a, lo), min(z, hi), most))
+                        total = sum(F(b["most"]) for b in between if b is not None)
+                        out += _forced_spans(s, chain[i], chain[j], max(a, lo), min(z, hi), most, total)
     return out
+
+
+def _forced_spans(s, up, low, a, z, most, total):
+    """[(up, low, a, z, bound)] over [a, z]: the chain's largest `most`, but
+    over a stretch of the statement's `forced` naming the two rows the larger
+    of that and the forced `most`, no more than the sum of the `most`s between
+    (the fixed pieces of rows not neighbours may part by more than any pair
+    between does)."""
+    spans, out = [(a, z)], []
+    for f in s.get("forced", []):
+        if f["pair"] != [up, low]:
+            continue
+        fa, fz = max(a, F(f["from"])), min(z, F(f["to"]))
+        if fa <= fz:
+            out.append((up, low, fa, fz, min(total, max(most, F(f["most"])))))
+            spans = spans_less(spans, fa, fz)
+    return out + [(up, low, x, y, most) for x, y in spans if x < y or (x == y and not out)]
 
 
 def spans_less(spans, a, b):

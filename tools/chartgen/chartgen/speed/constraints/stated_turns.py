@@ -16,8 +16,11 @@ copy of the catalogue as statements it does read:
   every cell's middle on it, and at its end;
 - a lighter row stated above a heavier over a stretch (`inversion`): an
   `order` of the lighter over the heavier there and of the heavier over the
-  lighter on the rest of its range, and its largest excess at its place
-  (a `combo`) where the place is stated.
+  lighter on the rest of its range (but from where a stated onset of the
+  same two rows, an `onset_crossing`, lets the lighter row rise above for
+  good: a dip of a heavy row under its lighter neighbour at cold
+  temperatures, with the lighter row climbing past it from a warmer onset),
+  and its largest excess at its place (a `combo`) where the place is stated.
 
 A turning piece the chart's decimals cannot lay within the tolerances is
 left out (logged): the statement stays for the verifier to report."""
@@ -141,6 +144,12 @@ def _inversion_orders(cat, s):
     out = [{"id": s["id"] + ".above", "kind": "order", "source": s["source"], "upper": low, "lower": up,
             "lo": s["lo"], "hi": s["hi"], "margin": "0"}]
     r0, r1 = s["range"]
+    for o in cat["statements"]:  # the rest of the range ends where the lighter row passes for good
+        if o["kind"] == "onset_crossing" and (o["over"], o["under"]) == (low, up) and not o.get("conflict"):
+            if o.get("side", "above") == "above" and F(s["hi"]) <= F(o["at"]) < F(r1):
+                r1 = o["at"]
+            elif o.get("side") == "below" and F(r0) < F(o["at"]) <= F(s["lo"]):
+                r0 = o["at"]
     for a, b, part in ((r0, s["lo"], "before"), (s["hi"], r1, "after")):
         if F(a) < F(b):
             out.append({"id": "%s.%s" % (s["id"], part), "kind": "order", "source": s["source"], "upper": up,
