@@ -632,7 +632,9 @@ def stated_end_line(lat, c):
     is stated (`end_slope`) on decimals finer than the linear term's and the
     last piece may carry them (a `precision` exception): that slope, its
     constant on the constant's unit nearest the middle of what the line's
-    stated values allow; {} where none will do or nothing asks."""
+    stated values allow; {} where none will do or nothing asks. With
+    `"end_lines_at_fit": true` a line no value past its knot bounds starts
+    from the fitted row's value at the knot (its constant on the unit)."""
     if not lat.d.descs[0].data.get("lattice", {}).get("near_values"):
         return {}
     bp = lat.d.bp[c]
@@ -649,9 +651,13 @@ def stated_end_line(lat, c):
         if x >= top and lat._piece(c, x, side) == n:
             lo = a - s * x if a is not None and (lo is None or a - s * x > lo) else lo
             hi = b - s * x if b is not None and (hi is None or b - s * x < hi) else hi
+    if lo is None and hi is None and lat.d.descs[0].data.get("lattice", {}).get("end_lines_at_fit"):
+        lo = hi = F(lat.target[c](float(top))) - s * top  # no value stated past the knot: the line from the fit's
     if lo is None or hi is None or lo > hi:
         return {}
     c0 = round((lo + hi) / 2 / lat.fine) * lat.fine
+    if lo == hi:
+        return {n: {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}}
     return {n: {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}} if lo <= c0 <= hi else {}
 
 
