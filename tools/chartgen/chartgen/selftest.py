@@ -58,7 +58,7 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _turn_pieces, _end_lines_at_fit]
+             _band_frames, _turn_pieces, _end_lines_at_fit, _below_knots]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -542,7 +542,8 @@ def _turn_pieces():
           "precision": [{"curves": ["a"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]}
 
     def design(on):
-        return SimpleNamespace(descs=[SimpleNamespace(data={"turn_pieces": on}, precision=None)], bp={"a": [F(10), F(20), F(25)]},
+        return SimpleNamespace(descs=[SimpleNamespace(data={"turn_pieces": on}, precision=None)],
+                               bp={"a": [F(10), F(20), F(25)]},
                                given={}, _st=lambda kind: iter(st.get(kind, [])))
     got, missed = turn_pieces(design(True))
     p = {k: F(v) for k, v in got.get("a", {}).get(1, {}).items()}
@@ -575,5 +576,26 @@ def _end_lines_at_fit():
         and abs(got["c0"] + got["c1"] * 35 - F("9000.04")) <= F(1, 20)
     if not ok or stated_end_line(lat(False), "a") != {}:
         print("  FAILS an end line of a stated slope from the fit: %s" % got)
+        return 1
+    return 0
+
+
+def _below_knots():
+    """A value stated just below a breakpoint on the knots' unit (8379 ft to
+    0.05 ft, knots and constants both on 0.1 ft) keeps a window about that
+    knot alone, never one turned inside out; a finer constant unit narrows
+    it as before."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import below_knots
+
+    def window(fine):
+        lat = SimpleNamespace(pins={"a": [(F(20), "below", F("8378.95"), F("8379.05"))]}, d=SimpleNamespace(
+            bp={"a": [F(10), F(20)]}), _unit=lambda c: F(1, 10), fine=F(fine))
+        below_knots(lat)
+        return lat.pins["a"][0][2:]
+    bad = [(f, w) for f in ("0.1", "0.01") for w in [window(f)]
+           if not (w[0] < F(8379) < w[1] and w[1] - w[0] < F(1, 10))]
+    if bad:
+        print("  FAILS a value just below a knot kept as that knot: %s" % bad)
         return 1
     return 0
