@@ -57,8 +57,8 @@ def run():
         else:
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
-    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns, _band_frames,
-             _weights_across_turns]
+    parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
+             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -562,5 +562,77 @@ def _neighbour_pieces():
         bad.append("the dip not taken over (%s): %s" % (", ".join(missed), got["b01000.s00"]))
     if bad:
         print("  FAILS a row taking its neighbour's piece over: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _turn_pieces():
+    """A listed turn laid as a given piece (`turn_pieces`): a maximum of
+    4693.76 ft at 17.1 degC on [10, 20], 4685 and 4678 ft stated at 15 and
+    20 degC to the foot: a quadratic of the chart's decimals through all
+    three; without the descriptor's key no piece is given."""
+    from types import SimpleNamespace
+    from .distance.fit.turn_pieces import turn_pieces
+    st = {"extrema": [{"tol": "0.005", "t_tol": "0.05", "listed": [["a", "10", "20", "maximum", "17.1", "4693.76"]]}],
+          "value": [{"curve": "a", "x": "15", "value": "4685", "tol": "0.5"},
+                    {"curve": "a", "x": "20", "value": "4678", "tol": "0.5"}],
+          "precision": [{"curves": ["a"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]}
+
+    def design(on):
+        return SimpleNamespace(descs=[SimpleNamespace(data={"turn_pieces": on}, precision=None)],
+                               bp={"a": [F(10), F(20), F(25)]},
+                               given={}, _st=lambda kind: iter(st.get(kind, [])))
+    got, missed = turn_pieces(design(True))
+    p = {k: F(v) for k, v in got.get("a", {}).get(1, {}).items()}
+    c0, c1, c2 = (p.get("c%d" % k, F(0)) for k in range(3))
+    val = lambda x: c0 + c1 * x + c2 * x * x
+    t = -c1 / (2 * c2) if c2 else F(0)
+    ok = c2 < 0 and abs(t - F("17.1")) <= F("0.05") and abs(val(t) - F("4693.76")) <= F("0.005") \
+        and abs(val(15) - 4685) <= F("0.5") and abs(val(20) - 4678) <= F("0.5") and not missed \
+        and all((F(v) * 100).denominator == 1 for v in got["a"][1].values())
+    if not ok or turn_pieces(design(False)) != ({}, []):
+        print("  FAILS a listed turn as a given piece: %s %s" % (got, missed))
+        return 1
+    return 0
+
+
+def _end_lines_at_fit():
+    """An end line whose five-decimal slope is stated with no value past its
+    knot (`end_lines_at_fit`): that slope, from the fitted row's value at the
+    knot; without the key the lattice is left to lay it."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import stated_end_line
+
+    def lat(on):
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"near_values": True, "end_lines_at_fit": on}})],
+                            bp={"a": [F(30), F(35)]}, ends={("a", "last"): "158.66667"}, given={})
+        return SimpleNamespace(d=d, extra={"a": 5}, dec={"a": {"c1": 2}}, pins={}, fine=F(1, 10),
+                               target={"a": lambda T: 9000.04 + 158.7 * (T - 35)}, _piece=lambda c, x, side: 2)
+    got = stated_end_line(lat(True), "a").get(2)
+    ok = got is not None and got["c1"] == F("158.66667") and (got["c0"] * 10).denominator == 1 \
+        and abs(got["c0"] + got["c1"] * 35 - F("9000.04")) <= F(1, 20)
+    if not ok or stated_end_line(lat(False), "a") != {}:
+        print("  FAILS an end line of a stated slope from the fit: %s" % got)
+        return 1
+    return 0
+
+
+def _below_knots():
+    """A value stated just below a breakpoint on the knots' unit (8379 ft to
+    0.05 ft, knots and constants both on 0.1 ft) keeps a window about that
+    knot alone, never one turned inside out; a finer constant unit narrows
+    it as before."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import below_knots
+
+    def window(fine):
+        lat = SimpleNamespace(pins={"a": [(F(20), "below", F("8378.95"), F("8379.05"))]}, d=SimpleNamespace(
+            bp={"a": [F(10), F(20)]}), _unit=lambda c: F(1, 10), fine=F(fine))
+        below_knots(lat)
+        return lat.pins["a"][0][2:]
+    bad = [(f, w) for f in ("0.1", "0.01") for w in [window(f)]
+           if not (w[0] < F(8379) < w[1] and w[1] - w[0] < F(1, 10))]
+    if bad:
+        print("  FAILS a value just below a knot kept as that knot: %s" % bad)
         return 1
     return 0

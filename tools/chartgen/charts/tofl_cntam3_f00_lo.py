@@ -11,6 +11,8 @@ Choices where the sheet leaves them open:
   sheet's count of pieces is the same counted either way;
 - the five-decimal last slopes of band 1000 are thirds (n/3 to five
   decimals), as every one the sheets write out is;
+- a listed turn is its piece's own quadratic on the sheet's decimals: the
+  stated value at the stated place, through the values stated on the piece;
 - "rise everywhere" of the heavy rows is read as within every piece: steps
   down at a breakpoint up to the joins' bound (the sheet's own pieces step
   down by 0.3 ft at -20 degC in band 0 and at -30 degC in band 6000);
@@ -22,11 +24,18 @@ Choices where the sheet leaves them open:
   sheet is silent; every value it states lies 486 ft or more above the dry
   chart's).
 
-The table is not made yet: the joint design of the two charts (about 13
-minutes) still misses stated figures (the 21000-lb rows' turns in bands 0
-and 6000, the step of band 0's 34000-lb row at 20 degC, the five-decimal end
-slopes of band 6000) besides orders, falls and counts, so the charts stay at
-the off-chart mark."""
+The design lays the listed turns of the 21000-lb rows (band 0's peak, band
+6000's three) as given pieces on the sheet's decimals, band 6000's
+five-decimal last slopes from the fitted row's value at 35 degC, and band
+1000's as thirds. The table is not made yet: the joint design of the two
+charts (about 14 minutes) meets every stated value, piece, step and turn,
+but band 0's 21000-lb row still rises for a few hundredths of a degree past
+17.1 degC (no piece of the sheet's decimals through its values turns there
+exactly and within 0.005 ft of 4693.76 ft) and band 6000's still falls just
+past 21.7 degC, band 6000's 28000-lb row lies up to 99 ft below the 27000-lb
+row with its stated last slope, and some light rows fall outside their
+stretch or by more than the largest stated fall; so the charts stay at the
+off-chart mark."""
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, census, orders
 from chartgen.core import descriptor
 from chartgen.statements.catalogue import Builder

@@ -19,6 +19,20 @@ def base_decimals(x):
     return d
 
 
+def row_decimals(design, c):
+    """{c0, c1, c2: decimals} of row c: the least its `precision` statements
+    give, else the descriptor's (7 where it gives none)."""
+    out = {}
+    for s in design._st("precision"):
+        if c in s["curves"]:
+            for k, v in s["decimals"].items():
+                out[k] = min(out.get(k, 99), base_decimals(v))
+    prec = design.descs[0].precision or {}
+    for k in ("c0", "c1", "c2"):
+        out.setdefault(k, prec.get(k, 7))
+    return out
+
+
 def decimals_of(unit):
     """The decimals a unit (0.1, 0.001) carries."""
     d = 0

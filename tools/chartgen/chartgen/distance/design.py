@@ -35,6 +35,7 @@ from . import fit_pins, like_tables
 from .fit import crossing_windows, knees, listed_pieces, orders as fit_orders
 from .fit.degrees import slope_ruled_out, stated_degrees
 from .float_rows import tabulated
+from .fit.turn_pieces import turn_pieces
 
 COEFS = ("c0", "c1", "c2", "c3")
 
@@ -90,6 +91,11 @@ class DistanceDesign:
         for s in self._st("end_piece"):
             i = 0 if s["applies"].startswith("T<") else len(self.bp[s["curve"]])
             self.given.setdefault(s["curve"], {})[i] = dict(s["coefs"])
+        turns, self.turns_missed = turn_pieces(self)  # listed turns laid as given pieces, where asked
+        for c, pcs in turns.items():
+            self.given.setdefault(c, {}).update(pcs)
+        for name in self.turns_missed:
+            print("  missed: %s" % name)
         self.ends = {(s["curve"], s["end"]): s["slope"] for s in self._st("end_slope")}
         self.ties = [(c, F(x)) for s in self._st("same_polynomial") for c, x in s["at"]]
         self.joins = {c: F(s["tol"]) for s in self._st("continuity") for c in s["curves"]}

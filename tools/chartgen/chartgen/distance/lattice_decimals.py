@@ -622,6 +622,7 @@ def below_knots(lat):
                 mid = (lo + hi) / 2
                 if (mid / u).denominator == 1:
                     w = min(u / 2 - lat.fine, (hi - lo) / 2)
+                    w = w if w > 0 else u / 4  # a constant unit as coarse as the knots': the knot alone in it
                     lo, hi = mid - w, mid + w
             out.append((x, side, lo, hi))
         lat.pins[c] = out
@@ -632,27 +633,61 @@ def stated_end_line(lat, c):
     is stated (`end_slope`) on decimals finer than the linear term's and the
     last piece may carry them (a `precision` exception): that slope, its
     constant on the constant's unit nearest the middle of what the line's
-    stated values allow; {} where none will do or nothing asks."""
+    stated values allow; {} where none will do or nothing asks. With
+    `"end_lines_at_fit": true` a line no value past its knot bounds starts
+    from the fitted row's value at the knot (its constant on the unit)."""
     if not lat.d.descs[0].data.get("lattice", {}).get("near_values"):
         return {}
     bp = lat.d.bp[c]
     n = len(bp)
     slope = lat.d.ends.get((c, "last"))
-    if not bp or slope is None or c not in lat.extra or n in lat.d.given.get(c, {}):
+    if not bp or c not in lat.extra or n in lat.d.given.get(c, {}):
         return {}
+    key = lat.d.descs[0].data.get("lattice", {})
+    if slope is None:
+        return _end_line_in_thirds(lat, c) if key.get("end_slope_thirds") else {}
     s = F(slope)
     if (s * 10 ** lat.dec[c]["c1"]).denominator == 1 or (s * 10 ** lat.extra[c]).denominator != 1:
         return {}
-    top = bp[-1]
+    return _end_line_of_slope(lat, c, s, key.get("end_lines_at_fit"))
+
+
+def _end_line_of_slope(lat, c, s, at_fit):
+    """{n: line} of slope s for row c's last piece, its constant on the unit
+    within what the line's stated values allow (with `at_fit`, where none is
+    stated past the knot, from the fitted row's value there); {} where none will do."""
+    bp = lat.d.bp[c]
+    n, top = len(bp), bp[-1]
     lo, hi = None, None
     for x, side, a, b in lat.pins.get(c, []):
         if x >= top and lat._piece(c, x, side) == n:
             lo = a - s * x if a is not None and (lo is None or a - s * x > lo) else lo
             hi = b - s * x if b is not None and (hi is None or b - s * x < hi) else hi
+    if lo is None and hi is None and at_fit:
+        lo = hi = F(lat.target[c](float(top))) - s * top  # no value stated past the knot: the line from the fit's
     if lo is None or hi is None or lo > hi:
         return {}
     c0 = round((lo + hi) / 2 / lat.fine) * lat.fine
+    if lo == hi:
+        return {n: {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}}
     return {n: {"c0": c0, "c1": s, "c2": F(0), "c3": F(0)}} if lo <= c0 <= hi else {}
+
+
+def _end_line_in_thirds(lat, c):
+    """With `"end_slope_thirds": true`: a last piece whose slope carries the
+    finer decimals a `precision` exception gives without a slope stated is
+    laid with a slope of thirds (n/3 on those decimals, n no multiple of 3),
+    the nearest to the fitted row's that the line's stated values allow."""
+    top = lat.d.bp[c][-1]
+    f = lat.target[c]
+    m = round(3 * (f(float(top) + 10) - f(float(top))) / 10)
+    unit = F(1, 10 ** lat.extra[c])
+    for k in sorted(range(m - 6, m + 7), key=lambda k: abs(k - m)):
+        if k % 3:
+            line = _end_line_of_slope(lat, c, round(F(k, 3) / unit) * unit, True)
+            if line:
+                return line
+    return {}
 
 
 def on_lattice(design, result=None, relay=False):

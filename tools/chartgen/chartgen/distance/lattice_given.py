@@ -20,7 +20,7 @@ from fractions import Fraction as F
 
 from .fit import knees
 from .lattice_decimals import FixedRowsDesign, finished_tables, fitted, on_lattice
-from .decimals import base_decimals, on_decimals
+from .decimals import on_decimals, row_decimals
 from .lattice import stepped
 from .passes.mend_unmet import mended
 from ..core.fit import eval_coefs
@@ -28,16 +28,7 @@ from ..core.fit import eval_coefs
 _TABLES = {}
 
 
-def _decimals(design, c):
-    out = {}
-    for s in design._st("precision"):
-        if c in s["curves"]:
-            for k, v in s["decimals"].items():
-                out[k] = min(out.get(k, 99), base_decimals(v))
-    prec = design.descs[0].precision or {}
-    for k in ("c0", "c1", "c2"):
-        out.setdefault(k, prec.get(k, 7))
-    return out
+_decimals = row_decimals
 
 
 def _on(v, d):

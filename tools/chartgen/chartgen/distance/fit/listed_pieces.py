@@ -233,15 +233,8 @@ def _inner(d, c, span, fixed, deg, both=False):
 
 def _units(d, c):
     """The knots' unit and the decimals of c0, c1, c2 of row c."""
-    from ..decimals import base_decimals
-    dec = {}
-    for s in d._st("precision"):
-        if c in s["curves"]:
-            for k, v in s["decimals"].items():
-                dec[k] = min(dec.get(k, 99), base_decimals(v))
-    prec = d.descs[0].precision or {}
-    for k in ("c0", "c1", "c2"):
-        dec.setdefault(k, prec.get(k, 7))
+    from ..decimals import row_decimals
+    dec = row_decimals(d, c)
     bp = d.bp[c]
     wide = max([bp[k + 1] - bp[k] for k in range(len(bp) - 1)] or [F(1)])
     kd = min(dec["c0"], dec["c1"] - len(str(int(wide))) + 1)
