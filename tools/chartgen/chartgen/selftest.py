@@ -58,7 +58,7 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots]
+             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -634,5 +634,34 @@ def _below_knots():
            if not (w[0] < F(8379) < w[1] and w[1] - w[0] < F(1, 10))]
     if bad:
         print("  FAILS a value just below a knot kept as that knot: %s" % bad)
+        return 1
+    return 0
+
+
+def _ordered_end_lines():
+    """A pair out of order at the end of its range where the upper row's last
+    line is the design's own and the lower's slope is stated
+    (`ordered_end_lines`): the upper line turned about its knot by the fewest
+    hundredths of slope that order the pair (116.22 -> 116.67 ft/degC), the
+    stated line kept; a value stated past the knot leaves it and names the
+    pair; without the key nothing changes."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import stated_forms
+    order = {"id": "o", "kind": "pair_order", "pairs": [["a", "b"]], "lo": "-60", "hi": "60", "tol": "0"}
+
+    def laid(on, values=()):
+        st = {"pair_order": [order], "value": [{"curve": "a", "x": x} for x in values]}
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"ordered_end_lines": on}})],
+                            bp={"a": [F(30)], "b": [F(35)]}, lines={}, given={}, shapes={},
+                            ends={("b", "last"): "120"}, _st=lambda kind: st.get(kind, []))
+        rows = {c: [{"c0": c0, "c1": c1, "c2": "0", "c3": "0"} for c0, c1 in pcs] for c, pcs in
+                (("a", [("1513.4", "116.22")] * 2), ("b", [("2000", "100"), ("1300", "120")]))}
+        return rows, stated_forms(d, rows)
+    (on, missed), (off, _), (busy, why) = laid(True), laid(False), laid(True, ["40"])
+    ok = F(on["a"][1]["c1"]) == F("116.67") and F(on["a"][1]["c0"]) + 30 * F(on["a"][1]["c1"]) == 5000 \
+        and F(on["b"][1]["c1"]) == 120 and not missed and F(off["a"][1]["c1"]) == F("116.22") \
+        and F(busy["a"][1]["c1"]) == F("116.22") and len(why) == 1
+    if not ok:
+        print("  FAILS an end line turned to keep a stated pair in order: %s %s %s" % (on, missed, why))
         return 1
     return 0
