@@ -58,7 +58,7 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines]
+             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -663,5 +663,28 @@ def _ordered_end_lines():
         and F(busy["a"][1]["c1"]) == F("116.22") and len(why) == 1
     if not ok:
         print("  FAILS an end line turned to keep a stated pair in order: %s %s %s" % (on, missed, why))
+        return 1
+    return 0
+
+
+def _shape_degrees():
+    """The degrees a shape lists kept by the design (`shape_degrees`): a row
+    of three pieces shaped quadratic, line, quadratic under a count of one
+    line keeps its middle line; without the key the count turns the flattest
+    piece (the first) into its line."""
+    from types import SimpleNamespace
+    from .distance.design import DistanceDesign
+    st = {"shape": [{"curve": "a", "degrees": [2, 1, 2]}]}
+    count = {"id": "n", "kind": "degree_counts", "curves": ["a"], "degrees": {"1": 1}}
+
+    def degrees(on):
+        d = SimpleNamespace(bp={"a": [F(0), F(10)]}, given={}, linear_span=None, ends={}, linear_ends=False, ties=[],
+                            descs=[SimpleNamespace(data={"shape_degrees": on})], _st=lambda kind: st.get(kind, []),
+                            _end_rules=lambda: [], _counts=lambda: iter([count]),
+                            _flatness=lambda base, c, i: (0, 2, 1)[i])
+        return DistanceDesign.degrees(d, {})["a"]
+    got = (degrees(True), degrees(False))
+    if got != ([2, 1, 2], [1, 2, 2]):
+        print("  FAILS the degrees a shape lists kept: %s" % (got,))
         return 1
     return 0
