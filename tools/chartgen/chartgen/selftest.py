@@ -643,26 +643,28 @@ def _ordered_end_lines():
     line is the design's own and the lower's slope is stated
     (`ordered_end_lines`): the upper line turned about its knot by the fewest
     hundredths of slope that order the pair (116.22 -> 116.67 ft/degC), the
-    stated line kept; a value stated past the knot leaves it and names the
-    pair; without the key nothing changes."""
+    stated line kept, and the band above it, now below it, turned in turn
+    (116.3 -> 116.51); a value stated past the knot leaves the rows and names
+    the pair; without the key nothing changes."""
     from types import SimpleNamespace
     from .distance.lattice_decimals import stated_forms
-    order = {"id": "o", "kind": "pair_order", "pairs": [["a", "b"]], "lo": "-60", "hi": "60", "tol": "0"}
+    orders = [{"id": "o%d" % k, "kind": "pair_order", "pairs": [p], "lo": "-60", "hi": "60", "tol": "0"}
+              for k, p in enumerate((["a", "b"], ["c", "a"]))]
 
     def laid(on, values=()):
-        st = {"pair_order": [order], "value": [{"curve": "a", "x": x} for x in values]}
+        st = {"pair_order": orders, "value": [{"curve": "a", "x": x} for x in values]}
         d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"ordered_end_lines": on}})],
-                            bp={"a": [F(30)], "b": [F(35)]}, lines={}, given={}, shapes={},
+                            bp={"a": [F(30)], "b": [F(35)], "c": [F(30)]}, lines={}, given={}, shapes={},
                             ends={("b", "last"): "120"}, _st=lambda kind: st.get(kind, []))
         rows = {c: [{"c0": c0, "c1": c1, "c2": "0", "c3": "0"} for c0, c1 in pcs] for c, pcs in
-                (("a", [("1513.4", "116.22")] * 2), ("b", [("2000", "100"), ("1300", "120")]))}
-        return rows, stated_forms(d, rows)
+                (("a", [("1513.4", "116.22")] * 2), ("b", [("2000", "100"), ("1300", "120")]),
+                 ("c", [("1516", "116.3")] * 2))}
+        missed = stated_forms(d, rows)
+        return {c: F(p[1]["c1"]) for c, p in rows.items()}, missed
     (on, missed), (off, _), (busy, why) = laid(True), laid(False), laid(True, ["40"])
-    ok = F(on["a"][1]["c1"]) == F("116.67") and F(on["a"][1]["c0"]) + 30 * F(on["a"][1]["c1"]) == 5000 \
-        and F(on["b"][1]["c1"]) == 120 and not missed and F(off["a"][1]["c1"]) == F("116.22") \
-        and F(busy["a"][1]["c1"]) == F("116.22") and len(why) == 1
-    if not ok:
-        print("  FAILS an end line turned to keep a stated pair in order: %s %s %s" % (on, missed, why))
+    if on != {"a": F("116.67"), "b": 120, "c": F("116.51")} or missed or off["a"] != F("116.22") \
+            or busy != off or len(why) != 1:
+        print("  FAILS end lines turned to keep stated pairs in order: %s %s %s %s" % (on, missed, busy, why))
         return 1
     return 0
 

@@ -474,7 +474,7 @@ def stated_forms(d, rows):
                 missed.append("%s: %d pieces of c2 = %s" % (st["id"], have, want))
     missed += _monotone(d, fr, busy, pairs)
     if d.descs[0].data.get("lattice", {}).get("ordered_end_lines"):
-        missed += ordered_end_lines(d, fr, busy, pairs)
+        missed += ordered_end_lines(d, fr, busy)
     from .decimals import literal_on_decimals
     for c in rows:
         rows[c] = [{k: literal_on_decimals(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in fr[c]]
@@ -537,30 +537,46 @@ def _monotone(d, fr, busy, pairs):
     return missed
 
 
-def ordered_end_lines(d, fr, busy, pairs):
+def ordered_end_lines(d, fr, busy, rounds=12):
     """With `"ordered_end_lines": true`: a stated pair (`pair_order`, no
     exception) out of order at the end of its range where one row's last
     piece is a line the design chose (no slope stated, not given, no value
     stated past its knot): that line turned about its knot by the fewest
     units of its slope's decimals that keep the pair in order from the knot
-    to the range's end, where no other stated order gets worse. The other
-    row (a stated slope) is kept. Returns the pairs it could not order."""
-    missed = []
-    for s in d._st("pair_order"):
-        tol, hi = F(s.get("tol", "0")), F(s["hi"])
-        free = {tuple(e["pair"]) for e in s.get("exceptions", [])}
-        for up, low in (tuple(p) for p in s["pairs"]):
-            if (up, low) in free or up not in fr or low not in fr:
-                continue
+    to the range's end; the other row (a stated slope) is kept. A turned line
+    may put the next pair out of order (the band above, the heavier row):
+    that pair is turned in the next round, so a stated steep line carries
+    its rows up through the bands. Where a pair that was in order is left
+    out of order, every line is put back. Returns the pairs it could not order."""
+    stated = [(s, tuple(p)) for s in d._st("pair_order") for p in s["pairs"]
+              if tuple(p) not in {tuple(e["pair"]) for e in s.get("exceptions", [])}]
+    stated = [(s, (up, low)) for s, (up, low) in stated if up in fr and low in fr]
+    before = {k for k, (s, pair) in enumerate(stated) if _ordered(d, fr, s, pair)}
+    kept = {c: list(p) for c, p in fr.items()}
+    for _ in range(rounds):
+        turned = False
+        for s, (up, low) in stated:
+            tol, hi = F(s.get("tol", "0")), F(s["hi"])
             if _gap(d, fr, up, low, hi) >= -tol:
                 continue
-            c, sign = next(((c, g) for c, g in ((up, 1), (low, -1)) if _chosen_line(d, fr, busy, c, hi)), (None, 0))
-            q = None if c is None else _turned_line(d, fr, pairs, c, sign, up, low, hi, tol)
-            if q is None:
-                missed.append("%s: %s above %s at %s" % (s["id"], low, up, hi))
-            else:
-                fr[c][-1] = q
-    return missed
+            for c, sign in ((up, 1), (low, -1)):
+                q = _turned_line(d, fr, c, sign, up, low, hi, tol) if _chosen_line(d, fr, busy, c, hi) else None
+                if q is not None:
+                    fr[c][-1], turned = q, True
+                    break
+        if not turned:
+            break
+    if any(k in before and not _ordered(d, fr, s, pair) for k, (s, pair) in enumerate(stated)):
+        fr.update(kept)
+    return ["%s: %s above %s at %s" % (s["id"], low, up, s["hi"]) for s, (up, low) in stated
+            if _gap(d, fr, up, low, F(s["hi"])) < -F(s.get("tol", "0"))]
+
+
+def _ordered(d, fr, s, pair):
+    """The pair in order over the statement's range (every degree and either side of each knot)."""
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    xs = [lo + k for k in range(int(hi - lo) + 1)] + [t for c in pair for t in d.bp[c] if lo < t < hi]
+    return all(_gap(d, fr, *pair, x) >= -tol for x in xs)
 
 
 def _gap(d, fr, up, low, x):
@@ -579,11 +595,10 @@ def _chosen_line(d, fr, busy, c, hi):
         and not any(x > bp[-1] for x in busy.get(c, []))
 
 
-def _turned_line(d, fr, pairs, c, sign, up, low, hi, tol, most=1000):
+def _turned_line(d, fr, c, sign, up, low, hi, tol, most=1000):
     """Row c's last line turned about its knot, its slope moved by whole
     units (up for the upper row, down for the lower) until the pair holds
-    from the knot to hi; None where no such line keeps its decimals and the
-    other orders."""
+    from the knot to hi; None where no such line keeps its decimals."""
     dec = min([_decimals(st["decimals"].get("c1", 9)) for st in d._st("precision") if c in st["curves"]] or [2])
     a, unit, old = d.bp[c][-1], F(1, 10 ** dec), fr[c][-1]
     va = eval_coefs(old, a)
@@ -595,7 +610,7 @@ def _turned_line(d, fr, pairs, c, sign, up, low, hi, tol, most=1000):
         ok = all(_gap(d, fr, up, low, x) >= -tol for x in xs)
         fr[c][-1] = old
         if ok:
-            return q if _decimals_ok(d, c, q) and not _worse(fr, d, pairs, c, len(fr[c]) - 1, q, a, hi) else None
+            return q if _decimals_ok(d, c, q) else None
     return None
 
 
