@@ -32,13 +32,10 @@ The design lays the listed turns of the 21000-lb rows (band 0's peak, band
 five-decimal last slopes from the fitted row's value at 35 degC, and band
 1000's as thirds. The table is not made yet: the joint design of the two
 charts (about 14 minutes) meets every stated value, piece, step and turn,
-but band 0's 21000-lb row still rises for a few hundredths of a degree past
-17.1 degC (no piece of the sheet's decimals through its values turns there
-exactly and within 0.005 ft of 4693.76 ft) and band 6000's still falls just
-past 21.7 degC, band 6000's 28000-lb row lies up to 99 ft below the 27000-lb
-row with its stated last slope, and some light rows fall outside their
-stretch or by more than the largest stated fall; so the charts stay at the
-off-chart mark."""
+but band 6000's 28000-lb row lies up to 99 ft below the 27000-lb row with
+its stated last slope (turning its last line alone puts it above band
+7000's row), and some light rows fall outside their stretch or by more than
+the largest stated fall; so the charts stay at the off-chart mark."""
 from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, census, orders
 from chartgen.core import descriptor
