@@ -58,7 +58,7 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots]
+             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -634,5 +634,59 @@ def _below_knots():
            if not (w[0] < F(8379) < w[1] and w[1] - w[0] < F(1, 10))]
     if bad:
         print("  FAILS a value just below a knot kept as that knot: %s" % bad)
+        return 1
+    return 0
+
+
+def _ordered_end_lines():
+    """A pair out of order at the end of its range where the upper row's last
+    line is the design's own and the lower's slope is stated
+    (`ordered_end_lines`): the upper line turned about its knot by the fewest
+    hundredths of slope that order the pair (116.22 -> 116.67 ft/degC), the
+    stated line kept, and the band above it, now below it, turned in turn
+    (116.3 -> 116.51); a value stated past the knot leaves the rows and names
+    the pair; without the key nothing changes."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import stated_forms
+    orders = [{"id": "o%d" % k, "kind": "pair_order", "pairs": [p], "lo": "-60", "hi": "60", "tol": "0"}
+              for k, p in enumerate((["a", "b"], ["c", "a"]))]
+
+    def laid(on, values=()):
+        st = {"pair_order": orders, "value": [{"curve": "a", "x": x} for x in values]}
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"ordered_end_lines": on}})],
+                            bp={"a": [F(30)], "b": [F(35)], "c": [F(30)]}, lines={}, given={}, shapes={},
+                            ends={("b", "last"): "120"}, _st=lambda kind: st.get(kind, []))
+        rows = {c: [{"c0": c0, "c1": c1, "c2": "0", "c3": "0"} for c0, c1 in pcs] for c, pcs in
+                (("a", [("1513.4", "116.22")] * 2), ("b", [("2000", "100"), ("1300", "120")]),
+                 ("c", [("1516", "116.3")] * 2))}
+        missed = stated_forms(d, rows)
+        return {c: F(p[1]["c1"]) for c, p in rows.items()}, missed
+    (on, missed), (off, _), (busy, why) = laid(True), laid(False), laid(True, ["40"])
+    if on != {"a": F("116.67"), "b": 120, "c": F("116.51")} or missed or off["a"] != F("116.22") \
+            or busy != off or len(why) != 1:
+        print("  FAILS end lines turned to keep stated pairs in order: %s %s %s %s" % (on, missed, busy, why))
+        return 1
+    return 0
+
+
+def _shape_degrees():
+    """The degrees a shape lists kept by the design (`shape_degrees`): a row
+    of three pieces shaped quadratic, line, quadratic under a count of one
+    line keeps its middle line; without the key the count turns the flattest
+    piece (the first) into its line."""
+    from types import SimpleNamespace
+    from .distance.design import DistanceDesign
+    st = {"shape": [{"curve": "a", "degrees": [2, 1, 2]}]}
+    count = {"id": "n", "kind": "degree_counts", "curves": ["a"], "degrees": {"1": 1}}
+
+    def degrees(on):
+        d = SimpleNamespace(bp={"a": [F(0), F(10)]}, given={}, linear_span=None, ends={}, linear_ends=False, ties=[],
+                            descs=[SimpleNamespace(data={"shape_degrees": on})], _st=lambda kind: st.get(kind, []),
+                            _end_rules=lambda: [], _counts=lambda: iter([count]),
+                            _flatness=lambda base, c, i: (0, 2, 1)[i])
+        return DistanceDesign.degrees(d, {})["a"]
+    got = (degrees(True), degrees(False))
+    if got != ([2, 1, 2], [1, 2, 2]):
+        print("  FAILS the degrees a shape lists kept: %s" % (got,))
         return 1
     return 0

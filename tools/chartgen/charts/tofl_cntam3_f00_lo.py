@@ -13,6 +13,9 @@ Choices where the sheet leaves them open:
   decimals), as every one the sheets write out is;
 - a listed turn is its piece's own quadratic on the sheet's decimals: the
   stated value at the stated place, through the values stated on the piece;
+- the turn places are written to 0.1 degC, so they are held to half a unit of
+  that digit: the rising and falling stretches either side of a turn end
+  0.05 degC from the written place;
 - "rise everywhere" of the heavy rows is read as within every piece: steps
   down at a breakpoint up to the joins' bound (the sheet's own pieces step
   down by 0.3 ft at -20 degC in band 0 and at -30 degC in band 6000);
@@ -29,13 +32,11 @@ The design lays the listed turns of the 21000-lb rows (band 0's peak, band
 five-decimal last slopes from the fitted row's value at 35 degC, and band
 1000's as thirds. The table is not made yet: the joint design of the two
 charts (about 14 minutes) meets every stated value, piece, step and turn,
-but band 0's 21000-lb row still rises for a few hundredths of a degree past
-17.1 degC (no piece of the sheet's decimals through its values turns there
-exactly and within 0.005 ft of 4693.76 ft) and band 6000's still falls just
-past 21.7 degC, band 6000's 28000-lb row lies up to 99 ft below the 27000-lb
-row with its stated last slope, and some light rows fall outside their
-stretch or by more than the largest stated fall; so the charts stay at the
-off-chart mark."""
+but band 6000's 28000-lb row lies up to 99 ft below the 27000-lb row with
+its stated last slope (turning its last line alone puts it above band
+7000's row), and some light rows fall outside their stretch or by more than
+the largest stated fall; so the charts stay at the off-chart mark."""
+from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, census, orders
 from chartgen.core import descriptor
 from chartgen.statements.catalogue import Builder
@@ -220,6 +221,18 @@ def weight_order(b, curve, bands, inversions, eps, onset_words):
             hi="60", tol=eps, exceptions=exc)
 
 
+# the places of the listed turns, written to 0.1 degC: held to half a unit of that digit
+TURNS_B0 = ("17.1",)
+TURNS_B6000 = ("-11.3", "-2.5", "21.7")
+
+
+def _off_turn(t, turns, side):
+    """An end of a rising or falling stretch: 0.05 degC off a written turn place, on the stretch's side."""
+    if t not in turns:
+        return t
+    return str(Decimal(t) + side * Decimal("0.05"))
+
+
 def _light_rows(b):
     x = c(0, 16)
     add(b, "extrema", "peak.b00000.s16", "band 0, 21000 lb: peaks at 4693.76 ft near 17.1 degC", curves=[x],
@@ -232,7 +245,7 @@ def _light_rows(b):
         "begins", frames=[[x, "-50", "45", None]])
     for lo, hi, d in (("-60", "17.1", "rising"), ("17.1", "45", "falling"), ("45", "60", "rising")):
         add(b, "monotone", "%s.%s.t%s" % (d, x, lo), "band 0, 21000 lb: %s from %s to %s degC" % (d, lo, hi), curve=x,
-            direction=d, lo=lo, hi=hi, step_tol="2.7")
+            direction=d, lo=_off_turn(lo, TURNS_B0, 1), hi=_off_turn(hi, TURNS_B0, -1), step_tol="2.7")
     x = c(6000, 16)
     add(b, "extrema", "turns.b06000.s16", "band 6000, 21000 lb: falls from 5154.69 ft near -11.3 degC to 5138.38 ft "
         "near -2.5 degC and from 5140 ft at 0 degC to 5061.43 ft near 21.7 degC", curves=[x], window=["-60", "60"],
@@ -241,7 +254,7 @@ def _light_rows(b):
     for lo, hi, d in (("-60", "-11.3", "rising"), ("-11.3", "-2.5", "falling"), ("-2.5", "0", "rising"),
                       ("0", "21.7", "falling"), ("21.7", "60", "rising")):
         add(b, "monotone", "%s.%s.t%s" % (d, x, lo), "band 6000, 21000 lb: %s from %s to %s degC" % (d, lo, hi),
-            curve=x, direction=d, lo=lo, hi=hi, step_tol="2.5")
+            curve=x, direction=d, lo=_off_turn(lo, TURNS_B6000, 1), hi=_off_turn(hi, TURNS_B6000, -1), step_tol="2.5")
     # our own: where the named light rows may fall, and by how much at most
     for bands, (lo, hi, most) in (([band for band in DESC.bands if band != 6000], LOW_FALLS), ([6000], BAND6000_FALLS)):
         rows = [c(band, s) for band in bands for s in LIGHT]

@@ -473,6 +473,8 @@ def stated_forms(d, rows):
             if have != f["count"]:
                 missed.append("%s: %d pieces of c2 = %s" % (st["id"], have, want))
     missed += _monotone(d, fr, busy, pairs)
+    if d.descs[0].data.get("lattice", {}).get("ordered_end_lines"):
+        missed += ordered_end_lines(d, fr, busy)
     from .decimals import literal_on_decimals
     for c in rows:
         rows[c] = [{k: literal_on_decimals(p.get(k, F(0))) for k in ("c0", "c1", "c2", "c3")} for p in fr[c]]
@@ -533,6 +535,83 @@ def _monotone(d, fr, busy, pairs):
                 continue
             fr[c][i] = q
     return missed
+
+
+def ordered_end_lines(d, fr, busy, rounds=12):
+    """With `"ordered_end_lines": true`: a stated pair (`pair_order`, no
+    exception) out of order at the end of its range where one row's last
+    piece is a line the design chose (no slope stated, not given, no value
+    stated past its knot): that line turned about its knot by the fewest
+    units of its slope's decimals that keep the pair in order from the knot
+    to the range's end; the other row (a stated slope) is kept. A turned line
+    may put the next pair out of order (the band above, the heavier row):
+    that pair is turned in the next round, so a stated steep line carries
+    its rows up through the bands. Where a pair that was in order is left
+    out of order, every line is put back. Returns the pairs it could not order."""
+    stated = [(s, tuple(p)) for s in d._st("pair_order") for p in s["pairs"]
+              if tuple(p) not in {tuple(e["pair"]) for e in s.get("exceptions", [])}]
+    stated = [(s, (up, low)) for s, (up, low) in stated if up in fr and low in fr]
+    before = {k for k, (s, pair) in enumerate(stated) if _ordered(d, fr, s, pair)}
+    kept = {c: list(p) for c, p in fr.items()}
+    for _ in range(rounds):
+        turned = False
+        for s, (up, low) in stated:
+            tol, hi = F(s.get("tol", "0")), F(s["hi"])
+            if _gap(d, fr, up, low, hi) >= -tol:
+                continue
+            for c, sign in ((up, 1), (low, -1)):
+                q = _turned_line(d, fr, c, sign, up, low, hi, tol) if _chosen_line(d, fr, busy, c, hi) else None
+                if q is not None:
+                    fr[c][-1], turned = q, True
+                    break
+        if not turned:
+            break
+    if any(k in before and not _ordered(d, fr, s, pair) for k, (s, pair) in enumerate(stated)):
+        fr.update(kept)
+    return ["%s: %s above %s at %s" % (s["id"], low, up, s["hi"]) for s, (up, low) in stated
+            if _gap(d, fr, up, low, F(s["hi"])) < -F(s.get("tol", "0"))]
+
+
+def _ordered(d, fr, s, pair):
+    """The pair in order over the statement's range (every degree and either side of each knot)."""
+    lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
+    xs = [lo + k for k in range(int(hi - lo) + 1)] + [t for c in pair for t in d.bp[c] if lo < t < hi]
+    return all(_gap(d, fr, *pair, x) >= -tol for x in xs)
+
+
+def _gap(d, fr, up, low, x):
+    """up - low at x."""
+    def at(c):
+        return eval_coefs(fr[c][sum(1 for t in d.bp[c] if t <= x)], x)
+    return at(up) - at(low)
+
+
+def _chosen_line(d, fr, busy, c, hi):
+    """Row c's last piece is a line the design chose, starting before hi."""
+    bp, p = d.bp.get(c), fr[c][-1]
+    n = len(fr[c]) - 1
+    return bool(bp) and bp[-1] < hi and p.get("c2", 0) == 0 and p.get("c3", 0) == 0 and (c, n) not in d.lines \
+        and n not in d.given.get(c, {}) and d.ends.get((c, "last")) is None \
+        and not any(x > bp[-1] for x in busy.get(c, []))
+
+
+def _turned_line(d, fr, c, sign, up, low, hi, tol, most=1000):
+    """Row c's last line turned about its knot, its slope moved by whole
+    units (up for the upper row, down for the lower) until the pair holds
+    from the knot to hi; None where no such line keeps its decimals."""
+    dec = min([_decimals(st["decimals"].get("c1", 9)) for st in d._st("precision") if c in st["curves"]] or [2])
+    a, unit, old = d.bp[c][-1], F(1, 10 ** dec), fr[c][-1]
+    va = eval_coefs(old, a)
+    xs = [a + (hi - a) * k / 40 for k in range(41)] + [t for t in d.bp[up] + d.bp[low] if a < t < hi]
+    for k in range(1, most + 1):
+        slope = old["c1"] + sign * k * unit
+        q = {"c0": va - slope * a, "c1": slope, "c2": F(0), "c3": F(0)}
+        fr[c][-1] = q
+        ok = all(_gap(d, fr, up, low, x) >= -tol for x in xs)
+        fr[c][-1] = old
+        if ok:
+            return q if _decimals_ok(d, c, q) else None
+    return None
 
 
 def _decimals(x):
