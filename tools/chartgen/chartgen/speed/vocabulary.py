@@ -81,6 +81,19 @@ def further_ramps(vocabulary, num=F):
     return out
 
 
+def knot_ramp_places(voc, curve):
+    """{curve: [(lo, hi), ...]}: where the `knot_ramps` are cell kinds (`knot_ramps_on`, a list of
+    {"bands", "slots", "lo", "hi"}; `curve(band, slot)` names a row), or None where the key is absent (everywhere)."""
+    if "knot_ramps_on" not in voc:
+        return None
+    out = {}
+    for e in voc["knot_ramps_on"]:
+        for band in e["bands"]:
+            for slot in e["slots"]:
+                out.setdefault(curve(int(band), int(slot)), []).append((F(e["lo"]), F(e["hi"])))
+    return out
+
+
 def cell_kinds(vocabulary=None, exact=True):
     """The kinds of a cell between two knots, for the integer programs: name
     -> (phi, delta), where phi(t) is the row's value less the cell's start
