@@ -571,15 +571,16 @@ def _knot_ramps_on():
     at 0 degC and 96 kt at 5 degC needs the vocabulary's 4-kt fall over that
     cell. Listed on that cell the band is designed through both values; listed
     on another stretch only, the cell offers no such fall and the band has no
-    rows; and no cell outside the listed stretch holds the steep kind."""
+    rows; and no cell outside the listed stretch holds the steep kind, while
+    the 2-kt rise, which no entry names, is offered on every cell."""
     from .core import descriptor
     from .speed.band_program import Designer
 
     def desc(on):
-        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True, "knot_ramps": [-4],
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True, "knot_ramps": [-4, 2],
                "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
                "dips": [{"span": 10, "depth": "1", "cells": "Q"}],
-               "knot_ramps_on": [{"bands": [0], "slots": [0], "lo": on[0], "hi": on[1]}]}
+               "knot_ramps_on": [{"bands": [0], "slots": [0], "lo": on[0], "hi": on[1], "ramps": [-4]}]}
         return descriptor.Descriptor({
             "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
             "rows": {"kind": "weight", "slots": [0], "values": [30000]},
@@ -603,6 +604,8 @@ def _knot_ramps_on():
         steep = [k for c, ks in d.rv["b00000.s00"]["K"].items() for k in ks if k == "V-4" and d.xs[c - 1] != 0]
         if steep:
             bad.append("a steep cell outside the listed stretch")
+        if any("V+2" not in ks for ks in d.rv["b00000.s00"]["K"].values()):
+            bad.append("the rise no entry names left out of a cell")
     if Designer(desc(("-10", "0")), cat, dict(seed)).band(0, time_limit=30)[0] is not None:
         bad.append("the fall offered where it is not listed")
     if bad:

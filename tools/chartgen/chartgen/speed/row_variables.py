@@ -217,11 +217,11 @@ class RowVariables:
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
 
     def _knot_ramp_here(self, cid, t, a, b):
-        """A ramp of the vocabulary's `knot_ramps` is a cell kind everywhere, or, with
-        `knot_ramps_on`, only on the cells of the rows and stretches it lists."""
-        if t not in self.knot_ramp_names or self.knot_ramp_places is None:
+        """A ramp of the vocabulary's `knot_ramps` is a cell kind everywhere, or, where
+        `knot_ramps_on` places it, only on the cells of the rows and stretches listed for it."""
+        if t not in self.knot_ramp_names or self.knot_ramp_places is None or t not in self.knot_ramp_places[0]:
             return True
-        return any(lo <= a and b <= hi for lo, hi in self.knot_ramp_places.get(cid, ()))
+        return any(lo <= a and b <= hi and t in names for lo, hi, names in self.knot_ramp_places[1].get(cid, ()))
 
     def _no_line_beside_fixed(self, m, row, xs, v):
         """A fixed piece keeps its breakpoints: no cell beside it runs on as its line."""
