@@ -24,6 +24,12 @@ inline std::vector<Flaps0Takeoff> WetIceLowBandTakeoffs() {
       {"sea level, 30000 lb", "0", "12000", "0", "0", "30000", "Weight Not Limited!",
        "Max TOW Allowed ........ 30000 (lb)\r\n", "Takeoff Distance .......  9412 (ft)\r\n", 114,
        137, 153},
+      // The same with the altimeter at 30.42 inHg: a pressure altitude near
+      // -500 ft, read as 0 ft, so the figures are band 0's (taken as it comes,
+      // band -1000, which no chart holds, would halve them).
+      {"below sea level: read as sea level", "0", "12000", "0", "0", "30000",
+       "Weight Not Limited!", "Max TOW Allowed ........ 30000 (lb)\r\n",
+       "Takeoff Distance .......  9412 (ft)\r\n", 114, 137, 153, "15", "30.42"},
       // 10 kt headwind: 9412 ft + 10 x (9.90118 - 0.00455995 x 9412) ft/kt
       // = 9081.83 ft; V1 stands, so no second pass.
       {"sea level, 30000 lb, 10 kt headwind", "0", "12000", "0", "10", "30000",
