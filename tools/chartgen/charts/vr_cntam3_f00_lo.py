@@ -43,7 +43,8 @@ of dips over 15 degC (missed by one design); two ramps falling over 10 degC
 and four cubic steps from starts the high chart's list leaves out (the speed
 designer does not read those lists yet); the equal stretches of the two
 heaviest rows (rows equal beyond the listed stretches, and the kind reads the
-point where two rows part as a stretch)."""
+point where two rows part as a stretch); the wet-ice chart's list of the
+cubics' linear coefficients, which four cubic steps outside its spans miss."""
 import re
 from fractions import Fraction as F
 
