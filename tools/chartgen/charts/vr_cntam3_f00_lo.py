@@ -662,7 +662,10 @@ class WetIce:
         w = [str(x) for x in self.desc.row_values]
         for bd_, vs in re.findall(r"In band (\d+) the [^\n]*?; at 55 °C the three heaviest rows give ([\d, and]+) kt", t):
             for s, v in zip(self.desc.slots, re.split(r", | and ", vs)):
-                self.stated[(self.desc.curve(int(bd_), s), "55")] = v
+                c = self.desc.curve(int(bd_), s)
+                self.stated[(c, "55")] = v
+                if self.p.own(bd_):
+                    self.p.value(c, "55", v, "band %s, %s lb at 55 degC: %s kt" % (bd_, self.desc.row_values[s], v))
         m = re.search(r"the %s-lb row holds (\d+) kt from (-?\d+) °C up in band (\d+)((?:, from -?\d+ °C in band \d+)*"
                       r"(?:,? and from -?\d+ °C in band \d+)?)" % w[1], t)
         holds = [(m.group(3), m.group(2))] + [(b_, x) for x, b_ in re.findall(r"from (-?\d+) °C in band (\d+)",
