@@ -73,6 +73,7 @@ def prose(b):
     _weight_order(b)
     _light_rows(b, every)
     _band6000_row(b)
+    _entry(b)
     low.against_dry(b, "tofl_f00_hi")
     add(b, "pair_order", "band_order", "a band is never shorter than the band below it at the same row and "
         "temperature", pairs=[[c(band + 1000, s), c(band, s)] for band in [6000] + DESC.bands[:-1]
@@ -170,10 +171,34 @@ def _band6000_row(b):
                 "GrossWeightLb": ["20000", "36000"] + [str(DESC.row_values[s]) for s in rows]})
 
 
+# The entry's distance as it stands before the corrections (read at calm, level and every other input alike):
+# (pressure altitude, OAT, weight, distance, tol, words)
+UNCORRECTED = "CalcTOFLCntam4F00.uncorrected"
+ENTRY = (("0", "15", "35650", "10967", "0.5", "at 0 ft the 0-ft value"),
+         ("5500", "15", "35650", "16725", "0.5", "at 5500 ft the mean of the 5000- and 6000-ft values"),
+         ("5999.999", "17.5", "26000", "9830.875", "0.5", "just below 6000 ft it tends to the low chart's "
+          "6000-ft value"),
+         ("6000", "17.5", "26000", "9818.5", "0.005", "at 6000 ft it takes the high chart's"),
+         ("10000", "15", "35650", "22839", "0.5", "at 10000 ft the 10000-ft value"),
+         ("10500", "15", "35650", "11419.5", "0.25", "between 10000 and 11000 ft it falls linearly from the "
+          "10000-ft value to 0 (at 10500 ft half of it)"),
+         ("11000", "15", "35650", "0", "0", "from 11000 ft it is 0"),
+         ("14000", "15", "35650", "0", "0", "up to 14000 ft, the highest that reaches the entry, it is 0"))
+
+
+def _entry(b):
+    for p, t, w, v, tol, words in ENTRY:
+        add(b, "entry", "entry.p%s.t%s.w%s" % (p, t, w), "the entry's distance before the corrections: %s" % words,
+            procedure=UNCORRECTED, inputs={"PressAltFt": p, "OATDegC": t, "GrossWeightLb": w},
+            output="TOFLContamFt", value=v, tol=tol)
+
+
 def generate(cat):
     return low.design()[cat["chart"]]
 
 
 def models(ev):
     return {"ChartTOFLCntam4F00Hi": entry_models.chart_procedure(ev, DESC),
-            "ChartTOFLCntam4F00Lo": entry_models.chart_procedure(ev, LOW)}
+            "ChartTOFLCntam4F00Lo": entry_models.chart_procedure(ev, LOW),
+            UNCORRECTED: lambda inp: {"TOFLContamFt": entry_models.two_bands(
+                ev, lambda p: LOW if p < min(DESC.bands + DESC.shared_bands) else DESC, inp)}}
