@@ -14,8 +14,8 @@ Choices where the sheet leaves them open (besides the low chart's):
 - the deepest dip is measured from the row's last highest value before it;
 - the falls the stated values force besides the listed ones (band 10000,
   23000 lb, between 15 and 20 degC; band 9000, 23000 lb, between 15 and
-  20 degC; band 10000, 22000 lb, before 20 degC) are left to the
-  physical-sense sweep, which lists them with the values that force them."""
+  20 degC; band 10000, 22000 lb, before 20 degC) are free like the listed
+  ones; every other fall is at most the low chart's 10 ft."""
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, cells, census, pieces
 from chartgen.core import descriptor
 from chartgen.statements.catalogue import Builder
@@ -72,6 +72,7 @@ def prose(b):
     _edge_values(b)
     _weight_order(b)
     _light_rows(b, every)
+    _falls(b)
     _band6000_row(b)
     _entry(b)
     low.against_dry(b, "tofl_f00_hi")
@@ -142,6 +143,18 @@ def _light_rows(b, every):
         else:
             add(b, "piece_between", "fall.%s.t%s" % (x, lo), words, curve=x, lo=lo, hi=hi,
                 coefs={"c0": c0, "c1": c1})
+
+
+# where the sheet states or forces a fall: (band, slot, from, to)
+FALLS = ((9000, 14, "15", "30"), (10000, 14, "10", "20"), (10000, 15, "15", "55"), (10000, 16, "15", "55"),
+         (9000, 16, "30", "55"), (8000, 15, "30", "55"), (8000, 16, "30", "55"), (7000, 15, "30", "35"))
+
+
+def _falls(b):
+    low.no_other_falls(b, DESC.curves(), [(c(band, s), a, z) for band, s, a, z in FALLS],
+                       "rows are not monotonic in temperature, but the deepest dip is band 9000's 23000-lb row's; "
+                       "some light rows fall as the temperature rises (the listed ones, and band 9000's and 10000's "
+                       "23000-lb and 10000's 22000-lb rows where their stated values force it)")
 
 
 def _band6000_row(b):

@@ -26,9 +26,10 @@ Choices where the sheet leaves them open:
   read inside it;
 - the dips the sheet describes as a class (before a steep rise, at most
   4.05 degC in the rows of 32000 lb and heavier, at most 16 degC in the
-  rows of 31000 to 26000 lb), with a depth of at most 10 ft each (our own
-  bound), are left to the physical-sense sweep, which lists them with the
-  sheet's words; every other fall is forbidden there;
+  rows of 31000 to 26000 lb) are at most 10 ft deep each (our own bound);
+  every other fall is one the sheet states (the 21000-lb rows' turns, the
+  lightest rows' hot ends from 20 degC) and is forbidden elsewhere, here
+  and in the physical-sense sweep, which lists them with the sheet's words;
 - a band is never shorter than the band below it at the same row and
   temperature, nor than the dry runway's distance (our own statements; the
   sheet is silent; every value it states at 15 degC lies 3315 ft or more
@@ -98,6 +99,7 @@ def prose(b):
     _edge_values(b)
     _weight_order(b)
     _light_rows(b)
+    _falls(b)
     _band_order(b)
     against_dry(b, DRY)
 
@@ -113,10 +115,18 @@ def _pieces(b, every):
         curves=every, bp_required=COLD)
     add(b, "same_polynomial", "equal_neighbours", "in twelve places the pieces on both sides of one of these "
         "breakpoints are the same line", curves=every, at=[list(p) for p in MERGED])
-    add(b, "piece_on", "line.%s" % c(6000, 16), "band 6000, 21000 lb: one line, 9037 + 27*T, from -50 to -30 degC",
-        curve=c(6000, 16), lo="-50", hi="-30", coefs={"c0": "9037", "c1": "27"})
-    add(b, "piece_on", "line.%s" % c(4000, 5), "band 4000, 32000 lb: one line, 10626 + 32*T, for all T below "
-        "-40 degC", curve=c(4000, 5), lo=None, hi="-40", coefs={"c0": "10626", "c1": "32"})
+    # the two given lines, and their pieces as the rows break at -50 and -40 degC
+    for x, lo, hi, words, coefs, parts in (
+            (c(6000, 16), "-50", "-30", "band 6000, 21000 lb: one line, 9037 + 27*T, from -50 to -30 degC",
+             {"c0": "9037", "c1": "27"}, (("-50", "-40"), ("-40", "-30"))),
+            (c(4000, 5), None, "-40", "band 4000, 32000 lb: one line, 10626 + 32*T, for all T below -40 degC",
+             {"c0": "10626", "c1": "32"}, ((None, "-50"), ("-50", "-40")))):
+        add(b, "piece_on", "line.%s" % x, words, curve=x, lo=lo, hi=hi, coefs=coefs)
+        for a, z in parts:
+            if a is None:
+                add(b, "end_piece", "line.%s.first" % x, words, curve=x, applies="T<%s" % z, coefs=coefs)
+            else:
+                add(b, "piece_between", "line.%s.t%s" % (x, a), words, curve=x, lo=a, hi=z, coefs=coefs)
     add(b, "last_breakpoint_range", "last", "the last breakpoint lies between 0 degC (band 6000, rows 35650 and "
         "35450 lb) and 45 degC", curves=every, min="0", max="45", min_at=[c(6000, 0), c(6000, 1)])
     add(b, "placement", "ends", "the first piece of every row is a line, and so is the last piece of every row "
@@ -292,6 +302,26 @@ def _light_rows(b):
             (c(6000, 16), "25.835", "35", "rising", "0.8", "band 6000, 21000 lb: from its dip up to 8848 ft at 35 "
              "degC")):
         add(b, "monotone", "%s.%s.t%s" % (d, x, lo), words, curve=x, direction=d, lo=lo, hi=hi, step_tol=tol)
+
+
+DIP_DEPTH = "10"  # our own bound on a dip the sheet describes only as a class
+
+
+def no_other_falls(b, curves, free, source):
+    """Our own, from the sheet's words: no row falls by more than DIP_DEPTH ft between -45 and 55 degC but on the
+    stretches where the sheet states or forces a fall (`free`: (curve, from, to))."""
+    add(b, "rises", "falls.elsewhere", source, curves=curves, lo="-45", hi="55", over=DIP_DEPTH,
+        free=[{"curve": x, "lo": a, "hi": z} for x, a, z in free], origin="physical",
+        interpretation="a dip before a steep rise is at most %s ft deep (our own bound); every other fall is "
+                       "one the sheet states or its stated values force" % DIP_DEPTH)
+
+
+def _falls(b):
+    free = [(c(0, 16), "19", "26"), (c(0, 16), "40", "55"), (c(6000, 16), "18", "26")]
+    free += [(c(band, s), "20", "55") for band, slots in SLOW_FALLS.items() for s in slots]  # the slow hot ends
+    no_other_falls(b, DESC.curves(), free, "the rows fall only in dips before a steep rise (at most about 4 degC "
+                   "in the rows of 32000 lb and heavier, up to about 16 degC in those of 31000 to 26000 lb), in the "
+                   "listed turns of the 21000-lb rows and at the lightest rows' hot ends")
 
 
 def _band_order(b):

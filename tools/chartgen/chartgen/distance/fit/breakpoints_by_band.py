@@ -36,7 +36,7 @@ def _places(cat):
     need, gone = {}, {}
     for s in cat["statements"]:
         k = s["kind"]
-        if k == "piece_between":
+        if k in ("piece_between", "piece_span"):  # one piece between those breakpoints
             need.setdefault(s["curve"], set()).update({F(s["lo"]), F(s["hi"])})
             gone.setdefault(s["curve"], []).append((F(s["lo"]), F(s["hi"])))
         elif k == "breakpoint":
