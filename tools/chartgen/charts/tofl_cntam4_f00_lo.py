@@ -182,9 +182,17 @@ def _joins(b, every):
         curve=x, x="20", below="9943", above="9946.3", tol="0.05")
     add(b, "breakpoint", "bp.%s.t30" % x, "band 0, 33000 lb: 11582.3 ft just below 30 degC against 11579 at 30",
         curve=x, x="30", below="11582.3", above="11579", tol="0.05")
-    for band, s, _ in OFF_LINES[1:]:
-        add(b, "piece_span", "off_line.%s" % c(band, s), "band %d, %d lb: a line from 20 to 30 degC" % (
-            band, DESC.row_values[s]), curve=c(band, s), lo="20", hi="30", degree=1)
+    for band, s, d in OFF_LINES[1:]:
+        words = "band %d, %d lb: a line from 20 to 30 degC, %s ft below both its neighbours" % (
+            band, DESC.row_values[s], d.lstrip("-"))
+        add(b, "piece_span", "off_line.%s" % c(band, s), words, curve=c(band, s), lo="20", hi="30", degree=1)
+        for x, sign in (("20", 1), ("30", -1)):
+            add(b, "breakpoint", "bp.%s.t%s" % (c(band, s), x), words, curve=c(band, s), x=x,
+                step=str(Decimal(d) * sign), tol="0.05")
+    # band 2000's 35450-lb row: its stated values at 35 and 50 degC lie on a line that misses its value at
+    # 15 degC by 86 ft, so its last piece begins above 15 degC (our own breakpoint, 20 degC)
+    add(b, "curve_frames", "last.%s" % c(2000, 1), "band 2000, 35450 lb: the last piece begins above 15 degC",
+        frames=[[c(2000, 1), None, "20", None]], origin="physical")
     add(b, "breakpoint", "bp.b00000.s00.t-50", "band 0, 35650 lb: 8641.8 ft at exactly -50 degC, 8642 ft just "
         "below", curve=c(0, 0), x="-50", above="8641.8", below="8642", tol="0")
 
@@ -276,7 +284,7 @@ def weight_order(b, curve, bands, inversions, span, onset_words):
 
 # listed turns of the 21000-lb rows: band, (piece from, to, maximum near, its value), (piece from, to, minimum
 # near, its value), the window of the dip
-TURNS = ((0, ("15", "25", "19.56", "7845.31"), ("25", "30", "25.12", "7833.99"), ("15", "30")),
+TURNS = ((0, ("10", "20", "19.56", "7845.31"), ("20", "30", "25.12", "7833.99"), ("15", "30")),
          (6000, ("10", "20", "18.44", "8847.78"), ("20", "30", "25.83", "8838.83"), ("10", "30")))
 
 
