@@ -242,6 +242,13 @@ std::string CheckCensusCurves(const json &s, const ChartProof &proof) {
     if (lo != Num(s["bp_range"][0]) || hi != Num(s["bp_range"][1]))
       return "breakpoints from " + Fmt(lo) + " to " + Fmt(hi);
   }
+  if (s.contains("bp_required"))  // every curve breaks at each of these, and may elsewhere
+    for (const auto &id : ids) {
+      const auto &bp = CurveByName(proof, id).curve->bp;
+      for (const auto &x : s["bp_required"])
+        if (std::find(bp.begin(), bp.end(), Num(x)) == bp.end())
+          return id.get<std::string>() + " does not break at " + Fmt(Num(x));
+    }
   if (s.contains("bp_grid")) {  // on the grid from its start, or one of the listed others
     const json &g = s["bp_grid"];
     const double start = Num(g["from"]), step = Num(g["step"]);

@@ -58,33 +58,10 @@ TEST(ToflCntam2F00Entry, GivesTheStatedDistances) {
   }
 }
 
-// Every band, every slot, from -60 to 60 degC: a finite distance of a
-// plausible size, never the off-chart mark nor a stale slot, and never
-// shorter than the dry one of the same band and row.
+// Every band, every slot, from -60 to 60 degC: a plausible distance, never
+// shorter than the dry one.
 TEST(ToflCntam2F00Sweep, EverySlotIsAPlausibleDistance) {
-  const struct {
-    void (*chart)(double);
-    void (*dry)(double);
-    int lo, hi;
-  } charts[] = {{ChartTOFLCntam2F00Lo, ChartTOFLF00Lo, 0, 6000},
-                {ChartTOFLCntam2F00Hi, ChartTOFLF00Hi, 6000, 10000}};
-  for (const auto &c : charts)
-    for (int band = c.lo; band <= c.hi; band += 1000)
-      for (double oat = -60; oat <= 60; oat += 0.5) {
-        SCOPED_TRACE(testing::Message() << band << " ft, " << oat << " degC");
-        ResetState();
-        State().OATDegC = oat;
-        c.dry(band);
-        const auto dry = State().ChartSlot;
-        State().ChartSlot.fill(-7);
-        c.chart(band);
-        for (size_t k = 0; k < dry.size(); ++k) {
-          const double v = State().ChartSlot[k];
-          ASSERT_TRUE(std::isfinite(v)) << "slot " << k;
-          ASSERT_GE(v, dry[k]) << "slot " << k;
-          ASSERT_LT(v, 40000) << "slot " << k;
-        }
-      }
+  test::ExpectPlausibleAboveDryF00Tofl(ChartTOFLCntam2F00Lo, ChartTOFLCntam2F00Hi);
 }
 
 } // namespace

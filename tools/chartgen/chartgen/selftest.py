@@ -58,8 +58,8 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees,
-             _derived]
+             _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
+             _ordered_end_lines, _shape_degrees, _derived]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on]
     else:
@@ -143,6 +143,29 @@ def _band_frames():
         all(bp[-1] > 0 for bp in shapes.values()) and {F(30)} <= {x for bp in shapes.values() for x in bp}
     if not ok:
         print("  FAILS rows' breakpoints by band from the chart's counts: %s" % shapes)
+        return 1
+    return 0
+
+
+def _band_frames_merged():
+    """A band census counting one polynomial across a breakpoint as one
+    piece: the rows get a piece more for each tied place on them, and every
+    row keeps the census's required breakpoints."""
+    from .distance.fit.breakpoints_by_band import census_shapes
+    rows = ["a", "b", "c"]
+    cat = {"chart": "t", "statements": [
+        {"kind": "census", "curves": rows, "bp_union": ["-10", "0", "10", "20", "30"], "pieces": 12,
+         "merge_equal": True, "bp_required": ["-10", "0"]},
+        {"kind": "same_polynomial", "curves": rows, "at": [["b", "-10"], ["c", "0"]]}]}
+    try:
+        shapes = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[2, 5])}
+    except (KeyError, ValueError) as e:
+        print("  FAILS rows' breakpoints by band with tied places counted once: %r" % e)
+        return 1
+    ok = sum(len(bp) + 1 for bp in shapes.values()) == 12 + 2 and all({F(-10), F(0)} <= set(bp)
+                                                                       for bp in shapes.values())
+    if not ok:
+        print("  FAILS rows' breakpoints by band with tied places counted once: %s" % shapes)
         return 1
     return 0
 

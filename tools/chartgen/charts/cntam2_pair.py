@@ -5,7 +5,7 @@ is the low chart's); what the sheet says of both charts together the high
 chart states, over its curves and the low chart's, which it shares."""
 import re
 
-from chartgen.statements.from_sheet import orders, pieces, cells
+from chartgen.statements.from_sheet import orders, pieces, cells, values
 from chartgen.core import descriptor
 from chartgen.core.sheet import poly
 
@@ -114,3 +114,20 @@ def generate(cat, like):
     seed_files.into_catalogue(cat, table, descriptor.load(cat["chart"]).sum_order)
     catalogue.save(cat)
     return seed_files.literals(cat, table)
+
+
+def same_band_lines(t, other, band="6000"):
+    """A band two sheets state (a pair's shared band): the lines of their value tables must be the same."""
+    for words, cap in ((("band (ft)", "35650"), "15 deg C"), (("band (ft)", "row (lb)"), None)):
+        ours = [r for r in cells.find(t, *words, caption=cap)[2] if cells.clean(r[0]) == band]
+        theirs = [r for r in cells.find(other, *words, caption=cap)[2] if cells.clean(r[0]) == band]
+        if [[cells.clean(x) for x in r] for r in ours] != [[cells.clean(x) for x in r] for r in theirs]:
+            raise ValueError("band %s: the two sheets state different values: %s, %s" % (band, ours, theirs))
+
+
+def sheet_values(b, t):
+    """The distance sheet's value tables: every band at 15 degC (to the foot), and rows at five temperatures, each
+    to half a unit of its last digit."""
+    values.values(b, cells.find(t, "band (ft)", "35650", caption="15 deg C"), at="15", tol="0.5")
+    values.values(b, cells.find(t, "band (ft)", "row (lb)"),
+                  tol=lambda v: cells.last_digit_tol(cells.clean(v)) if "." in v else "0.5")

@@ -53,6 +53,11 @@ class Descriptor:
         self.select = data.get("breakpoint_side", "above")
         self.shared = list(data.get("shared", []))
         self.shared_bands = list(data.get("shared_bands", []))
+        # rows of a shared band this chart holds itself: {band: [slots]}, named by the set's template and `except_name`
+        self.except_slots = {int(k): list(v) for k, v in data.get("except_slots", {}).items()}
+        self.except_name = data.get("except_name", "{curve}.own")
+        if set(self.except_slots) - set(self.shared_bands):
+            raise ValueError("%s: excepted slots of a band not shared" % self.chart)
         g = data.get("grid")
         self.grid = [F(x) for x in _span(g)] if g else []
         self.off_grid = [F(str(x)) for x in data.get("off_grid", [])]
@@ -66,19 +71,38 @@ class Descriptor:
         return {"band": band, "slot": self.slots[k], "row": self.row_values[k]}
 
     def groups(self):
-        """(name, curve ids in slot order, comment) of every C++ array."""
+        """(name, curve ids in slot order, comment) of every C++ array; a
+        shared band's rows this chart holds itself make one more array."""
         out = []
         for st in self.sets:
             for band in self.bands or [None]:
                 ids = [st["curve"].format(**self._fields(band, k)) for k in range(len(self.slots))]
                 out.append((st["group"].format(band=band), ids, st.get("comment", "").format(band=band)))
+            for band, slots in sorted(self.except_slots.items()):
+                ids = [self._own_name(st, band, self.slots.index(s)) for s in slots]
+                out.append((st["group"].format(band=band), ids, "band %d ft: the rows of %s lb held here, the others "
+                            "by %s" % (band, ", ".join(str(self.row_values[self.slots.index(s)]) for s in slots),
+                                       ", ".join(self.shared))))
         return out
+
+    def _own_name(self, st, band, k):
+        return self.except_name.format(curve=st["curve"].format(**self._fields(band, k)))
+
+    def holds(self, band, slot):
+        """Whether this chart's table holds the row: a band of its own, or an
+        excepted row of a shared band."""
+        return band in self.bands or slot in self.except_slots.get(band, ())
 
     def curves(self):
         return [c for _, ids, _ in self.groups() for c in ids]
 
     def curve(self, band=None, slot=None, set_index=0):
+        """The row's curve name: a shared band's row excepted from sharing is
+        this chart's own (named by `except_name`), the band's other rows the
+        shared chart's."""
         k = self.slots.index(slot)
+        if slot in self.except_slots.get(band, ()):
+            return self._own_name(self.sets[set_index], band, k)
         return self.sets[set_index]["curve"].format(**self._fields(band, k))
 
     def tol(self, name, default=None):

@@ -153,7 +153,7 @@ class Fitter:
                     form[key] = form.get(key, 0.0) + w * v
                 const += w * k
             if form:
-                rows.append((form, p.value - const, 2 * p.boost / p.tol))
+                rows.append((form, p.value - const, 2 * p.boost / max(p.tol, 1e-4)))  # an exact pin: weighed as 1e-4
         return rows
 
     def _piece_form(self, idx, cid, i, x, deriv):

@@ -97,7 +97,8 @@ class DistanceDesign:
         for name in self.turns_missed:
             print("  missed: %s" % name)
         self.ends = {(s["curve"], s["end"]): s["slope"] for s in self._st("end_slope")}
-        self.ties = [(c, F(x)) for s in self._st("same_polynomial") for c, x in s["at"]]
+        # a place two charts of a shared band both state is one tie
+        self.ties = list(dict.fromkeys((c, F(x)) for s in self._st("same_polynomial") for c, x in s["at"]))
         self.joins = {c: F(s["tol"]) for s in self._st("continuity") for c in s["curves"]}
         self._told = {}  # rows told to fall or to rise for a stated count of falling rows
         self.falls = self._falls()

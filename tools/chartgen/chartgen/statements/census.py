@@ -66,6 +66,12 @@ def census_more(s, tab, curves, pieces):
         got = [min(bp[0] for bp, _ in curves if bp), max(bp[-1] for bp, _ in curves if bp)]
         if got != [num(x) for x in s["bp_range"]]:
             return False, "breakpoints from %s to %s" % (float(got[0]), float(got[1]))
+    if "bp_required" in s:  # every curve breaks at each of these (and may break elsewhere too)
+        want = [num(x) for x in s["bp_required"]]
+        for c, (bp, _) in zip(names, curves):
+            lack = [x for x in want if x not in bp]
+            if lack:
+                return False, "%s does not break at %s" % (c, [float(x) for x in lack])
     if "bp_grid" in s:  # every breakpoint on the grid from its start, or one of the listed others
         g = s["bp_grid"]
         start, step, off = num(g["from"]), num(g["step"]), {num(x) for x in g.get("off", [])}

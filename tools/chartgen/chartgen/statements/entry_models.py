@@ -31,7 +31,7 @@ def chart_procedure(tab, desc):
     0, then for a band it holds (a band shared with another chart is held)
     its rows into their slots and the weight interpolation."""
     def run(inp):
-        band, slots = inp["band"], list(inp["ChartSlot"])
+        band, slots = inp["band"], list(inp.get("ChartSlot", [F(0)] * len(desc.slots)))  # no state given: 0
         if band not in desc.bands + desc.shared_bands:
             return {"ChartResult": F(0), "ChartSlot": slots, "calls": []}
         t = F(inp["OATDegC"])

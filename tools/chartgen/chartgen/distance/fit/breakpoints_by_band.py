@@ -8,8 +8,10 @@ a subset of its band's, from its stated first to its last breakpoint (the
 rows whose last one is not stated between their stated neighbours', never
 later than a lighter row's), holding every place a statement names on the
 row (a given piece's ends and nothing inside it, a step, a repeated
-polynomial); each band's fewest and most reached, every breakpoint of the
-band used, the chart's pieces in all as its `degree_counts` sum them and,
+polynomial, a census's required breakpoints); each band's fewest and most reached, every breakpoint of the
+band used (a band counting one polynomial across a breakpoint as one piece
+gets a piece more for each such place on its rows), the chart's pieces in
+all as its `degree_counts` sum them and,
 with `many`, so many curves of at least that many pieces; a row stated
 above its heavier neighbour from an onset up reaches the band's last
 breakpoint below the onset; the breakpoints spread as evenly as the grid
@@ -34,7 +36,7 @@ def _places(cat):
     need, gone = {}, {}
     for s in cat["statements"]:
         k = s["kind"]
-        if k == "piece_between":
+        if k in ("piece_between", "piece_span"):  # one piece between those breakpoints
             need.setdefault(s["curve"], set()).update({F(s["lo"]), F(s["hi"])})
             gone.setdefault(s["curve"], []).append((F(s["lo"]), F(s["hi"])))
         elif k == "breakpoint":
@@ -42,6 +44,9 @@ def _places(cat):
         elif k in ("same_polynomial", "constant_pieces"):
             for c, x, *_ in s["at"]:
                 need.setdefault(c, set()).add(F(x))
+        elif k == "census" and "bp_required" in s:  # breakpoints every curve of the census has
+            for c in s["curves"]:
+                need.setdefault(c, set()).update(F(x) for x in s["bp_required"])
     return need, gone
 
 
@@ -91,6 +96,7 @@ def census_shapes(cat, order, many=None, bp_count=None):
     have = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
     first, last = _frames(cat)
     need, gone = _places(cat)
+    ties = {(c, F(x)) for t in cat["statements"] if t["kind"] == "same_polynomial" for c, x in t.get("at", [])}
     onsets = _onsets(cat)
     floors = _last_floors(cat)
     rows = {}  # curve: (candidates, required, fewest, most)
@@ -110,6 +116,8 @@ def census_shapes(cat, order, many=None, bp_count=None):
         lo, hi = s.get("bp_count", bp_count)
         pieces = s.get("pieces") if "bp_count" not in s else None
         pieces = pieces and pieces - sum(len(have[c]) + 1 for c in s["curves"] if c in have)
+        if pieces and s.get("merge_equal"):  # counted so, one polynomial across a breakpoint is one piece
+            pieces += sum(1 for c in s["curves"] if c not in have for x in need.get(c, ()) if (c, x) in ties)
         while True:
             for c in free:
                 a, z = first.get(c, union[0]), ends[c]

@@ -368,7 +368,8 @@ _DEGREE = {"linear": 1, "quadratic": 2}
 def _own_layout(text):
     """A bullet of a row's own layout: "breakpoints −50, …, 35; linear below
     −30 °C, quadratic from −30 to 10 °C, linear from 10 to 15 °C, quadratic
-    from 15 to 25 and from 25 to 35 °C, linear from 35 °C" -> (breakpoints,
+    from 15 to 25 and from 25 to 35 °C (or "from 5 to 15, 15 to 25 and 25 to
+    35 °C"), linear from 35 °C" -> (breakpoints,
     degrees), or, for "the common layout with final pieces from 30 and 35 °C,
     except that the pieces from −50 to −40 and from −40 to −30 °C are both
     quadratic", ("common", finals, {lower end of a piece: degree})."""
@@ -391,7 +392,7 @@ def _own_layout(text):
         if below:
             lo_hi = [(None, F(below.group(1)))]
         else:
-            for a, z in re.findall(r"from (-?\d+)(?: to (-?\d+))?", rest):
+            for a, z in re.findall(r"(?:from |,\s*|and )(-?\d+)(?: to (-?\d+))?", rest):  # "from 5 to 15, 15 to 25"
                 lo_hi.append((F(a), F(z) if z else None))
         for lo, hi in lo_hi:
             for i in range(len(degs)):
@@ -405,19 +406,22 @@ def _own_layout(text):
     return bp, degs
 
 
-def final_pieces(b, table, text, census_table, merged=()):
+def final_pieces(b, table, text, census_table, merged=(), theirs=None):
     """Rows laid by a rule from where their final linear pieces begin (table
     columns: band, then one per weight row; a cell "F", or "F, F+5" for two
-    final pieces, marked "q" where the piece from −40 to −30 °C is quadratic
-    and "*" where the row has a layout of its own, given by a bullet "band B,
-    W lb: …" of `text`): breakpoints −50, −40, −30, then every 10 °C from −20
+    final pieces, marked "q" where the piece from −40 to −30 °C is quadratic,
+    "c" where the last piece is constant and "*" where the row has a layout
+    of its own, given by a bullet "band B, W lb: …" of `text`): breakpoints −50, −40, −30, then every 10 °C from −20
     up to F (not F itself), then F and F + 5; linear below −30 °C (but the q
     piece), quadratic from −30 °C up to F, linear from F. Every row gives a
-    shape statement with its degrees (a band another chart holds: none, the
+    shape statement with its degrees (a row another chart holds: none, the
     shapes are returned for the caller to compare). The rows together must
     give the census table's breakpoints and pieces by degree per band, with
     neighbours of one polynomial (`merged`: (curve, breakpoint)) counted once.
-    Returns {curve: (breakpoints, degrees)}."""
+    `theirs`: the descriptor of the chart whose table this is, read by the
+    chart that shares a band with it: the rows that chart holds itself in
+    the shared band are not the reader's (no statement). Returns {curve:
+    (breakpoints, degrees)}."""
     desc = b.descriptor
     cap, header, rows = table
     cb = column(header, "band")
@@ -431,7 +435,7 @@ def final_pieces(b, table, text, census_table, merged=()):
         for i, x in cols:
             c = desc.curve(band, x)
             cell = clean(r[i])
-            q, star = " q" in " " + cell, "*" in cell
+            q, star, level = " q" in " " + cell, "*" in cell, re.search(r"(?<![\w-])c\b", cell) is not None
             finals = re.findall(r"-?\d+", cell)
             if star:
                 if c not in own:
@@ -447,8 +451,10 @@ def final_pieces(b, table, text, census_table, merged=()):
                     bp, degs = lay
             else:
                 bp, degs = _common_layout(finals, q)
+            if level:  # the last piece constant
+                degs = degs[:-1] + [0]
             out[c] = (bp, degs)
-            if band in desc.bands:
+            if desc.holds(band, x) and not (theirs and x in theirs.except_slots.get(band, ())):
                 b.add("shape", "%s.shape.%s" % (chart_prefix(b), c), "band %d, %d lb: final linear pieces from %s%s"
                       % (band, desc.row_values[x], " and ".join(finals), " (a layout of its own)" if star else ""),
                       curve=c, bp=bp, degrees=degs, order=desc.sum_order)

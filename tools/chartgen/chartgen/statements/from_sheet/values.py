@@ -146,7 +146,7 @@ def _state_band_rows(b, header, rows, weights, at, tol):
     ct = next((i for i, h in enumerate(header) if i and clean(h).lower().startswith(("oat", "t ("))), None)
     for r in rows:
         bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
-        if bd not in desc.bands:
+        if not any(desc.holds(bd, s) for s in desc.slots):
             continue  # a band another chart holds
         if weights:
             cells = [(s, r[i]) for i, s in weights]
@@ -155,8 +155,7 @@ def _state_band_rows(b, header, rows, weights, at, tol):
             if len(vals) != len(desc.slots):
                 raise ValueError("band %d: %d values" % (bd, len(vals)))
             cells = list(zip(desc.slots, vals))
-        if bd not in desc.bands:
-            continue  # a band another chart holds
+        cells = [(s, v) for s, v in cells if desc.holds(bd, s)]  # but the rows another chart holds
         x = num(clean(r[ct])) if ct is not None else at  # a temperature column: each row at its own
         for s, v in cells:
             value_statement(b, desc.curve(bd, s), x, v, "band %d at %s degC, slot %d" % (bd, x, s), tol)
@@ -168,9 +167,9 @@ def _state_band_row_temperatures(b, header, rows, tol):
     temps = [(i, re.fullmatch(r"(?:[Aa]t )?(-?[\d.]+)(?: °C)?", clean(h)).group(1)) for i, h in enumerate(header) if i > 1]
     for r in rows:
         bd = int(re.fullmatch(r"(\d+)(?: ft)?", clean(r[0])).group(1))
-        if bd not in desc.bands:
-            continue  # a band another chart holds
         s = weight_slot(desc, clean(r[1]))
+        if not desc.holds(bd, s):
+            continue  # a row another chart holds
         for i, x in temps:
             value_statement(b, desc.curve(bd, s), x, r[i], "band %d, %s lb at %s degC" % (bd, clean(r[1]), x), tol)
 
