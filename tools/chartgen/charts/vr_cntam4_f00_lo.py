@@ -32,9 +32,9 @@ Choices where the sheet leaves one open:
 Pending, with their reasons in the descriptors: the pieces by degree of some
 bands and of the high chart, and the dips over 15 degC (counts of merged
 pieces, which the compacted-snow design does not count for this chart yet);
-the cubics' linear coefficients in rows both charts share, which the speed
-designer does not read from a list yet; and band 10000's -45 degC, which the
-rows this chart shares with the compacted-snow chart still use."""
+and band 10000's -45 degC, which the rows this chart shares with the
+compacted-snow chart still use (a design of that band breaking only where
+this chart's union does missed that band's pieces by degree)."""
 import re
 from fractions import Fraction as F
 
