@@ -64,8 +64,10 @@ def run():
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _ramp_spans, _derived_unions, _unequal_elsewhere]
     else:
-        print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense and a row taking its "
-              "neighbour's piece over: their programs need numpy and scipy (tools/chartgen/setup)")
+        print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense, a row taking its "
+              "neighbour's piece over, ramps within their listed spans, shared rows breaking where the derived "
+              "chart's union does and rows equal only on their listed stretches: their programs need numpy and "
+              "scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad

@@ -1,13 +1,16 @@
 """Two rows equal only on their listed stretches: for a complete
 `equal_stretches` (pending or not), a pair of the band's rows takes whole
 knots that differ at one end at least of every grid cell lying outside the
-pair's listed stretches, at the first knot where the stretch below it is
+pair's listed stretches (a given row's knots its values), at the first knot where the stretch below it is
 outside them (the rows run level or on one line there) and at the last knot
 where the end lines beyond it are. Two rows with whole knots equal at both
 ends of a cell may still differ inside it (a dip beside a level), so this
-asks more than the kind does; it never asks less. Opt-in: the vocabulary's
+asks more than the kind does, but on a cell that a fixed curved piece of
+either row covers, which it leaves to that piece. Opt-in: the vocabulary's
 `equal_stretches`."""
 from fractions import Fraction as F
+
+from ...core import poly, table
 
 BIG = 300  # kt: more than any two speeds apart
 
@@ -21,13 +24,22 @@ def _stretches(s, pair, lo, hi):
 
 
 def _knot(program, c, i):
-    """The knot of row c at xs[i]: its variable, or the fixed value."""
-    v = program.rv[c]
+    """The knot of row c at xs[i]: its variable, or the value of its given or fixed piece."""
+    v, row, x = program.rv[c], program.rows[c], program.xs[i]
+    if v is None:
+        return {}, table.Table.of({c: row.given})(c, x)
     if i in v["k"]:
         return {v["k"][i]: 1}, 0
-    row = program.rows[c]
-    from ...core import poly
-    return {}, poly.peval(row.fixed_at(program.xs[i])[2], program.xs[i])
+    return {}, poly.peval(row.fixed_at(x)[2], x)
+
+
+def _curved(row):
+    """The stretches (lo, hi) of a row's given or fixed pieces of degree 2 and up."""
+    if row.given:
+        bp, pcs = row.given
+        return [(bp[k - 1], bp[k]) for k in range(1, len(bp)) if poly.degree(pcs[k]) >= 2]
+    return [(F(-1000) if lo is None else lo, F(1000) if hi is None else hi)  # an end piece: unbounded
+            for lo, hi, p in row.fixed if poly.degree(p) >= 2]
 
 
 def install(designer, program):
@@ -39,7 +51,7 @@ def install(designer, program):
             continue
         lo, hi = F(s["lo"]), F(s["hi"])
         for a, b in (tuple(p) for p in s["pairs"]):
-            if a not in curves or b not in curves or rv[a] is None or rv[b] is None:
+            if a not in curves or b not in curves or rv[a] is None and rv[b] is None:
                 continue
             own = _stretches(s, (a, b), lo, hi)
             inside = lambda x, y: any(p <= x and y <= q for p, q in own)
@@ -78,7 +90,10 @@ def install(designer, program):
                 m.add(e, 1)
             cells = [([i, i + 1], xs[i], xs[i + 1]) for i in range(len(xs) - 1)]
             cells += [([0], lo, xs[0]), ([len(xs) - 1], xs[-1], hi)]
+            curved = _curved(program.rows[a]) + _curved(program.rows[b])
             for idx, x, y in cells:
+                if any(p <= x and y <= q for p, q in curved):
+                    continue  # a fixed curved piece over the cell: the other row would have to lay it too
                 if x < y and not inside(x, y):
                     miss = some(idx)
                     if miss:
