@@ -62,12 +62,13 @@ def run():
              _derived]
     parts += [_listed_cubic_c1]
     if _solver():
-        parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _ramp_spans, _derived_unions, _unequal_elsewhere]
+        parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
+                  _unequal_elsewhere]
     else:
         print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense, a row taking its "
-              "neighbour's piece over, ramps within their listed spans, shared rows breaking where the derived "
-              "chart's union does and rows equal only on their listed stretches: their programs need numpy and "
-              "scipy (tools/chartgen/setup)")
+              "neighbour's piece over, steep ramps only where listed, ramps within their listed spans, shared "
+              "rows breaking where the derived chart's union does and rows equal only on their listed "
+              "stretches: their programs need numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -750,6 +751,54 @@ def _unequal_elsewhere():
         got[on] = rows and verifier.check(equal, core_table.Table.of(rows), None)[0]
     if got != {True: True, False: False}:
         print("  FAILS two rows equal only on their listed stretches: %s" % got)
+        return 1
+    return 0
+
+
+def _knot_ramps_on():
+    """Steep ramps only where listed (`knot_ramps_on`): a row stated 100 kt
+    at 0 degC and 96 kt at 5 degC needs the vocabulary's 4-kt fall over that
+    cell. Listed on that cell the band is designed through both values; listed
+    on another stretch only, the cell offers no such fall and the band has no
+    rows; and no cell outside the listed stretch holds the steep kind, while
+    the 2-kt rise, which no entry names, is offered on every cell."""
+    from .core import descriptor
+    from .speed.band_program import Designer
+
+    def desc(on):
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True, "knot_ramps": [-4, 2],
+               "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+               "dips": [{"span": 10, "depth": "1", "cells": "Q"}],
+               "knot_ramps_on": [{"bands": [0], "slots": [0], "lo": on[0], "hi": on[1], "ramps": [-4]}]}
+        return descriptor.Descriptor({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0], "values": [30000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+            "grid": {"from": -10, "to": 15, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9}, "vocabulary": voc})
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "band 0", "curves": ["b00000.s00"],
+         "bp_union": ["-10", "-5", "0", "5", "10", "15"]}] + [
+        {"id": "t.value.%s" % x, "kind": "value", "source": "band 0 at %s degC" % x, "curve": "b00000.s00", "x": x,
+         "value": v, "tol": "0.005"} for x, v in (("0", "100"), ("5", "96"))]}
+    seed = {"b00000.s00": ([], [[F(100), F(0), F(0), F(0), F(0)]])}
+    bad = []
+    d = Designer(desc(("0", "5")), cat, dict(seed))
+    got = d.band(0, time_limit=30)[0]
+    if got is None:
+        bad.append("no rows where the fall is listed")
+    else:
+        tab = table.Table.of(got)
+        if tab("b00000.s00", F(0)) != 100 or tab("b00000.s00", F(5)) != 96:
+            bad.append("the stated values missed: %s" % got)
+        steep = [k for c, ks in d.rv["b00000.s00"]["K"].items() for k in ks if k == "V-4" and d.xs[c - 1] != 0]
+        if steep:
+            bad.append("a steep cell outside the listed stretch")
+        if any("V+2" not in ks for ks in d.rv["b00000.s00"]["K"].values()):
+            bad.append("the rise no entry names left out of a cell")
+    if Designer(desc(("-10", "0")), cat, dict(seed)).band(0, time_limit=30)[0] is not None:
+        bad.append("the fall offered where it is not listed")
+    if bad:
+        print("  FAILS steep ramps only where listed: %s" % "; ".join(bad))
         return 1
     return 0
 
