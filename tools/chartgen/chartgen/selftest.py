@@ -60,11 +60,15 @@ def run():
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
              _ordered_end_lines, _shape_degrees, _derived]
+    parts += [_listed_cubic_c1]
     if _solver():
-        parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on]
+        parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
+                  _unequal_elsewhere]
     else:
-        print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense and a row taking its "
-              "neighbour's piece over, steep ramps only where listed: their programs need numpy and scipy (tools/chartgen/setup)")
+        print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense, a row taking its "
+              "neighbour's piece over, steep ramps only where listed, ramps within their listed spans, shared "
+              "rows breaking where the derived chart's union does and rows equal only on their listed "
+              "stretches: their programs need numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -632,6 +636,144 @@ def _neighbour_pieces():
         bad.append("the dip not taken over (%s): %s" % (", ".join(missed), got["b01000.s00"]))
     if bad:
         print("  FAILS a row taking its neighbour's piece over: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _speed_desc(bands, slots, grid, voc):
+    """A small speed chart's descriptor: weight rows 30000 lb down by 1000 lb."""
+    from .core import descriptor
+    return descriptor.Descriptor({
+        "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": bands,
+        "rows": {"kind": "weight", "slots": list(range(slots)), "values": [30000 - 1000 * k for k in range(slots)]},
+        "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+        "grid": {"from": grid[0], "to": grid[1], "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9},
+        "vocabulary": dict({"knot_grid": 5, "ramp": 1, "orders_exact": True,
+                            "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+                            "dips": [{"span": 10, "depth": "1", "cells": "Q"}]}, **voc)})
+
+
+def _listed_cubic_c1():
+    """A cubic step starts only where every list of the row's cubics' linear
+    coefficients allows (`listed_cubic_c1`): from -40 degC its c1 is 8.43333,
+    which the list leaves out, unless the list names that start with it; from
+    -35 degC (6.03333) it is listed; without the key every start is a cell."""
+    from .speed.band_program import Designer
+    listed = {"id": "t.c1", "kind": "coef_set", "source": "", "curves": ["b00000.s00", "b00000.s01"], "coef": "c1",
+              "min_degree": 3, "values": ["0.03333", "6.03333"],
+              "except": [{"curve": "b00000.s01", "from": "-40", "value": "8.43333"}]}
+    cat = {"chart": "t", "statements": [listed]}
+    def starts(on, c):
+        d = Designer(_speed_desc([0], 2, (-45, 0), {"listed_cubic_c1": True} if on else {}), cat, {})
+        d.max_degree = None  # as a band with no census of degrees sets it
+        return [x for x in (-40, -35) if d._element_ok(c, "S", F(x))]
+    got = {(on, c): starts(on, c) for on in (True, False) for c in ("b00000.s00", "b00000.s01")}
+    want = {(True, "b00000.s00"): [-35], (True, "b00000.s01"): [-40, -35],
+            (False, "b00000.s00"): [-40, -35], (False, "b00000.s01"): [-40, -35]}
+    if got != want:
+        print("  FAILS cubic steps from listed linear coefficients: %s" % got)
+        return 1
+    return 0
+
+
+def _ramp_spans():
+    """A row stated 100 kt at -10 degC and 98 kt at 5 and 10 degC, seeded
+    falling 1 kt a cell from -10 to 0 degC (one falling line over 10 degC),
+    where the census lists the fall over 5 degC only: with `ramp_spans` the
+    design falls over -10 to -5 and 0 to 5 degC, level between; without the
+    key it keeps the seed's fall over 10 degC."""
+    from .core import table as core_table
+    from .speed.band_program import Designer
+    from .statements import census as census_kind  # noqa: F401  (the kind registered)
+    from .verify import verifier
+    level = lambda v: [F(v), F(0), F(0), F(0), F(0)]
+    line = lambda c0, c1: [F(c0), F(c1), F(0), F(0), F(0)]
+    seed = {"b00000.s00": ([F(-10), F(0)], [level(100), line(98, F(-1, 5)), level(98)]),
+            "b00000.s01": ([F(-10), F(-5), F(0), F(5)], [level(90), line(88, F(-1, 5)), level(89),
+                                                         line(89, F(-1, 5)), level(88)])}
+    curves = sorted(seed)
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "", "curves": curves, "bp_union": ["-10", "-5", "0", "5"],
+         "inner_linear": {"ramps": [["0.2", "5"], ["0.2", "10"], ["-0.2", "5"]]}}] + [
+        {"id": "t.v%d" % i, "kind": "value", "source": "", "curve": c, "x": str(x), "value": str(v), "tol": "0.005"}
+        for i, (c, x, v) in enumerate([("b00000.s00", -10, 100), ("b00000.s00", 5, 98), ("b00000.s00", 10, 98)]
+                                      + [("b00000.s01", x, v) for x, v in ((-10, 90), (-5, 89), (0, 89), (5, 88))])]}
+    got = {}
+    for on in (True, False):
+        rows = Designer(_speed_desc([0], 2, (-10, 10), {"ramp_spans": True} if on else {}), cat,
+                        dict(seed)).band(0, time_limit=30)[0]
+        got[on] = rows and verifier.check(cat["statements"][0], core_table.Table.of(rows), None)[0]
+    if got != {True: True, False: False}:
+        print("  FAILS ramps within the spans listed for their direction: %s" % got)
+        return 1
+    return 0
+
+
+def _two_rows(seed, statements, voc, on, cat_extra=None):
+    """Band 0 of a two-row speed chart on -10 .. 10 degC designed from `seed`
+    under `statements` (values as (curve, x, v)), its breakpoint union -5, 0
+    and 5 degC, with the vocabulary keys `voc` or without."""
+    from .speed.band_program import Designer
+    curves = sorted(seed)
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "", "curves": curves, "bp_union": ["-5", "0", "5"]}] + [
+        {"id": "t.v%d" % i, "kind": "value", "source": "", "curve": c, "x": str(x), "value": str(v), "tol": "0.005"}
+        for i, (c, x, v) in enumerate(statements)] + list(cat_extra or [])}
+    d = Designer(_speed_desc([0], 2, (-10, 10), voc if on else {}), cat, dict(seed))
+    if cat_extra is not None:
+        d.derived_catalogues = lambda name: cat_extra[0]["derived"]
+    return d.band(0, time_limit=30)[0]
+
+
+_LEVEL = lambda v: [F(v), F(0), F(0), F(0), F(0)]
+_LINE = lambda c0: [F(c0), F(1, 5), F(0), F(0), F(0)]
+
+
+def _derived_unions():
+    """A row a derived chart shares, seeded rising 1 kt from -5 to 0 degC
+    (100 kt at -10 degC and 101 kt at 5 degC stated), where that chart's
+    union is 0 and 5 degC: with `derived_unions` it rises from 0 to 5 degC
+    instead; without the key it keeps the seed's breakpoint at -5 degC."""
+    seed = {"b00000.s00": ([F(-5), F(0)], [_LEVEL(100), _LINE(101), _LEVEL(101)]),
+            "b00000.s01": ([F(-5), F(0), F(5)], [_LEVEL(90), _LINE(91), [F(91), F(-1, 5), F(0), F(0), F(0)],
+                                                   _LEVEL(90)])}
+    values = [("b00000.s00", -10, 100), ("b00000.s00", 5, 101),
+              ("b00000.s01", -5, 90), ("b00000.s01", 0, 91), ("b00000.s01", 5, 90), ("b00000.s01", 10, 90)]
+    derived = {"chart": "d", "statements": [
+        {"id": "d.same", "kind": "same_curves", "source": "", "chart": "t",
+         "curves": [["b00000.s00", "b00000.s00"], ["b00000.s01", "b00000.s01"]], "spans": []},
+        {"id": "d.census", "kind": "census", "source": "", "curves": ["b00000.s00"], "bp_union": ["0", "5"],
+         "pending": "its counts"}]}
+    # the derived catalogue rides on an extra statement the band program does not read
+    extra = [{"id": "t.note", "kind": "note", "source": "", "derived": derived}]
+    got = {on: _two_rows(seed, values, {"derived_unions": ["d"]}, on, extra) for on in (True, False)}
+    bps = {on: rows and [float(x) for x in rows["b00000.s00"][0]] for on, rows in got.items()}
+    if bps != {True: [0.0, 5.0], False: [-5.0, 0.0]}:
+        print("  FAILS a shared row breaking only where the derived chart's union does: %s" % bps)
+        return 1
+    return 0
+
+
+def _unequal_elsewhere():
+    """Two rows listed equal up to -5 degC only, seeded equal up to 5 degC
+    (the lighter one then rising 0.2 kt per degC), 101 kt at 5 degC stated
+    of the heavier and 102 kt at 10 degC of the lighter: with
+    `equal_stretches` they part at -5 degC and hold the kind; without the key
+    the seed stays, equal over -5 to 5 degC."""
+    from .core import table as core_table
+    from .verify import verifier
+    a, b = "b00000.s00", "b00000.s01"
+    seed = {a: ([F(-5), F(0)], [_LEVEL(100), _LINE(101), _LEVEL(101)]),
+            b: ([F(-5), F(0), F(5)], [_LEVEL(100), _LINE(101), _LEVEL(101), _LINE(100)])}
+    values = [(a, -10, 100), (a, 5, 101), (b, -10, 100), (b, 10, 102)]
+    equal = {"id": "t.equal", "kind": "equal_stretches", "source": "", "pairs": [[a, b]], "lo": "-55", "hi": "55",
+             "tol": "0.0002", "stretches": [{"pair": [a, b], "from": None, "to": "-5"}], "complete": True}
+    got = {}
+    for on in (True, False):
+        rows = _two_rows(seed, values, {"equal_stretches": True}, on, [equal])
+        got[on] = rows and verifier.check(equal, core_table.Table.of(rows), None)[0]
+    if got != {True: True, False: False}:
+        print("  FAILS two rows equal only on their listed stretches: %s" % got)
         return 1
     return 0
 

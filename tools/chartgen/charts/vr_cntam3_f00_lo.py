@@ -37,14 +37,15 @@ Choices where the sheet leaves one open:
 
 The rows: designed as one pair by the speed designer, first from the
 slush-group VR rows of the same bands and weights, since then from the pair's
-seed file (charts/vr_cntam3_f00_seed.json). Pending, with their reasons in the
-descriptors: the counts of ramps by span, of level and rising last pieces and
-of dips over 15 degC (missed by one design); two ramps falling over 10 degC
-and four cubic steps from starts the high chart's list leaves out (the speed
-designer does not read those lists yet); the equal stretches of the two
-heaviest rows (rows equal beyond the listed stretches, and the kind reads the
-point where two rows part as a stretch); the wet-ice chart's list of the
-cubics' linear coefficients, which four cubic steps outside its spans miss."""
+seed file (charts/vr_cntam3_f00_seed.json). The designer lays only the cells
+the sheets' lists allow: a ramp no wider than a span listed for its direction
+(a fall over 5 degC only), a cubic step only from a start whose linear
+coefficient this chart's list and, in the rows the wet-ice chart shares, that
+chart's list allow; a row the wet-ice chart shares breaks only where that
+chart's band union does, or in the row's span. Pending, with their reasons in
+the descriptors: the counts of ramps by span, of level and rising last pieces
+and of dips over 15 degC (missed by one design); the equal stretches of the
+two heaviest rows (rows equal beyond the listed stretches)."""
 import re
 from fractions import Fraction as F
 

@@ -29,12 +29,12 @@ Choices where the sheet leaves one open:
 - The rows passing their neighbours above 55 degC are held where they are
   placed; the sheet does not place the others.
 
-Pending, with their reasons in the descriptors: the pieces by degree of some
-bands and of the high chart, and the dips over 15 degC (counts of merged
-pieces, which the compacted-snow design does not count for this chart yet);
-the cubics' linear coefficients in rows both charts share, which the speed
-designer does not read from a list yet; and band 10000's -45 degC, which the
-rows this chart shares with the compacted-snow chart still use."""
+The compacted-snow rows this chart shares break only where this chart's band
+unions do (or inside the row's span), so no breakpoint stays that its census
+leaves out. Pending, with their reasons in the descriptors: the pieces by
+degree of some bands and of the high chart, and the dips over 15 degC (counts
+of merged pieces, which the compacted-snow design does not count for this
+chart yet)."""
 import re
 from fractions import Fraction as F
 

@@ -11,7 +11,8 @@ from .constraints import orders, counts_by_form, listed as constraints_listed, e
 from . import vocabulary
 from .constraints import values, pending_value_extent, frames, counts_by_place
 from .constraints import last_pieces_within as constraints_last_pieces_within, level_starts as constraints_level_starts, pair_within
-from .constraints import pieces_placed_by_degree
+from .constraints import pieces_placed_by_degree, derived_unions as constraints_derived_unions
+from .constraints import unequal_elsewhere as constraints_unequal_elsewhere
 from .passes import solve_in_two_stages
 from ..core import table, poly
 from ..verify import verifier
@@ -46,6 +47,7 @@ class Designer(RowVariables, Decoding):
         self.off_stated = _off_ramps_stated(cat)
         self.c1_range = next(([F(x) for x in s["c1_range"]] for s in cat["statements"]
                               if s["kind"] == "census" and "c1_range" in s), None)
+        self.cubic_c1 = vocabulary.cubic_c1_allowed(cat, self.voc)  # cubic steps only from listed linear coefficients
         if -1 in self.cubic_signs:  # a falling cubic step: the cubic upside down, in lower case
             for t, (phi, delta) in list(self.kinds.items()):
                 if t[0] == self.cubic_letter:
@@ -339,6 +341,8 @@ class Designer(RowVariables, Decoding):
             if sign in self.placed_only and (cid, a) not in self.placed_only[sign]:
                 return False
             if any(_window_bars(w, 3, a, a + span) for w in self.windows):
+                return False
+            if self.cubic_c1 and not self.cubic_c1(cid, a, self._element(letter, a)[1]):
                 return False
         elif letter in self.bends:
             c2 = self._element(letter, a)[2]
@@ -966,6 +970,28 @@ def short_inner_lines(designer, program):
                     designer._short_lines(rv[c], cells)
 
 
+def ramp_spans(designer, program):
+    """Inner ramps no wider than the widest span a census lists for their
+    slope (`ramp_spans` in the vocabulary: a rise and a fall of the same
+    steepness may be listed over different spans)."""
+    if not designer.voc.get("ramp_spans"):
+        return
+    curves, rv = program.curves, program.rv
+    for s in designer.cat["statements"]:  # a census over the whole chart: not among the band's own
+        if s["kind"] != "census" or s.get("conflict") or s.get("pending"):
+            continue
+        listed = (s.get("inner_linear") or {}).get("ramps", [])
+        widest = {}
+        for sl, width in listed:
+            widest[F(sl)] = max(widest.get(F(sl), F(0)), F(width))
+        kinds = [(t, sl) for t, sl in designer.ramp_kinds.items() if sl in widest]
+        for t, sl in kinds:
+            cells = int(widest[sl] / designer.step) + 1
+            for c in s["curves"]:
+                if c in curves and rv[c] is not None:
+                    designer._short_lines(rv[c], cells, ((t, sl),))
+
+
 def breakpoints_below(designer, program):
     """No cell that misses a value stated just below a knot ends there."""
     st, xs, m, rv = program.st, program.xs, program.m, program.rv
@@ -1232,6 +1258,9 @@ BAND_PROGRAM = (
     Step(("last_const",), last_constant),
     Step(("end_slope_rule",), end_slope_rules),
     Step(("placement",), short_inner_lines),
+    Step((), ramp_spans),
+    Step(("census",), constraints_derived_unions.install),
+    Step((), constraints_unequal_elsewhere.install),
     Step(("breakpoint",), breakpoints_below),
     Step(("whole_grid",), whole_grid),
     Step(("steps_below",), steps_below),

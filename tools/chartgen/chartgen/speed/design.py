@@ -322,7 +322,7 @@ def _solve_bands(desc, cat, table, bands, jobs, seed_now, time_limit, nbumps, bu
             before = geometry.failing(cat, {c: table[c] for c in bands[band]}, bands[band], desc.sum_order) \
                 if all(c in table for c in bands[band]) else ["none"]
             if len(left) > len(before):
-                log("band %d: the new design misses more (%d); kept as it was" % (band, len(left)))
+                log("band %d: the new design misses more (%d: %s); kept as it was" % (band, len(left), left[:3]))
                 continue
             log("band %d: designed, %d statements missed%s" % (band, len(left), (": %s" % left[:3]) if left else ""))
             table.update(got)

@@ -56,10 +56,11 @@ class RowVariables:
                     out[k] = out.get(k, 0) + a
         return out
 
-    def _short_lines(self, v, cells):
-        """No run of that many ramp cells but one that runs on into the end line."""
+    def _short_lines(self, v, cells, kinds=(("U", F(1, 5)), ("D", -F(1, 5)))):
+        """No run of that many ramp cells of each kind (its name, its slope)
+        but one that runs on into the end line."""
         m, n = self.m, len(self.xs)
-        for t, sl in (("U", F(1, 5)), ("D", -F(1, 5))):
+        for t, sl in kinds:
             on = {n: v["tail"].get(sl)}  # on[c]: cells c.. and the tail one line
             for c in range(n - 1, 0, -1):
                 u = v["K"].get(c, {}).get(t)

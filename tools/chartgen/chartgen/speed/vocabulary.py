@@ -339,3 +339,41 @@ def signs(desc, cat, voc, have):
             if f.get("degree") == 3 and isinstance(v, str) and F(v) == -c3 and f.get("count"):
                 return list(have) + [-1]
     return have
+
+
+# Cubic steps only with listed linear coefficients, for the speed designer (a
+# vocabulary with `"listed_cubic_c1": true`; one call in the designer's set-up).
+#
+# A cubic step's linear coefficient follows from where it starts. Where the
+# chart lists the linear coefficients its cubics take (a `coef_set` on c1 of
+# pieces of degree 3, one of the chart's own or one stated of its rows by a
+# chart derived from it, pending or not), a cubic step is a cell kind only
+# from the starts whose coefficient every such list over the row allows: one
+# of its `values` or a whole multiple of one of its `multiples`, or, at a
+# start an `except` names, exactly the coefficient named there.
+
+def cubic_c1_allowed(cat, voc):
+    """A test (curve, start, c1) -> bool of the cubic steps the chart's lists
+    of linear coefficients allow, or None where the vocabulary does not ask."""
+    if not voc.get("listed_cubic_c1"):
+        return None
+    sets = [s for s in cat["statements"] if s["kind"] == "coef_set" and s.get("coef") == "c1"
+            and s.get("min_degree", 0) <= 3 and not s.get("conflict")]
+    lists = []
+    for s in sets:
+        values = {abs(F(x)) for x in s.get("values", [])}
+        steps = [F(x) for x in s.get("multiples", [])]
+        listed = {(e["curve"], None if e["from"] is None else F(e["from"])): F(e["value"]) for e in s.get("except", [])}
+        lists.append((set(s["curves"]), values, steps, listed))
+
+    def allowed(curve, start, c1):
+        for curves, values, steps, listed in lists:
+            if curve not in curves:
+                continue
+            if (curve, F(start)) in listed:
+                if listed[(curve, F(start))] != c1:
+                    return False
+            elif abs(c1) not in values and not any((c1 / m).denominator == 1 for m in steps):
+                return False
+        return True
+    return allowed
