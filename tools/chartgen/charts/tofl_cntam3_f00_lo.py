@@ -21,7 +21,8 @@ Choices where the sheet leaves them open:
   down by 0.3 ft at -20 degC in band 0 and at -30 degC in band 6000);
 - the light rows fall only between -20 and 45 degC (band 6000: -20 and 22),
   no fall larger than the sheet's largest stated one (188.76 ft; band 6000:
-  78.57 ft);
+  78.57 ft), but for the two rows whose turns are listed, whose falls are
+  the stated ones (held to the stated values' last digit);
 - a band is never shorter than the band below it at the same row and
   temperature, nor than the dry runway's distance (our own statements; the
   sheet is silent; every value it states lies 486 ft or more above the dry
@@ -221,6 +222,8 @@ def weight_order(b, curve, bands, inversions, eps, onset_words):
             hi="60", tol=eps, exceptions=exc)
 
 
+# the rows whose turns the sheet lists: their falls are stated, place and size
+LISTED = ("b00000.s16", "b06000.s16")
 # the places of the listed turns, written to 0.1 degC: held to half a unit of that digit
 TURNS_B0 = ("17.1",)
 TURNS_B6000 = ("-11.3", "-2.5", "21.7")
@@ -264,8 +267,8 @@ def _light_rows(b):
                     curve=x, direction="rising", lo=a, hi=z, step_tol="2.5" if bands == [6000] else "2.7",
                     origin="physical")
         add(b, "behaviour_counts", "fall_size.b%05d" % bands[0], "no light row falls by more than the largest stated "
-            "fall, %s ft" % most, curves=rows, window=["-60", "60"], falls={"bins": [{"above": most, "count": 0}]},
-            origin="physical")
+            "fall, %s ft, but the rows whose turns are listed" % most, curves=[x for x in rows if x not in LISTED],
+            window=["-60", "60"], falls={"bins": [{"above": most, "count": 0}]}, origin="physical")
 
 
 def _band_order(b):
