@@ -672,7 +672,7 @@ def _ordered_end_lines():
 
 def _fall_caps():
     """A fitted row falling by 100 ft where a statement allows no fall above
-    50 ft (`fall_caps`): a pin holds its foot between 35 and 85 hundredths of
+    50 ft (`fall_caps`): a pin holds its foot between half and seven tenths of
     the cap below its top; without the key no pin."""
     from types import SimpleNamespace
     from .distance.design import DistanceDesign
@@ -687,7 +687,7 @@ def _fall_caps():
         return DistanceDesign._fall_cap_pins(d, fitter)
     on, off = pins(True), pins(False)
     got = [(p.terms, p.value - p.tol, p.value + p.tol) for p in on]
-    if got != [([("a", 10.0, 1.0), ("a", 0.0, -1.0)], -42.5, -17.5)] or off:
+    if got != [([("a", 10.0, 1.0), ("a", 0.0, -1.0)], -35.0, -25.0)] or off:
         print("  FAILS a fall over its cap pinned below it: %s %s" % (got, off))
         return 1
     return 0

@@ -525,9 +525,12 @@ def monotone_pieces(d, fr, busy, pairs):
     With `"monotone_together": true` in the descriptor's `lattice` key, those
     that each alone would put a pair out of order are laid all at once
     where together they leave every pair in order (rows of neighbouring
-    bands that turn alike)."""
+    bands that turn alike). With `"monotone_knots": true`, a piece a value
+    is stated inside that turns against its row is laid through that value
+    with its far knot moved (`_knot_moved`)."""
     missed, held = [], []
-    together = bool(d.descs[0].data.get("lattice", {}).get("monotone_together"))
+    key = d.descs[0].data.get("lattice", {})
+    together, knots = bool(key.get("monotone_together")), bool(key.get("monotone_knots"))
     for s in d._st("monotone"):
         c, sign = s["curve"], (-1 if s["direction"] == "falling" else 1)
         if c not in d.shapes:
@@ -538,8 +541,16 @@ def monotone_pieces(d, fr, busy, pairs):
             a, b = bp[i - 1], bp[i]
             p = fr[c][i]
             if b <= F(s["lo"]) or a >= F(s["hi"]) or p["c2"] == 0 or i in d.given.get(c, {}) or \
-                    (c, i) in getattr(d, "turned", ()) or \
-                    any(a < x < b for x in busy.get(c, [])):
+                    (c, i) in getattr(d, "turned", ()):
+                continue
+            if any(a < x < b for x in busy.get(c, [])):
+                if knots and F(s["lo"]) <= a and b <= F(s["hi"]) and min(
+                        sign * (p["c1"] + 2 * p["c2"] * x) for x in (a, b)) < 0:
+                    q = _knot_moved(d, fr, pairs, c, i, sign, unit)
+                    if q is None:
+                        missed.append("%s: piece from %s turns against its stated direction" % (c, a))
+                    for j, pc in (q or {}).items():
+                        fr[c][j] = pc
                 continue
             va, vb = eval_coefs(p, a), eval_coefs(p, b)
             chord = (vb - va) / (b - a)
@@ -667,6 +678,59 @@ def _turn_between(d, fr, pairs, c, i, sign, t1, t2, most):
     return None
 
 
+def _knot_moved(d, fr, pairs, c, i, sign, unit, most=400):
+    """{piece: new piece}: row c's inner piece i, which turns against its
+    row's direction with a value stated inside, laid again through its foot
+    and that value (as near as the squared term's decimals allow) with both end slopes in
+    the row's direction, its far knot moved by the fewest units of the
+    constant that allow it, and the next piece moved with it (a line its
+    slope kept, a quadratic laid to its own far knot with its squared term
+    kept); every value stated on the two pieces still met, no stated pair
+    out of order. None where no such move is found."""
+    bp, p = d.bp[c], fr[c][i]
+    a, b = bp[i - 1], bp[i]
+    dec0 = min([_decimals(st["decimals"].get("c0", 9)) for st in d._st("precision") if c in st["curves"]] or [9])
+    u0 = F(1, 10 ** dec0)
+    stated = [st for st in d._st("value") if st["curve"] == c]
+    inside = [st for st in stated if a < F(st["x"]) < b]
+    if len(inside) != 1 or i + 1 >= len(fr[c]) or i + 1 in d.given.get(c, {}):
+        return None
+    x, vx = F(inside[0]["x"]), F(inside[0]["value"])
+    va, vb, nxt = eval_coefs(p, a), eval_coefs(p, b), fr[c][i + 1]
+    for j in range(1, most + 1):
+        wb = vb + sign * j * u0
+        chord = (wb - va) / (b - a)
+        # through (x, vx): va + chord (x - a) + c2 (x - a)(x - b) = vx
+        want = (vx - va - chord * (x - a)) / ((x - a) * (x - b))
+        for c2 in sorted({(want / unit).__floor__() * unit, (want / unit).__ceil__() * unit}, key=lambda v: abs(v - want)):
+            c1 = chord - c2 * (a + b)
+            q = {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+            if min(sign * (c1 + 2 * c2 * t) for t in (a, b)) < 0 or not _decimals_ok(d, c, q):
+                continue
+            new = {i: q}
+            if i + 1 == len(bp):  # the last line: moved, its slope kept
+                new[i + 1] = dict(nxt, c0=nxt["c0"] + (wb - vb))
+            else:
+                e = bp[i + 1]
+                ve, n2 = eval_coefs(nxt, e), nxt.get("c2", F(0))
+                n1 = (ve - wb) / (e - b) - n2 * (b + e)
+                new[i + 1] = {"c0": wb - n1 * b - n2 * b * b, "c1": n1, "c2": n2, "c3": F(0)}
+                if not _decimals_ok(d, c, new[i + 1]):
+                    continue
+            old = {k: fr[c][k] for k in new}
+            for k, pc in new.items():
+                fr[c][k] = pc
+            ok = all(abs(eval_coefs(fr[c][sum(1 for t in bp if t <= F(st["x"]))], F(st["x"])) - F(st["value"]))
+                     <= F(st["tol"]) for st in stated)
+            for k, pc in old.items():
+                fr[c][k] = pc
+            end = max([F(st["hi"]) for st in d._st("pair_order")] or [bp[-1]])  # the last line's reach
+            if ok and not any(_worse(fr, d, pairs, c, k, pc, bp[k - 1], bp[k] if k < len(bp) else max(end, bp[-1]))
+                              for k, pc in new.items()):
+                return new
+    return None
+
+
 def _laid_together(d, fr, pairs, held):
     """The squared terms `monotone_pieces` held back because each alone puts a
     stated pair out of order, laid all at once: kept where none of the
@@ -761,7 +825,7 @@ def _lowered_stated_lines(d, fr, busy, stated, before, most=2000):
     for s, (up, low) in stated:
         tol, hi = F(s.get("tol", "0")), F(s["hi"])
         bp, n = d.bp.get(low), len(fr[low]) - 1
-        if _gap(d, fr, up, low, hi) >= -tol or not bp or len(bp) < 2 or bp[-1] >= hi or \
+        if _gap(d, fr, up, low, hi) >= 0 or not bp or len(bp) < 2 or bp[-1] >= hi or \
                 _chosen_line(d, fr, busy, low, hi) or n in d.given.get(low, {}) or n - 1 in d.given.get(low, {}) or \
                 (low, n - 1) in d.lines or fr[low][n - 1].get("c2", 0) != 0 or fr[low][-1].get("c2", 0) != 0 or \
                 any(x > bp[-2] for x in busy.get(low, [])):
@@ -779,7 +843,7 @@ def _lowered_stated_lines(d, fr, busy, stated, before, most=2000):
             if not _decimals_ok(d, low, qp):  # the stated line keeps its slope, its constant on the unit
                 continue
             fr[low][-1], fr[low][n - 1] = q, qp
-            if all(_gap(d, fr, up, low, x) >= -tol for x in xs) and \
+            if all(_gap(d, fr, up, low, x) >= 0 for x in xs) and \
                     all(_ordered(d, fr, *stated[j]) for j in mine):
                 break
             fr[low][-1], fr[low][n - 1] = last, prev
