@@ -12,7 +12,6 @@
 namespace zarn {
 namespace {
 
-constexpr double kOffChartFt = 999999;
 constexpr double kOffChartKt = 9999;
 
 void OffChartRows(double band, double lowest, double highest, double mark) {
@@ -26,8 +25,6 @@ void OffChartRows(double band, double lowest, double highest, double mark) {
 
 } // namespace
 
-void ChartTOFLCntam3F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartFt); }
-void ChartTOFLCntam3F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartFt); }
 void ChartV1Cntam3F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartKt); }
 void ChartV1Cntam3F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartKt); }
 

@@ -59,7 +59,7 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees,
-             _fall_caps, _lowered_stated_lines, _monotone_together, _monotone_turns]
+             _fall_caps, _lowered_stated_lines, _monotone_together, _monotone_turns, _dip_knots]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
     else:
@@ -672,7 +672,7 @@ def _ordered_end_lines():
 
 def _fall_caps():
     """A fitted row falling by 100 ft where a statement allows no fall above
-    50 ft (`fall_caps`): a pin holds its foot between half and seven tenths of
+    50 ft (`fall_caps`): a pin holds its foot between 35 and 85 hundredths of
     the cap below its top; without the key no pin."""
     from types import SimpleNamespace
     from .distance.design import DistanceDesign
@@ -687,7 +687,7 @@ def _fall_caps():
         return DistanceDesign._fall_cap_pins(d, fitter)
     on, off = pins(True), pins(False)
     got = [(p.terms, p.value - p.tol, p.value + p.tol) for p in on]
-    if got != [([("a", 10.0, 1.0), ("a", 0.0, -1.0)], -35.0, -25.0)] or off:
+    if got != [([("a", 10.0, 1.0), ("a", 0.0, -1.0)], -42.5, -17.5)] or off:
         print("  FAILS a fall over its cap pinned below it: %s %s" % (got, off))
         return 1
     return 0
@@ -772,6 +772,31 @@ def _monotone_turns():
     (on, missed), (off, _) = laid(True), laid(False)
     if on != (F("-0.3"), F("0.05")) or missed or off != (F("0.1"), F("0.01")):
         print("  FAILS a turn laid between its stated stretches: %s %s %s" % (on, missed, off))
+        return 1
+    return 0
+
+
+def _dip_knots():
+    """A laid row falling 60 ft from 0 to 10 degC where a statement allows no
+    fall above 50 ft (`dip_knots`): its knot at 10 degC lifted by 10 ft, the
+    pieces about it laid to it with their squared terms kept (slopes -5 and
+    15 ft/degC); without the key the row is left as it is."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import dip_knots
+    st = {"behaviour_counts": [{"id": "n", "curves": ["a"], "window": ["-60", "60"],
+                                "falls": {"bins": [{"above": "50", "count": 0}]}}],
+          "precision": [{"curves": ["a"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]}
+
+    def laid(on):
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"dip_knots": on}})], shapes={"a": {}},
+                            bp={"a": [F(0), F(10), F(20)]}, given={}, _st=lambda kind: st.get(kind, []))
+        fr = {"a": [{"c0": F(c0), "c1": F(c1), "c2": F(0), "c3": F(0)}
+                    for c0, c1 in ((100, 0), (100, -6), (-120, 16), (180, 1))]}
+        missed = dip_knots(d, fr, [])
+        return [(p["c0"], p["c1"]) for p in fr["a"][1:3]], missed
+    (on, missed), (off, _) = laid(True), laid(False)
+    if on != [(100, -5), (-100, 15)] or missed or off != [(100, -6), (-120, 16)]:
+        print("  FAILS a knot lifted to bring a fall within its cap: %s %s %s" % (on, missed, off))
         return 1
     return 0
 

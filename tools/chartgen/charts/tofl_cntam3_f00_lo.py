@@ -31,12 +31,16 @@ Choices where the sheet leaves them open:
 The design lays the listed turns of the 21000-lb rows (band 0's peak, band
 6000's three) as given pieces on the sheet's decimals, band 6000's
 five-decimal last slopes from the fitted row's value at 35 degC, and band
-1000's as thirds. The table is not made yet: the joint design of the two
-charts (about 14 minutes) meets every stated value, piece, step and turn,
-but band 6000's 28000-lb row lies up to 99 ft below the 27000-lb row with
-its stated last slope (turning its last line alone puts it above band
-7000's row), and some light rows fall outside their stretch or by more than
-the largest stated fall; so the charts stay at the off-chart mark."""
+1000's as thirds. It is one joint design of the two charts (about 14
+minutes): falls over the cap are pinned in the fit and lifted at their foot
+after the lattice; band 6000's 27000-lb row, whose last slope is stated,
+has its last line lowered under the 28000-lb row (turning the 28000-lb line
+would move band 7000's stated crossing of those rows); the turns of band
+8000's 22000-lb row are laid between its stated stretches.
+
+Pending after that one design: the count of turning quadratics and the
+falls of the light rows that the sheet names without a place or a size
+(`falls`): those rows rise where the design gives them no fall."""
 from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, census, orders
 from chartgen.core import descriptor

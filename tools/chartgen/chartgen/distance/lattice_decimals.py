@@ -491,6 +491,7 @@ def stated_forms(d, rows):
                 missed.append("%s: %d pieces of c2 = %s" % (st["id"], have, want))
     missed += turns_in_pieces(d, fr, pairs)
     missed += monotone_pieces(d, fr, busy, pairs)
+    missed += dip_knots(d, fr, pairs)
     if d.descs[0].data.get("lattice", {}).get("ordered_end_lines"):
         missed += ordered_end_lines(d, fr, busy)
     from .decimals import literal_on_decimals
@@ -615,6 +616,82 @@ def turns_in_pieces(d, fr, pairs, most=30):
                 fr[c][j] = pc
             d.turned = getattr(d, "turned", set()) | {(c, i)}
     return missed
+
+
+def _row_dips(d, fr, c, lo, hi):
+    """The falls of row c in [lo, hi], those parted by a rise that stays
+    below the top before it joined (the fit's fall caps count them so)."""
+    from ..core import table
+    from ..statements import shared
+    from .design import dips
+    tab = table.Table.of({c: (d.bp[c], [[F(p.get(k, 0)) for k in ("c0", "c1", "c2", "c3")] for p in fr[c]])})
+    return dips(shared.spans_falls(tab, c, lo, hi))
+
+
+def dip_knots(d, fr, pairs, most=2000):
+    """With `"dip_knots": true` in the descriptor's `lattice` key: a row
+    whose fall (falls parted by a rise below the first top counted as one)
+    is larger than a `behaviour_counts` bin `{"above": cap, "count": 0}`
+    allows: the knot at or just before the fall's foot lifted by the fewest
+    units of the constant that bring it within the cap, the two pieces
+    about it laid to it again with their squared terms and their other
+    knots kept; every value stated on them still met, no stated pair out of
+    order. Returns the rows it could not bring within."""
+    if not d.descs[0].data.get("lattice", {}).get("dip_knots"):
+        return []
+    from .design import capped_falls
+    missed = []
+    for s, cap, lo, hi in capped_falls(d._st("behaviour_counts")):
+        for c in s["curves"]:
+            if c not in d.shapes:
+                continue
+            for t0, v0, t1, v1 in _row_dips(d, fr, c, lo, hi):
+                if v0 - v1 <= cap:
+                    continue
+                if not _dip_lifted(d, fr, pairs, c, t1, cap, lo, hi, most):
+                    missed.append("%s: falls %.2f ft from %s" % (c, float(v0 - v1), float(t0)))
+    return missed
+
+
+def _dip_lifted(d, fr, pairs, c, foot, cap, lo, hi, most):
+    """Row c's knot at or just before `foot` lifted (see `dip_knots`); False where no lift does."""
+    bp = d.bp[c]
+    k = sum(1 for t in bp if t <= foot) - 1  # the knot bp[k], between pieces k and k + 1
+    if k < 1 or k + 1 >= len(fr[c]) or k in d.given.get(c, {}) or k + 1 in d.given.get(c, {}):
+        return False
+    dec0 = min([_decimals(st["decimals"].get("c0", 9)) for st in d._st("precision") if c in st["curves"]] or [9])
+    u0, x = F(1, 10 ** dec0), bp[k]
+    stated = [st for st in d._st("value") if st["curve"] == c]
+    old = {j: fr[c][j] for j in (k, k + 1)}
+    a, vk = bp[k - 1], eval_coefs(old[k], x)
+
+    def through(p, a, va, b, vb):
+        c2 = p.get("c2", F(0))
+        c1 = (vb - va) / (b - a) - c2 * (a + b)
+        return {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+    for j in range(1, most + 1):
+        w = vk + j * u0
+        new = {k: through(old[k], a, eval_coefs(old[k], a), x, w)}
+        if k + 1 < len(bp):
+            e = bp[k + 1]
+            new[k + 1] = through(old[k + 1], x, w, e, eval_coefs(old[k + 1], e))
+        else:  # the last line: moved, its slope kept
+            new[k + 1] = dict(old[k + 1], c0=old[k + 1]["c0"] + (w - eval_coefs(old[k + 1], x)))
+        if not all(_decimals_ok(d, c, p) for j2, p in new.items() if j2 < len(bp)):
+            continue
+        for j2, p in new.items():
+            fr[c][j2] = p
+        ok = all(abs(eval_coefs(fr[c][sum(1 for t in bp if t <= F(st["x"]))], F(st["x"])) - F(st["value"]))
+                 <= F(st["tol"]) for st in stated) and \
+            all(v0 - v1 <= cap for _, v0, _, v1 in _row_dips(d, fr, c, lo, hi))
+        for j2, p in old.items():
+            fr[c][j2] = p
+        if ok and not any(_worse(fr, d, pairs, c, j2, p, bp[j2 - 1], bp[j2] if j2 < len(bp) else hi)
+                          for j2, p in new.items()):
+            for j2, p in new.items():
+                fr[c][j2] = p
+            return True
+    return False
 
 
 def _turn_between(d, fr, pairs, c, i, sign, t1, t2, most):
