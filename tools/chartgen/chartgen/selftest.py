@@ -59,12 +59,12 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees,
-             _fall_caps, _lowered_stated_lines, _monotone_together, _monotone_turns, _dip_knots]
+             _fall_caps, _lowered_stated_lines, _monotone_together, _monotone_turns, _dip_knots, _derived]
     if _solver():
-        parts += [_sense_lay, _relay_keeps, _neighbour_pieces]
+        parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on]
     else:
         print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense and a row taking its "
-              "neighbour's piece over: their programs need numpy and scipy (tools/chartgen/setup)")
+              "neighbour's piece over, steep ramps only where listed: their programs need numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -249,9 +249,55 @@ def _pieces_on():
     want = sorted([("value", "a", "30", "156"), ("value", "a", "35", "157"), ("value", "a", "40", "158"),
                    ("end_slope", "a", "last", "0.2"), ("value", "b", "-50", "153"), ("value", "b", "-45", "153"),
                    ("value", "b", "-40", "153"), ("range", "b", "-55", "153"), ("end_slope", "b", "first", "0")])
+    # with middles and open ends: a bounded line also at its cells' middles, no stretch held at its upper end
+    Desc.data = {"grid": Desc.data["grid"], "vocabulary": {"pieces_on": {"middles": True, "open_ends": True}}}
+    ramp = {"id": "d.on", "kind": "piece_on", "curve": "d", "lo": "15", "hi": "25", "coefs": {"c0": "129", "c1": "-0.2"}}
+    both = speed_values.with_pieces_on(Desc, {"statements": [ramp, level]}, lambda *a: None)["statements"][2:]
+    seen_both = sorted((s["curve"], s.get("x") or s.get("end") or s["hi"], s.get("value") or s.get("slope") or s["max"])
+                       for s in both)
+    want_both = sorted([("d", "15", "126"), ("d", "17.5", "125.5"), ("d", "20", "125"), ("d", "22.5", "124.5"),
+                        ("b", "-50", "153"), ("b", "-45", "153"), ("b", "-40.5", "153"), ("b", "first", "0")])
     Desc.data = {"grid": Desc.data["grid"]}
-    if seen != want or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
-        print("  FAILS rows stated over a stretch: %s" % seen)
+    if seen != want or seen_both != want_both or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
+        print("  FAILS rows stated over a stretch: %s / %s" % (seen, seen_both))
+        return 1
+    return 0
+
+
+def _derived():
+    """A derived chart is the other chart's rows with its spans laid from its
+    own stated pieces, equal neighbours one piece: a row 152 below -5, a ramp
+    to 153 at 0, 153 to 5, a ramp to 154 at 10 and 154 on, with the span
+    [-5, 10) stated as 152 on [-5, 0), 152 + 0.2·T on [0, 5) and 153 + 0.1·T
+    on [5, 10), becomes 152 below 0, then the two lines, and 154 from 10;
+    the breakpoint at -5 goes. A row with no span is copied as it is, and a
+    span its stated pieces leave open is refused."""
+    from .speed import derived
+    z = [F(0)] * 4
+    row = ([F(-5), F(0), F(5), F(10)], [[F(152)] + z, [F(153), F(1, 5)] + z[:3], [F(153)] + z,
+                                         [F(152), F(1, 5)] + z[:3], [F(154)] + z])
+
+    class Desc:
+        data = {"derived": {"from": "base"}}
+
+        @staticmethod
+        def curves():
+            return ["a", "b"]
+    st = [{"kind": "same_curves", "chart": "base", "curves": [["a", "a"], ["b", "b"]],
+           "spans": [{"curve": "a", "lo": "-5", "hi": "10"}]},
+          {"kind": "piece_on", "curve": "a", "lo": "-5", "hi": "0", "coefs": {"c0": "152"}},
+          {"kind": "piece_on", "curve": "a", "lo": "0", "hi": "5", "coefs": {"c0": "152", "c1": "0.2"}},
+          {"kind": "piece_between", "curve": "a", "lo": "5", "hi": "10", "coefs": {"c0": "153", "c1": "0.1"}}]
+    got = derived.derive(Desc, {"statements": st}, {"a": row, "b": row})
+    want = ([F(0), F(5), F(10)], [[F(152)] + z, [F(152), F(1, 5)] + z[:3], [F(153), F(1, 10)] + z[:3],
+                                  [F(154)] + z])
+    try:
+        derived.derive(Desc, {"statements": st[:2] + st[3:]}, {"a": row, "b": row})
+        refused = False
+    except ValueError:
+        refused = True
+    if got["a"] != want or got["b"] != (row[0], row[1]) or not refused:
+        print("  FAILS a derived chart's spans: %s" % (got["a"],))
         return 1
     return 0
 
@@ -563,6 +609,54 @@ def _neighbour_pieces():
         bad.append("the dip not taken over (%s): %s" % (", ".join(missed), got["b01000.s00"]))
     if bad:
         print("  FAILS a row taking its neighbour's piece over: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _knot_ramps_on():
+    """Steep ramps only where listed (`knot_ramps_on`): a row stated 100 kt
+    at 0 degC and 96 kt at 5 degC needs the vocabulary's 4-kt fall over that
+    cell. Listed on that cell the band is designed through both values; listed
+    on another stretch only, the cell offers no such fall and the band has no
+    rows; and no cell outside the listed stretch holds the steep kind, while
+    the 2-kt rise, which no entry names, is offered on every cell."""
+    from .core import descriptor
+    from .speed.band_program import Designer
+
+    def desc(on):
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True, "knot_ramps": [-4, 2],
+               "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+               "dips": [{"span": 10, "depth": "1", "cells": "Q"}],
+               "knot_ramps_on": [{"bands": [0], "slots": [0], "lo": on[0], "hi": on[1], "ramps": [-4]}]}
+        return descriptor.Descriptor({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0], "values": [30000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+            "grid": {"from": -10, "to": 15, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9}, "vocabulary": voc})
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "band 0", "curves": ["b00000.s00"],
+         "bp_union": ["-10", "-5", "0", "5", "10", "15"]}] + [
+        {"id": "t.value.%s" % x, "kind": "value", "source": "band 0 at %s degC" % x, "curve": "b00000.s00", "x": x,
+         "value": v, "tol": "0.005"} for x, v in (("0", "100"), ("5", "96"))]}
+    seed = {"b00000.s00": ([], [[F(100), F(0), F(0), F(0), F(0)]])}
+    bad = []
+    d = Designer(desc(("0", "5")), cat, dict(seed))
+    got = d.band(0, time_limit=30)[0]
+    if got is None:
+        bad.append("no rows where the fall is listed")
+    else:
+        tab = table.Table.of(got)
+        if tab("b00000.s00", F(0)) != 100 or tab("b00000.s00", F(5)) != 96:
+            bad.append("the stated values missed: %s" % got)
+        steep = [k for c, ks in d.rv["b00000.s00"]["K"].items() for k in ks if k == "V-4" and d.xs[c - 1] != 0]
+        if steep:
+            bad.append("a steep cell outside the listed stretch")
+        if any("V+2" not in ks for ks in d.rv["b00000.s00"]["K"].values()):
+            bad.append("the rise no entry names left out of a cell")
+    if Designer(desc(("-10", "0")), cat, dict(seed)).band(0, time_limit=30)[0] is not None:
+        bad.append("the fall offered where it is not listed")
+    if bad:
+        print("  FAILS steep ramps only where listed: %s" % "; ".join(bad))
         return 1
     return 0
 

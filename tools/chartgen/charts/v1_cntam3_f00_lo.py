@@ -57,15 +57,52 @@ Not made yet: the tables. What stood in the way, and how each is met:
   window, against the stated onset from 0 degC of the 35450-lb row above
   it: the order now ends at that onset;
 - band 2000: see the 5-kt steps above.
-With these no band's program is infeasible, but only band 0 is designed
+With these no band's program is infeasible, but only band 0 finds rows
 (missing its census's count of constant pieces and the reach of its light
-rows' 3-kt spread): every other band's program, 4 at a time, hits its time
-limit of 150 s with no design found (band 1000 found one within 120 s
-before the 5-kt steps, and no longer does; those steps are needed in band
-2000 only, and the vocabulary holds them for every band). A table laid by a
-program stopped at its limit would depend on the machine's load. The catalogues come back from `run
-catalogue` of each chart on the sheets; `run generate` of the pair stops
-before any table is written while a band has no design.
+rows' 3-kt spread), and those too at its limit: laid alone for 280 s it is
+still 25.6% from its bound, so its rows depend on the machine's load. Why
+the bands stop at their time limit, as their programs show when laid one at
+a time (scratch runs, 3 at a time):
+- the whole-knot ramps of 2 to 5 kt a cell on every cell of every row nearly
+  double a band's program (band 1000: 5733 binaries and 31906 rows with
+  them, 3181 and 17302 without; 3501 and 18886 with them only on the cells
+  `knot_ramps_on` lists, the 24000- to 21000-lb rows from 5 to 40 degC); the
+  orders across rows that are not neighbours are plain linear rows (about
+  2800 in band 1000, leaving them out does not shorten the solve) and the
+  listed turning pieces add no binaries;
+- what keeps the solver from closing is the band census's pieces by degree,
+  priced 1000 a piece: band 1000's best rows after 60 to 150 s miss them by
+  26 pieces against a bound of 188, a gap of 99% (band 2000 the same, 32257
+  against 230 after 300 s); left out, band 1000 finds rows within 60 s but
+  is still 14% (200 s) to 22% (300 s, at a 15% gap asked) from its bound,
+  band 2000 6.4% after 300 s;
+- bands 3000 and 5000 find no rows in 90 to 240 s even asked only for a
+  feasible table without the census's pieces by degree, with every knot
+  ramp, or with the 2-kt ones only (band 8000 finds one in 38 s with the
+  2-kt ones, none in 240 s with all); without any knot ramp each of them is
+  proved infeasible within 6 s, and leaving any one of their statements out
+  does not make it feasible: the steep cells they need lie in several
+  places, not one;
+- the steep cells the designs found: band 1000, the 25000- to 21000-lb rows
+  falling 3 to 4 kt a cell from 15 to 25 degC under the 25000-lb row's
+  listed dip and rising 3 to 4 kt a cell from 25 to 35 degC; band 2000, the
+  24000- to 21000-lb rows falling 4 to 5 kt a cell from 15 to 20 degC and 2
+  to 3 from 20 to 25 (the 24000-lb row rising 3 to 4 there instead), the
+  33000- and 29000-lb rows rising 4 kt a cell just after their listed dips
+  (0 to 5, 5 to 10 degC) and the 23000-lb row 5 kt from 35 to 40 degC; band
+  0, the 35450-, 34000-, 31000-, 30000- and 29000-lb rows rising 3 to 5 kt a
+  cell from 30 to 45 degC (the 33000- and 29000-lb rows 2 kt from 15 to 20,
+  the 33000-lb row falling 3 from 20 to 25) and the 21000-lb row falling 2
+  to 4 kt a cell from 15 to 45 degC; with no knot ramp, or the 2-kt ones
+  only, band 0 is proved infeasible within a second.
+Left for the next design: the knot ramps of 3 to 5 kt placed by
+`knot_ramps_on` at these places (the 2-kt ones everywhere), the census's
+pieces by degree left to a second stage near the first table (as
+`ZARN_DESIGN_STAGED` does for a band that finds no table) and the places
+of bands 3000 to 10000 found the same way. A table laid by a program
+stopped at its limit would depend on the machine's load. The catalogues
+come back from `run catalogue` of each chart on the sheets; `run generate`
+of the pair stops before any table is written while a band has no design.
 """
 import re
 from fractions import Fraction as F

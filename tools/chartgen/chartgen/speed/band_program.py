@@ -53,7 +53,9 @@ class Designer(RowVariables, Decoding):
         self.bumps = False
         self.extra, self.others = {}, {}
         self.one_each = degrees_one_per_listed_row(cat, desc)
-        self.base_ramps = _ramp_kinds(self.voc, self.step, cat, self.kinds)
+        self.knot_ramp_names = set()
+        self.base_ramps = _ramp_kinds(self.voc, self.step, cat, self.kinds, self.knot_ramp_names)
+        self.knot_ramp_places = vocabulary.knot_ramp_places(self.voc, desc.curve)
         self.ramp_kinds = dict(self.base_ramps)
         spans = dict(self.dip_letters, **{self.cubic_letter: self.cubic_span, self.cubic_letter.lower(): self.cubic_span})
         self.inner = [L + "abcdefgh"[j] for L, w in spans.items() for j in range(int(w / self.step) - 1)]
@@ -527,7 +529,7 @@ def _c0_decimals(cat):
     return min(d) if d else None
 
 
-def _ramp_kinds(voc, step, cat, kinds):
+def _ramp_kinds(voc, step, cat, kinds, knot_names=None):
     """The ramp cells {name: slope}: the vocabulary's rise and fall, and a
     ramp of every other slope a census lists for the straight pieces between
     breakpoints (`inner_linear`) that keeps whole knots over a grid cell
@@ -541,7 +543,9 @@ def _ramp_kinds(voc, step, cat, kinds):
                 name = "V%+d" % d
                 out[name] = F(sl)
                 kinds[name] = ((lambda d: lambda t: t * d / step)(d), int(d))
-    _vocabulary_ramps(voc, step, out, kinds)
+    added = _vocabulary_ramps(voc, step, out, kinds)
+    if knot_names is not None:
+        knot_names.update(added)
     counts_by_form.further_ramps(voc, step, out)
     vocabulary.ramps(voc, step, out, kinds)
     return out
@@ -550,13 +554,16 @@ def _ramp_kinds(voc, step, cat, kinds):
 def _vocabulary_ramps(voc, step, out, kinds):
     """The ramps the vocabulary lists by whole knots a cell (`knot_ramps`:
     "V+3" a rise of 3 kt a cell), each added to the ramp cells and the cell
-    kinds."""
+    kinds; the names added."""
+    added = []
     for d in voc.get("knot_ramps", []):
         d = int(d)
         if d != 0 and F(d) / step not in out.values():
             name = "V%+d" % d
             out[name] = F(d) / step
             kinds[name] = ((lambda d: lambda t: t * d / step)(d), d)
+            added.append(name)
+    return added
 
 
 def chart_counts(cat, desc):

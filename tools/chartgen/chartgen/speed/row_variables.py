@@ -201,7 +201,8 @@ class RowVariables:
                 continue
             free = lambda j: 1 <= j <= n - 1 and j not in self_fixed and j not in shifted_cells
             opts = ["C"] + [t for t in self.ramp_kinds
-                            if t not in self.extra or any(a <= xs[c - 1] and xs[c] <= b for a, b in self.extra[t][1])]
+                            if (t not in self.extra or any(a <= xs[c - 1] and xs[c] <= b for a, b in self.extra[t][1]))
+                            and self._knot_ramp_here(cid, t, xs[c - 1], xs[c])]
             cubics = [(self.cubic_letter if sg > 0 else self.cubic_letter.lower(), self.cubic_span)
                       for sg in self.cubic_signs]
             for letter, span in list(self.dip_letters.items()) + cubics:
@@ -214,6 +215,13 @@ class RowVariables:
             v["K"][c] = {t: m.binary("%s.%s%d" % (cid, t, c)) for t in opts}
             m.eq({b: 1 for b in v["K"][c].values()}, 1)
             m.eq({v["k"][c]: 1, v["k"][c - 1]: -1, **{b: -kinds[t][1] for t, b in v["K"][c].items()}}, 0)
+
+    def _knot_ramp_here(self, cid, t, a, b):
+        """A ramp of the vocabulary's `knot_ramps` is a cell kind everywhere, or, where
+        `knot_ramps_on` places it, only on the cells of the rows and stretches listed for it."""
+        if t not in self.knot_ramp_names or self.knot_ramp_places is None or t not in self.knot_ramp_places[0]:
+            return True
+        return any(lo <= a and b <= hi and t in names for lo, hi, names in self.knot_ramp_places[1].get(cid, ()))
 
     def _no_line_beside_fixed(self, m, row, xs, v):
         """A fixed piece keeps its breakpoints: no cell beside it runs on as its line."""

@@ -81,6 +81,25 @@ def further_ramps(vocabulary, num=F):
     return out
 
 
+def knot_ramp_places(voc, curve):
+    """(restricted, places): the `knot_ramps` that `knot_ramps_on` places (a
+    list of {"bands", "slots", "lo", "hi"}, each for the ramps of its "ramps",
+    or every knot ramp where it names none; `curve(band, slot)` names a row),
+    as names ("V-4"), and {curve: [(lo, hi, names)]}; the other knot ramps are
+    cell kinds everywhere. None where the key is absent."""
+    if "knot_ramps_on" not in voc:
+        return None
+    every = {"V%+d" % int(d) for d in voc.get("knot_ramps", []) if int(d)}
+    restricted, out = set(), {}
+    for e in voc["knot_ramps_on"]:
+        names = {"V%+d" % int(d) for d in e["ramps"]} if "ramps" in e else every
+        restricted |= names
+        for band in e["bands"]:
+            for slot in e["slots"]:
+                out.setdefault(curve(int(band), int(slot)), []).append((F(e["lo"]), F(e["hi"]), names))
+    return restricted, out
+
+
 def cell_kinds(vocabulary=None, exact=True):
     """The kinds of a cell between two knots, for the integer programs: name
     -> (phi, delta), where phi(t) is the row's value less the cell's start
