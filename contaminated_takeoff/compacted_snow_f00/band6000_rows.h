@@ -11,5 +11,6 @@ namespace zarn {
 
 /// Band 6000, slots 0..16, of each low chart; the high chart's bottom band.
 std::span<const Curve> VRCntam3F00Band6000Rows();
+std::span<const Curve> ToflCntam3F00Band6000Rows();
 
 } // namespace zarn

@@ -5,8 +5,6 @@
 
 namespace zarn {
 
-void ChartTOFLCntam3F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartFt); }
-void ChartTOFLCntam3F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartFt); }
 void ChartV1Cntam3F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartKt); }
 void ChartV1Cntam3F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartKt); }
 

@@ -1,10 +1,10 @@
 // Contaminated takeoff as shipped, until the chart factory makes the
 // contaminated tables: the flaps-0 slush-group takeoff distance and V1 are
-// made, and the flaps-0 compacted-snow VR; the other charts hold the
-// off-chart marks and every entry without
-// charts gives them, so that no wind or slope brings the distance down to a
-// length a runway has and every contaminated takeoff ends off the chart,
-// showing no figures.
+// made, and the flaps-0 compacted-snow takeoff distance and VR; the other
+// charts hold the off-chart marks and every entry without charts gives them,
+// so that no wind or slope brings the distance down to a length a runway has
+// and every contaminated takeoff that needs one ends off the chart, showing
+// no figures.
 #include <cmath>
 #include <map>
 
@@ -61,7 +61,7 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
               RouteTOFLCntam3();
             if (condition == 4)
               RouteTOFLCntam4();
-            if (condition == 2 && flaps == 0) // the made table: a distance a runway can have
+            if ((condition == 2 || condition == 3) && flaps == 0) // the made tables: a distance a runway can have
               EXPECT_LT(s.TOFLContamFt, kLongestRunwayFt);
             else
               EXPECT_GT(s.TOFLContamFt, kLongestRunwayFt);
@@ -99,6 +99,12 @@ TEST(ContaminatedTakeoffAsShipped, EndsOffTheChartButOnSlushWithFlaps0) {
         EXPECT_LE(s.V1Kt, s.VRKt);
         EXPECT_LE(s.VRKt, s.V2Kt);
         EXPECT_LE(s.TOFLFt, kLongestRunwayFt);
+      } else if (condition == 3 && flaps == 0) {
+        // The compacted-snow flaps-0 distance is made: its field-length
+        // limit is the whole weight on this runway; V1 is not made yet, so
+        // the run still ends off the chart.
+        EXPECT_EQ(s.OffChart, -1);
+        EXPECT_EQ(s.TOWLimitLb[1], s.MaxTakeoffWeightLb);
       } else {
         EXPECT_EQ(s.OffChart, -1);
         EXPECT_EQ(s.TOWLimitLb[1], 0);

@@ -59,7 +59,8 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
-             _ordered_end_lines, _shape_degrees, _derived]
+             _ordered_end_lines, _shape_degrees, _fall_caps, _lowered_stated_lines, _monotone_together,
+             _monotone_turns, _dip_knots, _derived]
     parts += [_listed_cubic_c1]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
@@ -925,6 +926,137 @@ def _ordered_end_lines():
     if on != {"a": F("116.67"), "b": 120, "c": F("116.51")} or missed or off["a"] != F("116.22") \
             or busy != off or len(why) != 1:
         print("  FAILS end lines turned to keep stated pairs in order: %s %s %s %s" % (on, missed, busy, why))
+        return 1
+    return 0
+
+
+def _fall_caps():
+    """A fitted row falling by 100 ft where a statement allows no fall above
+    50 ft (`fall_caps`): a pin holds its foot between 35 and 85 hundredths of
+    the cap below its top; without the key no pin."""
+    from types import SimpleNamespace
+    from .distance.design import DistanceDesign
+    st = {"behaviour_counts": [{"id": "n", "curves": ["a"], "window": ["-60", "60"],
+                                "falls": {"bins": [{"above": "50", "count": 0}]}}]}
+    fitter = SimpleNamespace(result={"a": [{"c0": "100", "c1": "0"}, {"c0": "100", "c1": "-10"},
+                                           {"c0": "0", "c1": "1"}]})
+
+    def pins(on):
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"fall_caps": on})], shapes={"a": {}}, falls={},
+                            bp={"a": [F(0), F(10)]}, _st=lambda kind: st.get(kind, []))
+        return DistanceDesign._fall_cap_pins(d, fitter)
+    on, off = pins(True), pins(False)
+    got = [(p.terms, p.value - p.tol, p.value + p.tol) for p in on]
+    if got != [([("a", 10.0, 1.0), ("a", 0.0, -1.0)], -42.5, -17.5)] or off:
+        print("  FAILS a fall over its cap pinned below it: %s %s" % (got, off))
+        return 1
+    return 0
+
+
+def _lowered_stated_lines():
+    """A pair out of order at the end of its range where the upper row's
+    last line cannot turn (a value stated past its knot) and the lower's
+    slope is stated (`crossed_end_lines`): the lower line lowered by the
+    fewest tenths that order the pair (c0 1300 -> 1286.6), its slope kept,
+    the line before it ending that much lower (100 -> 97.32 ft/degC);
+    without the key the pair stays out of order."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import stated_forms
+    orders = [{"id": "o", "kind": "pair_order", "pairs": [["a", "b"]], "lo": "-60", "hi": "60", "tol": "0"}]
+    prec = [{"curves": ["a", "b"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]
+
+    def laid(on):
+        st = {"pair_order": orders, "value": [{"curve": "a", "x": "40"}], "precision": prec}
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"ordered_end_lines": True,
+                                                                     "crossed_end_lines": on}})],
+                            bp={"a": [F(30)], "b": [F(30), F(35)]}, lines={}, given={}, shapes={},
+                            ends={("b", "last"): "120"}, _st=lambda kind: st.get(kind, []))
+        rows = {c: [{"c0": c0, "c1": c1, "c2": "0", "c3": "0"} for c0, c1 in pcs] for c, pcs in
+                (("a", [("1513.4", "116.22")] * 2), ("b", [("2000", "100"), ("2000", "100"), ("1300", "120")]))}
+        missed = stated_forms(d, rows)
+        return [(F(p["c0"]), F(p["c1"])) for p in rows["b"][1:]], missed
+    (on, missed), (off, why) = laid(True), laid(False)
+    if on != [(F("2080.4"), F("97.32")), (F("1286.6"), 120)] or missed or \
+            off != [(2000, 100), (1300, 120)] or len(why) != 1:
+        print("  FAILS a stated end line lowered to keep a pair in order: %s %s %s %s" % (on, missed, off, why))
+        return 1
+    return 0
+
+
+def _monotone_rows(st, on, key):
+    from types import SimpleNamespace
+    return SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {key: on}})], bp={"u": [F(0), F(10)],
+                           "l": [F(0), F(10)]}, given={}, shapes={"u": {}, "l": {}}, _st=lambda kind: st.get(kind, []))
+
+
+def _monotone_together():
+    """Two rows a foot apart whose quadratics dip below their start (each
+    rising from -60 to 60 degC), the lower stated first (`monotone_together`):
+    alone its straightened quadratic would rise above the upper row's, so it
+    is held back and laid after the upper's, both squared terms 0.4; without
+    the key the lower row keeps its dip."""
+    from .distance.lattice_decimals import monotone_pieces
+    st = {"monotone": [{"curve": c, "direction": "rising", "lo": "-60", "hi": "60"} for c in ("l", "u")]}
+
+    def laid(on):
+        d = _monotone_rows(st, on, "monotone_together")
+        fr = {c: [{"c0": F(v), "c1": F(0), "c2": F(0), "c3": F(0)},
+                  {"c0": F(v), "c1": F(-2), "c2": F("0.6"), "c3": F(0)},
+                  {"c0": F(v + 40), "c1": F(0), "c2": F(0), "c3": F(0)}] for c, v in (("u", 101), ("l", 100))}
+        missed = monotone_pieces(d, fr, {}, [("u", "l")])
+        return {c: fr[c][1]["c2"] for c in fr}, missed
+    (on, missed), (off, why) = laid(True), laid(False)
+    if on != {"u": F("0.4"), "l": F("0.4")} or missed or off != {"u": F("0.4"), "l": F("0.6")} or len(why) != 1:
+        print("  FAILS quadratics straightened together: %s %s %s %s" % (on, missed, off, why))
+        return 1
+    return 0
+
+
+def _monotone_turns():
+    """A row stated falling up to 3 degC and rising from there, whose
+    quadratic from 0 to 10 degC rises all through (`monotone_turns`): the
+    piece laid with its least value at 3 degC, its knots kept (squared term
+    0.05); without the key it is left as it is."""
+    from .distance.lattice_decimals import turns_in_pieces
+    st = {"monotone": [{"curve": "u", "direction": "falling", "lo": "-10", "hi": "3"},
+                       {"curve": "u", "direction": "rising", "lo": "3", "hi": "20"}],
+          "precision": [{"curves": ["u"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]}
+
+    def laid(on):
+        d = _monotone_rows(st, on, "monotone_turns")
+        fr = {"u": [{"c0": F(100), "c1": F(-1), "c2": F(0), "c3": F(0)},
+                    {"c0": F(100), "c1": F("0.1"), "c2": F("0.01"), "c3": F(0)},
+                    {"c0": F(92), "c1": F(1), "c2": F(0), "c3": F(0)}]}
+        missed = turns_in_pieces(d, fr, [])
+        return (fr["u"][1]["c1"], fr["u"][1]["c2"]), missed
+    (on, missed), (off, _) = laid(True), laid(False)
+    if on != (F("-0.3"), F("0.05")) or missed or off != (F("0.1"), F("0.01")):
+        print("  FAILS a turn laid between its stated stretches: %s %s %s" % (on, missed, off))
+        return 1
+    return 0
+
+
+def _dip_knots():
+    """A laid row falling 60 ft from 0 to 10 degC where a statement allows no
+    fall above 50 ft (`dip_knots`): its knot at 10 degC lifted by 10 ft, the
+    pieces about it laid to it with their squared terms kept (slopes -5 and
+    15 ft/degC); without the key the row is left as it is."""
+    from types import SimpleNamespace
+    from .distance.lattice_decimals import dip_knots
+    st = {"behaviour_counts": [{"id": "n", "curves": ["a"], "window": ["-60", "60"],
+                                "falls": {"bins": [{"above": "50", "count": 0}]}}],
+          "precision": [{"curves": ["a"], "decimals": {"c0": 1, "c1": 2, "c2": 2}}]}
+
+    def laid(on):
+        d = SimpleNamespace(descs=[SimpleNamespace(data={"lattice": {"dip_knots": on}})], shapes={"a": {}},
+                            bp={"a": [F(0), F(10), F(20)]}, given={}, _st=lambda kind: st.get(kind, []))
+        fr = {"a": [{"c0": F(c0), "c1": F(c1), "c2": F(0), "c3": F(0)}
+                    for c0, c1 in ((100, 0), (100, -6), (-120, 16), (180, 1))]}
+        missed = dip_knots(d, fr, [])
+        return [(p["c0"], p["c1"]) for p in fr["a"][1:3]], missed
+    (on, missed), (off, _) = laid(True), laid(False)
+    if on != [(100, -5), (-100, 15)] or missed or off != [(100, -6), (-120, 16)]:
+        print("  FAILS a knot lifted to bring a fall within its cap: %s %s %s" % (on, missed, off))
         return 1
     return 0
 

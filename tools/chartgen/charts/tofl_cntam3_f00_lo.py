@@ -21,7 +21,8 @@ Choices where the sheet leaves them open:
   down by 0.3 ft at -20 degC in band 0 and at -30 degC in band 6000);
 - the light rows fall only between -20 and 45 degC (band 6000: -20 and 22),
   no fall larger than the sheet's largest stated one (188.76 ft; band 6000:
-  78.57 ft);
+  78.57 ft), but for the two rows whose turns are listed, whose falls are
+  the stated ones (held to the stated values' last digit);
 - a band is never shorter than the band below it at the same row and
   temperature, nor than the dry runway's distance (our own statements; the
   sheet is silent; every value it states lies 486 ft or more above the dry
@@ -30,12 +31,16 @@ Choices where the sheet leaves them open:
 The design lays the listed turns of the 21000-lb rows (band 0's peak, band
 6000's three) as given pieces on the sheet's decimals, band 6000's
 five-decimal last slopes from the fitted row's value at 35 degC, and band
-1000's as thirds. The table is not made yet: the joint design of the two
-charts (about 14 minutes) meets every stated value, piece, step and turn,
-but band 6000's 28000-lb row lies up to 99 ft below the 27000-lb row with
-its stated last slope (turning its last line alone puts it above band
-7000's row), and some light rows fall outside their stretch or by more than
-the largest stated fall; so the charts stay at the off-chart mark."""
+1000's as thirds. It is one joint design of the two charts (about 14
+minutes): falls over the cap are pinned in the fit and lifted at their foot
+after the lattice; band 6000's 27000-lb row, whose last slope is stated,
+has its last line lowered under the 28000-lb row (turning the 28000-lb line
+would move band 7000's stated crossing of those rows); the turns of band
+8000's 22000-lb row are laid between its stated stretches.
+
+Pending after that one design: the count of turning quadratics and the
+falls of the light rows that the sheet names without a place or a size
+(`falls`): those rows rise where the design gives them no fall."""
 from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, values, cells, pieces, census, orders
 from chartgen.core import descriptor
@@ -221,6 +226,8 @@ def weight_order(b, curve, bands, inversions, eps, onset_words):
             hi="60", tol=eps, exceptions=exc)
 
 
+# the rows whose turns the sheet lists: their falls are stated, place and size
+LISTED = ("b00000.s16", "b06000.s16")
 # the places of the listed turns, written to 0.1 degC: held to half a unit of that digit
 TURNS_B0 = ("17.1",)
 TURNS_B6000 = ("-11.3", "-2.5", "21.7")
@@ -264,8 +271,8 @@ def _light_rows(b):
                     curve=x, direction="rising", lo=a, hi=z, step_tol="2.5" if bands == [6000] else "2.7",
                     origin="physical")
         add(b, "behaviour_counts", "fall_size.b%05d" % bands[0], "no light row falls by more than the largest stated "
-            "fall, %s ft" % most, curves=rows, window=["-60", "60"], falls={"bins": [{"above": most, "count": 0}]},
-            origin="physical")
+            "fall, %s ft, but the rows whose turns are listed" % most, curves=[x for x in rows if x not in LISTED],
+            window=["-60", "60"], falls={"bins": [{"above": most, "count": 0}]}, origin="physical")
 
 
 def _band_order(b):

@@ -736,6 +736,33 @@ class DistanceDesign:
                         out.append(self._slope_pin(c, (r[0] + r[2]) / 2, 0.5, 0.4, "rising row %s" % c))
         return out
 
+    def _fall_cap_pins(self, fitter):
+        """With the descriptor key `"fall_caps": true`: a fall larger than a
+        `behaviour_counts` statement's bin `{"above": most, "count": 0}`
+        allows (a row of its curves, inside its window; falls parted by a
+        rise that stays below the first one's top count as one) is held
+        between 35 and 85 hundredths of that size from its top in this
+        round's fit to its foot and to each breakpoint where it has fallen
+        more than four fifths of it (what the fit still leaves over the cap
+        the lattice's `dip_knots` lifts);
+        a fall a statement states (`fall`) is left to its own pins."""
+        if not self.descs[0].data.get("fall_caps"):
+            return []
+        out = []
+        for s, most, lo, hi in capped_falls(self._st("behaviour_counts")):
+            mine = [c for c in s["curves"] if c in self.shapes and c not in self.falls]
+            tab = table.Table.of({c: (self.bp[c], [[F(p.get(k, "0")) for k in COEFS] for p in fitter.result[c]])
+                                   for c in mine})
+            for c in mine:
+                for t0, v0, t1, v1 in dips(shared.spans_falls(tab, c, lo, hi)):
+                    if v0 - v1 <= most:
+                        continue
+                    for x in [t for t in self.bp[c] if t0 < t < t1] + [t1]:
+                        if v0 - tab(c, x) > most * F(4, 5):
+                            out.append(Pin([(c, x, 1), (c, t0, -1)], -most * F(3, 5), most / 4,
+                                           "fall cap %s from %s to %s" % (c, float(t0), float(x))))
+        return out
+
     def _stated_fall(self, c):
         """True when the row's stated values fall somewhere."""
         pts = sorted((float(F(s["x"])), float(F(s["value"]))) for s in self._st("value") if s["curve"] == c)
@@ -851,6 +878,32 @@ class DistanceDesign:
             own = [c for g in cat["groups"] for c in g["curves"]]
             out[cat["chart"]] = {c: res[c] for c in own}
         return out
+
+
+def capped_falls(statements):
+    """(statement, cap, lo, hi) of each `behaviour_counts` statement that
+    allows no fall above a size (a bin `{"above": cap, "count": 0}`), its
+    window lo to hi."""
+    for s in statements:
+        caps = [F(b["above"]) for b in s.get("falls", {}).get("bins", [])
+                if b.get("count") == 0 and set(b) == {"above", "count"}]
+        if caps:
+            lo, hi = (F(x) for x in s["window"])
+            yield s, min(caps), lo, hi
+
+
+def dips(runs):
+    """Falls (start T, start v, end T, end v) with those that follow a rise
+    staying below the top before it joined to that fall: the top, the
+    lowest foot after it."""
+    out = []
+    for r in runs:
+        if out and r[1] <= out[-1][1]:
+            top = out[-1]
+            out[-1] = (top[0], top[1], r[2], r[3]) if r[3] < top[3] else top
+        else:
+            out.append(r)
+    return out
 
 
 def _fall_span(s):

@@ -24,6 +24,7 @@ FIT_PINS = (
     RoundPins(("pair_order",), lambda design, fitter, base: design._order_pins(fitter, base)),  # rows out of order
     RoundPins(("pair_order",), lambda design, fitter, base: design._onset_pins(fitter)),  # reversals off their place
     RoundPins(("behaviour_counts",), lambda design, fitter, base: design._fall_count_pins(fitter)),  # falling rows
+    RoundPins(("behaviour_counts",), lambda design, fitter, base: design._fall_cap_pins(fitter)),  # falls too large
     RoundPins(("order", "value_extent"), orders.pins),  # rows closer than their margin, or outside the band's extent
     RoundPins(("end_slope_rule", "largest_fall", "spread"),  # end lines outside their range, listed falls
               lambda design, fitter, base: listed_pieces.pins(design, fitter)),

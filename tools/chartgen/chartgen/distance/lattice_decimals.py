@@ -388,7 +388,7 @@ def designed_on_lattice(charts, order_rounds=None, relay=False, **kw):
     key = tuple(charts)
     if key not in _TABLES:
         d = FixedRowsDesign(charts, **kw)
-        rows, missed = on_lattice(d, fitted(d, order_rounds), relay=relay)
+        rows, missed = laid(d, order_rounds, relay)
         _TABLES[key] = finished_tables(d, rows, missed)
     return _TABLES[key]
 
@@ -405,6 +405,23 @@ def fitted(d, order_rounds=None):
         with open(cache, "wb") as f:
             pickle.dump(result, f)
     return result
+
+
+def laid(d, order_rounds=None, relay=False):
+    """(rows, missed) of the fit laid on the lattice; kept between runs in the
+    file `ZARN_LATTICE_CACHE` names (read when there: remove it when the fit
+    or the lattice changes), so that the passes after the lattice can be
+    tried again without laying every row."""
+    cache = os.environ.get("ZARN_LATTICE_CACHE")
+    if cache and os.path.exists(cache):
+        with open(cache, "rb") as f:
+            d.missed = getattr(d, "missed", [])
+            return pickle.load(f)
+    out = on_lattice(d, fitted(d, order_rounds), relay=relay)
+    if cache:
+        with open(cache, "wb") as f:
+            pickle.dump(out, f)
+    return out
 
 
 def finished_tables(d, rows, missed):
@@ -472,7 +489,9 @@ def stated_forms(d, rows):
                 have += 1
             if have != f["count"]:
                 missed.append("%s: %d pieces of c2 = %s" % (st["id"], have, want))
-    missed += _monotone(d, fr, busy, pairs)
+    missed += turns_in_pieces(d, fr, pairs)
+    missed += monotone_pieces(d, fr, busy, pairs)
+    missed += dip_knots(d, fr, pairs)
     if d.descs[0].data.get("lattice", {}).get("ordered_end_lines"):
         missed += ordered_end_lines(d, fr, busy)
     from .decimals import literal_on_decimals
@@ -500,11 +519,19 @@ def _worse(fr, d, pairs, c, i, q, a, b):
     return False
 
 
-def _monotone(d, fr, busy, pairs):
+def monotone_pieces(d, fr, busy, pairs):
     """A `monotone` row's quadratics that turn against it inside their span:
     the squared term on its decimals nearest to the row's that keeps both
-    end slopes with it, the knots kept, where no stated order gets worse."""
-    missed = []
+    end slopes with it, the knots kept, where no stated order gets worse.
+    With `"monotone_together": true` in the descriptor's `lattice` key, those
+    that each alone would put a pair out of order are laid all at once
+    where together they leave every pair in order (rows of neighbouring
+    bands that turn alike). With `"monotone_knots": true`, a piece a value
+    is stated inside that turns against its row is laid through that value
+    with its far knot moved (`_knot_moved`)."""
+    missed, held = [], []
+    key = d.descs[0].data.get("lattice", {})
+    together, knots = bool(key.get("monotone_together")), bool(key.get("monotone_knots"))
     for s in d._st("monotone"):
         c, sign = s["curve"], (-1 if s["direction"] == "falling" else 1)
         if c not in d.shapes:
@@ -515,7 +542,16 @@ def _monotone(d, fr, busy, pairs):
             a, b = bp[i - 1], bp[i]
             p = fr[c][i]
             if b <= F(s["lo"]) or a >= F(s["hi"]) or p["c2"] == 0 or i in d.given.get(c, {}) or \
-                    any(a < x < b for x in busy.get(c, [])):
+                    (c, i) in getattr(d, "turned", ()):
+                continue
+            if any(a < x < b for x in busy.get(c, [])):
+                if knots and F(s["lo"]) <= a and b <= F(s["hi"]) and min(
+                        sign * (p["c1"] + 2 * p["c2"] * x) for x in (a, b)) < 0:
+                    q = _knot_moved(d, fr, pairs, c, i, sign, unit)
+                    if q is None:
+                        missed.append("%s: piece from %s turns against its stated direction" % (c, a))
+                    for j, pc in (q or {}).items():
+                        fr[c][j] = pc
                 continue
             va, vb = eval_coefs(p, a), eval_coefs(p, b)
             chord = (vb - va) / (b - a)
@@ -530,11 +566,269 @@ def _monotone(d, fr, busy, pairs):
                 if _decimals_ok(d, c, q):
                     break
                 q = None
+            if q is not None and together and _worse(fr, d, pairs, c, i, q, a, b):
+                held.append((c, i, q, a, b))
+                continue
             if q is None or _worse(fr, d, pairs, c, i, q, a, b):
                 missed.append("%s: piece from %s turns against its stated direction" % (c, a))
                 continue
             fr[c][i] = q
+    return missed + _laid_together(d, fr, pairs, held)
+
+
+def turns_in_pieces(d, fr, pairs, most=30):
+    """With `"monotone_turns": true` in the descriptor's `lattice` key: where
+    a row's stated falling and rising stretches (`monotone`) meet inside one
+    of its quadratics, the turn laid between them: the squared term on its
+    decimals nearest to the piece's own whose vertex lies between the two
+    stretches, its knots kept; where none does, the far knot moved by the
+    fewest units of the constant, the next piece re-laid to its own far
+    knot with its squared term kept, every value stated on the two pieces
+    still met and no stated pair out of order; `monotone_pieces` leaves a piece
+    so laid as it is. Returns what it could not lay."""
+    if not d.descs[0].data.get("lattice", {}).get("monotone_turns"):
+        return []
+    missed = []
+    by = {}
+    for s in d._st("monotone"):
+        if s["curve"] in d.shapes:
+            by.setdefault(s["curve"], []).append(s)
+    for c, sts in by.items():
+        sts = sorted(sts, key=lambda s: F(s["lo"]))
+        bp = d.bp[c]
+        for s1, s2 in zip(sts, sts[1:]):
+            t1, t2 = F(s1["hi"]), F(s2["lo"])
+            if s1["direction"] == s2["direction"] or t2 < t1:
+                continue
+            i = sum(1 for t in bp if t <= t1)
+            if not 0 < i < len(bp) or not bp[i - 1] < t1 <= t2 < bp[i] or i in d.given.get(c, {}):
+                continue
+            a, b, p = bp[i - 1], bp[i], fr[c][i]
+            sign = 1 if s1["direction"] == "falling" else -1  # a least value between the stretches, or a greatest
+            vx = -p["c1"] / (2 * p["c2"]) if p["c2"] else None
+            if p["c2"] * sign > 0 and t1 <= vx <= t2:
+                continue
+            q = _turn_between(d, fr, pairs, c, i, sign, t1, t2, most)
+            if q is None:
+                missed.append("%s: no turn between %s and %s" % (c, s1["hi"], s2["lo"]))
+                continue
+            for j, pc in q.items():
+                fr[c][j] = pc
+            d.turned = getattr(d, "turned", set()) | {(c, i)}
     return missed
+
+
+def _row_dips(d, fr, c, lo, hi):
+    """The falls of row c in [lo, hi], those parted by a rise that stays
+    below the top before it joined (the fit's fall caps count them so)."""
+    from ..core import table
+    from ..statements import shared
+    from .design import dips
+    tab = table.Table.of({c: (d.bp[c], [[F(p.get(k, 0)) for k in ("c0", "c1", "c2", "c3")] for p in fr[c]])})
+    return dips(shared.spans_falls(tab, c, lo, hi))
+
+
+def dip_knots(d, fr, pairs, most=2000):
+    """With `"dip_knots": true` in the descriptor's `lattice` key: a row
+    whose fall (falls parted by a rise below the first top counted as one)
+    is larger than a `behaviour_counts` bin `{"above": cap, "count": 0}`
+    allows: the knot at or just before the fall's foot lifted by the fewest
+    units of the constant that bring it within the cap, the two pieces
+    about it laid to it again with their squared terms and their other
+    knots kept; every value stated on them still met, no stated pair out of
+    order. Returns the rows it could not bring within."""
+    if not d.descs[0].data.get("lattice", {}).get("dip_knots"):
+        return []
+    from .design import capped_falls
+    missed = []
+    for s, cap, lo, hi in capped_falls(d._st("behaviour_counts")):
+        for c in s["curves"]:
+            if c not in d.shapes:
+                continue
+            for t0, v0, t1, v1 in _row_dips(d, fr, c, lo, hi):
+                if v0 - v1 <= cap:
+                    continue
+                if not _dip_lifted(d, fr, pairs, c, t1, cap, lo, hi, most):
+                    missed.append("%s: falls %.2f ft from %s" % (c, float(v0 - v1), float(t0)))
+    return missed
+
+
+def _dip_lifted(d, fr, pairs, c, foot, cap, lo, hi, most):
+    """Row c's knot at or just before `foot` lifted (see `dip_knots`); False where no lift does."""
+    bp = d.bp[c]
+    k = sum(1 for t in bp if t <= foot) - 1  # the knot bp[k], between pieces k and k + 1
+    if k < 1 or k + 1 >= len(fr[c]) or k in d.given.get(c, {}) or k + 1 in d.given.get(c, {}):
+        return False
+    dec0 = min([_decimals(st["decimals"].get("c0", 9)) for st in d._st("precision") if c in st["curves"]] or [9])
+    u0, x = F(1, 10 ** dec0), bp[k]
+    stated = [st for st in d._st("value") if st["curve"] == c]
+    old = {j: fr[c][j] for j in (k, k + 1)}
+    a, vk = bp[k - 1], eval_coefs(old[k], x)
+
+    def through(p, a, va, b, vb):
+        c2 = p.get("c2", F(0))
+        c1 = (vb - va) / (b - a) - c2 * (a + b)
+        return {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+    for j in range(1, most + 1):
+        w = vk + j * u0
+        new = {k: through(old[k], a, eval_coefs(old[k], a), x, w)}
+        if k + 1 < len(bp):
+            e = bp[k + 1]
+            new[k + 1] = through(old[k + 1], x, w, e, eval_coefs(old[k + 1], e))
+        else:  # the last line: moved, its slope kept
+            new[k + 1] = dict(old[k + 1], c0=old[k + 1]["c0"] + (w - eval_coefs(old[k + 1], x)))
+        if not all(_decimals_ok(d, c, p) for j2, p in new.items() if j2 < len(bp)):
+            continue
+        for j2, p in new.items():
+            fr[c][j2] = p
+        ok = all(abs(eval_coefs(fr[c][sum(1 for t in bp if t <= F(st["x"]))], F(st["x"])) - F(st["value"]))
+                 <= F(st["tol"]) for st in stated) and \
+            all(v0 - v1 <= cap for _, v0, _, v1 in _row_dips(d, fr, c, lo, hi))
+        for j2, p in old.items():
+            fr[c][j2] = p
+        if ok and not any(_worse(fr, d, pairs, c, j2, p, bp[j2 - 1], bp[j2] if j2 < len(bp) else hi)
+                          for j2, p in new.items()):
+            for j2, p in new.items():
+                fr[c][j2] = p
+            return True
+    return False
+
+
+def _turn_between(d, fr, pairs, c, i, sign, t1, t2, most):
+    """{piece: new piece} laying the turn of row c's piece i between t1 and
+    t2 (see `turns_in_pieces`); None where no move up to `most` units does."""
+    bp, p = d.bp[c], fr[c][i]
+    a, b = bp[i - 1], bp[i]
+    dec = {k: min([_decimals(st["decimals"].get(k, 9)) for st in d._st("precision") if c in st["curves"]] or [9])
+           for k in ("c0", "c2")}
+    u0, u2 = F(1, 10 ** dec["c0"]), F(1, 10 ** dec["c2"])
+    va, vb = eval_coefs(p, a), eval_coefs(p, b)
+    stated = [st for st in d._st("value") if st["curve"] == c]
+    nxt = fr[c][i + 1] if i + 1 < len(fr[c]) and i + 1 not in d.given.get(c, {}) else None
+    for j in sorted(range(-most, most + 1), key=abs):
+        if j and (nxt is None or i + 1 >= len(bp)):
+            break
+        wb = vb + j * u0
+        chord = (wb - va) / (b - a)
+        # vertex (a + b) / 2 - chord / (2 c2) within [t1, t2]
+        cands = []
+        for t in (t1, t2):
+            if a + b - 2 * t != 0:
+                cands.append(chord / (a + b - 2 * t))
+        if not cands:
+            continue
+        lo, hi = min(cands), max(cands)
+        out = None
+        for k in range((lo / u2).__ceil__(), (hi / u2).__floor__() + 1):
+            c2 = k * u2
+            if c2 * sign <= 0:
+                continue
+            c1 = chord - c2 * (a + b)
+            if not t1 <= -c1 / (2 * c2) <= t2:
+                continue
+            q = {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+            new = {i: q}
+            if j:
+                e = bp[i + 1] if i + 1 < len(bp) else None
+                if e is None:
+                    continue
+                ve = eval_coefs(nxt, e)
+                n2 = nxt.get("c2", F(0))
+                n1 = (ve - wb) / (e - b) - n2 * (b + e)
+                new[i + 1] = {"c0": wb - n1 * b - n2 * b * b, "c1": n1, "c2": n2, "c3": F(0)}
+            if not all(_decimals_ok(d, c, pc) for pc in new.values()):
+                continue
+            old = {k2: fr[c][k2] for k2 in new}
+            for k2, pc in new.items():
+                fr[c][k2] = pc
+            ok = all(abs(eval_coefs(fr[c][sum(1 for t in bp if t <= F(st["x"]))], F(st["x"])) - F(st["value"]))
+                     <= F(st["tol"]) for st in stated)
+            for k2, pc in old.items():
+                fr[c][k2] = pc
+            if not ok or any(_worse(fr, d, pairs, c, k2, pc, bp[k2 - 1], bp[k2] if k2 < len(bp) else bp[k2 - 1] + 20)
+                             for k2, pc in new.items()):
+                continue
+            if out is None or abs(c2 - p["c2"]) < abs(out[i]["c2"] - p["c2"]):
+                out = new
+        if out is not None:
+            return out
+    return None
+
+
+def _knot_moved(d, fr, pairs, c, i, sign, unit, most=400):
+    """{piece: new piece}: row c's inner piece i, which turns against its
+    row's direction with a value stated inside, laid again through its foot
+    and that value (as near as the squared term's decimals allow) with both end slopes in
+    the row's direction, its far knot moved by the fewest units of the
+    constant that allow it, and the next piece moved with it (a line its
+    slope kept, a quadratic laid to its own far knot with its squared term
+    kept); every value stated on the two pieces still met, no stated pair
+    out of order. None where no such move is found."""
+    bp, p = d.bp[c], fr[c][i]
+    a, b = bp[i - 1], bp[i]
+    dec0 = min([_decimals(st["decimals"].get("c0", 9)) for st in d._st("precision") if c in st["curves"]] or [9])
+    u0 = F(1, 10 ** dec0)
+    stated = [st for st in d._st("value") if st["curve"] == c]
+    inside = [st for st in stated if a < F(st["x"]) < b]
+    if len(inside) != 1 or i + 1 >= len(fr[c]) or i + 1 in d.given.get(c, {}):
+        return None
+    x, vx = F(inside[0]["x"]), F(inside[0]["value"])
+    va, vb, nxt = eval_coefs(p, a), eval_coefs(p, b), fr[c][i + 1]
+    for j in range(1, most + 1):
+        wb = vb + sign * j * u0
+        chord = (wb - va) / (b - a)
+        # through (x, vx): va + chord (x - a) + c2 (x - a)(x - b) = vx
+        want = (vx - va - chord * (x - a)) / ((x - a) * (x - b))
+        for c2 in sorted({(want / unit).__floor__() * unit, (want / unit).__ceil__() * unit}, key=lambda v: abs(v - want)):
+            c1 = chord - c2 * (a + b)
+            q = {"c0": va - c1 * a - c2 * a * a, "c1": c1, "c2": c2, "c3": F(0)}
+            if min(sign * (c1 + 2 * c2 * t) for t in (a, b)) < 0 or not _decimals_ok(d, c, q):
+                continue
+            new = {i: q}
+            if i + 1 == len(bp):  # the last line: moved, its slope kept
+                new[i + 1] = dict(nxt, c0=nxt["c0"] + (wb - vb))
+            else:
+                e = bp[i + 1]
+                ve, n2 = eval_coefs(nxt, e), nxt.get("c2", F(0))
+                n1 = (ve - wb) / (e - b) - n2 * (b + e)
+                new[i + 1] = {"c0": wb - n1 * b - n2 * b * b, "c1": n1, "c2": n2, "c3": F(0)}
+                if not _decimals_ok(d, c, new[i + 1]):
+                    continue
+            old = {k: fr[c][k] for k in new}
+            for k, pc in new.items():
+                fr[c][k] = pc
+            ok = all(abs(eval_coefs(fr[c][sum(1 for t in bp if t <= F(st["x"]))], F(st["x"])) - F(st["value"]))
+                     <= F(st["tol"]) for st in stated)
+            for k, pc in old.items():
+                fr[c][k] = pc
+            end = max([F(st["hi"]) for st in d._st("pair_order")] or [bp[-1]])  # the last line's reach
+            if ok and not any(_worse(fr, d, pairs, c, k, pc, bp[k - 1], bp[k] if k < len(bp) else max(end, bp[-1]))
+                              for k, pc in new.items()):
+                return new
+    return None
+
+
+def _laid_together(d, fr, pairs, held):
+    """The squared terms `monotone_pieces` held back because each alone puts a
+    stated pair out of order, laid all at once: kept where none of the
+    pairs of their rows in order before is out of order after, else none."""
+    if not held:
+        return []
+    rows = {c for c, *_ in held}
+    mine = [(up, low) for up, low in pairs if (up in rows or low in rows) and up in fr and low in fr]
+    spans = {}
+    for c, i, q, a, b in held:
+        spans.setdefault(c, []).append((a, b))
+    xs = {pair: [a + (b - a) * k / 20 for c in pair for a, b in spans.get(c, []) for k in range(21)] for pair in mine}
+    was = {pair: [_gap(d, fr, *pair, x) >= 0 for x in xs[pair]] for pair in mine}
+    old = {(c, i): fr[c][i] for c, i, *_ in held}
+    for c, i, q, *_ in held:
+        fr[c][i] = q
+    if all(_gap(d, fr, *pair, x) >= 0 or not ok for pair in mine for x, ok in zip(xs[pair], was[pair])):
+        return []
+    for (c, i), p in old.items():
+        fr[c][i] = p
+    return ["%s: piece from %s turns against its stated direction" % (c, a) for c, i, q, a, b in held]
 
 
 def ordered_end_lines(d, fr, busy, rounds=12):
@@ -547,7 +841,17 @@ def ordered_end_lines(d, fr, busy, rounds=12):
     may put the next pair out of order (the band above, the heavier row):
     that pair is turned in the next round, so a stated steep line carries
     its rows up through the bands. Where a pair that was in order is left
-    out of order, every line is put back. Returns the pairs it could not order."""
+    out of order, every line is put back. Returns the pairs it could not order.
+
+    With `"crossed_end_lines": true` as well, a slope whose constant the
+    decimals do not allow is passed over, and a turned line that is one row
+    of a stated crossing (`onset_crossing`) past both rows' last knots
+    turns the other row's line with it (when the design chose that one
+    too), by the fewest units that keep the crossing at its place within
+    its tolerance; a line no such partner keeps is not taken. A pair left
+    out of order after the rounds whose lower row's last line has a stated
+    slope has that line lowered (`_lowered_stated_lines`)."""
+    crossings = bool(d.descs[0].data.get("lattice", {}).get("crossed_end_lines"))
     stated = [(s, tuple(p)) for s in d._st("pair_order") for p in s["pairs"]
               if tuple(p) not in {tuple(e["pair"]) for e in s.get("exceptions", [])}]
     stated = [(s, (up, low)) for s, (up, low) in stated if up in fr and low in fr]
@@ -560,16 +864,105 @@ def ordered_end_lines(d, fr, busy, rounds=12):
             if _gap(d, fr, up, low, hi) >= -tol:
                 continue
             for c, sign in ((up, 1), (low, -1)):
-                q = _turned_line(d, fr, c, sign, up, low, hi, tol) if _chosen_line(d, fr, busy, c, hi) else None
+                if not _chosen_line(d, fr, busy, c, hi):
+                    continue
+                if not crossings:
+                    q = _turned_line(d, fr, c, sign, up, low, hi, tol)
+                    if q is not None:
+                        fr[c][-1], turned = q, True
+                        break
+                    continue
+                partner = {}
+
+                def keep(q, c=c):
+                    partner.clear()
+                    return _crossings_kept(d, fr, busy, c, q, partner)
+                q = _turned_line(d, fr, c, sign, up, low, hi, tol, skip_decimals=True, keep=keep)
                 if q is not None:
                     fr[c][-1], turned = q, True
+                    for p, qp in partner.items():
+                        fr[p][-1] = qp
                     break
         if not turned:
             break
     if any(k in before and not _ordered(d, fr, s, pair) for k, (s, pair) in enumerate(stated)):
         fr.update(kept)
+    if crossings:
+        _lowered_stated_lines(d, fr, busy, stated, before)
     return ["%s: %s above %s at %s" % (s["id"], low, up, s["hi"]) for s, (up, low) in stated
             if _gap(d, fr, up, low, F(s["hi"])) < -F(s.get("tol", "0"))]
+
+
+def _lowered_stated_lines(d, fr, busy, stated, before, most=2000):
+    """A pair still out of order at the end of its range whose lower row
+    ends in a line of stated slope after a line of the design's own: the
+    stated line lowered by the fewest units of the constant that order the
+    pair, its slope kept, the line before it ending that much lower (its
+    start kept), where every pair in order before stays in order."""
+    for s, (up, low) in stated:
+        tol, hi = F(s.get("tol", "0")), F(s["hi"])
+        bp, n = d.bp.get(low), len(fr[low]) - 1
+        if _gap(d, fr, up, low, hi) >= 0 or not bp or len(bp) < 2 or bp[-1] >= hi or \
+                _chosen_line(d, fr, busy, low, hi) or n in d.given.get(low, {}) or n - 1 in d.given.get(low, {}) or \
+                (low, n - 1) in d.lines or fr[low][n - 1].get("c2", 0) != 0 or fr[low][-1].get("c2", 0) != 0 or \
+                any(x > bp[-2] for x in busy.get(low, [])):
+            continue
+        dec = min([_decimals(st["decimals"].get("c0", 9)) for st in d._st("precision") if low in st["curves"]] or [1])
+        unit, a0, a1 = F(1, 10 ** dec), bp[-2], bp[-1]
+        last, prev = fr[low][-1], fr[low][n - 1]
+        mine = [k for k, (t, pair) in enumerate(stated) if low in pair and k in before]
+        xs = [a1 + (hi - a1) * k / 40 for k in range(41)]
+        for k in range(1, most + 1):
+            delta = k * unit
+            q = dict(last, c0=last["c0"] - delta)
+            slope = prev["c1"] - delta / (a1 - a0)
+            qp = dict(prev, c1=slope, c0=eval_coefs(prev, a0) - slope * a0)
+            if not _decimals_ok(d, low, qp):  # the stated line keeps its slope, its constant on the unit
+                continue
+            fr[low][-1], fr[low][n - 1] = q, qp
+            if all(_gap(d, fr, up, low, x) >= 0 for x in xs) and \
+                    all(_ordered(d, fr, *stated[j]) for j in mine):
+                break
+            fr[low][-1], fr[low][n - 1] = last, prev
+
+
+def _crossings_kept(d, fr, busy, c, q, partner, most=1000):
+    """Row c's last line laid as q keeps every stated crossing of c past
+    both rows' last knots at its place, the other row's line turned with it
+    where needed (into `partner`); False where one cannot be kept."""
+    for s in d._st("onset_crossing"):
+        if c not in (s["over"], s["under"]):
+            continue
+        other, at, tol = (s["under"] if c == s["over"] else s["over"]), F(s["at"]), F(s.get("tol", "0"))
+        if other not in fr or at <= d.bp[c][-1] or at <= d.bp[other][-1]:
+            continue
+        old = fr[c][-1]
+        fr[c][-1] = q
+        try:
+            if abs(_gap(d, fr, c, other, at)) <= tol:
+                continue
+            if not _chosen_line(d, fr, busy, other, F(s["hi"])):
+                return False
+            dec = min([_decimals(st["decimals"].get("c1", 9)) for st in d._st("precision") if other in st["curves"]]
+                      or [2])
+            a, unit, was = d.bp[other][-1], F(1, 10 ** dec), fr[other][-1]
+            va = eval_coefs(was, a)
+            cv = eval_coefs(q, at)
+            # the slopes on the unit that meet c at the crossing within tol
+            first = ((cv - tol - va) / (at - a) / unit).__ceil__()
+            last = ((cv + tol - va) / (at - a) / unit).__floor__()
+            best = None
+            for k in range(first, min(last, first + most) + 1):
+                slope = k * unit
+                qp = {"c0": va - slope * a, "c1": slope, "c2": F(0), "c3": F(0)}
+                if _decimals_ok(d, other, qp) and (best is None or abs(slope - was["c1"]) < abs(best["c1"] - was["c1"])):
+                    best = qp
+            if best is None:
+                return False
+            partner[other] = best
+        finally:
+            fr[c][-1] = old
+    return True
 
 
 def _ordered(d, fr, s, pair):
@@ -595,10 +988,13 @@ def _chosen_line(d, fr, busy, c, hi):
         and not any(x > bp[-1] for x in busy.get(c, []))
 
 
-def _turned_line(d, fr, c, sign, up, low, hi, tol, most=1000):
+def _turned_line(d, fr, c, sign, up, low, hi, tol, most=1000, skip_decimals=False, keep=None):
     """Row c's last line turned about its knot, its slope moved by whole
     units (up for the upper row, down for the lower) until the pair holds
-    from the knot to hi; None where no such line keeps its decimals."""
+    from the knot to hi; None where no such line keeps its decimals. With
+    `skip_decimals` a slope whose constant the decimals do not allow is
+    passed over (the next one tried); `keep(q)`: what else the line must
+    allow (False: the next slope is tried)."""
     dec = min([_decimals(st["decimals"].get("c1", 9)) for st in d._st("precision") if c in st["curves"]] or [2])
     a, unit, old = d.bp[c][-1], F(1, 10 ** dec), fr[c][-1]
     va = eval_coefs(old, a)
@@ -606,8 +1002,10 @@ def _turned_line(d, fr, c, sign, up, low, hi, tol, most=1000):
     for k in range(1, most + 1):
         slope = old["c1"] + sign * k * unit
         q = {"c0": va - slope * a, "c1": slope, "c2": F(0), "c3": F(0)}
+        if skip_decimals and not _decimals_ok(d, c, q):
+            continue
         fr[c][-1] = q
-        ok = all(_gap(d, fr, up, low, x) >= -tol for x in xs)
+        ok = all(_gap(d, fr, up, low, x) >= -tol for x in xs) and (keep is None or keep(q))
         fr[c][-1] = old
         if ok:
             return q if _decimals_ok(d, c, q) else None
