@@ -5,7 +5,10 @@ is the low chart's); what the sheet says of both charts together the high
 chart states, over its curves and the low chart's, which it shares."""
 import re
 
+from fractions import Fraction as F
+
 from chartgen.statements.from_sheet import orders, pieces, cells
+from chartgen.statements import entry_models
 from chartgen.core import descriptor
 from chartgen.core.sheet import poly
 
@@ -114,3 +117,27 @@ def generate(cat, like):
     seed_files.into_catalogue(cat, table, descriptor.load(cat["chart"]).sum_order)
     catalogue.save(cat)
     return seed_files.literals(cat, table)
+
+
+def chart_models(ev, procedures):
+    """The pair's charts as their procedures run them ({chart: procedure}): the
+    band by equality, the rows into their slots, the weight interpolation
+    (from a whole state, or from the band, temperature and weight of an
+    entry)."""
+    out = {}
+    for chart, proc in procedures.items():
+        run = entry_models.chart_procedure(ev, descriptor.load(chart))
+        out[proc] = (lambda run: lambda inp: run(inp if "ChartSlot" in inp else {
+            "band": F(inp["Band"]), "OATDegC": F(inp["OATDegC"]), "GrossWeightLb": F(inp["GrossWeightLb"]),
+            "ChartSlot": [F(0)] * 17}))(run)
+    return out
+
+
+def shared_band(b, procedures, oat, weight_step="650"):
+    """In the chart that states what the sheet says of both charts: band 6000 the same through both procedures, on
+    the grid of temperatures `oat` {from, to, step} and of weights every `weight_step` lb."""
+    if states_pair(b):
+        b.add("same_results", sid(b, "shared_band"), "band 6000 the same through both charts",
+              procedures=sorted(procedures), output="ChartResult",
+              inputs={"Band": ["6000"], "OATDegC": oat,
+                      "GrossWeightLb": {"from": "21000", "to": "35650", "step": weight_step}})
