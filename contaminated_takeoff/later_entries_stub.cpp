@@ -1,18 +1,16 @@
 // Placeholders for the contaminated takeoff entries whose charts are not made
-// yet (wet ice with flaps 0, and every contaminant with flaps 12 or 20):
-// each gives the off-chart mark, as a chart of off-chart rows would, so such a
-// takeoff ends off the chart and shows no figures. A distance of 0 would let
+// yet (every contaminant with flaps 12 or 20): each gives the off-chart mark,
+// as a chart of off-chart rows would, so such a takeoff ends off the chart and
+// shows no figures. A distance of 0 would let
 // the dry distance stand in for the contaminated one. No correction is applied
 // to a distance that no chart gave.
 #include "contaminated_takeoff/contaminated_entries.h"
+#include "contaminated_takeoff/pending_chart.h"
 #include "core/performance_state.h"
 
 namespace zarn {
 
 namespace {
-
-constexpr double kOffChartFt = 999999;
-constexpr double kOffChartKt = 9999;
 
 void NoDistance() {
   PerformanceState &s = State();
@@ -27,10 +25,6 @@ void NoSpeed(double PerformanceState::*speed) {
 }
 
 } // namespace
-
-void CalcVRCntam4F00() { NoSpeed(&PerformanceState::ContamVRKt); }
-void CalcV1Cntam4F00() { NoSpeed(&PerformanceState::ContamV1Kt); }
-void CalcTOFLCntam4F00() { NoDistance(); }
 
 void CalcV2Cntam2F12() { NoSpeed(&PerformanceState::ContamV2Kt); }
 void CalcVRCntam2F12() { NoSpeed(&PerformanceState::ContamVRKt); }
