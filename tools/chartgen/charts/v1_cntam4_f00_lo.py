@@ -372,32 +372,29 @@ def _neighbours(b, t):
 
 def _weight_order(b, t):
     """Our own: no lighter row more than 2 kt above any heavier one of its band, but across a table-(g) pair past
-    its onset."""
+    its onset. A pair may lie across a cold and a warm one, so the cold stretch (below the cold onsets) and the
+    rest are two statements, each pair free across a table-(g) pair of its side."""
     desc = b.descriptor
     opened = [s for s in b.cat["statements"] if s["kind"] == "onset_crossing"]
-    pairs, exceptions = [], []
-    for band in desc.bands:
-        row = [desc.curve(band, k) for k in desc.slots]
-        for i in range(len(row)):
-            for j in range(i + 1, len(row)):
-                pairs.append([row[i], row[j]])
-                across = [s for s in opened if row[i:j + 1].count(s["over"]) and row[i:j + 1].count(s["under"])]
-                for s in across:
-                    e = {"pair": [row[i], row[j]], "from": s["at"]} if s["side"] == "above" else \
-                        {"pair": [row[i], row[j]], "from": WINDOW[0], "to": s["at"]}
-                    exceptions.append(e)
-    merged = {}
-    for e in exceptions:  # one exception a pair: the widest
-        k = tuple(e["pair"])
-        if k not in merged:
-            merged[k] = e
-        elif "to" not in e and ("to" in merged[k] or F(e["from"]) < F(merged[k]["from"])):
-            merged[k] = e if "to" not in merged[k] else {"pair": e["pair"], "from": WINDOW[0]}
-    b.add("pair_order", cp.sid(b, "across"), "our own: no lighter row more than 2 kt above a heavier one of its band",
-          pairs=pairs, lo=WINDOW[0], hi=WINDOW[1], tol="0", allow=cells.dec(2 + F(tol("100"))),
-          exceptions=sorted(merged.values(), key=lambda e: e["pair"]), origin="physical",
-          interpretation="the largest excess of a lighter row over a heavier one the stated values show outside "
-                         "table (g) is 2 kt; two neighbour reversals of the sheet's bound would give more")
+    cold = max([F(s["at"]) for s in opened if s["side"] == "below"], default=None)
+    windows = [("cold", WINDOW[0], cells.dec(cold), "below"), ("across", cells.dec(cold), WINDOW[1], "above")] \
+        if cold is not None else [("across", WINDOW[0], WINDOW[1], "above")]
+    for name, lo, hi, side in windows:
+        pairs, exceptions = [], {}
+        for band in desc.bands:
+            row = [desc.curve(band, k) for k in desc.slots]
+            for i in range(len(row)):
+                for j in range(i + 1, len(row)):
+                    pairs.append([row[i], row[j]])
+                    froms = [F(s["at"]) if side == "above" else F(lo) for s in opened if s["side"] == side
+                             and s["over"] in row[i:j + 1] and s["under"] in row[i:j + 1]]
+                    if froms:  # free from the earliest onset across it on
+                        exceptions[i, j, band] = {"pair": [row[i], row[j]], "from": cells.dec(min(froms))}
+        b.add("pair_order", cp.sid(b, name), "our own: no lighter row more than 2 kt above a heavier one of its band "
+              "from %s to %s degC" % (lo, hi), pairs=pairs, lo=lo, hi=hi, tol="0", allow=cells.dec(2 + F(tol("100"))),
+              exceptions=sorted(exceptions.values(), key=lambda e: e["pair"]), origin="physical",
+              interpretation="the largest excess of a lighter row over a heavier one the stated values show outside "
+                             "table (g) is 2 kt; two neighbour reversals of the sheet's bound would give more")
 
 
 def models(ev):
