@@ -38,6 +38,13 @@ Choices (the sheets leave them open):
   own statement bounds any lighter row over any heavier one of its band by
   2 kt (the largest such excess the stated values show outside table (g)),
   from -55 to 55 degC, the pairs across a table-(g) pair free from its onset.
+- The weight order is the sheets' neighbour bound and our 2-kt bound across
+  rows, each held whole by the design (`allow_whole`); no stricter order of
+  our own (no reversal but where the stated values force one): with it band
+  0's program has no rows, the stated values leaving reversals the chains
+  of neighbours cannot carry. Rows climb up to 7 kt a grid step and end on
+  lines of -1 to 1.2 kt/degC: the 35650-lb row of band 0 climbs 1.2 kt/degC
+  from 20 degC, and the open-ended inversions need end lines falling 0.6 kt/degC.
 - Temperatures beyond -55 and 55 degC get no statements of our own: the
   takeoff window computes no OAT colder than ISA - 15 nor warmer than
   54 - 0.0023571 degC/ft x pressure altitude, within -45 and 55 degC.
@@ -60,6 +67,7 @@ PROCEDURES = {LOW: "ChartV1Cntam4F00Lo", HIGH: "ChartV1Cntam4F00Hi"}
 DIGITS = 6  # the tables' figures, to six significant digits
 MEET_TOL = "0.0005"  # two rows meeting at an onset, by the written coefficients
 WINDOW = ("-55", "55")
+NEIGHBOUR_MOST = {6000: "1.5625"}  # band 6000 meets both sheets' bounds on a lighter row over its heavier neighbour
 DERIVED = {"c0": 0, "c1": 1, "c2": 2}  # the decimals of a turning quadratic the sheets fix by its ends and vertex
 
 
@@ -238,7 +246,7 @@ def _open_inversions(b, t):
     bound = F(find(r"a lighter row lies at most ([\d.]+) kt above its heavier neighbour", t).group(1))
 
     def allow(band):
-        return cells.dec(min(bound, F(desc.data["weights"]["neighbour_most"].get(str(band), bound))) + F(tol("100")))
+        return cells.dec(min(bound, F(NEIGHBOUR_MOST.get(band, bound))) + F(tol("100")))
     orders.open_inversions(b, cells.find(t, "lighter row", "heavier row", "above from"), *WINDOW, meet_tol=MEET_TOL,
                            tol=tol, allow=lambda band: allow(band))
 
@@ -350,11 +358,10 @@ def _neighbours(b, t):
     m = find(r"Between (-?\d+) and (-?\d+) °C, apart from the cases of table \(g\), a lighter row lies at most ([\d.]+) "
              r"kt above its heavier neighbour", t)
     lo, hi, bound = m.groups()
-    most = desc.data["weights"]["neighbour_most"]
     opened = [s for s in b.cat["statements"] if s["kind"] == "onset_crossing"]
     by_bound = {}
     for band in desc.bands:
-        by_bound.setdefault(cells.dec(min(F(bound), F(most.get(str(band), bound)))), []).append(band)
+        by_bound.setdefault(cells.dec(min(F(bound), F(NEIGHBOUR_MOST.get(band, bound)))), []).append(band)
     for kt, bands in sorted(by_bound.items()):
         pairs, exceptions = [], []
         for band in bands:
