@@ -8,4 +8,9 @@
 
 #include "core/chart.h"
 
-namespace zarn {} // namespace zarn
+namespace zarn {
+
+/// Band 6000, slots 0..16, of the low VR chart; the high chart's bottom band.
+std::span<const Curve> VRCntam4F00Band6000Rows();
+
+} // namespace zarn

@@ -9,7 +9,5 @@ void ChartTOFLCntam4F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartFt
 void ChartTOFLCntam4F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartFt); }
 void ChartV1Cntam4F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartKt); }
 void ChartV1Cntam4F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartKt); }
-void ChartVRCntam4F00Lo(double band) { OffChartRows(band, 0, 6000, kOffChartKt); }
-void ChartVRCntam4F00Hi(double band) { OffChartRows(band, 6000, 10000, kOffChartKt); }
 
 } // namespace zarn

@@ -26,8 +26,8 @@ constexpr double kLongestRunwayFt = 18000;
 const std::map<double, double> kV2At15DegC21000Lb = {
     {0, 134}, {5500, 129.5}, {6000, 129}, {10000, 128}};
 // VR likewise from the slush-group VR charts, and the same from the
-// compacted-snow ones: 114 kt at 0 ft, 113 kt at 5000, 6000 and 10000 ft (to
-// 0.0001 kt, a curved piece may be in force).
+// compacted-snow and the wet-ice ones: 114 kt at 0 ft, 113 kt at 5000, 6000
+// and 10000 ft (to 0.0001 kt, a curved piece may be in force).
 const std::map<double, double> kVRAt15DegC21000Lb = {
     {0, 114}, {5500, 113}, {6000, 113}, {10000, 113}};
 
@@ -72,7 +72,7 @@ TEST(ContaminatedTakeoffAsShipped, GivesNoDistanceOrSpeeds) {
             } else
               EXPECT_EQ(s.ContamV1Kt, 9999);
             RouteVRCntam();
-            if ((condition == 2 || condition == 3) && flaps == 0) // the made slush-group and compacted-snow VR charts
+            if (flaps == 0) // the made slush-group, compacted-snow and wet-ice VR charts
               EXPECT_NEAR(s.VRKt, kVRAt15DegC21000Lb.at(alt), 1e-4);
             else
               EXPECT_EQ(s.VRKt, 9999);

@@ -22,27 +22,13 @@ namespace slush { // V2 on compacted snow comes from the slush-group charts
 using CompactedSnowDoublesWindowTest = ContaminatedTakeoffWindow<kCompactedSnowEntry>;
 
 TEST_F(CompactedSnowDoublesWindowTest, FiguresFollowTheChartsRows) {
-  for (const auto &cases : {CompactedSnowLowBandTakeoffs(), CompactedSnowHighBandTakeoffs()})
-    for (const auto &c : cases) {
-      SCOPED_TRACE(c.name);
-      Go(c);
-      ExpectFigures(t(), c);
-    }
+  ExpectFiguresOf(CompactedSnowLowBandTakeoffs());
+  ExpectFiguresOf(CompactedSnowHighBandTakeoffs());
 }
 
 TEST_F(CompactedSnowDoublesWindowTest, LimitWeightsAreTheContaminatedOnes) {
-  PerformanceState &s = State();
-  // The climb limit is the contaminated table's, not the dry one.
-  Go({"climb", "8000", "18000", "0", "0", "35650", "", nullptr, "", 0, 0, 0});
-  EXPECT_EQ(s.TOWLimitLb[2], 30732);
-  // The field-length limit is a weight whose distance fits, short of the
-  // weight whose distance is the runway by less than the last step of the
-  // search (1 lb).
-  Go({"field length", "0", "5500", "0", "0", "35650", "", nullptr, "", 0, 0, 0});
-  const double runway_weight = 28000 + 1000.0 * 282 / 344;
-  EXPECT_LE(s.TOWLimitLb[1], runway_weight);
-  EXPECT_GT(s.TOWLimitLb[1], runway_weight - 1);
-  ExpectTheDryBrakeEnergyLimit();
+  // Band 0: 5218 ft at 28000 lb, 5562 ft at 29000 lb.
+  ExpectTheLimitWeights("5500", 28000 + 1000.0 * 282 / 344);
 }
 
 // The limit weight of a SID or an obstacle comes from the flight path; the

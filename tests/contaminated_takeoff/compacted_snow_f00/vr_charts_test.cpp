@@ -1,7 +1,8 @@
 // The compacted-snow flaps-0 VR charts as shipped: every statement of their
 // catalogues through the real evaluator (the high chart's statements read the
 // low chart's band 6000 too; the pair alike at band 6000 and the bands not held
-// among them), and the entry at stated values.
+// among them; the rows beside the wet-ice chart's spans against that chart's
+// rows), and the entry at stated values.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,36 +10,21 @@
 #include "contaminated_takeoff/compacted_snow_f00/compacted_snow_f00.h"
 #include "contaminated_takeoff/compacted_snow_f00/vr_curves.h"
 #include "contaminated_takeoff/contaminated_entries.h"
+#include "contaminated_takeoff/wet_ice_f00/vr_curves.h"
 #include "core/performance_state.h"
+#include "tests/contaminated_takeoff/speed_pair_proof.h"
 #include "tests/support/chart_catalogue.h"
 #include "tests/takeoff_charts/stated_speeds.h"
 
 namespace zarn {
 namespace {
 
-using nlohmann::json;
-
 test::ChartProof VRProof() {
   static std::vector<NamedCurve> curves;
-  if (curves.empty()) {
-    curves.assign(VRCntam3F00LoCurves().begin(), VRCntam3F00LoCurves().end());
-    curves.insert(curves.end(), VRCntam3F00HiCurves().begin(), VRCntam3F00HiCurves().end());
-  }
-  test::ChartProof p{curves, {}, {}};
-  auto chart = [](void (*f)(double)) {
-    return [f](const json &in, const std::string &) {
-      ResetState();
-      State().OATDegC = test::Num(in["OATDegC"]);
-      State().GrossWeightLb = test::Num(in["GrossWeightLb"]);
-      f(test::Num(in["band"]));
-      return State().ChartResult;
-    };
-  };
-  p.entries["ChartVRCntam3F00Lo"] = chart(ChartVRCntam3F00Lo);
-  p.entries["ChartVRCntam3F00Hi"] = chart(ChartVRCntam3F00Hi);
-  p.chart_procedures["ChartVRCntam3F00Lo"] = ChartVRCntam3F00Lo;
-  p.chart_procedures["ChartVRCntam3F00Hi"] = ChartVRCntam3F00Hi;
-  return p;
+  return test::SpeedPairProof(curves, {"ChartVRCntam3F00Lo", ChartVRCntam3F00Lo, VRCntam3F00LoCurves()},
+                              {"ChartVRCntam3F00Hi", ChartVRCntam3F00Hi, VRCntam3F00HiCurves()},
+                              {{"vr_cntam4_f00_lo", VRCntam4F00LoCurves()},
+                               {"vr_cntam4_f00_hi", VRCntam4F00HiCurves()}});
 }
 
 TEST(CompactedSnowVRCharts, EveryStatementOfTheLowChartHolds) {

@@ -58,7 +58,8 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees]
+             _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees,
+             _derived]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _allow_whole]
     else:
@@ -248,9 +249,55 @@ def _pieces_on():
     want = sorted([("value", "a", "30", "156"), ("value", "a", "35", "157"), ("value", "a", "40", "158"),
                    ("end_slope", "a", "last", "0.2"), ("value", "b", "-50", "153"), ("value", "b", "-45", "153"),
                    ("value", "b", "-40", "153"), ("range", "b", "-55", "153"), ("end_slope", "b", "first", "0")])
+    # with middles and open ends: a bounded line also at its cells' middles, no stretch held at its upper end
+    Desc.data = {"grid": Desc.data["grid"], "vocabulary": {"pieces_on": {"middles": True, "open_ends": True}}}
+    ramp = {"id": "d.on", "kind": "piece_on", "curve": "d", "lo": "15", "hi": "25", "coefs": {"c0": "129", "c1": "-0.2"}}
+    both = speed_values.with_pieces_on(Desc, {"statements": [ramp, level]}, lambda *a: None)["statements"][2:]
+    seen_both = sorted((s["curve"], s.get("x") or s.get("end") or s["hi"], s.get("value") or s.get("slope") or s["max"])
+                       for s in both)
+    want_both = sorted([("d", "15", "126"), ("d", "17.5", "125.5"), ("d", "20", "125"), ("d", "22.5", "124.5"),
+                        ("b", "-50", "153"), ("b", "-45", "153"), ("b", "-40.5", "153"), ("b", "first", "0")])
     Desc.data = {"grid": Desc.data["grid"]}
-    if seen != want or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
-        print("  FAILS rows stated over a stretch: %s" % seen)
+    if seen != want or seen_both != want_both or speed_values.with_pieces_on(Desc, cat, lambda *a: None) is not cat:
+        print("  FAILS rows stated over a stretch: %s / %s" % (seen, seen_both))
+        return 1
+    return 0
+
+
+def _derived():
+    """A derived chart is the other chart's rows with its spans laid from its
+    own stated pieces, equal neighbours one piece: a row 152 below -5, a ramp
+    to 153 at 0, 153 to 5, a ramp to 154 at 10 and 154 on, with the span
+    [-5, 10) stated as 152 on [-5, 0), 152 + 0.2·T on [0, 5) and 153 + 0.1·T
+    on [5, 10), becomes 152 below 0, then the two lines, and 154 from 10;
+    the breakpoint at -5 goes. A row with no span is copied as it is, and a
+    span its stated pieces leave open is refused."""
+    from .speed import derived
+    z = [F(0)] * 4
+    row = ([F(-5), F(0), F(5), F(10)], [[F(152)] + z, [F(153), F(1, 5)] + z[:3], [F(153)] + z,
+                                         [F(152), F(1, 5)] + z[:3], [F(154)] + z])
+
+    class Desc:
+        data = {"derived": {"from": "base"}}
+
+        @staticmethod
+        def curves():
+            return ["a", "b"]
+    st = [{"kind": "same_curves", "chart": "base", "curves": [["a", "a"], ["b", "b"]],
+           "spans": [{"curve": "a", "lo": "-5", "hi": "10"}]},
+          {"kind": "piece_on", "curve": "a", "lo": "-5", "hi": "0", "coefs": {"c0": "152"}},
+          {"kind": "piece_on", "curve": "a", "lo": "0", "hi": "5", "coefs": {"c0": "152", "c1": "0.2"}},
+          {"kind": "piece_between", "curve": "a", "lo": "5", "hi": "10", "coefs": {"c0": "153", "c1": "0.1"}}]
+    got = derived.derive(Desc, {"statements": st}, {"a": row, "b": row})
+    want = ([F(0), F(5), F(10)], [[F(152)] + z, [F(152), F(1, 5)] + z[:3], [F(153), F(1, 10)] + z[:3],
+                                  [F(154)] + z])
+    try:
+        derived.derive(Desc, {"statements": st[:2] + st[3:]}, {"a": row, "b": row})
+        refused = False
+    except ValueError:
+        refused = True
+    if got["a"] != want or got["b"] != (row[0], row[1]) or not refused:
+        print("  FAILS a derived chart's spans: %s" % (got["a"],))
         return 1
     return 0
 

@@ -24,6 +24,13 @@ Choices where the sheet leaves one open:
   0.125 kt at -12.5 degC exactly.
 - Where the heaviest row rises past the 35450-lb row, it stays above it by
   at least 0.001 kt (our own margin): the dip at 35450 lb is a dip.
+- The wet-ice chart's section (read by `WetIce`) states this chart's pieces
+  in the spans where the two differ: a curved one spans its cell, a level or
+  a line holds on its cell and may run on past its ends. What it gives of
+  rows no span touches (the pieces it names as examples, the heaviest rows'
+  hot ends, the rows passing their neighbours above 55 degC) holds here too.
+  A line "keeps rising" from the onset of the hold beside it, through a
+  value the section states on it.
 - The rows the sheet forces (a level end where a stated value or a crossing
   leaves no ramp: 120 kt in band 2000 at 23000 lb, 124 kt in band 6000 at
   24000 lb and the like) come from the statements, not laid by hand.
@@ -36,7 +43,8 @@ of dips over 15 degC (missed by one design); two ramps falling over 10 degC
 and four cubic steps from starts the high chart's list leaves out (the speed
 designer does not read those lists yet); the equal stretches of the two
 heaviest rows (rows equal beyond the listed stretches, and the kind reads the
-point where two rows part as a stretch)."""
+point where two rows part as a stretch); the wet-ice chart's list of the
+cubics' linear coefficients, which four cubic steps outside its spans miss."""
 import re
 from fractions import Fraction as F
 
@@ -53,6 +61,8 @@ from charts.common import find
 CHARTS = ["vr_cntam3_f00_lo", "vr_cntam3_f00_hi"]
 PROCEDURES = {"vr_cntam3_f00_lo": "ChartVRCntam3F00Lo", "vr_cntam3_f00_hi": "ChartVRCntam3F00Hi"}
 WINDOW = ("-55", "55")  # the sheet's window of stated orders and end values
+WET = {"vr_cntam3_f00_lo": "vr_cntam4_f00_lo", "vr_cntam3_f00_hi": "vr_cntam4_f00_hi"}  # the charts derived from these
+ORDER_TOL = "0.0002"  # two rows in order to within the rounding of whole knots
 
 
 def build(doc, chart="vr_cntam3_f00_lo"):
@@ -66,7 +76,10 @@ def build(doc, chart="vr_cntam3_f00_lo"):
              and any(h.strip() == "c0" for h in tab[1])]
     steep = pieces.end_pieces(b, cells.find(t, "band", "row (lb)", "c0", "c1"))
     places = orders.inversions(b, cells.find(t, "band", "heavier row", "lighter row"), complete=True)
-    Prose(b, t, steep, places).read()
+    prose = Prose(b, t, steep, places)
+    prose.read()
+    if len(desc.sections) > 1:
+        WetIce(prose, section(doc, desc.sections[1]).replace(MINUS, "-")).read()
     if chart == CHARTS[0]:
         rows = [str(w) for w in desc.row_values]
         b.add("same_results", cp.sid(b, "shared6000"), "band 6000 of both charts: the same rows and the same result "
@@ -513,15 +526,227 @@ class Prose:
                        procedure=proc, bands=bands, preset="99", value="0")
 
 
+class WetIce:
+    """What the wet-ice chart's section says of this chart: its pieces in the
+    spans where the two differ, the value where they differ at a multiple of
+    5 degC, and what it gives of rows no span touches (pieces, hot ends,
+    crossings), which this chart then holds as well. Read for the wet-ice
+    chart itself (`side` "ours"), the same sentences state its own rows,
+    every row."""
+
+    def __init__(self, prose, t, side="theirs"):
+        self.p, self.b, self.t, self.desc, self.side = prose, prose.b, t, prose.desc, side
+        self.spans = pieces.span_overrides(self.b, cells.find(t, "band", "span", "largest difference"), side)
+        self.touched = {s["curve"] for s in self.spans}
+        self.span_of = {}
+        for sp in self.spans:
+            self.span_of.setdefault(sp["curve"], []).append((F(sp["lo"]), F(sp["hi"])))
+        scratch = Builder.for_chart(self.desc.chart)
+        for tab in (cells.find(t, "band", "35650", caption="at OAT 15"), cells.find(t, "band", "row (lb)", "-40"),
+                    cells.find(t, "band", "row (lb)", "-55")):
+            values.values(scratch, tab, at=cells.caption_at(tab[0].replace("deg C", "°C")))
+        self.stated = {(s["curve"], s["x"]): s["value"] for s in scratch.cat["statements"] if s["kind"] == "value"}
+
+    def read(self):
+        self.differing_value()
+        self.examples()
+        self.hot_ends()
+        self.crossings_beyond()
+        if self.side == "theirs":
+            self.shared_values()
+            self.orders_beside_spans()
+            self.cubic_coefficients()
+
+    def in_span(self, c, lo, hi=None):
+        """True where [lo, hi) (or lo alone) meets a span of row c."""
+        lo, hi = F(lo), F(hi if hi is not None else lo)
+        return any(a <= lo < b or (lo < a < hi) for a, b in self.span_of.get(c, []))
+
+    def shared_values(self):
+        """The section's tables of values, at the rows and temperatures the two charts share."""
+        for (c, x), v in sorted(self.stated.items()):
+            if c in self.desc.curves() and not self.in_span(c, x):
+                self.p.value(c, x, v, "%s at %s degC: %s kt (the wet-ice chart's, where the two charts share the "
+                             "row)" % (c, x, v))
+
+    def orders_beside_spans(self):
+        """The wet-ice chart's rows in a span keep their order with the neighbours they share with this chart."""
+        wet = WET[self.desc.chart]
+        for sp in self.spans:
+            c = sp["curve"]
+            if c not in self.desc.curves():
+                continue
+            k = self.desc.slots.index(int(c.split(".s")[1]))
+            band = sp["band"]
+            for j, bound in ((k - 1, "max"), (k + 1, "min")):
+                if not 0 <= j < len(self.desc.slots):
+                    continue
+                n = self.desc.curve(band, self.desc.slots[j])
+                if self.in_span(n, sp["lo"], sp["hi"]):
+                    continue  # both rows the wet-ice chart's own there
+                side = "below" if bound == "max" else "above"
+                self.b.add("cross_between", cp.sid(self.b, "beside_span", n, c), "%s keeps its order with the wet-ice "
+                           "chart's %s on its span %s to %s degC: the wet-ice row %s it, within %s kt" % (
+                               n, c, sp["lo"], sp["hi"], side, ORDER_TOL), chart=wet, curves=[[n, c]],
+                           lo=sp["lo"], hi=sp["hi"], step="0.25",
+                           **{bound: ("" if bound == "max" else "-") + ORDER_TOL},
+                           interpretation="the cubic steps' swing of 0.016 kt about v + 1 counts: a neighbour level "
+                                          "at that knot would put the two rows out of order in one chart")
+
+    def cubic_coefficients(self):
+        """The wet-ice chart's list of the cubics' linear coefficients covers this chart's cubics but in the spans."""
+        m = find(r"the linear coefficients of the cubics are ([\d., or]+?), the quadratics", self.t)
+        c1s = [x for x in re.split(r", or |, | or ", m.group(1).strip())]
+        ex = []
+        for sp in self.spans:
+            for a, z, coefs in sp["theirs"]:
+                if 3 in coefs and coefs.get(1) not in c1s and sp["curve"] in self.desc.curves():
+                    ex.append({"curve": sp["curve"], "from": a, "value": coefs[1]})
+        self.b.add("coef_set", cp.sid(self.b, "cubic_c1_wet_ice"), "the cubics' linear coefficients as the wet-ice "
+                   "chart lists them (%s), but in the spans where the two differ" % ", ".join(c1s),
+                   curves=self.p.curves, coef="c1", min_degree=3, values=c1s, **({"except": ex} if ex else {}))
+
+    def curve(self, band, weight):
+        return self.p.curve(band, weight)
+
+    def differing_value(self):
+        m = find(r"except at (\d+) ft, (\d+) lb and (-?\d+) °C, where this chart gives (\d+) kt and the "
+                 r"compacted-snow chart (\d+) kt", self.t)
+        bd, w, x, ours, theirs = m.groups()
+        v = ours if self.side == "ours" else theirs
+        if self.p.own(bd):
+            c = self.curve(bd, w)
+            if not any(s["kind"] == "value" and s.get("curve") == c and F(s["x"]) == F(x)
+                       for s in self.b.cat["statements"]):
+                self.p.value(c, x, v, "band %s, %s lb at %s degC: %s kt, where the %s chart gives %s kt" % (
+                    bd, w, x, v, "compacted-snow" if self.side == "ours" else "wet-ice",
+                    theirs if self.side == "ours" else ours))
+
+    def examples(self):
+        """The pieces the section gives as examples of its forms, in rows no span touches."""
+        for m in re.finditer(r"band (\d+), (\d+) lb, (-?\d+) to (-?\d+) °C: ([^,(]*?T[²³][^,(]*?)"
+                             r"(?:, ([\d.]+) kt at (-?[\d.]+) °C| \(([\d, ]+) kt\))", self.t):
+            bd, w, lo, hi, text, v, x, knots = m.groups()
+            c = self.curve(bd, w)
+            if not self.p.own(bd) or (self.side == "theirs" and self.in_span(c, lo, hi)) or \
+                    pieces.given_in_full(self.b, c):
+                continue
+            coefs = cp.coefs(text.strip())
+            src = "band %s, %s lb: %s from %s to %s degC%s" % (bd, w, text.strip(), lo, hi, "" if self.side == "ours"
+                                                               else " (the wet-ice chart's, in a row no span touches)")
+            if not any(s["kind"] == "piece_between" and s["curve"] == c and F(s["lo"]) == F(lo) and
+                       s["coefs"] == coefs for s in self.b.cat["statements"]):
+                self.b.add("piece_between", cp.sid(self.b, "wet_example", c, "t" + lo), src, curve=c, lo=lo, hi=hi,
+                           coefs=coefs)
+            if v is not None:
+                self.p.value(c, x, v, "%s: %s kt at %s degC" % (src, v, x))
+            else:
+                for k, (xk, vk) in enumerate(zip(range(int(lo), int(hi) + 1, 5), knots.split(", "))):
+                    if k < 3:
+                        self.p.value(c, str(xk), vk.strip(), "%s: %s kt at %s degC" % (src, vk.strip(), xk))
+                self.b.add("breakpoint", cp.sid(self.b, "wet_example_end", c, "t" + hi), "%s: %s kt at its end" % (
+                    src, knots.split(", ")[-1]), curve=c, x=hi, below=knots.split(", ")[-1].strip(), tol="0.0002")
+
+    def line(self, c, x, slope, src):
+        """A row rising by `slope` from x on: its line through a value the section states on it."""
+        at = [(F(xs), F(v)) for (c_, xs), v in self.stated.items() if c_ == c and F(xs) >= F(x)]
+        if not at:
+            raise ValueError("%s: no stated value on its line from %s" % (c, x))
+        xs, v = at[0]
+        c0 = v - F(slope) * xs
+        self.p.piece_on(c, x, None, "%s + %s·T" % (cells.dec(c0), slope), "%s (%s + %s·T through %s kt at %s degC)"
+                        % (src, cells.dec(c0), slope, cells.dec(v), cells.dec(xs)))
+
+    def hot_ends(self):
+        t = self.t
+        w = [str(x) for x in self.desc.row_values]
+        for bd_, vs in re.findall(r"In band (\d+) the [^\n]*?; at 55 °C the three heaviest rows give ([\d, and]+) kt", t):
+            for s, v in zip(self.desc.slots, re.split(r", | and ", vs)):
+                c = self.desc.curve(int(bd_), s)
+                self.stated[(c, "55")] = v
+                if self.p.own(bd_):
+                    self.p.value(c, "55", v, "band %s, %s lb at 55 degC: %s kt" % (bd_, self.desc.row_values[s], v))
+        m = re.search(r"the %s-lb row holds (\d+) kt from (-?\d+) °C up in band (\d+)((?:, from -?\d+ °C in band \d+)*"
+                      r"(?:,? and from -?\d+ °C in band \d+)?)" % w[1], t)
+        holds = [(m.group(3), m.group(2))] + [(b_, x) for x, b_ in re.findall(r"from (-?\d+) °C in band (\d+)",
+                                                                               m.group(4))]
+        for bd, x in holds:
+            if self.p.own(bd):
+                self.p.piece_on(self.curve(bd, w[1]), x, None, m.group(1), "band %s, %s lb: holds %s kt from %s "
+                                "degC up" % (bd, w[1], m.group(1), x))
+        starts = dict(holds)
+        k = re.search(r"the %s-lb row keeps rising by ([\d.]+) kt per °C in these four bands and the %s-lb row does "
+                      r"so in bands ([\d, and]+)" % (w[0], w[2]), t)
+        if k:
+            for ws, bds in ((w[0], [h[0] for h in holds]), (w[2], re.findall(r"\d+", k.group(2)))):
+                for bd in bds:
+                    if self.p.own(bd):
+                        self.line(self.curve(bd, ws), starts[bd], k.group(1), "band %s, %s lb: keeps rising %s kt "
+                                  "per degC from %s degC up" % (bd, ws, k.group(1), starts[bd]))
+        k = re.search(r"In bands ([\d, and]+) the %s- and %s-lb rows keep rising by ([\d.]+) kt per °C over the same "
+                      r"temperatures" % (w[0], w[2]), t)
+        if k:
+            for bd in re.findall(r"\d+", k.group(1)):
+                for ws in (w[0], w[2]):
+                    if self.p.own(bd):
+                        self.line(self.curve(bd, ws), starts[bd], k.group(2), "band %s, %s lb: keeps rising %s kt "
+                                  "per degC from %s degC up" % (bd, ws, k.group(2), starts[bd]))
+        for bd, v, x in re.findall(r"\(in band (\d+) it holds (\d+) kt from (-?\d+) °C up\)", t):
+            if self.p.own(bd):
+                self.p.piece_on(self.curve(bd, w[2]), x, None, v, "band %s, %s lb: holds %s kt from %s degC up" % (
+                    bd, w[2], v, x))
+        k = re.search(r"In band (\d+) all three heaviest rows are flat at the hot end \((.*?)\) while the (\d+)-lb row "
+                      r"keeps rising \(([\d.]+ \+ [\d.]+·T) from (-?\d+) °C up\)", t)
+        if k and self.p.own(k.group(1)):
+            bd = k.group(1)
+            for part in k.group(2).split(";"):
+                x = re.search(r"from (-?\d+) °C up", part).group(1)
+                for ws, v in re.findall(r"(\d+) lb: (\d+) kt", part):
+                    self.p.piece_on(self.curve(bd, ws), x, None, v, "band %s, %s lb: flat at %s kt from %s degC up"
+                                    % (bd, ws, v, x))
+            self.p.piece_on(self.curve(bd, k.group(3)), k.group(5), None, k.group(4), "band %s, %s lb: keeps rising, "
+                            "%s from %s degC up" % (bd, k.group(3), k.group(4), k.group(5)))
+        k = re.search(r"the (\d+)-lb row holds (\d+) kt from (-?\d+) °C up while the (\d+)-lb row \(([\d.]+ \+ [\d.]+·T) "
+                      r"from (-?\d+) °C\)", t)
+        bd = re.search(r"In band (\d+) the %s-lb row holds \d+ kt from -?\d+ °C up while" % w[1], t)
+        if k and bd and self.p.own(bd.group(1)):
+            bd = bd.group(1)
+            self.p.piece_on(self.curve(bd, k.group(1)), k.group(3), None, k.group(2), "band %s, %s lb: holds %s kt "
+                            "from %s degC up" % (bd, k.group(1), k.group(2), k.group(3)))
+            self.p.piece_on(self.curve(bd, k.group(4)), k.group(6), None, k.group(5), "band %s, %s lb: %s from %s "
+                            "degC" % (bd, k.group(4), k.group(5), k.group(6)))
+
+    def crossings_beyond(self):
+        """Rows passing their heavier neighbours beyond the window of the stated orders."""
+        m = re.search(r"\(in band (\d+) the (\d+)-lb row passes the (\d+)-lb row above (\d+) °C, the (\d+)- and (\d+)-lb "
+                      r"rows pass their heavier neighbours above (\d+) °C\)", self.t)
+        if not m or not self.p.own(m.group(1)):
+            return
+        bd = int(m.group(1))
+        w = [str(x) for x in self.desc.row_values]
+        for light, at in ((m.group(2), m.group(4)), (m.group(5), m.group(7)), (m.group(6), m.group(7))):
+            s = w.index(light)
+            up, low = self.desc.curve(bd, s), self.desc.curve(bd, s - 1)
+            self.b.add("onset_crossing", cp.sid(self.b, "passes_beyond", up), "band %d: the %s-lb row passes the %s-lb "
+                       "row above %s degC" % (bd, light, w[s - 1], at), over=up, under=low, at=at, side="above",
+                       lo="45", hi="80")
+
+
 def generate(cat):
     """The pair designed as one, seeded from the slush-group VR rows of the same bands and weights."""
     return cp.generate(cat, ["contaminated_takeoff/mdl_f00_cntam2/vr_low_table.inc",
                              "contaminated_takeoff/mdl_f00_cntam2/vr_high_table.inc"])
 
 
-def models(tab):
-    """Each chart as its procedure runs it, from the slots the previous chart left (none: zeros)."""
-    def chart(desc):
-        run = entry_models.chart_procedure(tab, desc)
-        return lambda inp: run(dict(inp, band=F(inp["band"]), ChartSlot=inp.get("ChartSlot", [F(0)] * 17)))
-    return {PROCEDURES[c]: chart(descriptor.load(c)) for c in CHARTS}
+def models_of(procedures, charts):
+    """models(tab) of a pair: each chart as its procedure runs it, from the
+    slots the previous chart left (none: zeros)."""
+    def models(tab):
+        def chart(desc):
+            run = entry_models.chart_procedure(tab, desc)
+            return lambda inp: run(dict(inp, band=F(inp["band"]), ChartSlot=inp.get("ChartSlot", [F(0)] * 17)))
+        return {procedures[c]: chart(descriptor.load(c)) for c in charts}
+    return models
+
+
+models = models_of(PROCEDURES, CHARTS)

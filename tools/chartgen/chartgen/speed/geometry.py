@@ -132,7 +132,7 @@ class Row:
         ends.loose_end(self, xs)
         self.shifted = [(F(s["lo"]), F(s["hi"]), [s["element"]["knots"]], [None], s["element"].get("centred", False))
                         for s in st("piece_span")
-                        if s["curve"] == cid and "element" in s]
+                        if s["curve"] == cid and "element" in s and not self._fixed_over(F(s["lo"]), F(s["hi"]))]
         self.head = next((F(s["slope"]) for s in st("end_slope") if s["curve"] == cid and s["end"] == "first"), F(0))
         self.head = ends.first_slope(st, cid, self.head)
         self.step = {}
@@ -140,6 +140,11 @@ class Row:
             for e in s["steps"].get("listed", []):
                 if e["curve"] == cid:
                     self.step[F(e["x"])] = F(e["step"])
+
+    def _fixed_over(self, lo, hi):
+        """True where one fixed piece covers [lo, hi): an element there says no more than the piece."""
+        f = self.fixed_at(lo)
+        return f is not None and (f[1] is None or f[1] >= hi)
 
     def fixed_at(self, x, left=False):
         """The fixed piece over x (the one ending at x when left)."""

@@ -156,8 +156,13 @@ def piece_on(tab, s):
 # --- breakpoints and steps -------------------------------------------------------
 
 def _sides(tab, c, x):
-    """(value of the piece below, value of the piece from) breakpoint x."""
+    """(value of the piece below, value of the piece from) breakpoint x; away
+    from a breakpoint both are the value of the piece holding x, as the proof
+    reads the left limit."""
     bp, pcs = tab.curves[c]
+    if F(x) not in bp:
+        v = peval(tab.piece(c, F(x)), F(x))
+        return v, v
     i = bp.index(F(x))
     return peval(pcs[i], F(x)), peval(pcs[i + 1], F(x))
 

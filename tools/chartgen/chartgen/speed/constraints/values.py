@@ -50,7 +50,13 @@ def with_exact(desc, cat, log=print):
 # at every knot of the grid in the stretch, a level one also as a `range` of
 # that one value over the stretch (so no dip or cubic cell runs between two
 # equal knots), and a stretch without an end the row's end piece of its
-# slope. A curved piece_on is left to the program's other statements.
+# slope. A curved piece_on is left to the program's other statements. With
+# `"pieces_on": {"middles": true}` a sloped one bounded both ways is also its
+# value at the middle of every grid cell in the stretch, so no dip or cubic
+# cell through the same knots stands in for the line. With `"open_ends":
+# true` a stretch's upper end is not held at that temperature itself, where
+# the next piece starts (a cubic step whose rounded coefficients start it a
+# few hundred-thousandths off the level before it).
 
 def with_pieces_on(desc, cat, log=print):
     """The catalogue with those statements (itself without `pieces_on` in the vocabulary)."""
@@ -58,6 +64,8 @@ def with_pieces_on(desc, cat, log=print):
         return cat
     g = desc.data["grid"]
     lo_g, hi_g, step = F(g["from"]), F(g["to"]), F(g["step"])
+    keys = desc.data["vocabulary"]["pieces_on"] or {}
+    middles, open_ends = bool(keys.get("middles")), bool(keys.get("open_ends"))
     added = []
     for s in cat["statements"]:
         if s["kind"] != "piece_on" or s.get("pending") or s.get("conflict"):
@@ -71,13 +79,19 @@ def with_pieces_on(desc, cat, log=print):
         src = "%s, as the program reads it" % s["id"]
         x = lo_g + max(0, math.ceil((lo - lo_g) / step)) * step
         while x <= hi and x <= hi_g:
-            if x >= lo:
+            if x >= lo and not (open_ends and s["hi"] is not None and x == hi):
                 added.append({"id": "%s.at%s" % (s["id"], x), "kind": "value", "source": src, "curve": s["curve"],
                               "x": dec(x), "value": dec(c0 + c1 * x), "tol": TOL})
+            mid = x + step / 2
+            if middles and c1 and s["lo"] is not None and s["hi"] is not None and lo <= mid - step / 2 and \
+                    mid + step / 2 <= hi:
+                added.append({"id": "%s.at%s" % (s["id"], mid), "kind": "value", "source": src,
+                              "curve": s["curve"], "x": dec(mid), "value": dec(c0 + c1 * mid), "tol": TOL})
             x += step
         if c1 == 0:
+            top = hi - step / 10 if open_ends and s["hi"] is not None else hi
             added.append({"id": "%s.level" % s["id"], "kind": "range", "source": src, "curve": s["curve"],
-                          "lo": dec(lo), "hi": dec(hi), "min": dec(c0), "max": dec(c0)})
+                          "lo": dec(lo), "hi": dec(top), "min": dec(c0), "max": dec(c0)})
         for end, open_ in (("first", s["lo"] is None), ("last", s["hi"] is None)):
             if open_:
                 added.append({"id": "%s.%s" % (s["id"], end), "kind": "end_slope", "source": src,

@@ -120,14 +120,18 @@ def _row_cell(desc, text):
 def _inversion_rows(b, table, ch, places, hi, foot="0.5"):
     """The layout of one place per row (see inversions): a lighter row
     column, the heavier row (column `ch`), "From (°C)" (or a column saying
-    where the lighter row is higher: "above 35 °C", or "between -15 and -10
+    where the lighter row is higher, "… is higher" or "… above the heavier
+    one": "above 35 °C", or "between -15 and -10
     °C, by at most 0.125 kt (at -12.5 °C)" for a short inversion) and
     optionally "Excess at 45 °C (ft)", the lighter row's lead there."""
     cap, header, rows = table
     desc = b.descriptor
     cb = column(header, "band")
     cf = next((i for i, h in enumerate(header) if "from" in h.lower()), None)
-    ct = None if cf is not None else column(header, "higher")  # "above 35 °C", "between -15 and -10 °C, …"
+    ct = None if cf is not None else next(  # "above 35 °C", "between -15 and -10 °C, …"
+        (i for i, h in enumerate(header) if any(w in h.lower() for w in ("higher", "above the heavier"))), None)
+    if cf is None and ct is None:
+        raise KeyError("no column saying where the lighter row is higher in %s" % header)
     cl = next(i for i, h in enumerate(header) if i not in (cb, ch, cf, ct) and "row" in h.lower())
     cx = next((i for i, h in enumerate(header) if h.lower().startswith("excess")), None)
     at = caption_at(header[cx]) if cx is not None else None

@@ -362,3 +362,97 @@ def piece_prose(b, curve, text, var="T"):
             raise ValueError("%s: a piece ends at %s, the next starts at %s" % (curve, hi, nxt))
         items.append((nxt if nxt is not None else (None if i + 1 == len(parts) else hi), coefs))
     return given_curve(b, curve, items, "%s: %s" % (curve, clean(text)))
+
+
+def _span_cells(text, var="T"):
+    """ "[15, 20): 129 - 0.2·T; [20, 25): 121 + 0.2·T" -> [(lo, hi, {power: literal})]."""
+    out = []
+    for part in [p.strip() for p in clean(text).split(";") if p.strip()]:
+        m = re.fullmatch(r"\[(-?[\d.]+), (-?[\d.]+)\): (.*)", part)
+        if not m:
+            raise ValueError("cannot read the span piece %r" % part)
+        coefs, _ = poly(m.group(3), var)
+        out.append((num(m.group(1)), num(m.group(2)), coefs))
+    for (_, hi, _), (lo, _, _) in zip(out, out[1:]):
+        if F(hi) != F(lo):
+            raise ValueError("span pieces %r: one ends at %s, the next starts at %s" % (text, hi, lo))
+    return out
+
+
+def given_in_full(b, curve):
+    """True where the catalogue holds the curve as the sheet gives it in full."""
+    return any(s["kind"] == "shape" and s["curve"] == curve and s.get("given") for s in b.cat["statements"])
+
+
+def span_overrides(b, table, side, var="T"):
+    """Spans in which a chart derived from another differs from it, one per
+    row: band, weight row, span ("15 to 25"), the pieces of the derived chart
+    and those of the chart it comes from ("[15, 20): 129 - 0.2·T; …") and
+    the largest difference. `side` says whose pieces this chart states:
+    "ours" (the derived chart, whose builder this is) or "theirs" (the chart
+    it comes from). Each stated piece: a curved one spans its cell (a
+    `piece_between`), a straight one holds on its cell and may run on past
+    its ends (a `piece_on`); a row the sheet gives in full already says
+    it. Returns every row, a band another chart holds
+    too, as {band, curve, lo, hi, ours, theirs, max, chart} (`chart`: the
+    procedure the "theirs" column names)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cw, cs = column(header, "band"), column(header, "row"), column(header, "span")
+    co, cm = column(header, "pieces of this chart"), column(header, "largest")
+    ct = next(i for i, h in enumerate(header) if "pieces of" in h.lower() and i != co)
+    named = re.search(r"`(\w+)`", header[ct])
+    out = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        c = desc.curve(band, weight_slot(desc, r[cw]))
+        lo, hi = (num(x) for x in re.fullmatch(r"(-?[\d.]+) to (-?[\d.]+)", clean(r[cs])).groups())
+        ours, theirs = _span_cells(r[co], var), _span_cells(r[ct], var)
+        for cells_ in (ours, theirs):
+            if F(cells_[0][0]) != F(lo) or F(cells_[-1][1]) != F(hi):
+                raise ValueError("%s: pieces %s .. %s in the span %s to %s" % (c, cells_[0][0], cells_[-1][1], lo, hi))
+        out.append({"band": band, "curve": c, "lo": lo, "hi": hi, "ours": ours, "theirs": theirs,
+                    "max": num(clean(r[cm])), "chart": named.group(1) if named else None})
+        if band not in desc.bands or given_in_full(b, c):
+            continue  # a band another chart holds, or a row given in full: stated there
+        whose = "this chart" if side == "ours" else (named.group(1) if named else "the other chart")
+        for a, z, coefs in ours if side == "ours" else theirs:
+            co_ = {"c%d" % p: v for p, v in sorted(coefs.items())}
+            text = " + ".join("%s·T^%d" % (v, p) if p else v for p, v in sorted(coefs.items()))
+            src = "band %d, %s lb, span %s to %s degC: %s on [%s, %s) in %s" % (band, clean(r[cw]), lo, hi, text,
+                                                                                a, z, whose)
+            sid = "%s.span_piece.%s.t%s" % (chart_prefix(b), c, a)
+            if max(p for p, v in coefs.items() if F(v) != 0) >= 2:
+                b.add("piece_between", sid, src, curve=c, lo=a, hi=z, coefs=co_,
+                      interpretation="a curved piece spans its cell")
+            else:
+                b.add("piece_on", sid, src, curve=c, lo=a, hi=z, coefs=co_)
+    return out
+
+
+def end_piece_lists(b, table, var="T"):
+    """Last pieces listed by band: the band, its rows ("30000, 29000,
+    23000"), where the pieces start ("45") and the pieces in row order
+    ("126 + 0.33333·T; 123 + 0.33333·T; …"). One end_piece a row, as
+    `end_pieces` gives them; a band another chart holds gets none but is
+    returned."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cr, cf = column(header, "band"), column(header, "rows"), column(header, "from")
+    cp = column(header, "pieces")
+    out = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        weights = [w.strip() for w in clean(r[cr]).split(",")]
+        texts = [p.strip() for p in clean(r[cp]).split(";")]
+        if len(weights) != len(texts):
+            raise ValueError("band %d: %d rows, %d pieces" % (band, len(weights), len(texts)))
+        x = num(clean(r[cf]))
+        for w, text in zip(weights, texts):
+            c = desc.curve(band, weight_slot(desc, w))
+            coefs = {"c%d" % p: v for p, v in sorted(poly(text, var)[0].items())}
+            out.append((band, c, "last", x, coefs))
+            if band in desc.bands:
+                b.add("end_piece", "%s.end_piece.%s" % (chart_prefix(b), c), "band %d, %s lb from %s degC: %s" % (
+                    band, w, x, text), curve=c, applies="T>=%s" % x, coefs=coefs)
+    return out
