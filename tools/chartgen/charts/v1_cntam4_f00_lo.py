@@ -49,7 +49,19 @@ Choices (the sheets leave them open):
   takeoff window computes no OAT colder than ISA - 15 nor warmer than
   54 - 0.0023571 degC/ft x pressure altitude, within -45 and 55 degC.
 
-Not made yet: the tables (the charts stay at the off-chart mark).
+- V1 is not bounded by VR of the wet-ice VR charts: 86 of the stated V1
+  figures lie above those charts' VR (band 6000, 35000 lb, at 55 degC: 171
+  kt against 154), one of them inside the temperatures the takeoff window
+  computes (band 10000, 35450 lb, at 15 degC: 156 kt against 155).
+
+Not made yet: the tables (the charts stay at the off-chart mark). Each
+band's program, 3 at a time with 120 s each, stops at its time limit with
+no design (bands 0, 1000 and 2000) or has no rows (band 5000, where the
+fixed pieces together leave the program none: without the turning
+quadratics and the cubic it stops at its time limit instead; no one of
+them alone is the cause). The 29000-lb row of band 5000 at 7.5 degC
+(107.125 kt) lies on a bend of the vocabulary, 109 - 0.1·T - 0.02·T² from 5 to 15
+degC through 108, 106 and 103 kt.
 """
 import re
 from fractions import Fraction as F
