@@ -36,9 +36,11 @@ Choices (the sheets leave them open):
 - The sheets bound a lighter row over its heavier neighbour (1.875 kt up to
   band 5000, 1.5625 kt from band 6000 up, band 6000 taking the tighter); our
   own statement bounds any lighter row over any heavier one of its band by
-  2 kt (the largest such excess the stated values show outside table (g)),
-  from -55 to 55 degC, the pairs across a table-(g) pair free from its onset.
-- The weight order is the sheets' neighbour bound and our 2-kt bound across
+  2.15 kt (the stated values show 2 kt outside table (g), the fixed pieces
+  2.1414 kt: band 5000 at -8.8 degC, the 23000-lb row's cubic over the
+  33000-lb row's turning quadratic), from -55 to 55 degC, the pairs across a
+  table-(g) pair free from its onset.
+- The weight order is the sheets' neighbour bound and our 2.15-kt bound across
   rows, each held whole by the design (`allow_whole`); no stricter order of
   our own (no reversal but where the stated values force one): with it band
   0's program has no rows, the stated values leaving reversals the chains
@@ -48,20 +50,17 @@ Choices (the sheets leave them open):
 - Temperatures beyond -55 and 55 degC get no statements of our own: the
   takeoff window computes no OAT colder than ISA - 15 nor warmer than
   54 - 0.0023571 degC/ft x pressure altitude, within -45 and 55 degC.
-
 - V1 is not bounded by VR of the wet-ice VR charts: 86 of the stated V1
   figures lie above those charts' VR (band 6000, 35000 lb, at 55 degC: 171
   kt against 154), one of them inside the temperatures the takeoff window
   computes (band 10000, 35450 lb, at 15 degC: 156 kt against 155).
 
-Not made yet: the tables (the charts stay at the off-chart mark). Each
-band's program, 3 at a time with 120 s each, stops at its time limit with
-no design (bands 0, 1000 and 2000) or has no rows (band 5000, where the
-fixed pieces together leave the program none: without the turning
-quadratics and the cubic it stops at its time limit instead; no one of
-them alone is the cause). The 29000-lb row of band 5000 at 7.5 degC
-(107.125 kt) lies on a bend of the vocabulary, 109 - 0.1·T - 0.02·T² from 5 to 15
-degC through 108, 106 and 103 kt.
+Not made yet: the tables (the charts stay at the off-chart mark). Every
+band's program found so far, 3 at a time with 120 s each, stops at its time
+limit with no design (band 5000 had no rows at all while our bound across
+rows was 2 kt, less than its fixed pieces part). The 29000-lb row of band
+5000 at 7.5 degC (107.125 kt) lies on a bend of the vocabulary,
+109 - 0.1·T - 0.02·T² from 5 to 15 degC through 108, 106 and 103 kt.
 """
 import re
 from fractions import Fraction as F
@@ -81,6 +80,7 @@ MEET_TOL = "0.0005"  # two rows meeting at an onset, by the written coefficients
 WINDOW = ("-55", "55")
 NEIGHBOUR_MOST = {6000: "1.5625"}  # band 6000 meets both sheets' bounds on a lighter row over its heavier neighbour
 DERIVED = {"c0": 0, "c1": 1, "c2": 2}  # the decimals of a turning quadratic the sheets fix by its ends and vertex
+ACROSS_MOST = "2.15"  # our bound on a lighter row over any heavier one of its band (see _weight_order)
 
 
 def tol(lit):
@@ -390,7 +390,7 @@ def _neighbours(b, t):
 
 
 def _weight_order(b, t):
-    """Our own: no lighter row more than 2 kt above any heavier one of its band, but across a table-(g) pair past
+    """Our own: no lighter row more than ACROSS_MOST above any heavier one of its band, but across a table-(g) pair past
     its onset. A pair may lie across a cold and a warm one, so the cold stretch (below the cold onsets) and the
     rest are two statements, each pair free across a table-(g) pair of its side."""
     desc = b.descriptor
@@ -409,11 +409,13 @@ def _weight_order(b, t):
                              and s["over"] in row[i:j + 1] and s["under"] in row[i:j + 1]]
                     if froms:  # free from the earliest onset across it on
                         exceptions[i, j, band] = {"pair": [row[i], row[j]], "from": cells.dec(min(froms))}
-        b.add("pair_order", cp.sid(b, name), "our own: no lighter row more than 2 kt above a heavier one of its band "
-              "from %s to %s degC" % (lo, hi), pairs=pairs, lo=lo, hi=hi, tol="0", allow=cells.dec(2 + F(tol("100"))),
+        b.add("pair_order", cp.sid(b, name), "our own: no lighter row more than %s kt above a heavier one of its band "
+              "from %s to %s degC" % (ACROSS_MOST, lo, hi), pairs=pairs, lo=lo, hi=hi, tol="0", allow=ACROSS_MOST,
               exceptions=sorted(exceptions.values(), key=lambda e: e["pair"]), origin="physical",
-              interpretation="the largest excess of a lighter row over a heavier one the stated values show outside "
-                             "table (g) is 2 kt; two neighbour reversals of the sheet's bound would give more")
+              interpretation="the largest excess of a lighter row over a heavier one outside table (g) is 2 kt in the "
+                             "stated values and 2.1414 kt between fixed pieces (band 5000 at -8.8 degC: the 23000-lb "
+                             "row's cubic over the 33000-lb row's turning piece); two neighbour reversals of the "
+                             "sheet's bound would give more")
 
 
 def models(ev):
