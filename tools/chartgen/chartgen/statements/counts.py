@@ -84,7 +84,7 @@ def coef_extent(tab, s):
     if out:
         return False, "%s outside [%s, %s]" % (float(out[0]), s["min"], s["max"])
     if s.get("reached", True) and not (lo in got and hi in got):
-        return False, "from %s to %s" % (float(min(got)), float(max(got)))
+        return False, "from %s to %s" % (float(min(got)), float(max(got))) if got else "no piece of the degree"
     return True, ""
 
 
