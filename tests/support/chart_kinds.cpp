@@ -150,6 +150,34 @@ std::string EndSlope(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// x is a breakpoint of the curve, and the piece just below it is exactly
+// this polynomial, wherever that piece starts.
+std::string PieceEnding(const json &s, const ChartProof &proof) {
+  const Curve &c = Of(proof, s["curve"]);
+  const auto at = std::find(c.bp.begin(), c.bp.end(), Num(s["x"]));
+  if (at == c.bp.end())
+    return "no breakpoint at " + s["x"].get<std::string>();
+  return Same(c.pieces[static_cast<size_t>(at - c.bp.begin())], Coefs(s["coefs"])) ? "" : "piece below differs";
+}
+
+int DegreeOf(const Piece &p);
+
+// Each curve's end piece (first or last) is a line or a constant reaching to
+// x: the last breakpoint at or below x (the first at or above it).
+std::string EndLinesFrom(const json &s, const ChartProof &proof) {
+  const double x = Num(s["x"]);
+  const bool first = s["end"] == "first";
+  for (const auto &id : s["curves"]) {
+    const Curve &c = Of(proof, id);
+    const Piece &p = first ? c.pieces.front() : c.pieces.back();
+    if (DegreeOf(p) > 1)
+      return id.get<std::string>() + ": end piece of degree " + std::to_string(DegreeOf(p));
+    if (!c.bp.empty() && (first ? c.bp.front() < x : c.bp.back() > x))
+      return id.get<std::string>() + ": end piece from " + Str(first ? c.bp.front() : c.bp.back());
+  }
+  return "";
+}
+
 std::string PieceBetweenIs(const json &s, const ChartProof &proof) {
   const Curve &c = Of(proof, s["curve"]);
   const size_t i = PieceBetween(c, Num(s["lo"]), Num(s["hi"]));
@@ -1379,6 +1407,27 @@ std::string StepsBelow(const json &s, const ChartProof &proof) {
   return "";
 }
 
+// Every step at a breakpoint is 0 (to the double's rounding), but where a
+// piece beside it has a coefficient written with literal_decimals decimals or
+// more: there it is at most tol.
+std::string JoinsExact(const json &s, const ChartProof &proof) {
+  const int long_decimals = s["literal_decimals"].get<int>();
+  for (const auto &id : s["curves"]) {
+    const NamedCurve &nc = CurveByName(proof, id);
+    for (size_t i = 0; i < nc.curve->bp.size(); ++i) {
+      const double b = nc.curve->bp[i];
+      bool written = false;
+      for (const Piece &p : {nc.curve->pieces[i], nc.curve->pieces[i + 1]})
+        for (double v : {p.c0, p.c1, p.c2, p.c3, p.c4})
+          written = written || FewestDecimals(v) >= long_decimals;
+      const double step = std::fabs(EvaluateCurve(*nc.curve, b, nc.order) - BelowAt(nc, b));
+      if (step > (written ? Num(s["tol"]) + 1e-12 : 1e-9))
+        return id.get<std::string>() + " steps " + Str(step) + " at " + Str(b);
+    }
+  }
+  return "";
+}
+
 int DegreeOf(const Piece &p) {
   return p.c4 != 0 ? 4 : p.c3 != 0 ? 3 : p.c2 != 0 ? 2 : p.c1 != 0 ? 1 : 0;
 }
@@ -1597,6 +1646,29 @@ std::string CoefExamples(const json &s, const ChartProof &proof) {
     if (!held)
       return "no piece holds " + v.get<std::string>();
   }
+  return "";
+}
+
+// Every coefficient `coef` of the curves' pieces (with min_degree, of the
+// pieces of at least that degree) lies within [min, max]; unless `reached` is
+// false, some piece holds exactly min and some exactly max.
+std::string CoefExtent(const json &s, const ChartProof &proof) {
+  const int k = s["coef"].get<std::string>()[1] - '0';
+  const int least = s.value("min_degree", 0);
+  const double lo = Num(s["min"]), hi = Num(s["max"]);
+  double got_lo = INFINITY, got_hi = -INFINITY;
+  for (const auto &id : s["curves"])
+    for (const Piece &p : Of(proof, id).pieces) {
+      const double coef[] = {p.c0, p.c1, p.c2, p.c3, p.c4};
+      if (DegreeOf(p) < least)
+        continue;
+      if (coef[k] < lo || coef[k] > hi)
+        return id.get<std::string>() + ": " + Str(coef[k]) + " outside the extent";
+      got_lo = std::min(got_lo, coef[k]);
+      got_hi = std::max(got_hi, coef[k]);
+    }
+  if (s.value("reached", true) && (got_lo != lo || got_hi != hi))
+    return "from " + Str(got_lo) + " to " + Str(got_hi);
   return "";
 }
 
@@ -3084,6 +3156,9 @@ std::string DegreeBeside(const json &s, const ChartProof &proof) {
 const std::map<std::string, Check> &Kinds() {
   static const std::map<std::string, Check> kinds = {
       {"end_piece", EndPiece},
+      {"end_lines_from", EndLinesFrom},
+      {"piece_ending", PieceEnding},
+      {"joins_exact", JoinsExact},
       {"end_slope", EndSlope},
       {"piece_between", PieceBetweenIs},
       {"piece_on", PieceOn},
@@ -3123,6 +3198,7 @@ const std::map<std::string, Check> &Kinds() {
       {"same_polynomial", SamePolynomial},
       {"constant_pieces", ConstantPieces},
       {"coef_examples", CoefExamples},
+      {"coef_extent", CoefExtent},
       {"coef_magnitudes", CoefMagnitudes},
       {"degree_places", DegreePlaces},
       {"piece_span", PieceSpan},

@@ -64,7 +64,8 @@ def run():
     parts += [_listed_cubic_c1]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
-                  _unequal_elsewhere]
+                  _unequal_elsewhere,
+                  _allow_whole]
     else:
         print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense, a row taking its "
               "neighbour's piece over, steep ramps only where listed, ramps within their listed spans, shared "
@@ -823,6 +824,46 @@ def _knot_ramps_on():
         bad.append("the fall offered where it is not listed")
     if bad:
         print("  FAILS steep ramps only where listed: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _allow_whole():
+    """A lighter row stated 1 kt above its heavier neighbour at 0 degC, the
+    sheet bounding such a reversal by 1.5 kt (`pair_order` with `allow`): the
+    band program holds half of `allow` (the rounding of written coefficients),
+    so it finds no rows; with the vocabulary's `allow_whole` it holds the
+    whole bound and lays both rows."""
+    from .core import descriptor
+    from .speed.band_program import Designer
+
+    def desc(opt):
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True,
+               "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+               "dips": [{"span": 10, "depth": "1", "cells": "Q"}], **({"allow_whole": True} if opt else {})}
+        return descriptor.Descriptor({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0, 1], "values": [30000, 29000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+            "grid": {"from": -10, "to": 10, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9}, "vocabulary": voc})
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "band 0", "curves": ["b00000.s00", "b00000.s01"],
+         "bp_union": ["-5", "5"]},
+        {"id": "t.value.s00", "kind": "value", "source": "heavier at 0 degC", "curve": "b00000.s00", "x": "0",
+         "value": "100", "tol": "0.005"},
+        {"id": "t.value.s01", "kind": "value", "source": "lighter at 0 degC", "curve": "b00000.s01", "x": "0",
+         "value": "101", "tol": "0.005"},
+        {"id": "t.order", "kind": "pair_order", "source": "a lighter row at most 1.5 kt above its heavier neighbour",
+         "pairs": [["b00000.s00", "b00000.s01"]], "lo": "-10", "hi": "10", "tol": "0", "allow": "1.5",
+         "exceptions": []}]}
+    bad = []
+    if Designer(desc(False), cat, {}).band(0, time_limit=30)[0] is not None:
+        bad.append("half the bound holds the stated reversal")
+    got = Designer(desc(True), cat, {}).band(0, time_limit=30)[0]
+    if got is None:
+        bad.append("the whole bound lays no rows")
+    if bad:
+        print("  FAILS a stated bound on a reversal held whole: %s" % "; ".join(bad))
         return 1
     return 0
 

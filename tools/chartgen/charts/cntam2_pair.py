@@ -5,7 +5,10 @@ is the low chart's); what the sheet says of both charts together the high
 chart states, over its curves and the low chart's, which it shares."""
 import re
 
+from fractions import Fraction as F
+
 from chartgen.statements.from_sheet import orders, pieces, cells, values
+from chartgen.statements import entry_models
 from chartgen.core import descriptor
 from chartgen.core.sheet import poly
 
@@ -131,3 +134,26 @@ def sheet_values(b, t):
     values.values(b, cells.find(t, "band (ft)", "35650", caption="15 deg C"), at="15", tol="0.5")
     values.values(b, cells.find(t, "band (ft)", "row (lb)"),
                   tol=lambda v: cells.last_digit_tol(cells.clean(v)) if "." in v else "0.5")
+
+def chart_models(ev, procedures):
+    """The pair's charts as their procedures run them ({chart: procedure}): the
+    band by equality, the rows into their slots, the weight interpolation
+    (from a whole state, or from the band, temperature and weight of an
+    entry)."""
+    out = {}
+    for chart, proc in procedures.items():
+        run = entry_models.chart_procedure(ev, descriptor.load(chart))
+        out[proc] = (lambda run: lambda inp: run(inp if "ChartSlot" in inp else {
+            "band": F(inp["Band"]), "OATDegC": F(inp["OATDegC"]), "GrossWeightLb": F(inp["GrossWeightLb"]),
+            "ChartSlot": [F(0)] * 17}))(run)
+    return out
+
+
+def shared_band(b, procedures, oat, weight_step="650"):
+    """In the chart that states what the sheet says of both charts: band 6000 the same through both procedures, on
+    the grid of temperatures `oat` {from, to, step} and of weights every `weight_step` lb."""
+    if states_pair(b):
+        b.add("same_results", sid(b, "shared_band"), "band 6000 the same through both charts",
+              procedures=sorted(procedures), output="ChartResult",
+              inputs={"Band": ["6000"], "OATDegC": oat,
+                      "GrossWeightLb": {"from": "21000", "to": "35650", "step": weight_step}})

@@ -108,7 +108,6 @@ import re
 from fractions import Fraction as F
 
 from chartgen.statements.from_sheet import census as from_sheet_census, values, cells, orders, pieces, turning
-from chartgen.statements import entry_models
 from chartgen.core import descriptor
 from chartgen.core.sheet import section, MINUS
 from chartgen.statements.catalogue import Builder
@@ -365,24 +364,12 @@ def _not_held(b, t):
             values.entry(b, proc, {"Band": band, "OATDegC": x, "GrossWeightLb": w}, "ChartResult", v,
                          "band %s at %s degC and %s lb: %s kt" % (band, x, w, v), tol=values.significant_tol(v, DIGITS))
     m = find(r"The 6000-ft band is the same as the 6000-ft band of `(ChartV1\w+)`", t)
-    if cp.states_pair(b):
-        b.add("same_results", cp.sid(b, "shared_band"), "band 6000 the same through both charts",
-              procedures=sorted([proc, m.group(1)]), output="ChartResult",
-              inputs={"Band": ["6000"], "OATDegC": {"from": "-55", "to": "55", "step": "2.5"},
-                      "GrossWeightLb": {"from": "21000", "to": "35650", "step": "650"}})
+    cp.shared_band(b, [proc, m.group(1)], {"from": "-55", "to": "55", "step": "2.5"})
 
 
 def models(ev):
-    """Both charts as their procedures run them: the band by equality, the rows
-    into their slots, the weight interpolation (from a whole state, or from
-    the band, temperature and weight of an entry)."""
-    out = {}
-    for chart, proc in ((LOW, "ChartV1Cntam3F00Lo"), (HIGH, "ChartV1Cntam3F00Hi")):
-        run = entry_models.chart_procedure(ev, descriptor.load(chart))
-        out[proc] = (lambda run: lambda inp: run(inp if "ChartSlot" in inp else {
-            "band": F(inp["Band"]), "OATDegC": F(inp["OATDegC"]), "GrossWeightLb": F(inp["GrossWeightLb"]),
-            "ChartSlot": [F(0)] * 17}))(run)
-    return out
+    """Both charts as their procedures run them."""
+    return cp.chart_models(ev, {LOW: "ChartV1Cntam3F00Lo", HIGH: "ChartV1Cntam3F00Hi"})
 
 
 def _weight_order(b, t):

@@ -243,7 +243,10 @@ class Designer(RowVariables, Decoding):
         """Rows in weight order over a `pair_order`'s window but at its exceptions, a stated fall no larger."""
         for s in st("pair_order"):
             lo, hi, tol = F(s["lo"]), F(s["hi"]), F(s.get("tol", "0"))
-            least = -float(F(s["allow"])) / 2 - 1e-6 if "allow" in s else -1e-7
+            # a reversal under `allow` is the rounding of written coefficients, held to half of it; with the
+            # vocabulary's `allow_whole` a bound the sheet states (a lighter row at most so much above), held whole
+            least = (-float(F(s["allow"])) + 1e-6 if self.voc.get("allow_whole") else
+                     -float(F(s["allow"])) / 2 - 1e-6) if "allow" in s else -1e-7
             exc = {tuple(e["pair"]): e for e in s.get("exceptions", [])}
             for up, low in (tuple(p) for p in s["pairs"]):
                 e = exc.get((up, low))

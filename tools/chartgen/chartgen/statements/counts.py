@@ -71,6 +71,23 @@ def coef_examples(tab, s):
     return not missing, "missing %s" % missing
 
 
+@kind("coef_extent")
+def coef_extent(tab, s):
+    """Every coefficient `coef` of the curves' pieces (with `min_degree`, of
+    the pieces of at least that degree) lies within [min, max]; unless
+    `reached` is false, some piece holds exactly min and some exactly max."""
+    k = int(s["coef"][1])
+    least = s.get("min_degree", 0)
+    got = [p[k] for c in s["curves"] for p in tab.curves[c][1] if degree(p) >= least]
+    lo, hi = F(s["min"]), F(s["max"])
+    out = [v for v in got if not lo <= v <= hi]
+    if out:
+        return False, "%s outside [%s, %s]" % (float(out[0]), s["min"], s["max"])
+    if s.get("reached", True) and not (lo in got and hi in got):
+        return False, "from %s to %s" % (float(min(got)), float(max(got))) if got else "no piece of the degree"
+    return True, ""
+
+
 @kind("coef_magnitudes")
 def coef_magnitudes(tab, s):
     """Each listed value is, up to its sign, one of the coefficients `coefs`

@@ -9,7 +9,7 @@ from fractions import Fraction as F
 from ..core.poly import degree, num, peval
 from ..core.table import subintervals
 from .registry import kind
-from .shared import curve_spans, form_holds, level_start, piece_spanning, selected_piece, stated_coefs
+from .shared import curve_spans, decimals, form_holds, level_start, piece_spanning, selected_piece, stated_coefs
 
 
 # --- the table's own layout: breakpoints, pieces, continuity ------------------
@@ -52,6 +52,23 @@ def continuity(tab, s):
     return worst <= tol, "largest step %.6f" % float(worst)
 
 
+@kind("joins_exact")
+def joins_exact(tab, s):
+    """Every step at a breakpoint is exactly 0, but where a piece beside it has
+    a coefficient written with `literal_decimals` decimals or more: there it
+    is at most tol."""
+    long_ = s["literal_decimals"]
+    tol = F(s["tol"])
+    for cid in s["curves"]:
+        bp, pieces = tab.curves[cid]
+        for i, b in enumerate(bp):
+            step = abs(peval(pieces[i], b) - peval(pieces[i + 1], b))
+            written = any(decimals(v) >= long_ for p in pieces[i:i + 2] for v in p)
+            if step > (tol if written else 0):
+                return False, "%s steps %.6f at %s" % (cid, float(step), float(b))
+    return True, ""
+
+
 # --- end pieces ---------------------------------------------------------------
 
 @kind("end_piece")
@@ -82,6 +99,23 @@ def end_slope(tab, s):
     return ok, "%s piece %s from %s" % (s["end"], [float(v) for v in p], bp[:1] if first else bp[-1:])
 
 
+@kind("end_lines_from")
+def end_lines_from(tab, s):
+    """Each curve's end piece (`end`: first or last) is a line or a constant
+    that reaches to x: the last breakpoint at or below x (the first at or
+    above it)."""
+    x = F(s["x"])
+    first = s["end"] == "first"
+    for cid in s["curves"]:
+        bp, pcs = tab.curves[cid]
+        p = pcs[0] if first else pcs[-1]
+        if degree(p) > 1:
+            return False, "%s: %s piece of degree %d" % (cid, s["end"], degree(p))
+        if bp and ((bp[0] < x) if first else (bp[-1] > x)):
+            return False, "%s: %s piece from %s" % (cid, s["end"], float(bp[0] if first else bp[-1]))
+    return True, ""
+
+
 @kind("piece_between")
 def piece_between(tab, s):
     """The piece from breakpoint lo to breakpoint hi is exactly this polynomial."""
@@ -89,6 +123,18 @@ def piece_between(tab, s):
     if p is None:
         return False, "no piece from %s to %s" % (s["lo"], s["hi"])
     return p == stated_coefs(s["coefs"]), "piece %s" % [float(v) for v in p]
+
+
+@kind("piece_ending")
+def piece_ending(tab, s):
+    """x is a breakpoint of the curve, and the piece just below it is exactly
+    this polynomial, wherever that piece starts."""
+    bp, pcs = tab.curves[s["curve"]]
+    x = F(s["x"])
+    if x not in bp:
+        return False, "no breakpoint at %s" % s["x"]
+    p = pcs[bp.index(x)]
+    return p == stated_coefs(s["coefs"]), "piece %s below %s" % ([float(v) for v in p], s["x"])
 
 
 @kind("piece_on")

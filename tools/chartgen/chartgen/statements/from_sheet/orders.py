@@ -351,3 +351,49 @@ def onset_rows(b, table, lo, hi, tol, allow=None, inversions=None):
               hi=hi, coefs=coefs, tol=tol)
         places.append((band, light, heavy, onset))
     return places
+
+
+def open_inversions(b, table, lo, hi, meet_tol, tol, allow=None):
+    """A table of lighter rows passing their heavier neighbour for good, one
+    per row: a band column, the lighter and the heavier row, the onset
+    ("Lighter row above from": "40"; "-50 and colder": below it) and the two
+    rows' values at the span's end ("158 / 155" at the column's temperature;
+    "at -55 deg C: 117.25 / 116" at the cold end). Per row the two values
+    (`tol` a function of a figure's literal), an `onset_crossing` (the rows
+    equal at the onset within `meet_tol`, the lighter strictly above beyond
+    it to the span's end, elsewhere above by at most `allow(band)`) with the
+    excess at the end, and an `end_lines_from`: both rows on their end
+    pieces, lines of their own slopes, from the onset on (the gap growing
+    from it). A band another chart holds gets none. Returns the places
+    (band, lighter, heavier, onset, side)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cl, ch, co = (column(header, w) for w in ("band", "lighter row", "heavier row", "above from"))
+    cv = column(header, "values at")
+    warm = re.search(r"at (-?[\d.]+) (?:deg C|°C)", clean(header[cv])).group(1)
+    places = []
+    for r in rows:
+        band = _band_of(r[cb])
+        if band not in desc.bands:
+            continue
+        light, heavy = (desc.curve(band, weight_slot(desc, clean(r[i]))) for i in (cl, ch))
+        m = re.fullmatch(r"(-?[\d.]+)( and colder)?", clean(r[co]))
+        onset, side = num(m.group(1)), "below" if m.group(2) else "above"
+        m = re.fullmatch(r"(?:at (-?[\d.]+) (?:deg C|°C): )?([\d.]+) / ([\d.]+)", clean(r[cv]))
+        x = num(m.group(1)) if m.group(1) else warm
+        v_light, v_heavy = num(m.group(2)), num(m.group(3))
+        for c, v in ((light, v_light), (heavy, v_heavy)):
+            value_statement(b, c, x, v, "%s at %s degC: %s kt" % (c, x, v), tol)
+        src = "band %d: the %s-lb row above the %s-lb row %s %s degC" % (
+            band, clean(r[cl]), clean(r[ch]), "from" if side == "above" else "below", onset)
+        extra = {"allow": allow(band)} if allow else {}
+        b.add("onset_crossing", "%s.onset.%s.%s" % (chart_prefix(b), light, heavy), src, over=light, under=heavy,
+              at=onset, side=side, lo=lo, hi=hi, tol=meet_tol,
+              excess={"x": x, "value": dec(F(v_light) - F(v_heavy)),
+                      "tol": dec(F(tol(v_light)) + F(tol(v_heavy)))}, **extra)
+        b.add("end_lines_from", "%s.end_lines.%s.%s" % (chart_prefix(b), light, heavy), src + ", both on their end "
+              "lines", curves=[light, heavy], end="last" if side == "above" else "first", x=onset,
+              interpretation="the gap grows from the onset because both rows are on their end pieces there, lines of "
+                             "different slopes")
+        places.append((band, light, heavy, onset, side))
+    return places

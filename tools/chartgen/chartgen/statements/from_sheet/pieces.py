@@ -154,12 +154,28 @@ def piece_table(b, table):
     """A curve given in full as a table of pieces, the curve named in the
     caption ("Pieces of the 35650-lb row in band 0"): columns "OAT from" and
     "OAT below" (a dash for an open end) and one per coefficient ("c0" …).
-    Piece statements and the curve's shape; None for a band another chart
-    holds."""
+    With a "Band" column the table gives that row of each band it names, one
+    after the other ("the 35650-lb row in band 6000 and, for comparison, in
+    band 10000"). Piece statements and the curve's shape; None for a band
+    another chart holds (with a Band column, {band: breakpoints} of the bands
+    this chart holds)."""
     cap, header, rows = table
     desc = b.descriptor
-    band = caption_band(cap)
-    c = desc.curve(band, weight_slot(desc, re.search(r"(\d+)-lb row", clean(cap)).group(1)))
+    weight = re.search(r"(\d+)-lb row", clean(cap)).group(1)
+    if any(clean(h).lower().startswith("band") for h in header):
+        cb = column(header, "band")
+        out = {}
+        for band in dict.fromkeys(clean(r[cb]) for r in rows):
+            own = [r for r in rows if clean(r[cb]) == band]
+            got = _piece_rows(b, desc, int(band), weight, cap, header, own)
+            if got is not None:
+                out[int(band)] = got
+        return out
+    return _piece_rows(b, desc, caption_band(cap), weight, cap, header, rows)
+
+
+def _piece_rows(b, desc, band, weight, cap, header, rows):
+    c = desc.curve(band, weight_slot(desc, weight))
     if c not in desc.curves():
         return None
     cf, cb = column(header, "from"), column(header, "below")
@@ -172,6 +188,35 @@ def piece_table(b, table):
         items.append((hi, {p: num(clean(r[i])) for i, p in coef_cols}))
         last = hi
     return given_curve(b, c, items, "%s (%s)" % (c, clean(cap)))
+
+
+def piece_list(b, table):
+    """Single pieces listed one per row: the band, the weight row, "OAT from"
+    and "OAT below" (both breakpoints of the row) and a column per
+    coefficient. One `piece_between` a row; a band another chart holds gets
+    none, a piece two lists give (two sheets of one band) is stated once. Returns every row as (band, curve, from,
+    below, coefficients)."""
+    cap, header, rows = table
+    desc = b.descriptor
+    cb, cw, cf, cu = (column(header, w) for w in ("band", "row", "from", "below"))
+    coef_cols = [(i, int(clean(h)[1])) for i, h in enumerate(header) if re.fullmatch(r"c\d", clean(h))]
+    out = []
+    for r in rows:
+        band = int(clean(r[cb]))
+        c = desc.curve(band, weight_slot(desc, r[cw]))
+        lo, hi = num(clean(r[cf])), num(clean(r[cu]))
+        coefs = {"c%d" % p: num(clean(r[i])) for i, p in coef_cols if F(num(clean(r[i]))) != 0} or {"c0": "0"}
+        out.append((band, c, lo, hi, coefs))
+        sid = "%s.piece_between.%s.t%s" % (chart_prefix(b), c, lo)
+        same = [s for s in b.cat["statements"] if s["id"] == sid]
+        if same and (same[0]["coefs"] != coefs or F(same[0]["hi"]) != F(hi)):
+            raise ValueError("%s: two lists give %s and %s" % (sid, same[0]["coefs"], coefs))
+        if band not in desc.bands or same:
+            continue  # a band another chart holds: stated there; a piece two lists give, once
+        b.add("piece_between", sid, "band %d, %s lb from %s to "
+              "%s degC: %s" % (band, clean(r[cw]), lo, hi, ", ".join("%s %s" % kv for kv in coefs.items())),
+              curve=c, lo=lo, hi=hi, coefs=coefs)
+    return out
 
 
 def end_pieces(b, table):
