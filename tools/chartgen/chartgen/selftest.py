@@ -59,7 +59,7 @@ def run():
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees,
-             _derived]
+             _derived, _census_degrees_apart]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on]
     else:
@@ -609,6 +609,53 @@ def _neighbour_pieces():
         bad.append("the dip not taken over (%s): %s" % (", ".join(missed), got["b01000.s00"]))
     if bad:
         print("  FAILS a row taking its neighbour's piece over: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
+def _census_degrees_apart():
+    """With the descriptor's `census_degrees_apart` a band's pieces by degree
+    are a census of their own, pending for the key's reason: the band's
+    census keeps its union, pieces and highest degree, the band program's
+    statements hold no pieces by degree, and `verify` still checks them (a
+    row of two levels holds "0: 2" and misses "0: 1, 1: 1"). Without the key the
+    band's census holds them, as before."""
+    from .core import descriptor
+    from .core.catalogue import Builder
+    from .speed import geometry
+    from .statements.from_sheet import census as from_sheet_census
+
+    def built(extra):
+        b = Builder("t", "", "")
+        b.descriptor = descriptor.Descriptor(dict({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0], "values": [30000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "LowFirst",
+            "grid": {"from": -10, "to": 15, "step": 5}, "precision": {"c0": 5}}, **extra))
+        from_sheet_census.census(b, ("(a)", ["Band", "OAT breakpoints", "Pieces", "Degrees (count)"],
+                                     [["0", "0", "2", "0: 2"]]))
+        return b.cat
+    bad = []
+    plain, apart = built({}), built({"census_degrees_apart": "a count"})
+    if [s.get("degrees") for s in plain["statements"] if s["kind"] == "census"] != [{"0": 2}]:
+        bad.append("without the key: %s" % plain["statements"])
+    main = [s for s in apart["statements"] if s["id"] == "t.census.b0"]
+    own = [s for s in apart["statements"] if s["id"] == "t.census.b0.degrees"]
+    if not main or "degrees" in main[0] or main[0].get("pieces") != 2 or main[0].get("max_degree") != 0:
+        bad.append("the band's census: %s" % main)
+    if not own or own[0].get("pending") != "a count" or own[0].get("degrees") != {"0": 2}:
+        bad.append("its pieces by degree: %s" % own)
+    else:
+        st = geometry.Statements(apart, ["b00000.s00"])
+        if any("degrees" in s for s in st.by.get("census", [])):
+            bad.append("the band program reads the pieces by degree")
+        tab = table.Table.of({"b00000.s00": ([F(0)], [[F(100), F(0), F(0), F(0), F(0)], [F(101), F(0), F(0), F(0),
+                                                                                         F(0)]])})
+        wrong = dict(own[0], degrees={"0": 1, "1": 1})
+        if not verifier.check(own[0], tab, _Procedures)[0] or verifier.check(wrong, tab, _Procedures)[0]:
+            bad.append("the pending pieces by degree are not checked")
+    if bad:
+        print("  FAILS pieces by degree apart from the band's census: %s" % "; ".join(bad))
         return 1
     return 0
 
