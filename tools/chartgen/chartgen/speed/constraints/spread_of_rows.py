@@ -24,7 +24,7 @@ def hold(designer, st):
             for c in cs:
                 m.add(geometry.sub({top: 1}, designer.expr(c, x)), lo=0)
                 m.add(geometry.sub(designer.expr(c, x), {low: 1}), lo=0)
-            m.add({top: 1, low: -1}, hi=float(most) - 1e-7)
+            m.add({top: 1, low: -1}, hi=float(most) + 1e-7)  # within max, as stated: rows may lie max apart
         if "beyond" not in s:
             continue
         x, apart = hi + F(s["beyond"]), {}
