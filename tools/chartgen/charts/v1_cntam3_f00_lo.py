@@ -78,16 +78,17 @@ Where it stands (each band laid alone, from the value seed, 3 at a time):
   rows end the spread's stretch short of 18.75 degC;
 - band 1000 without `spreads` finds rows meeting every statement on them
   (its spread too), also at its limit; with `spreads` it finds none in 243
-  s, nor with `cubic_knots` (most 3) beside it;
+  or 563 s, nor with `cubic_knots` (most 3) beside it;
 - band 2000 with the places above and `spreads` is proved infeasible
   within 7 s, with or without the spread's end at 11.08 degC, and with
   `cubic_knots` as well: the 3-kt spread below 11.08 degC needs steep cells
   the design that missed it did not use (that design also left out the
   25000-lb row's listed cubic from 0 to 15 degC, which no cell kind lays
   without `cubic_knots`); with every steep ramp on every cell of band 2000
-  it is not proved infeasible but finds no rows in 248 s;
+  it is not proved infeasible but finds no rows in 248 or 568 s;
 - bands 3000 and 5000 find no rows in 240 s with every steep ramp on every
-  cell, the census's pieces by degree left out; without steep ramps they,
+  cell, the census's pieces by degree left out (band 3000 none in 564 s
+  with `spreads`); without steep ramps they,
   and bands 0, 1000 and 8000, are proved infeasible within 6 s, and no
   single statement's removal makes 3000 or 5000 feasible. The solver here
   (HiGHS through scipy) gives no irreducible infeasible set.
