@@ -45,64 +45,61 @@ Not made yet: the tables. What stood in the way, and how each is met:
 - band 6000: the 25000-lb row's maximum (118 kt at -25 degC) and the
   29000-lb row's minimum (116 kt at -20 degC), both fixed by the list, put
   the lighter row 1.5 kt above the heavier at -22.5 degC and still 1 kt
-  above at -20 degC, where the rows between were held in order again: the
-  stretch now runs on to -15 degC and the fall across the five rows is
-  bounded by the 1.5 kt the pieces force, each neighbour pair by 1.125;
-- band 5000: the 27000-lb row's listed cubic leaves 116 kt at -15 degC
-  falling at 0.2 kt/degC, the 28000-lb row's listed quadratic from the same
-  116 kt at 0.7 kt/degC, so the lighter row lies up to 0.5645 kt above the
-  heavier between -15 and -10 degC, which no stated value showed;
-- band 8000: the dip of the 35650-lb row under the 35450-lb row's 141 kt
-  between -35 and -30 degC held the heavier row above on the rest of the
-  window, against the stated onset from 0 degC of the 35450-lb row above
-  it: the order now ends at that onset;
-- band 2000: see the 5-kt steps above.
-With these no band's program is infeasible, but only band 0 finds rows
-(missing its census's count of constant pieces and the reach of its light
-rows' 3-kt spread), and those too at its limit: laid alone for 280 s it is
-still 25.6% from its bound, so its rows depend on the machine's load. Why
-the bands stop at their time limit, as their programs show when laid one at
-a time (scratch runs, 3 at a time):
-- the whole-knot ramps of 2 to 5 kt a cell on every cell of every row nearly
-  double a band's program (band 1000: 5733 binaries and 31906 rows with
-  them, 3181 and 17302 without; 3501 and 18886 with them only on the cells
-  `knot_ramps_on` lists, the 24000- to 21000-lb rows from 5 to 40 degC); the
-  orders across rows that are not neighbours are plain linear rows (about
-  2800 in band 1000, leaving them out does not shorten the solve) and the
-  listed turning pieces add no binaries;
-- what keeps the solver from closing is the band census's pieces by degree,
-  priced 1000 a piece: band 1000's best rows after 60 to 150 s miss them by
-  26 pieces against a bound of 188, a gap of 99% (band 2000 the same, 32257
-  against 230 after 300 s); left out, band 1000 finds rows within 60 s but
-  is still 14% (200 s) to 22% (300 s, at a 15% gap asked) from its bound,
-  band 2000 6.4% after 300 s;
-- bands 3000 and 5000 find no rows in 90 to 240 s even asked only for a
-  feasible table without the census's pieces by degree, with every knot
-  ramp, or with the 2-kt ones only (band 8000 finds one in 38 s with the
-  2-kt ones, none in 240 s with all); without any knot ramp each of them is
-  proved infeasible within 6 s, and leaving any one of their statements out
-  does not make it feasible: the steep cells they need lie in several
-  places, not one;
-- the steep cells the designs found: band 1000, the 25000- to 21000-lb rows
-  falling 3 to 4 kt a cell from 15 to 25 degC under the 25000-lb row's
-  listed dip and rising 3 to 4 kt a cell from 25 to 35 degC; band 2000, the
-  24000- to 21000-lb rows falling 4 to 5 kt a cell from 15 to 20 degC and 2
-  to 3 from 20 to 25 (the 24000-lb row rising 3 to 4 there instead), the
-  33000- and 29000-lb rows rising 4 kt a cell just after their listed dips
-  (0 to 5, 5 to 10 degC) and the 23000-lb row 5 kt from 35 to 40 degC; band
-  0, the 35450-, 34000-, 31000-, 30000- and 29000-lb rows rising 3 to 5 kt a
-  cell from 30 to 45 degC (the 33000- and 29000-lb rows 2 kt from 15 to 20,
-  the 33000-lb row falling 3 from 20 to 25) and the 21000-lb row falling 2
-  to 4 kt a cell from 15 to 45 degC; with no knot ramp, or the 2-kt ones
-  only, band 0 is proved infeasible within a second.
-Left for the next design: the knot ramps of 3 to 5 kt placed by
-`knot_ramps_on` at these places (the 2-kt ones everywhere), the census's
-pieces by degree left to a second stage near the first table (as
-`ZARN_DESIGN_STAGED` does for a band that finds no table) and the places
-of bands 3000 to 10000 found the same way. A table laid by a program
-stopped at its limit would depend on the machine's load. The catalogues
-come back from `run catalogue` of each chart on the sheets; `run generate`
-of the pair stops before any table is written while a band has no design.
+  above at -20 degC: the stretch runs on to -15 degC and the fall across
+  the five rows is bounded by the 1.5 kt the pieces force, each neighbour
+  pair by 1.125;
+- band 5000: the 27000-lb row's listed cubic and the 28000-lb row's listed
+  quadratic from the same 116 kt at -15 degC put the lighter row up to
+  0.5645 kt above the heavier between -15 and -10 degC;
+- band 8000: the heavier row's order over the 35450-lb row ends at the
+  stated onset from 0 degC;
+- the bands' pieces by degree are a count (`census_degrees_apart` in the
+  descriptor): each band's is a pending census of its own, checked after
+  the design, so no band program is priced by them (priced 1000 a piece
+  they kept band 1000 99% from its bound);
+- the steep whole-knot ramps (3 to 5 kt a cell) only where `knot_ramps_on`
+  lists them, the 2-kt ones on every cell; the places of bands 0, 1000 and
+  2000 are the cells the designs with every ramp everywhere used, listed
+  with a cell or two to spare (band 0: the 31000- to 29000-lb rows rising 3
+  to 5 kt a cell from 35 to 40 degC, the 21000-lb row falling 3 to 4 kt a
+  cell from 20 to 35; band 1000: the 25000- to 21000-lb rows falling 3 to 4
+  kt from 15 to 20 degC and rising as much from 30 to 35, the 27000-lb row
+  falling 3 kt from 10 to 15; band 2000: the 33000- and 29000-lb rows rising 4
+  kt just after their dips, the 24000- to 21000-lb rows falling 4 to 5 kt
+  from 15 to 25 degC, the 23000-lb row rising 5 kt from 35 to 40); the
+  bands from 3000 up still offer every steep ramp on every cell;
+- the light rows' 3-kt spread, over eight rows, is held by the band
+  program (`spreads`): before, only two-row spreads were read, and band 0's
+  rows ended the stretch short of 18.75 degC and band 2000's lay 7 kt
+  apart below 11.08 degC.
+Where it stands (each band laid alone, from the value seed, 3 at a time):
+- band 0 with `spreads` finds rows meeting every statement on them, at
+  its 240-s limit (its rows depend on the machine's load); without it the
+  rows end the spread's stretch short of 18.75 degC;
+- band 1000 without `spreads` finds rows meeting every statement on them
+  (its spread too), also at its limit; with `spreads` it finds none in 243
+  or 563 s, nor with `cubic_knots` (most 3) beside it;
+- band 2000 with the places above and `spreads` is proved infeasible
+  within 7 s, with or without the spread's end at 11.08 degC, and with
+  `cubic_knots` as well: the 3-kt spread below 11.08 degC needs steep cells
+  the design that missed it did not use (that design also left out the
+  25000-lb row's listed cubic from 0 to 15 degC, which no cell kind lays
+  without `cubic_knots`); with every steep ramp on every cell of band 2000
+  it is not proved infeasible but finds no rows in 248 or 568 s;
+- bands 3000 and 5000 find no rows in 240 s with every steep ramp on every
+  cell, the census's pieces by degree left out (band 3000 none in 564 s
+  with `spreads`); without steep ramps they,
+  and bands 0, 1000 and 8000, are proved infeasible within 6 s, and no
+  single statement's removal makes 3000 or 5000 feasible. The solver here
+  (HiGHS through scipy) gives no irreducible infeasible set.
+Left for the next design: band 2000's places found again with `spreads`
+from a design with every ramp on it; the places of bands 3000 to 10000
+found the same way; the listed cubics laid through whole knots
+(`cubic_knots`) only where a band needs them; a band program that stops at
+a count of nodes, not seconds, so a table laid at a limit does not depend
+on the load. The catalogues come back from `run catalogue` of each chart
+on the sheets; `run generate` of the pair stops before any table is
+written while a band has no design.
 """
 import re
 from fractions import Fraction as F
