@@ -60,17 +60,17 @@ def run():
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
              _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
              _ordered_end_lines, _shape_degrees, _fall_caps, _lowered_stated_lines, _monotone_together,
-             _monotone_turns, _dip_knots, _derived]
+             _monotone_turns, _dip_knots, _derived, _census_degrees_apart]
     parts += [_listed_cubic_c1]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
                   _unequal_elsewhere,
-                  _allow_whole]
+                  _allow_whole, _spreads]
     else:
         print("  skipped sense-lay on a small pair, the cut keeping rows laid for sense, a row taking its "
               "neighbour's piece over, steep ramps only where listed, ramps within their listed spans, shared "
-              "rows breaking where the derived chart's union does and rows equal only on their listed "
-              "stretches: their programs need numpy and scipy (tools/chartgen/setup)")
+              "rows breaking where the derived chart's union does, rows equal only on their listed "
+              "stretches and a spread of several rows: their programs need numpy and scipy (tools/chartgen/setup)")
     bad = sum(part() for part in parts)
     print("%d passed, %d failed" % (passed + len(parts) - bad, failed + bad))
     return failed + bad
@@ -678,6 +678,54 @@ def _listed_cubic_c1():
     return 0
 
 
+
+def _census_degrees_apart():
+    """With the descriptor's `census_degrees_apart` a band's pieces by degree
+    are a census of their own, pending for the key's reason: the band's
+    census keeps its union, pieces and highest degree, the band program's
+    statements hold no pieces by degree, and `verify` still checks them (a
+    row of two levels holds "0: 2" and misses "0: 1, 1: 1"). Without the key the
+    band's census holds them, as before."""
+    from .core import descriptor
+    from .core.catalogue import Builder
+    from .speed import geometry
+    from .statements.from_sheet import census as from_sheet_census
+
+    def built(extra):
+        b = Builder("t", "", "")
+        b.descriptor = descriptor.Descriptor(dict({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0], "values": [30000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "LowFirst",
+            "grid": {"from": -10, "to": 15, "step": 5}, "precision": {"c0": 5}}, **extra))
+        from_sheet_census.census(b, ("(a)", ["Band", "OAT breakpoints", "Pieces", "Degrees (count)"],
+                                     [["0", "0", "2", "0: 2"]]))
+        return b.cat
+    bad = []
+    plain, apart = built({}), built({"census_degrees_apart": "a count"})
+    if [s.get("degrees") for s in plain["statements"] if s["kind"] == "census"] != [{"0": 2}]:
+        bad.append("without the key: %s" % plain["statements"])
+    main = [s for s in apart["statements"] if s["id"] == "t.census.b0"]
+    own = [s for s in apart["statements"] if s["id"] == "t.census.b0.degrees"]
+    if not main or "degrees" in main[0] or main[0].get("pieces") != 2 or main[0].get("max_degree") != 0:
+        bad.append("the band's census: %s" % main)
+    if not own or own[0].get("pending") != "a count" or own[0].get("degrees") != {"0": 2}:
+        bad.append("its pieces by degree: %s" % own)
+    else:
+        st = geometry.Statements(apart, ["b00000.s00"])
+        if any("degrees" in s for s in st.by.get("census", [])):
+            bad.append("the band program reads the pieces by degree")
+        tab = table.Table.of({"b00000.s00": ([F(0)], [[F(100), F(0), F(0), F(0), F(0)], [F(101), F(0), F(0), F(0),
+                                                                                         F(0)]])})
+        wrong = dict(own[0], degrees={"0": 1, "1": 1})
+        if not verifier.check(own[0], tab, _Procedures)[0] or verifier.check(wrong, tab, _Procedures)[0]:
+            bad.append("the pending pieces by degree are not checked")
+    if bad:
+        print("  FAILS pieces by degree apart from the band's census: %s" % "; ".join(bad))
+        return 1
+    return 0
+
+
 def _ramp_spans():
     """A row stated 100 kt at -10 degC and 98 kt at 5 and 10 degC, seeded
     falling 1 kt a cell from -10 to 0 degC (one falling line over 10 degC),
@@ -776,6 +824,52 @@ def _unequal_elsewhere():
         got[on] = rows and verifier.check(equal, core_table.Table.of(rows), None)[0]
     if got != {True: True, False: False}:
         print("  FAILS two rows equal only on their listed stretches: %s" % got)
+        return 1
+    return 0
+
+
+
+def _spreads():
+    """A spread of several rows (`spreads`): rows a and c stated 100 kt
+    throughout, row b seeded at 105 kt; the three within 1 kt from -10 up
+    to 7.5 degC and no further. With the key the band lays b within 1 kt of
+    the others there and more than 1 kt off just past 7.5 degC (a 2-kt ramp
+    from 5 to 10 degC); without it the program keeps b at its seed."""
+    from .core import descriptor
+    from .speed.band_program import Designer
+    curves = ["b00000.s00", "b00000.s01", "b00000.s02"]
+
+    def desc(spreads):
+        voc = {"knot_grid": 5, "ramp": 1, "orders_exact": True, "knot_ramps": [2],
+               "cubic": {"span": 15, "d": 375, "e": 60, "c1_decimals": 5, "c3_decimals": 9, "cells": "S"},
+               "dips": [{"span": 10, "depth": "1", "cells": "Q"}]}
+        if spreads:
+            voc["spreads"] = True
+        return descriptor.Descriptor({
+            "chart": "t", "description": "", "output": "", "variable": "T", "sections": [], "bands": [0],
+            "rows": {"kind": "weight", "slots": [0, 1, 2], "values": [30000, 29000, 28000]},
+            "sets": [{"curve": "b{band:05d}.s{slot:02d}", "group": "G{band}"}], "sum_order": "HighFirst",
+            "grid": {"from": -10, "to": 15, "step": 5}, "precision": {"c0": 5, "c1": 5, "c2": 9}, "vocabulary": voc})
+    grid = ["-10", "-5", "0", "5", "10", "15"]
+    spread = {"id": "t.spread", "kind": "spread", "source": "the three rows within 1 kt up to 7.5 degC",
+              "curves": curves, "lo": "-10", "hi": "7.495", "max": "1", "beyond": "0.01"}
+    cat = {"chart": "t", "statements": [
+        {"id": "t.census", "kind": "census", "source": "band 0", "curves": curves, "bp_union": grid}, spread] + [
+        {"id": "t.value.%s.%s" % (c, x), "kind": "value", "source": "%s at %s degC" % (c, x), "curve": c, "x": x,
+         "value": "100", "tol": "0.005"} for c in (curves[0], curves[2]) for x in grid]}
+    level = lambda v: ([], [[F(v), F(0), F(0), F(0), F(0)]])
+    seed = {curves[0]: level(100), curves[1]: level(105), curves[2]: level(100)}
+    bad = []
+    got = Designer(desc(True), cat, dict(seed)).band(0, time_limit=30)[0]
+    if got is None:
+        bad.append("no rows with the spread held")
+    elif not verifier.check(spread, table.Table.of(got, "HighFirst"), _Procedures)[0]:
+        bad.append("the spread missed: %s" % got[curves[1]])
+    plain = Designer(desc(False), cat, dict(seed)).band(0, time_limit=30)[0]
+    if plain is None or verifier.check(spread, table.Table.of(plain, "HighFirst"), _Procedures)[0]:
+        bad.append("without the key the spread holds or the band has no rows")
+    if bad:
+        print("  FAILS a spread of several rows: %s" % "; ".join(bad))
         return 1
     return 0
 

@@ -11,7 +11,7 @@ from .constraints import orders, counts_by_form, listed as constraints_listed, e
 from . import vocabulary
 from .constraints import values, pending_value_extent, frames, counts_by_place
 from .constraints import last_pieces_within as constraints_last_pieces_within, level_starts as constraints_level_starts, pair_within
-from .constraints import pieces_placed_by_degree, derived_unions as constraints_derived_unions
+from .constraints import pieces_placed_by_degree, derived_unions as constraints_derived_unions, spread_of_rows
 from .constraints import unequal_elsewhere as constraints_unequal_elsewhere
 from .passes import solve_in_two_stages
 from ..core import table, poly
@@ -233,6 +233,7 @@ class Designer(RowVariables, Decoding):
                 d = geometry.sub(self.expr(a, x), self.expr(z, x))
                 m.add(d, -float(F(s["max"])) + 1e-6, float(F(s["max"])) - 1e-6)
         pair_within.hold(self, st)
+        spread_of_rows.hold(self, st)  # a spread of several rows, where the vocabulary asks
         values.hold(self, st)
         pending_value_extent.hold(self, curves)  # a pending extent's bounds
         counts_by_form.hold(self, curves)  # the constant pieces' values

@@ -326,18 +326,27 @@ class _CensusReading:
                     band, n[0] + 1, n[-1] + 1, fields["bp_count"][0] + 1, fields["bp_count"][1] + 1))
 
     def add_census(self, merge_equal):
-        """The band's census statement, its source the whole row."""
-        r, fields = self.r, self.fields
+        """The band's census statement, its source the whole row. With the
+        descriptor's `census_degrees_apart` (a reason) the band's pieces by
+        degree are a census of their own, pending for that reason: checked
+        and reported, but no band program is priced or bound by them."""
+        r, fields = self.r, dict(self.fields)
         src = "band %d: %s" % (self.band, "; ".join("%s %s" % (h, clean(c)) for h, c in zip(self.header[1:], r[1:])))
         if merge_equal:  # the sheet counts neighbouring pieces of one polynomial once
             fields["merge_equal"] = True
         sid = "%s.census.b%d" % (self.pre, self.band)
+        apart = self.desc.data.get("census_degrees_apart")
+        degrees = fields.pop("degrees") if apart and "degrees" in fields else None
         same = [x for x in self.b.cat["statements"] if x["id"] == sid]
         if same:  # a band two sheets state (a pair's shared band): stated once, and they must agree
             if {k: v for k, v in same[0].items() if k in fields} != fields:
                 raise ValueError("band %d: two censuses, %s and %s" % (self.band, same[0]["source"], src))
             return
         self.b.add("census", sid, src, curves=self.curves, **fields)
+        if degrees is not None:
+            self.b.add("census", sid + ".degrees", "band %d: pieces by degree %s" % (
+                self.band, ", ".join("%s: %d" % kv for kv in sorted(degrees.items()))), curves=self.curves,
+                degrees=degrees, pending=apart)
 
     def add_following(self):
         """The statements read beside the census, in the order of their columns."""
