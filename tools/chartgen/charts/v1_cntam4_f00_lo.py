@@ -55,12 +55,31 @@ Choices (the sheets leave them open):
   kt against 154), one of them inside the temperatures the takeoff window
   computes (band 10000, 35450 lb, at 15 degC: 156 kt against 155).
 
-Not made yet: the tables (the charts stay at the off-chart mark). Every
-band's program found so far, 3 at a time with 120 s each, stops at its time
-limit with no design (band 5000 had no rows at all while our bound across
-rows was 2 kt, less than its fixed pieces part). The 29000-lb row of band
-5000 at 7.5 degC (107.125 kt) lies on a bend of the vocabulary,
-109 - 0.1·T - 0.02·T² from 5 to 15 degC through 108, 106 and 103 kt.
+Not made yet: the tables (the charts stay at the off-chart mark). Each
+band's pieces by degree are a census of their own, pending (no band program
+is priced by them), and the 6- and 7-kt ramps are offered only from 10 degC
+up on the rows whose stated values climb 5 kt a grid step or more (the pair
+is designed with the low chart's vocabulary). Each band solved alone, 240 s,
+three at a time: no band finds rows, every one stops at its limit with no
+feasible point (no gap to report). Sizes, binaries / rows of the program:
+band 0 15443 / 95776, 1000 17128 / 98741, 2000 16559 / 98652, 3000 13971 /
+81234, 4000 15051 / 92095, 5000 9311 / 56966, 6000 13488 / 82311, 7000
+12191 / 71666, 8000 13853 / 79730, 9000 11416 / 71173, 10000 12149 / 75718.
+The linear relaxations of bands 0 and 5000 are feasible (solved in seconds),
+so no set of statements contradicts another outright: the programs are hard,
+not infeasible. Band 5000 (the smallest) solved again, 100 to 120 s each,
+with one class of statements taken out at a time still finds no rows: the
+lighter/heavier bounds (`pair_order`, ours and the sheets' neighbour bounds)
+make 41296 of its 56966 program rows, and without them it has 15670 rows
+and no design; without the chart-wide counts (coefficient lists, shares,
+extents, places, behaviour counts) and without the inversions and shapes
+(`onset_crossing`, `end_lines_from`, `shape`, `extrema`, `continuity`,
+`joins_exact`) it has none either. What is left binding every one of those
+programs is the stated values and the fixed pieces on the band's cells (its
+census's breakpoint union, pieces and highest degree kept): the hardness is
+in laying 9311 cell choices through them, not in a statement of a later
+class. The next step is a design in stages or a seed nearer the stated
+values, not a further statement taken out.
 """
 import re
 from fractions import Fraction as F
