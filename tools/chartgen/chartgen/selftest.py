@@ -58,7 +58,7 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
+             _band_frames, _band_frames_merged, _band_frames_tops, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
              _ordered_end_lines, _shape_degrees, _derived]
     parts += [_listed_cubic_c1]
     if _solver():
@@ -147,6 +147,26 @@ def _band_frames():
         all(bp[-1] > 0 for bp in shapes.values()) and {F(30)} <= {x for bp in shapes.values() for x in bp}
     if not ok:
         print("  FAILS rows' breakpoints by band from the chart's counts: %s" % shapes)
+        return 1
+    return 0
+
+
+def _band_frames_tops():
+    """A row stated rising up to a place and falling from it (its top) keeps
+    that place among its breakpoints where its band has it: otherwise the
+    breakpoints spread evenly miss it and one quadratic must carry both the
+    stated rise and the stated fall."""
+    from .distance.fit.breakpoints_by_band import census_shapes
+    rows = ["a", "b"]
+    cat = {"chart": "t", "statements": [
+        {"kind": "census", "curves": rows, "bp_union": ["0", "10", "20", "30", "40", "45"], "pieces": 10},
+        {"kind": "monotone", "curve": "b", "direction": "rising", "lo": "25", "hi": "40"},
+        {"kind": "monotone", "curve": "b", "direction": "falling", "lo": "40", "hi": "70"}]}
+    shapes = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[3, 5],
+                                                                         tops=True)}
+    plain = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[3, 5])}
+    if F(40) not in shapes.get("b", []) or sum(len(bp) + 1 for bp in shapes.values()) != 10:
+        print("  FAILS a row's stated top kept as its breakpoint: %s (without: %s)" % (shapes, plain))
         return 1
     return 0
 

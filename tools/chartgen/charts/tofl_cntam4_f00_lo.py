@@ -19,6 +19,10 @@ Choices where the sheet leaves them open:
 - the five-decimal last slopes are thirds (n/3 to five decimals), as every
   one the sheet writes out is: -5.33333 on a falling row of band 1000,
   161.66667 on a rising one;
+- band 0's 21000-lb row breaks where it stops rising and starts to fall
+  (40 degC, 7868 ft, then 7855 ft at 45 degC) and at the ends of the pieces
+  its turns lie on (10, 20 and 30 degC): one quadratic from 30 to 45 degC
+  with its top at 40 degC would pass below the dip it rises from;
 - the listed turns are written to two decimals and held to half a unit of
   that digit;
 - "no other pair out of order between -70 and 70 degC" holds on the whole
@@ -96,7 +100,8 @@ def build(doc):
     prose(b)
     # the rows of bands 0 to 5000 on breakpoints of our choosing: each from its band's list, 7 to 12 pieces, the
     # band's pieces as its census counts them
-    b.cat["statements"] += census_shapes(b.cat, DESC.sum_order, bp_count=[6, 11])
+    b.cat["statements"] += census_shapes(b.cat, DESC.sum_order, bp_count=[6, 11],
+                                        tops=DESC.data.get("tops_at_breakpoints", False))
     return b.cat
 
 
