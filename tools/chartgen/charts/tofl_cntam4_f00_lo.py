@@ -15,7 +15,7 @@ Choices where the sheet leaves them open:
   3000 and 5000 and at -50 degC in band 4000 (whose piece from -40 degC is
   the stated quadratic), the 22000-lb rows at -40 degC in bands 0 to 3000;
 - the four lines that lie off both their neighbours span 20 to 30 degC,
-  with no breakpoint at 25, each a line;
+  with no breakpoint at 25, each a line, kept a line by the design;
 - the five-decimal last slopes are thirds (n/3 to five decimals), as every
   one the sheet writes out is: -5.33333 on a falling row of band 1000,
   161.66667 on a rising one;
