@@ -229,6 +229,8 @@ def _shape(b, every):
     slow = [c(band, s) for band, slots in SLOW_FALLS.items() for s in slots]
     add(b, "end_slope_range", "slow_falls", "the lightest rows' last pieces fall slowly, with slopes from -6 to "
         "-0.2 ft per degC", curves=slow, last=["-6", "-0.2"])
+    add(b, "end_slope_rule", "slow_ends", "the lightest rows' last pieces fall slowly, with slopes from -6 to -0.2 "
+        "ft per degC", curves=slow, end="last", slope=["-6", "-0.2"])
     add(b, "end_slope_rule", "rising_ends", "every other last piece rises (band 5000's 21000-lb row with a slope "
         "of +0.2 ft per degC, band 6000's is the constant piece)", curves=[x for x in every if x not in slow],
         end="last", slope=["0", None])
