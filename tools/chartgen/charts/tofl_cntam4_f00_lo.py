@@ -41,15 +41,15 @@ Choices where the sheet leaves them open:
 
 The table is not made yet: the charts stay at the off-chart mark. The joint
 design of the two charts (about 30 minutes, the lattice's last touches
-included) holds 375 of this chart's 395 statements and 234 of the high
-chart's 239, but still misses stated values of band 0's 21000-lb row (at
--20, 0 and 40 degC, up to 16 ft), the lines off their neighbours from 20 to
-30 degC in bands 1000 and 3000 (laid as quadratics), band 6000's 27000-lb
-row, whose pieces from 30 and from 35 degC come out equal (one piece short
-of the sheet's count), the weight order of bands 4000 and 5000's light and
-heavy rows, the dips the sheet places (band 5000's 33000-lb row, band
-1000's 29000-lb row), falls the sheet does not state, and band 8000's
-21000-lb row, up to 157 ft below band 7000's."""
+included) holds 383 of this chart's 395 statements and 234 of the high
+chart's 239. Band 6000's 27000-lb row still comes out with its two final
+lines as one line at 35 degC (one piece short of the band's count; the
+touch that turns such a line breaks a statement that held). Also missed:
+the weight order of bands 4000 and 5000's light and heavy rows, the dips
+the sheet places (band 5000's 33000-lb row, band 1000's 29000-lb row), the
+slow-falling last pieces (up to +10.39 ft per degC), falls the sheet does
+not state, band order (band 1000's 21000-lb row 1.8 ft below band 0's) and
+band 8000's 21000-lb row, up to 157 ft below band 7000's."""
 from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, cells, pieces, census, orders
 from chartgen.core import descriptor
