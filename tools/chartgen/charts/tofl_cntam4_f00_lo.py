@@ -41,8 +41,9 @@ Choices where the sheet leaves them open:
 
 The table is not made yet: the charts stay at the off-chart mark. The joint
 design of the two charts (about 30 minutes, the lattice's last touches
-included) holds 383 of this chart's 395 statements and 234 of the high
-chart's 239. Band 6000's 27000-lb row still comes out with its two final
+included) held 383 of this chart's 395 statements and 234 of the high
+chart's 239, before the slow-falling last pieces were held each inside
+their range (396 statements since; that design not yet run). Band 6000's 27000-lb row still comes out with its two final
 lines as one line at 35 degC (one piece short of the band's count; the
 touch that turns such a line breaks a statement that held). Also missed:
 the weight order of bands 4000 and 5000's light and heavy rows, the dips
