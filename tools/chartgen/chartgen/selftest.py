@@ -58,9 +58,9 @@ def run():
             failed += 1
             print("  FAILS %s: %s" % (c["name"], "does not hold as written" if not held else "change not found"))
     parts = [_relations, _seeds, _cells, _pieceforms, _examples, _laid_over, _pieces_on, _kept_unions, _stated_turns,
-             _band_frames, _band_frames_merged, _weights_across_turns, _turn_pieces, _end_lines_at_fit, _below_knots,
-             _ordered_end_lines, _shape_degrees, _fall_caps, _lowered_stated_lines, _monotone_together,
-             _monotone_turns, _dip_knots, _derived, _census_degrees_apart]
+             _band_frames, _band_frames_merged, _band_frames_tops, _weights_across_turns, _turn_pieces,
+             _end_lines_at_fit, _below_knots, _ordered_end_lines, _shape_degrees, _span_degrees, _fall_caps,
+             _lowered_stated_lines, _monotone_together, _monotone_turns, _dip_knots, _derived, _census_degrees_apart]
     parts += [_listed_cubic_c1]
     if _solver():
         parts += [_sense_lay, _relay_keeps, _neighbour_pieces, _knot_ramps_on, _ramp_spans, _derived_unions,
@@ -960,6 +960,52 @@ def _spreads():
     return 0
 
 
+def _band_frames_tops():
+    """A row stated rising up to a place and falling from it (its top) keeps
+    that place among its breakpoints where its band has it: otherwise the
+    breakpoints spread evenly miss it and one quadratic must carry both the
+    stated rise and the stated fall."""
+    from .distance.fit.breakpoints_by_band import census_shapes
+    rows = ["a", "b"]
+    cat = {"chart": "t", "statements": [
+        {"kind": "census", "curves": rows, "bp_union": ["0", "10", "20", "30", "40", "45"], "pieces": 10},
+        {"kind": "monotone", "curve": "b", "direction": "rising", "lo": "25", "hi": "40"},
+        {"kind": "monotone", "curve": "b", "direction": "falling", "lo": "40", "hi": "70"}]}
+    shapes = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[3, 5],
+                                                                         tops=True)}
+    plain = {s["curve"]: [F(x) for x in s["bp"]] for s in census_shapes(cat, "LowFirst", bp_count=[3, 5])}
+    if F(40) not in shapes.get("b", []) or sum(len(bp) + 1 for bp in shapes.values()) != 10:
+        print("  FAILS a row's stated top kept as its breakpoint: %s (without: %s)" % (shapes, plain))
+        return 1
+    return 0
+
+
+def _one_line_degrees(st, key, on):
+    """The degrees the distance design gives a row of three pieces (the first
+    the flattest) under a count of one line, the statements `st` given and the
+    descriptor key on or off."""
+    from types import SimpleNamespace
+    from .distance.design import DistanceDesign
+    count = {"id": "n", "kind": "degree_counts", "curves": ["a"], "degrees": {"1": 1}}
+    d = SimpleNamespace(bp={"a": [F(0), F(10)]}, given={}, linear_span=None, ends={}, linear_ends=False, ties=[],
+                        descs=[SimpleNamespace(data={key: on})], _st=lambda kind: st.get(kind, []),
+                        _end_rules=lambda: [], _counts=lambda: iter([count]),
+                        _flatness=lambda base, c, i: (0, 2, 1)[i])
+    return DistanceDesign.degrees(d, {})["a"]
+
+
+def _span_degrees():
+    """A piece a `piece_span` states a line between two breakpoints stays a
+    line (`span_degrees`): under a count of one line the flattest piece (the
+    first) would otherwise take it and the stated line come out quadratic."""
+    st = {"piece_span": [{"curve": "a", "lo": "0", "hi": "10", "degree": 1}]}
+    got = (_one_line_degrees(st, "span_degrees", True), _one_line_degrees(st, "span_degrees", False))
+    if got != ([2, 1, 2], [1, 2, 2]):
+        print("  FAILS the degrees a piece_span states kept: %s" % (got,))
+        return 1
+    return 0
+
+
 def _turn_pieces():
     """A listed turn laid as a given piece (`turn_pieces`): a maximum of
     4693.76 ft at 17.1 degC on [10, 20], 4685 and 4678 ft stated at 15 and
@@ -1199,18 +1245,8 @@ def _shape_degrees():
     of three pieces shaped quadratic, line, quadratic under a count of one
     line keeps its middle line; without the key the count turns the flattest
     piece (the first) into its line."""
-    from types import SimpleNamespace
-    from .distance.design import DistanceDesign
     st = {"shape": [{"curve": "a", "degrees": [2, 1, 2]}]}
-    count = {"id": "n", "kind": "degree_counts", "curves": ["a"], "degrees": {"1": 1}}
-
-    def degrees(on):
-        d = SimpleNamespace(bp={"a": [F(0), F(10)]}, given={}, linear_span=None, ends={}, linear_ends=False, ties=[],
-                            descs=[SimpleNamespace(data={"shape_degrees": on})], _st=lambda kind: st.get(kind, []),
-                            _end_rules=lambda: [], _counts=lambda: iter([count]),
-                            _flatness=lambda base, c, i: (0, 2, 1)[i])
-        return DistanceDesign.degrees(d, {})["a"]
-    got = (degrees(True), degrees(False))
+    got = (_one_line_degrees(st, "shape_degrees", True), _one_line_degrees(st, "shape_degrees", False))
     if got != ([2, 1, 2], [1, 2, 2]):
         print("  FAILS the degrees a shape lists kept: %s" % (got,))
         return 1

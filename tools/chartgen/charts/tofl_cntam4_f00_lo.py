@@ -15,10 +15,14 @@ Choices where the sheet leaves them open:
   3000 and 5000 and at -50 degC in band 4000 (whose piece from -40 degC is
   the stated quadratic), the 22000-lb rows at -40 degC in bands 0 to 3000;
 - the four lines that lie off both their neighbours span 20 to 30 degC,
-  with no breakpoint at 25, each a line;
+  with no breakpoint at 25, each a line, kept a line by the design;
 - the five-decimal last slopes are thirds (n/3 to five decimals), as every
   one the sheet writes out is: -5.33333 on a falling row of band 1000,
   161.66667 on a rising one;
+- band 0's 21000-lb row breaks where it stops rising and starts to fall
+  (40 degC, 7868 ft, then 7855 ft at 45 degC) and at the ends of the pieces
+  its turns lie on (10, 20 and 30 degC): one quadratic from 30 to 45 degC
+  with its top at 40 degC would pass below the dip it rises from;
 - the listed turns are written to two decimals and held to half a unit of
   that digit;
 - "no other pair out of order between -70 and 70 degC" holds on the whole
@@ -37,15 +41,16 @@ Choices where the sheet leaves them open:
 
 The table is not made yet: the charts stay at the off-chart mark. The joint
 design of the two charts (about 30 minutes, the lattice's last touches
-included) holds 375 of this chart's 395 statements and 234 of the high
-chart's 239, but still misses stated values of band 0's 21000-lb row (at
--20, 0 and 40 degC, up to 16 ft), the lines off their neighbours from 20 to
-30 degC in bands 1000 and 3000 (laid as quadratics), band 6000's 27000-lb
-row, whose pieces from 30 and from 35 degC come out equal (one piece short
-of the sheet's count), the weight order of bands 4000 and 5000's light and
-heavy rows, the dips the sheet places (band 5000's 33000-lb row, band
-1000's 29000-lb row), falls the sheet does not state, and band 8000's
-21000-lb row, up to 157 ft below band 7000's."""
+included) held 383 of this chart's 395 statements and 234 of the high
+chart's 239, before the slow-falling last pieces were held each inside
+their range (396 statements since; that design not yet run). Band 6000's 27000-lb row still comes out with its two final
+lines as one line at 35 degC (one piece short of the band's count; the
+touch that turns such a line breaks a statement that held). Also missed:
+the weight order of bands 4000 and 5000's light and heavy rows, the dips
+the sheet places (band 5000's 33000-lb row, band 1000's 29000-lb row), the
+slow-falling last pieces (up to +10.39 ft per degC), falls the sheet does
+not state, band order (band 1000's 21000-lb row 1.8 ft below band 0's) and
+band 8000's 21000-lb row, up to 157 ft below band 7000's."""
 from decimal import Decimal
 from chartgen.statements.from_sheet import shapes as from_sheet_shapes, cells, pieces, census, orders
 from chartgen.core import descriptor
@@ -96,7 +101,8 @@ def build(doc):
     prose(b)
     # the rows of bands 0 to 5000 on breakpoints of our choosing: each from its band's list, 7 to 12 pieces, the
     # band's pieces as its census counts them
-    b.cat["statements"] += census_shapes(b.cat, DESC.sum_order, bp_count=[6, 11])
+    b.cat["statements"] += census_shapes(b.cat, DESC.sum_order, bp_count=[6, 11],
+                                        tops=DESC.data.get("tops_at_breakpoints", False))
     return b.cat
 
 
@@ -224,6 +230,8 @@ def _shape(b, every):
     slow = [c(band, s) for band, slots in SLOW_FALLS.items() for s in slots]
     add(b, "end_slope_range", "slow_falls", "the lightest rows' last pieces fall slowly, with slopes from -6 to "
         "-0.2 ft per degC", curves=slow, last=["-6", "-0.2"])
+    add(b, "end_slope_rule", "slow_ends", "the lightest rows' last pieces fall slowly, with slopes from -6 to -0.2 "
+        "ft per degC", curves=slow, end="last", slope=["-6", "-0.2"])
     add(b, "end_slope_rule", "rising_ends", "every other last piece rises (band 5000's 21000-lb row with a slope "
         "of +0.2 ft per degC, band 6000's is the constant piece)", curves=[x for x in every if x not in slow],
         end="last", slope=["0", None])

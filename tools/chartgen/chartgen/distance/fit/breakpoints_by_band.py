@@ -10,7 +10,10 @@ later than a lighter row's), holding every place a statement names on the
 row (a given piece's ends and nothing inside it, a step, a repeated
 polynomial, a census's required breakpoints); each band's fewest and most reached, every breakpoint of the
 band used (a band counting one polynomial across a breakpoint as one piece
-gets a piece more for each such place on its rows), the chart's pieces in
+gets a piece more for each such place on its rows; with `tops`, a row's
+top, where a stated rise ends and a stated fall starts at one of its band's
+breakpoints, and the ends of its listed turning pieces are breakpoints of
+the row), the chart's pieces in
 all as its `degree_counts` sum them and,
 with `many`, so many curves of at least that many pieces; a row stated
 above its heavier neighbour from an onset up reaches the band's last
@@ -50,6 +53,27 @@ def _places(cat):
     return need, gone
 
 
+def _tops(cat):
+    """{curve: places} where a `monotone` rise of the row ends and a `monotone`
+    fall of it starts: the row's top, a kink between a rising and a falling
+    piece, so that the values stated on both sides need not share a quadratic
+    whose vertex lies there; and the ends of the pieces an `extrema` lists a
+    row's turns on."""
+    ends, starts = {}, {}
+    for s in cat["statements"]:
+        if s["kind"] == "monotone" and "lo" in s and "hi" in s:
+            if s["direction"] == "rising":
+                ends.setdefault(s["curve"], set()).add(F(s["hi"]))
+            elif s["direction"] == "falling":
+                starts.setdefault(s["curve"], set()).add(F(s["lo"]))
+    out = {c: ends[c] & starts[c] for c in ends if ends[c] & starts.get(c, set())}
+    for s in cat["statements"]:  # and the ends of the pieces a list of turns places them on
+        if s["kind"] == "extrema":
+            for c, lo, hi, *_ in s.get("listed", []):
+                out.setdefault(c, set()).update(F(x) for x in (lo, hi) if x is not None)
+    return out
+
+
 def _onsets(cat):
     """{lighter curve: onset} of the pairs stated out of weight order from an
     onset up (an exception of a `pair_order` with `from` and no `to`)."""
@@ -87,15 +111,17 @@ def _pieces_total(cat):
     return None, None
 
 
-def census_shapes(cat, order, many=None, bp_count=None):
+def census_shapes(cat, order, many=None, bp_count=None, tops=False):
     """Shape statements for the census curves without one. `many`: (pieces,
     curves) so many curves of the chart with at least that many pieces.
     `bp_count`: [fewest, most] breakpoints of a row where a band's census
     states no `bp_count` of its own (the sheet states them for the whole
-    chart); such a band's rows then also give the pieces its census counts."""
+    chart); such a band's rows then also give the pieces its census counts.
+    `tops`: each row's top (`_tops`) among its band's breakpoints is kept."""
     have = {s["curve"]: s["bp"] for s in cat["statements"] if s["kind"] == "shape"}
     first, last = _frames(cat)
     need, gone = _places(cat)
+    top_places = _tops(cat) if tops else {}
     ties = {(c, F(x)) for t in cat["statements"] if t["kind"] == "same_polynomial" for c, x in t.get("at", [])}
     onsets = _onsets(cat)
     floors = _last_floors(cat)
@@ -108,6 +134,11 @@ def census_shapes(cat, order, many=None, bp_count=None):
         if not free:
             continue
         union = [F(x) for x in s["bp_union"]]
+        for c in free:
+            kinks = {x for x in top_places.get(c, ()) if x in union and
+                    not any(p < x < q for p, q in gone.get(c, ()))}
+            if kinks:
+                need[c] = need.get(c, set()) | kinks
         ends = _last_breakpoints(s["curves"], last, union, have, floors)
         run = union[0]
         for c in s["curves"]:  # no earlier than a place stated on the row, nor than a heavier row

@@ -2,7 +2,9 @@
 
 Degrees stated piece by piece (`piece_degree`: the piece from breakpoint x
 of a row is of this degree): each such piece keeps its stated degree, and
-the counts by degree do not change it.
+the counts by degree do not change it. With the descriptor's
+`span_degrees`, so does a piece a `piece_span` states between two
+neighbouring breakpoints of the row.
 
 Pieces of a stated degree on both sides of listed breakpoints
 (`degree_beside`, such as "the same linear piece holds on both sides"):
@@ -22,7 +24,10 @@ from fractions import Fraction as F
 
 
 def stated_degrees(design, deg, fixed):
-    """Set and fix the degree of every piece a `piece_degree` states."""
+    """Set and fix the degree of every piece a `piece_degree` states; with a
+    descriptor's `span_degrees`, of every piece a `piece_span` states too
+    (the piece from its lo to its hi, where they are neighbouring
+    breakpoints of the row)."""
     for s in design._st("piece_degree"):
         c = s["curve"]
         if c not in design.bp:
@@ -30,6 +35,16 @@ def stated_degrees(design, deg, fixed):
         i = 0 if s["x"] is None else design.bp[c].index(F(s["x"])) + 1
         deg[c][i] = int(s["degree"])
         fixed.add((c, i))
+    if not any(d.data.get("span_degrees") for d in design.descs):
+        return
+    for s in design._st("piece_span"):
+        c, bp = s["curve"], design.bp.get(s["curve"])
+        if bp is None or "degree" not in s or F(s["lo"]) not in bp:
+            continue
+        i = bp.index(F(s["lo"])) + 1
+        if i < len(bp) and bp[i] == F(s["hi"]):
+            deg[c][i] = int(s["degree"])
+            fixed.add((c, i))
 
 
 def degrees(design, deg, fixed):
